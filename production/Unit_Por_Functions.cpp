@@ -22,7 +22,7 @@ bool fPorTry(const std::function<void()> &work)
 
 void pFillCostCenters(QComboBox *box)
 {
-    for (const PorKeyName &station : fPorStations())
+    for (const IdName &station : fPorStations())
         box->addItem(station.name, station.key);
 }
 
@@ -37,12 +37,12 @@ int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &cent
     return row;
 }
 
-void pFillParents(QComboBox *box, const QString &newCaption, const QList<PorKeyName> &parents, int current)
+void pFillParents(QComboBox *box, const QString &newCaption, const IdNames &parents, int current)
 {
     const QSignalBlocker block(box);
     box->clear();
     box->addItem(newCaption, 0);
-    for (const PorKeyName &parent : parents)
+    for (const IdName &parent : parents)
         box->addItem(parent.name, parent.key);
     box->setCurrentIndex(std::max(0, box->findData(current)));
 }

@@ -2,6 +2,8 @@
 
 // Window helpers the production windows share: no statement of their own, the reads are the data twins'.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -10,7 +12,6 @@
 // Runs a data call of a window; a refusal is shown with the server's words (pMsgServerRefusal): false.
 bool fPorTry(const std::function<void()> &work);
 
-struct PorKeyName;
 class QComboBox;
 class QTableWidget;
 
@@ -21,4 +22,4 @@ void pFillCostCenters(QComboBox *box);
 int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &centre, int priority);
 // A parent's list for its window's chooser: a first entry with key 0 that starts a new one, then the
 // parents; the entry of key current chosen, without signalling.
-void pFillParents(QComboBox *box, const QString &newCaption, const QList<PorKeyName> &parents, int current);
+void pFillParents(QComboBox *box, const QString &newCaption, const IdNames &parents, int current);

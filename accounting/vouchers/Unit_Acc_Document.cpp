@@ -550,10 +550,12 @@ void TForm_Acc_Document::pManagerForm()
                 species.valueAt(row, QStringLiteral("NameDocumentSpecies")).toString(),
                 species.valueAt(row, QStringLiteral("RecNo")).toInt());
     }
-    pFillArms(QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? AND "
-                             "EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company AND "
-                             "u.UserID = ? AND u.RNArm = a.RecNo AND u.AccessView = 1) ORDER BY a.RecNo"),
-              {Session.CompanyCode, Session.UserCode}, false);
+    pFillArms(fIdNames(QStringLiteral(
+                           "SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? "
+                           "AND EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
+                           "AND u.UserID = ? AND u.RNArm = a.RecNo AND u.AccessView = 1) ORDER BY a.RecNo"),
+                       {Session.CompanyCode, Session.UserCode}),
+              false);
 }
 
 // The list

@@ -286,30 +286,7 @@ void TForm_Acc_VoucherWindow::pSetBranches(bool branches)
     if (Label_Arm) Label_Arm->setVisible(branches);
 }
 
-namespace {
-// A list's entries from the rows (key, name) of sql.
-void pFillList(QComboBox *list, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery rows = fOpenQuery(sql, values);
-    while (rows.next())
-        list->addItem(rows.value(1).toString(), rows.value(0).toInt());
-}
-} // namespace
-
-void TForm_Acc_VoucherWindow::pFillArms(const QString &sql, const QVariantList &values, bool blank)
-{
-    DBLookup_Arm->clear();
-    if (blank) DBLookup_Arm->addItem(QString(), 0);
-    if (vBranches) pFillList(DBLookup_Arm, sql, values);
-}
-
-void TForm_Acc_VoucherWindow::pFillSpecies(const QString &sql, const QVariantList &values)
-{
-    DBLookup_DocumentSpecies->clear();
-    pFillList(DBLookup_DocumentSpecies, sql, values);
-}
-
-void TForm_Acc_VoucherWindow::pFillArms(const QList<QPair<int, QString>> &entries, bool blank)
+void TForm_Acc_VoucherWindow::pFillArms(const IdNames &entries, bool blank)
 {
     DBLookup_Arm->clear();
     if (blank) DBLookup_Arm->addItem(QString(), 0);
@@ -318,7 +295,7 @@ void TForm_Acc_VoucherWindow::pFillArms(const QList<QPair<int, QString>> &entrie
         DBLookup_Arm->addItem(name, key);
 }
 
-void TForm_Acc_VoucherWindow::pFillSpecies(const QList<QPair<int, QString>> &entries)
+void TForm_Acc_VoucherWindow::pFillSpecies(const IdNames &entries)
 {
     DBLookup_DocumentSpecies->clear();
     for (const auto &[key, name] : entries)

@@ -10,6 +10,7 @@
 // that makes its server calls and shows what only it has; every write is the ledger's own server function.
 
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/FieldBinder.h"
 #include "forms/FormBase.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
@@ -261,13 +262,10 @@ protected:
     void pSetBranches(bool branches);
     // The line of totals under the lines.
     QLabel *fSumsLine(QWidget *parent);
-    // The voucher's branch and kind lists filled from the rows (key, name) of sql; the branch list only
-    // with branches, with an empty first entry when blank.
-    void pFillArms(const QString &sql, const QVariantList &values, bool blank);
-    void pFillSpecies(const QString &sql, const QVariantList &values);
-    // The same from (key, name) entries a ledger's data unit read.
-    void pFillArms(const QList<QPair<int, QString>> &entries, bool blank);
-    void pFillSpecies(const QList<QPair<int, QString>> &entries);
+    // The voucher's branch and kind lists filled from (key, name) entries a ledger's data unit read; the
+    // branch list only with branches, with an empty first entry when blank.
+    void pFillArms(const IdNames &entries, bool blank);
+    void pFillSpecies(const IdNames &entries);
     // The header's values checked before a save (temporary: the voucher must balance); true at the first
     // fault, told.
     bool fErrorVoucherValue(bool temporary);

@@ -46,16 +46,12 @@ void pOpenAssTimeSheetPlaques(DataSet &list, int year, int month)
     list.open();
 }
 
-QList<QPair<QVariant, QString>> fAssScrupleChoices()
+KeyNames fAssScrupleChoices()
 {
-    QList<QPair<QVariant, QString>> units;
-    QSqlQuery q = fOpenQuery(
+    return fKeyNames(
         QStringLiteral(
             "SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? ORDER BY NameScruple"),
         {Session.CompanyCode});
-    while (q.next())
-        units.append({q.value(0).toInt(), q.value(1).toString()});
-    return units;
 }
 
 AssCapacity fAssCapacity(int asset)

@@ -8,6 +8,7 @@
 // refuse a month whose depreciation has a voucher (dbo.Fun_Ass_MonthPosted) or that a live voucher build
 // holds.
 
+#include "data/Unit_Sql.h"
 #include "text/Money.h"
 
 #include <QList>
@@ -47,7 +48,7 @@ void pOpenAssCapacityAssets(DataSet &list);
 void pOpenAssTimeSheetPlaques(DataSet &list, int year, int month);
 
 // The company's units of measure (key, name) by name.
-QList<QPair<QVariant, QString>> fAssScrupleChoices();
+KeyNames fAssScrupleChoices();
 
 // An asset's capacity estimate; recNo 0 when it has none. On the time basis only the hours are held, on
 // the quantity basis the whole quantity and its unit (the table's check holds the basis's fields).

@@ -184,7 +184,7 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         });
         connect(custodian, &QPushButton::clicked, this, [this] {
             QVariant recNo, stateFormal, group;
-            const AssStatement custodians = fAssPlaceCustodiansCondition(vNRNPlace.toInt());
+            const SqlStatement custodians = fAssPlaceCustodiansCondition(vNRNPlace.toInt());
             fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, recNo,
                            stateFormal, group, MyEdit_NNameResponsible);
             if (recNo.isValid()) vNRNResponsible = recNo;
@@ -419,7 +419,7 @@ void TForm_Ass_ModifyDocument::AclInsertExecute()
           std::pair{"NameAsset", "عنوان دارایی"}, std::pair{"NameGroup", "گروه دارایی"}})
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("150"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-    const AssStatement pick = fAssChangeAssetsPick(vRecNo, vNRNGroup, vRNPlace);
+    const SqlStatement pick = fAssChangeAssetsPick(vRecNo, vNRNGroup, vRNPlace);
     list.FormInit(pick.sql, QStringLiteral("لیست دارایی ها"), QString(), pick.values, true, 0, 0, false,
                   true);
     list.ConfigForm(700);

@@ -47,7 +47,7 @@ void pAssDeleteChange(int recNo)
     fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_DeleteChange(?)"), {recNo});
 }
 
-AssStatement fAssChangeAssetsPick(int document, const QVariant &newGroup, const QVariant &place)
+SqlStatement fAssChangeAssetsPick(int document, const QVariant &newGroup, const QVariant &place)
 {
     return {
         QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, m.NoSecPlaque, d.NameAsset, g.Name AS "

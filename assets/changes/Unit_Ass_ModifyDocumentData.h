@@ -7,7 +7,7 @@
 // at the effective date with the change (their headers state the rules of each kind). Every call throws
 // SqlError.
 
-#include "register/Unit_Ass_Data.h"
+#include "data/Unit_Sql.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -44,7 +44,7 @@ void pAssDeleteChange(int recNo);
 // The picker's list: the assets in service at their current state (before the document's own change); a
 // rate change leaves out those of its new group, a transfer those not at its source. The server checks
 // again at the save.
-AssStatement fAssChangeAssetsPick(int document, const QVariant &newGroup, const QVariant &place);
+SqlStatement fAssChangeAssetsPick(int document, const QVariant &newGroup, const QVariant &place);
 
 // An asset's current state as a row shows it (before the document's own change).
 struct AssChangeAsset

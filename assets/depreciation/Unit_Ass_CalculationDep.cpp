@@ -325,7 +325,7 @@ bool TForm_Ass_CalculationDep::fStartRun(DepRun run)
         return false;
     }
     pLock(true);
-    const AssDepRunStatement statement = fAssDepreciationRun(month, run, fCurrentCode(), assets);
+    const SqlStatement statement = fAssDepreciationRun(month, run, fCurrentCode(), assets);
     vThread->start(statement.sql, statement.values);
     return true;
 }

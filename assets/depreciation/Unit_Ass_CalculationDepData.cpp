@@ -80,8 +80,8 @@ QList<AssDepPlaque> fAssDepreciationPlaques(const QString &groupCode)
     return plaques;
 }
 
-AssDepRunStatement fAssDepreciationRun(const AssMonth &month, DepRun run, const QString &code,
-                                       const QList<int> &assets)
+SqlStatement fAssDepreciationRun(const AssMonth &month, DepRun run, const QString &code,
+                                 const QList<int> &assets)
 {
     return {QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation(?, ?, ?, ?, ?::integer[])"),
             {month.first, month.last, int(run), assets.isEmpty() ? code : QString(), fAssetArray(assets)}};

@@ -6,6 +6,8 @@
 // (dbo.SP_Ass_CalculationDepreciation, whose header states how a month is computed), started on a worker
 // connection so that it can be cancelled; the server checks right 3627 and runs the check again inside it.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -59,13 +61,8 @@ QList<AssDepPlaque> fAssDepreciationPlaques(const QString &groupCode);
 
 // The statement that runs the month, for the worker connection: for the group code, or for the assets when
 // given (then the code is not sent).
-struct AssDepRunStatement
-{
-    QString sql;
-    QVariantList values;
-};
-AssDepRunStatement fAssDepreciationRun(const AssMonth &month, DepRun run, const QString &code,
-                                       const QList<int> &assets);
+SqlStatement fAssDepreciationRun(const AssMonth &month, DepRun run, const QString &code,
+                                 const QList<int> &assets);
 
 // The fiscal year's depreciation table for the groups under the code (every group when empty), one row per
 // asset: the depreciation report's figures with the asset's own dates, secondary plaque and place, its

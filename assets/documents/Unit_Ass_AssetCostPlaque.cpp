@@ -207,7 +207,7 @@ void TForm_Ass_AssetCostPlaque::AclSelectAssetExecute()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
     list.ColumnAdd(QStringLiteral("NoPlaque"), QStringLiteral("شماره پلاک"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("40"));
-    const AssStatement assets = fAssCostPlaqueAssetsPick();
+    const SqlStatement assets = fAssCostPlaqueAssetsPick();
     list.FormInit(assets.sql, QStringLiteral("لیست درایی ها"), QString(), assets.values, false, 0, 0, false,
                   true);
     fShowFormModal(list);
@@ -230,7 +230,7 @@ void TForm_Ass_AssetCostPlaque::AclInsertLineExecute()
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"), {},
                        QByteArray(field).startsWith("SumTot"));
-    const AssStatement free = fAssFreeCostLinesPick(fDocument(), fKeys());
+    const SqlStatement free = fAssFreeCostLinesPick(fDocument(), fKeys());
     list.FormInit(free.sql, QStringLiteral("لیست هزینه ها"), QString(), free.values, true, 0, 0, false, true);
     list.ConfigForm(750);
     fShowFormModal(list);

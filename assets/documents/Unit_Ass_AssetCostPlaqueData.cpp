@@ -53,7 +53,7 @@ QList<AssCostLine> fAssCostLines(int document, const QStringList &keys)
     return lines;
 }
 
-AssStatement fAssCostPlaqueAssetsPick()
+SqlStatement fAssCostPlaqueAssetsPick()
 {
     return {
         QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
@@ -63,7 +63,7 @@ AssStatement fAssCostPlaqueAssetsPick()
         {Session.CompanyCode}};
 }
 
-AssStatement fAssFreeCostLinesPick(int document, const QStringList &taken)
+SqlStatement fAssFreeCostLinesPick(int document, const QStringList &taken)
 {
     return {
         QStringLiteral("SELECT Source || ':' || DRecNo AS LineKey, * FROM dbo.Fun_Ass_CostPlaqueLines(?, ?) "

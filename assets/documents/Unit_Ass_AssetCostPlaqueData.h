@@ -8,8 +8,8 @@
 // checked again; a unique index keeps a line in one document for every writer) and the delete
 // (dbo.SP_Ass_DeleteCostPlaque). Every call throws SqlError.
 
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_DocumentsData.h"
-#include "register/Unit_Ass_Data.h"
 
 #include <QList>
 #include <QPair>
@@ -40,9 +40,9 @@ QStringList fAssCostPlaqueKeys(int document);
 // The lines of those keys as the document sees them, by date, number and row.
 QList<AssCostLine> fAssCostLines(int document, const QStringList &keys);
 // The company's assets at their present state, for the picker.
-AssStatement fAssCostPlaqueAssetsPick();
+SqlStatement fAssCostPlaqueAssetsPick();
 // The free lines but those given, for the picker: LineKey and the lines' columns.
-AssStatement fAssFreeCostLinesPick(int document, const QStringList &taken);
+SqlStatement fAssFreeCostLinesPick(int document, const QStringList &taken);
 // Saves the document as dbo.SP_Ass_SaveCostPlaque takes it: its key (0 when none came back).
 int fAssSaveCostPlaque(const QVariantMap &document);
 void pAssDeleteCostPlaque(int document);

@@ -122,7 +122,7 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
               std::pair{"NameAsset", "عنوان دارایی"}})
             list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("150"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-        const AssStatement pick = fAssExportAssetsPick(
+        const SqlStatement pick = fAssExportAssetsPick(
             vNew ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt(), vIndexDocument);
         list.FormInit(pick.sql, QStringLiteral("لیست دارایی ها"), QString(), pick.values, false, 0, 0, false,
                       true);

@@ -599,7 +599,7 @@ void TForm_Ass_AssetImport::AclSelectGranteeExecute()
 void TForm_Ass_AssetImport::AclSelectResponsibleExecute()
 {
     QVariant kind, group;
-    const AssStatement custodians = fAssCostCenterCustodiansCondition(vPlace.toInt(), vCostCenter.toInt());
+    const SqlStatement custodians = fAssCostCenterCustodiansCondition(vPlace.toInt(), vCostCenter.toInt());
     fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, vResponsible, kind,
                    group, Edit_NameResponsible, {QString(), 0, fAssResponsibleWhere()});
 }
@@ -712,7 +712,7 @@ void TForm_Ass_AssetImport::AclSelectInventoryExecute()
           std::tuple{"Debris", "مانده", "70"}})
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    const AssStatement pick = fAssInventoryRowsPick(vCellar);
+    const SqlStatement pick = fAssInventoryRowsPick(vCellar);
     list.FormInit(pick.sql, QStringLiteral("لیست دارایی ثابت"), QString(), pick.values, false, 0, 0, false,
                   true);
     list.ConfigForm(760);

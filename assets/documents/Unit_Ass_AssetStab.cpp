@@ -99,7 +99,7 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     });
     AclSelectResponsible = fPickerAction("AclSelectResponsible", [this] {
         QVariant kind, group;
-        const AssStatement custodians = fAssPlaceCustodiansCondition(vPlace.toInt());
+        const SqlStatement custodians = fAssPlaceCustodiansCondition(vPlace.toInt());
         fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, vResponsible,
                        kind, group, Edit_NameResponsible);
     });

@@ -72,7 +72,7 @@ void pOpenAssAcquisitionPrint(DataSet &list, int kind, int documentNo, const QSt
           {title, Session.CompanyCode, Session.FiscalYearStart, kind, documentNo});
 }
 
-AssStatement fAssInventoryRowsPick(const QVariant &cellar)
+SqlStatement fAssInventoryRowsPick(const QVariant &cellar)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Ass_InventoryRows(?)"), {cellar.toInt()}};
 }
@@ -104,19 +104,14 @@ void pOpenAssExports(DataSet &list, int kind)
           {Session.CompanyCode, Session.FiscalYearStart, kind});
 }
 
-QList<QPair<QVariant, QString>> fAssActiveCellars()
+KeyNames fAssActiveCellars()
 {
-    QList<QPair<QVariant, QString>> cellars;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
-                                  "AND Active = 1 ORDER BY CodeCellar"),
-                   {Session.CompanyCode});
-    while (q.next())
-        cellars.append({q.value(0), q.value(1).toString()});
-    return cellars;
+    return fKeyNames(QStringLiteral("SELECT RecNo, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
+                                    "AND Active = 1 ORDER BY CodeCellar"),
+                     {Session.CompanyCode});
 }
 
-AssStatement fAssExportAssetsPick(int document, int kind)
+SqlStatement fAssExportAssetsPick(int document, int kind)
 {
     return {QStringLiteral(
                 "SELECT d.DRecNo AS RecNo, m.NoPlaque, m.NoSecPlaque, d.NameAsset FROM "
@@ -183,7 +178,7 @@ void pOpenAssPriceChanges(DataSet &list)
           {Session.CompanyCode, Session.FiscalYearStart});
 }
 
-AssStatement fAssInServicePick()
+SqlStatement fAssInServicePick()
 {
     return {QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d "
                            "JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE m.Company = d.Company "

@@ -7,7 +7,7 @@
 // server's, through Unit_Ass_AssetSave and Unit_Ass_DocumentSave, which check the kind's rights and what
 // holds a document for every caller. Every call throws SqlError.
 
-#include "register/Unit_Ass_Data.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QPair>
@@ -37,7 +37,7 @@ QString fAssDeliveryDate(const QVariant &inventory);
 // The print of an acquisition document: its assets, with `title` as ttl.
 void pOpenAssAcquisitionPrint(DataSet &list, int kind, int documentNo, const QString &title);
 // The store's fixed-asset rows not yet taken, for the picker.
-AssStatement fAssInventoryRowsPick(const QVariant &cellar);
+SqlStatement fAssInventoryRowsPick(const QVariant &cellar);
 
 // The establishments (3500), one row per asset with its first state and the header's telephone, address,
 // status and creation.
@@ -48,10 +48,10 @@ QString fAssEstablishmentDate();
 // The kind's exits and returns of the fiscal year, with whether a voucher is issued.
 void pOpenAssExports(DataSet &list, int kind);
 // The company's active stores (key, name) by code.
-QList<QPair<QVariant, QString>> fAssActiveCellars();
+KeyNames fAssActiveCellars();
 // The assets that stand where the kind takes them: 3505 out on a temporary exit, 3506 in the store, the
 // others in service; the document's own rows count as where they were (the server checks again at the save).
-AssStatement fAssExportAssetsPick(int document, int kind);
+SqlStatement fAssExportAssetsPick(int document, int kind);
 // An exit's rows: asset, cost, sale amount and description, in their order.
 struct AssExportRow
 {
@@ -66,7 +66,7 @@ void pOpenAssExportPrint(DataSet &list, int document, const QString &title);
 // The price changes of the fiscal year, one row per change with its asset and the change's name.
 void pOpenAssPriceChanges(DataSet &list);
 // The assets in service, for the picker (the server checks again at the save).
-AssStatement fAssInServicePick();
+SqlStatement fAssInServicePick();
 // An asset's present plaque and its name; empty when none.
 QPair<QString, QString> fAssPlaqueAndName(int asset);
 

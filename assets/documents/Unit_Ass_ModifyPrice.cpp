@@ -68,7 +68,7 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
              {std::pair{"NameAsset", "عنوان دارایی"}, std::pair{"NoPlaque", "شماره پلاک"}})
             list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("200"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-        const AssStatement pick = fAssInServicePick();
+        const SqlStatement pick = fAssInServicePick();
         list.FormInit(pick.sql, QStringLiteral("لیست درایی ها"), QString(), pick.values, false, 0, 0, false,
                       true);
         list.ConfigForm(460);

@@ -72,7 +72,7 @@ TForm_Ass_DefineDepreciation::TForm_Ass_DefineDepreciation(QWidget *parent)
     connect(MyEdit_CodeDep, &QLineEdit::textChanged, this, [this] { pCodeChanged(); });
     for (QRadioButton *b : {RadioButton_Straight, RadioButton_Declining, RadioButton_None})
         connect(b, &QRadioButton::toggled, this, [this] { pStyleChanged(); });
-    const AssStatement list = fAssDepreciationRuleList();
+    const SqlStatement list = fAssDepreciationRuleList();
     pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("CodeEdict"), QStringLiteral("کد صنعت")},
               {QStringLiteral("NameEdict"), QStringLiteral("عنوان صنعت")},

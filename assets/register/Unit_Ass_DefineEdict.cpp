@@ -29,7 +29,7 @@ TForm_Ass_DefineEdict::TForm_Ass_DefineEdict(QWidget *parent)
         fAddAction("AclDefaultValue", QStringLiteral("مقادیر پیش فرض"), [this] { AclDefaultValueExecute(); });
     vToolBar->addAction(AclDefaultValue);
     vToolBar->addAction(AclExit);
-    const AssStatement list = fAssEdictList();
+    const SqlStatement list = fAssEdictList();
     pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("CodeEdict"), QStringLiteral("کد صنعت")},
               {QStringLiteral("NameEdict"), QStringLiteral("عنوان صنعت")}});

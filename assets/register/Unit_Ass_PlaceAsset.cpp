@@ -197,7 +197,7 @@ void TForm_Ass_PlaceAsset::AclAddExecute()
     list.pSetEmptyReason(
         QStringLiteral("مرکز مسئولیتی نیست که به این محل داده نشده باشد: ") +
         TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «مراکز مسئوليت»"), CostCenterAddRight));
-    const AssStatement unlinked = fAssUnlinkedCostCentersCondition(fSelected());
+    const SqlStatement unlinked = fAssUnlinkedCostCentersCondition(fSelected());
     list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
                   QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"),
                   QStringLiteral("کد"), unlinked.sql, unlinked.values, true);

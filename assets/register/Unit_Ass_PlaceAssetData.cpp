@@ -101,18 +101,18 @@ QString fCustodiansCondition(const QString &more)
 }
 } // namespace
 
-AssStatement fAssPlaceCustodiansCondition(int place)
+SqlStatement fAssPlaceCustodiansCondition(int place)
 {
     return {fCustodiansCondition(QString()), {Session.CompanyCode, place}};
 }
 
-AssStatement fAssCostCenterCustodiansCondition(int place, int costCenter)
+SqlStatement fAssCostCenterCustodiansCondition(int place, int costCenter)
 {
     return {fCustodiansCondition(QStringLiteral(" And l.RNCostCenter = ?")),
             {Session.CompanyCode, place, costCenter}};
 }
 
-AssStatement fAssUnlinkedCostCentersCondition(int place)
+SqlStatement fAssUnlinkedCostCentersCondition(int place)
 {
     return {
         QStringLiteral(" And Active = 1 And RecNo Not In (Select RNCostCenter From Tbl_Ass_PlaceCostCenter "
@@ -120,7 +120,7 @@ AssStatement fAssUnlinkedCostCentersCondition(int place)
         {Session.CompanyCode, place}};
 }
 
-AssStatement fAssFreeCustodiansCondition(int link, int self)
+SqlStatement fAssFreeCustodiansCondition(int link, int self)
 {
     return {QStringLiteral(" And StateFormal = 2 And Active = 1 And RecNo Not In (Select RNFormal From "
                            "Tbl_Ass_ResponsibleAsset Where Company = ? And RNPlaceCost = ? And EndDate "

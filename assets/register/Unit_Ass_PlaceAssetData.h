@@ -7,7 +7,7 @@
 // centres), and the cost centres linked to the leaf places, whose table's rights trigger holds 3517 and
 // 3518. Every call throws SqlError.
 
-#include "register/Unit_Ass_Data.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QString>
@@ -53,9 +53,9 @@ void pAssDeletePlaceCostCenter(int link);
 
 // The pickers' conditions on their lists' rows (added to the list's own, values bound):
 // the persons who are custodians at the place, or only at its cost centre;
-AssStatement fAssPlaceCustodiansCondition(int place);
-AssStatement fAssCostCenterCustodiansCondition(int place, int costCenter);
+SqlStatement fAssPlaceCustodiansCondition(int place);
+SqlStatement fAssCostCenterCustodiansCondition(int place, int costCenter);
 // the active cost centres not yet linked to the place;
-AssStatement fAssUnlinkedCostCentersCondition(int place);
+SqlStatement fAssUnlinkedCostCentersCondition(int place);
 // the active persons without an open appointment at the link but `self`.
-AssStatement fAssFreeCustodiansCondition(int link, int self);
+SqlStatement fAssFreeCustodiansCondition(int link, int self);

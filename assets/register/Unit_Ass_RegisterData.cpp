@@ -5,7 +5,7 @@
 
 #include <QSqlQuery>
 
-AssStatement fAssEdictList()
+SqlStatement fAssEdictList()
 {
     return {QStringLiteral("SELECT * FROM Tbl_Ass_DefineEdict WHERE Company = ? ORDER BY CodeEdict"),
             {Session.CompanyCode}};
@@ -37,7 +37,7 @@ void pAssDefaultEdicts()
     pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()"));
 }
 
-AssStatement fAssDepreciationRuleList()
+SqlStatement fAssDepreciationRuleList()
 {
     return {
         QStringLiteral(
@@ -83,7 +83,7 @@ AssRule fAssRule(int rule)
     return {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt()};
 }
 
-AssStatement fAssCustodianList(int link)
+SqlStatement fAssCustodianList(int link)
 {
     return {QStringLiteral(
                 "SELECT r.*, f.CodeFormal, f.NameFormal, coalesce(r.EndDate, '') AS ShownEndDate "

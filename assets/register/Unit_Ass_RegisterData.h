@@ -9,7 +9,7 @@
 // by dbo.SP_Ass_SaveSpecies (the code numbered under the tree's lock) and deleted by
 // dbo.SP_Ass_DeleteSpecies. Every call throws SqlError.
 
-#include "register/Unit_Ass_Data.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QPair>
@@ -40,7 +40,7 @@ enum class StyleDep
 };
 
 // The rule groups by code.
-AssStatement fAssEdictList();
+SqlStatement fAssEdictList();
 // True when a rule names the group.
 bool fAssEdictInUse(int edict);
 // True when another group than `self` has the code (as a number) or the name (spaces aside).
@@ -51,7 +51,7 @@ void pAssDefaultEdicts();
 
 // The rules by code, with their group's code and name, the method's name (Style) and the rate as shown
 // (ViewValue).
-AssStatement fAssDepreciationRuleList();
+SqlStatement fAssDepreciationRuleList();
 // The rule group of a code prefix; recNo 0 when none.
 struct AssEdict
 {
@@ -75,7 +75,7 @@ AssRule fAssRule(int rule);
 
 // The custodians of a place's cost-centre link by appointment date, with the person's code and name and
 // the end date shown empty while open.
-AssStatement fAssCustodianList(int link);
+SqlStatement fAssCustodianList(int link);
 // True when the person has another open appointment at the link than `self`.
 bool fAssCustodianOpenElsewhere(int link, int person, int self);
 // True when an asset names the person as its custodian at the link's place and cost centre.

@@ -44,7 +44,7 @@ TForm_Ass_ResponsibleAsset::TForm_Ass_ResponsibleAsset(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("تاريخ انتصاب :"), MyEdit_StartDate);
     vFieldsLayout->addRow(QStringLiteral("تاريخ عزل :"), MyEdit_EndDate);
     vToolBar->addAction(AclExit);
-    const AssStatement list = fAssCustodianList(0);
+    const SqlStatement list = fAssCustodianList(0);
     pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("CodeFormal"), QStringLiteral("کد پرسنل")},
               {QStringLiteral("NameFormal"), QStringLiteral("نام پرسنل")},
@@ -58,7 +58,7 @@ void TForm_Ass_ResponsibleAsset::pManagerForm(int link, const QString &costCente
 {
     vLink = link;
     setWindowTitle(QStringLiteral("جمعدار اموال (") + costCenterName + u')');
-    const AssStatement list = fAssCustodianList(link);
+    const SqlStatement list = fAssCustodianList(link);
     pOpenList(list.sql, list.values);
     AclSearchExecute();
 }
@@ -115,7 +115,7 @@ bool TForm_Ass_ResponsibleAsset::fInUse()
 void TForm_Ass_ResponsibleAsset::AclSelectFormalExecute()
 {
     TForm_MultiList list(this);
-    const AssStatement free = fAssFreeCustodiansCondition(vLink, vNew ? 0 : fRecNo());
+    const SqlStatement free = fAssFreeCustodiansCondition(vLink, vNew ? 0 : fRecNo());
     if (!fPickRow(list, [&] {
             list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
             list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),

@@ -305,6 +305,15 @@ KeyNames fKeyNames(const QString &sql, const QVariantList &values)
     return rows;
 }
 
+IdNames fIdNames(const QString &sql, const QVariantList &values)
+{
+    IdNames rows;
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toString()});
+    return rows;
+}
+
 QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
     // Not forward-only: a streaming query loses its unread rows when its caller runs another statement

@@ -34,11 +34,32 @@ QVariant fSqlTextArray(const QStringList &items);
 QStringList fParseTextArray(const QString &text);
 // A list as the server reads an integer[] parameter ({1,2}; {} for an empty list).
 QString fSqlIntArray(const QList<int> &items);
-// A list box's entries: a key as the server gives it and the name shown for it.
-using KeyNames = QList<QPair<QVariant, QString>>;
+// A statement with its values bound ("?" marks them), as a data twin hands it to a window's list, a print,
+// a shared picker or a worker connection.
+struct SqlStatement
+{
+    QString sql;
+    QVariantList values;
+};
+
+// A list box's entry: a key as the server gives it and the name shown for it.
+struct KeyName
+{
+    QVariant key;
+    QString name;
+};
+using KeyNames = QList<KeyName>;
 // The rows of a statement whose first column is a key and the second its name, in the statement's order.
 // Throws SqlError.
 KeyNames fKeyNames(const QString &sql, const QVariantList &values = {});
+// The same for a statement whose keys are integers.
+struct IdName
+{
+    int key = 0;
+    QString name;
+};
+using IdNames = QList<IdName>;
+IdNames fIdNames(const QString &sql, const QVariantList &values = {});
 // The pattern "contains text" for "ILIKE ? ESCAPE '!'", in which a typed %, _ or ! stands for itself.
 QString fContainsPattern(const QString &text);
 // A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.

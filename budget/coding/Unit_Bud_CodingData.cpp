@@ -67,15 +67,6 @@ BudTreeNode fNode(const QString &sql, const QVariantList &values)
 }
 } // namespace
 
-QList<BudNamed> fBudNamed(const QString &sql, const QVariantList &values)
-{
-    QList<BudNamed> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0), q.value(1).toString()});
-    return rows;
-}
-
 void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values)
 {
     if (insert) {
@@ -95,9 +86,9 @@ void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList colu
              values);
 }
 
-QList<BudNamed> fBudCellarKinds()
+KeyNames fBudCellarKinds()
 {
-    return fBudNamed(
+    return fKeyNames(
         QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
                        "ORDER BY CodeKind"),
         {Session.CompanyCode});
@@ -392,17 +383,17 @@ QStringList fBudCompanyTypes()
     return types;
 }
 
-QList<BudNamed> fBudActivePersons()
+KeyNames fBudActivePersons()
 {
-    return fBudNamed(QStringLiteral("SELECT CodePersona, NamePersona || ' ' || FamilyPersona"
+    return fKeyNames(QStringLiteral("SELECT CodePersona, NamePersona || ' ' || FamilyPersona"
                                     " FROM Tbl_Bud_DefinePersona WHERE Company = ? AND Active = 1"
                                     " ORDER BY CodePersona"),
                      {Session.CompanyCode});
 }
 
-QList<BudNamed> fBudServers()
+KeyNames fBudServers()
 {
-    return fBudNamed(
+    return fKeyNames(
         QStringLiteral("SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company = ? "
                        "ORDER BY ServerCode"),
         {Session.CompanyCode});

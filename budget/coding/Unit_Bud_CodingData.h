@@ -9,6 +9,8 @@
 // across the kinds, used accounts kept), dbo.Trg_Bud_DefineValuta_Primary, dbo.Trg_Bud_DefineCellar and
 // dbo.Trg_Bud_GroupFormal. Each function throws SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -98,17 +100,8 @@ struct BudCodingKind
 // the key and company added, else an update of that row.
 void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values);
 
-// A key (as the server gives it) and the name a list box shows for it.
-struct BudNamed
-{
-    QVariant key;
-    QString name;
-};
-// The rows of a statement whose first two columns are a key and its name.
-QList<BudNamed> fBudNamed(const QString &sql, const QVariantList &values = {});
-
 // The company's inventory kinds, by code.
-QList<BudNamed> fBudCellarKinds();
+KeyNames fBudCellarKinds();
 
 // The kind's rows of the company (one parent's when parentRecNo is not 0), by code.
 void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo);
@@ -202,8 +195,8 @@ void pBudClearDefaultValuta(int except);
 // The company types of the fixed list, in order (stored as their index).
 QStringList fBudCompanyTypes();
 // The company's active budget persons (code, name and family).
-QList<BudNamed> fBudActivePersons();
+KeyNames fBudActivePersons();
 // The company's servers: the code stored, the description shown.
-QList<BudNamed> fBudServers();
+KeyNames fBudServers();
 // Whether another warehouse (not except) of the inventory kind has the title, blanks left out.
 bool fBudCellarTitleTaken(const QString &kind, const QString &title, int except);

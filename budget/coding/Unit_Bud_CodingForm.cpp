@@ -68,7 +68,7 @@ int fBudLenValuta()
 }
 void pAddCellarKinds(QComboBox *box)
 {
-    for (const BudNamed &kind : fBudCellarKinds())
+    for (const KeyName &kind : fBudCellarKinds())
         box->addItem(kind.name, kind.key.toString());
 }
 

@@ -1400,7 +1400,7 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     ComboBox_Cellarage = new QComboBox(this);
     ComboBox_Cellarage->setObjectName(QStringLiteral("ComboBox_Cellarage"));
     ComboBox_Cellarage->addItem(QString(), QString());
-    for (const BudNamed &person : fBudActivePersons())
+    for (const KeyName &person : fBudActivePersons())
         ComboBox_Cellarage->addItem(person.name, person.key.toString());
     vFieldsLayout->addRow(QStringLiteral("مسئول انبار :"), ComboBox_Cellarage);
     addEditControls({ComboBox_Cellarage});
@@ -1412,7 +1412,7 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     ComboBox_Server->setObjectName(QStringLiteral("ComboBox_Server"));
     ComboBox_Server->addItem(QString(), QVariant());
     if (Session.MultiServerMode) {
-        for (const BudNamed &server : fBudServers())
+        for (const KeyName &server : fBudServers())
             ComboBox_Server->addItem(server.name, server.key);
         second->addRow(QStringLiteral("سرور :"), ComboBox_Server);
         addEditControls({ComboBox_Server});

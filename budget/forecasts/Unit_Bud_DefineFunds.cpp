@@ -34,7 +34,7 @@ TForm_Bud_DefineFunds::TForm_Bud_DefineFunds(const ClrListSpec &spec, QWidget *p
     vFields.bindText(MyEdit_Code, QStringLiteral("Code"));
     vFields.bindText(MyEdit_Name, QStringLiteral("Name"));
     vToolBar->addAction(AclExit);
-    const BudListRead list = fBudFundsList(spec.table);
+    const SqlStatement list = fBudFundsList(spec.table);
     pOpenList(list.sql, list.values);
     pAddGrid(
         {{QStringLiteral("Code"), QStringLiteral("کد")}, {QStringLiteral("Name"), QStringLiteral("عنوان")}});
@@ -137,7 +137,7 @@ TForm_Bud_DefineShareStock::TForm_Bud_DefineShareStock(QWidget *parent)
     vFields.bindText(MyEdit_Fee, QStringLiteral("Fee"));
     vFields.bindText(moein, QStringLiteral("RNMoein"));
     vToolBar->addAction(AclExit);
-    const BudListRead list = fBudShareStocksList();
+    const SqlStatement list = fBudShareStocksList();
     pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("StockTypeName"), QStringLiteral("نوع سهام")},
               {QStringLiteral("Name"), QStringLiteral("عنوان")},

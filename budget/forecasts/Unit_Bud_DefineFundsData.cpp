@@ -6,7 +6,7 @@
 
 #include <QSqlQuery>
 
-BudListRead fBudFundsList(const QString &table)
+SqlStatement fBudFundsList(const QString &table)
 {
     return {QStringLiteral("SELECT * FROM %1 WHERE Company = ? ORDER BY Code").arg(fQuotedIdent(table)),
             {Session.CompanyCode}};
@@ -20,7 +20,7 @@ bool fBudFundCodeTaken(const QString &table, int recNo, const QString &code)
     return q.next();
 }
 
-BudListRead fBudShareStocksList()
+SqlStatement fBudShareStocksList()
 {
     return {QStringLiteral("SELECT s.*, m.CodeMoein, m.NameMoein FROM Tbl_Bud_DefineShareStock s LEFT JOIN "
                            "Tbl_Bud_DefineMoein m ON m.Company = s.Company AND m.RecNo = s.RNMoein WHERE "

@@ -6,23 +6,18 @@
 // most four digits once in the company by a check and a unique key, a share's budget Moein by foreign key,
 // the rights by the tables). Every call throws SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QString>
 #include <QVariantList>
 
-// A list's statement, for the list window's own data set.
-struct BudListRead
-{
-    QString sql;
-    QVariantList values;
-};
-
 // The company's rows of Tbl_Bud_DefineResource or Tbl_Bud_DefineCosts in code order.
-BudListRead fBudFundsList(const QString &table);
+SqlStatement fBudFundsList(const QString &table);
 // Whether another row of the table (than recNo; 0 for a new one) has the code.
 bool fBudFundCodeTaken(const QString &table, int recNo, const QString &code);
 
 // The company's shares with their Moein's code and name, in key order.
-BudListRead fBudShareStocksList();
+SqlStatement fBudShareStocksList();
 // The picker's table of the budget Moeins (no values bound).
 QString fBudShareMoeinsTable();
 // The condition leaving the chosen Moein out of the picker, its value appended.

@@ -24,17 +24,12 @@ QString fOperationWord(BudComparison operation)
 }
 } // namespace
 
-QList<QPair<QVariant, QString>> fBudComparisonArms()
+KeyNames fBudComparisonArms()
 {
-    QList<QPair<QVariant, QString>> arms;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN "
-                                  "Tbl_Main_ArmUsers u ON u.Company = a.Company AND u.RNArm = a.RecNo "
-                                  "AND u.UserID = ? WHERE a.Company = ? ORDER BY a.RecNo"),
-                   {Session.UserCode, Session.CompanyCode});
-    while (q.next())
-        arms.append({q.value(0), q.value(1).toString()});
-    return arms;
+    return fKeyNames(QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN "
+                                    "Tbl_Main_ArmUsers u ON u.Company = a.Company AND u.RNArm = a.RecNo "
+                                    "AND u.UserID = ? WHERE a.Company = ? ORDER BY a.RecNo"),
+                     {Session.UserCode, Session.CompanyCode});
 }
 
 void pOpenBudComparisonReports(DataSet &list)

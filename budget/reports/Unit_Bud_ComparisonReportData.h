@@ -5,6 +5,8 @@
 // and levels bound, the levels as one boolean array), which computes, keeps, loads and deletes the rows and
 // is the only writer of Tbl_Bud_ComparisonReport. Every call throws SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -35,7 +37,7 @@ struct BudComparisonRequest
 };
 
 // The branches (key, name) the user is linked to, in key order.
-QList<QPair<QVariant, QString>> fBudComparisonArms();
+KeyNames fBudComparisonArms();
 // The kept reports, one line each with its name and ranges.
 void pOpenBudComparisonReports(DataSet &list);
 // The report's rows for the operation (a kept report's code in ReportCode).

@@ -88,9 +88,9 @@ VoucherLedger fBudgetLedger()
 }
 } // namespace
 
-void pAddBudNamed(QComboBox *list, const QList<BudNamed> &rows)
+void pAddBudNamed(QComboBox *list, const KeyNames &rows)
 {
-    for (const BudNamed &row : rows)
+    for (const KeyName &row : rows)
         list->addItem(row.name, row.key);
 }
 

@@ -11,6 +11,7 @@
 // (dbo.Tbl_Bud_AttachFileDocument), apart from the ledger's files since the two ledgers' keys meet.
 
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_VoucherWindow.h"
 #include "vouchers/Unit_Bud_DocumentData.h"
@@ -20,7 +21,7 @@ class QLabel;
 class QRadioButton;
 
 // The rows added to a list box (the key as the item's data).
-void pAddBudNamed(QComboBox *list, const QList<BudNamed> &rows);
+void pAddBudNamed(QComboBox *list, const KeyNames &rows);
 // The standard periods of the session's fiscal year added to a list (key RecNo). Throws SqlError.
 void pAddStandardPeriods(QComboBox *list);
 

@@ -16,26 +16,26 @@ QString fRowsJson(const QVariantList &rows)
 }
 } // namespace
 
-QList<BudNamed> fBudViewedArms()
+KeyNames fBudViewedArms()
 {
-    return fBudNamed(
+    return fKeyNames(
         QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON "
                        "u.Company = a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView "
                        "= 1 WHERE a.Company = ? ORDER BY a.RecNo"),
         {Session.UserCode, Session.CompanyCode});
 }
 
-QList<BudNamed> fBudDocumentSpecies()
+KeyNames fBudDocumentSpecies()
 {
-    return fBudNamed(
+    return fKeyNames(
         QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE "
                        "Company = ? ORDER BY RecNo"),
         {Session.CompanyCode});
 }
 
-QList<BudNamed> fBudStandardPeriods()
+KeyNames fBudStandardPeriods()
 {
-    return fBudNamed(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
+    return fKeyNames(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
                                     "AND FiscalYear = ? ORDER BY RecNo"),
                      {Session.CompanyCode, Session.FiscalYearStart});
 }

@@ -7,6 +7,7 @@
 // (Tbl_Bud_TempExportation). Each function throws SqlError.
 
 #include "coding/Unit_Bud_CodingData.h"
+#include "data/Unit_Sql.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
@@ -50,11 +51,11 @@ static constexpr int RightBudDocumentEdit = 7114;
 static constexpr int RightBudDocumentDelete = 7115;
 
 // The branches the session's user may view.
-QList<BudNamed> fBudViewedArms();
+KeyNames fBudViewedArms();
 // The company's budget voucher kinds.
-QList<BudNamed> fBudDocumentSpecies();
+KeyNames fBudDocumentSpecies();
 // The standard periods of the session's fiscal year.
-QList<BudNamed> fBudStandardPeriods();
+KeyNames fBudStandardPeriods();
 
 // The kinds window's list as the voucher-form mode shows it: "0" all but 200, "1" only 200, "2" all.
 void pOpenBudSpeciesList(DataSet &list, const QString &voucherFormMode);

@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QComboBox *fChooser(QWidget *parent, const char *name, const QList<BudNamed> &rows)
+QComboBox *fChooser(QWidget *parent, const char *name, const KeyNames &rows)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));

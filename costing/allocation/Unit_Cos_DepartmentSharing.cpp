@@ -251,7 +251,7 @@ void TForm_Cos_DepartmentSharing::pShowRows(const QList<QVariantList> &rows, boo
 void TForm_Cos_DepartmentSharing::pRefresh()
 {
     if (!fEditing() || vRNPeriod <= 0 || vRNStation <= 0 || vPortion <= 0) return;
-    const CosSharingLines lines = fPreview();
+    const SqlStatement lines = fPreview();
     if (lines.sql.isEmpty()) return;
     try {
         pShowRows(fCosSharingRows(lines), false);
@@ -392,12 +392,12 @@ CosCenterSharing TForm_Cos_CostPortion::fSharing() const
     return sharing;
 }
 
-CosSharingLines TForm_Cos_CostPortion::fPreview() const
+SqlStatement TForm_Cos_CostPortion::fPreview() const
 {
     return fCosCenterShareLines(fSharing());
 }
 
-CosSharingLines TForm_Cos_CostPortion::fSaved(const QVariant &recNo) const
+SqlStatement TForm_Cos_CostPortion::fSaved(const QVariant &recNo) const
 {
     return fCosSavedCenterShareLines(recNo);
 }
@@ -540,14 +540,14 @@ bool TForm_Cos_CostSharingProject::fSharing(CosProjectSharing &sharing) const
     return true;
 }
 
-CosSharingLines TForm_Cos_CostSharingProject::fPreview() const
+SqlStatement TForm_Cos_CostSharingProject::fPreview() const
 {
     CosProjectSharing sharing;
     if (!fSharing(sharing)) return {};
     return fCosProjectShareLines(sharing);
 }
 
-CosSharingLines TForm_Cos_CostSharingProject::fSaved(const QVariant &recNo) const
+SqlStatement TForm_Cos_CostSharingProject::fSaved(const QVariant &recNo) const
 {
     return fCosSavedProjectShareLines(recNo);
 }

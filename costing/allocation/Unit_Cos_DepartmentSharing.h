@@ -13,6 +13,7 @@
 
 #include "allocation/Unit_Cos_DepartmentSharingData.h"
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class QButtonGroup;
@@ -63,8 +64,8 @@ protected:
     // The window's own parts: whether a type names an account (else it is ticked), the preview's rows
     // (receiver key, code, name, value, column, type, share), the saved allocation's rows in the same shape.
     virtual bool fTypesNameAccounts() const = 0;
-    virtual CosSharingLines fPreview() const = 0;
-    virtual CosSharingLines fSaved(const QVariant &recNo) const = 0;
+    virtual SqlStatement fPreview() const = 0;
+    virtual SqlStatement fSaved(const QVariant &recNo) const = 0;
     virtual void pFetchOwn() = 0;
     virtual void pClearOwn() = 0;
 
@@ -101,8 +102,8 @@ public:
 
 protected:
     bool fTypesNameAccounts() const override { return vActual; }
-    CosSharingLines fPreview() const override;
-    CosSharingLines fSaved(const QVariant &recNo) const override;
+    SqlStatement fPreview() const override;
+    SqlStatement fSaved(const QVariant &recNo) const override;
     void pFetchOwn() override;
     void pClearOwn() override;
     bool fErrorInsert() override;
@@ -133,8 +134,8 @@ protected:
     bool fTypesNameAccounts() const override;
     // What is entered, false while the general activity or the kind of sharing is missing.
     bool fSharing(CosProjectSharing &sharing) const;
-    CosSharingLines fPreview() const override;
-    CosSharingLines fSaved(const QVariant &recNo) const override;
+    SqlStatement fPreview() const override;
+    SqlStatement fSaved(const QVariant &recNo) const override;
     void pFetchOwn() override;
     void pClearOwn() override;
     bool fErrorInsert() override;

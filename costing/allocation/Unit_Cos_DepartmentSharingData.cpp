@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-QList<QPair<QVariant, QString>> fCosAccountChoices()
+KeyNames fCosAccountChoices()
 {
     return fKeyNames(QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
                                     "WHERE Company = ? ORDER BY CodeMoein"),
@@ -33,7 +33,7 @@ void pOpenCosCenterSharings(DataSet &list, bool actual)
     list.open();
 }
 
-CosSharingLines fCosCenterShareLines(const CosCenterSharing &s)
+SqlStatement fCosCenterShareLines(const CosCenterSharing &s)
 {
     return {QStringLiteral("SELECT RNCostCenter, CodeCostCenter, NameCostCenter, Value, Col, RNTypeMoein, "
                            "TypeName, SumCost, Share FROM dbo.Fun_Cos_CenterShares(?, ?, ?, ?, ?::smallint, "
@@ -42,7 +42,7 @@ CosSharingLines fCosCenterShareLines(const CosCenterSharing &s)
              fSqlIntArray(s.types), s.actual ? 1 : 0}};
 }
 
-CosSharingLines fCosSavedCenterShareLines(const QVariant &recNo)
+SqlStatement fCosSavedCenterShareLines(const QVariant &recNo)
 {
     return {
         QStringLiteral(
@@ -123,7 +123,7 @@ QVariantList fDepartmentProjectValues(const CosProjectSharing &s)
 }
 } // namespace
 
-CosSharingLines fCosProjectShareLines(const CosProjectSharing &s)
+SqlStatement fCosProjectShareLines(const CosProjectSharing &s)
 {
     return {QStringLiteral(
                 "SELECT RNProject, CodeProject, NameProject, Value, Col, RNTypeMoein, TypeName, "
@@ -132,7 +132,7 @@ CosSharingLines fCosProjectShareLines(const CosProjectSharing &s)
             fDepartmentProjectValues(s)};
 }
 
-CosSharingLines fCosSavedProjectShareLines(const QVariant &recNo)
+SqlStatement fCosSavedProjectShareLines(const QVariant &recNo)
 {
     return {
         QStringLiteral(

@@ -8,6 +8,7 @@
 
 #include "allocation/Unit_Cos_ProductSharingData.h"
 #include "common/Unit_Cos_Function.h"
+#include "data/Unit_Sql.h"
 #include "ledger/Unit_Acc_CostPortionData.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ static constexpr int RightSaveCenterActual = 7110;
 static constexpr int RightSaveProjectSharing = 7136;
 
 // The company's accounts ("code - name"), each with its key (the cost-factor types: fCosCostFactorTypes).
-QList<QPair<QVariant, QString>> fCosAccountChoices();
+KeyNames fCosAccountChoices();
 
 // A service department's allocation as entered. TypeAccount: 0 balance sheet, 1 profit and loss, 2
 // memorandum; kinds the receiving cost centres' (0 production, 1 service, 2 administrative).
@@ -38,8 +39,8 @@ struct CosCenterSharing
 };
 void pOpenCosCenterSharings(DataSet &list, bool actual);
 // Rows: receiver, code, name, value, share column, type, type name, type's cost, share.
-CosSharingLines fCosCenterShareLines(const CosCenterSharing &sharing);
-CosSharingLines fCosSavedCenterShareLines(const QVariant &recNo);
+SqlStatement fCosCenterShareLines(const CosCenterSharing &sharing);
+SqlStatement fCosSavedCenterShareLines(const QVariant &recNo);
 // Keeps it (the actual run posted with the accounts named per type, on the branch, 0 none).
 IssuedPortion fCosSaveCostSharingCenter(const CosCenterSharing &sharing, const QList<int> &accounts, int arm,
                                         const QString &des);
@@ -56,7 +57,7 @@ struct CosProjectSharing
 // The activity's key by its code (0 when none).
 int fCosProjectByCode(const QVariant &code);
 void pOpenCosDepartmentProjectSharings(DataSet &list);
-CosSharingLines fCosProjectShareLines(const CosProjectSharing &sharing);
-CosSharingLines fCosSavedProjectShareLines(const QVariant &recNo);
+SqlStatement fCosProjectShareLines(const CosProjectSharing &sharing);
+SqlStatement fCosSavedProjectShareLines(const QVariant &recNo);
 int fCosSaveCostSharingProject(const CosProjectSharing &sharing);
 void pCosDeleteCostSharingProject(const QVariant &recNo);

@@ -147,7 +147,7 @@ void TForm_Cos_ProductSharing::pBuild(const QString &kindTitle, const QStringLis
     resize(1200, 660);
 }
 
-void TForm_Cos_ProductSharing::pShowLines(const CosSharingLines &lines)
+void TForm_Cos_ProductSharing::pShowLines(const SqlStatement &lines)
 {
     TreeWidget_Lines->clear();
     try {
@@ -175,7 +175,7 @@ void TForm_Cos_ProductSharing::pRefresh()
 {
     if (!fEditing() || vRNPeriod <= 0 || vRNStation <= 0) return;
     pOwnRefresh();
-    const CosSharingLines lines = fLines();
+    const SqlStatement lines = fLines();
     if (!lines.sql.isEmpty()) pShowLines(lines);
 }
 
@@ -267,12 +267,12 @@ TForm_Cos_CostSharingProduct::~TForm_Cos_CostSharingProduct()
     setDataSet(nullptr);
 }
 
-CosSharingLines TForm_Cos_CostSharingProduct::fLines() const
+SqlStatement TForm_Cos_CostSharingProduct::fLines() const
 {
     return fCosProductShareLines(vRNPeriod, vRNStation, RadioGroup_Kind->checkedId());
 }
 
-CosSharingLines TForm_Cos_CostSharingProduct::fSavedLines(const QVariant &recNo) const
+SqlStatement TForm_Cos_CostSharingProduct::fSavedLines(const QVariant &recNo) const
 {
     return fCosSavedProductShareLines(recNo);
 }
@@ -307,7 +307,7 @@ TForm_Cos_ProjectsCostSharing::TForm_Cos_ProjectsCostSharing(QWidget *parent)
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
     sideLayout->addWidget(Label_Total);
     connect(TreeWidget_Projects, &QTreeWidget::itemChanged, this, [this] {
-        const CosSharingLines lines = fLines();
+        const SqlStatement lines = fLines();
         if (fEditing()) pShowLines(lines);
     });
     pBuild(QStringLiteral("روش محاسبه نرخ"),
@@ -390,7 +390,7 @@ void TForm_Cos_ProjectsCostSharing::pOwnRefresh()
     pFillProjects(fChosenProjects());
 }
 
-CosSharingLines TForm_Cos_ProjectsCostSharing::fLines() const
+SqlStatement TForm_Cos_ProjectsCostSharing::fLines() const
 {
     const QList<int> projects = fChosenProjects();
     const int basis = RadioGroup_Kind->checkedId();
@@ -398,7 +398,7 @@ CosSharingLines TForm_Cos_ProjectsCostSharing::fLines() const
     return fCosProjectSharingLines(vRNPeriod, vRNStation, basis, projects);
 }
 
-CosSharingLines TForm_Cos_ProjectsCostSharing::fSavedLines(const QVariant &recNo) const
+SqlStatement TForm_Cos_ProjectsCostSharing::fSavedLines(const QVariant &recNo) const
 {
     return fCosSavedProjectSharingLines(recNo);
 }

@@ -13,6 +13,7 @@
 
 #include "allocation/Unit_Cos_ProductSharingData.h"
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class QButtonGroup;
@@ -54,10 +55,10 @@ protected:
     QVariantList fSavedKey() const override;
 
     // The lines as rows of cells: computed for what is entered, or the saved allocation's.
-    virtual CosSharingLines fLines() const = 0;
-    virtual CosSharingLines fSavedLines(const QVariant &recNo) const = 0;
+    virtual SqlStatement fLines() const = 0;
+    virtual SqlStatement fSavedLines(const QVariant &recNo) const = 0;
     virtual void pOwnRefresh() {}
-    void pShowLines(const CosSharingLines &lines);
+    void pShowLines(const SqlStatement &lines);
     // A line just shown (its key columns in Qt::UserRole onwards of column 0).
     virtual void pLineShown(QTreeWidgetItem *item) { Q_UNUSED(item) }
 
@@ -77,8 +78,8 @@ public:
     ~TForm_Cos_CostSharingProduct() override;
 
 protected:
-    CosSharingLines fLines() const override;
-    CosSharingLines fSavedLines(const QVariant &recNo) const override;
+    SqlStatement fLines() const override;
+    SqlStatement fSavedLines(const QVariant &recNo) const override;
     void pSave() override;
     void pDelete() override;
 };
@@ -105,8 +106,8 @@ public:
     void pRefreshStationList();
 
 protected:
-    CosSharingLines fLines() const override;
-    CosSharingLines fSavedLines(const QVariant &recNo) const override;
+    SqlStatement fLines() const override;
+    SqlStatement fSavedLines(const QVariant &recNo) const override;
     void pOwnRefresh() override;
     void AclFetchExecute() override;
     void pSave() override;

@@ -15,7 +15,7 @@ int fFirstKey(QSqlQuery &q)
 }
 } // namespace
 
-QList<QVariantList> fCosSharingRows(const CosSharingLines &lines)
+QList<QVariantList> fCosSharingRows(const SqlStatement &lines)
 {
     QList<QVariantList> rows;
     QSqlQuery q = fOpenQuery(lines.sql, lines.values);
@@ -53,14 +53,14 @@ void pOpenCosProductSharings(DataSet &list)
     list.open();
 }
 
-CosSharingLines fCosProductShareLines(int period, int station, int typeCost)
+SqlStatement fCosProductShareLines(int period, int station, int typeCost)
 {
     return {QStringLiteral("SELECT CodeObject, NameObject, MethodsCode, PreductionPro, Ratio, CostFixed, "
                            "CostVariable FROM dbo.Fun_Cos_ProductShares(?, ?, ?, ?::smallint)"),
             {Session.CompanyCode, period, station, typeCost}};
 }
 
-CosSharingLines fCosSavedProductShareLines(const QVariant &recNo)
+SqlStatement fCosSavedProductShareLines(const QVariant &recNo)
 {
     return {QStringLiteral(
                 "SELECT o.CodeObject, o.NameObject, d.MethodsCode, d.PreductionPro, d.Ratio, d.CostFixed, "
@@ -126,7 +126,7 @@ double fCosProjectSharingReceived(int period, int station, int basis, const QLis
         .toDouble();
 }
 
-CosSharingLines fCosProjectSharingLines(int period, int station, int basis, const QList<int> &projects)
+SqlStatement fCosProjectSharingLines(int period, int station, int basis, const QList<int> &projects)
 {
     return {
         QStringLiteral("SELECT CodeObject, NameObject, PreductionPro, AmountNeeded, ScaleObject, TotalSum "
@@ -134,7 +134,7 @@ CosSharingLines fCosProjectSharingLines(int period, int station, int basis, cons
         {Session.CompanyCode, period, station, basis, fSqlIntArray(projects)}};
 }
 
-CosSharingLines fCosSavedProjectSharingLines(const QVariant &recNo)
+SqlStatement fCosSavedProjectSharingLines(const QVariant &recNo)
 {
     return {QStringLiteral(
                 "SELECT o.CodeObject, o.NameObject, s.TimeWage, s.PreductionPor, s.StandardCostofProduction, "

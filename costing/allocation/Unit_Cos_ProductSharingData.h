@@ -8,6 +8,8 @@
 // save computes them again (dbo.SP_Cos_SaveCostSharingProduct, dbo.SP_Cos_SaveProjectCostSharing), which
 // hold the rights below for every writer.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -22,14 +24,8 @@ static constexpr int RightDeleteProductSharing = 7408;
 static constexpr int RightNewProjectSharing = 402;
 static constexpr int RightDeleteProjectSharing = 404;
 
-// A statement of lines to show, as the data layer gives it; read with fCosSharingRows.
-struct CosSharingLines
-{
-    QString sql;
-    QVariantList values;
-};
 // Its rows, each a row of values in the statement's column order.
-QList<QVariantList> fCosSharingRows(const CosSharingLines &lines);
+QList<QVariantList> fCosSharingRows(const SqlStatement &lines);
 
 // The name of a cost centre's group of detail accounts.
 QString fCosGroupFormalName(int group);
@@ -37,8 +33,8 @@ QString fCosGroupFormalName(int group);
 // A station's cost to its products. TypeCost of Tbl_Cos_HeadCostSharingProduct: 0 direct wages, 1 direct
 // overheads, 2 indirect wages, 3 indirect overheads.
 void pOpenCosProductSharings(DataSet &list);
-CosSharingLines fCosProductShareLines(int period, int station, int typeCost);
-CosSharingLines fCosSavedProductShareLines(const QVariant &recNo);
+SqlStatement fCosProductShareLines(int period, int station, int typeCost);
+SqlStatement fCosSavedProductShareLines(const QVariant &recNo);
 // The allocation's key.
 int fCosSaveCostSharingProduct(int period, int station, int typeCost);
 void pCosDeleteCostSharingProduct(const QVariant &recNo);
@@ -57,8 +53,8 @@ struct CosReceivedProject
 QList<CosReceivedProject> fCosReceivedProjects(int period, int station);
 // What the chosen activities received, and their lines by the basis.
 double fCosProjectSharingReceived(int period, int station, int basis, const QList<int> &projects);
-CosSharingLines fCosProjectSharingLines(int period, int station, int basis, const QList<int> &projects);
-CosSharingLines fCosSavedProjectSharingLines(const QVariant &recNo);
+SqlStatement fCosProjectSharingLines(int period, int station, int basis, const QList<int> &projects);
+SqlStatement fCosSavedProjectSharingLines(const QVariant &recNo);
 // The activities a saved allocation chose.
 QList<int> fCosProjectSharingProjects(const QVariant &recNo);
 int fCosSaveProjectCostSharing(int period, int station, int kind, int basis, const QList<int> &projects);

@@ -44,7 +44,7 @@ TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TForm_Co
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
     ComboBox_Kind->addItems({QStringLiteral("مواد"), QStringLiteral("دستمزد"), QStringLiteral("سربار")});
     QList<QComboBox *> sides;
-    const QList<QPair<QVariant, QString>> accounts = fAccActiveMoeinChoices();
+    const KeyNames accounts = fAccActiveMoeinChoices();
     for (const char *name : {"ComboBox_Moein", "ComboBox_Moein1", "ComboBox_Moein2"}) {
         auto *box = new QComboBox(this);
         box->setObjectName(QLatin1String(name));

@@ -23,7 +23,7 @@ void pOpenAccTypeMoeins(DataSet &list)
     list.open();
 }
 
-QList<QPair<QVariant, QString>> fAccActiveMoeinChoices()
+KeyNames fAccActiveMoeinChoices()
 {
     return fKeyNames(QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
                                     "WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),

@@ -5,6 +5,8 @@
 // (dbo.SP_Acc_DeleteTypeMoein); the server functions hold the rights below for every writer. Every call
 // throws SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,7 +29,7 @@ enum class CostFactorKind
 // The company's types, with their kind's name and the code of each counter account.
 void pOpenAccTypeMoeins(DataSet &list);
 // The company's active subsidiary accounts (key, code - name) in code order.
-QList<QPair<QVariant, QString>> fAccActiveMoeinChoices();
+KeyNames fAccActiveMoeinChoices();
 // True when a type is used by the costing's records, so it may be neither changed nor deleted.
 bool fAccTypeMoeinInUse(const QVariant &recNo);
 

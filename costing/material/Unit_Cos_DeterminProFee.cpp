@@ -53,13 +53,13 @@ TForm_Cos_DeterminProFee::~TForm_Cos_DeterminProFee()
     setDataSet(nullptr);
 }
 
-CosSharingLines TForm_Cos_DeterminProFee::fLines() const
+SqlStatement TForm_Cos_DeterminProFee::fLines() const
 {
     return fCosMaterialCostLines(vRNPeriod, vRNStation);
 }
 
 // The station's lines as they are now, those kept with the cost they were kept at.
-CosSharingLines TForm_Cos_DeterminProFee::fSavedLines(const QVariant &recNo) const
+SqlStatement TForm_Cos_DeterminProFee::fSavedLines(const QVariant &recNo) const
 {
     return fCosSavedMaterialCostLines(recNo);
 }

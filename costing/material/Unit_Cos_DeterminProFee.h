@@ -7,6 +7,7 @@
 // breakdown over the first level of its product tree (dbo.Fun_Cos_MaterialCostBreakdown).
 
 #include "allocation/Unit_Cos_ProductSharing.h"
+#include "data/Unit_Sql.h"
 
 class TForm_Cos_DeterminProFee : public TForm_Cos_ProductSharing
 {
@@ -24,8 +25,8 @@ public:
     void pShowBreakdown(int line);
 
 protected:
-    CosSharingLines fLines() const override;
-    CosSharingLines fSavedLines(const QVariant &recNo) const override;
+    SqlStatement fLines() const override;
+    SqlStatement fSavedLines(const QVariant &recNo) const override;
     void pLineShown(QTreeWidgetItem *item) override;
     void pSave() override;
     void pDelete() override;

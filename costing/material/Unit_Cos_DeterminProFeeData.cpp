@@ -22,7 +22,7 @@ void pOpenCosMaterialCosts(DataSet &list)
     list.open();
 }
 
-CosSharingLines fCosMaterialCostLines(int period, int station)
+SqlStatement fCosMaterialCostLines(int period, int station)
 {
     return {
         QStringLiteral("SELECT l.RNProduct, l.MethodsCode, l.KindOfService, 0, l.CodeObject, l.NameObject, "
@@ -31,7 +31,7 @@ CosSharingLines fCosMaterialCostLines(int period, int station)
         {Session.CompanyCode, period, station}};
 }
 
-CosSharingLines fCosSavedMaterialCostLines(const QVariant &recNo)
+SqlStatement fCosSavedMaterialCostLines(const QVariant &recNo)
 {
     return {
         QStringLiteral(

@@ -7,6 +7,7 @@
 // the rights below for every writer.
 
 #include "allocation/Unit_Cos_ProductSharingData.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QVariant>
@@ -18,8 +19,8 @@ static constexpr int RightDeleteMaterialCost = 7462;
 
 void pOpenCosMaterialCosts(DataSet &list);
 // Lines begin with the keys: product, method, kind of service and whether the line is kept (0 or 1).
-CosSharingLines fCosMaterialCostLines(int period, int station);
-CosSharingLines fCosSavedMaterialCostLines(const QVariant &recNo);
+SqlStatement fCosMaterialCostLines(int period, int station);
+SqlStatement fCosSavedMaterialCostLines(const QVariant &recNo);
 
 // One component of a line's breakdown, for the line's forecast.
 struct CosMaterialComponent

@@ -6,7 +6,7 @@
 
 #include <QSqlQuery>
 
-QList<QPair<QVariant, QString>> fCosBehaviourCostTypes()
+KeyNames fCosBehaviourCostTypes()
 {
     return fKeyNames(
         QStringLiteral(

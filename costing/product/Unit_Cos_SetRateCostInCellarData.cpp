@@ -7,14 +7,14 @@
 
 #include <QSqlQuery>
 
-QList<QPair<QVariant, QString>> fCosCellarRatePeriods()
+KeyNames fCosCellarRatePeriods()
 {
     return fKeyNames(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
                                     "AND FiscalYear = ? ORDER BY RecNo"),
                      {Session.CompanyCode, Session.FiscalYearStart});
 }
 
-QList<QPair<QVariant, QString>> fCosCellarKinds()
+KeyNames fCosCellarKinds()
 {
     return fKeyNames(QStringLiteral("SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
                                     "ORDER BY CodeKind::integer"),

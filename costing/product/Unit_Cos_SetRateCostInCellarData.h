@@ -5,6 +5,8 @@
 // (dbo.SP_Cos_SetCellarPrice, all or nothing) and the breakdown by cost type (dbo.SP_Cos_CalcRateFactors).
 // Both functions hold the right below for every writer. Every call throws SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -15,8 +17,8 @@
 static constexpr int RightTransferCellarRate = 7463;
 
 // The standard periods of the fiscal year at work, and the company's warehouse kinds (key, name).
-QList<QPair<QVariant, QString>> fCosCellarRatePeriods();
-QList<QPair<QVariant, QString>> fCosCellarKinds();
+KeyNames fCosCellarRatePeriods();
+KeyNames fCosCellarKinds();
 
 // A cost-factor type with the account that receives it in the period (0 and empty: none yet).
 struct CellarRateAccount

@@ -68,7 +68,7 @@ bool fCosJointSource(int dRecNo, CosJointSource &source)
     return true;
 }
 
-QList<QPair<QVariant, QString>> fCosObjectDetailKinds()
+KeyNames fCosObjectDetailKinds()
 {
     return fKeyNames(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments WHERE "
                                     "Company = ? AND coalesce(SaveObjectDetails, 0) = 1 ORDER BY "
@@ -76,7 +76,7 @@ QList<QPair<QVariant, QString>> fCosObjectDetailKinds()
                      {Session.CompanyCode});
 }
 
-QList<QPair<QVariant, QString>> fCosKindCellars(const QVariant &kind)
+KeyNames fCosKindCellars(const QVariant &kind)
 {
     return fKeyNames(
         QStringLiteral(

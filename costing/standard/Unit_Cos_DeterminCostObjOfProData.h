@@ -7,6 +7,8 @@
 // (dbo.SP_Cos_SaveDeterminCostObjOfPro, dbo.SP_Cos_DeleteDeterminCostObjOfPro,
 // dbo.Sp_CreateClrDocumentFromProductDetails, whose headers state the rules) that hold the rights below.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -40,8 +42,8 @@ struct CosJointSource
 bool fCosJointSource(int dRecNo, CosJointSource &source);
 
 // The warehouse document kinds that keep object details, and the warehouses of a kind (key, name).
-QList<QPair<QVariant, QString>> fCosObjectDetailKinds();
-QList<QPair<QVariant, QString>> fCosKindCellars(const QVariant &kind);
+KeyNames fCosObjectDetailKinds();
+KeyNames fCosKindCellars(const QVariant &kind);
 
 // The components' forecast weights and sale values for the head's weight, in the window's working lines.
 void pCosFollowJointWeights(int window, double headWeight);

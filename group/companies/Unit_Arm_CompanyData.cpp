@@ -12,29 +12,11 @@ QString fJson(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
-
-QList<QPair<QVariant, QString>> fKeyedList(const QString &sql, const QVariantList &values)
-{
-    QList<QPair<QVariant, QString>> list;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        list.append({q.value(0), q.value(1).toString()});
-    return list;
-}
 } // namespace
 
-ArmNamedList fArmNamedList(const QString &sql, const QVariantList &values)
+IdNames fArmBranches(int company)
 {
-    ArmNamedList list;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        list.append({q.value(0).toInt(), q.value(1).toString()});
-    return list;
-}
-
-ArmNamedList fArmBranches(int company)
-{
-    return fArmNamedList(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
         {company});
 }
@@ -77,18 +59,18 @@ QList<ArmProvince> fArmProvinces()
     return provinces;
 }
 
-QList<QPair<QVariant, QString>> fArmFiscalDomains(const QVariant &provinceCode)
+KeyNames fArmFiscalDomains(const QVariant &provinceCode)
 {
-    return fKeyedList(QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain WHERE OstanCode "
-                                     "* 100000 <> Code AND OstanCode * 100000 = ? ORDER BY Code, ID"),
-                      {provinceCode});
+    return fKeyNames(QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain WHERE OstanCode "
+                                    "* 100000 <> Code AND OstanCode * 100000 = ? ORDER BY Code, ID"),
+                     {provinceCode});
 }
 
-QList<QPair<QVariant, QString>> fArmTaxOffices(const QVariant &ostan)
+KeyNames fArmTaxOffices(const QVariant &ostan)
 {
-    return fKeyedList(QStringLiteral("SELECT OfficeCode, OfficeName FROM Acc.Tbl_OfficeKol "
-                                     "WHERE ProvinceCode = ? ORDER BY OfficeCode"),
-                      {ostan});
+    return fKeyNames(QStringLiteral("SELECT OfficeCode, OfficeName FROM Acc.Tbl_OfficeKol "
+                                    "WHERE ProvinceCode = ? ORDER BY OfficeCode"),
+                     {ostan});
 }
 
 std::optional<QVariant> fArmDomainProvince(int domain)

@@ -6,6 +6,8 @@
 // dbo.SP_Arm_SaveCompanySetting) that checks the caller's right and keeps the tree whole; the list is the
 // session's tree as dbo.Fun_Arm_CompanyList gives it.
 
+#include "data/Unit_Sql.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -16,10 +18,8 @@
 
 class DataSet;
 
-// Rows (key, name) of a list's statement, the statement's values bound; and a company's branches by key.
-using ArmNamedList = QList<QPair<int, QString>>;
-ArmNamedList fArmNamedList(const QString &sql, const QVariantList &values);
-ArmNamedList fArmBranches(int company);
+// A company's branches by key.
+IdNames fArmBranches(int company);
 
 // The companies of the session's tree with every column the company window edits.
 void pOpenArmCompanyList(DataSet &companies);
@@ -46,8 +46,8 @@ struct ArmProvince
 };
 QList<ArmProvince> fArmProvinces();
 // The fiscal domains of a province's code and the general tax offices of its number, by key.
-QList<QPair<QVariant, QString>> fArmFiscalDomains(const QVariant &provinceCode);
-QList<QPair<QVariant, QString>> fArmTaxOffices(const QVariant &ostan);
+KeyNames fArmFiscalDomains(const QVariant &provinceCode);
+KeyNames fArmTaxOffices(const QVariant &ostan);
 // The province code a fiscal domain belongs to; none for an unknown domain.
 std::optional<QVariant> fArmDomainProvince(int domain);
 

@@ -24,9 +24,9 @@ ArmVoucherChart fArmVoucherChart(const QString &company)
     return chart;
 }
 
-ArmNamedList fArmSpecies(const QString &company, const QString &voucherFormMode)
+IdNames fArmSpecies(const QString &company, const QString &voucherFormMode)
 {
-    return fArmNamedList(
+    return fIdNames(
         QStringLiteral(
             "SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = ? AND "
             "(CASE WHEN ? = '0' THEN RecNo <> ? WHEN ? = '1' THEN RecNo = ? ELSE true END) "

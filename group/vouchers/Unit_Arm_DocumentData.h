@@ -7,6 +7,7 @@
 // every writer; the group list reads the view whose row policy decides what a user sees.
 
 #include "companies/Unit_Arm_CompanyData.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QPair>
@@ -35,7 +36,7 @@ struct ArmVoucherChart
 ArmVoucherChart fArmVoucherChart(const QString &company);
 
 // The company's document species the mode offers (corrections only in mode "1", all but them in "0").
-ArmNamedList fArmSpecies(const QString &company, const QString &voucherFormMode);
+IdNames fArmSpecies(const QString &company, const QString &voucherFormMode);
 
 // The year's numbering range of the company; none when its kind of numbering is not set.
 struct ArmNumberRange

@@ -62,7 +62,7 @@ const ChoiceField Fields[] = {
     {"DocumentDate", "تاریخ سند", true},
 };
 
-QComboBox *fKeyedCombo(QWidget *parent, const char *name, const QList<QPair<int, QString>> &entries)
+QComboBox *fKeyedCombo(QWidget *parent, const char *name, const IdNames &entries)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));

@@ -8,12 +8,11 @@
 
 #include <QSqlQuery>
 
-QList<QPair<int, QString>> fArmExportSpecies()
+IdNames fArmExportSpecies()
 {
-    return fArmNamedList(
-        QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies "
-                       "WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
+    return fIdNames(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies "
+                                   "WHERE Company = ? ORDER BY RecNo"),
+                    {Session.CompanyCode});
 }
 
 std::optional<ArmNumbers> fArmVoucherNumbersOf(const QString &start, const QString &end)

@@ -5,6 +5,8 @@
 // lines themselves. Each function throws SqlError. What the user's role may not read of the ledger stays
 // out through the ledger's own row policies.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -14,7 +16,7 @@
 class DataSet;
 
 // The session company's document species by key (its branches: fArmBranches).
-QList<QPair<int, QString>> fArmExportSpecies();
+IdNames fArmExportSpecies();
 
 // The first and last voucher numbers of the session company's vouchers dated within the period.
 struct ArmNumbers

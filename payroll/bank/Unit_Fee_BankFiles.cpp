@@ -205,8 +205,8 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     DBLookupComboBox_Account = new QComboBox(this);
     DBLookupComboBox_Account->setObjectName(QStringLiteral("DBLookupComboBox_Account"));
     try {
-        for (const FeeCodeName &account : fBankAccounts())
-            DBLookupComboBox_Account->addItem(account.name, account.code);
+        for (const KeyName &account : fBankAccounts())
+            DBLookupComboBox_Account->addItem(account.name, account.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -398,10 +398,10 @@ void TForm_Fee_BankFiles::pAccountChanged()
 BankInputs TForm_Fee_BankFiles::fInputs() const
 {
     // An untouched date is its mask's slashes alone: no date.
-    const QString date = MyEdit_DatePay->text().remove(u'/').trimmed().isEmpty() ? QString()
-                                                                                : MyEdit_DatePay->text();
-    return {MyEdit_Branch->text(), MyEdit_Organisation->text(), MyEdit_Stage->text(),
-            date,                  MyEdit_Account->text(),      MyEdit_Cheque->text()};
+    const QString date =
+        MyEdit_DatePay->text().remove(u'/').trimmed().isEmpty() ? QString() : MyEdit_DatePay->text();
+    return {MyEdit_Branch->text(),  MyEdit_Organisation->text(), MyEdit_Stage->text(), date,
+            MyEdit_Account->text(), MyEdit_Cheque->text()};
 }
 
 void TForm_Fee_BankFiles::AclPathExecute()

@@ -40,9 +40,9 @@ void pDeleteBankAccount(int recNo)
              {Session.CompanyCode, recNo});
 }
 
-QList<FeeCodeName> fBankAccounts()
+KeyNames fBankAccounts()
 {
-    return fFeeCodeNames(
+    return fKeyNames(
         QStringLiteral(
             "SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
         {Session.CompanyCode});

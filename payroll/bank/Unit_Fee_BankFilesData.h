@@ -10,6 +10,7 @@
 // file and a file not written keeps no history.
 
 #include "bank/Unit_Fee_BankFormats.h"
+#include "data/Unit_Sql.h"
 #include "month/Unit_Fee_MonthChoicesData.h"
 
 #include <QList>
@@ -37,7 +38,7 @@ void pSaveBankAccount(int recNo, const QString &name, int format);
 void pDeleteBankAccount(int recNo);
 
 // The accounts, for the bank file window's box.
-QList<FeeCodeName> fBankAccounts();
+KeyNames fBankAccounts();
 // The account's format (IndexAccount); -1 for an account not found.
 int fBankAccountFormat(const QVariant &account);
 

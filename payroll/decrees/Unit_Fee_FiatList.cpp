@@ -367,7 +367,7 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
     };
     QMap<QString, Person> decrees;
     std::vector<QVariantList> rows;
-    const FeeFiatStatement latest = fFeeLatestFiatAmounts(persons);
+    const SqlStatement latest = fFeeLatestFiatAmounts(persons);
     if (!fRunWithProgress(this, latest.sql, latest.values, &rows)) return std::nullopt;
     for (const QVariantList &q : rows) {
         Person &person = decrees[q.at(0).toString()];
@@ -380,7 +380,7 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
     // The formula items (input kinds 6 and 11) of each type and insurance, by their settings in force.
     QHash<QPair<int, int>, QList<FiatItemRule>> rules;
     rows.clear();
-    const FeeFiatStatement formulas = fFeeGroupFormulaItems(persons, executeDate);
+    const SqlStatement formulas = fFeeGroupFormulaItems(persons, executeDate);
     if (!fRunWithProgress(this, formulas.sql, formulas.values, &rows)) return std::nullopt;
     for (const QVariantList &q : rows)
         rules[{q.at(0).toInt(), q.at(1).toInt()}].append(
@@ -420,7 +420,7 @@ bool TForm_Fee_FiatList::fGroupIssue(const QStringList &persons, const QString &
     }
     if (!amounts) return false;
     std::vector<QVariantList> rows;
-    const FeeFiatStatement issue =
+    const SqlStatement issue =
         fFeeFiatGroupIssue(fDraft(), exportDate, executeDate, expDate, persons, fJson(*amounts));
     if (!fRunWithProgress(this, issue.sql, issue.values, &rows)) return false;
     return fShowRefused(rows, QStringLiteral("برای پرسنل انتخابی حکم جدید صادر شد."));
@@ -434,7 +434,7 @@ bool TForm_Fee_FiatList::fGroupDelete(const QStringList &persons)
     for (const FeeFiatKey &fiat : fFeeLatestFiats(fDraft(), persons))
         rows.append(QJsonObject{{"personelcode", fiat.person}, {"fiatcode", fiat.fiat}});
     std::vector<QVariantList> refused;
-    const FeeFiatStatement remove = fFeeDeleteFiats(fDraft(), fJson(rows));
+    const SqlStatement remove = fFeeDeleteFiats(fDraft(), fJson(rows));
     if (!fRunWithProgress(this, remove.sql, remove.values, &refused)) return false;
     return fShowRefused(refused, QStringLiteral("حکم های پرسنل انتخابی حذف شد."));
 }
@@ -488,7 +488,7 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
                                 {"amount", fRoundHalfAway(*value).toString()}});
     }
     std::vector<QVariantList> refused;
-    const FeeFiatStatement set = fFeeFiatSetItem(fDraft(), item, fJson(rows));
+    const SqlStatement set = fFeeFiatSetItem(fDraft(), item, fJson(rows));
     if (!fRunWithProgress(this, set.sql, set.values, &refused)) return false;
     return fShowRefused(refused, QStringLiteral("محاسبه مبلغ آیتم انتخابی انجام شد."));
 }

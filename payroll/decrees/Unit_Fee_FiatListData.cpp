@@ -79,7 +79,7 @@ void pFeeApproveFiat(const QVariant &person, const QVariant &fiat)
     pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ApproveFiat(?, ?, ?)"), {Session.CompanyCode, person, fiat});
 }
 
-FeeFiatStatement fFeeLatestFiatAmounts(const QStringList &persons)
+SqlStatement fFeeLatestFiatAmounts(const QStringList &persons)
 {
     return {QStringLiteral(
                 "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
@@ -89,7 +89,7 @@ FeeFiatStatement fFeeLatestFiatAmounts(const QStringList &persons)
             {Session.CompanyCode, fCodesArray(persons), Session.CompanyCode}};
 }
 
-FeeFiatStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &executeDate)
+SqlStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &executeDate)
 {
     return {QStringLiteral(
                 "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
@@ -118,9 +118,8 @@ QList<QPair<int, QString>> fFeeFiatYearCoefs(int year)
     return coefs;
 }
 
-FeeFiatStatement fFeeFiatGroupIssue(bool draft, const QString &exportDate, const QString &executeDate,
-                                    const QString &expDate, const QStringList &persons,
-                                    const QString &amounts)
+SqlStatement fFeeFiatGroupIssue(bool draft, const QString &exportDate, const QString &executeDate,
+                                const QString &expDate, const QStringList &persons, const QString &amounts)
 {
     return {QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatGroupIssue(?, ?, ?, ?,"
                            " ?, ?::varchar[], ?::jsonb)"),
@@ -140,7 +139,7 @@ QList<FeeFiatKey> fFeeLatestFiats(bool draft, const QStringList &persons)
     return fiats;
 }
 
-FeeFiatStatement fFeeDeleteFiats(bool draft, const QString &fiats)
+SqlStatement fFeeDeleteFiats(bool draft, const QString &fiats)
 {
     return {
         QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
@@ -164,7 +163,7 @@ QList<FeeFiatAmount> fFeeLatestFiatItemAmounts(bool draft, const QStringList &pe
     return amounts;
 }
 
-FeeFiatStatement fFeeFiatSetItem(bool draft, const QString &item, const QString &amounts)
+SqlStatement fFeeFiatSetItem(bool draft, const QString &item, const QString &amounts)
 {
     return {QStringLiteral(
                 "SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatSetItem(?, ?, ?, ?::jsonb)"),

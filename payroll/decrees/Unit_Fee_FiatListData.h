@@ -41,25 +41,18 @@ void pSetFeeFiats(DataSet &list, bool draft, const QString &person, FiatShow sho
 QString fFeeDeleteFiat(bool draft, const QVariant &person, const QVariant &fiat);
 void pFeeApproveFiat(const QVariant &person, const QVariant &fiat);
 
-// A statement for the worker connection.
-struct FeeFiatStatement
-{
-    QString sql;
-    QVariantList values;
-};
 // Each person's latest decree with its type, insurance and amounts: PersonelCode, EmployeeCode,
 // CodeInsurance, ItemName, Amount (a decree without amounts once with null ones).
-FeeFiatStatement fFeeLatestFiatAmounts(const QStringList &persons);
+SqlStatement fFeeLatestFiatAmounts(const QStringList &persons);
 // The formula items (input kinds 6 and 11) of the latest decrees' types and insurances by their settings in
 // force at the date: EmployeeCode, CodeInsurance, P<code>, FormulList, FormulCeil, HasCoef.
-FeeFiatStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &executeDate);
+SqlStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &executeDate);
 // The insurances' year coefficients (insurance, coefficient).
 QList<QPair<int, QString>> fFeeFiatYearCoefs(int year);
 // A new decree or draft for each person from its latest decree, the formula items' amounts given as a JSON
 // array: PersonelCode, FiatCode, Reason of each person.
-FeeFiatStatement fFeeFiatGroupIssue(bool draft, const QString &exportDate, const QString &executeDate,
-                                    const QString &expDate, const QStringList &persons,
-                                    const QString &amounts);
+SqlStatement fFeeFiatGroupIssue(bool draft, const QString &exportDate, const QString &executeDate,
+                                const QString &expDate, const QStringList &persons, const QString &amounts);
 
 // A person's latest decree (draft).
 struct FeeFiatKey
@@ -69,7 +62,7 @@ struct FeeFiatKey
 };
 QList<FeeFiatKey> fFeeLatestFiats(bool draft, const QStringList &persons);
 // The decrees or drafts (a JSON array of personelcode and fiatcode) deleted: PersonelCode, FiatCode, Reason.
-FeeFiatStatement fFeeDeleteFiats(bool draft, const QString &fiats);
+SqlStatement fFeeDeleteFiats(bool draft, const QString &fiats);
 
 // An amount of a person's latest decree (draft); item null for a decree without amounts.
 struct FeeFiatAmount
@@ -82,7 +75,7 @@ struct FeeFiatAmount
 QList<FeeFiatAmount> fFeeLatestFiatItemAmounts(bool draft, const QStringList &persons);
 // One item's amount set on each decree (a JSON array of personelcode, fiatcode, amount): PersonelCode,
 // FiatCode, Reason.
-FeeFiatStatement fFeeFiatSetItem(bool draft, const QString &item, const QString &amounts);
+SqlStatement fFeeFiatSetItem(bool draft, const QString &item, const QString &amounts);
 
 // True when the company has a decree item.
 bool fFeeHasDecreeItems();

@@ -26,8 +26,8 @@
 void pFillCompanyAccounts(QComboBox *box, bool activeOnly)
 {
     box->addItem(QString(), QVariant());
-    for (const FeeCodeName &account : fCompanyAccounts(activeOnly))
-        box->addItem(account.name, account.code);
+    for (const KeyName &account : fCompanyAccounts(activeOnly))
+        box->addItem(account.name, account.key);
 }
 
 QStringList TForm_Fee_DefineInsurance::fKindNames()

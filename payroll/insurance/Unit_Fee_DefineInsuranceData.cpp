@@ -19,12 +19,12 @@ InsuranceKind fInsuranceKind(int code)
     return kind;
 }
 
-QList<FeeCodeName> fCompanyAccounts(bool activeOnly)
+KeyNames fCompanyAccounts(bool activeOnly)
 {
-    return fFeeCodeNames(QStringLiteral("SELECT RecNo, btrim(coalesce(CodeCompany, '') || ' ' ||"
-                                        " coalesce(NameCompany, '')) FROM Tbl_Acc_DefineCompany"
-                                        " WHERE Company = ? AND (Active = 1 OR NOT ?) ORDER BY CodeCompany"),
-                         {Session.CompanyCode, activeOnly});
+    return fKeyNames(QStringLiteral("SELECT RecNo, btrim(coalesce(CodeCompany, '') || ' ' ||"
+                                    " coalesce(NameCompany, '')) FROM Tbl_Acc_DefineCompany"
+                                    " WHERE Company = ? AND (Active = 1 OR NOT ?) ORDER BY CodeCompany"),
+                     {Session.CompanyCode, activeOnly});
 }
 
 void pOpenInsuranceKinds(DataSet &kinds)

@@ -9,6 +9,7 @@
 // and maintenance, passes the use and payslip rules): kinds (dbo.Trg_Fee_DefineInsurance_Rules): rights
 // 626-628, the code kept, the title trimmed and unique, a kind in use keeps title and insurer kind and stays.
 
+#include "data/Unit_Sql.h"
 #include "month/Unit_Fee_MonthChoicesData.h"
 
 #include <QList>
@@ -38,7 +39,7 @@ InsuranceKind fInsuranceKind(int code);
 
 // The company detail accounts (kind 3) of the session's company, each with its RecNo: the accounts branches
 // and yearly tables name; only the active ones when asked.
-QList<FeeCodeName> fCompanyAccounts(bool activeOnly);
+KeyNames fCompanyAccounts(bool activeOnly);
 
 // The kinds with their insurer's name, for the list.
 void pOpenInsuranceKinds(DataSet &kinds);

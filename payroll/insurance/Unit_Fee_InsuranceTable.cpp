@@ -160,8 +160,8 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     try {
         const InsuranceStates read = fInsuranceStates();
         const int states = read.coding;
-        for (const FeeCodeName &state : read.codes)
-            DBLookupComboBox_Code->addItem(state.name, state.code);
+        for (const KeyName &state : read.codes)
+            DBLookupComboBox_Code->addItem(state.name, state.key);
         // The rate kinds are the codes of the coding the system settings name: say where, when there are
         // none.
         if (DBLookupComboBox_Code->count() == 0) {

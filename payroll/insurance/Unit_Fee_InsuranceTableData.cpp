@@ -21,7 +21,7 @@ InsuranceStates fInsuranceStates()
         fFeeValue(QStringLiteral("SELECT FeeInsuranceCode FROM Main.Tbl_SystemManager WHERE Company = ?"),
                   {Session.CompanyCode})
             .toInt();
-    states.codes = fFeeCodeNames(
+    states.codes = fKeyNames(
         QStringLiteral(
             "SELECT cCode, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = ? ORDER BY cCode"),
         {Session.CompanyCode, states.coding});

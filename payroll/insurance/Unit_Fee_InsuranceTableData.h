@@ -14,6 +14,7 @@
 // the kind its rates do not change either (but the file flag; a state without rates may get its own); rates
 // follow their table's year and go with it.
 
+#include "data/Unit_Sql.h"
 #include "insurance/Unit_Fee_DefineInsuranceData.h"
 
 #include <QList>
@@ -34,7 +35,7 @@ QStringList fInsuranceRateColumns();
 struct InsuranceStates
 {
     int coding = 0;
-    QList<FeeCodeName> codes;
+    KeyNames codes;
 };
 InsuranceStates fInsuranceStates();
 

@@ -157,8 +157,8 @@ void TForm_Fee_ItemsInsurance::pSetInsurance(int code)
     vListItems = list;
     setWindowTitle(QStringLiteral("معرفی آیتمهای ") + vNameInsurance);
     DBLookupComboBox_Item->clear();
-    for (const FeeCodeName &item : fInsuranceListCodes(list))
-        DBLookupComboBox_Item->addItem(item.name, item.code);
+    for (const KeyName &item : fInsuranceListCodes(list))
+        DBLookupComboBox_Item->addItem(item.name, item.key);
     pReadItems();
 }
 

@@ -11,9 +11,9 @@ QVariant fTextOrNull(const QString &text)
 }
 } // namespace
 
-QList<FeeCodeName> fInsuranceListCodes(int list)
+KeyNames fInsuranceListCodes(int list)
 {
-    return fFeeCodeNames(
+    return fKeyNames(
         QStringLiteral(
             "SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = ? ORDER BY cCode"),
         {Session.CompanyCode, list});

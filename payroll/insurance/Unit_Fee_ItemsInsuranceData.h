@@ -11,6 +11,7 @@
 // them, left to right with "/" by 0 giving 0, over the month's payslip items: operands become columns only by
 // format('%I'), item names values by %L.
 
+#include "data/Unit_Sql.h"
 #include "month/Unit_Fee_MonthChoicesData.h"
 
 #include <QList>
@@ -20,7 +21,7 @@
 class DataSet;
 
 // The codes of the coding list (ID and title).
-QList<FeeCodeName> fInsuranceListCodes(int list);
+KeyNames fInsuranceListCodes(int list);
 // The kind's items of the list type, by priority (opened by the caller).
 void pSetInsuranceItems(DataSet &items, int insurance, int itemType);
 // Whether another item (not item; 0 for none) of the kind and type is the code, or has the priority.

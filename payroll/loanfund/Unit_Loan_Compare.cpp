@@ -181,12 +181,12 @@ bool TForm_Loan_Compare::fShowReport()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ADO_Report->close();
     ADO_Report->clearFilter();
-    const LoanQuery report = fLoanCompare({.kind = fKind(),
-                                           .from = DatePicker_From->text(),
-                                           .to = DatePicker_To->text(),
-                                           .monthFrom = DatePicker_MonthFrom->text().trimmed(),
-                                           .monthTo = DatePicker_MonthTo->text().trimmed(),
-                                           .breakdown = fBreakdown()});
+    const SqlStatement report = fLoanCompare({.kind = fKind(),
+                                              .from = DatePicker_From->text(),
+                                              .to = DatePicker_To->text(),
+                                              .monthFrom = DatePicker_MonthFrom->text().trimmed(),
+                                              .monthTo = DatePicker_MonthTo->text().trimmed(),
+                                              .breakdown = fBreakdown()});
     ADO_Report->setSql(report.sql, report.values);
     try {
         ADO_Report->open();

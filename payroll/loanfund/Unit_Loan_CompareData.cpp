@@ -2,7 +2,7 @@
 
 #include "data/Session.h"
 
-LoanQuery fLoanCompare(const LoanCompareRange &range)
+SqlStatement fLoanCompare(const LoanCompareRange &range)
 {
     return {QStringLiteral("SELECT * FROM dbo.SP_Loan_Compare(?, ?, ?, ?, ?, ?, ?)"),
             {Session.CompanyCode, range.kind, range.from, range.to, range.monthFrom, range.monthTo,

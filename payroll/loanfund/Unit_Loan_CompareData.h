@@ -6,6 +6,7 @@
 // human-resources and the bank's monthly statements two by two, 7 every loan paid out with its
 // instalments' state; its breakdowns sum the rows by a key, 7 (the only one of kind 7) lists them.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_Record.h"
 
 // The breakdown that lists the rows, unsummed; kind 7 takes only it.
@@ -18,4 +19,4 @@ struct LoanCompareRange
     QString from, to, monthFrom, monthTo;
     int breakdown = 0;
 };
-LoanQuery fLoanCompare(const LoanCompareRange &range);
+SqlStatement fLoanCompare(const LoanCompareRange &range);

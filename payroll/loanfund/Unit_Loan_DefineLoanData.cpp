@@ -10,7 +10,7 @@ const QString GroupKeys =
     QStringLiteral("SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id");
 } // namespace
 
-LoanQuery fLoanKinds()
+SqlStatement fLoanKinds()
 {
     return {QStringLiteral("SELECT k.*, g.GroupName FROM Tbl_Loan_DefineLoan k JOIN Tbl_Loan_GroupLoan g"
                            " ON g.Company = k.Company AND g.Id = k.Id_GroupLoan WHERE k.Company = ?"
@@ -18,7 +18,7 @@ LoanQuery fLoanKinds()
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanGroups()
+SqlStatement fLoanGroups()
 {
     return {
         QStringLiteral("SELECT g.*, coalesce(p.GroupName, 'سرگروه') AS ParentName FROM Tbl_Loan_GroupLoan g"
@@ -27,7 +27,7 @@ LoanQuery fLoanGroups()
         {Session.CompanyCode}};
 }
 
-LoanQuery fLoanTreaties()
+SqlStatement fLoanTreaties()
 {
     return {QStringLiteral(
                 "SELECT t.*, k.Name AS LoanName FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k"
@@ -35,30 +35,30 @@ LoanQuery fLoanTreaties()
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanDepositories()
+SqlStatement fLoanDepositories()
 {
     return {QStringLiteral("SELECT * FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? ORDER BY Id"),
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanGroupKeys()
+SqlStatement fLoanGroupKeys()
 {
     return {GroupKeys, {Session.CompanyCode}};
 }
 
-LoanQuery fLoanParentGroupKeys()
+SqlStatement fLoanParentGroupKeys()
 {
     return {QStringLiteral("SELECT 0, 'سرگروه' UNION ALL (") + GroupKeys + u')', {Session.CompanyCode}};
 }
 
-LoanQuery fLoanKindKeys()
+SqlStatement fLoanKindKeys()
 {
     return {QStringLiteral("SELECT Id, Code || ' - ' || Name FROM Tbl_Loan_DefineLoan"
                            " WHERE Company = ? ORDER BY Code::integer"),
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanTreatyKeys()
+SqlStatement fLoanTreatyKeys()
 {
     return {
         QStringLiteral("SELECT t.Id, k.Code || ' - ' || t.Title || ' (سقف ' || trim_scale(t.MaxLoan) || ')'"
@@ -67,7 +67,7 @@ LoanQuery fLoanTreatyKeys()
         {Session.CompanyCode}};
 }
 
-LoanQuery fLoanDepositoryKeys()
+SqlStatement fLoanDepositoryKeys()
 {
     return {QStringLiteral("SELECT Id, NameDepository FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ?"),
             {Session.CompanyCode}};

@@ -5,6 +5,7 @@
 // are written by the record form's bound save; the server holds the kind codes unique as numbers ("12" and
 // "00012" are one code) and a contract's formulas over the seven names only (Unit_Loan_Formula).
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_Record.h"
 
 #include <QString>
@@ -35,18 +36,18 @@ static constexpr int RightLoanTreatyNew = 14013, RightLoanTreatyEdit = 14014, Ri
 static constexpr int RightDepositoryNew = 14016, RightDepositoryEdit = 14017, RightDepositoryDelete = 14018;
 
 // The windows' lists.
-LoanQuery fLoanKinds();
-LoanQuery fLoanGroups();
-LoanQuery fLoanTreaties();
-LoanQuery fLoanDepositories();
+SqlStatement fLoanKinds();
+SqlStatement fLoanGroups();
+SqlStatement fLoanTreaties();
+SqlStatement fLoanDepositories();
 
 // Keys and texts of the list boxes.
-LoanQuery fLoanGroupKeys();
+SqlStatement fLoanGroupKeys();
 // The groups under «سرگروه» (key 0, the top of the tree).
-LoanQuery fLoanParentGroupKeys();
-LoanQuery fLoanKindKeys();
-LoanQuery fLoanTreatyKeys();
-LoanQuery fLoanDepositoryKeys();
+SqlStatement fLoanParentGroupKeys();
+SqlStatement fLoanKindKeys();
+SqlStatement fLoanTreatyKeys();
+SqlStatement fLoanDepositoryKeys();
 
 // Whether the group has groups under it (a kind takes only a group of the last layer).
 bool fLoanGroupHasChildren(int group);

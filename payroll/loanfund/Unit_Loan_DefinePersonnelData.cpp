@@ -9,7 +9,7 @@
 namespace {
 } // namespace
 
-LoanQuery fLoanMembers(int shown, bool withEmployment, bool withRelatives)
+SqlStatement fLoanMembers(int shown, bool withEmployment, bool withRelatives)
 {
     return {
         QStringLiteral(
@@ -29,7 +29,7 @@ LoanQuery fLoanMembers(int shown, bool withEmployment, bool withRelatives)
         {Session.CompanyCode, shown, shown, int(withEmployment), int(withRelatives)}};
 }
 
-LoanQuery fLoanRelatives(int member)
+SqlStatement fLoanRelatives(int member)
 {
     return {QStringLiteral(
                 "SELECT r.*, (ARRAY['پدر','مادر','همسر','فرزند پسر','فرزند دختر','برادر','خواهر','سایر'])"
@@ -38,7 +38,7 @@ LoanQuery fLoanRelatives(int member)
             {Session.CompanyCode, member}};
 }
 
-LoanQuery fLoanEmploymentRecords(int member)
+SqlStatement fLoanEmploymentRecords(int member)
 {
     return {
         QStringLiteral("SELECT e.*, CASE WHEN e.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END AS ActiveTitle"
@@ -47,24 +47,24 @@ LoanQuery fLoanEmploymentRecords(int member)
         {Session.CompanyCode, member}};
 }
 
-LoanQuery fLoanNoKeys()
+SqlStatement fLoanNoKeys()
 {
     return {QStringLiteral("SELECT 0, ''"), {}};
 }
 
-LoanQuery fLoanPlaceKeys()
+SqlStatement fLoanPlaceKeys()
 {
     return {QStringLiteral("SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT "
                            "NULL ORDER BY Name"),
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanCountryKeys()
+SqlStatement fLoanCountryKeys()
 {
     return {fCountriesSql(), {Session.CompanyCode}};
 }
 
-LoanQuery fLoanPersonKeys()
+SqlStatement fLoanPersonKeys()
 {
     return {
         QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
@@ -73,7 +73,7 @@ LoanQuery fLoanPersonKeys()
         {Session.CompanyCode}};
 }
 
-LoanQuery fLoanEmployeeTypeKeys()
+SqlStatement fLoanEmployeeTypeKeys()
 {
     return {
         QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
@@ -81,21 +81,21 @@ LoanQuery fLoanEmployeeTypeKeys()
         {Session.CompanyCode}};
 }
 
-LoanQuery fLoanCostCenterKeys()
+SqlStatement fLoanCostCenterKeys()
 {
     return {QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
                            " ORDER BY CodeCostCenter"),
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanOrganizationKeys(OrganizationFlag flag)
+SqlStatement fLoanOrganizationKeys(OrganizationFlag flag)
 {
     return {QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = ?"
                            " ORDER BY Router"),
             {Session.CompanyCode, int(flag)}};
 }
 
-LoanQuery fLoanBankAccountKeys()
+SqlStatement fLoanBankAccountKeys()
 {
     return {QStringLiteral("SELECT RecNo, CodeFormal || ' - ' || coalesce(NameFormal, '') FROM"
                            " View_Acc_ListFormal WHERE Company = ? AND StateFormal = 7 ORDER BY CodeFormal"),

@@ -22,6 +22,7 @@
 // نظر پدر معرفی شده است.»). A member still named elsewhere is not deleted. The photograph and signature
 // stay with the window until saved, not in a work folder.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_Record.h"
 
 #include <QByteArray>
@@ -48,24 +49,24 @@ static constexpr int RightMemberNew = 14001, RightMemberEdit = 14002, RightMembe
 
 // The members by the active state (0 active, 1 inactive, 2 all), with employment records and with relatives
 // when asked, each with its military service and places by name.
-LoanQuery fLoanMembers(int shown, bool withEmployment, bool withRelatives);
+SqlStatement fLoanMembers(int shown, bool withEmployment, bool withRelatives);
 // A member's relatives, with their relation's title.
-LoanQuery fLoanRelatives(int member);
+SqlStatement fLoanRelatives(int member);
 // A member's employment records.
-LoanQuery fLoanEmploymentRecords(int member);
+SqlStatement fLoanEmploymentRecords(int member);
 
 // Keys and texts of the list boxes.
-LoanQuery fLoanNoKeys();
+SqlStatement fLoanNoKeys();
 // Places: the company's geography rows by their keys; countries: those at the top.
-LoanQuery fLoanPlaceKeys();
-LoanQuery fLoanCountryKeys();
+SqlStatement fLoanPlaceKeys();
+SqlStatement fLoanCountryKeys();
 // The company's persons, by name and code.
-LoanQuery fLoanPersonKeys();
-LoanQuery fLoanEmployeeTypeKeys();
-LoanQuery fLoanCostCenterKeys();
-LoanQuery fLoanOrganizationKeys(OrganizationFlag flag);
+SqlStatement fLoanPersonKeys();
+SqlStatement fLoanEmployeeTypeKeys();
+SqlStatement fLoanCostCenterKeys();
+SqlStatement fLoanOrganizationKeys(OrganizationFlag flag);
 // A detail account of the bank-account kind the user may read.
-LoanQuery fLoanBankAccountKeys();
+SqlStatement fLoanBankAccountKeys();
 
 // The company's next member code (a number, as text).
 QString fLoanNextMemberCode();

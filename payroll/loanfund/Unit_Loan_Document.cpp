@@ -144,7 +144,7 @@ int TForm_Loan_Document::fKind() const
 
 void TForm_Loan_Document::pReadList()
 {
-    const LoanQuery rows =
+    const SqlStatement rows =
         fLoanPostingRows(LoanPostingKind(fKind()), RadioGroup_1->checkedId() == 1,
                          MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed());
     ADO_List->setSql(rows.sql, rows.values);
@@ -226,7 +226,7 @@ TForm_Fee_ArmCostCentersLoan::TForm_Fee_ArmCostCentersLoan(QWidget *parent) : QD
     setLayoutDirection(Qt::RightToLeft);
     ADO_Users = new DataSet(this);
     // The session's company's users only.
-    const LoanQuery userList = fLoanUsers();
+    const SqlStatement userList = fLoanUsers();
     ADO_Users->setSql(userList.sql, userList.values);
     ADO_Users->open();
     ADO_Grants = new DataSet(this);
@@ -266,7 +266,7 @@ TForm_Fee_ArmCostCentersLoan::TForm_Fee_ArmCostCentersLoan(QWidget *parent) : QD
 void TForm_Fee_ArmCostCentersLoan::pReadGrants()
 {
     const QVariant user = ADO_Users->isEmpty() ? QVariant(0) : ADO_Users->value(QStringLiteral("UserID"));
-    const LoanQuery granted = fLoanUserGrants(user);
+    const SqlStatement granted = fLoanUserGrants(user);
     ADO_Grants->setSql(granted.sql, granted.values);
     ADO_Grants->open();
     // Active cost centres not granted yet.

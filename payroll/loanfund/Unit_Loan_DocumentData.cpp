@@ -3,7 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
-LoanQuery fLoanPostingRows(LoanPostingKind kind, bool issued, const QString &from, const QString &to)
+SqlStatement fLoanPostingRows(LoanPostingKind kind, bool issued, const QString &from, const QString &to)
 {
     // The reference column of the kind: a request's, an instalment's through payroll, or at the bank. Not
     // issued is what no voucher holds (an instalment under either kind); issued, what this kind posted.
@@ -57,7 +57,7 @@ const QStringList &fLoanFixMoeinAccounts()
     return accounts;
 }
 
-LoanQuery fLoanFixMoeins()
+SqlStatement fLoanFixMoeins()
 {
     QString names;
     for (const QString &account : fLoanFixMoeinAccounts())
@@ -71,21 +71,21 @@ LoanQuery fLoanFixMoeins()
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanMoeinKeys()
+SqlStatement fLoanMoeinKeys()
 {
     return {QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein"
                            " WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),
             {Session.CompanyCode}};
 }
 
-LoanQuery fLoanUsers()
+SqlStatement fLoanUsers()
 {
     return {
         QStringLiteral("SELECT UserID, UserName FROM Tbl_Main_DefineUser WHERE Company = ? ORDER BY UserID"),
         {Session.CompanyCode}};
 }
 
-LoanQuery fLoanUserGrants(const QVariant &user)
+SqlStatement fLoanUserGrants(const QVariant &user)
 {
     return {QStringLiteral("SELECT g.RNCostCenter, c.CodeCostCenter, c.NameCostCenter, c.NameCostCenterEN"
                            " FROM Tbl_Fee_LoanUserGrant g JOIN Tbl_Acc_DefineCostCenter c ON c.Company ="
@@ -94,7 +94,7 @@ LoanQuery fLoanUserGrants(const QVariant &user)
             {Session.CompanyCode, user}};
 }
 
-LoanQuery fLoanUngrantedCostCenterKeys(const QVariant &user)
+SqlStatement fLoanUngrantedCostCenterKeys(const QVariant &user)
 {
     return {QStringLiteral("SELECT RecNo, CodeCostCenter || ' - ' || NameCostCenter FROM"
                            " Tbl_Acc_DefineCostCenter c WHERE Company = ? AND Active = 1 AND NOT EXISTS"

@@ -6,9 +6,10 @@
 // code 117: dbo.SP_Loan_BuildPosting stages the lines, dbo.SP_Loan_SendPosting and
 // dbo.SP_Loan_TakeBackPosting send and take them back; an instalment is posted once, whichever kind posts
 // it (AdvertNo through payroll, AdvertNo1 at the bank, never both).
-// Acc.Tbl_PostedDocuments records a posted instalment under one kind. The cost-centre grants are the session's
-// company's users only (table right 14027).
+// Acc.Tbl_PostedDocuments records a posted instalment under one kind. The cost-centre grants are the
+// session's company's users only (table right 14027).
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_DefineLoanData.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ static constexpr int RightLoanPostingIssue = 14040, RightLoanPostingTakeBack = 1
 static constexpr int RightLoanFixMoein = 14042;
 
 // The rows of the kind between the dates, not issued (no voucher holds them) or issued by this kind.
-LoanQuery fLoanPostingRows(LoanPostingKind kind, bool issued, const QString &from, const QString &to);
+SqlStatement fLoanPostingRows(LoanPostingKind kind, bool issued, const QString &from, const QString &to);
 // The lines staged for the rows (every row of the range when none is given): the debtor and creditor sums.
 QSqlQuery fLoanBuildPosting(LoanPostingKind kind, const QString &from, const QString &to,
                             const QList<int> &ids);
@@ -38,15 +39,15 @@ QSqlQuery fLoanBuildPosting(LoanPostingKind kind, const QString &from, const QSt
 // The accounts a loan group posts to, in Tbl_Loan_FixMoein's columns.
 const QStringList &fLoanFixMoeinAccounts();
 // The groups' accounts, each with its account's code and name (Name_<column>).
-LoanQuery fLoanFixMoeins();
+SqlStatement fLoanFixMoeins();
 // The active accounts (Tbl_Acc_DefineMoein).
-LoanQuery fLoanMoeinKeys();
+SqlStatement fLoanMoeinKeys();
 
 // The session's company's users.
-LoanQuery fLoanUsers();
+SqlStatement fLoanUsers();
 // The user's granted cost centres.
-LoanQuery fLoanUserGrants(const QVariant &user);
+SqlStatement fLoanUserGrants(const QVariant &user);
 // The active cost centres not granted to the user yet.
-LoanQuery fLoanUngrantedCostCenterKeys(const QVariant &user);
+SqlStatement fLoanUngrantedCostCenterKeys(const QVariant &user);
 void pGrantLoanCostCenter(const QVariant &user, const QVariant &costCenter);
 void pRevokeLoanCostCenter(const QVariant &user, const QVariant &costCenter);

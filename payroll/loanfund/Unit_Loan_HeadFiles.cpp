@@ -409,7 +409,7 @@ void TForm_Loan_HeadFiles::pReadRows()
 {
     // The shown statement's rows, or while a new one is entered the user's own loaded rows.
     ADO_Rows->close();
-    const LoanQuery rows = fLoanBankFileRows(vId);
+    const SqlStatement rows = fLoanBankFileRows(vId);
     ADO_Rows->setSql(rows.sql, rows.values);
     ADO_Rows->open();
     vOriginal.clear();

@@ -24,7 +24,7 @@ QStringList refusedRows(QSqlQuery &q)
 }
 } // namespace
 
-LoanQuery fLoanHeadFiles(BankFileDomain domain, int kind)
+SqlStatement fLoanHeadFiles(BankFileDomain domain, int kind)
 {
     return {
         QStringLiteral("SELECT h.*, h.SumAmount AS Amount, u.UserName AS Issuant FROM Tbl_Loan_HeadFiles h"
@@ -35,7 +35,7 @@ LoanQuery fLoanHeadFiles(BankFileDomain domain, int kind)
          Session.FiscalYearNo}};
 }
 
-LoanQuery fLoanBankFileRows(int head)
+SqlStatement fLoanBankFileRows(int head)
 {
     const bool held = head <= 0;
     return {
@@ -56,7 +56,7 @@ LoanQuery fLoanBankFileRows(int head)
         {Session.CompanyCode, held ? Session.UserCode : head}};
 }
 
-LoanQuery fLoanCompareBankFile(int head, const QString &from, const QString &to)
+SqlStatement fLoanCompareBankFile(int head, const QString &from, const QString &to)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Loan_CompareBankFile(?, ?, ?, ?)"),
             {Session.CompanyCode, head, from, to}};

@@ -9,6 +9,7 @@
 // dbo.SP_Loan_ConfirmBankFile confirms or cancels rows one by one through the requests' own operations.
 // A refused row comes back as «در سطر <sheet row> <reason>».
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_Record.h"
 
 #include <QJsonArray>
@@ -34,11 +35,11 @@ static constexpr int RightBankFileNew = 14070, RightBankFileEdit = 14071, RightB
 static constexpr int RightBankFileConfirm = 14073, RightBankFileCancel = 14074;
 
 // The statements of the domain and kind (IndexState) in the session's fiscal year or kept without one.
-LoanQuery fLoanHeadFiles(BankFileDomain domain, int kind);
+SqlStatement fLoanHeadFiles(BankFileDomain domain, int kind);
 // The statement's rows, or for none (head 0) the session's user's loaded unattached rows.
-LoanQuery fLoanBankFileRows(int head);
+SqlStatement fLoanBankFileRows(int head);
 // A loans statement's differences from the fund's instalments (dbo.Fun_Loan_CompareBankFile).
-LoanQuery fLoanCompareBankFile(int head, const QString &from, const QString &to);
+SqlStatement fLoanCompareBankFile(int head, const QString &from, const QString &to);
 
 // The first and last date the statement's rows carry (empty for none).
 struct LoanDateRange

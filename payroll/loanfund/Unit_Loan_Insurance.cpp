@@ -441,7 +441,7 @@ QString TForm_Loan_RequestInsurance::fPremium() const
 void TForm_Loan_RequestInsurance::pReadPayments()
 {
     ADO_Payments->close();
-    const LoanQuery payments = fLoanInsurancePayments(vId);
+    const SqlStatement payments = fLoanInsurancePayments(vId);
     ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
 }

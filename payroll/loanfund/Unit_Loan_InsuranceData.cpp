@@ -6,19 +6,19 @@
 
 #include <QSqlQuery>
 
-LoanQuery fLoanInsuranceKinds()
+SqlStatement fLoanInsuranceKinds()
 {
     return {QStringLiteral("SELECT * FROM Tbl_Loan_DefineInsurance WHERE Company = ? ORDER BY Code, Id"),
             QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanDeclineReasons()
+SqlStatement fLoanDeclineReasons()
 {
     return {QStringLiteral("SELECT * FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ? ORDER BY Id"),
             QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanInsuranceTreaties()
+SqlStatement fLoanInsuranceTreaties()
 {
     return {QStringLiteral(
                 "SELECT t.*, k.Name, k.InsuranceTypeIndex FROM Tbl_Loan_InsuranceTreaty t"
@@ -27,7 +27,7 @@ LoanQuery fLoanInsuranceTreaties()
             QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanTreatyCovers(int treaty)
+SqlStatement fLoanTreatyCovers(int treaty)
 {
     return {QStringLiteral(
                 "SELECT d.*, row_number() OVER (ORDER BY d.Id) AS Row FROM Tbl_Loan_InsuranceTreatyDetails d"
@@ -35,7 +35,7 @@ LoanQuery fLoanTreatyCovers(int treaty)
             {Session.CompanyCode, treaty}};
 }
 
-LoanQuery fLoanInsuranceRequests(const QVariantList &filter)
+SqlStatement fLoanInsuranceRequests(const QVariantList &filter)
 {
     // Settled requests and claims are never filtered out.
     return {
@@ -54,7 +54,7 @@ LoanQuery fLoanInsuranceRequests(const QVariantList &filter)
         filter};
 }
 
-LoanQuery fLoanInsurancePayments(int request)
+SqlStatement fLoanInsurancePayments(int request)
 {
     return {
         QStringLiteral(
@@ -73,7 +73,7 @@ LoanQuery fLoanInsurancePayments(int request)
         {Session.CompanyCode, request}};
 }
 
-LoanQuery fLoanCoveredPersons(int request)
+SqlStatement fLoanCoveredPersons(int request)
 {
     return {QStringLiteral(
                 "SELECT d.*, row_number() OVER (ORDER BY d.Id) AS Row, r.Name, r.Family,"
@@ -84,14 +84,14 @@ LoanQuery fLoanCoveredPersons(int request)
             {Session.CompanyCode, request}};
 }
 
-LoanQuery fLoanInsuranceKindKeys()
+SqlStatement fLoanInsuranceKindKeys()
 {
     return {QStringLiteral("SELECT Id, coalesce(Code || ' - ', '') || Name FROM Tbl_Loan_DefineInsurance"
                            " WHERE Company = ? ORDER BY Code, Id"),
             QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanInsuranceTreatyKeys()
+SqlStatement fLoanInsuranceTreatyKeys()
 {
     return {QStringLiteral(
                 "SELECT t.Id, k.Name || ' - ' || coalesce(t.Title, '') || ' (' || coalesce(t.ExecuteDate, '')"
@@ -100,21 +100,21 @@ LoanQuery fLoanInsuranceTreatyKeys()
             QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanTreatyCoverKeys(int treaty)
+SqlStatement fLoanTreatyCoverKeys(int treaty)
 {
     return {QStringLiteral("SELECT Id, coalesce(Title, '') FROM Tbl_Loan_InsuranceTreatyDetails"
                            " WHERE Company = ? AND Id_InsuranceTreaty = ? ORDER BY Id"),
             {Session.CompanyCode, treaty}};
 }
 
-LoanQuery fLoanDeclineReasonKeys()
+SqlStatement fLoanDeclineReasonKeys()
 {
     return {
         QStringLiteral("SELECT Id, Title FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ? ORDER BY Id"),
         QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanMemberRelativeKeys(int persona)
+SqlStatement fLoanMemberRelativeKeys(int persona)
 {
     return {
         QStringLiteral("SELECT r.Id, r.Name || ' ' || r.Family FROM Tbl_Loan_PersonnelRelatives r"

@@ -14,6 +14,7 @@
 // named by a contract, a request or, by its code, payroll's complementary-insurance requests is not
 // deleted. Contracts are made and deleted in the primary company only.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_Record.h"
 
 #include <QString>
@@ -66,24 +67,24 @@ static constexpr int RightInsuranceRequestNew = 14060, RightInsuranceCovered = 1
 static constexpr int RightInsuranceDecision = 14063, RightInsuranceInstalment = 14064;
 
 // The lists of the windows, each giving Id and every column its window binds.
-LoanQuery fLoanInsuranceKinds();
-LoanQuery fLoanDeclineReasons();
-LoanQuery fLoanInsuranceTreaties();
-LoanQuery fLoanTreatyCovers(int treaty);
+SqlStatement fLoanInsuranceKinds();
+SqlStatement fLoanDeclineReasons();
+SqlStatement fLoanInsuranceTreaties();
+SqlStatement fLoanTreatyCovers(int treaty);
 // The requests listed under the request list's boxes (TLoanRequestMembers::fListValues of three groups).
-LoanQuery fLoanInsuranceRequests(const QVariantList &filter);
+SqlStatement fLoanInsuranceRequests(const QVariantList &filter);
 // A request's instalments as its booklet prints them, each carrying its request.
-LoanQuery fLoanInsurancePayments(int request);
+SqlStatement fLoanInsurancePayments(int request);
 // A request's covered persons, with the relative's names and relation.
-LoanQuery fLoanCoveredPersons(int request);
+SqlStatement fLoanCoveredPersons(int request);
 
 // Keys and texts of the list boxes.
-LoanQuery fLoanInsuranceKindKeys();
-LoanQuery fLoanInsuranceTreatyKeys();
-LoanQuery fLoanTreatyCoverKeys(int treaty);
-LoanQuery fLoanDeclineReasonKeys();
+SqlStatement fLoanInsuranceKindKeys();
+SqlStatement fLoanInsuranceTreatyKeys();
+SqlStatement fLoanTreatyCoverKeys(int treaty);
+SqlStatement fLoanDeclineReasonKeys();
 // The member's relatives (the member by its person).
-LoanQuery fLoanMemberRelativeKeys(int persona);
+SqlStatement fLoanMemberRelativeKeys(int persona);
 
 // Whether another kind of the company (not id) holds the code.
 bool fLoanInsuranceCodeTaken(const QString &code, int id);

@@ -52,7 +52,7 @@ void TForm_Loan_Organization::AclSearchExecute()
 void TForm_Loan_Organization::pOpenMembers()
 {
     ADO_PersonelList->close();
-    const LoanQuery members = fLoanChartMembers(fCurrentNode());
+    const SqlStatement members = fLoanChartMembers(fCurrentNode());
     ADO_PersonelList->setSql(members.sql, members.values);
     ADO_PersonelList->open();
 }
@@ -81,7 +81,7 @@ void TForm_Loan_Organization::AclExportToExecute()
     if (fEditing()) return;
     // The import's layout: the company's top node is the sheet's 0, so the rows import as they are.
     DataSet rows;
-    const LoanQuery chart = fLoanChartRows();
+    const SqlStatement chart = fLoanChartRows();
     rows.setSql(chart.sql, chart.values);
     rows.open();
     const QList<QPair<QString, QString>> columns{

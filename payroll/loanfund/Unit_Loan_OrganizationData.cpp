@@ -2,7 +2,7 @@
 
 #include "data/Session.h"
 
-LoanQuery fLoanChartMembers(int node)
+SqlStatement fLoanChartMembers(int node)
 {
     return {QStringLiteral(
                 "SELECT v.PersonelCode, v.PersonelName, v.ActiveTitle AS Active FROM View_Loan_Personnel v"
@@ -12,7 +12,7 @@ LoanQuery fLoanChartMembers(int node)
             {Session.CompanyCode, node}};
 }
 
-LoanQuery fLoanChartRows()
+SqlStatement fLoanChartRows()
 {
     return {QStringLiteral("SELECT coalesce(Flag, 0) AS kindCode, CASE WHEN Flag = 1 THEN 'پست سازمانی'"
                            " ELSE 'واحد سازمانی' END AS kind, Parent AS Id, Name,"

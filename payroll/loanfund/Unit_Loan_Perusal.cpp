@@ -231,7 +231,7 @@ void TForm_Loan_Perusal::pRun()
     const int row = ADO_Perusal->isOpen() ? ADO_Perusal->recNo() : 0;
     ADO_Perusal->close();
     ADO_Perusal->clearFilter();
-    const LoanQuery perusal = fLoanPerusal(vLevels.last(), fRange(vFilters));
+    const SqlStatement perusal = fLoanPerusal(vLevels.last(), fRange(vFilters));
     ADO_Perusal->setSql(perusal.sql, perusal.values);
     try {
         ADO_Perusal->open();

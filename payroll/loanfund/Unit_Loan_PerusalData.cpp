@@ -18,7 +18,7 @@ QVariantList linesValues(const PerusalRange &range)
 }
 } // namespace
 
-LoanQuery fLoanPerusal(const QString &level, const PerusalRange &range)
+SqlStatement fLoanPerusal(const QString &level, const PerusalRange &range)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Loan_Perusal(?, ?, ?, ?, ?, %1)").arg(FilterParameters),
             QVariantList{Session.CompanyCode, level, int(range.kind), range.start, range.end} +
@@ -35,7 +35,7 @@ QList<int> fLoanPerusalRequests(const PerusalRange &range)
     return requests;
 }
 
-LoanQuery fLoanPerusalInsuranceLines(const PerusalRange &range)
+SqlStatement fLoanPerusalInsuranceLines(const PerusalRange &range)
 {
     return {QStringLiteral("SELECT l.Id_Request, l.PersonelCode, l.PersonName, k.Code, k.Name, l.Usance_Date,"
                            " l.Amount, l.Profit, l.Amount + l.Profit AS Total, l.Paid,"

@@ -4,6 +4,7 @@
 // insurance instalments summed by a level, filtered by the other levels' chosen keys. Reads throw SqlError.
 // The sums are dbo.Fun_Loan_Perusal's over dbo.Fun_Loan_InstalmentLines, worked out afresh at every run.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_Record.h"
 
 #include <QList>
@@ -25,8 +26,8 @@ struct PerusalRange
     QVariantList filters;
 };
 // The instalments summed by the level.
-LoanQuery fLoanPerusal(const QString &level, const PerusalRange &range);
+SqlStatement fLoanPerusal(const QString &level, const PerusalRange &range);
 // The requests the instalments belong to.
 QList<int> fLoanPerusalRequests(const PerusalRange &range);
 // The insurance instalments one by one, with their kind, as their turnover lists them.
-LoanQuery fLoanPerusalInsuranceLines(const PerusalRange &range);
+SqlStatement fLoanPerusalInsuranceLines(const PerusalRange &range);

@@ -168,7 +168,7 @@ void TForm_Loan_PriorityReportFee::pWritePeriod()
 void TForm_Loan_PriorityReportFee::pLoadType()
 {
     ADO_LoanList->close();
-    const LoanQuery kinds = fLoanReportKinds(ReportListType(fType()));
+    const SqlStatement kinds = fLoanReportKinds(ReportListType(fType()));
     ADO_LoanList->setSql(kinds.sql, kinds.values);
     ADO_LoanList->open();
     AclSearchExecute();
@@ -184,7 +184,7 @@ void TForm_Loan_PriorityReportFee::AclSearchExecute()
         vSavedCodes << kind.code;
     }
     ADO_ListPersonel->close();
-    const LoanQuery persons = fLoanRequestPersons(ReportListType(fType()), vSavedCodes);
+    const SqlStatement persons = fLoanRequestPersons(ReportListType(fType()), vSavedCodes);
     ADO_ListPersonel->setSql(persons.sql, persons.values);
     try {
         ADO_ListPersonel->open();

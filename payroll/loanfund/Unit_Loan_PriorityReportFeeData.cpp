@@ -18,7 +18,7 @@ QList<LoanMonth> fLoanFiscalMonths(int firstMonth)
     return months;
 }
 
-LoanQuery fLoanReportKinds(ReportListType type)
+SqlStatement fLoanReportKinds(ReportListType type)
 {
     return {type == ReportListType::Loan
                 ? QStringLiteral(
@@ -45,7 +45,7 @@ QList<LoanReportKind> fLoanSavedReportList(ReportListType type)
     return kinds;
 }
 
-LoanQuery fLoanRequestPersons(ReportListType type, const QList<int> &codes)
+SqlStatement fLoanRequestPersons(ReportListType type, const QList<int> &codes)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Loan_RequestPersons(?, ?, ?::integer[])"),
             {Session.CompanyCode, int(type),

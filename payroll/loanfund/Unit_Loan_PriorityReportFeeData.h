@@ -6,6 +6,7 @@
 // requested them (dbo.Fun_Loan_RequestPersons; with nothing saved every kind of both). Reads and the save
 // throw SqlError.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_Record.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ struct LoanMonth
 };
 QList<LoanMonth> fLoanFiscalMonths(int firstMonth);
 // The type's active kinds.
-LoanQuery fLoanReportKinds(ReportListType type);
+SqlStatement fLoanReportKinds(ReportListType type);
 // A kind of the saved list, in its order.
 struct LoanReportKind
 {
@@ -35,6 +36,6 @@ struct LoanReportKind
 };
 QList<LoanReportKind> fLoanSavedReportList(ReportListType type);
 // The persons who requested the kinds (every kind when none).
-LoanQuery fLoanRequestPersons(ReportListType type, const QList<int> &codes);
+SqlStatement fLoanRequestPersons(ReportListType type, const QList<int> &codes);
 // The list saved in place of the type's old one, as one unit of work.
 void pSaveLoanReportList(ReportListType type, const QList<LoanReportKind> &kinds);

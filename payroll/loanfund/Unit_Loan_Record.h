@@ -6,6 +6,7 @@
 // every rule is the server's (the table's rights, triggers and indexes).
 
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 #include "loanfund/Unit_Loan_RecordData.h"
 
@@ -52,7 +53,7 @@ protected:
     // A list of keys and texts the server gives (key first), bound by its key.
     QComboBox *fLookupField(const QString &column, const QString &caption, const QString &sql,
                             const QVariantList &values = {});
-    QComboBox *fLookupField(const QString &column, const QString &caption, const LoanQuery &query)
+    QComboBox *fLookupField(const QString &column, const QString &caption, const SqlStatement &query)
     {
         return fLookupField(column, caption, query.sql, query.values);
     }
@@ -60,7 +61,10 @@ protected:
 public:
     // A list box filled with keys and texts the server gives (key first), keeping the key it held.
     static void pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values = {});
-    static void pFillKeys(QComboBox *box, const LoanQuery &query) { pFillKeys(box, query.sql, query.values); }
+    static void pFillKeys(QComboBox *box, const SqlStatement &query)
+    {
+        pFillKeys(box, query.sql, query.values);
+    }
 
 protected:
     // A "..." button for the action beside a field of the panel.
@@ -70,13 +74,13 @@ protected:
     // The list (its query must give Id and every bound column) and its grid's columns.
     void pSetList(const QString &sql, const QVariantList &values,
                   const QList<QPair<QString, QString>> &columns);
-    void pSetList(const LoanQuery &query, const QList<QPair<QString, QString>> &columns)
+    void pSetList(const SqlStatement &query, const QList<QPair<QString, QString>> &columns)
     {
         pSetList(query.sql, query.values, columns);
     }
     // The list read again under another query, keeping its row where it stays listed.
     void pSetListKeepingRow(const QString &sql, const QVariantList &values);
-    void pSetListKeepingRow(const LoanQuery &query) { pSetListKeepingRow(query.sql, query.values); }
+    void pSetListKeepingRow(const SqlStatement &query) { pSetListKeepingRow(query.sql, query.values); }
     // Columns the save writes besides the bound ones (a member's key under a member's relatives).
     virtual QVariantMap fExtraValues() const { return {}; }
     // The bound columns a save writes as text that are numbers or dates in the table: empty as null.

@@ -5,7 +5,7 @@
 
 #include <QSqlQuery>
 
-bool fLoanAnyRow(const LoanQuery &query)
+bool fLoanAnyRow(const SqlStatement &query)
 {
     QSqlQuery q = fOpenQuery(query.sql, query.values);
     return q.next();

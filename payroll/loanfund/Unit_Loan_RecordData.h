@@ -5,19 +5,14 @@
 // windows' own, never data. Every rule is the server's (the table's rights, triggers and indexes). Each
 // call throws SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
-// A read a window's data unit hands to the record form to run (a list or the keys and texts of a list box):
-// the statement and its bound values.
-struct LoanQuery
-{
-    QString sql;
-    QVariantList values;
-};
 // Whether the read gives a row.
-bool fLoanAnyRow(const LoanQuery &query);
+bool fLoanAnyRow(const SqlStatement &query);
 
 // A new row of the company with the columns' values: its Id.
 int fLoanInsertRow(const QString &table, const QStringList &columns, const QVariantList &values);

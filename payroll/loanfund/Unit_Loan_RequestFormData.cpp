@@ -2,7 +2,7 @@
 
 #include "data/Session.h"
 
-LoanQuery fLoanApplicantKeys()
+SqlStatement fLoanApplicantKeys()
 {
     return {
         QStringLiteral("SELECT RecNoPersona, PersonelCode || ' - ' || PersonelName FROM View_Loan_Personnel"
@@ -10,7 +10,7 @@ LoanQuery fLoanApplicantKeys()
         {Session.CompanyCode}};
 }
 
-LoanQuery fLoanRequestMembers(const QString &requestTable, int active, int requests)
+SqlStatement fLoanRequestMembers(const QString &requestTable, int active, int requests)
 {
     return {
         QStringLiteral("SELECT v.* FROM View_Loan_Personnel v WHERE v.Company = ?"

@@ -4,10 +4,11 @@
 // applicants and the fund's member list by the active state and by requests of the window's own table.
 // Reads throw SqlError.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_RecordData.h"
 
 // The fund's members as applicants, by code.
-LoanQuery fLoanApplicantKeys();
+SqlStatement fLoanApplicantKeys();
 // The members by the active state (0 active, 1 inactive, 2 all) and by requests in the table (0 with one,
 // 1 without, 2 all); the table is the window's own, never typed.
-LoanQuery fLoanRequestMembers(const QString &requestTable, int active, int requests);
+SqlStatement fLoanRequestMembers(const QString &requestTable, int active, int requests);

@@ -298,7 +298,7 @@ QString TForm_Loan_RequestLoanList::fSummaryText(const QString &amount)
 
 void TForm_Loan_RequestLoanList::pReadPayments()
 {
-    const LoanQuery payments = fLoanRequestPayments(vId);
+    const SqlStatement payments = fLoanRequestPayments(vId);
     ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
 }
@@ -551,7 +551,7 @@ QVariant TForm_Loan_RequestGuarantees::fBoundValue(const QString &column) const
 }
 
 TForm_Loan_List::TForm_Loan_List(const char *name, const QString &title, const QString &templateName,
-                                 const LoanQuery &query, const QList<QPair<QString, QString>> &columns,
+                                 const SqlStatement &query, const QList<QPair<QString, QString>> &columns,
                                  QWidget *parent)
     : QDialog(parent)
 {

@@ -13,6 +13,7 @@
 // TForm_Loan_List is the shape the turnover (Rep_Loan_Circuit) and the due list (Rep_Loan_DueList, open or
 // extended instalments only) share: shown, printed, exported.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_RequestForm.h"
 
 #include <QDialog>
@@ -95,7 +96,7 @@ class TForm_Loan_List : public QDialog
 
 public:
     TForm_Loan_List(const char *name, const QString &title, const QString &templateName,
-                    const LoanQuery &query, const QList<QPair<QString, QString>> &columns,
+                    const SqlStatement &query, const QList<QPair<QString, QString>> &columns,
                     QWidget *parent = nullptr);
     DataSet *ADO_List;
     TMyDBGrid *MyDBGrid_List;

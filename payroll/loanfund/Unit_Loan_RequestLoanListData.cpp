@@ -6,7 +6,7 @@
 
 #include <QSqlQuery>
 
-LoanQuery fLoanRequests(const QVariantList &filter)
+SqlStatement fLoanRequests(const QVariantList &filter)
 {
     return {QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ?"
                            " AND (?::integer[] IS NULL OR RequestStatus_Index = ANY (?::integer[]))"
@@ -15,7 +15,7 @@ LoanQuery fLoanRequests(const QVariantList &filter)
             filter};
 }
 
-LoanQuery fLoanRequestPayments(int request)
+SqlStatement fLoanRequestPayments(int request)
 {
     return {
         QStringLiteral(
@@ -31,7 +31,7 @@ LoanQuery fLoanRequestPayments(int request)
         {Session.CompanyCode, request}};
 }
 
-LoanQuery fLoanRequestGuarantees(int request)
+SqlStatement fLoanRequestGuarantees(int request)
 {
     return {QStringLiteral(
                 "SELECT g.*, row_number() OVER (ORDER BY g.Id) AS Row,"
@@ -42,14 +42,14 @@ LoanQuery fLoanRequestGuarantees(int request)
             {Session.CompanyCode, request}};
 }
 
-LoanQuery fLoanCircuit(const QList<int> &requests)
+SqlStatement fLoanCircuit(const QList<int> &requests)
 {
     return {QStringLiteral("SELECT * FROM dbo.SP_Loan_Circuit(?, ?::integer[])"),
             {Session.CompanyCode, requests.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
                                                      : QVariant(fSqlIntArray(requests))}};
 }
 
-LoanQuery fLoanDueInstalments(const QString &from, const QString &to)
+SqlStatement fLoanDueInstalments(const QString &from, const QString &to)
 {
     return {
         QStringLiteral(
@@ -74,7 +74,7 @@ LoanQuery fLoanDueInstalments(const QString &from, const QString &to)
         {Session.CompanyCode, from, to}};
 }
 
-LoanQuery fLoanRelativeKeys()
+SqlStatement fLoanRelativeKeys()
 {
     return {QStringLiteral(
                 "SELECT r.Id, r.Name || ' ' || r.Family || ' / ' || m.PersonelCode FROM"
@@ -83,7 +83,7 @@ LoanQuery fLoanRelativeKeys()
             QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanPersonaKeys()
+SqlStatement fLoanPersonaKeys()
 {
     return {QStringLiteral("SELECT RecNo, CodePersona || ' - ' || coalesce(NamePersona, '') || ' ' ||"
                            " coalesce(FamilyPersona, '') FROM Tbl_Acc_DefinePersona WHERE Company = ?"
@@ -91,7 +91,7 @@ LoanQuery fLoanPersonaKeys()
             QVariantList{Session.CompanyCode}};
 }
 
-LoanQuery fLoanBankKeys()
+SqlStatement fLoanBankKeys()
 {
     return {
         QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),

@@ -18,6 +18,7 @@
 // same way, its instalment amount only compared. Group operations run the chosen step on each marked
 // request, one call and transaction each; requests of another kind than the first marked are skipped.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_DefineLoanData.h"
 
 #include <QList>
@@ -59,21 +60,21 @@ static constexpr int RightLoanDecision = 14023, RightLoanPayOut = 14024, RightLo
 
 // The requests under the ticked statuses and insert methods and one member (TLoanRequestMembers::fListValues
 // of two groups).
-LoanQuery fLoanRequests(const QVariantList &filter);
+SqlStatement fLoanRequests(const QVariantList &filter);
 // A request's instalments as its booklet prints them, each carrying its request.
-LoanQuery fLoanRequestPayments(int request);
+SqlStatement fLoanRequestPayments(int request);
 // A request's guarantees.
-LoanQuery fLoanRequestGuarantees(int request);
+SqlStatement fLoanRequestGuarantees(int request);
 // The turnover of the requests (every one when empty).
-LoanQuery fLoanCircuit(const QList<int> &requests);
+SqlStatement fLoanCircuit(const QList<int> &requests);
 // The open or extended instalments due in the range.
-LoanQuery fLoanDueInstalments(const QString &from, const QString &to);
+SqlStatement fLoanDueInstalments(const QString &from, const QString &to);
 
 // Keys and texts of the request's list boxes (the kinds', contracts' and funds' are
 // Unit_Loan_DefineLoanData's).
-LoanQuery fLoanRelativeKeys();
-LoanQuery fLoanPersonaKeys();
-LoanQuery fLoanBankKeys();
+SqlStatement fLoanRelativeKeys();
+SqlStatement fLoanPersonaKeys();
+SqlStatement fLoanBankKeys();
 
 // The company's next request number.
 QString fLoanNextRequestNo();

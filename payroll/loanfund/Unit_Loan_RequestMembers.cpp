@@ -198,7 +198,7 @@ void TLoanRequestMembers::pReadMembers()
         // The grid sees the new rows; the window hears of the member once, below.
         const QScopedValueRollback reading(vReading, true);
         ADO_Members->close();
-        const LoanQuery members = fLoanRequestMembers(vRequests, active, requests);
+        const SqlStatement members = fLoanRequestMembers(vRequests, active, requests);
         ADO_Members->setSql(members.sql, members.values);
         ADO_Members->open();
         if (member <= 0 || !ADO_Members->locate({QStringLiteral("RecNoPersona")}, {member}))

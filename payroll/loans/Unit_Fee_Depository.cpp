@@ -47,8 +47,8 @@ QToolBar *fToolBar(TFormBase *form, const QList<QAction *> &more = {})
 // The company's funds into a box.
 void pAddFunds(QComboBox *box)
 {
-    for (const FeeCodeName &fund : fFeeFunds())
-        box->addItem(fund.name, fund.code.toInt());
+    for (const KeyName &fund : fFeeFunds())
+        box->addItem(fund.name, fund.key.toInt());
 }
 } // namespace
 
@@ -146,8 +146,8 @@ TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent)
     QList<QAction *> formulas;
     for (const auto &[side, caption] : {std::pair{1, "فرمول کارمند"}, std::pair{2, "فرمول کارفرما"}}) {
         auto *menu = new QMenu(this);
-        for (const FeeCodeName &type : fFeeEmployeeTypes()) {
-            const int code = type.code.toInt();
+        for (const KeyName &type : fFeeEmployeeTypes()) {
+            const int code = type.key.toInt();
             const QString name = type.name;
             connect(menu->addAction(name), &QAction::triggered, this,
                     [this, code, name, side = side] { pShowFormula(code, name, side); });
@@ -220,9 +220,9 @@ TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent)
     ADO_Enrol = fEmptyRows();
     ComboBox_Personel = new QComboBox(this);
     ComboBox_Personel->setObjectName(QStringLiteral("ComboBox_Personel"));
-    for (const FeeCodeName &person : fFeePersons())
-        ComboBox_Personel->addItem(person.code.toString() + QStringLiteral(" - ") + person.name,
-                                   person.code.toString());
+    for (const KeyName &person : fFeePersons())
+        ComboBox_Personel->addItem(person.key.toString() + QStringLiteral(" - ") + person.name,
+                                   person.key.toString());
     MyEdit_AmountEmployee = fDigitEdit(this, "MyEdit_AmountEmployee");
     MyEdit_AmountMaster = fDigitEdit(this, "MyEdit_AmountMaster");
     MyEdit_AmountStart = fDigitEdit(this, "MyEdit_AmountStart");

@@ -20,11 +20,11 @@ void pOpenNoRows(DataSet &rows)
     rows.open();
 }
 
-QList<FeeCodeName> fFeeFunds()
+KeyNames fFeeFunds()
 {
-    return fFeeCodeNames(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
-                                        " Company = ? ORDER BY RecNo"),
-                         {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
+                                    " Company = ? ORDER BY RecNo"),
+                     {Session.CompanyCode});
 }
 
 bool fAnyFund()
@@ -53,11 +53,11 @@ void pDeleteFund(int recNo)
     pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteDepository(?, ?)"), {Session.CompanyCode, recNo});
 }
 
-QList<FeeCodeName> fFeePersons()
+KeyNames fFeePersons()
 {
-    return fFeeCodeNames(QStringLiteral("SELECT PersonelCode, PersonelName FROM View_Fee_PersonelName WHERE"
-                                        " Company = ? ORDER BY PersonelCode"),
-                         {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT PersonelCode, PersonelName FROM View_Fee_PersonelName WHERE"
+                                    " Company = ? ORDER BY PersonelCode"),
+                     {Session.CompanyCode});
 }
 
 void pOpenFundMembers(DataSet &members, int fund, FundMemberDefray state)

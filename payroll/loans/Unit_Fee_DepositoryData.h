@@ -15,6 +15,7 @@
 // report gives a fund's DM<n> and DE<n> of a month of the fiscal year (its own year) per person with the
 // decree's cost centre. Edit right 14120 since 746 names the fiscal years.
 
+#include "data/Unit_Sql.h"
 #include "month/Unit_Fee_MonthChoicesData.h"
 
 #include <QJsonObject>
@@ -38,7 +39,7 @@ enum class FundMemberDefray
 void pOpenNoRows(DataSet &rows);
 
 // The company's funds, by key.
-QList<FeeCodeName> fFeeFunds();
+KeyNames fFeeFunds();
 bool fAnyFund();
 void pOpenFunds(DataSet &funds);
 // Saves a fund (recNo 0 for a new one); its key.
@@ -46,7 +47,7 @@ int fSaveFund(int recNo, const QString &name, qint64 pay, bool active);
 void pDeleteFund(int recNo);
 
 // The company's persons (code, name), by code.
-QList<FeeCodeName> fFeePersons();
+KeyNames fFeePersons();
 // The members of a fund (0: every fund) in the state, with what each has saved and how many rows.
 void pOpenFundMembers(DataSet &members, int fund, FundMemberDefray state);
 // Saved, settled, lent and repaid over the same members; none when the read gives no row.

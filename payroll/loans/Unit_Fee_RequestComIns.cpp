@@ -71,8 +71,8 @@ void TForm_Fee_RequestComIns::pLoad(TFee_RequestHub::Mode mode)
     };
     ComboBox_ComIns->clear();
     ComboBox_ComIns->addItem(QString(), 0);
-    for (const FeeCodeName &kind : fComInsKinds(value("CodeComIns").toInt()))
-        ComboBox_ComIns->addItem(kind.name, kind.code.toInt());
+    for (const KeyName &kind : fComInsKinds(value("CodeComIns").toInt()))
+        ComboBox_ComIns->addItem(kind.name, kind.key.toInt());
     ComboBox_ComIns->setCurrentIndex(std::max(0, ComboBox_ComIns->findData(value("CodeComIns").toInt())));
     MyEdit_StartDate->setText(value("StartDate").toString());
     MyEdit_EndDate->setText(value("EndDate").toString());

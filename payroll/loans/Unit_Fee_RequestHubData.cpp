@@ -211,36 +211,34 @@ QList<FeeScheduleRow> fPremiumScheduleRows(qint64 master, qint64 employee, const
     return rows;
 }
 
-QList<FeeCodeName> fComInsKinds(int current)
+KeyNames fComInsKinds(int current)
 {
-    return fFeeCodeNames(
-        QStringLiteral("SELECT CodeComIns, FarsiComIns FROM Tbl_Fee_DefineComIns WHERE"
-                       " Company = ? AND (ON_OFF = 1 OR CodeComIns = ?) ORDER BY CodeComIns"),
-        {Session.CompanyCode, current});
+    return fKeyNames(QStringLiteral("SELECT CodeComIns, FarsiComIns FROM Tbl_Fee_DefineComIns WHERE"
+                                    " Company = ? AND (ON_OFF = 1 OR CodeComIns = ?) ORDER BY CodeComIns"),
+                     {Session.CompanyCode, current});
 }
 
-QList<FeeCodeName> fLoanKinds(int current)
+KeyNames fLoanKinds(int current)
 {
-    return fFeeCodeNames(QStringLiteral("SELECT CodeLoan, FarsiLoan FROM Tbl_Fee_DefineLoan WHERE Company = ?"
-                                        " AND (ON_OFF = 1 OR CodeLoan = ?) ORDER BY CodeLoan"),
-                         {Session.CompanyCode, current});
+    return fKeyNames(QStringLiteral("SELECT CodeLoan, FarsiLoan FROM Tbl_Fee_DefineLoan WHERE Company = ?"
+                                    " AND (ON_OFF = 1 OR CodeLoan = ?) ORDER BY CodeLoan"),
+                     {Session.CompanyCode, current});
 }
 
-QList<FeeCodeName> fLoanFunds(int current)
+KeyNames fLoanFunds(int current)
 {
-    return fFeeCodeNames(
+    return fKeyNames(
         QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE Company = ?"
                        " AND (Active = 1 OR RecNo = ?) ORDER BY RecNo"),
         {Session.CompanyCode, current});
 }
 
-QList<FeeCodeName> fLoanSponsors(const QString &current)
+KeyNames fLoanSponsors(const QString &current)
 {
-    return fFeeCodeNames(
-        QStringLiteral("SELECT PersonelCode, PersonelName FROM View_Fee_PersonelName WHERE"
-                       " Company = ? AND (coalesce(ActivePersonel, 0) = 0 OR PersonelCode = ?)"
-                       " ORDER BY PersonelCode"),
-        {Session.CompanyCode, current});
+    return fKeyNames(QStringLiteral("SELECT PersonelCode, PersonelName FROM View_Fee_PersonelName WHERE"
+                                    " Company = ? AND (coalesce(ActivePersonel, 0) = 0 OR PersonelCode = ?)"
+                                    " ORDER BY PersonelCode"),
+                     {Session.CompanyCode, current});
 }
 
 qint64 fLoanPayPrice(qint64 price, bool lot, const QString &rate, int months)

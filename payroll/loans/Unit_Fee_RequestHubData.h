@@ -43,6 +43,7 @@
 // the work record needs no loan right); saved again it takes nothing more; its delete marks them due again.
 // The payslip takes L and C from the work record and the fund shares as dbo.Fun_Fee_PayslipInputs reads them.
 
+#include "data/Unit_Sql.h"
 #include "month/Unit_Fee_MonthChoicesData.h"
 
 #include <QJsonArray>
@@ -118,10 +119,10 @@ QList<FeeScheduleRow> fPremiumScheduleRows(qint64 master, qint64 employee, const
 
 // The active complementary insurance kinds, loan kinds and funds, and the active persons who may stand
 // sponsor, each with the request's own (current) when it is no longer active.
-QList<FeeCodeName> fComInsKinds(int current);
-QList<FeeCodeName> fLoanKinds(int current);
-QList<FeeCodeName> fLoanFunds(int current);
-QList<FeeCodeName> fLoanSponsors(const QString &current);
+KeyNames fComInsKinds(int current);
+KeyNames fLoanKinds(int current);
+KeyNames fLoanFunds(int current);
+KeyNames fLoanSponsors(const QString &current);
 
 // The repayment amount of a loan: the amount with interest at the rate (percent, decimals kept) over the
 // months when lot.

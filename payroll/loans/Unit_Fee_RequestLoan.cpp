@@ -232,17 +232,17 @@ void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
     // Active kinds and funds, and the request's own when it is no longer active.
     ComboBox_Loan->clear();
     ComboBox_Loan->addItem(QString(), 0);
-    for (const FeeCodeName &kind : fLoanKinds(value("CodeLoan").toInt()))
-        ComboBox_Loan->addItem(kind.name, kind.code.toInt());
+    for (const KeyName &kind : fLoanKinds(value("CodeLoan").toInt()))
+        ComboBox_Loan->addItem(kind.name, kind.key.toInt());
     ComboBox_Depository->clear();
     ComboBox_Depository->addItem(QStringLiteral("بدون صندوق"), 0);
-    for (const FeeCodeName &fund : fLoanFunds(value("RefDepository").toInt()))
-        ComboBox_Depository->addItem(fund.name, fund.code.toInt());
+    for (const KeyName &fund : fLoanFunds(value("RefDepository").toInt()))
+        ComboBox_Depository->addItem(fund.name, fund.key.toInt());
     ComboBox_Sponsor->clear();
     ComboBox_Sponsor->addItem(QString(), QString());
-    for (const FeeCodeName &sponsor : fLoanSponsors(value("CodeSponsor").toString()))
-        ComboBox_Sponsor->addItem(sponsor.code.toString() + QStringLiteral(" - ") + sponsor.name,
-                                  sponsor.code.toString());
+    for (const KeyName &sponsor : fLoanSponsors(value("CodeSponsor").toString()))
+        ComboBox_Sponsor->addItem(sponsor.key.toString() + QStringLiteral(" - ") + sponsor.name,
+                                  sponsor.key.toString());
 
     ComboBox_Loan->setCurrentIndex(std::max(0, ComboBox_Loan->findData(value("CodeLoan").toInt())));
     ComboBox_Depository->setCurrentIndex(

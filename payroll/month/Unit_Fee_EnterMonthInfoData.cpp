@@ -56,11 +56,11 @@ QList<TMonthPanelItem> fMonthPanelItems(const FeeMonthRecordPeriod &period)
 QList<TMonthKind> fMonthLeaves(int employeeType)
 {
     QList<TMonthKind> leaves;
-    for (const FeeCodeName &leave : fFeeCodeNames(
+    for (const KeyName &leave : fKeyNames(
              QStringLiteral("SELECT LatinVacation, FarsiVacation FROM Tbl_Fee_DefineVacation "
                             "WHERE Company = ? AND EmployeeCode = ? AND ON_OFF = 1 ORDER BY CodeVacation"),
              {Session.CompanyCode, employeeType}))
-        leaves << TMonthKind{leave.code.toString(), leave.name};
+        leaves << TMonthKind{leave.key.toString(), leave.name};
     return leaves;
 }
 

@@ -7,27 +7,18 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-QList<FeeCodeName> fFeeCodeNames(const QString &sql, const QVariantList &values)
+KeyNames fFeeEmployeeTypes()
 {
-    QList<FeeCodeName> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0), q.value(1).toString()});
-    return rows;
+    return fKeyNames(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
+                                    " WHERE Company = ? ORDER BY EmployeeCode"),
+                     {Session.CompanyCode});
 }
 
-QList<FeeCodeName> fFeeEmployeeTypes()
+KeyNames fFeeInsurances()
 {
-    return fFeeCodeNames(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                                        " WHERE Company = ? ORDER BY EmployeeCode"),
-                         {Session.CompanyCode});
-}
-
-QList<FeeCodeName> fFeeInsurances()
-{
-    return fFeeCodeNames(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                                        " WHERE Company = ? ORDER BY CodeInsurance"),
-                         {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
+                                    " WHERE Company = ? ORDER BY CodeInsurance"),
+                     {Session.CompanyCode});
 }
 
 QList<QVariantList> fFeeRows(const QString &sql, const QVariantList &values)

@@ -4,6 +4,8 @@
 // employment types and insurances as list boxes show them, a list of codes and names, one value. Each throws
 // SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -11,17 +13,9 @@
 
 class DataSet;
 
-// A code and its name, as a list box shows them.
-struct FeeCodeName
-{
-    QVariant code;
-    QString name;
-};
-// The rows of a read of two columns, the code and its name.
-QList<FeeCodeName> fFeeCodeNames(const QString &sql, const QVariantList &values);
 // The company's employment types and insurances, by code.
-QList<FeeCodeName> fFeeEmployeeTypes();
-QList<FeeCodeName> fFeeInsurances();
+KeyNames fFeeEmployeeTypes();
+KeyNames fFeeInsurances();
 // The rows of a read, each its columns in order.
 QList<QVariantList> fFeeRows(const QString &sql, const QVariantList &values);
 // Every column of the company's employment types, by code, for a list (opened by the caller).

@@ -77,10 +77,10 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
 
     pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
     try {
-        for (const FeeCodeName &type : fFeeEmployeeTypes())
-            DBLookupComboBox1->addItem(type.name, type.code);
-        for (const FeeCodeName &insurance : fFeeInsurances())
-            DBLookup_Insurance->addItem(insurance.name, insurance.code);
+        for (const KeyName &type : fFeeEmployeeTypes())
+            DBLookupComboBox1->addItem(type.name, type.key);
+        for (const KeyName &insurance : fFeeInsurances())
+            DBLookup_Insurance->addItem(insurance.name, insurance.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

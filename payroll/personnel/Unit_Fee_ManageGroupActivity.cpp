@@ -24,7 +24,7 @@
 
 namespace {
 // Fills a list box with (key, caption) rows; a failed read is told and leaves it empty.
-void pFillChoices(QComboBox *box, const std::function<QList<QPair<QVariant, QString>>()> &read)
+void pFillChoices(QComboBox *box, const std::function<KeyNames()> &read)
 {
     box->clear();
     try {

@@ -36,7 +36,7 @@ QVariantList fCandidateValues(const FeeGroupCandidates &filter)
 }
 } // namespace
 
-QList<QPair<QVariant, QString>> fFeeServiceTypes()
+KeyNames fFeeServiceTypes()
 {
     return fKeyNames(
         QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
@@ -44,14 +44,14 @@ QList<QPair<QVariant, QString>> fFeeServiceTypes()
         {Session.CompanyCode});
 }
 
-QList<QPair<QVariant, QString>> fFeeInsuranceArms(const QVariant &insurance)
+KeyNames fFeeInsuranceArms(const QVariant &insurance)
 {
     return fKeyNames(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
                                     " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
                      {Session.CompanyCode, insurance});
 }
 
-QList<QPair<QVariant, QString>> fFeePromiseNumbers(const QVariant &arm)
+KeyNames fFeePromiseNumbers(const QVariant &arm)
 {
     return fKeyNames(QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
                                     " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),

@@ -5,6 +5,8 @@
 // only) and the run for one person (dbo.SP_Fee_GroupActivity, a transaction of its own, which holds every
 // rule). Every call throws SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -29,9 +31,9 @@ struct FeeGroupCandidates
 };
 
 // (key, title) rows for a box: the service types, the insurance's branches, the branch's contract rows.
-QList<QPair<QVariant, QString>> fFeeServiceTypes();
-QList<QPair<QVariant, QString>> fFeeInsuranceArms(const QVariant &insurance);
-QList<QPair<QVariant, QString>> fFeePromiseNumbers(const QVariant &arm);
+KeyNames fFeeServiceTypes();
+KeyNames fFeeInsuranceArms(const QVariant &insurance);
+KeyNames fFeePromiseNumbers(const QVariant &arm);
 
 // The candidates not yet chosen: PersonelCode, FirstName, LastName.
 void pOpenFeeGroupCandidates(DataSet &list, const FeeGroupCandidates &filter);

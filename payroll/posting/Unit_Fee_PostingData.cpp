@@ -25,7 +25,7 @@ int fPostingGroupItem()
 }
 } // namespace
 
-LoanQuery fFeeMoeinKeys()
+SqlStatement fFeeMoeinKeys()
 {
     return {QStringLiteral(
                 "SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ?"
@@ -33,14 +33,14 @@ LoanQuery fFeeMoeinKeys()
             {Session.CompanyCode}};
 }
 
-LoanQuery fFeeEmployeeTypeKeys()
+SqlStatement fFeeEmployeeTypeKeys()
 {
     return {QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
                            " WHERE Company = ? ORDER BY EmployeeCode"),
             {Session.CompanyCode}};
 }
 
-LoanQuery fFeeInsuranceKeys()
+SqlStatement fFeeInsuranceKeys()
 {
     return {QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
                            " WHERE Company = ? ORDER BY CodeInsurance"),
@@ -63,9 +63,10 @@ QString fFeeUnlinkedItems(const QVariant &year, const QVariant &month)
 
 PostingTotals fFeeBuildPosting(const QJsonArray &documents, bool merge)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Fee_BuildPosting(?, ?,"
-                                            " ?::jsonb, ?)"),
-                             {Session.CompanyCode, Session.FiscalYearStart, fPostingDocumentsJson(documents), merge});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Fee_BuildPosting(?, ?,"
+                                  " ?::jsonb, ?)"),
+                   {Session.CompanyCode, Session.FiscalYearStart, fPostingDocumentsJson(documents), merge});
     return fPostingTotals(q);
 }
 

@@ -33,6 +33,7 @@
 // - A month being posted or posted keeps its payslips (dbo.Fun_Fee_MonthPostingRefusal, asked by
 //   dbo.SP_Fee_SavePayslip) until the voucher is taken back.
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_RecordData.h"
 #include "posting/Unit_Acc_PostingRun.h"
 
@@ -60,9 +61,9 @@ enum class OperatorMoeinKind
 };
 
 // The company's active Moein accounts ("code - name"), employment types and insurance kinds, as key lists.
-LoanQuery fFeeMoeinKeys();
-LoanQuery fFeeEmployeeTypeKeys();
-LoanQuery fFeeInsuranceKeys();
+SqlStatement fFeeMoeinKeys();
+SqlStatement fFeeEmployeeTypeKeys();
+SqlStatement fFeeInsuranceKeys();
 
 // The fiscal year's payroll documents, new (not posted) or posted, grouped by the company's FeeMember item.
 void pOpenFeePostingDocuments(DataSet &documents, bool newDocuments);

@@ -414,7 +414,7 @@ void TForm_Fee_SalaryFeePerusal::AclExportToExecute()
 
 void TForm_Fee_SalaryFeePerusal::AclExportToChartExecute()
 {
-    const FeePerusalStatement statement = fFeePerusalChartStatement(fRequest());
+    const SqlStatement statement = fFeePerusalChartStatement(fRequest());
     TForm_Main_ExportToChart chart(this);
     try {
         chart.AddFieldToLisBox(statement.sql, statement.values, ADO_Perusal, MyDBGrid_Perusal,

@@ -22,7 +22,7 @@ QString fPerusalVoucherValue(const QString &select, const QString &condition, co
 }
 } // namespace
 
-FeePerusalStatement fFeePerusalStatement(const FeePerusalRequest &request)
+SqlStatement fFeePerusalStatement(const FeePerusalRequest &request)
 {
     QVariantList values{request.startDate, request.endDate,   request.description, Session.CompanyCode,
                         request.level,     request.startDate, request.endDate};
@@ -39,15 +39,15 @@ FeePerusalStatement fFeePerusalStatement(const FeePerusalRequest &request)
             values};
 }
 
-FeePerusalStatement fFeePerusalChartStatement(const FeePerusalRequest &request)
+SqlStatement fFeePerusalChartStatement(const FeePerusalRequest &request)
 {
-    const FeePerusalStatement statement = fFeePerusalStatement(request);
+    const SqlStatement statement = fFeePerusalStatement(request);
     return {QStringLiteral("SELECT * FROM (%1) r WHERE true").arg(statement.sql), statement.values};
 }
 
 void pOpenFeePerusal(DataSet &rows, const FeePerusalRequest &request)
 {
-    const FeePerusalStatement statement = fFeePerusalStatement(request);
+    const SqlStatement statement = fFeePerusalStatement(request);
     rows.setSql(statement.sql, statement.values);
     pReOpenDataSet(rows, QStringLiteral("RecNo"));
 }

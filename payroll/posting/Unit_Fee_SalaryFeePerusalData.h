@@ -6,6 +6,8 @@
 // posted, so the ledger's rules of what the user sees hold; at the cost centre and activity levels each row
 // carries its person-hours (the salary time sheets' hours of the period).
 
+#include "data/Unit_Sql.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -20,17 +22,11 @@ struct FeePerusalRequest
     QVariantList restrictions, numberRange;
     bool balanceOnly = false;
 };
-// A statement with its values, for the chart's own reader.
-struct FeePerusalStatement
-{
-    QString sql;
-    QVariantList values;
-};
 // The review's rows with the period, the description and the rows' person-hours' total ("hours:minutes").
-FeePerusalStatement fFeePerusalStatement(const FeePerusalRequest &request);
+SqlStatement fFeePerusalStatement(const FeePerusalRequest &request);
 void pOpenFeePerusal(DataSet &rows, const FeePerusalRequest &request);
 // The same rows as the chart's reader filters them.
-FeePerusalStatement fFeePerusalChartStatement(const FeePerusalRequest &request);
+SqlStatement fFeePerusalChartStatement(const FeePerusalRequest &request);
 
 // The first and last voucher dates of the fiscal year's saved vouchers numbered from first / up to last.
 QString fFeeVoucherFirstDate(int first);

@@ -18,11 +18,11 @@ QList<FeeListEntry> fReportListEntries(const QString &sql, const QVariantList &v
 } // namespace
 
 namespace {
-QList<FeeListEntry> fEntries(const QList<FeeCodeName> &rows)
+QList<FeeListEntry> fEntries(const KeyNames &rows)
 {
     QList<FeeListEntry> entries;
-    for (const FeeCodeName &row : rows)
-        entries << FeeListEntry{row.code, row.code.toString(), row.name};
+    for (const KeyName &row : rows)
+        entries << FeeListEntry{row.key, row.key.toString(), row.name};
     return entries;
 }
 } // namespace

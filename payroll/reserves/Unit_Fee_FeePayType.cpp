@@ -368,7 +368,7 @@ TForm_Fee_FilterPayType::TForm_Fee_FilterPayType(TForm_Fee_FeePayType *report)
     CheckBox_Default->setChecked(true);
     ComboBox_Bank->addItem(QStringLiteral("تمام بانک ها"), 0);
     try {
-        for (const FeeKeyName &bank : fFeeBanks())
+        for (const KeyName &bank : fFeeBanks())
             ComboBox_Bank->addItem(bank.name, bank.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -379,7 +379,7 @@ TForm_Fee_FilterPayType::TForm_Fee_FilterPayType(TForm_Fee_FeePayType *report)
         const int bank = ComboBox_Bank->currentData().toInt();
         if (bank <= 0) return;
         try {
-            for (const FeeKeyName &arm : fFeeBankArms(bank))
+            for (const KeyName &arm : fFeeBankArms(bank))
                 ComboBox_Arm->addItem(arm.name, arm.key);
         } catch (const SqlError &e) {
             pMsgSqlError(e);

@@ -33,15 +33,6 @@ QVariantList fPayTypeScopeValues(const FeePayTypeScope &scope)
     return {Session.CompanyCode, int(scope.source), scope.year,     scope.month,
             scope.insurance,     scope.employee,    scope.orderCode};
 }
-
-QList<FeeKeyName> fPayTypeKeyNames(const QString &sql, const QVariantList &values)
-{
-    QList<FeeKeyName> list;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        list.append({q.value(0), q.value(1).toString()});
-    return list;
-}
 } // namespace
 
 QList<FeePayTypeRow> fFeePayTypeRows(const FeePayTypeScope &scope)
@@ -93,16 +84,16 @@ QString fFeeExtendedPayItemName(int orderCode)
                      {Session.CompanyCode, orderCode});
 }
 
-QList<FeeKeyName> fFeeBanks()
+KeyNames fFeeBanks()
 {
-    return fPayTypeKeyNames(
+    return fKeyNames(
         QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY RecNo"),
         {Session.CompanyCode});
 }
 
-QList<FeeKeyName> fFeeBankArms(int bank)
+KeyNames fFeeBankArms(int bank)
 {
-    return fPayTypeKeyNames(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Acc_DefineArm WHERE "
-                                           "Company = ? AND RefBank = ? ORDER BY RecNo"),
-                            {Session.CompanyCode, bank});
+    return fKeyNames(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Acc_DefineArm WHERE "
+                                    "Company = ? AND RefBank = ? ORDER BY RecNo"),
+                     {Session.CompanyCode, bank});
 }

@@ -6,6 +6,8 @@
 // first); dbo.SP_Fee_UpdatePayType sets the method and the date paid of chosen persons of one calculation
 // kind, under the right of the payment's own work (the payslip's 699).
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,11 +61,6 @@ void pOpenFeePayTypeReport(DataSet &rows, const FeePayTypeScope &scope, int payT
 // The item of a payment outside the work record.
 QString fFeeExtendedPayItemName(int orderCode);
 
-struct FeeKeyName
-{
-    QVariant key;
-    QString name;
-};
 // The company's banks, and a bank's branches.
-QList<FeeKeyName> fFeeBanks();
-QList<FeeKeyName> fFeeBankArms(int bank);
+KeyNames fFeeBanks();
+KeyNames fFeeBankArms(int bank);

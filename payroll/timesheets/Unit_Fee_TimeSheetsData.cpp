@@ -8,14 +8,14 @@
 #include <QJsonDocument>
 #include <QSqlQuery>
 
-LoanQuery fFeeProjectKeys()
+SqlStatement fFeeProjectKeys()
 {
     return {QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject"
                            " WHERE Company = ? ORDER BY CodeProject"),
             {Session.CompanyCode}};
 }
 
-LoanQuery fFeePersonKeys()
+SqlStatement fFeePersonKeys()
 {
     return {QStringLiteral("SELECT PersonelCode, PersonelCode || ' - ' || PersonelName FROM"
                            " dbo.View_Fee_PersonelName WHERE Company = ? ORDER BY PersonelCode"),

@@ -43,6 +43,7 @@
 // activity and person once without. Right 761, which the table's insert right 755 does not give.
 // dbo.SP_Fee_DeleteCostProject: a month's sheets of a kind, one person's or everyone's (right 728).
 
+#include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_RecordData.h"
 
 #include <QJsonArray>
@@ -81,9 +82,9 @@ enum class StaffingNode
 };
 
 // The company's activities ("code - name") as a key list.
-LoanQuery fFeeProjectKeys();
+SqlStatement fFeeProjectKeys();
 // The company's persons ("code - name") as a key list.
-LoanQuery fFeePersonKeys();
+SqlStatement fFeePersonKeys();
 
 // The year's input unit and unabsorbed activity; none when the year has no setting.
 struct FeeTimeSheetSetting

@@ -38,11 +38,11 @@
 #include <QVBoxLayout>
 
 namespace {
-void pFill(QComboBox *box, const QList<PorChoice> &choices, bool empty = false)
+void pFill(QComboBox *box, const KeyNames &choices, bool empty = false)
 {
     box->clear();
     if (empty) box->addItem(QString(), 0);
-    for (const PorChoice &choice : choices)
+    for (const KeyName &choice : choices)
         box->addItem(choice.name, choice.key);
 }
 
@@ -107,7 +107,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Combo_Station = new QComboBox(entry);
     Combo_Shift = new QComboBox(entry);
     pFill(Combo_Shift, fPorShiftChoices(), true);
-    const QList<PorChoice> cellars = fPorEntryCellarChoices();
+    const KeyNames cellars = fPorEntryCellarChoices();
     Combo_CellarUse = new QComboBox(entry);
     pFill(Combo_CellarUse, cellars, true);
     Combo_CellarService = new QComboBox(entry);
@@ -213,7 +213,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Combo_Product->setVisible(!fProject());
     Combo_Material = new QComboBox(entry);
     pFill(Combo_Material, fPorGoodsChoices());
-    const QList<PorChoice> projects = fPorProjectChoices();
+    const KeyNames projects = fPorProjectChoices();
     Combo_Project = new QComboBox(entry);
     pFill(Combo_Project, projects);
     Combo_Stop = new QComboBox(entry);
@@ -502,7 +502,7 @@ void TForm_Por_DailyReport::pFillProducts()
 void TForm_Por_DailyReport::pChooseProjectProducts()
 {
     if (!fEditable()) return;
-    const PorStatement products =
+    const SqlStatement products =
         fPorProjectProductList(Combo_Activity->currentData().toInt(), Combo_Station->currentData().toInt());
     pAddProjectProducts(
         RqstPickers::fPickQueryRows(this, products.sql, products.values, QStringLiteral("لیست محصولات"),
@@ -1094,7 +1094,7 @@ void TForm_Por_DailyReport::pChooseBaseRows()
     }
     const auto columns = fBaseRowColumns(QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید"),
                                          QStringLiteral("RequestNo"));
-    const PorStatement orderRows =
+    const SqlStatement orderRows =
         fPorReportOrderRows(Edit_ReportDate->text(), Combo_Activity->currentData().toInt());
     pBaseRows(RqstPickers::fPickQueryRows(this, orderRows.sql, orderRows.values,
                                           QStringLiteral("لیست ") + Combo_Base->currentText(), columns, 900));

@@ -9,9 +9,9 @@
 #include <QSqlQuery>
 
 namespace {
-QList<PorChoice> fChoices(const QString &sql, const QVariantList &values)
+KeyNames fChoices(const QString &sql, const QVariantList &values)
 {
-    QList<PorChoice> choices;
+    KeyNames choices;
     QSqlQuery q = fOpenQuery(sql, values);
     while (q.next())
         choices.append({q.value(0), q.value(1).toString()});
@@ -40,7 +40,7 @@ QJsonObject fConsumptionRow(const QSqlQuery &q)
 }
 } // namespace
 
-QList<PorChoice> fPorActiveProcessChoices()
+KeyNames fPorActiveProcessChoices()
 {
     return fChoices(
         QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM "
@@ -48,7 +48,7 @@ QList<PorChoice> fPorActiveProcessChoices()
         {Session.CompanyCode});
 }
 
-QList<PorChoice> fPorShiftChoices()
+KeyNames fPorShiftChoices()
 {
     return fChoices(
         QStringLiteral("SELECT RecNo, ShiftName || ' (' || to_char(make_time(StartTime, StartTimeMin, 0), "
@@ -57,7 +57,7 @@ QList<PorChoice> fPorShiftChoices()
         {Session.CompanyCode});
 }
 
-QList<PorChoice> fPorEntryCellarChoices()
+KeyNames fPorEntryCellarChoices()
 {
     return fChoices(
         QStringLiteral("SELECT c.RecNo, c.CodeCellar || ' - ' || c.NameCellar FROM Tbl_Clr_DefineCellar c "
@@ -66,7 +66,7 @@ QList<PorChoice> fPorEntryCellarChoices()
         {Session.CompanyCode});
 }
 
-QList<PorChoice> fPorReportBaseChoices()
+KeyNames fPorReportBaseChoices()
 {
     return fChoices(
         QStringLiteral(
@@ -78,7 +78,7 @@ QList<PorChoice> fPorReportBaseChoices()
         {Session.CompanyCode});
 }
 
-QList<PorChoice> fPorGoodsChoices()
+KeyNames fPorGoodsChoices()
 {
     return fChoices(
         QStringLiteral("SELECT RecNo, CodeObject || ' - ' || NameObject FROM Tbl_Clr_DefineObject "
@@ -86,14 +86,14 @@ QList<PorChoice> fPorGoodsChoices()
         {Session.CompanyCode});
 }
 
-QList<PorChoice> fPorProjectChoices()
+KeyNames fPorProjectChoices()
 {
     return fChoices(QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM "
                                    "Tbl_Acc_DefineProject WHERE Company = ? ORDER BY CodeProject"),
                     {Session.CompanyCode});
 }
 
-QList<PorChoice> fPorPersonelChoices()
+KeyNames fPorPersonelChoices()
 {
     return fChoices(
         QStringLiteral("SELECT RNFormal, PersonelCode || ' - ' || PersonelName FROM View_Fee_PersonelName "
@@ -101,7 +101,7 @@ QList<PorChoice> fPorPersonelChoices()
         {Session.CompanyCode});
 }
 
-QList<PorChoice> fPorProcessStationChoices(int process)
+KeyNames fPorProcessStationChoices(int process)
 {
     return fChoices(
         QStringLiteral("SELECT s.RNCostCenter, %1 FROM "
@@ -112,7 +112,7 @@ QList<PorChoice> fPorProcessStationChoices(int process)
         {Session.CompanyCode, process});
 }
 
-QList<PorChoice> fPorProcessProductChoices(int process)
+KeyNames fPorProcessProductChoices(int process)
 {
     return fChoices(
         QStringLiteral(
@@ -177,7 +177,7 @@ int fPorReportRight(ReportKind kind, ReportStepRight step)
         .toInt();
 }
 
-PorStatement fPorProjectProductList(int process, int station)
+SqlStatement fPorProjectProductList(int process, int station)
 {
     return {
         QStringLiteral(
@@ -193,7 +193,7 @@ PorStatement fPorProjectProductList(int process, int station)
         {Session.CompanyCode, process, station}};
 }
 
-PorStatement fPorReportOrderRows(const QString &date, int process)
+SqlStatement fPorReportOrderRows(const QString &date, int process)
 {
     return {
         QStringLiteral(

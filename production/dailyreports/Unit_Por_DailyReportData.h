@@ -11,6 +11,7 @@
 // (dbo.Fun_Por_ReportRight). The rows are held by the window as the save takes them (JSON arrays of
 // products with their consumption, activities and people, and of stoppages).
 
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QJsonArray>
@@ -59,27 +60,20 @@ enum class ReportStepRight
 constexpr int ReportBaseNone = 1000;
 constexpr int ReportBaseOrders = 4001;
 
-// An entry of a chooser: its key as the server gives it and its caption.
-struct PorChoice
-{
-    QVariant key;
-    QString name;
-};
-
 // The company's active processes, shifts (with their hours), the warehouses the user may enter documents
 // in, the base kinds the setting of kind 4002 lists (its first standing for none, ReportBaseNone), goods,
 // projects and people.
-QList<PorChoice> fPorActiveProcessChoices();
-QList<PorChoice> fPorShiftChoices();
-QList<PorChoice> fPorEntryCellarChoices();
-QList<PorChoice> fPorReportBaseChoices();
-QList<PorChoice> fPorGoodsChoices();
-QList<PorChoice> fPorProjectChoices();
-QList<PorChoice> fPorPersonelChoices();
+KeyNames fPorActiveProcessChoices();
+KeyNames fPorShiftChoices();
+KeyNames fPorEntryCellarChoices();
+KeyNames fPorReportBaseChoices();
+KeyNames fPorGoodsChoices();
+KeyNames fPorProjectChoices();
+KeyNames fPorPersonelChoices();
 // The stations of the process in order of priority.
-QList<PorChoice> fPorProcessStationChoices(int process);
+KeyNames fPorProcessStationChoices(int process);
 // The products of every station of the process with their methods, keyed "item:method:unit".
-QList<PorChoice> fPorProcessProductChoices(int process);
+KeyNames fPorProcessProductChoices(int process);
 
 // The fiscal year's reports of the kind: the user's own and those of the issuers the production system's
 // group rights (system 3000) let him see.
@@ -92,9 +86,9 @@ int fPorReportRight(ReportKind kind, ReportStepRight step);
 
 // «لیست محصولات» of a project report: the goods of the station, each with the project of the station's
 // standard activities (the highest).
-PorStatement fPorProjectProductList(int process, int station);
+SqlStatement fPorProjectProductList(int process, int station);
 // «دستور ساخت»: the open rows of confirmed orders of the process's station products, confirmed by the date.
-PorStatement fPorReportOrderRows(const QString &date, int process);
+SqlStatement fPorReportOrderRows(const QString &date, int process);
 
 struct PorReport
 {

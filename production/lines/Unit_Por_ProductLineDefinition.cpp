@@ -77,7 +77,7 @@ TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent
 
 void TForm_Por_ProductLineDefinition::pLoadLines(int current)
 {
-    QList<PorKeyName> lines;
+    IdNames lines;
     try {
         lines = fPorProductLines();
     } catch (const SqlError &e) {
@@ -159,7 +159,7 @@ bool TForm_Por_ProductLineDefinition::fDelete()
 
 void TForm_Por_ProductLineDefinition::pPrint(int mode)
 {
-    const PorStatement rows = fPorProductLinesPrint();
+    const SqlStatement rows = fPorProductLinesPrint();
     pReportRows(this, mode, QStringLiteral("Rep_Por_ProductLineDefinition"), windowTitle(), rows.sql,
                 rows.values);
 }

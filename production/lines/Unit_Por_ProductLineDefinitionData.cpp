@@ -8,11 +8,11 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-QList<PorKeyName> fPorProductLines()
+IdNames fPorProductLines()
 {
-    return fPorKeyNames(QStringLiteral("SELECT RowId, NameProductLine FROM Tbl_Por_DefineProductLine "
-                                       "WHERE Company = ? ORDER BY RowId"),
-                        {Session.CompanyCode});
+    return fIdNames(QStringLiteral("SELECT RowId, NameProductLine FROM Tbl_Por_DefineProductLine "
+                                   "WHERE Company = ? ORDER BY RowId"),
+                    {Session.CompanyCode});
 }
 
 PorProductLine fPorProductLine(int line)
@@ -46,7 +46,7 @@ void pPorDeleteProductionLine(int line)
                {Session.CompanyCode, line});
 }
 
-PorStatement fPorProductLinesPrint()
+SqlStatement fPorProductLinesPrint()
 {
     return {QStringLiteral(
                 "SELECT l.RowId, l.NameProductLine, CASE l.Linebasis WHEN 1 THEN 'مرحله' ELSE 'ایستگاه' END "

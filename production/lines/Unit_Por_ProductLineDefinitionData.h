@@ -5,6 +5,7 @@
 // whole list of stations by dbo.SP_Por_SaveProductionLine, which checks the rights (7257 new, 7258 edit);
 // a line's delete takes its stations with it (cascading keys).
 
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ struct PorProductLine
 };
 
 // The company's lines (key RowId, name), in key order.
-QList<PorKeyName> fPorProductLines();
+IdNames fPorProductLines();
 // A line's basis and stations.
 PorProductLine fPorProductLine(int line);
 // Saves the line (0: a new one) with its stations; its key.
@@ -40,4 +41,4 @@ int fPorSaveProductionLine(int line, const QString &name, Linebasis basis,
 void pPorDeleteProductionLine(int line);
 // The rows "Rep_Por_ProductLineDefinition" prints: every line of the company with its stations in order of
 // priority.
-PorStatement fPorProductLinesPrint();
+SqlStatement fPorProductLinesPrint();

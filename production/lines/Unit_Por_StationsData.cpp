@@ -17,21 +17,12 @@ QString fStationCaption(const QString &centre)
     return QStringLiteral("%1.CodeCostCenter || ' - ' || %1.NameCostCenter").arg(centre);
 }
 
-QList<PorKeyName> fPorKeyNames(const QString &sql, const QVariantList &values)
+IdNames fPorStations()
 {
-    QList<PorKeyName> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
-}
-
-QList<PorKeyName> fPorStations()
-{
-    return fPorKeyNames(QStringLiteral("SELECT c.RecNo, %1 FROM Tbl_Acc_DefineCostCenter c WHERE "
-                                       "c.Company = ? AND c.Active = 1 ORDER BY c.CodeCostCenter")
-                            .arg(fStationCaption(QStringLiteral("c"))),
-                        {Session.CompanyCode});
+    return fIdNames(QStringLiteral("SELECT c.RecNo, %1 FROM Tbl_Acc_DefineCostCenter c WHERE "
+                                   "c.Company = ? AND c.Active = 1 ORDER BY c.CodeCostCenter")
+                        .arg(fStationCaption(QStringLiteral("c"))),
+                    {Session.CompanyCode});
 }
 
 QList<PorStationRow> fPorStationsOf(StationParent kind, int parent)

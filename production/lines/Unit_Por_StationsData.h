@@ -4,6 +4,8 @@
 // periods of a fiscal year, which the pickers and the station grids offer, and the list and statement types
 // the production data twins return. Each function throws SqlError with the server's words.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -11,25 +13,11 @@
 
 class DataSet;
 
-// A row of a chooser: its key and its caption.
-struct PorKeyName
-{
-    int key = 0;
-    QString name;
-};
-
 // A goods item or service of a chooser: its key (RecNo, KindOfService) and its caption.
 struct PorItem
 {
     QVariantList key;
     QString name;
-};
-
-// A statement with its bound values, for a print or an export the window hands to the shared report code.
-struct PorStatement
-{
-    QString sql;
-    QVariantList values;
 };
 
 // The first value of one production server function's call (null when it returns no row). One statement
@@ -42,10 +30,10 @@ QVariant fPorCall(const QString &sql, const QVariantList &values);
 QString fStationCaption(const QString &centre);
 
 // The rows of a statement whose first column is a key and whose second is its caption.
-QList<PorKeyName> fPorKeyNames(const QString &sql, const QVariantList &values);
+IdNames fIdNames(const QString &sql, const QVariantList &values);
 
 // The company's active cost centres, as "code - name", in code order.
-QList<PorKeyName> fPorStations();
+IdNames fPorStations();
 
 // A station of a line (ParentKind 1) or of a process (2): its cost centre, "code - name", priority and key.
 struct PorStationRow

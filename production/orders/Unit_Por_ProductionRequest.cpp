@@ -79,7 +79,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     };
     Group_Base = new QButtonGroup(this);
     auto *bases = new QHBoxLayout;
-    for (const PorKeyName &base : fPorOrderBases()) {
+    for (const IdName &base : fPorOrderBases()) {
         auto *radio = new QRadioButton(base.name, this);
         Group_Base->addButton(radio, base.key);
         bases->addWidget(radio);
@@ -175,7 +175,7 @@ bool TForm_Por_ProductionRequest::fOpenList()
 bool TForm_Por_ProductionRequest::fAddProducts()
 {
     if (vIndexAdvert != OrderBaseNone) return fPickBaseRows();
-    const PorStatement roots = fPorActiveTreeRoots();
+    const SqlStatement roots = fPorActiveTreeRoots();
     const QList<QVariantMap> chosen =
         RqstPickers::fPickQueryRows(this, roots.sql, roots.values, QStringLiteral("لیست کالاها"),
                                     {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
@@ -375,7 +375,7 @@ bool TForm_Por_ProductionRequest::fPickBaseRows()
                                                  {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
                                                  {QStringLiteral("Des"), QStringLiteral("توضیحات")},
                                                  {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")}};
-    const PorStatement baseRows = fPorOrderBaseRows(vIndexAdvert, vRecNo);
+    const SqlStatement baseRows = fPorOrderBaseRows(vIndexAdvert, vRecNo);
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this, baseRows.sql, baseRows.values,
         QStringLiteral("لیست ") + Group_Base->button(vIndexAdvert)->text(), columns, 750);

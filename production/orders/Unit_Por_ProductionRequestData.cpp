@@ -24,10 +24,10 @@ QList<PorItem> fPorItems()
     return products;
 }
 
-QList<PorKeyName> fPorOrderBases()
+IdNames fPorOrderBases()
 {
-    return fPorKeyNames(QStringLiteral("SELECT IndexBase, NameBase FROM dbo.Fun_Por_OrderBases(?)"),
-                        {Session.CompanyCode});
+    return fIdNames(QStringLiteral("SELECT IndexBase, NameBase FROM dbo.Fun_Por_OrderBases(?)"),
+                    {Session.CompanyCode});
 }
 
 QString fPorNextRequestNo()
@@ -61,7 +61,7 @@ void pOpenPorRequestList(DataSet &list, bool numeric)
     list.open();
 }
 
-PorStatement fPorActiveTreeRoots()
+SqlStatement fPorActiveTreeRoots()
 {
     return {
         QStringLiteral("SELECT r.RNObject, r.KindOfService, v.ServiceName, v.CodeObject, v.NameObject, "
@@ -72,7 +72,7 @@ PorStatement fPorActiveTreeRoots()
         {Session.CompanyCode}};
 }
 
-PorStatement fPorOrderBaseRows(int base, int request)
+SqlStatement fPorOrderBaseRows(int base, int request)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Por_BaseRows(?, ?, ?) WHERE Debris > 0"),
             {Session.CompanyCode, base, request}};

@@ -15,6 +15,7 @@
 // materials went out for keeps its confirmation, product and method and at least the quantity they went
 // out for, and its order is not deleted (dbo.Fun_Por_MaterialsIssued); dbo.SP_Por_DeleteRequest (7266).
 
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QList>
@@ -41,7 +42,7 @@ enum class RequestStatus
 QList<PorItem> fPorItems();
 
 // The bases an order may stand on (IndexBase, NameBase), no base first.
-QList<PorKeyName> fPorOrderBases();
+IdNames fPorOrderBases();
 // The next number of the fiscal year (numbers that are not whole numbers aside).
 QString fPorNextRequestNo();
 // Whether every order number of the fiscal year is a whole number, so the list may sort them as numbers.
@@ -49,9 +50,9 @@ bool fPorRequestNumbersAreWhole();
 // The fiscal year's orders (RecNo, RequestNo, RequestDate, RequestTitle, StatusName), by number.
 void pOpenPorRequestList(DataSet &list, bool numeric);
 // The active trees' roots with a method, for «لیست کالاها».
-PorStatement fPorActiveTreeRoots();
+SqlStatement fPorActiveTreeRoots();
 // The open rows of the base kind for the order (dbo.Fun_Por_BaseRows, only those with something left).
-PorStatement fPorOrderBaseRows(int base, int request);
+SqlStatement fPorOrderBaseRows(int base, int request);
 
 struct PorOrderRow
 {

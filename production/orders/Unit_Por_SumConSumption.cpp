@@ -105,7 +105,7 @@ void TForm_Por_SumConSumption::pSetCellar(int cellar)
 
 bool TForm_Por_SumConSumption::fSelectCellar()
 {
-    const PorStatement cellars = fPorActiveCellars();
+    const SqlStatement cellars = fPorActiveCellars();
     const QList<QVariantMap> chosen =
         RqstPickers::fPickQueryRows(this, cellars.sql, cellars.values, QStringLiteral("لیست انبارها"),
                                     {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},

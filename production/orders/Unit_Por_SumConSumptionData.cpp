@@ -47,7 +47,7 @@ std::optional<PorCellar> fPorCellar(int cellar)
     return PorCellar{q.value(0).toString(), q.value(1).toString()};
 }
 
-PorStatement fPorActiveCellars()
+SqlStatement fPorActiveCellars()
 {
     return {
         QStringLiteral("SELECT RecNo, CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND "

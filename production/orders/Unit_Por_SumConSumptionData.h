@@ -7,6 +7,7 @@
 // its waste, in its tree node's unit, against the stock of the warehouse chosen (or of every one), its stock
 // counted in that unit once per order.
 
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QList>
@@ -27,4 +28,4 @@ struct PorCellar
 };
 std::optional<PorCellar> fPorCellar(int cellar);
 // The company's active warehouses (RecNo, CodeCellar, NameCellar) for «لیست انبارها».
-PorStatement fPorActiveCellars();
+SqlStatement fPorActiveCellars();

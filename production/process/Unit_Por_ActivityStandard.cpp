@@ -79,7 +79,7 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Combo_ProductType = new QComboBox(this);
     Combo_ProductType->addItems(ProductTypes);
     Combo_StationProduct = new QComboBox(this);
-    for (const PorKeyName &goods : fPorGoods())
+    for (const IdName &goods : fPorGoods())
         Combo_StationProduct->addItem(goods.name, goods.key);
     Spin_StationMethod = new QSpinBox(this);
     Spin_StationMethod->setRange(0, 999);
@@ -93,7 +93,7 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Grid_Products->setMinimumHeight(130);
     Grid_Stations->setMinimumHeight(130);
     Combo_Project = new QComboBox(this);
-    for (const PorKeyName &project : fPorActiveProjects())
+    for (const IdName &project : fPorActiveProjects())
         Combo_Project->addItem(project.name, project.key);
     Spin_Value = new QDoubleSpinBox(this);
     Spin_Value->setRange(1, 1e9);
@@ -251,7 +251,7 @@ void TForm_Por_ActivityStandard::pFillProducts()
     const int basis = std::max(1, Group_Basis->checkedId());
     Label_Product->setText(basis == 2 ? QStringLiteral("نام خدمت :") : QStringLiteral("نام کالا :"));
     Combo_Product->clear();
-    for (const PorKeyName &item : fPorProcessItems(KindOfService(basis)))
+    for (const IdName &item : fPorProcessItems(KindOfService(basis)))
         Combo_Product->addItem(item.name, item.key);
 }
 
@@ -292,7 +292,7 @@ void TForm_Por_ActivityStandard::pSetTreaty(int treaty)
 
 bool TForm_Por_ActivityStandard::fPickTreaty()
 {
-    const PorStatement treaties = fPorTreatyList();
+    const SqlStatement treaties = fPorTreatyList();
     const QList<QVariantMap> chosen =
         RqstPickers::fPickQueryRows(this, treaties.sql, treaties.values, QStringLiteral("ليست قرادادها"),
                                     {{QStringLiteral("NameFormal"), QStringLiteral("نام مشتری")},
@@ -552,7 +552,7 @@ void TForm_Por_ActivityStandard::pPrint(int mode)
         pMsgSelect(QStringLiteral("فرایند"));
         return;
     }
-    const PorStatement rows = fPorProcessPrint(process);
+    const SqlStatement rows = fPorProcessPrint(process);
     pReportRows(this, mode, QStringLiteral("Rep_Por_ProductionActivity"), MyEdit_NameActivity->text(),
                 rows.sql, rows.values);
 }

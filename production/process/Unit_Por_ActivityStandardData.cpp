@@ -7,33 +7,33 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-QList<PorKeyName> fPorGoods()
+IdNames fPorGoods()
 {
-    return fPorKeyNames(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, concat(CodeObject, ' - ', NameObject) FROM Tbl_Clr_DefineObject "
                        "WHERE Company = ? ORDER BY CodeObject"),
         {Session.CompanyCode});
 }
 
-QList<PorKeyName> fPorActiveProjects()
+IdNames fPorActiveProjects()
 {
-    return fPorKeyNames(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject "
                        "WHERE Company = ? AND Active = 1 ORDER BY CodeProject"),
         {Session.CompanyCode});
 }
 
-QList<PorKeyName> fPorProcesses()
+IdNames fPorProcesses()
 {
-    return fPorKeyNames(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM "
                        "Tbl_Por_ProductionActivity WHERE Company = ? ORDER BY CodeActivity::bigint"),
         {Session.CompanyCode});
 }
 
-QList<PorKeyName> fPorProcessItems(KindOfService basis)
+IdNames fPorProcessItems(KindOfService basis)
 {
-    return fPorKeyNames(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, concat(CodeObject, ' - ', NameObject) FROM "
                        "Sal.View_ObjectsAndServicesNew WHERE Company = ? AND (KindOfService = 1) = ? "
                        "ORDER BY CodeObject"),
@@ -49,7 +49,7 @@ std::optional<PorTreaty> fPorTreaty(int treaty)
     return PorTreaty{q.value(0).toString(), q.value(1).toString()};
 }
 
-PorStatement fPorTreatyList()
+SqlStatement fPorTreatyList()
 {
     return {QStringLiteral("SELECT RecNo, NameFormal, TreatyName, TreatyNo FROM Sal.View_DefineTreaty WHERE "
                            "Company = ? AND IsActive = 1 ORDER BY TreatyNo"),
@@ -136,7 +136,7 @@ void pPorDeleteProcess(int process)
                {Session.CompanyCode, process});
 }
 
-PorStatement fPorProcessPrint(int process)
+SqlStatement fPorProcessPrint(int process)
 {
     return {
         QStringLiteral(

@@ -10,6 +10,7 @@
 // it keeps (orders on a station product name it by its key). A process that daily work reports use keeps
 // everything but its state, whoever writes (dbo.Trg_Por_ProcessInUse). A delete takes the stations with it.
 
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QJsonArray>
@@ -34,13 +35,13 @@ enum class StationProductType
 };
 
 // The company's goods ("code - name"), the station products' items.
-QList<PorKeyName> fPorGoods();
+IdNames fPorGoods();
 // The company's active projects ("code - name"), the activities a station may have.
-QList<PorKeyName> fPorActiveProjects();
+IdNames fPorActiveProjects();
 // The company's processes ("code - title") in the order of their codes as numbers.
-QList<PorKeyName> fPorProcesses();
+IdNames fPorProcesses();
 // The goods (own production) or the services (contract production) a process may make.
-QList<PorKeyName> fPorProcessItems(KindOfService basis);
+IdNames fPorProcessItems(KindOfService basis);
 
 struct PorTreaty
 {
@@ -48,7 +49,7 @@ struct PorTreaty
 };
 std::optional<PorTreaty> fPorTreaty(int treaty);
 // The company's active contracts (RecNo, NameFormal, TreatyName, TreatyNo) for «ليست قرادادها».
-PorStatement fPorTreatyList();
+SqlStatement fPorTreatyList();
 
 struct PorProcess
 {
@@ -80,4 +81,4 @@ QList<PorProcessStation> fPorProcessStations(int process, bool withKeys);
 int fPorSaveProcess(const PorProcess &process, const QJsonArray &stations);
 void pPorDeleteProcess(int process);
 // The rows "Rep_Por_ProductionActivity" prints: the process's stations and their activities.
-PorStatement fPorProcessPrint(int process);
+SqlStatement fPorProcessPrint(int process);

@@ -70,7 +70,7 @@ void TForm_Por_ReportBase::pPrint(int mode)
     pReportQuery(mode, vTemplate, windowTitle(), ADO_Report);
 }
 
-bool TForm_Por_ReportBase::fRun(const PorStatement &rows, const QList<QPair<QString, QString>> &sums)
+bool TForm_Por_ReportBase::fRun(const SqlStatement &rows, const QList<QPair<QString, QString>> &sums)
 {
     Label_Totals->clear();
     if (!fOpenReport(&ADO_Report, rows.sql, rows.values)) return false;

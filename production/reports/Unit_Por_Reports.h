@@ -5,6 +5,7 @@
 // user's rights (Unit_Por_ReportsData); the windows choose the filter and show every row with its totals.
 
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QDialog>
@@ -31,7 +32,7 @@ protected:
     TForm_Por_ReportBase(QWidget *parent, const QString &name, const QString &caption,
                          const QList<QPair<QString, QString>> &columns);
     // Reads the rows anew and sums the fields given into the totals line (with the row count first).
-    bool fRun(const PorStatement &rows, const QList<QPair<QString, QString>> &sums);
+    bool fRun(const SqlStatement &rows, const QList<QPair<QString, QString>> &sums);
     QLayout *vOptions;
     QString vExportTitle; // the export's title and sheet name
     QString vTemplate;    // the shipped template its print, preview and design use

@@ -5,13 +5,13 @@
 
 #include <QSqlQuery>
 
-PorStatement fPorReportStatusRows(const QString &from, const QString &to, ReportStatusKind kind)
+SqlStatement fPorReportStatusRows(const QString &from, const QString &to, ReportStatusKind kind)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Por_ReportStatus(?, ?, ?, ?, ?)"),
             {Session.CompanyCode, Session.FiscalYearStart, from, to, int(kind)}};
 }
 
-PorStatement fPorPersonelWorkRows(const QString &from, const QString &to, bool byPerson)
+SqlStatement fPorPersonelWorkRows(const QString &from, const QString &to, bool byPerson)
 {
     return {QStringLiteral("SELECT * FROM dbo.SP_Por_ReportFunctionCalculation(?, ?, ?, ?)"),
             {Session.CompanyCode, byPerson ? -1 : 0, from, to}};

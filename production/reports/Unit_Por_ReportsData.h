@@ -6,6 +6,7 @@
 // Each function throws SqlError.
 
 #include "dailyreports/Unit_Por_DailyReportData.h"
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 // The activities a status report covers (p_kind of dbo.Fun_Por_ReportStatus).
@@ -17,9 +18,9 @@ enum class ReportStatusKind
 
 // The fiscal year's work reports dated in the period with the warehouse documents issued from each
 // (dbo.Fun_Por_ReportStatus, right 7244).
-PorStatement fPorReportStatusRows(const QString &from, const QString &to, ReportStatusKind kind);
+SqlStatement fPorReportStatusRows(const QString &from, const QString &to, ReportStatusKind kind);
 // One row per person and activity row of the reports dated in the period, or one row per person
 // (dbo.SP_Por_ReportFunctionCalculation, right 7241); the function returns its rows rather than keeping them.
-PorStatement fPorPersonelWorkRows(const QString &from, const QString &to, bool byPerson);
+SqlStatement fPorPersonelWorkRows(const QString &from, const QString &to, bool byPerson);
 // The kind of the company's report, the daily kind when it is none of the project's.
 ReportKind fPorReportKind(int report);

@@ -253,7 +253,7 @@ void TForm_Por_ObjectTree::pCodeChanged()
     Combo_Unit->clear();
     Combo_SubUnit->clear();
     if (!found) return;
-    for (const PorKeyName &unit : found->units) {
+    for (const IdName &unit : found->units) {
         Combo_Unit->addItem(unit.name, unit.key);
         Combo_SubUnit->addItem(unit.name, unit.key);
     }

@@ -12,6 +12,7 @@
 // together as the calling user (the tables' rights and company hold); dbo.Trg_Por_ObjectTreeEmpty removes
 // a header with its last output item, whoever deletes it. The price coefficient is kept empty.
 
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QList>
@@ -53,7 +54,7 @@ struct PorOutputItem
 {
     int item = 0;
     QString name;
-    QList<PorKeyName> units;
+    IdNames units;
 };
 std::optional<PorOutputItem> fPorOutputItem(const QString &code);
 

@@ -501,7 +501,7 @@ void TForm_Por_ProductTree::pSearchItem(int item, int kind, const QString &name)
 
 bool TForm_Por_ProductTree::fPickSearchItem()
 {
-    const PorStatement items = fPorItemList();
+    const SqlStatement items = fPorItemList();
     const QList<QVariantMap> chosen =
         RqstPickers::fPickQueryRows(this, items.sql, items.values, QStringLiteral("لیست کالاها"),
                                     {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
@@ -539,7 +539,7 @@ bool TForm_Por_ProductTree::fPickItem(int *item, int *kind, int *method)
         {QStringLiteral("CodeObject"), QStringLiteral("کد")},
         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
         {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")}};
-    const PorStatement components = fPorComponentList(fMethodKey());
+    const SqlStatement components = fPorComponentList(fMethodKey());
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this, components.sql, components.values, QStringLiteral("لیست کالاها"), columns, 650);
     if (chosen.isEmpty()) return false;
@@ -547,7 +547,7 @@ bool TForm_Por_ProductTree::fPickItem(int *item, int *kind, int *method)
     *kind = chosen.first().value(QStringLiteral("kindofservice")).toInt();
     *method = 0;
     if (chosen.first().value(QStringLiteral("roots")).toInt() > 1) {
-        const PorStatement methods = fPorItemMethodList(*item, *kind);
+        const SqlStatement methods = fPorItemMethodList(*item, *kind);
         const QList<QVariantMap> roots = RqstPickers::fPickQueryRows(
             this, methods.sql, methods.values, QStringLiteral("لیست محصولات که بیشتر از یک روش ساخت دارند"),
             {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},

@@ -170,7 +170,7 @@ void pOpenPorProductBreakdowns(DataSet &rows, const QList<QPair<int, int>> &prod
     rows.open();
 }
 
-PorStatement fPorItemList()
+SqlStatement fPorItemList()
 {
     return {QStringLiteral(
                 "SELECT RecNo, KindOfService, ServiceName, CodeObject, NameObject, TechnicalSpecs FROM "
@@ -178,13 +178,13 @@ PorStatement fPorItemList()
             {Session.CompanyCode}};
 }
 
-PorStatement fPorComponentList(const PorMethodKey &key)
+SqlStatement fPorComponentList(const PorMethodKey &key)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Por_ComponentList(?, ?, ?, ?)"),
             {Session.CompanyCode, key.product, key.kind, key.method}};
 }
 
-PorStatement fPorItemMethodList(int item, int kind)
+SqlStatement fPorItemMethodList(int item, int kind)
 {
     return {QStringLiteral("SELECT v.ServiceName, v.CodeObject, r.MethodsTitle, r.MethodsCode FROM "
                            "Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = "

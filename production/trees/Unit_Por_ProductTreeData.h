@@ -12,6 +12,7 @@
 // component pick list dbo.Fun_Por_ComponentList, which leaves out the product, its present components and
 // every product whose tree holds it.
 
+#include "data/Unit_Sql.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QList>
@@ -105,10 +106,10 @@ void pPorCopyBreakdown(const PorMethodKey &source, const PorMethodKey &target, c
 void pOpenPorProductBreakdowns(DataSet &rows, const QList<QPair<int, int>> &products);
 
 // The company's goods and services for «لیست کالاها».
-PorStatement fPorItemList();
+SqlStatement fPorItemList();
 // The component pick list of the method.
-PorStatement fPorComponentList(const PorMethodKey &key);
+SqlStatement fPorComponentList(const PorMethodKey &key);
 // The item's making methods for «لیست محصولات که بیشتر از یک روش ساخت دارند».
-PorStatement fPorItemMethodList(int item, int kind);
+SqlStatement fPorItemMethodList(int item, int kind);
 // The item's making methods, in order.
 QList<int> fPorItemMethods(int item, int kind);

@@ -163,7 +163,7 @@ void TForm_Fin_6020Report::pSetPicking(int componentId, AccountLevel level)
     // A current-year element may take the previous year's rows into a comparison-year box of its page.
     ComboBox_CompareElement->clear();
     ComboBox_CompareElement->addItem(QString(), 0);
-    for (const FinNamed &element : fFinCompareElements(componentId))
+    for (const IdName &element : fFinCompareElements(componentId))
         ComboBox_CompareElement->addItem(element.name, element.key);
     const bool compareYear = fFinElementIsCompareYear(componentId);
     Label_CompareElement->setVisible(!compareYear);

@@ -49,9 +49,9 @@ int fAddRows(AccountLevel level, const QList<Fin6020Picked> &rows, int element, 
 }
 } // namespace
 
-QList<FinNamed> fFinCompareElements(int element)
+IdNames fFinCompareElements(int element)
 {
-    return fFinNamed(
+    return fIdNames(
         QStringLiteral(
             "SELECT o.ComponentID, COALESCE(o.cHint, '') FROM Fin_Components me JOIN Fin_Components o "
             "ON o.PageID = me.PageID AND o.ComponentID <> me.ComponentID AND o.IsCompareYear = 1 AND "

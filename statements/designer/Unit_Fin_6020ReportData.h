@@ -6,7 +6,7 @@
 // writes every row of both years in one unit of work: an account chosen twice stands once, and a refused
 // row leaves none.
 
-#include "Unit_Fin_Data.h"
+#include "data/Unit_Sql.h"
 
 struct PerusalSpecialFilter;
 
@@ -20,7 +20,7 @@ enum class AccountLevel
 };
 
 // Comparison-year value boxes of the element's page, for a current-year element (none for another).
-QList<FinNamed> fFinCompareElements(int element);
+IdNames fFinCompareElements(int element);
 bool fFinElementIsCompareYear(int element);
 
 // The level's list of the balance table: its code and name columns, then the three rial pairs.

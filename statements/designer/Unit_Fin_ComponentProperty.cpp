@@ -441,7 +441,7 @@ void TForm_Fin_ComponentProperty::pLoadCandidates()
 {
     dbgCalc_FormAll->setRowCount(0);
     // The page's other value boxes of this year kind; unless all are asked for, those no sum uses yet.
-    for (const FinNamed &c :
+    for (const IdName &c :
          fFinSumCandidates(m_data.Page_ID, int(m_data._ID), CheckBoxIsCompareYear->isChecked(), m_showAll))
         pAddRow(dbgCalc_FormAll, {c.name}, c.key);
 }

@@ -58,9 +58,9 @@ QList<FinSumRow> fFinSumRows(int element)
     return rows;
 }
 
-QList<FinNamed> fFinSumCandidates(int page, int element, bool compareYear, bool all)
+IdNames fFinSumCandidates(int page, int element, bool compareYear, bool all)
 {
-    return fFinNamed(
+    return fIdNames(
         QStringLiteral(
             "SELECT c.ComponentID, COALESCE(c.cHint, '') FROM Fin_Components c WHERE c.cClassName = "
             "'THPanel' AND c.PageID = ? AND c.ComponentID <> ? AND c.IsCompareYear = ? AND (? OR NOT "

@@ -6,7 +6,7 @@
 // throw SqlError; a write reports a failure as its result, the server's text then in fLastSqlError(). The
 // server keeps what an element's readers rely on (a base another element refers to stays a base).
 
-#include "Unit_Fin_Data.h"
+#include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_Elements.h"
 
 // An element's stored columns, blanks read as the dialog shows them ('' and 0).
@@ -35,7 +35,7 @@ struct FinSumRow
 };
 QList<FinSumRow> fFinSumRows(int element);
 // The page's other value boxes of the year kind; unless all are asked for, those no sum uses yet.
-QList<FinNamed> fFinSumCandidates(int page, int element, bool compareYear, bool all);
+IdNames fFinSumCandidates(int page, int element, bool compareYear, bool all);
 // The bases of the booklet's other pages of the year kind: page, its "number - name", element, its name.
 struct FinBaseElement
 {

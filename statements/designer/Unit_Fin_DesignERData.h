@@ -5,7 +5,7 @@
 // box's fiscal-year view and the search of the boxes that read an account. Reads throw SqlError. The
 // page's elements are loaded and saved by Unit_Fin_Elements and Unit_Fin_DesignHistory.
 
-#include "Unit_Fin_Data.h"
+#include "data/Unit_Sql.h"
 
 #include <QPair>
 #include <QStringList>

@@ -102,7 +102,7 @@ void TForm_Fin_Financial::ShowForm(int reportId, QWidget *parent)
 void TForm_Fin_Financial::pSetReport(int reportId)
 {
     vReportId = reportId;
-    const FinStatement pages = fFinPageList(reportId);
+    const SqlStatement pages = fFinPageList(reportId);
     ADO_Pages.setSql(pages.sql, pages.values);
     ADO_Pages.open();
 }

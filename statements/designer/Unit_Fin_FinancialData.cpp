@@ -5,7 +5,7 @@
 
 #include <QSqlQuery>
 
-FinStatement fFinPageList(int booklet)
+SqlStatement fFinPageList(int booklet)
 {
     return {QStringLiteral("SELECT PageID, ReportID, PageName, NoteNumber, PaperKind, CASE WHEN "
                            "PageOrientation = 'L' THEN 'افقی' ELSE 'عمودی' END AS PageOrientation, PageNo "

@@ -5,10 +5,10 @@
 // it in one statement; a page with an element that a sum of another page adds is kept (the server refuses
 // it as well).
 
-#include "Unit_Fin_Data.h"
+#include "data/Unit_Sql.h"
 
 // The booklet's pages in page order, the orientation as text.
-FinStatement fFinPageList(int booklet);
+SqlStatement fFinPageList(int booklet);
 bool fFinPageSummedElsewhere(const QVariant &page);
 bool fFinDeletePage(const QVariant &page);
 

@@ -73,7 +73,7 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
     connect(Action_Copy, &QAction::triggered, this, &TForm_Fin_Reports::Action_CopyExecute);
     connect(Action_Report, &QAction::triggered, this, &TForm_Fin_Reports::Action_ReportExecute);
     connect(Action_Exit, &QAction::triggered, this, &QDialog::reject);
-    const FinStatement booklets = fFinBookletList();
+    const SqlStatement booklets = fFinBookletList();
     ADO_Reports.setSql(booklets.sql, booklets.values);
     ADO_Reports.open();
     MyDBGrid_Reports = fListGrid(&ADO_Reports,

@@ -5,7 +5,7 @@
 
 #include <QSqlQuery>
 
-FinStatement fFinBookletList()
+SqlStatement fFinBookletList()
 {
     return {
         QStringLiteral(

@@ -6,10 +6,10 @@
 // server function (dbo.SP_Fin_CopyReport), and so is the refresh of every page's detail lines
 // (dbo.SP_Fin_RefreshDetailLines).
 
-#include "Unit_Fin_Data.h"
+#include "data/Unit_Sql.h"
 
 // The session's company's booklets of the session's fiscal year, with their years and unit texts.
-FinStatement fFinBookletList();
+SqlStatement fFinBookletList();
 // Whether the booklet has pages (it is then not changed).
 bool fFinBookletHasPages(int booklet);
 // Whether an element of the booklet is added by a sum of another booklet (it is then kept).

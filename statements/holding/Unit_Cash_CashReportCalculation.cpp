@@ -99,7 +99,7 @@ void TForm_Cash_CashReportCalculation::pApplyFilter()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ADO_Result.close();
-    const FinStatement report =
+    const SqlStatement report =
         fCashReportLines(Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text());
     ADO_Result.setSql(report.sql, report.values);
     try {
@@ -137,7 +137,7 @@ TForm_Cash_CashReportCircuit::TForm_Cash_CashReportCircuit(int refData, const QS
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     pNoQuestionOnLeaving();
-    const FinStatement circuit = fCashCategoryTurnover(refData, start, end);
+    const SqlStatement circuit = fCashCategoryTurnover(refData, start, end);
     ADO_Circuit.setSql(circuit.sql, circuit.values);
     ADO_Circuit.open();
     auto *bar = new QToolBar(this);

@@ -2,7 +2,7 @@
 
 #include "data/Session.h"
 
-FinStatement fCashReportLines(int company, const QString &start, const QString &end)
+SqlStatement fCashReportLines(int company, const QString &start, const QString &end)
 {
     return {QStringLiteral(
                 "SELECT RowNo, repeat('   ', Lvl - 1) || Title AS Title, ConSumption, RefData, RecNo, Note"
@@ -10,7 +10,7 @@ FinStatement fCashReportLines(int company, const QString &start, const QString &
             {company, start, end}};
 }
 
-FinStatement fCashCategoryTurnover(int category, const QString &start, const QString &end)
+SqlStatement fCashCategoryTurnover(int category, const QString &start, const QString &end)
 {
     return {QStringLiteral("SELECT * FROM dbo.SP_Cash_CashReporCircuit(?, ?, ?, ?)"),
             {category, start, end, Session.CompanyCode}};

@@ -121,7 +121,7 @@ TForm_Fin_AddAllowanceMember::TForm_Fin_AddAllowanceMember(const QString &MainCo
     const auto readCompanies = [this](int chosen) {
         QSignalBlocker block(ComboBox_Company);
         ComboBox_Company->clear();
-        for (const FinNamed &c : fFinShareHolderCompanies())
+        for (const IdName &c : fFinShareHolderCompanies())
             ComboBox_Company->addItem(c.name, c.key);
         ComboBox_Company->setCurrentIndex(qMax(0, ComboBox_Company->findData(chosen)));
     };
@@ -201,7 +201,7 @@ TForm_Fin_AddAllowanceMember::TForm_Fin_AddAllowanceMember(const QString &MainCo
 void TForm_Fin_AddAllowanceMember::pReadPersons(int person)
 {
     ComboBox_Person->clear();
-    for (const FinNamed &p : fFinShareHolderPersons(ComboBox_Company->currentData().toInt()))
+    for (const IdName &p : fFinShareHolderPersons(ComboBox_Company->currentData().toInt()))
         ComboBox_Person->addItem(p.name, p.key);
     ComboBox_Person->setCurrentIndex(person > 0 ? ComboBox_Person->findData(person) : -1);
 }
@@ -331,7 +331,7 @@ TForm_Fin_AllowanceMember::TForm_Fin_AllowanceMember(int MainCompanyID, const QS
     vTopLayout->addWidget(define);
     const auto readLeft = [this] {
         const int at = ADO_Left->isOpen() ? ADO_Left->recNo() : 1;
-        const FinStatement left = fFinShareHolderCompaniesByKey();
+        const SqlStatement left = fFinShareHolderCompaniesByKey();
         ADO_Left->setSql(left.sql, left.values);
         ADO_Left->close();
         ADO_Left->open();
@@ -366,7 +366,7 @@ void TForm_Fin_AllowanceMember::pReadRight()
     const Decimal hundred = *Decimal::fromText(u"100");
     if (vTotal < hundred) Chart_Pie->vSlices.append({QStringLiteral("سهام تعیین نشده"), hundred - vTotal});
     Chart_Pie->update();
-    const FinStatement holdings =
+    const SqlStatement holdings =
         fFinHoldingList(company, LocalMainCompanyName, CheckBox_Inactive->isChecked());
     ADO_Right->setSql(holdings.sql, holdings.values);
     ADO_Right->close();

@@ -34,7 +34,7 @@ TForm_Fin_CompanyGroups::TForm_Fin_CompanyGroups(QWidget *parent)
         TForm_Fin_GroupMembers::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("GroupName")));
     });
     vToolBar->insertAction(AclExit, AclMembers);
-    const FinStatement print = fFinCompanyGroupPrint();
+    const SqlStatement print = fFinCompanyGroupPrint();
     ADO_Print.setSql(print.sql, print.values);
     pReadList();
     pAddGrid({{QStringLiteral("GroupName"), QStringLiteral("نام گروه")}});
@@ -99,7 +99,7 @@ TForm_Fin_GroupMembers::TForm_Fin_GroupMembers(int CompanyGroupID, const QString
     Button_AddAll->setText(QStringLiteral("افزودن تمام پروژه ها به ليست"));
     Button_Remove->setText(QStringLiteral("حذف پروژه از ليست"));
     Button_RemoveAll->setText(QStringLiteral("حذف تمام پروژه ها از ليست"));
-    const FinStatement left = fFinSubsidiariesByName();
+    const SqlStatement left = fFinSubsidiariesByName();
     ADO_Left->setSql(left.sql, left.values);
     ADO_Left->close();
     ADO_Left->open();
@@ -115,7 +115,7 @@ void TForm_Fin_GroupMembers::ShowForm(int CompanyGroupID, const QString &Company
 
 void TForm_Fin_GroupMembers::pReadRight()
 {
-    const FinStatement right = fFinGroupMemberList(LocalCompanyGroupID.toInt());
+    const SqlStatement right = fFinGroupMemberList(LocalCompanyGroupID.toInt());
     ADO_Right->setSql(right.sql, right.values);
     ADO_Right->close();
     ADO_Right->open();
@@ -178,7 +178,7 @@ TForm_Fin_UserCompanyAccess::TForm_Fin_UserCompanyAccess(QWidget *parent)
     vTopLayout->addWidget(ComboBox_Company);
     vTopLayout->addWidget(companies);
     static_cast<QHBoxLayout *>(vTopLayout)->addStretch();
-    const FinStatement users = fFinCompanyUserList();
+    const SqlStatement users = fFinCompanyUserList();
     ADO_Left->setSql(users.sql, users.values);
     ADO_Left->close();
     ADO_Left->open();
@@ -204,7 +204,7 @@ void TForm_Fin_UserCompanyAccess::pReadRight()
 {
     Label_Right->setText(QStringLiteral(" کاربران داراي دسترسي به شرکت \"") +
                          ComboBox_Company->currentText() + QStringLiteral("\""));
-    const FinStatement access = fFinCompanyAccessList(fFinChosenKey(ComboBox_Company));
+    const SqlStatement access = fFinCompanyAccessList(fFinChosenKey(ComboBox_Company));
     ADO_Right->setSql(access.sql, access.values);
     ADO_Right->close();
     ADO_Right->open();

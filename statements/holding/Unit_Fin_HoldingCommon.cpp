@@ -36,9 +36,9 @@ QString fFinNoSpaces(const QString &text)
 void pFinFillCompanies(QComboBox *box, bool seenOnly)
 {
     const int kept = fFinChosenKey(box);
-    const QList<FinNamed> companies = fFinCompanies(seenOnly);
+    const IdNames companies = fFinCompanies(seenOnly);
     box->clear();
-    for (const FinNamed &c : companies)
+    for (const IdName &c : companies)
         box->addItem(c.name, c.key);
     const int at = box->findData(kept);
     box->setCurrentIndex(at >= 0 ? at : (box->count() > 0 ? 0 : -1));
@@ -77,7 +77,7 @@ bool TForm_Fin_Record::fMissing(QLineEdit *edit, const QString &word)
     return true;
 }
 
-void TForm_Fin_Record::pFinOpenList(const FinStatement &list)
+void TForm_Fin_Record::pFinOpenList(const SqlStatement &list)
 {
     ADO_List->close();
     pOpenList(list.sql, list.values);

@@ -7,6 +7,7 @@
 // memberships and the users' access.
 
 #include "Unit_Clr_ListForm.h"
+#include "data/Unit_Sql.h"
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ protected:
     // True (the required box shown, the field focused) when the field is empty.
     bool fMissing(QLineEdit *edit, const QString &word);
     // The list read (again) by its statement.
-    void pFinOpenList(const FinStatement &list);
+    void pFinOpenList(const SqlStatement &list);
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclSearchExecute() override;

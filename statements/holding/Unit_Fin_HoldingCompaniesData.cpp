@@ -39,11 +39,11 @@ QString fFinCompanyListSql(bool seenOnly, QVariantList &values)
     return sql + QStringLiteral(" ORDER BY c.CompanyName, c.RecNo");
 }
 
-QList<FinNamed> fFinCompanies(bool seenOnly)
+IdNames fFinCompanies(bool seenOnly)
 {
     QVariantList values;
     const QString sql = fFinCompanyListSql(seenOnly, values);
-    return fFinNamed(sql, values);
+    return fIdNames(sql, values);
 }
 
 QString fFinNoSpacesSql(const QString &column)
@@ -76,17 +76,17 @@ bool fFinNameTaken(const QString &table, const QString &column, const QString &n
                         all);
 }
 
-FinStatement fFinSubsidiaryList(int mainCompany)
+SqlStatement fFinSubsidiaryList(int mainCompany)
 {
     return {QStringLiteral("SELECT RecNo, CompanyName, StartFiscalYearMonth, RefParentCompany FROM"
                            " Fin.Tbl_MainCompanies WHERE RefParentCompany = ? ORDER BY CompanyName"),
             {mainCompany}};
 }
 
-QList<FinNamed> fFinMainCompanies()
+IdNames fFinMainCompanies()
 {
-    return fFinNamed(QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
-                                    " WHERE isParentCompany = 1 ORDER BY CompanyName"));
+    return fIdNames(QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
+                                   " WHERE isParentCompany = 1 ORDER BY CompanyName"));
 }
 
 bool fFinSubsidiaryUsed(int subsidiary)
@@ -95,7 +95,7 @@ bool fFinSubsidiaryUsed(int subsidiary)
                         {subsidiary});
 }
 
-FinStatement fFinShareHolderCompanyList(bool parentsOnly, const QStringList &monthNames)
+SqlStatement fFinShareHolderCompanyList(bool parentsOnly, const QStringList &monthNames)
 {
     QString months;
     for (int i = 0; i < monthNames.size(); ++i)
@@ -110,13 +110,13 @@ FinStatement fFinShareHolderCompanyList(bool parentsOnly, const QStringList &mon
             {parentsOnly}};
 }
 
-QList<FinNamed> fFinShareHolderCompanies()
+IdNames fFinShareHolderCompanies()
 {
-    return fFinNamed(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies ORDER BY CompanyName"));
 }
 
-FinStatement fFinShareHolderCompaniesByKey()
+SqlStatement fFinShareHolderCompaniesByKey()
 {
     return {QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies ORDER BY RecNo"), {}};
 }
@@ -131,7 +131,7 @@ bool fFinShareHolderCompanyUsed(int company)
         {company, company, company});
 }
 
-FinStatement fFinShareHolderPersonList(int company)
+SqlStatement fFinShareHolderPersonList(int company)
 {
     return {QStringLiteral(
                 "SELECT RecNo, FirstName, Lastname, RefShareHolderCompany FROM Fin.Tbl_ShareHolderPersons"
@@ -139,9 +139,9 @@ FinStatement fFinShareHolderPersonList(int company)
             {company}};
 }
 
-QList<FinNamed> fFinShareHolderPersons(int company)
+IdNames fFinShareHolderPersons(int company)
 {
-    return fFinNamed(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, Lastname || ' - ' || FirstName FROM Fin.Tbl_ShareHolderPersons"
                        " WHERE RefShareHolderCompany = ? ORDER BY Lastname"),
         {company});
@@ -169,12 +169,12 @@ bool fFinShareHolderPersonUsed(int person)
         QStringLiteral("SELECT 1 FROM Fin.Tbl_AllowanceMember WHERE RefShareHolderPerson = ?"), {person});
 }
 
-FinStatement fFinCompanyGroupList()
+SqlStatement fFinCompanyGroupList()
 {
     return {QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"), {}};
 }
 
-FinStatement fFinCompanyGroupPrint()
+SqlStatement fFinCompanyGroupPrint()
 {
     return {QStringLiteral("SELECT c.GroupName, g.MemberanceDate, m.CompanyName FROM"
                            " Fin.Tbl_CompanyGroups c JOIN Fin.Tbl_GroupMembers g ON g.RefCompanyGroup ="
@@ -189,12 +189,12 @@ bool fFinCompanyGroupUsed(int group)
                         {group});
 }
 
-FinStatement fFinSubsidiariesByName()
+SqlStatement fFinSubsidiariesByName()
 {
     return {QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_MainCompanies ORDER BY CompanyName"), {}};
 }
 
-FinStatement fFinGroupMemberList(int group)
+SqlStatement fFinGroupMemberList(int group)
 {
     return {QStringLiteral("SELECT g.RecNo, g.RefMainCompany, m.CompanyName, g.MemberanceDate"
                            " FROM Fin.Tbl_GroupMembers g JOIN Fin.Tbl_MainCompanies m ON m.RecNo ="
@@ -219,14 +219,14 @@ void pFinRemoveGroupMember(int group, int company)
         {group, company});
 }
 
-FinStatement fFinCompanyUserList()
+SqlStatement fFinCompanyUserList()
 {
     return {QStringLiteral("SELECT UserID, Company, UserName FROM Tbl_Main_DefineUser WHERE Active = 1"
                            " AND Company = ? ORDER BY UserName"),
             {Session.CompanyCode}};
 }
 
-FinStatement fFinCompanyAccessList(int company)
+SqlStatement fFinCompanyAccessList(int company)
 {
     return {QStringLiteral("SELECT a.RefUser, a.Company, a.RefMainCompany, u.UserName"
                            " FROM Fin.Tbl_UserCompanyAccess a JOIN Tbl_Main_DefineUser u ON u.UserID ="
@@ -286,7 +286,7 @@ QList<QPair<QString, Decimal>> fFinActiveHoldings(int subsidiary)
     return rows;
 }
 
-FinStatement fFinHoldingList(int subsidiary, const QString &subsidiaryName, bool ended)
+SqlStatement fFinHoldingList(int subsidiary, const QString &subsidiaryName, bool ended)
 {
     return {QStringLiteral("SELECT ") + HoldingColumns + QStringLiteral(", ? AS Company") + HoldingJoins +
                 QStringLiteral(" WHERE a.RefMainCompany = ? AND a.Inactive = ?"

@@ -7,7 +7,7 @@
 // accesses and holdings are written here. The 100 per cent of a subsidiary is the server's
 // (Fin.Trg_Fin_AllowanceMember, Fin.Fun_AllowanceRemaining).
 
-#include "Unit_Fin_Data.h"
+#include "data/Unit_Sql.h"
 #include "text/Money.h"
 
 #include <QList>
@@ -17,7 +17,7 @@
 // The holding's companies (RecNo, CompanyName, StartFiscalYearMonth, monthCode) ordered by name; with
 // seenOnly only those of the session's user. Values to bind are appended to values.
 QString fFinCompanyListSql(bool seenOnly, QVariantList &values);
-QList<FinNamed> fFinCompanies(bool seenOnly);
+IdNames fFinCompanies(bool seenOnly);
 // The SQL expression of a stored column without its spaces.
 QString fFinNoSpacesSql(const QString &column);
 // PeriodType of Fin.Tbl_Report: a statement's length, the position of the window's list.
@@ -44,38 +44,38 @@ bool fFinNameTaken(const QString &table, const QString &column, const QString &n
                    const QString &condition, const QVariantList &values);
 
 // Subsidiaries of a main company; main companies (isParentCompany = 1).
-FinStatement fFinSubsidiaryList(int mainCompany);
-QList<FinNamed> fFinMainCompanies();
+SqlStatement fFinSubsidiaryList(int mainCompany);
+IdNames fFinMainCompanies();
 // A subsidiary with statements.
 bool fFinSubsidiaryUsed(int subsidiary);
 
 // Shareholder companies, with their month's name and kind; main companies only with parentsOnly.
-FinStatement fFinShareHolderCompanyList(bool parentsOnly, const QStringList &monthNames);
+SqlStatement fFinShareHolderCompanyList(bool parentsOnly, const QStringList &monthNames);
 // The shareholder companies by name, and by key (the holdings window's left list).
-QList<FinNamed> fFinShareHolderCompanies();
-FinStatement fFinShareHolderCompaniesByKey();
+IdNames fFinShareHolderCompanies();
+SqlStatement fFinShareHolderCompaniesByKey();
 // A shareholder company holding, held as a main company or represented.
 bool fFinShareHolderCompanyUsed(int company);
 // The representatives of a shareholder company (0: those of none), and as "last - first" names.
-FinStatement fFinShareHolderPersonList(int company);
-QList<FinNamed> fFinShareHolderPersons(int company);
+SqlStatement fFinShareHolderPersonList(int company);
+IdNames fFinShareHolderPersons(int company);
 int fFinShareHolderPersonCompany(int person);
 bool fFinShareHolderPersonTaken(int company, int recNo, const QString &lastAndFirstNoSpaces);
 bool fFinShareHolderPersonUsed(int person);
 
 // Company groups, every group's members (the print), the members of one group.
-FinStatement fFinCompanyGroupList();
-FinStatement fFinCompanyGroupPrint();
+SqlStatement fFinCompanyGroupList();
+SqlStatement fFinCompanyGroupPrint();
 bool fFinCompanyGroupUsed(int group);
-FinStatement fFinSubsidiariesByName();
-FinStatement fFinGroupMemberList(int group);
+SqlStatement fFinSubsidiariesByName();
+SqlStatement fFinGroupMemberList(int group);
 // False when the company is a member already (nothing written).
 bool fFinAddGroupMember(int group, int company, const QString &date);
 void pFinRemoveGroupMember(int group, int company);
 
 // Users' access to a company of the holding.
-FinStatement fFinCompanyUserList();
-FinStatement fFinCompanyAccessList(int company);
+SqlStatement fFinCompanyUserList();
+SqlStatement fFinCompanyAccessList(int company);
 // False when the user has the access already (nothing written).
 bool fFinAddCompanyAccess(int company, const QVariant &user);
 void pFinRemoveCompanyAccess(int company, const QVariant &user);
@@ -109,7 +109,7 @@ Decimal fFinAllowanceRemaining(int subsidiary, int recNo);
 // A subsidiary's active holdings (holder's name, percentage) in entry order.
 QList<QPair<QString, Decimal>> fFinActiveHoldings(int subsidiary);
 // The subsidiary's holdings, active or ended, with the shown texts; the column Company is subsidiaryName.
-FinStatement fFinHoldingList(int subsidiary, const QString &subsidiaryName, bool ended);
+SqlStatement fFinHoldingList(int subsidiary, const QString &subsidiaryName, bool ended);
 // A new holding of holder (recNo 0, its key taken here) or the holding recNo changed.
 void pFinSaveHolding(int subsidiary, int recNo, int holder, const AllowanceValues &v);
 void pFinRemoveHolding(int subsidiary, const QVariant &recNo);

@@ -94,7 +94,7 @@ void TForm_Fin_Inspectors::pReadTypes()
 {
     const QVariant kept = ComboBox_Type->currentData();
     ComboBox_Type->clear();
-    for (const FinNamed &t : fFinInspectorTypes())
+    for (const IdName &t : fFinInspectorTypes())
         ComboBox_Type->addItem(t.name, t.key);
     ComboBox_Type->setCurrentIndex(ComboBox_Type->findData(kept));
 }
@@ -105,7 +105,7 @@ void TForm_Fin_Inspectors::pReadPeriods(const QVariant &chosen)
     if (ComboBox_Company->currentIndex() < 0) return;
     const QString typed = fFinNoSpaces(MyEdit_FiscalYear->text());
     const int year = (typed.isEmpty() ? Session.FiscalYearName.left(4) : typed).toInt();
-    for (const FinNamed &p : fFinInspectorPeriods(fFinChosenKey(ComboBox_Company), year))
+    for (const IdName &p : fFinInspectorPeriods(fFinChosenKey(ComboBox_Company), year))
         ComboBox_Period->addItem(p.name, p.key);
     ComboBox_Period->setCurrentIndex(ComboBox_Period->findData(chosen));
 }
@@ -131,9 +131,9 @@ void TForm_Fin_Inspectors::pReadPrintRows()
     // A report whose statement or kind is gone prints nothing.
     ADO_PrintHead.close();
     ADO_PrintClauses.close();
-    const FinStatement head = fFinInspectorPrintHead(fRecNo());
+    const SqlStatement head = fFinInspectorPrintHead(fRecNo());
     ADO_PrintHead.setSql(head.sql, head.values);
-    const FinStatement clauses = fFinInspectorPrintClauses(fRecNo());
+    const SqlStatement clauses = fFinInspectorPrintClauses(fRecNo());
     ADO_PrintClauses.setSql(clauses.sql, clauses.values);
     try {
         ADO_PrintHead.open();

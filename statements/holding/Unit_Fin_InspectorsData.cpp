@@ -5,20 +5,20 @@
 
 #include <QSqlQuery>
 
-QList<FinNamed> fFinInspectorTypes()
+IdNames fFinInspectorTypes()
 {
-    return fFinNamed(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_InspectorTypes ORDER BY Title"));
+    return fIdNames(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_InspectorTypes ORDER BY Title"));
 }
 
-QList<FinNamed> fFinInspectorPeriods(int company, int fiscalYear)
+IdNames fFinInspectorPeriods(int company, int fiscalYear)
 {
-    return fFinNamed(QStringLiteral("SELECT r.RecNo, %1 FROM Fin.Tbl_Report r WHERE r.RefMainCompany = ? AND"
-                                    " r.FiscalYear = ? ORDER BY r.EndPeriodDate")
-                         .arg(fFinPeriodNameSql(QStringLiteral("r"))),
-                     {company, fiscalYear});
+    return fIdNames(QStringLiteral("SELECT r.RecNo, %1 FROM Fin.Tbl_Report r WHERE r.RefMainCompany = ? AND"
+                                   " r.FiscalYear = ? ORDER BY r.EndPeriodDate")
+                        .arg(fFinPeriodNameSql(QStringLiteral("r"))),
+                    {company, fiscalYear});
 }
 
-FinStatement fFinInspectorList()
+SqlStatement fFinInspectorList()
 {
     return {
         QStringLiteral("SELECT h.*, c.CompanyName FROM Fin.Tbl_HeadInspector h JOIN Fin.View_Companies c ON"
@@ -28,7 +28,7 @@ FinStatement fFinInspectorList()
         {Session.CompanyCode, Session.UserCode}};
 }
 
-FinStatement fFinInspectorPrintHead(int report)
+SqlStatement fFinInspectorPrintHead(int report)
 {
     return {QStringLiteral("SELECT h.*, c.CompanyName, r.FiscalYear AS ReportFiscalYear, %1 AS"
                            " calcBasePay, %2 AS PeriodName, r.Name AS reportName, t.Title FROM"
@@ -39,7 +39,7 @@ FinStatement fFinInspectorPrintHead(int report)
             {report}};
 }
 
-FinStatement fFinInspectorPrintClauses(int report)
+SqlStatement fFinInspectorPrintClauses(int report)
 {
     return {QStringLiteral("SELECT d.*, CASE WHEN d.RefInspectorType = 1 THEN 'بازرس قانونی' ELSE"
                            " 'حسابرس' END AS calcInspectorType, CASE WHEN d.IsImportant = 1 THEN"
@@ -74,7 +74,7 @@ bool fFinInspectorHasClauses(int report)
     return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin.Tbl_DetailInspector WHERE RefRecNo = ?"), {report});
 }
 
-FinStatement fFinInspectorClauseList(int report, InspectorType kind)
+SqlStatement fFinInspectorClauseList(int report, InspectorType kind)
 {
     return {QStringLiteral(
                 "SELECT RecNo, RefRecNo, RefInspectorType, Description, IsImportant, CASE WHEN IsImportant"
@@ -91,7 +91,7 @@ bool fFinInspectorClauseTaken(int report, InspectorType kind, const QString &tex
         {report, int(kind), text, recNo});
 }
 
-FinStatement fFinInspectorTypeList()
+SqlStatement fFinInspectorTypeList()
 {
     return {
         QStringLiteral("SELECT RecNo, InspType, Title FROM Fin.Tbl_InspectorTypes ORDER BY InspType, Title"),

@@ -4,6 +4,7 @@
 // windows call. Reads throw SqlError. Only the companies opened to the user are listed; the reports' and
 // clauses' row security holds it on the server. The rows themselves are saved by the shared list window.
 
+#include "data/Unit_Sql.h"
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
 // RefInspectorType of Fin.Tbl_DetailInspector: whose report a clause belongs to.
@@ -14,14 +15,14 @@ enum class InspectorType
 };
 
 // The kinds of opinion by title.
-QList<FinNamed> fFinInspectorTypes();
+IdNames fFinInspectorTypes();
 // A company's statement periods of a fiscal year, named as the statements window names them.
-QList<FinNamed> fFinInspectorPeriods(int company, int fiscalYear);
+IdNames fFinInspectorPeriods(int company, int fiscalYear);
 // The reports of the companies opened to the session's user.
-FinStatement fFinInspectorList();
+SqlStatement fFinInspectorList();
 // The report printed (its company, statement, period and kind of opinion) and its clauses.
-FinStatement fFinInspectorPrintHead(int report);
-FinStatement fFinInspectorPrintClauses(int report);
+SqlStatement fFinInspectorPrintHead(int report);
+SqlStatement fFinInspectorPrintClauses(int report);
 // "تعداد بندهای حسابرس : n (m بند با اهمیت )" and the inspector's the same, on two lines.
 QString fFinInspectorClauseCounts(int report);
 // Another report than recNo of the company, fiscal year and statement.
@@ -29,10 +30,10 @@ bool fFinInspectorTaken(int company, int fiscalYear, const QVariant &statement, 
 bool fFinInspectorHasClauses(int report);
 
 // The clauses of one kind of a report; a clause's text is unique among them.
-FinStatement fFinInspectorClauseList(int report, InspectorType kind);
+SqlStatement fFinInspectorClauseList(int report, InspectorType kind);
 bool fFinInspectorClauseTaken(int report, InspectorType kind, const QString &text, int recNo);
 
 // The kinds of opinion; a title is unique; a kind a report uses is kept.
-FinStatement fFinInspectorTypeList();
+SqlStatement fFinInspectorTypeList();
 bool fFinInspectorTypeTaken(const QString &title, int recNo);
 bool fFinInspectorTypeUsed(int type);

@@ -58,7 +58,7 @@ void TForm_Fin_MainCompany::pOpenCompanies()
     const QVariant kept = ComboBox_MainCompany->currentData();
     QSignalBlocker block(ComboBox_MainCompany);
     ComboBox_MainCompany->clear();
-    for (const FinNamed &c : fFinMainCompanies())
+    for (const IdName &c : fFinMainCompanies())
         ComboBox_MainCompany->addItem(c.name, c.key);
     const int at = ComboBox_MainCompany->findData(kept);
     ComboBox_MainCompany->setCurrentIndex(at >= 0 ? at : (ComboBox_MainCompany->count() ? 0 : -1));

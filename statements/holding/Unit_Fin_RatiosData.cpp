@@ -12,7 +12,7 @@ FinRatioTables fFinModuleRatios()
     return {QStringLiteral("dbo.Fin_RatioGroups"), QStringLiteral("dbo.Fin_Ratios"), true};
 }
 
-FinStatement fFinRatioGroupList(const FinRatioTables &tables)
+SqlStatement fFinRatioGroupList(const FinRatioTables &tables)
 {
     return {QStringLiteral("SELECT RecNo, Title FROM %1 ORDER BY Title").arg(tables.groups), {}};
 }
@@ -23,7 +23,7 @@ bool fFinRatioGroupUsed(const FinRatioTables &tables, int group)
                         {group});
 }
 
-FinStatement fFinRatioList(const FinRatioTables &tables, int group)
+SqlStatement fFinRatioList(const FinRatioTables &tables, int group)
 {
     return {QStringLiteral("SELECT RecNo, RefRatioGroup, Title, Formula, FormulaPrevYear, FromYear FROM %1"
                            " WHERE RefRatioGroup = ? ORDER BY Title")

@@ -4,6 +4,7 @@
 // same windows over two pairs of tables), which the ratio windows call. Reads throw SqlError; the rows are
 // saved by the shared list window.
 
+#include "data/Unit_Sql.h"
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
 struct FinRatioTables
@@ -15,8 +16,8 @@ struct FinRatioTables
 FinRatioTables fFinHoldingRatios();
 FinRatioTables fFinModuleRatios();
 
-FinStatement fFinRatioGroupList(const FinRatioTables &tables);
+SqlStatement fFinRatioGroupList(const FinRatioTables &tables);
 bool fFinRatioGroupUsed(const FinRatioTables &tables, int group);
-FinStatement fFinRatioList(const FinRatioTables &tables, int group);
+SqlStatement fFinRatioList(const FinRatioTables &tables, int group);
 // Whether the statement template has a line (not a note) of the title, as a formula names it.
 bool fFinTemplateHasLine(const QString &title);

@@ -97,7 +97,7 @@ QList<FinStatementPeriod> fFinCompanyPeriods(int company)
     return periods;
 }
 
-FinStatement fFinSheetPrint(int sheet, const QString &companyName)
+SqlStatement fFinSheetPrint(int sheet, const QString &companyName)
 {
     return {
         QStringLiteral(

@@ -6,6 +6,7 @@
 // inside fInTransaction. The server works out and stores the totals and repeating lines itself
 // (Fin.SP_SaveReportData).
 
+#include "data/Unit_Sql.h"
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
 #include <QHash>
@@ -51,6 +52,6 @@ struct FinStatementPeriod
 };
 QList<FinStatementPeriod> fFinCompanyPeriods(int company);
 // The printed sheet: its lines in tree order (five levels) with their amounts; CompanyName as given.
-FinStatement fFinSheetPrint(int sheet, const QString &companyName);
+SqlStatement fFinSheetPrint(int sheet, const QString &companyName);
 // A template node's title.
 QString fFinTemplateTitle(int node);

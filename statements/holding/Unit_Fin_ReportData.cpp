@@ -378,7 +378,7 @@ void TForm_Fin_ReportData::pReadPrintRows()
             : nullptr;
     const int sheet = page ? page->property("finItem").toInt() : 0;
     ADO_Print.close();
-    const FinStatement print = fFinSheetPrint(sheet, ComboBox_Company->currentText());
+    const SqlStatement print = fFinSheetPrint(sheet, ComboBox_Company->currentText());
     ADO_Print.setSql(print.sql, print.values);
     try {
         ADO_Print.open();

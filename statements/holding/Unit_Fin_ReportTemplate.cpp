@@ -197,7 +197,7 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
                 ADO_ReportItems.locate({vKeyField}, {Model->fKey(index)});
             });
 
-    const FinStatement nodes = fFinTreeNodes(vTree);
+    const SqlStatement nodes = fFinTreeNodes(vTree);
     ADO_ReportItems.setSql(nodes.sql, nodes.values);
     ADO_ReportItems.open();
     // The tree's print and design (right 31) over its nodes as they stand.
@@ -230,7 +230,7 @@ void TForm_Fin_ReportTemplate::ShowForm()
 void TForm_Fin_ReportTemplate::pReadPrintRows()
 {
     ADO_Print.close();
-    const FinStatement print = fFinTreePrint(vTree);
+    const SqlStatement print = fFinTreePrint(vTree);
     ADO_Print.setSql(print.sql, print.values);
     try {
         ADO_Print.open();
@@ -254,7 +254,7 @@ void TForm_Fin_ReportTemplate::pFillChoosers()
     ComboBox_Parent->clear();
     ComboBox_Parent->addItem(QString(), 0);
     ComboBox_RefData->clear();
-    for (const FinNamed &node : fFinTreeChoices(vTree)) {
+    for (const IdName &node : fFinTreeChoices(vTree)) {
         ComboBox_Parent->addItem(node.name, node.key);
         if (vKind == FinTreeKind::Template) ComboBox_RefData->addItem(node.name, node.key);
     }

@@ -18,7 +18,7 @@ QString FinTree::keyField() const
     return kind == FinTreeKind::Items ? QStringLiteral("RefTemplate") : QStringLiteral("RecNo");
 }
 
-FinStatement fFinTreeNodes(const FinTree &tree)
+SqlStatement fFinTreeNodes(const FinTree &tree)
 {
     if (tree.kind == FinTreeKind::Items)
         return {QStringLiteral("SELECT * FROM Fin.Tbl_ReportItems WHERE RefReport = ?"
@@ -29,7 +29,7 @@ FinStatement fFinTreeNodes(const FinTree &tree)
             {}};
 }
 
-FinStatement fFinTreePrint(const FinTree &tree)
+SqlStatement fFinTreePrint(const FinTree &tree)
 {
     const bool items = tree.kind == FinTreeKind::Items;
     const QString scope = items ? QStringLiteral(" AND t.RefReport = ?") : QString();
@@ -48,11 +48,11 @@ FinStatement fFinTreePrint(const FinTree &tree)
         items ? QVariantList{tree.report, tree.report, tree.report} : QVariantList{}};
 }
 
-QList<FinNamed> fFinTreeChoices(const FinTree &tree)
+IdNames fFinTreeChoices(const FinTree &tree)
 {
     const bool items = tree.kind == FinTreeKind::Items;
     const QString where = items ? QStringLiteral(" WHERE RefReport = ?") : QString();
-    return fFinNamed(
+    return fIdNames(
         QStringLiteral("SELECT %1, Title FROM %2%3 ORDER BY Title").arg(tree.keyField(), tree.table(), where),
         items ? QVariantList{tree.report} : QVariantList{});
 }
@@ -149,7 +149,7 @@ void pFinAddTemplateToItems(int report)
     pExecSQL(QStringLiteral("SELECT Fin.SP_AddTemplateToItems(?)"), {report});
 }
 
-FinStatement fFinCompanyStatementList()
+SqlStatement fFinCompanyStatementList()
 {
     return {QStringLiteral(
                 "SELECT r.*, c.CompanyName FROM Fin.Tbl_Report r JOIN Fin.View_Companies c ON c.RecNo ="

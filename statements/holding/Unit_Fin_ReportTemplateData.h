@@ -6,6 +6,7 @@
 // tree, the notes under notes and the data references free of cycles (Fin.Trg_Fin_ReportTemplate); a
 // statement's items are copied from the template by Fin.SP_AddTemplateToItems.
 
+#include "data/Unit_Sql.h"
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
 enum class FinTreeKind
@@ -43,12 +44,12 @@ struct FinTree
 };
 
 // The tree's nodes, parents before children in list order.
-FinStatement fFinTreeNodes(const FinTree &tree);
+SqlStatement fFinTreeNodes(const FinTree &tree);
 // The nodes in tree order as printed: RowNo, Title indented by level, ListOrder, Sign, Summary, Manual,
 // State.
-FinStatement fFinTreePrint(const FinTree &tree);
+SqlStatement fFinTreePrint(const FinTree &tree);
 // The nodes a node may hang under or refer to, by title (key: the key field's value).
-QList<FinNamed> fFinTreeChoices(const FinTree &tree);
+IdNames fFinTreeChoices(const FinTree &tree);
 bool fFinTreeNodeIsNote(const FinTree &tree, int node);
 // The next list order under the parent; empty when the server gives none.
 QString fFinTreeNextOrder(const FinTree &tree, int parent);
@@ -69,5 +70,5 @@ void pFinDeleteStatementItems(int report);
 void pFinAddTemplateToItems(int report);
 
 // The statements of the companies opened to the session's user; a company's fiscal year's first month.
-FinStatement fFinCompanyStatementList();
+SqlStatement fFinCompanyStatementList();
 int fFinCompanyFiscalStartMonth(int company);

@@ -32,11 +32,11 @@
 #include <QToolBar>
 
 namespace {
-QListWidget *fCheckList(QWidget *parent, const QList<FinNamed> &read, const QList<FinNamed> &first = {})
+QListWidget *fCheckList(QWidget *parent, const IdNames &read, const IdNames &first = {})
 {
     auto *list = new QListWidget(parent);
     list->setMaximumHeight(110);
-    const QList<FinNamed> rows = first + read;
+    const IdNames rows = first + read;
     for (const auto &[key, title] : rows) {
         auto *item = new QListWidgetItem(title, list);
         item->setData(Qt::UserRole, key);
@@ -63,7 +63,7 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
         Session.FiscalYearName.left(4).toInt() >= 1300 ? Session.FiscalYearName.left(4).toInt() : 1400);
     ComboBox_Root = new QComboBox(this);
     ComboBox_Root->setObjectName(QStringLiteral("ComboBox_Root"));
-    for (const FinNamed &root : fFinTemplateRoots())
+    for (const IdName &root : fFinTemplateRoots())
         ComboBox_Root->addItem(root.name, root.key);
     CheckList_RatioGroups = fCheckList(this, fFinRatioGroups(), {{0, QStringLiteral("تمامی نسبت ها")}});
     CheckList_RatioGroups->setObjectName(QStringLiteral("CheckList_RatioGroups"));
@@ -104,7 +104,7 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
     CheckBox_ByGroup->setChecked(true);
     ComboBox_Parent = new QComboBox(this);
     ComboBox_Parent->setObjectName(QStringLiteral("ComboBox_Parent"));
-    for (const FinNamed &parent : fFinMainCompaniesAsHolding())
+    for (const IdName &parent : fFinMainCompaniesAsHolding())
         ComboBox_Parent->addItem(parent.name, parent.key);
     ComboBox_Arrangement = new QComboBox(this);
     ComboBox_Arrangement->addItems(
@@ -381,7 +381,7 @@ bool TForm_Fin_Reporting::fOpenReport()
                                         .ratioGroups = ratioGroups,
                                         .byGroup = byGroup,
                                         .withParent = withParent};
-        const FinStatement rows = vRatio ? fFinRatioRows(choice) : fFinStatementRows(choice);
+        const SqlStatement rows = vRatio ? fFinRatioRows(choice) : fFinStatementRows(choice);
         ADO_Result.setSql(rows.sql, rows.values);
         ADO_Result.close();
         ADO_Result.open();

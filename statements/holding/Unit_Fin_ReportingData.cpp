@@ -18,34 +18,33 @@ QString fIntArray(const QList<int> &keys)
 }
 } // namespace
 
-QList<FinNamed> fFinTemplateRoots()
+IdNames fFinTemplateRoots()
 {
-    return fFinNamed(
-        QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_ReportTemplate WHERE coalesce(RefParent,"
-                       " 0) = 0 AND isNote = 0 ORDER BY ListOrder, RecNo"));
+    return fIdNames(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_ReportTemplate WHERE coalesce(RefParent,"
+                                   " 0) = 0 AND isNote = 0 ORDER BY ListOrder, RecNo"));
 }
 
-QList<FinNamed> fFinRatioGroups()
+IdNames fFinRatioGroups()
 {
-    return fFinNamed(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_RatioGroups ORDER BY RecNo"));
+    return fIdNames(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_RatioGroups ORDER BY RecNo"));
 }
 
-QList<FinNamed> fFinSubsidiaries()
+IdNames fFinSubsidiaries()
 {
-    return fFinNamed(
+    return fIdNames(
         QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_MainCompanies ORDER BY CompanyName"));
 }
 
-QList<FinNamed> fFinCompanyGroups()
+IdNames fFinCompanyGroups()
 {
-    return fFinNamed(QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"));
+    return fIdNames(QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"));
 }
 
-QList<FinNamed> fFinMainCompaniesAsHolding()
+IdNames fFinMainCompaniesAsHolding()
 {
-    return fFinNamed(QStringLiteral("SELECT %1 + RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
-                                    " WHERE isParentCompany = 1 ORDER BY CompanyName")
-                         .arg(FinMainCompanyOffset));
+    return fIdNames(QStringLiteral("SELECT %1 + RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
+                                   " WHERE isParentCompany = 1 ORDER BY CompanyName")
+                        .arg(FinMainCompanyOffset));
 }
 
 QString fFinTemplateListOrder(int node)
@@ -55,7 +54,7 @@ QString fFinTemplateListOrder(int node)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-FinStatement fFinStatementRows(const FinReportingChoice &c)
+SqlStatement fFinStatementRows(const FinReportingChoice &c)
 {
     pExecSQL(QStringLiteral(
         "CREATE TEMP TABLE IF NOT EXISTS Tmp_Fin_Reporting (RootNode integer, MaxLevel integer,"
@@ -72,7 +71,7 @@ FinStatement fFinStatementRows(const FinReportingChoice &c)
             {}};
 }
 
-FinStatement fFinRatioRows(const FinReportingChoice &c)
+SqlStatement fFinRatioRows(const FinReportingChoice &c)
 {
     QHash<QString, QHash<QString, QPair<std::optional<Exact>, std::optional<Exact>>>> lines;
     QSqlQuery q = fOpenQuery(

@@ -6,6 +6,7 @@
 // line sums the server gives (Fin.Fun_RatioOperands), by the one evaluator of ratio formulas, and kept in
 // a temporary table the pivot reads.
 
+#include "data/Unit_Sql.h"
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
 // What the report covers: -1 alone in companies or groups means every one.
@@ -20,15 +21,15 @@ struct FinReportingChoice
 
 // The template's roots (not notes) in list order; ratio groups; subsidiaries and groups by name; main
 // companies under FinMainCompanyOffset plus their key.
-QList<FinNamed> fFinTemplateRoots();
-QList<FinNamed> fFinRatioGroups();
-QList<FinNamed> fFinSubsidiaries();
-QList<FinNamed> fFinCompanyGroups();
-QList<FinNamed> fFinMainCompaniesAsHolding();
+IdNames fFinTemplateRoots();
+IdNames fFinRatioGroups();
+IdNames fFinSubsidiaries();
+IdNames fFinCompanyGroups();
+IdNames fFinMainCompaniesAsHolding();
 // The list order of a template node, which names the report's template; empty when there is none.
 QString fFinTemplateListOrder(int node);
 // The statement rows of the choice (CompanyName, GroupName, LineCode, LineTitle, Lvl, Value, PrevValue).
-FinStatement fFinStatementRows(const FinReportingChoice &choice);
+SqlStatement fFinStatementRows(const FinReportingChoice &choice);
 // The ratios of the choice's groups (0 in ratioGroups: every group), worked out and stored, as
 // CompanyName, GroupName, RatioGroup, Ratio, Value, PrevValue.
-FinStatement fFinRatioRows(const FinReportingChoice &choice);
+SqlStatement fFinRatioRows(const FinReportingChoice &choice);

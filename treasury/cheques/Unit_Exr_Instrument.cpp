@@ -2341,7 +2341,7 @@ class TInstrumentCheques : public TExrUsanceSource
 {
 public:
     explicit TInstrumentCheques(TForm_Exr_Instrument *form) : vForm(form) {}
-    Query fUsanceQuery(int) const override
+    SqlStatement fUsanceQuery(int) const override
     {
         const ExrCandidateCall call = vForm->vKind.candidates(vContext);
         return {call.call, call.values};

@@ -247,7 +247,7 @@ void TForm_Exr_Usance::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
     if (!vKind) return;
-    const TExrUsanceSource::Query from = vSource->fUsanceQuery(vKind);
+    const SqlStatement from = vSource->fUsanceQuery(vKind);
     ADO_Usance->close();
     if (vTyped)
         ADO_Usance->setSql(vSelect + QStringLiteral(" FROM ") + from.sql + QStringLiteral(" T1"),

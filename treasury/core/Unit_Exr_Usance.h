@@ -8,6 +8,7 @@
 // 7) it names the step's typed server list, for the other kinds it gives the list's FROM and WHERE, each with
 // their bound values.
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 #include <QVariantList>
@@ -25,12 +26,7 @@ public:
     // and their bound values; for the guarantee-letter kinds (10 to 14) the whole select; for the received
     // cheques (4 to 7) the call of the step's typed list of Exr.Typ_ChequeCandidate rows, as
     // "Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)".
-    struct Query
-    {
-        QString sql;
-        QVariantList values;
-    };
-    virtual Query fUsanceQuery(int kind) const = 0;
+    virtual SqlStatement fUsanceQuery(int kind) const = 0;
     // Kinds 1 and 4 to 7: whether the window may take instruments now (its save action enabled).
     virtual bool fUsanceSaveEnabled() const { return false; }
     // Kind 5: whether the receiver of the hand-over is set.

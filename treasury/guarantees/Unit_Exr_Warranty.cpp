@@ -111,7 +111,7 @@ class TWarrantyLetters : public TExrUsanceSource
 {
 public:
     explicit TWarrantyLetters(const TForm_Exr_Warranty *form) : vForm(form) {}
-    Query fUsanceQuery(int) const override
+    SqlStatement fUsanceQuery(int) const override
     {
         return {QStringLiteral("SELECT * FROM Exr.Fun_WarrantyCandidates(?, ?, 0, ?::varchar, 0, 0, 0)"),
                 {Session.CompanyCode, vForm->vKind.IndexDocument, Session.FiscalYearEnd}};

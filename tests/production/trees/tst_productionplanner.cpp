@@ -8,6 +8,7 @@
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Services.h"
@@ -18,7 +19,6 @@
 #include "lines/Unit_Por_Pickers.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "lines/Unit_Por_ProductLineDefinitionData.h"
-#include "controls/MyDBGrid.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
@@ -284,7 +284,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         QVERIFY2(tree.fChangeComponent(), qPrintable(fShownMessages().join(u'\n')));
         const QString root = QStringLiteral(
-            "SELECT coalesce(MethodsTitle, '') || '|' || ProductStatus || '|' || trim_scale(Timewage) || ':' || "
+            "SELECT coalesce(MethodsTitle, '') || '|' || ProductStatus || '|' || trim_scale(Timewage) || ':' "
+            "|| "
             "trim_scale(TimewageMin) || ':' || trim_scale(TimewageSec) || '|' || trim_scale(TimeMachine) || "
             "':' || trim_scale(TimeMachineMin) || ':' || trim_scale(TimeMachineSec) FROM "
             "Tbl_Por_NewProductTree WHERE Parent = 0 AND RNObject = 1 AND MethodsCode = ?");
@@ -295,7 +296,9 @@ private Q_SLOTS:
         TForm_Por_ProductTree again;
         pChoose(again.Combo_Product, QStringLiteral("100"));
         again.Spin_Method->setValue(1);
-        QCOMPARE(QStringLiteral("%1:%2:%3").arg(again.Spin_TimewageH->value()).arg(again.Spin_TimewageM->value())
+        QCOMPARE(QStringLiteral("%1:%2:%3")
+                     .arg(again.Spin_TimewageH->value())
+                     .arg(again.Spin_TimewageM->value())
                      .arg(again.Spin_TimeMachineS->value()),
                  QStringLiteral("1:30:45"));
         QVERIFY(!again.Check_Active->isChecked());
@@ -321,10 +324,11 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0),
                  QStringLiteral("قبلا برای این کالا زیر مجموعه تعریف شده آیا مایل به تعریف روش جدیدی هستید"));
         QCOMPARE(fValue(root, {4}), QString());
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_NewProductTree SET ProductStatus = 1 WHERE RNProduct = 1; "
-                                    "DELETE FROM Tbl_Por_NewProductTree WHERE RNProduct = 1 AND split_part(patch, '_', 1) = "
-                                    "(SELECT id::text FROM Tbl_Por_NewProductTree WHERE Parent = 0 AND "
-                                    "RNObject = 1 AND MethodsCode = 3)")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Por_NewProductTree SET ProductStatus = 1 WHERE RNProduct = 1; "
+            "DELETE FROM Tbl_Por_NewProductTree WHERE RNProduct = 1 AND split_part(patch, '_', 1) = "
+            "(SELECT id::text FROM Tbl_Por_NewProductTree WHERE Parent = 0 AND "
+            "RNObject = 1 AND MethodsCode = 3)")));
     }
 
     // The tree entered above through its window reaches cost accounting: the desk, method 1, forecast at
@@ -408,7 +412,7 @@ private Q_SLOTS:
         pShow(&line, QStringLiteral("production-line"));
         // Its print: the line and its stations in order of priority, right to left.
         DataSet rows;
-        const PorStatement print = fPorProductLinesPrint();
+        const SqlStatement print = fPorProductLinesPrint();
         rows.setSql(print.sql, print.values);
         rows.open();
         QCOMPARE(rows.recordCount(), 3);
@@ -721,9 +725,10 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0), QStringLiteral("تاریخ تایید نمیتواند کوچکتر از درخواست باشد."));
         again.Edit_ConfirmDate->setText(QStringLiteral("1403/02/10"));
         QVERIFY2(again.fConfirmRows(true), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
-        QCOMPARE(fValue(QStringLiteral("SELECT d.ConfirmedDate FROM Tbl_Por_DetailRequest d JOIN "
-                                       "Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo WHERE h.RequestNo = '2'")),
-                 QStringLiteral("1403/02/10"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT d.ConfirmedDate FROM Tbl_Por_DetailRequest d JOIN "
+                                  "Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo WHERE h.RequestNo = '2'")),
+            QStringLiteral("1403/02/10"));
         const QString stored =
             QStringLiteral("SELECT d.Status || ':' || trim_scale(d.ConfirmedValue) || ':' || "
                            "d.AdvertNo || ':' || h.Status FROM Tbl_Por_DetailRequest d JOIN "
@@ -741,7 +746,8 @@ private Q_SLOTS:
     void orderListAndRows()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, FiscalYear, RequestTitle) "
+            "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, FiscalYear, "
+            "RequestTitle) "
             "VALUES (900, 1, '10', '1403/03/01', '1403/01/01', 'ده'), (901, 1, '9', '1403/03/01', "
             "'1403/01/01', 'نه')")));
         TForm_Por_ProductionRequest order;
@@ -758,16 +764,19 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_HeadRequest SET RequestNo = '9الف' WHERE RecNo = 901")));
         ScriptedResponder::clear();
         order.Check_SortNumeric->setChecked(true);
-        QCOMPARE(fShownMessages().value(0), QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در "
-                                                           "شماره درخواست وجود ندارد"));
+        QCOMPARE(fShownMessages().value(0),
+                 QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در "
+                                "شماره درخواست وجود ندارد"));
         QVERIFY(!order.Check_SortNumeric->isChecked());
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_HeadRequest WHERE RecNo IN (900, 901)")));
         // The products of the active trees, one by one; a second time the same is refused.
         order.pNew();
         order.Edit_RequestTitle->setText(QStringLiteral("سفارش دوم"));
         order.Edit_RequestDate->setText(QStringLiteral("1403/03/01"));
-        const QVariantMap desk{{QStringLiteral("rnobject"), 1}, {QStringLiteral("kindofservice"), 1},
-                               {QStringLiteral("methodscode"), 1}, {QStringLiteral("codeobject"), QStringLiteral("100")},
+        const QVariantMap desk{{QStringLiteral("rnobject"), 1},
+                               {QStringLiteral("kindofservice"), 1},
+                               {QStringLiteral("methodscode"), 1},
+                               {QStringLiteral("codeobject"), QStringLiteral("100")},
                                {QStringLiteral("nameobject"), QStringLiteral("میز تحریر")}};
         QVERIFY(order.fAddProductRow(desk));
         ScriptedResponder::clear();
@@ -785,7 +794,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         QVERIFY(!order.fSave());
-        QCOMPARE(fShownMessages().value(0), QStringLiteral("محصولی انتخاب نشده آیا مایل به حذف تمام اطلاعات هستید"));
+        QCOMPARE(fShownMessages().value(0),
+                 QStringLiteral("محصولی انتخاب نشده آیا مایل به حذف تمام اطلاعات هستید"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         QVERIFY(order.fSave());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_HeadRequest WHERE RecNo = ?"), {saved}),

@@ -181,7 +181,7 @@ public:
         : kind(kind), context(context)
     {
     }
-    Query fUsanceQuery(int) const override
+    SqlStatement fUsanceQuery(int) const override
     {
         const ExrCandidateCall call = kind.candidates(context);
         return {call.call, call.values};

@@ -16,7 +16,7 @@ namespace {
 class ChequeWindow : public TExrUsanceSource
 {
 public:
-    Query fUsanceQuery(int kind) const override
+    SqlStatement fUsanceQuery(int kind) const override
     {
         // Received cheques come from the step's typed list.
         if (kind == 5)

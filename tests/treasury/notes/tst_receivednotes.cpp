@@ -474,7 +474,7 @@ private Q_SLOTS:
         {
             ExrInstrumentKind kind;
             ExrCandidateContext context;
-            Query fUsanceQuery(int) const override
+            SqlStatement fUsanceQuery(int) const override
             {
                 const ExrCandidateCall call = kind.candidates(context);
                 return {call.call, call.values};
