@@ -66,7 +66,7 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable = QStringLiteral("View_Acc_ListFormal");
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::New, 416, QStringLiteral("ايجاد"));
+    pSetRight(Verb::New, RightNewPersona, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 417, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 418, QStringLiteral("حذف"));
 

@@ -8,6 +8,9 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+// The right to make a person, which the pickers' «افزودن آیتم جدید به لیست» of this window asks.
+static constexpr int RightNewPersona = 416;
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;

@@ -2,6 +2,7 @@
 
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
+#include "chart/Unit_Acc_DefinePersona.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -351,10 +352,11 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
     if (!fEditing()) return;
     TForm_MultiList list(this);
     pSetCustomerPaging(*list.ADO_MultiList);
-    list.pPopupForm(QStringLiteral("Acc_DefinePersona"), 416);
+    list.pPopupForm(QStringLiteral("Acc_DefinePersona"), RightNewPersona);
     // A new company has no person: where one is made, and by whom.
-    list.pSetEmptyReason(QStringLiteral("شخص یا شرکتی نیست که مشتری دیگری نباشد: ") +
-                         TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"), 416));
+    list.pSetEmptyReason(
+        QStringLiteral("شخص یا شرکتی نیست که مشتری دیگری نباشد: ") +
+        TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"), RightNewPersona));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
                   fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRefFormal}, false);

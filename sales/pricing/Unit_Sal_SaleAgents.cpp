@@ -1,6 +1,7 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 
 #include "Unit_Sal_Settings.h"
+#include "chart/Unit_Acc_DefinePersona.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -61,11 +62,13 @@ bool fPeriodCalculated(int period)
 }
 
 // One row chosen in the shared list over a query of the company's rows (RecNo, a code and a name); the
-// query names the company by its number only. Empty when cancelled.
+// query names the company by its number only. With addForm the list offers «افزودن آیتم جدید به لیست»
+// for that definition form to a user who holds addRight. Empty when cancelled.
 QVariantList fPickOne(QWidget *owner, const QString &table, const QString &title, const QString &codeField,
-                      const QString &nameField)
+                      const QString &nameField, const QString &addForm = {}, int addRight = 0)
 {
     TForm_MultiList list(owner);
+    if (!addForm.isEmpty()) list.pPopupForm(addForm, addRight);
     list.FormInit(table, title, codeField, QStringLiteral("کد"), nameField, QStringLiteral("عنوان"),
                   QString(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
@@ -330,7 +333,8 @@ void TForm_Sal_DefineSeller::AclSelectFormalExecute()
             " f.RecNo AND s.RecNo <> %2)) AS Tbl")
             .arg(Session.CompanyCode)
             .arg(vNew ? 0 : fRecNo()),
-        QStringLiteral("لیست اشخاص و شرکتها"), QStringLiteral("CodeFormal"), QStringLiteral("NameFormal"));
+        QStringLiteral("لیست اشخاص و شرکتها"), QStringLiteral("CodeFormal"), QStringLiteral("NameFormal"),
+        QStringLiteral("Acc_DefinePersona"), RightNewPersona);
     if (row.isEmpty()) return;
     const int kind =
         fSqlValue(QStringLiteral("SELECT StateFormal FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"

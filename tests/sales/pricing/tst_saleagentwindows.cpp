@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Sal_Settings.h"
@@ -10,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "session/Unit_DM_Main.h"
 
@@ -162,6 +164,39 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0), QStringLiteral("واسط انتخابی در دوره پورسانت استفاده شده است."));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineSeller")), QStringLiteral("1"));
         SalSession.SalTitleSeller = QStringLiteral("عامل فروش");
+    }
+
+    // The agent's person picker offers «افزودن آیتم جدید به لیست» (the persons window) to a user who may
+    // make a person, as the customer's does: a workshop's contractor is often a person not yet made.
+    void sellerPersonPickerOffersAdd_data()
+    {
+        QTest::addColumn<bool>("mayAdd");
+        QTest::newRow("may add persons") << true;
+        QTest::newRow("may not") << false;
+    }
+    void sellerPersonPickerOffersAdd()
+    {
+        QFETCH(bool, mayAdd);
+        if (!mayAdd) {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 416")));
+            QVERIFY(dm->CADO_DefineAccessUser());
+        }
+        TForm_Sal_DefineSeller form;
+        form.show();
+        form.AclNew->trigger();
+        bool offered = !mayAdd;
+        int listed = -1;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            offered = list.AclAdd->isVisible();
+            listed = list.ADO_MultiList->recordCount();
+            return false;
+        });
+        ScriptedResponder::stop();
+        form.AclSelectFormal->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(offered, mayAdd);
+        QCOMPARE(listed, 2);
+        form.AclUndo->trigger();
     }
 
     // Every filter the server keeps shows in the conditions window under its own column, and a save from
