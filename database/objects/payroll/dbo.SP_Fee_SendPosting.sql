@@ -32,6 +32,7 @@ BEGIN
     -- The rows the voucher marks, read once: no document may have lost its unposted rows since the build
     -- (the holds keep writers off them until the commit).
     PERFORM dbo.SP_Fee_StageMarkRows(v_actor.Company, p_fiscalyear, v_end, 0);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Rows');
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents d
                 WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Rows r
                                    WHERE r.Kind = d.Kind AND r.Year = d.Year AND r.Month = d.Month
