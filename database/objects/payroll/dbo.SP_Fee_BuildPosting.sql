@@ -120,20 +120,23 @@ BEGIN
                    CASE WHEN strpos(k.Formal, '{4}') > 0 AND k.CC IS NULL THEN 'عدم وجود مرکز هزینه ' END,
                    CASE WHEN strpos(k.Formal, '{5}') > 0 AND k.Prj IS NULL THEN 'عدم وجود فعالیت ' END), '') AS Errors
           FROM t k),
+    -- Grouped by hashing (an ordered aggregate would sort the lines by their texts under the collation):
+    -- each group's latest description is its last line's.
     g AS (
-        SELECT min(w.Ord) AS Ord, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal, w.GroupFormal, w.CC, w.CCGroup,
-               w.Prj, w.PrjGroup, (array_agg(w.Des ORDER BY w.Ord DESC))[1] AS Des, w.Errors,
+        SELECT min(w.Ord) AS Ord, max(w.Ord) AS Last, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal,
+               w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors,
                sum(CASE WHEN w.DebitSide THEN w.Value ELSE 0 END) AS Debtor,
                sum(CASE WHEN w.DebitSide THEN 0 ELSE w.Value END) AS Creditor
           FROM w
          GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal,
                   w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors, w.DebitSide)
-    SELECT v_c, v_actor.UserID, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC,
-           (SELECT c.CodeCostCenter FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = v_c AND c.RecNo = g.CC),
-           g.Prj, (SELECT j.CodeProject FROM Tbl_Acc_DefineProject j WHERE j.Company = v_c AND j.RecNo = g.Prj),
-           g.GroupFormal, g.CCGroup, g.PrjGroup, left(g.Des, 1000), dbo.Fun_Fee_RoundEven(g.Debtor),
+    SELECT v_c, v_actor.UserID, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
+           g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup, left(d.Des, 1000), dbo.Fun_Fee_RoundEven(g.Debtor),
            dbo.Fun_Fee_RoundEven(g.Creditor), CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
       FROM g
+      JOIN pg_temp.Tmp_Fee_Lines d ON d.Ord = g.Last
+      LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = v_c AND c.RecNo = g.CC
+      LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = v_c AND j.RecNo = g.Prj
      ORDER BY g.Ord;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Fee_TempAccounting t

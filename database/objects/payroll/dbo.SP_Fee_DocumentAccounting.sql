@@ -29,7 +29,7 @@ BEGIN
          ORDER BY d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.FromDate DESC NULLS LAST),
     -- A payslip without an employment type or insurance takes no item settings but its loans.
     r AS (
-        SELECT r.PersonelCode, r.Year, r.Month, r.Pay, coalesce(r.EmployeeCode, -2147483648) AS EmployeeKey,
+        SELECT r.PersonelCode, r.PersonRank, r.Year, r.Month, r.Pay, coalesce(r.EmployeeCode, -2147483648) AS EmployeeKey,
                coalesce(r.CodeInsurance, -2147483648) AS InsuranceKey, r.XEmployee, r.XInsurance, r.RNCostCenter,
                r.IndexTypeCostCenter
           FROM pg_temp.Tmp_Fee_Document r),
@@ -75,7 +75,7 @@ BEGIN
         UNION ALL
         SELECT r.*, false, r.Pay, 'Pay', 'خالص پرداختی', 0, 0, 1, 1 FROM r WHERE r.Pay <> 0),
     q AS MATERIALIZED (
-        SELECT l.*, row_number() OVER (ORDER BY l.PersonelCode, l.AgentTypeIndex, l.Code)::integer AS Req FROM l)
+        SELECT l.*, row_number() OVER (ORDER BY l.PersonRank, l.AgentTypeIndex, l.Code)::integer AS Req FROM l)
     INSERT INTO pg_temp.Tmp_Fee_Lines (PersonelCode, Debit, Amount, RNMoein, CC, CCGroup, Prj, PrjGroup, Des, TaxLine)
     SELECT q.PersonelCode, q.Debit, e.Amount, e.RNMoein, e.CC, e.CCGroup, e.Prj, e.PrjGroup,
            q.Des || ' ' || v_name || ' ماه', q.Latin = 'P119'

@@ -38,7 +38,7 @@ BEGIN
     PERFORM dbo.SP_Fee_StageDocumentRows(p_company, p_kind, p_year, p_month, p_paydate, p_behoof, p_fiatvalue,
                                          p_start, p_end);
     WITH r AS (
-        SELECT r.PersonelCode, r.Year, r.Month, r.RowIndex, r.Price, r.PriceTax, r.Pay, r.Saved,
+        SELECT r.PersonelCode, r.PersonRank, r.Year, r.Month, r.RowIndex, r.Price, r.PriceTax, r.Pay, r.Saved,
                r.XEmployee AS EmployeeCode, r.XInsurance AS CodeInsurance, r.RNCostCenter, r.IndexTypeCostCenter
           FROM pg_temp.Tmp_Fee_Document r),
     -- The links other than the decree's, once for each employment type and insurance.
@@ -51,7 +51,7 @@ BEGIN
           FROM (SELECT DISTINCT r.EmployeeCode, r.CodeInsurance FROM r) t),
     q AS MATERIALIZED (
         SELECT r.PersonelCode, r.Year, r.Month, r.EmployeeCode, r.CodeInsurance, r.RNCostCenter,
-               r.IndexTypeCostCenter, l.*, row_number() OVER (ORDER BY r.PersonelCode, l.n)::integer AS Req
+               r.IndexTypeCostCenter, l.*, row_number() OVER (ORDER BY r.PersonRank, l.n)::integer AS Req
           FROM r
           JOIN k ON k.EmployeeCode IS NOT DISTINCT FROM r.EmployeeCode
                 AND k.CodeInsurance IS NOT DISTINCT FROM r.CodeInsurance

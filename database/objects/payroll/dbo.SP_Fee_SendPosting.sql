@@ -29,11 +29,15 @@ BEGIN
        OR NOT EXISTS (SELECT 1 FROM Tbl_Fee_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The rows the voucher marks, read once: no document may have lost its unposted rows since the build
+    -- (the holds keep writers off them until the commit).
+    PERFORM dbo.SP_Fee_StageMarkRows(v_actor.Company, p_fiscalyear, v_end, 0);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Rows');
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents d
-                WHERE NOT EXISTS (SELECT 1 FROM dbo.Fun_Fee_PayrollRows(v_actor.Company, p_fiscalyear, v_end) r
+                WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Rows r
                                    WHERE r.Kind = d.Kind AND r.Year = d.Year AND r.Month = d.Month
                                      AND r.PayDate = d.PayDate AND r.BehoofCode = d.BehoofCode
-                                     AND r.FiatValue = d.FiatValue AND r.AdvertNo = 0)) THEN
+                                     AND r.FiatValue = d.FiatValue)) THEN
         RAISE EXCEPTION '%', 'اسناد انتخابی پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.'
             USING ERRCODE = 'serialization_failure';
     END IF;
@@ -52,7 +56,7 @@ BEGIN
                                          AND n.BehoofCode = d.BehoofCode AND n.FiatValue = d.FiatValue),
         Acc.Fun_StagedVoucherLines('Tbl_Fee_TempAccounting', v_actor.Company, v_actor.UserID)) v;
 
-    PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, p_fiscalyear, v_end, 0, v_voucher.AdvertNo);
+    PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, p_fiscalyear, v_end, 0, v_voucher.AdvertNo, true);
     DELETE FROM Tbl_Fee_TempAccountingSimultaneous h
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid();
     DELETE FROM Tbl_Fee_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;

@@ -1,24 +1,22 @@
 -- Writes a voucher reference into the payroll rows of documents (pg_temp.Tmp_Fee_Documents: Kind, Year,
 -- Month, PayDate, BehoofCode, FiatValue) of the company's fiscal year: every row of those documents whose
--- reference is p_from gets p_to (0 to n posts them, n to 0 releases only what n holds). The rights of the
+-- reference is p_from gets p_to (0 to n posts them, n to 0 releases only what n holds). The rows are read by
+-- dbo.SP_Fee_StageMarkRows, here or, with p_staged, by the caller in the same transaction. The rights of the
 -- payroll tables are the write-back's own here (the poster needs the posting right, not the calculation's).
 -- Executed only by dbo.SP_Fee_SendPosting and dbo.SP_Fee_TakeBackPosting.
-CREATE OR REPLACE FUNCTION dbo.SP_Fee_SetAdvertNo(p_company integer, p_start varchar, p_end varchar,
-                                                  p_from integer, p_to integer)
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SetAdvertNo(integer, varchar, varchar, integer, integer);
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SetAdvertNo(integer, varchar, varchar, integer, integer, boolean);
+CREATE FUNCTION dbo.SP_Fee_SetAdvertNo(p_company integer, p_start varchar, p_end varchar,
+                                       p_from integer, p_to integer, p_staged boolean DEFAULT false)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_rows integer := 0;
     v_count integer;
     v_table text;
 BEGIN
-    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Rows;
-    CREATE TEMP TABLE Tmp_Fee_Rows ON COMMIT DROP AS
-    SELECT r.Tbl, r.PersonelCode, r.RowYear, r.RowMonth, r.RowIndex
-      FROM dbo.Fun_Fee_PayrollRows(p_company, p_start, p_end) r
-      JOIN pg_temp.Tmp_Fee_Documents d ON d.Kind = r.Kind AND d.Year = r.Year AND d.Month = r.Month
-                                      AND d.PayDate = r.PayDate AND d.BehoofCode = r.BehoofCode
-                                      AND d.FiatValue = r.FiatValue
-     WHERE r.AdvertNo = p_from;
+    IF NOT p_staged THEN
+        PERFORM dbo.SP_Fee_StageMarkRows(p_company, p_start, p_end, p_from);
+    END IF;
     FOREACH v_table IN ARRAY ARRAY['tbl_fee_monthfee', 'tbl_fee_detailextendedpay', 'tbl_fee_buytide',
                                    'tbl_fee_buyyears', 'tbl_fee_buyvacation'] LOOP
         PERFORM Main.SP_SwitchRule('TableRights.dbo.' || v_table, true);
@@ -54,7 +52,7 @@ BEGIN
     END LOOP;
     RETURN v_rows;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SetAdvertNo(integer, varchar, varchar, integer, integer) FROM PUBLIC;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SetAdvertNo(integer, varchar, varchar, integer, integer, boolean) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SetAdvertNo IS
     'Writes or clears a voucher reference in the payroll rows of documents. Called by dbo.SP_Fee_SendPosting and dbo.SP_Fee_TakeBackPosting.';

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -16,6 +17,7 @@ constexpr int Viewer = 4;   // opens the voucher list only
 constexpr int Poster2 = 5;  // a second poster
 constexpr int Stranger = 7; // the poster's rights in the second company
 constexpr int Reserver = 9; // calculates the years-of-service reserve
+constexpr int Writer = 11;  // writes the payslips' table directly (granted in the test that needs it)
 const QList<int> PosterRights{729, 730, 731, 732, 734, 735, 699, 717};
 
 const QString Month1 = QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
@@ -89,6 +91,7 @@ private Q_SLOTS:
         pAddUser(Poster2, QStringLiteral("حسابدار دوم"), Password, PosterRights);
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, PosterRights, 2);
         pAddUser(Reserver, QStringLiteral("ذخیره ساز"), Password, {737});
+        pAddUser(Writer, QStringLiteral("نویسنده"), Password, {732});
         pPayrollPostingRows();
     }
 
@@ -213,6 +216,68 @@ private Q_SLOTS:
                                     " = 0")));
         QVERIFY(fRun(SavePayslip));
         QVERIFY(post().toInt() > 0);
+    }
+
+    // A posted payslip, and an issued one, change for a writer other than the installation only in the
+    // payment method, voucher number and message: every other column of the table (as the catalogue lists
+    // them, so a column added later is tried too) and a delete are refused by the payslips' own rule; a
+    // payslip neither issued nor posted takes any change.
+    void keptPayslipsColumns()
+    {
+        const QString role = fQuotedIdent(fRoleName(1, Writer));
+        QVERIFY(fRun(QStringLiteral("GRANT UPDATE, DELETE ON Tbl_Fee_MonthFee TO %1").arg(role)));
+        // Taken back however the test ends: the role is dropped at the end of the run.
+        const auto revoke = qScopeGuard(
+            [&] { fRun(QStringLiteral("REVOKE UPDATE, DELETE ON Tbl_Fee_MonthFee FROM %1").arg(role)); });
+        QSqlQuery columns(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(columns.exec(QStringLiteral(
+            "SELECT column_name, data_type FROM information_schema.columns WHERE table_schema = 'dbo'"
+            " AND table_name = 'tbl_fee_monthfee' AND column_name NOT IN ('advertno', 'paytype', 'massage')"
+            " ORDER BY ordinal_position")));
+        QStringList changes;
+        while (columns.next()) {
+            const QString column = columns.value(0).toString();
+            const bool text =
+                columns.value(1).toString().contains(u"char") || columns.value(1).toString() == u"text";
+            changes << (text ? QStringLiteral(
+                                   "%1 = CASE WHEN coalesce(%1, '') = '' THEN '1' ELSE left(%1, -1) END")
+                             : QStringLiteral("%1 = coalesce(%1, 0) + 1"))
+                           .arg(column);
+        }
+        QVERIFY(changes.contains(QStringLiteral("pay = coalesce(pay, 0) + 1")));
+        const QString refused = QStringLiteral("فیش حقوقی پرسنل 1 صادر شده است و قابل تغییر نمیباشد .");
+        const QString rows =
+            QStringLiteral("SELECT md5(string_agg(to_jsonb(f)::text, ',' ORDER BY PersonelCode))"
+                           " FROM Tbl_Fee_MonthFee f");
+        const QString advert = post();
+        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
+        for (const QString &state : {QStringLiteral("posted"), QStringLiteral("issued")}) {
+            if (state == u"issued")
+                QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 0, Issued = 1")));
+            const QString before = fValue(rows);
+            for (const QString &change : changes) {
+                const QString outcome =
+                    as(Writer,
+                       QStringLiteral("UPDATE Tbl_Fee_MonthFee SET %1 WHERE PersonelCode = '1'").arg(change));
+                QVERIFY2(outcome == refused, qPrintable(state + u": " + change + u": " + outcome));
+            }
+            QCOMPARE(as(Writer, QStringLiteral("DELETE FROM Tbl_Fee_MonthFee WHERE PersonelCode = '1'")),
+                     refused);
+            QCOMPARE(fValue(rows), before);
+            QCOMPARE(
+                as(Writer, QStringLiteral("UPDATE Tbl_Fee_MonthFee SET PayType = coalesce(PayType, 0) + 1,"
+                                          " Massage = 'پیام', AdvertNo = AdvertNo")),
+                QString());
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT Massage, ',') FROM Tbl_Fee_MonthFee")),
+                     QStringLiteral("پیام"));
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET Issued = 0")));
+        QCOMPARE(
+            as(Writer, QStringLiteral("UPDATE Tbl_Fee_MonthFee SET Pay = Pay + 1 WHERE PersonelCode = '1'")),
+            QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(Pay) FROM Tbl_Fee_MonthFee WHERE PersonelCode = '1'")),
+            QStringLiteral("900002"));
     }
 
     // One live session holds a payroll document: a second session's build is refused, and so is a payslip of
@@ -673,24 +738,30 @@ private Q_SLOTS:
                  QStringLiteral("33"));
     }
 
-    // A person whose decree names no cost centre is left out of the voucher and listed with the reason; the list follows the voucher's right and the session's company.
+    // A person whose decree names no cost centre is left out of the voucher and listed with the reason; the
+    // list follows the voucher's right and the session's company.
     void leftOutPersons()
     {
         const QString leftOut = QStringLiteral(
-            "SELECT coalesce(string_agg(PersonelCode || ' ' || coalesce(PersonName, '-') || ': ' || Reason, ' | '"
+            "SELECT coalesce(string_agg(PersonelCode || ' ' || coalesce(PersonName, '-') || ': ' || Reason, "
+            "' | '"
             " ORDER BY PersonelCode), '') FROM dbo.Fun_Fee_PostingLeftOut(1, '1403/01/01', ?::jsonb)");
         QString listed;
         QCOMPARE(as(Poster, leftOut, {Month1}, &listed), QString());
         QCOMPARE(listed, QString());
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
         QCOMPARE(as(Viewer, leftOut, {Month1}, &listed), QString());
-        QVERIFY2(listed.startsWith(QStringLiteral("2 رضا دوم: حکم کارگزینی مرکز هزینه ندارد")), qPrintable(listed));
+        QVERIFY2(listed.startsWith(QStringLiteral("2 رضا دوم: حکم کارگزینی مرکز هزینه ندارد")),
+                 qPrintable(listed));
         QString totals;
         QCOMPARE(as(Poster, Build, {Month1}, &totals), QString());
         QCOMPARE(totals, QStringLiteral("1000001.0000/1000001.0000"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '1'")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '1'")));
         QCOMPARE(as(Poster, leftOut, {Month1}, &listed), QString());
-        QVERIFY2(listed.startsWith(QStringLiteral("1 علی یکم: حکم کارگزینی مرکز هزینه ندارد")), qPrintable(listed));
+        QVERIFY2(listed.startsWith(QStringLiteral("1 علی یکم: حکم کارگزینی مرکز هزینه ندارد")),
+                 qPrintable(listed));
         QVERIFY(listed.contains(QStringLiteral(" | 2 رضا دوم: ")));
         QCOMPARE(as(Poster, Build, {Month1}, &totals), QString());
         QCOMPARE(totals, QStringLiteral("0/0"));

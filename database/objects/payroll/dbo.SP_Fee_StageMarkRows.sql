@@ -1,0 +1,27 @@
+-- The payroll rows of documents (pg_temp.Tmp_Fee_Documents: Kind, Year, Month, PayDate, BehoofCode,
+-- FiatValue) of the company's fiscal year whose voucher reference is p_from, each with its document, into
+-- pg_temp.Tmp_Fee_Rows for dbo.SP_Fee_SetAdvertNo: the send checks its documents against them and marks
+-- them after the ledger's save, from one read of the year's rows. Executed only by the send and the
+-- write-back. The rows are indexed by the keys the marks join them on: on a company whose payslips came
+-- after the payroll tables' statistics the planner reckons the company's payslips as one row and, without
+-- the index, walked all the rows a payslip (5,000 payslips: 25 million comparisons, 3 s); with it each
+-- payslip finds its row by key whichever side the plan starts from.
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageMarkRows(p_company integer, p_start varchar, p_end varchar,
+                                                    p_from integer)
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Rows;
+    CREATE TEMP TABLE Tmp_Fee_Rows ON COMMIT DROP AS
+    SELECT r.Tbl, r.PersonelCode, r.RowYear, r.RowMonth, r.RowIndex, d.Kind, d.Year, d.Month, d.PayDate, d.BehoofCode,
+           d.FiatValue
+      FROM dbo.Fun_Fee_PayrollRows(p_company, p_start, p_end) r
+      JOIN pg_temp.Tmp_Fee_Documents d ON d.Kind = r.Kind AND d.Year = r.Year AND d.Month = r.Month
+                                      AND d.PayDate = r.PayDate AND d.BehoofCode = r.BehoofCode
+                                      AND d.FiatValue = r.FiatValue
+     WHERE r.AdvertNo = p_from;
+    CREATE INDEX ON pg_temp.Tmp_Fee_Rows (Tbl, PersonelCode, RowIndex, RowYear, RowMonth);
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_StageMarkRows(integer, varchar, varchar, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.SP_Fee_StageMarkRows IS
+    'The payroll rows of documents that carry a voucher reference, for the write-back. Called by dbo.SP_Fee_SendPosting and dbo.SP_Fee_SetAdvertNo.';
