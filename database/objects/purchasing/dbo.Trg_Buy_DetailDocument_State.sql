@@ -118,8 +118,16 @@ REVOKE ALL ON FUNCTION dbo.Trg_Buy_DetailDocument_State() FROM PUBLIC;
 CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_State BEFORE INSERT OR DELETE ON dbo.Tbl_Buy_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_DetailDocument_State();
 -- The posting's write-back of states on thousands of rows does not call the function, which would only
--- find each row's key as it was.
-CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_StateUpdate BEFORE UPDATE ON dbo.Tbl_Buy_DetailDocument
+-- find each row's key as it was: a statement that sets the state and voucher reference alone does not
+-- fire it (every other column is named), and their rules hold for it in dbo.Trg_Buy_PostingMarks; under
+-- the write-back's switch one that names another column passes when the row's key is as it was.
+CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_StateUpdate BEFORE UPDATE OF
+    DRecNo, RefRecNo, Company, Row, RecNoAdvert, IndexAdvert, AdvertNo, RNBarCode, RNService, RNScruple,
+    Value, PriValue, ForValue, ValueTotal, RNDFormal, RNDCostCenter, RNDProject, DRNGroupFormal,
+    DRNGroupCostFormal, DRNGroupProjectFormal, RecNoReceipt, IndexReceipt, NoReceipt, PrDate, ExDate,
+    ConfDate, Des, RefWeight, SerialObject, DetectNumber, MethodsCode, DRefMaster, DRegistryKey,
+    AccRNMoein, DDocumentDate, DDayNo, DFiscalYear, DIndexDocument, AccDes
+    ON dbo.Tbl_Buy_DetailDocument
     FOR EACH ROW
     WHEN (NOT ((OLD.Company, OLD.DRecNo, OLD.RefRecNo) IS NOT DISTINCT FROM (NEW.Company, NEW.DRecNo, NEW.RefRecNo)
                AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack')))

@@ -72,8 +72,16 @@ REVOKE ALL ON FUNCTION dbo.Trg_Buy_DetailPrice_Chain() FROM PUBLIC;
 CREATE OR REPLACE TRIGGER Trg_Buy_DetailPrice_Chain BEFORE INSERT OR DELETE ON dbo.Tbl_Buy_DetailPrice
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_DetailPrice_Chain();
 -- The posting's write-back of the reference on thousands of price rows does not call the function, which
--- would only find the row, its amounts and Tot as they were.
-CREATE OR REPLACE TRIGGER Trg_Buy_DetailPrice_ChainUpdate BEFORE UPDATE ON dbo.Tbl_Buy_DetailPrice
+-- would only find the row, its amounts and Tot as they were: a statement that sets the reference alone
+-- does not fire it (every other column is named), and the reference's rule holds for it in
+-- dbo.Trg_Buy_PostingMarks; under the write-back's switch one that names another column passes when the
+-- row, its amounts and Tot are as they were.
+CREATE OR REPLACE TRIGGER Trg_Buy_DetailPrice_ChainUpdate BEFORE UPDATE OF
+    RecNo, Company, RefRecNo, IndexKind, Priority, Date, FactorNo, FactorDate, RateFactor, TotFactor,
+    RialDiscount, CentDiscount, RialCentDiscount, Other, Prepayment, Tax, RialTax, Toll, RialToll,
+    RialDiscountGeneric, CostCarry, CostCarryGeneric, SumTot, Tot, RefValuta, Valuta_Rate, SumTotValuta,
+    TotValuta, Des, RNConsignor, RecNoAdvert
+    ON dbo.Tbl_Buy_DetailPrice
     FOR EACH ROW
     WHEN (NOT ((OLD.Company, OLD.RefRecNo, OLD.RecNo, OLD.SumTot, OLD.SumTotValuta, OLD.Tot, OLD.TotValuta)
                IS NOT DISTINCT FROM (NEW.Company, NEW.RefRecNo, NEW.RecNo, NEW.SumTot, NEW.SumTotValuta, NEW.Tot,

@@ -112,8 +112,15 @@ REVOKE ALL ON FUNCTION dbo.Trg_Buy_HeadDocument_State() FROM PUBLIC;
 CREATE OR REPLACE TRIGGER Trg_Buy_HeadDocument_State BEFORE INSERT OR DELETE ON dbo.Tbl_Buy_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_HeadDocument_State();
 -- The posting's write-back of states on thousands of documents does not call the function, which would
--- only find each document's key as it was.
-CREATE OR REPLACE TRIGGER Trg_Buy_HeadDocument_StateUpdate BEFORE UPDATE ON dbo.Tbl_Buy_HeadDocument
+-- only find each document's key as it was: a statement that sets the state alone does not fire it (every
+-- other column is named), and the state's rules hold for it in dbo.Trg_Buy_PostingMarks; under the
+-- write-back's switch one that names another column passes when the document's key is as it was.
+CREATE OR REPLACE TRIGGER Trg_Buy_HeadDocument_StateUpdate BEFORE UPDATE OF
+    RecNo, Company, FiscalYear, IndexDocument, DocumentNo, DayNo, DocumentDate, NoDetection,
+    DateDetection, IndexBase, RNFormal, RNGroupFormal, RNCostCenter, RNGroupCostFormal, RNProject,
+    RNGroupProjectFormal, TypeBase, RefSale, RefDocument, SumPrice, IssuantID, SeconderID, PricerID,
+    AutoPrice, FullDes, System, Selected, RefMaster, RegistryKey, ModifyUser, ModifyDate
+    ON dbo.Tbl_Buy_HeadDocument
     FOR EACH ROW
     WHEN (NOT ((OLD.Company, OLD.RecNo) IS NOT DISTINCT FROM (NEW.Company, NEW.RecNo)
                AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack')))

@@ -37,8 +37,8 @@ BEGIN
            CASE WHEN g.Error IS NOT NULL OR e.Message IS NOT NULL THEN '*' END,
            left(concat_ws(' - ', g.DesError, CASE WHEN e.Message IS NOT NULL THEN
                -- where the ledger's refusal lies: the document and row when the line is one's, and the account
-               concat_ws(' ', CASE WHEN g.Documents = 1 THEN 'سند ' || g.DocumentNo END,
-                         CASE WHEN g.Rows = 1 THEN (SELECT 'ردیف ' || d.Row FROM Tbl_Clr_DetailDocument d
+               concat_ws(' ', CASE WHEN g.OneDocument THEN 'سند ' || g.DocumentNo END,
+                         CASE WHEN g.OneRow THEN (SELECT 'ردیف ' || d.Row FROM Tbl_Clr_DetailDocument d
                                                      WHERE d.Company = v_actor.Company AND d.DRecNo = g.DRecNo) END,
                          CASE WHEN m.RecNo IS NOT NULL THEN 'حساب ' || concat_ws(' ', m.CodeMoein, m.NameMoein) END)
                || CASE WHEN position('کد تفضیلی' IN e.Message) > 0 AND m.RecNo IS NOT NULL
@@ -65,8 +65,9 @@ BEGIN
                    max(r.RefRecNo) AS RefRecNo, max(r.DesError) AS DesError, max(r.Error) AS Error,
                    max(r.DRNGroupFormal) AS DRNGroupFormal, max(r.DRNGroupProjectFormal) AS DRNGroupProjectFormal,
                    max(r.DRNGroupCostFormal) AS DRNGroupCostFormal,
-                   count(DISTINCT r.DRecNo) AS Rows, max(r.DRecNo) AS DRecNo,
-                   count(DISTINCT r.RefRecNo) AS Documents, max(r.DocumentNo) AS DocumentNo
+                   -- one row's, one document's line (no distinct count: it would sort every raw line)
+                   min(r.DRecNo) = max(r.DRecNo) AS OneRow, max(r.DRecNo) AS DRecNo,
+                   min(r.RefRecNo) = max(r.RefRecNo) AS OneDocument, max(r.DocumentNo) AS DocumentNo
               FROM (SELECT r.*,
                            (r.IndexKind = 2 AND p_checktax = 1) OR (r.IndexKind = 3 AND p_checktoll = 1)
                            OR (r.IndexKind = 6 AND p_checkcost = 1) OR (r.IndexKind = 4 AND p_indexformal = 1)

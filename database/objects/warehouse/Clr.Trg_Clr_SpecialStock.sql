@@ -12,6 +12,11 @@ DECLARE
     v_moves jsonb;
     v_bad record;
 BEGIN
+    -- The posting's and pricing's marking of states and references moves no item, place, attribute or
+    -- quantity.
+    IF TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Clr.StateOnly') THEN
+        RETURN NULL;
+    END IF;
     -- Each transition table exists only for the operations that have it; most rows carry no attribute.
     IF TG_OP <> 'DELETE' THEN
         SELECT jsonb_agg(m) INTO v_moves

@@ -9,6 +9,10 @@ BEGIN
          WHERE s.Company = o.Company AND s.TagSystem = 1 AND s.RefDRecNoClr = o.DRecNo;
         RETURN NULL;
     END IF;
+    -- The posting's and pricing's marking of states and references moves no warehouse, kind or quantity.
+    IF Main.Fun_RuleSwitchedOff('Clr.StateOnly') THEN
+        RETURN NULL;
+    END IF;
     -- (a change's old rows paired with their rows as the statement left them, each looked up by its key:
     -- linear, and the plan kept for the function serves a statement of any size)
     UPDATE Tbl_Clr_SerialObject s SET RefDRecNoClr = s.RefDRecNoClr

@@ -503,6 +503,100 @@ private Q_SLOTS:
         QCOMPARE(fSnapshot(), posted);
     }
 
+    // A statement that sets the posting's marks alone (a price row's reference, a row's state or reference,
+    // a document's state) does not fire the row rules, yet is refused for the same reason and in the same
+    // words as the same change beside another column; by the user it is refused too. Nothing changes.
+    void marksHeld_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("price row's reference written")
+            << "Tbl_Buy_DetailPrice" << "AdvertNo = 7" << "Des = Des" << "RecNo = 102";
+        QTest::newRow("row posted by hand")
+            << "Tbl_Buy_DetailDocument" << "DIndexState = 5" << "Des = Des" << "DRecNo = 12";
+        QTest::newRow("row back to confirmed by hand")
+            << "Tbl_Buy_DetailDocument" << "DIndexState = 2" << "Des = Des" << "DRecNo = 12";
+        // only the second of the statement's rows changes
+        QTest::newRow("one row of two posted by hand")
+            << "Tbl_Buy_DetailDocument"
+            << "DIndexState = CASE WHEN DRecNo = 12 THEN 5 ELSE DIndexState END, RNAccounting = 9"
+            << "Des = Des" << "DRecNo IN (11, 12)";
+        QTest::newRow("document posted by hand")
+            << "Tbl_Buy_HeadDocument" << "IndexState = 5" << "FullDes = FullDes" << "RecNo = 1";
+        QTest::newRow("document back to temporary")
+            << "Tbl_Buy_HeadDocument" << "IndexState = 1" << "FullDes = FullDes" << "RecNo = 1";
+        QTest::newRow("document back to confirmed by hand")
+            << "Tbl_Buy_HeadDocument" << "IndexState = 2" << "FullDes = FullDes" << "RecNo = 1";
+    }
+
+    void marksHeld()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, marks);
+        QFETCH(QString, other);
+        QFETCH(QString, where);
+        QVERIFY(fRunAsBuySteps(fDocument(1, 1014) + fRow(1, 1, Plain) + fRow(1, 2, Plain) +
+                               fPrice(1, 1, 1, 2, "1000") + fPrice(1, 2, 2, 2, "500")));
+        const QString before = fSnapshot();
+        const QString alone = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, marks, where);
+        const QString beside = QStringLiteral("UPDATE %1 SET %2, %3 WHERE %4").arg(table, marks, other, where);
+        const PgResult byRule = fExecText(QSqlDatabase::database(Connection::Main), beside);
+        QVERIFY(!byRule.ok());
+        const PgResult byMarks = fExecText(QSqlDatabase::database(Connection::Main), alone);
+        QCOMPARE(byMarks.error(), byRule.error());
+        QCOMPARE(byMarks.errorDetail(), byRule.errorDetail());
+        QCOMPARE(byMarks.sqlState(), QStringLiteral("23514"));
+        QCOMPARE(fSnapshot(), before);
+        pAs(Poster);
+        QVERIFY(!fExecText(QSqlDatabase::database(Connection::Main), alone).ok());
+        pRestoreInstallation();
+        QCOMPARE(fSnapshot(), before);
+    }
+
+    // The steps' own switches let the marks through alone as beside another column: the save's states, and
+    // the posting's reference.
+    void marksByTheirSteps()
+    {
+        QVERIFY(fRunAsBuySteps(fDocument(1, 1014) + fRow(1, 1, Plain) + fPrice(1, 1, 1, 2, "1000")));
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Buy.ServiceStates', true);"
+                                    "UPDATE Tbl_Buy_DetailDocument SET DIndexState = 2 WHERE DRecNo = 11;"
+                                    "UPDATE Tbl_Buy_HeadDocument SET IndexState = 2 WHERE RecNo = 1;")));
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Buy.Posting', true);"
+                                    "UPDATE Tbl_Buy_DetailPrice SET AdvertNo = 7 WHERE RecNo = 101;")));
+        QCOMPARE(fSnapshot(), QStringLiteral("1:2|11:2:0|101:7|0/0/0"));
+    }
+
+    // The row rules name every column but the marks, so that a statement setting any other column alone
+    // still fires them (a column added later must join the list).
+    void rowRulesNameEveryOtherColumn_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("price rows") << "trg_buy_detailprice_chainupdate" << "tbl_buy_detailprice" << "advertno";
+        QTest::newRow("rows") << "trg_buy_detaildocument_stateupdate" << "tbl_buy_detaildocument"
+                              << "dindexstate,rnaccounting";
+        QTest::newRow("documents") << "trg_buy_headdocument_stateupdate" << "tbl_buy_headdocument"
+                                   << "indexstate";
+    }
+
+    void rowRulesNameEveryOtherColumn()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, table);
+        QFETCH(QString, marks);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT coalesce(string_agg(a.attname, ',' ORDER BY a.attname), '') FROM pg_attribute a "
+                            "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                            "AND n.nspname = 'dbo' WHERE c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
+                            "AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = ? "
+                            "AND a.attnum = ANY (t.tgattr))"),
+                        {table, trigger}),
+                 marks);
+    }
+
     // The take-back refuses a voucher the ledger checked, one whose account was deactivated, and a user
     // without its right, with the ledger's words; each leaves voucher and documents as they were.
     void takeBackRefused_data()
