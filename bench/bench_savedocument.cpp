@@ -117,9 +117,9 @@ void pCreateReference()
 // The bench's own vouchers go in and out past the triggers: what is measured is the saves between.
 void pVoucherTriggers(bool on)
 {
-    for (const char *table : {"Tbl_Acc_HeadDocumentAccounting", "Tbl_Acc_DetailDocumentAccounting"})
-        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
-                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+    pBenchTriggers(std::initializer_list<const char *>{"Tbl_Acc_HeadDocumentAccounting",
+                                                       "Tbl_Acc_DetailDocumentAccounting"},
+                   on);
 }
 
 // A year's vouchers of one line each, spread over its days.
