@@ -34,12 +34,24 @@ inline bool fOpenBenchDatabase()
 }
 
 // A bench's rows go in past the tables' user triggers (the chart's code rules and the vouchers' checks are
-// not what is measured, and checked vouchers could not be removed at the end otherwise).
+// not what is measured, and checked vouchers could not be removed at the end otherwise). Only the triggers
+// that fire in a user's session are switched off and on again, one by name: a trigger the installation
+// fires only while replication applies changes (ENABLE REPLICA) stays so, where ENABLE TRIGGER USER would
+// make it fire in every later session of the server, on every row.
 template <typename Tables> void pBenchTriggers(const Tables &tables, bool on)
 {
-    for (const char *table : tables)
-        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
-                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+    for (const char *table : tables) {
+        const PgResult names = fExecParams(
+            QSqlDatabase::database(Connection::Main),
+            QStringLiteral("SELECT tgname FROM pg_trigger WHERE tgrelid = ?::regclass AND NOT tgisinternal AND "
+                           "tgenabled = ? ORDER BY tgname"),
+            {QString::fromLatin1(table), on ? QStringLiteral("D") : QStringLiteral("O")});
+        if (!names.ok()) throw SqlError(names.error());
+        for (int row = 0; row < names.rows(); ++row)
+            pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER %3")
+                         .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"),
+                              fQuotedIdent(names.text(row, 0))));
+    }
 }
 
 // The best of several runs of a statement, in milliseconds.

@@ -9,8 +9,9 @@
 // Eight clients each saving into a company of its own show what scales apart from a company's numbering.
 // Then a voucher of 10,000 lines saved new and saved again with two of its lines dropped and the rest
 // rewritten, against its own first save (aim: about 1); then the same saves with 1,000,000 vouchers already
-// in the year, against the empty year's rate (aim: 0.8 or better). Works in companies, fiscal years and
-// roles of its own, keyed apart from every other, and removes them at the end.
+// in the year, against the empty year's rate (aim: 0.8 or better). Before the year is filled, each
+// company's kept balances must be what its voucher lines give, or the run fails. Works in companies, fiscal
+// years and roles of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_savedocument
 // BENCH_ROUNDS (default 3) sets the rounds, BENCH_VOUCHERS (default 1,000,000) the full year's vouchers.
@@ -117,9 +118,9 @@ void pCreateReference()
 // The bench's own vouchers go in and out past the triggers: what is measured is the saves between.
 void pVoucherTriggers(bool on)
 {
-    for (const char *table : {"Tbl_Acc_HeadDocumentAccounting", "Tbl_Acc_DetailDocumentAccounting"})
-        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
-                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+    pBenchTriggers(std::initializer_list<const char *>{"Tbl_Acc_HeadDocumentAccounting",
+                                                       "Tbl_Acc_DetailDocumentAccounting"},
+                   on);
 }
 
 // A year's vouchers of one line each, spread over its days.
@@ -211,6 +212,17 @@ int fSetUpCompany(const QString &name)
 
 // Companies of their own for eight clients: what of a save scales when no two clients number one company.
 std::vector<int> Apart;
+
+// Whether the company's kept balances are what its voucher lines give: every save keeps them as it goes,
+// and a trigger firing where it should not (the replication apply's, which book the lines again) shows here.
+bool fBalancesKept(int company)
+{
+    return fSqlIsEmpty(
+        QStringLiteral("(SELECT * FROM Acc.Fun_Acc_KeptBalances(?) EXCEPT SELECT * FROM "
+                       "Acc.Fun_Acc_BalancesFromLines(?)) UNION ALL (SELECT * FROM Acc.Fun_Acc_BalancesFromLines(?) "
+                       "EXCEPT SELECT * FROM Acc.Fun_Acc_KeptBalances(?))"),
+        {company, company, company, company});
+}
 
 // The reference's tables go first: the roles hold rights on them.
 void pDropReference()
@@ -368,6 +380,15 @@ int main(int argc, char **argv)
             std::printf("10,000 lines: saved new %.2f s (= 1); saved again %.2f s (%.2f)\n", fresh, again,
                         again / fresh);
         }
+    }
+    if (status == 0) {
+        std::vector<int> companies = Apart;
+        companies.push_back(Company);
+        for (const int company : companies)
+            if (!fBalancesKept(company)) {
+                std::fprintf(stderr, "company %d: the kept balances differ from its voucher lines\n", company);
+                status = 1;
+            }
     }
     if (status == 0) {
         const int vouchers = qEnvironmentVariableIntValue("BENCH_VOUCHERS") > 0

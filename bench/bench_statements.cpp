@@ -28,9 +28,7 @@ const char *const Tables[] = {"Tbl_Acc_DetailDocumentAccounting",
 
 void pTriggers(bool on)
 {
-    for (const char *table : Tables)
-        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
-                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+    pBenchTriggers(Tables, on);
 }
 
 void pClean()

@@ -13,12 +13,14 @@ DECLARE
     v_heads Tbl_Acc_HeadDocumentAccounting[];
     v_adopted Tbl_Acc_HeadDocumentAccounting[];
 BEGIN
-    -- The save's pass is asked for (and taken) once a header, only where there are lines.
+    -- The save's pass is asked for (and taken) once a header, first: the save sets it only for a voucher
+    -- whose lines it wrote, so its headers never look for their lines, whose plan may have been made while
+    -- the lines' table was empty (bench_savedocument, a new server's first run: a scan of every line).
     WITH l AS MATERIALIZED (
         SELECT n AS Head, n.Company, n.RecNo,
-               CASE WHEN EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                                  WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
-                    THEN dbo.Fun_Acc_TakeAdoptedLines(n.Company, n.RecNo) END AS Adopted
+               CASE WHEN dbo.Fun_Acc_TakeAdoptedLines(n.Company, n.RecNo) THEN true
+                    WHEN EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                                  WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo) THEN false END AS Adopted
           FROM Head_New n)
     SELECT ARRAY(SELECT l.Head FROM l WHERE NOT l.Adopted ORDER BY l.Company, l.RecNo),
            ARRAY(SELECT l.Head FROM l WHERE l.Adopted ORDER BY l.Company, l.RecNo)
