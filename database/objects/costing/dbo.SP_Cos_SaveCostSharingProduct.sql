@@ -31,14 +31,16 @@ BEGIN
     END IF;
     -- The lines are written at once; a refusal below takes them back with the whole call.
     DELETE FROM dbo.Tbl_Cos_DetailCostSharingProduct d WHERE d.Company = p_company AND d.RefRecno = v_key;
-    INSERT INTO dbo.Tbl_Cos_DetailCostSharingProduct (Company, RefRecno, RNProduct, MethodsCode, KindOfService,
-                                                      PreductionPro, Ratio, CostFixed, CostVariable)
-    SELECT p_company, v_key, s.RNProduct, s.MethodsCode, s.KindOfService, s.PreductionPro, s.Ratio, s.CostFixed,
-           s.CostVariable
-      FROM dbo.Fun_Cos_ProductShares(p_company, p_period, p_station, p_typecost) s;
-    SELECT count(*) AS Lines, sum(d.CostFixed) AS Fixed, sum(d.CostVariable) AS Variable,
-           bool_or(d.Ratio IS NULL) AS Unweighed INTO v_sums
-      FROM dbo.Tbl_Cos_DetailCostSharingProduct d WHERE d.Company = p_company AND d.RefRecno = v_key;
+    WITH added AS (
+        INSERT INTO dbo.Tbl_Cos_DetailCostSharingProduct (Company, RefRecno, RNProduct, MethodsCode, KindOfService,
+                                                          PreductionPro, Ratio, CostFixed, CostVariable)
+        SELECT p_company, v_key, s.RNProduct, s.MethodsCode, s.KindOfService, s.PreductionPro, s.Ratio, s.CostFixed,
+               s.CostVariable
+          FROM dbo.Fun_Cos_ProductShares(p_company, p_period, p_station, p_typecost) s
+        RETURNING Ratio, CostFixed, CostVariable)
+    SELECT count(*) AS Lines, sum(a.CostFixed) AS Fixed, sum(a.CostVariable) AS Variable,
+           bool_or(a.Ratio IS NULL) AS Unweighed INTO v_sums
+      FROM added a;
     IF v_sums.Lines = 0 THEN
         RAISE EXCEPTION 'برای این ایستگاه در دوره محصولی تعریف نشده است' USING ERRCODE = 'no_data_found';
     END IF;
