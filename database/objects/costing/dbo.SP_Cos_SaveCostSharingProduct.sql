@@ -29,18 +29,39 @@ BEGIN
           JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = p.Company AND c.RecNo = p_station
          WHERE p.Company = p_company AND p.RecNo = p_period;
     END IF;
-    -- The lines are written at once; a refusal below takes them back with the whole call.
-    DELETE FROM dbo.Tbl_Cos_DetailCostSharingProduct d WHERE d.Company = p_company AND d.RefRecno = v_key;
-    WITH added AS (
+    -- The lines are written at once, each over the kept line of its place (the kept lines in their order),
+    -- so that a save of the same products changes each row where it lies; the kept lines beyond the new
+    -- ones go and the new ones beyond the kept are added. A refusal below takes them back with the call.
+    WITH lines AS (
+        SELECT s.RNProduct, s.MethodsCode, s.KindOfService, s.PreductionPro, s.Ratio, s.CostFixed, s.CostVariable,
+               s.Line
+          FROM dbo.Fun_Cos_ProductShares(p_company, p_period, p_station, p_typecost)
+               WITH ORDINALITY AS s(RNProduct, MethodsCode, KindOfService, CodeObject, NameObject, PreductionPro,
+                                    Ratio, CostFixed, CostVariable, Line)),
+    kept AS (
+        SELECT d.DRecNo, row_number() OVER (ORDER BY d.DRecNo) AS Line
+          FROM dbo.Tbl_Cos_DetailCostSharingProduct d WHERE d.Company = p_company AND d.RefRecno = v_key),
+    rewritten AS (
+        UPDATE dbo.Tbl_Cos_DetailCostSharingProduct d
+           SET RNProduct = l.RNProduct, MethodsCode = l.MethodsCode, KindOfService = l.KindOfService,
+               PreductionPro = l.PreductionPro, Ratio = l.Ratio, CostFixed = l.CostFixed,
+               CostVariable = l.CostVariable
+          FROM kept k JOIN lines l ON l.Line = k.Line
+         WHERE d.Company = p_company AND d.DRecNo = k.DRecNo
+        RETURNING d.Ratio, d.CostFixed, d.CostVariable),
+    gone AS (
+        DELETE FROM dbo.Tbl_Cos_DetailCostSharingProduct d USING kept k
+         WHERE d.Company = p_company AND d.DRecNo = k.DRecNo AND k.Line > (SELECT count(*) FROM lines)),
+    added AS (
         INSERT INTO dbo.Tbl_Cos_DetailCostSharingProduct (Company, RefRecno, RNProduct, MethodsCode, KindOfService,
                                                           PreductionPro, Ratio, CostFixed, CostVariable)
-        SELECT p_company, v_key, s.RNProduct, s.MethodsCode, s.KindOfService, s.PreductionPro, s.Ratio, s.CostFixed,
-               s.CostVariable
-          FROM dbo.Fun_Cos_ProductShares(p_company, p_period, p_station, p_typecost) s
+        SELECT p_company, v_key, l.RNProduct, l.MethodsCode, l.KindOfService, l.PreductionPro, l.Ratio, l.CostFixed,
+               l.CostVariable
+          FROM lines l WHERE l.Line > (SELECT count(*) FROM kept) ORDER BY l.Line
         RETURNING Ratio, CostFixed, CostVariable)
     SELECT count(*) AS Lines, sum(a.CostFixed) AS Fixed, sum(a.CostVariable) AS Variable,
            bool_or(a.Ratio IS NULL) AS Unweighed INTO v_sums
-      FROM added a;
+      FROM (SELECT * FROM rewritten UNION ALL SELECT * FROM added) a;
     IF v_sums.Lines = 0 THEN
         RAISE EXCEPTION 'برای این ایستگاه در دوره محصولی تعریف نشده است' USING ERRCODE = 'no_data_found';
     END IF;
