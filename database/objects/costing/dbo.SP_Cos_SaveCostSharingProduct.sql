@@ -16,10 +16,12 @@ BEGIN
     IF p_typecost IS NULL OR p_typecost NOT BETWEEN 0 AND 3 THEN
         RAISE EXCEPTION 'نوع هزینه را مشخص کنید' USING ERRCODE = 'check_violation';
     END IF;
-    -- Two saves of one station, period and kind run one after the other and keep one allocation.
+    -- Two saves of one station, period and kind run one after the other and keep one allocation; a delete
+    -- of the allocation waits for the save that rewrites its lines (or the save, coming second, makes it anew).
     PERFORM pg_advisory_xact_lock(p_company, hashtext('dbo.tbl_cos_headcostsharingproduct'));
     SELECT h.RecNo INTO v_key FROM dbo.Tbl_Cos_HeadCostSharingProduct h
-     WHERE h.Company = p_company AND h.RNStation = p_station AND h.RNPeriod = p_period AND h.TypeCost = p_typecost;
+     WHERE h.Company = p_company AND h.RNStation = p_station AND h.RNPeriod = p_period AND h.TypeCost = p_typecost
+       FOR UPDATE;
     IF v_key IS NULL THEN
         v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Cos_HeadCostSharingProduct');
         INSERT INTO dbo.Tbl_Cos_HeadCostSharingProduct (RecNo, Company, FiscalYear, RNStation, RNGroupFormal,

@@ -193,6 +193,25 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_HeadCostSharingProduct")));
     }
 
+    // A save while another session deletes the allocation waits for the delete and makes the allocation
+    // anew with all its lines, rather than rewriting lines that are gone.
+    void saveAfterDeleteMakesAnew()
+    {
+        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(1, 1, 9, 1::smallint)");
+        pAs(Costing);
+        const QString key = fSeen(save);
+        pRestoreInstallation();
+        QCOMPARE(fSecondOfTwoSessions(
+                     QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProduct(1, %1)").arg(key), save, Costing,
+                     Second, Password),
+                 QStringLiteral("saved"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM "
+                                  "Tbl_Cos_DetailCostSharingProduct) FROM Tbl_Cos_HeadCostSharingProduct")),
+            QStringLiteral("1/3"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_HeadCostSharingProduct")));
+    }
+
     // The ticked activities' received cost (activity 1: 25,000; both: 50,000) over the products by labour
     // time (2, 1), by the quantity of products at the top of their tree (only 60) and by material cost
     // (5,000, 1,000), the shares adding up; the basis of a kept allocation is fixed, and while the
