@@ -4,3 +4,6 @@
 -- (bench_allocation: a thousand lines rewritten in a third of the time).
 ALTER TABLE dbo.Tbl_Cos_DetailSharingStations SET (fillfactor = 50);
 ALTER TABLE dbo.Tbl_Cos_DetailCostSharingProduct SET (fillfactor = 50);
+-- An allocation's product lines found by their allocation, not among all the company's.
+CREATE INDEX IF NOT EXISTS Tbl_Cos_DetailCostSharingProduct_Allocation
+    ON dbo.Tbl_Cos_DetailCostSharingProduct (Company, RefRecno);
