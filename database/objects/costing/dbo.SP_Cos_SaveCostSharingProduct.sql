@@ -9,6 +9,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_key integer;
+    v_kept integer[];
     v_sums record;
 BEGIN
     PERFORM dbo.Fun_Cos_RequireRight(p_company, 7407);
@@ -31,35 +32,35 @@ BEGIN
           JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = p.Company AND c.RecNo = p_station
          WHERE p.Company = p_company AND p.RecNo = p_period;
     END IF;
-    -- The lines are written at once, each over the kept line of its place (the kept lines in their order),
+    -- The lines are written at once, each over the kept line of its place (the kept lines in their order,
+    -- their keys held in an array so that each is found by its key whatever the table's statistics say),
     -- so that a save of the same products changes each row where it lies; the kept lines beyond the new
     -- ones go and the new ones beyond the kept are added. A refusal below takes them back with the call.
+    SELECT array_agg(d.DRecNo ORDER BY d.DRecNo) INTO v_kept
+      FROM dbo.Tbl_Cos_DetailCostSharingProduct d WHERE d.Company = p_company AND d.RefRecno = v_key;
     WITH lines AS (
         SELECT s.RNProduct, s.MethodsCode, s.KindOfService, s.PreductionPro, s.Ratio, s.CostFixed, s.CostVariable,
-               s.Line
+               s.Line::integer AS Line
           FROM dbo.Fun_Cos_ProductShares(p_company, p_period, p_station, p_typecost)
                WITH ORDINALITY AS s(RNProduct, MethodsCode, KindOfService, CodeObject, NameObject, PreductionPro,
                                     Ratio, CostFixed, CostVariable, Line)),
-    kept AS (
-        SELECT d.DRecNo, row_number() OVER (ORDER BY d.DRecNo) AS Line
-          FROM dbo.Tbl_Cos_DetailCostSharingProduct d WHERE d.Company = p_company AND d.RefRecno = v_key),
     rewritten AS (
         UPDATE dbo.Tbl_Cos_DetailCostSharingProduct d
            SET RNProduct = l.RNProduct, MethodsCode = l.MethodsCode, KindOfService = l.KindOfService,
                PreductionPro = l.PreductionPro, Ratio = l.Ratio, CostFixed = l.CostFixed,
                CostVariable = l.CostVariable
-          FROM kept k JOIN lines l ON l.Line = k.Line
-         WHERE d.Company = p_company AND d.DRecNo = k.DRecNo
+          FROM lines l
+         WHERE d.Company = p_company AND d.DRecNo = v_kept[l.Line]
         RETURNING d.Ratio, d.CostFixed, d.CostVariable),
     gone AS (
-        DELETE FROM dbo.Tbl_Cos_DetailCostSharingProduct d USING kept k
-         WHERE d.Company = p_company AND d.DRecNo = k.DRecNo AND k.Line > (SELECT count(*) FROM lines)),
+        DELETE FROM dbo.Tbl_Cos_DetailCostSharingProduct d
+         WHERE d.Company = p_company AND d.DRecNo = ANY (v_kept[(SELECT count(*) FROM lines)::integer + 1:])),
     added AS (
         INSERT INTO dbo.Tbl_Cos_DetailCostSharingProduct (Company, RefRecno, RNProduct, MethodsCode, KindOfService,
                                                           PreductionPro, Ratio, CostFixed, CostVariable)
         SELECT p_company, v_key, l.RNProduct, l.MethodsCode, l.KindOfService, l.PreductionPro, l.Ratio, l.CostFixed,
                l.CostVariable
-          FROM lines l WHERE l.Line > (SELECT count(*) FROM kept) ORDER BY l.Line
+          FROM lines l WHERE l.Line > coalesce(cardinality(v_kept), 0) ORDER BY l.Line
         RETURNING Ratio, CostFixed, CostVariable)
     SELECT count(*) AS Lines, sum(a.CostFixed) AS Fixed, sum(a.CostVariable) AS Variable,
            bool_or(a.Ratio IS NULL) AS Unweighed INTO v_sums
