@@ -1,9 +1,10 @@
 // The allocations' spread against one set-based pass over the same figures: a giving station's five
 // forecast accounts over 100 receiving stations of 10 activities each (dbo.SP_Cos_SaveCostSharingStation,
-// its checks, temporary tables and writes included), and a production station's overhead over 1,000
-// products (dbo.SP_Cos_SaveCostSharingProduct), each against one INSERT ... SELECT that computes the same
-// whole-rial shares (the last weighed line taking the rest) into a temporary table. Prints both times (the
-// best of three), the ratio (aim: 2 or less) and whether the totals agree.
+// its checks and writes included), and a production station's overhead over 1,000 products
+// (dbo.SP_Cos_SaveCostSharingProduct), each against one INSERT ... SELECT doing the same work: the same
+// whole-rial shares (the last weighed line taking the rest), summed per receiving line, into a logged copy
+// of the allocation's line table with its indexes. Prints both times (the best of three), the ratio (aim:
+// 2 or less) and whether the totals agree.
 // Works in a company of its own and removes it at the end (not with the argument keep). Needs a Tarvanel
 // database and its installation role: PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel
 // build/bench/bench_allocation
@@ -140,18 +141,19 @@ int main(int argc, char **argv)
         "RNStation, RNProject) AS Line, sum(Value) OVER () AS Total, count(*) OVER () AS Lines FROM "
         "Tbl_Cos_ValuePortion WHERE Company = %1 AND RNPeriod = 1 AND RNPortion = %2 AND RNStation <> 1), s "
         "AS "
-        "(SELECT f.RNMoein, v.RNStation, v.RNProject, v.Line, v.Lines, f.Cost, round(f.Cost * v.Value / "
-        "v.Total, 0) "
-        "AS Share FROM f CROSS JOIN v) INSERT INTO Tmp_Bench_Shares SELECT RNMoein, RNStation, RNProject, "
-        "CASE "
-        "WHEN Line = Lines THEN Cost - sum(Share) OVER (PARTITION BY RNMoein) + Share ELSE Share END FROM s");
-    pRun(QStringLiteral(
-        "CREATE TEMP TABLE Tmp_Bench_Shares (RNMoein integer, RNStation integer, RNProject integer, "
-        "Share numeric)"));
+        "(SELECT f.RNMoein, v.RNStation, v.RNProject, v.Value, v.Line, v.Lines, f.Cost, round(f.Cost * v.Value "
+        "/ v.Total, 0) AS Share FROM f CROSS JOIN v) INSERT INTO bench_cos_stationlines (Company, RefId, "
+        "RNStation, RNProject, PortionValue, StandardShare, StandardFixShare, StandardVariableShare) SELECT "
+        "%1, 1, RNStation, RNProject, max(Value), sum(Share), sum(Share), 0 FROM (SELECT RNStation, RNProject, "
+        "Value, CASE WHEN Line = Lines THEN Cost - sum(Share) OVER (PARTITION BY RNMoein) + Share ELSE Share "
+        "END AS Share FROM s) x GROUP BY RNStation, RNProject");
+    // The same work's destination: a logged copy of the line table with its indexes, as the save writes.
+    pRun(QStringLiteral("DROP TABLE IF EXISTS bench_cos_stationlines; CREATE TABLE bench_cos_stationlines "
+                        "(LIKE Tbl_Cos_DetailSharingStations INCLUDING DEFAULTS INCLUDING IDENTITY INCLUDING INDEXES)"));
     const double stationBare = fBest(spread.arg(c, portion) + QStringLiteral(" RETURNING 1"),
-                                     QStringLiteral("TRUNCATE Tmp_Bench_Shares"));
+                                     QStringLiteral("TRUNCATE bench_cos_stationlines"));
     const QString stationBareSum = fExact(QStringLiteral(
-        "SELECT count(DISTINCT (RNStation, RNProject)) || ':' || sum(Share) FROM Tmp_Bench_Shares"));
+        "SELECT count(*) || ':' || sum(StandardShare) FROM bench_cos_stationlines"));
     equal = equal && stationSum == stationBareSum;
     std::printf(
         "station allocation, 5 accounts over 100 stations x 10 activities: save %.3f s, one INSERT ... "
@@ -166,7 +168,8 @@ int main(int argc, char **argv)
         fExact(QStringLiteral("SELECT count(*) || ':' || sum(d.CostFixed + d.CostVariable) "
                               "FROM Tbl_Cos_DetailCostSharingProduct d WHERE d.Company = %1")
                    .arg(c));
-    pRun(QStringLiteral("CREATE TEMP TABLE Tmp_Bench_Products (RNProduct integer, Share numeric)"));
+    pRun(QStringLiteral("DROP TABLE IF EXISTS bench_cos_productlines; CREATE TABLE bench_cos_productlines "
+                        "(LIKE Tbl_Cos_DetailCostSharingProduct INCLUDING DEFAULTS INCLUDING IDENTITY INCLUDING INDEXES)"));
     const QString productSpread = QStringLiteral(
         "WITH t AS (SELECT sum(TotalAmount) AS Cost FROM Tbl_Cos_EstimateCostOverhead WHERE Company = %1 AND "
         "RNPeriod = 1 AND RNStation = 2), p AS (SELECT RNProduct, PreductionPor * OverHeadTime AS Weight, "
@@ -175,12 +178,13 @@ int main(int argc, char **argv)
         "AND "
         "RNStation = 2), s AS (SELECT p.RNProduct, p.Line, p.Lines, t.Cost, round(t.Cost * p.Weight / "
         "p.Total, 0) AS "
-        "Share FROM p CROSS JOIN t) INSERT INTO Tmp_Bench_Products SELECT RNProduct, CASE WHEN Line = Lines "
-        "THEN "
-        "Cost - sum(Share) OVER () + Share ELSE Share END FROM s RETURNING 1");
-    const double productsBare = fBest(productSpread.arg(c), QStringLiteral("TRUNCATE Tmp_Bench_Products"));
+        "Share FROM p CROSS JOIN t) INSERT INTO bench_cos_productlines (Company, RefRecno, RNProduct, CostFixed, "
+        "CostVariable) SELECT %1, 1, RNProduct, CASE WHEN Line = Lines THEN Cost - sum(Share) OVER () + Share "
+        "ELSE Share END, 0 FROM s RETURNING 1");
+    const double productsBare = fBest(productSpread.arg(c), QStringLiteral("TRUNCATE bench_cos_productlines"));
     const QString productBareSum =
-        fExact(QStringLiteral("SELECT count(*) || ':' || sum(Share) FROM Tmp_Bench_Products"));
+        fExact(QStringLiteral("SELECT count(*) || ':' || sum(CostFixed + CostVariable) FROM bench_cos_productlines"));
+    pRun(QStringLiteral("DROP TABLE bench_cos_stationlines; DROP TABLE bench_cos_productlines"));
     equal = equal && productSum == productBareSum;
     std::printf(
         "station to products, 1,000 products: save %.3f s, one INSERT ... SELECT %.3f s, ratio %.2f (aim 2 "

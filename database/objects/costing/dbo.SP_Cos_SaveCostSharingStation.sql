@@ -23,6 +23,15 @@ DECLARE
     v_total numeric;
     v_weight numeric;
     v_lines integer;
+    v_moeins integer[];
+    v_types integer[];
+    v_costs numeric[];
+    v_bases integer[];
+    v_fixparts numeric[];
+    v_stations integer[];
+    v_projects integer[];
+    v_groups integer[];
+    v_values numeric[];
 BEGIN
     PERFORM dbo.Fun_Cos_RequireRight(p_company, CASE WHEN p_actual = 1 THEN 7104 ELSE 7097 END);
     PERFORM dbo.Fun_Cos_RequireStationPeriod(p_company, p_station, p_period);
@@ -37,46 +46,41 @@ BEGIN
         RAISE EXCEPTION 'قبلا سند حسابداري صادر شده' USING ERRCODE = 'check_violation';
     END IF;
 
-    DROP TABLE IF EXISTS pg_temp.Tmp_Cos_StationFactors;
-    CREATE TEMP TABLE Tmp_Cos_StationFactors ON COMMIT DROP AS
-    SELECT row_number() OVER (ORDER BY f.RNMoein)::integer AS Factor, f.RNMoein, f.RNMoeinType, f.Cost,
-           f.SharingBasisId, f.FixPart
+    -- The chosen accounts and the receiving lines are held in arrays rather than tables made for the call:
+    -- every statement below is planned on their real lengths, never on a new table without statistics
+    -- (bench_allocation), and no table is created per call. Each list in one order, the line's key.
+    SELECT array_agg(f.RNMoein ORDER BY f.RNMoein, f.RNMoeinType, f.Cost, f.SharingBasisId, f.FixPart),
+           array_agg(f.RNMoeinType ORDER BY f.RNMoein, f.RNMoeinType, f.Cost, f.SharingBasisId, f.FixPart),
+           array_agg(f.Cost ORDER BY f.RNMoein, f.RNMoeinType, f.Cost, f.SharingBasisId, f.FixPart),
+           array_agg(f.SharingBasisId ORDER BY f.RNMoein, f.RNMoeinType, f.Cost, f.SharingBasisId, f.FixPart),
+           array_agg(f.FixPart ORDER BY f.RNMoein, f.RNMoeinType, f.Cost, f.SharingBasisId, f.FixPart),
+           coalesce(sum(f.Cost), 0)
+      INTO v_moeins, v_types, v_costs, v_bases, v_fixparts, v_total
       FROM dbo.Fun_Cos_StationFactorParts(p_company, p_period, p_station, p_actual) f
      WHERE f.RNMoein = ANY (p_moeins);
-    SELECT coalesce(sum(f.Cost), 0) INTO v_total FROM pg_temp.Tmp_Cos_StationFactors f;
-    IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Cos_StationFactors) THEN
+    IF v_moeins IS NULL THEN
         RAISE EXCEPTION 'هزینه ای برای تسهیم وجود ندارد' USING ERRCODE = 'no_data_found';
     END IF;
 
-    DROP TABLE IF EXISTS pg_temp.Tmp_Cos_StationReceivers;
-    CREATE TEMP TABLE Tmp_Cos_StationReceivers ON COMMIT DROP AS
-    SELECT row_number() OVER (ORDER BY v.RNStation, v.RNProject)::integer AS Line, v.RNStation, v.RNProject,
-           max(v.RNGroupProjectFormal) AS RNGroupProjectFormal, sum(v.Value) AS Value
-      FROM (SELECT p.RNStation, p.RNProject, p.RNGroupProjectFormal,
-                   coalesce(CASE WHEN p_actual = 1 THEN p.ActualValue ELSE p.Value END, 0) AS Value
+    SELECT array_agg(v.RNStation ORDER BY v.RNStation, v.RNProject),
+           array_agg(v.RNProject ORDER BY v.RNStation, v.RNProject),
+           array_agg(v.RNGroupProjectFormal ORDER BY v.RNStation, v.RNProject),
+           array_agg(v.Value ORDER BY v.RNStation, v.RNProject), coalesce(sum(v.Value), 0), count(*)
+      INTO v_stations, v_projects, v_groups, v_values, v_weight, v_lines
+      FROM (SELECT p.RNStation, p.RNProject, max(p.RNGroupProjectFormal) AS RNGroupProjectFormal,
+                   sum(coalesce(CASE WHEN p_actual = 1 THEN p.ActualValue ELSE p.Value END, 0)) AS Value
               FROM dbo.Tbl_Cos_ValuePortion p
               JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = p.Company AND c.RecNo = p.RNStation
              WHERE p.Company = p_company AND p.RNPeriod = p_period AND p.RNPortion = p_portion
                AND p.RNStation <> p_station AND c.IndexTypeCostCenter = ANY (p_kinds)
                AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_SharingStationsLeftOut o
                                 WHERE o.Company = p_company AND o.RefId = v_head.Id AND o.Actual = p_actual
-                                  AND o.RNStation = p.RNStation AND o.RNProject = coalesce(p.RNProject, 0))) v
-     GROUP BY v.RNStation, v.RNProject
-    HAVING sum(v.Value) <> 0;
-    SELECT coalesce(sum(r.Value), 0), count(*) INTO v_weight, v_lines FROM pg_temp.Tmp_Cos_StationReceivers r;
+                                  AND o.RNStation = p.RNStation AND o.RNProject = coalesce(p.RNProject, 0))
+             GROUP BY p.RNStation, p.RNProject
+            HAVING sum(coalesce(CASE WHEN p_actual = 1 THEN p.ActualValue ELSE p.Value END, 0)) <> 0) v;
     IF v_weight = 0 THEN
         RAISE EXCEPTION 'مجموع مقادیر محرک بهاء ایستگاه های سهم گیرنده صفر است' USING ERRCODE = 'check_violation';
     END IF;
-
-    -- Each account's cost over the lines: whole rials, the rest on the last line.
-    DROP TABLE IF EXISTS pg_temp.Tmp_Cos_StationShares;
-    CREATE TEMP TABLE Tmp_Cos_StationShares ON COMMIT DROP AS
-    SELECT f.Factor, f.RNMoeinType, r.Line, r.RNStation, r.RNProject, r.RNGroupProjectFormal, s.Share,
-           round(s.Share * f.FixPart, 0) AS FixShare
-      FROM dbo.Fun_Cos_SpreadColumns((SELECT array_agg(x.Cost ORDER BY x.Factor) FROM pg_temp.Tmp_Cos_StationFactors x),
-                                     (SELECT array_agg(x.Value ORDER BY x.Line) FROM pg_temp.Tmp_Cos_StationReceivers x)) s
-      JOIN pg_temp.Tmp_Cos_StationFactors f ON f.Factor = s.Col
-      JOIN pg_temp.Tmp_Cos_StationReceivers r ON r.Line = s.Line;
 
     IF v_head.Id IS NULL THEN
         v_id := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Cos_HeadSharingStations');
@@ -94,19 +98,65 @@ BEGIN
            ActualSumSharing = CASE WHEN p_actual = 1 THEN v_total ELSE h.ActualSumSharing END
      WHERE h.Company = p_company AND h.Id = v_id;
 
-    -- This run's columns are replaced: the lines of the run are written, the others lose this run's
-    -- columns, and a line left with neither run goes.
+    IF p_actual = 1 THEN
+        DELETE FROM dbo.Tbl_Cos_DetailSharingStationsMoeins m WHERE m.Company = p_company AND m.RefId = v_id;
+    END IF;
+    -- This run's columns are replaced in one statement: the lines of the run are written, the others lose
+    -- this run's columns, and a line left with neither run goes (the lines of the run looked up in a hash
+    -- built once, whatever the allocation's row count is thought to be: no key is null). Each account's cost is spread over the
+    -- lines in whole rials, the rest on the last line; an actual run also keeps, for its voucher, each
+    -- line's share per cost-factor type.
+    WITH receivers AS (
+        SELECT r.Line::integer AS Line, r.RNStation, r.RNProject, r.RNGroupProjectFormal, r.Value
+          FROM unnest(v_stations, v_projects, v_groups, v_values)
+               WITH ORDINALITY AS r(RNStation, RNProject, RNGroupProjectFormal, Value, Line)),
+    typed AS (
+        SELECT s.Line, v_types[s.Col] AS RNMoeinType, sum(s.Share) AS Share,
+               sum(round(s.Share * v_fixparts[s.Col], 0)) AS FixShare
+          FROM dbo.Fun_Cos_SpreadColumns(v_costs, v_values) s
+         GROUP BY s.Line, v_types[s.Col]),
+    lines AS (
+        SELECT r.*, s.Share, s.FixShare
+          FROM receivers r
+          JOIN (SELECT t.Line, sum(t.Share) AS Share, sum(t.FixShare) AS FixShare FROM typed t GROUP BY t.Line) s
+            ON s.Line = r.Line),
+    voucher AS (
+        INSERT INTO dbo.Tbl_Cos_DetailSharingStationsMoeins (Company, RefId, RNStation, RNProject,
+                                                             RNGroupProjectFormal, RNMoeinType, SumCost)
+        SELECT p_company, v_id, r.RNStation, r.RNProject, r.RNGroupProjectFormal, t.RNMoeinType, t.Share
+          FROM typed t JOIN receivers r ON r.Line = t.Line
+         WHERE p_actual = 1
+         ORDER BY t.Line, t.RNMoeinType),
+    gone AS (
+        DELETE FROM dbo.Tbl_Cos_DetailSharingStations d
+         WHERE d.Company = p_company AND d.RefId = v_id
+           AND CASE WHEN p_actual = 1 THEN d.StandardShare ELSE d.ActualShare END IS NULL
+           AND (d.RNStation, coalesce(d.RNProject, 0)) NOT IN (SELECT r.RNStation, coalesce(r.RNProject, 0)
+                                                                 FROM receivers r)),
+    cleared AS (
+        UPDATE dbo.Tbl_Cos_DetailSharingStations d
+           SET PortionValue = CASE WHEN p_actual = 1 THEN d.PortionValue END,
+               StandardShare = CASE WHEN p_actual = 1 THEN d.StandardShare END,
+               StandardFixShare = CASE WHEN p_actual = 1 THEN d.StandardFixShare END,
+               StandardVariableShare = CASE WHEN p_actual = 1 THEN d.StandardVariableShare END,
+               ActualPortionValue = CASE WHEN p_actual = 0 THEN d.ActualPortionValue END,
+               ActualShare = CASE WHEN p_actual = 0 THEN d.ActualShare END,
+               ActualFixShare = CASE WHEN p_actual = 0 THEN d.ActualFixShare END,
+               ActualVariableShare = CASE WHEN p_actual = 0 THEN d.ActualVariableShare END
+         WHERE d.Company = p_company AND d.RefId = v_id
+           AND CASE WHEN p_actual = 1 THEN d.StandardShare ELSE d.ActualShare END IS NOT NULL
+           AND (d.RNStation, coalesce(d.RNProject, 0)) NOT IN (SELECT r.RNStation, coalesce(r.RNProject, 0)
+                                                                 FROM receivers r))
     INSERT INTO dbo.Tbl_Cos_DetailSharingStations AS d
         (Company, RefId, RNStation, RNProject, RNGroupProjectFormal, PortionValue, StandardShare, StandardFixShare,
          StandardVariableShare, ActualPortionValue, ActualShare, ActualFixShare, ActualVariableShare)
-    SELECT p_company, v_id, r.RNStation, r.RNProject, r.RNGroupProjectFormal,
-           CASE WHEN p_actual = 0 THEN r.Value END, CASE WHEN p_actual = 0 THEN s.Share END,
-           CASE WHEN p_actual = 0 THEN s.FixShare END, CASE WHEN p_actual = 0 THEN s.Share - s.FixShare END,
-           CASE WHEN p_actual = 1 THEN r.Value END, CASE WHEN p_actual = 1 THEN s.Share END,
-           CASE WHEN p_actual = 1 THEN s.FixShare END, CASE WHEN p_actual = 1 THEN s.Share - s.FixShare END
-      FROM pg_temp.Tmp_Cos_StationReceivers r
-      JOIN (SELECT x.Line, sum(x.Share) AS Share, sum(x.FixShare) AS FixShare
-              FROM pg_temp.Tmp_Cos_StationShares x GROUP BY x.Line) s ON s.Line = r.Line
+    SELECT p_company, v_id, l.RNStation, l.RNProject, l.RNGroupProjectFormal,
+           CASE WHEN p_actual = 0 THEN l.Value END, CASE WHEN p_actual = 0 THEN l.Share END,
+           CASE WHEN p_actual = 0 THEN l.FixShare END, CASE WHEN p_actual = 0 THEN l.Share - l.FixShare END,
+           CASE WHEN p_actual = 1 THEN l.Value END, CASE WHEN p_actual = 1 THEN l.Share END,
+           CASE WHEN p_actual = 1 THEN l.FixShare END, CASE WHEN p_actual = 1 THEN l.Share - l.FixShare END
+      FROM lines l
+     ORDER BY l.Line
     ON CONFLICT (Company, RefId, RNStation, coalesce(RNProject, 0)) DO UPDATE
        SET RNGroupProjectFormal = excluded.RNGroupProjectFormal,
            PortionValue = CASE WHEN p_actual = 0 THEN excluded.PortionValue ELSE d.PortionValue END,
@@ -119,20 +169,6 @@ BEGIN
            ActualFixShare = CASE WHEN p_actual = 1 THEN excluded.ActualFixShare ELSE d.ActualFixShare END,
            ActualVariableShare = CASE WHEN p_actual = 1 THEN excluded.ActualVariableShare
                                       ELSE d.ActualVariableShare END;
-    UPDATE dbo.Tbl_Cos_DetailSharingStations d
-       SET PortionValue = CASE WHEN p_actual = 1 THEN d.PortionValue END,
-           StandardShare = CASE WHEN p_actual = 1 THEN d.StandardShare END,
-           StandardFixShare = CASE WHEN p_actual = 1 THEN d.StandardFixShare END,
-           StandardVariableShare = CASE WHEN p_actual = 1 THEN d.StandardVariableShare END,
-           ActualPortionValue = CASE WHEN p_actual = 0 THEN d.ActualPortionValue END,
-           ActualShare = CASE WHEN p_actual = 0 THEN d.ActualShare END,
-           ActualFixShare = CASE WHEN p_actual = 0 THEN d.ActualFixShare END,
-           ActualVariableShare = CASE WHEN p_actual = 0 THEN d.ActualVariableShare END
-     WHERE d.Company = p_company AND d.RefId = v_id
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Cos_StationReceivers r
-                        WHERE r.RNStation = d.RNStation AND coalesce(r.RNProject, 0) = coalesce(d.RNProject, 0));
-    DELETE FROM dbo.Tbl_Cos_DetailSharingStations d
-     WHERE d.Company = p_company AND d.RefId = v_id AND d.StandardShare IS NULL AND d.ActualShare IS NULL;
 
     -- The chosen accounts with this run's cost; an account the other run chose keeps its own.
     UPDATE dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
@@ -143,27 +179,17 @@ BEGIN
        SET RNMoeinType = f.RNMoeinType, SharingBasisId = f.SharingBasisId,
            SumCost = CASE WHEN p_actual = 0 THEN f.Cost ELSE t.SumCost END,
            ActualSumCost = CASE WHEN p_actual = 1 THEN f.Cost ELSE t.ActualSumCost END
-      FROM pg_temp.Tmp_Cos_StationFactors f
+      FROM unnest(v_moeins, v_types, v_costs, v_bases) AS f(RNMoein, RNMoeinType, Cost, SharingBasisId)
      WHERE t.Company = p_company AND t.RefId = v_id AND t.RNMoein = f.RNMoein;
     INSERT INTO dbo.Tbl_Cos_DetailSharingStationsTypeMoeins (Company, RefId, RNMoein, RNMoeinType, SharingBasisId,
                                                              SumCost, ActualSumCost)
     SELECT p_company, v_id, f.RNMoein, f.RNMoeinType, f.SharingBasisId,
            CASE WHEN p_actual = 0 THEN f.Cost END, CASE WHEN p_actual = 1 THEN f.Cost END
-      FROM pg_temp.Tmp_Cos_StationFactors f
+      FROM unnest(v_moeins, v_types, v_costs, v_bases) AS f(RNMoein, RNMoeinType, Cost, SharingBasisId)
      WHERE NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
                         WHERE t.Company = p_company AND t.RefId = v_id AND t.RNMoein = f.RNMoein);
     DELETE FROM dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
      WHERE t.Company = p_company AND t.RefId = v_id AND t.SumCost IS NULL AND t.ActualSumCost IS NULL;
-
-    -- The voucher's source is the actual run's: per receiving line and cost-factor type.
-    IF p_actual = 1 THEN
-        DELETE FROM dbo.Tbl_Cos_DetailSharingStationsMoeins m WHERE m.Company = p_company AND m.RefId = v_id;
-        INSERT INTO dbo.Tbl_Cos_DetailSharingStationsMoeins (Company, RefId, RNStation, RNProject,
-                                                             RNGroupProjectFormal, RNMoeinType, SumCost)
-        SELECT p_company, v_id, s.RNStation, s.RNProject, max(s.RNGroupProjectFormal), s.RNMoeinType, sum(s.Share)
-          FROM pg_temp.Tmp_Cos_StationShares s
-         GROUP BY s.RNStation, s.RNProject, s.RNMoeinType;
-    END IF;
 
     RETURN QUERY SELECT v_id, v_total, v_lines;
 END $$;

@@ -139,12 +139,72 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A save after the station's products changed keeps exactly the new products' lines in their order: a
+    // product put first (row 0) shifts every kept line, and products taken out leave no line behind.
+    void productsChangedBetweenSaves()
+    {
+        const QString order = QStringLiteral(
+            "SELECT string_agg(RNProduct::text, ' ' ORDER BY DRecNo) FROM Tbl_Cos_DetailCostSharingProduct");
+        pAs(Costing);
+        const QString key = fSeen(ProductSql, {1});
+        QCOMPARE(fProductLines(key), QStringLiteral("60:0.10:3600:5400 61:0.90:32400:48600 62:0.00:0:0"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES (1, 63, "
+            "'P63', 'صندلی', 501);"
+            "INSERT INTO Tbl_Cos_DefineObjectStation (Company, RecNo, RNPeriod, RNStation, Stat, RNProduct, "
+            "MethodCode, Row, PreductionPor, TimeWage, OverHeadTime) VALUES (1, 4, 1, 9, 1, 63, 1, 0, 100, 1, "
+            "1)")));
+        pAs(Costing);
+        QCOMPARE(fSeen(ProductSql, {1}), key);
+        // 36,000 and 54,000 by 100, 100, 900 and 0: the last weighed line (61) takes the rest.
+        QCOMPARE(fProductLines(key),
+                 QStringLiteral("60:0.09:3273:4909 61:0.82:29454:44182 62:0.00:0:0 63:0.09:3273:4909"));
+        QCOMPARE(fValue(order), QStringLiteral("63 60 61 62"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_DefineObjectStation WHERE RecNo IN (3, 4)")));
+        pAs(Costing);
+        QCOMPARE(fSeen(ProductSql, {1}), key);
+        QCOMPARE(fProductLines(key), QStringLiteral("60:0.10:3600:5400 61:0.90:32400:48600"));
+        QCOMPARE(fValue(order), QStringLiteral("60 61"));
+        QCOMPARE(fValue(QStringLiteral("SELECT CostFixed::bigint || '/' || CostVariable::bigint FROM "
+                                       "Tbl_Cos_HeadCostSharingProduct")),
+                 QStringLiteral("36000/54000"));
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProduct(1, ?)"), {key}),
+                 QStringLiteral("1"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 63;"
+            "INSERT INTO Tbl_Cos_DefineObjectStation (Company, RecNo, RNPeriod, RNStation, Stat, RNProduct, "
+            "MethodCode, Row, PreductionPor, TimeWage, OverHeadTime, StandardCostofProduction) VALUES (1, 3, 1, "
+            "9, 2, 62, 0, 3, 50, 0, 0, 0)")));
+    }
+
     // Two users saving the same station, period and kind at once: the second waits for the first and
     // replaces its lines, so the station keeps one allocation of that kind.
     void twoSessionsKeepOne()
     {
         const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(1, 1, 9, 1::smallint)");
         QCOMPARE(fSecondOfTwoSessions(save, save, Costing, Second, Password), QStringLiteral("saved"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM "
+                                  "Tbl_Cos_DetailCostSharingProduct) FROM Tbl_Cos_HeadCostSharingProduct")),
+            QStringLiteral("1/3"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_HeadCostSharingProduct")));
+    }
+
+    // A save while another session deletes the allocation waits for the delete and makes the allocation
+    // anew with all its lines, rather than rewriting lines that are gone.
+    void saveAfterDeleteMakesAnew()
+    {
+        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(1, 1, 9, 1::smallint)");
+        pAs(Costing);
+        const QString key = fSeen(save);
+        pRestoreInstallation();
+        QCOMPARE(fSecondOfTwoSessions(
+                     QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProduct(1, %1)").arg(key), save, Costing,
+                     Second, Password),
+                 QStringLiteral("saved"));
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM "
                                   "Tbl_Cos_DetailCostSharingProduct) FROM Tbl_Cos_HeadCostSharingProduct")),

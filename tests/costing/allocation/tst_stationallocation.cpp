@@ -201,6 +201,48 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // A run's save replaces only its own columns: a line the run no longer reaches loses them and keeps
+    // the other run's, and goes once neither run has it.
+    void linesOfOneRunReplaced()
+    {
+        // Station and activity: the standard and the actual value.
+        const auto pValues = [](int station, int project, int standard, int actual) {
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_ValuePortion SET Value = %1, ActualValue = %2 WHERE "
+                                        "RNStation = %3 AND RNProject = %4")
+                             .arg(standard)
+                             .arg(actual)
+                             .arg(station)
+                             .arg(project)));
+            pAs(Allocator);
+        };
+        pAs(Allocator);
+        QVERIFY(fSeen(SaveSql, {"{0}", "{21}", 0}).endsWith(QLatin1String("/100000/3")));
+        const QString id = fHeadId();
+        pValues(10, 1, 2, 0);
+        QVERIFY(fSeen(SaveSql, {"{0}", "{20}", 1}).endsWith(QLatin1String("/1000100/2")));
+        QCOMPARE(fShares(QStringLiteral("Actual")), QStringLiteral("9:1:500050:500050 9:2:500050:500050"));
+        pValues(9, 2, 0, 1);
+        QVERIFY(fSeen(SaveSql, {"{0}", "{21}", 0}).endsWith(QLatin1String("/100000/2")));
+        QCOMPARE(fShares(QStringLiteral("Standard")), QStringLiteral("9:1:33333:13333 10:1:66667:26667"));
+        QCOMPARE(fShares(QStringLiteral("Actual")), QStringLiteral("9:1:500050:500050 9:2:500050:500050"));
+        pValues(9, 2, 0, 0);
+        QVERIFY(fSeen(SaveSql, {"{0}", "{20}", 1}).endsWith(QLatin1String("/1000100/1")));
+        QCOMPARE(fShares(QStringLiteral("Actual")), QStringLiteral("9:1:1000100:1000100"));
+        QCOMPARE(fShares(QStringLiteral("Standard")), QStringLiteral("9:1:33333:13333 10:1:66667:26667"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_DetailSharingStations")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNStation || ':' || RNProject || ':' || "
+                                       "SumCost::bigint, ' ' ORDER BY Id) FROM "
+                                       "Tbl_Cos_DetailSharingStationsMoeins")),
+                 QStringLiteral("9:1:1000100"));
+        QCOMPARE(fSeen(DeleteSql, {id, "Actual"}), QStringLiteral("7"));
+        QCOMPARE(fSeen(DeleteSql, {id, "Standard"}), QStringLiteral("7"));
+        pValues(9, 2, 1, 1);
+        pValues(10, 1, 2, 1);
+        pRestoreInstallation();
+    }
+
     // Each refusal writes nothing: driver values totalling 0 (never divided by), no chosen account with a
     // cost, an unknown driver, a user without the right, another company's user on this company's rows.
     void refusals_data()
