@@ -56,7 +56,13 @@ BEGIN
     END IF;
     v_formal := coalesce((SELECT m.SalIndexFormal FROM Main.Tbl_SystemManager m WHERE m.Company = v_actor.Company), 1);
 
-    -- The rows of the run with their accounts, then the lines from them in one statement.
+    -- The rows of the run with their accounts, then the lines from them in one statement. The run's
+    -- documents are analysed once listed, so that a month's run is planned for its size (unanalysed, a
+    -- run of bench_salevoucher's 10,000 invoices walked its rows one key lookup at a time).
+    DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingDocuments;
+    CREATE TEMP TABLE Tmp_Sal_PostingDocuments ON COMMIT DROP AS
+    SELECT l.RecNo FROM Sal.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    ANALYZE pg_temp.Tmp_Sal_PostingDocuments;
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingRows;
     CREATE TEMP TABLE Tmp_Sal_PostingRows ON COMMIT DROP AS
     SELECT h.RecNo, h.FinalNo, d.DRecNo, d.KindOfService, d.RNObject,
@@ -75,8 +81,8 @@ BEGIN
                     CASE WHEN p_issale AND NOT p_currency THEN ga.RefMoein1 WHEN p_issale THEN ga.RefMoein4
                          WHEN NOT p_currency THEN ga.RefMoein2 ELSE ga.RefMoein5 END) AS RowMoein,
            gc.RefMoein2 AS CustomerMoein, h.NoDetection, h.DateDetection
-      FROM Sal.Tbl_TempListRecNo l
-      JOIN Sal.Tbl_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RecNo
+      FROM pg_temp.Tmp_Sal_PostingDocuments l
+      JOIN Sal.Tbl_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = l.RecNo
       JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       LEFT JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
       LEFT JOIN Sal.Tbl_GroupCustomer gc ON gc.Company = h.Company AND gc.RecNo = h.RefGroupCustomer
@@ -92,8 +98,7 @@ BEGIN
                                            AND sm.RefSaleMethod = coalesce(d.DRefSaleMethod, h.RefSaleMethod)
       LEFT JOIN Sal.Tbl_SelectSaleMethod sp ON sp.Company = so.Company AND sp.RefGroup = so.RefGroup
                                            AND sp.TypeIndex = 2 AND sp.RefProcess = h.RefProcess
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND d.IsGift = 0
-       AND (coalesce(d.RNValuta, 0) <> 0) = p_currency;
+     WHERE d.IsGift = 0 AND (coalesce(d.RNValuta, 0) <> 0) = p_currency;
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingFactors;
     CREATE TEMP TABLE Tmp_Sal_PostingFactors ON COMMIT DROP AS
