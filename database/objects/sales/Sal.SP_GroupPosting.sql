@@ -21,6 +21,9 @@ DECLARE
     v_sale boolean;
     v_species integer;
     v_cases text;
+    v_keys bigint[];
+    v_documents integer[];
+    v_rows integer[];
     -- the fields' columns of Sal.Fun_PostingFieldValues, the names the templates may use
     v_fields constant text[] := ARRAY['finalno', 'documentdate', 'advertno', 'advertname', 'customercode',
                                       'customername', 'codeobject', 'nameobject', 'namescruple', 'qty', 'rate',
@@ -99,18 +102,17 @@ BEGIN
               FROM (SELECT DISTINCT g.Tokens FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render) t) x;
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingDes;
     CREATE TEMP TABLE Tmp_Sal_PostingDes (Key bigint, Des text) ON COMMIT DROP;
+    -- the rendered lines' keys, documents and rows, read in one pass (in the same order, any order)
+    SELECT array_agg(g.N), array_agg(g.Document), array_agg(CASE WHEN g.IndexKind = 1 THEN NULL ELSE g.FirstRow END)
+      INTO v_keys, v_documents, v_rows
+      FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render;
     IF v_cases IS NOT NULL THEN
         EXECUTE format(
             'INSERT INTO pg_temp.Tmp_Sal_PostingDes (Key, Des)
              SELECT g.N, CASE g.Tokens %s END
                FROM pg_temp.Tmp_Sal_PostingGroups g
-               JOIN Sal.Fun_PostingFieldValues($1,
-                        (SELECT array_agg(g.N ORDER BY g.N) FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render),
-                        (SELECT array_agg(g.Document ORDER BY g.N) FROM pg_temp.Tmp_Sal_PostingGroups g
-                          WHERE g.Render),
-                        (SELECT array_agg(CASE WHEN g.IndexKind = 1 THEN NULL ELSE g.FirstRow END ORDER BY g.N)
-                           FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render)) v ON v.Key = g.N', v_cases)
-          USING v_actor.Company;
+               JOIN Sal.Fun_PostingFieldValues($1, $2, $3, $4) v ON v.Key = g.N', v_cases)
+          USING v_actor.Company, v_keys, v_documents, v_rows;
     END IF;
 
     INSERT INTO Sal.Tbl_TempAccounting
