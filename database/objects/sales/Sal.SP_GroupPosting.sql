@@ -7,7 +7,8 @@
 --   p_add and p_sub, the addition and deduction factors: 1 per account over all documents, 0 per document
 --     and factor.
 -- A line drawn from one source row, or from one document when its template names no row field, takes its
--- description from the form's template (Sal.Tbl_DesAccounting) rendered by the shared renderer; the others,
+-- description from the form's template (Sal.Tbl_DesAccounting) rendered as the shared renderer renders it
+-- (Main.Fun_DesRender, the fields of Sal.Fun_PostingFields); the others,
 -- an empty template and p_defaultdes 1 take the fixed text of their kind. A line without an account or one
 -- that the ledger's line check refuses is marked (Error "*", DesError). Result: the totals of the lines.
 DROP FUNCTION IF EXISTS Sal.SP_GroupPosting(integer, integer, integer, integer, integer, integer);
