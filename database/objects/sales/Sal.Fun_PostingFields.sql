@@ -1,39 +1,19 @@
--- The fields a sales voucher line's description template may name, by the names the templates use, for
--- lines given by a key, a document and one of its rows (p_drecnos[i] null: the document's customer line),
--- in one pass. Rendered by Main.Fun_DesRender.
+-- The fields a sales voucher line's description template may name (Sal.Fun_PostingFieldValues), by the
+-- names the templates use, as one object per line for Main.Fun_DesRender.
 DROP FUNCTION IF EXISTS Sal.Fun_PostingFields(integer, bigint[], integer[], integer[]);
 CREATE FUNCTION Sal.Fun_PostingFields(p_company integer, p_keys bigint[], p_recnos integer[], p_drecnos integer[])
 RETURNS TABLE (Key bigint, Fields jsonb)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     RETURN QUERY
-    SELECT k.Key, jsonb_build_object(
-               'FinalNo', h.FinalNo, 'DocumentDate', h.DocumentDate,
-               'AdvertNo', coalesce(b.FinalNo, ''), 'AdvertName', coalesce(pf.FormName, ''),
-               'CustomerCode', c.CustomerCode,
-               'CustomerName', coalesce(btrim(coalesce(pp.NamePersona, '') || ' ' || coalesce(pp.FamilyPersona, '')),
-                                        pc.NameCompany),
-               'CodeObject', coalesce(o.CodeObject, s.ServiceCode), 'NameObject', coalesce(o.NameObject, s.ServiceName),
-               'NameScruple', u.NameScruple, 'Qty', trim_scale(d.Qty)::text, 'Rate', trunc(d.Rate)::text,
-               'Des', coalesce(d.Des, ''), 'CodeProject', p.CodeProject, 'NameProject', p.NameProject)
-      FROM unnest(p_keys, p_recnos, p_drecnos) AS k(Key, RecNo, DRecNo)
-      JOIN Sal.Tbl_HeadDocument h ON h.Company = p_company AND h.RecNo = k.RecNo
-      LEFT JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.DRecNo = k.DRecNo
-      LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
-      LEFT JOIN Tbl_Acc_DefinePersona pp ON pp.Company = c.Company AND pp.RecNo = c.RefFormal
-      LEFT JOIN Tbl_Acc_DefineCompany pc ON pc.Company = c.Company AND pc.RecNo = c.RefFormal AND pp.RecNo IS NULL
-      LEFT JOIN Sal.Tbl_DetailDocument bd ON bd.Company = h.Company AND bd.DRecNo = d.RecNoAdvert
-                                         AND d.IndexAdvert BETWEEN 3000 AND 3499
-      LEFT JOIN Sal.Tbl_HeadDocument b ON b.Company = bd.Company AND b.RecNo = bd.RefRecNo
-      -- RefPriorForm names the header's basis document; its form is the basis kind's name.
-      LEFT JOIN Sal.Tbl_HeadDocument ph ON ph.Company = h.Company AND ph.RecNo = h.RefPriorForm
-      LEFT JOIN Sal.Tbl_DefineForm pf ON pf.Company = h.Company AND pf.RecNo = coalesce(b.RefForm, ph.RefForm)
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = h.Company AND o.RecNo = d.RNObject AND d.KindOfService = 1
-      LEFT JOIN Sal.Tbl_DefineService s ON s.Company = h.Company AND s.RecNo = d.RNObject AND d.KindOfService = 2
-      LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = h.Company AND u.RecNo = d.RNScruple
-      LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = coalesce(d.DRefProject, h.RefProject);
+    SELECT v.Key, jsonb_build_object(
+               'FinalNo', v.FinalNo, 'DocumentDate', v.DocumentDate, 'AdvertNo', v.AdvertNo,
+               'AdvertName', v.AdvertName, 'CustomerCode', v.CustomerCode, 'CustomerName', v.CustomerName,
+               'CodeObject', v.CodeObject, 'NameObject', v.NameObject, 'NameScruple', v.NameScruple, 'Qty', v.Qty,
+               'Rate', v.Rate, 'Des', v.Des, 'CodeProject', v.CodeProject, 'NameProject', v.NameProject)
+      FROM Sal.Fun_PostingFieldValues(p_company, p_keys, p_recnos, p_drecnos) v;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_PostingFields(integer, bigint[], integer[], integer[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.Fun_PostingFields(integer, bigint[], integer[], integer[]) IS
-    'The description fields of sale documents'' voucher lines (document or row), by the keys given. Called by Sal.SP_GroupPosting.';
+    'The description fields of sale documents'' voucher lines (document or row) as one object per line, by the keys given, for Main.Fun_DesRender.';

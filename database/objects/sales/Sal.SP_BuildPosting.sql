@@ -56,7 +56,13 @@ BEGIN
     END IF;
     v_formal := coalesce((SELECT m.SalIndexFormal FROM Main.Tbl_SystemManager m WHERE m.Company = v_actor.Company), 1);
 
-    -- The rows of the run with their accounts, then the lines from them in one statement.
+    -- The rows of the run with their accounts, then the lines from them in one statement. The run's
+    -- documents are analysed once listed, so that a month's run is planned for its size (unanalysed, a
+    -- run of bench_salevoucher's 10,000 invoices walked its rows one key lookup at a time).
+    DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingDocuments;
+    CREATE TEMP TABLE Tmp_Sal_PostingDocuments ON COMMIT DROP AS
+    SELECT l.RecNo FROM Sal.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    ANALYZE pg_temp.Tmp_Sal_PostingDocuments;
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingRows;
     CREATE TEMP TABLE Tmp_Sal_PostingRows ON COMMIT DROP AS
     SELECT h.RecNo, h.FinalNo, d.DRecNo, d.KindOfService, d.RNObject,
@@ -75,8 +81,8 @@ BEGIN
                     CASE WHEN p_issale AND NOT p_currency THEN ga.RefMoein1 WHEN p_issale THEN ga.RefMoein4
                          WHEN NOT p_currency THEN ga.RefMoein2 ELSE ga.RefMoein5 END) AS RowMoein,
            gc.RefMoein2 AS CustomerMoein, h.NoDetection, h.DateDetection
-      FROM Sal.Tbl_TempListRecNo l
-      JOIN Sal.Tbl_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RecNo
+      FROM pg_temp.Tmp_Sal_PostingDocuments l
+      JOIN Sal.Tbl_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = l.RecNo
       JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       LEFT JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
       LEFT JOIN Sal.Tbl_GroupCustomer gc ON gc.Company = h.Company AND gc.RecNo = h.RefGroupCustomer
@@ -92,15 +98,17 @@ BEGIN
                                            AND sm.RefSaleMethod = coalesce(d.DRefSaleMethod, h.RefSaleMethod)
       LEFT JOIN Sal.Tbl_SelectSaleMethod sp ON sp.Company = so.Company AND sp.RefGroup = so.RefGroup
                                            AND sp.TypeIndex = 2 AND sp.RefProcess = h.RefProcess
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND d.IsGift = 0
-       AND (coalesce(d.RNValuta, 0) <> 0) = p_currency;
+     WHERE d.IsGift = 0 AND (coalesce(d.RNValuta, 0) <> 0) = p_currency;
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingFactors;
     CREATE TEMP TABLE Tmp_Sal_PostingFactors ON COMMIT DROP AS
     SELECT r.RecNo, r.DRecNo, b.RefBelong, CASE WHEN b.IndexType = 2 THEN 4 ELSE 3 END AS IndexKind,
            coalesce(b.AmountBelong, 0) AS Amount,
            CASE WHEN p_currency THEN coalesce(b.CurAmountBelong, 0) ELSE 0 END AS VAmount,
-           f.RefMoein, coalesce(f.IndexFormal, 1) AS IndexFormal
+           f.RefMoein, coalesce(f.IndexFormal, 1) AS IndexFormal,
+           -- what the factor's line takes from its row (a row's key is one line of the run's rows)
+           r.GoodsGroup, r.CustomerPersona, r.CustomerCompany, r.CustomerGroup, r.RNCostcenter, r.RNProject,
+           r.RNValuta, r.CurEqualRate, r.FinalNo, r.DateDetection, r.NoDetection
       FROM pg_temp.Tmp_Sal_PostingRows r
       JOIN Sal.Tbl_DetailBelong b ON b.Company = v_actor.Company AND b.RefDRecNo = r.DRecNo
       LEFT JOIN Sal.Tbl_DefineBelong f ON f.Company = b.Company AND f.RecNo = b.RefBelong
@@ -129,22 +137,25 @@ BEGIN
                          '«معين عوامل» تعیین کنید.' END END,
            x.DateDetection, x.NoDetection
       FROM (
-        -- the customer, per document
-        SELECT r.RecNo, NULL::integer AS DRecNo, 1 AS Sources, 1 AS IndexKind, NULL::integer AS GoodsGroup,
+        -- the customer, per document: its rows' amounts and their factors' (deductions less)
+        SELECT u.RecNo, NULL::integer AS DRecNo, 1 AS Sources, 1 AS IndexKind, NULL::integer AS GoodsGroup,
                NULL::integer AS KindOfService, NULL::integer AS RNObject, NULL::integer AS RefBelong,
-               min(r.CustomerMoein) AS Moein, 4 AS Detail, min(r.CustomerPersona) AS CustomerPersona,
-               min(r.CustomerCompany) AS CustomerCompany, min(r.CustomerGroup) AS CustomerGroup,
-               min(r.RNCostcenter) AS RNCostcenter, NULL::integer AS RNProject, min(r.RNValuta) AS RNValuta,
-               max(r.CurEqualRate) AS CurEqualRate,
-               sum(r.Amount) + coalesce(sum(f.Amount), 0) AS Amount,
-               sum(r.VAmount) + coalesce(sum(f.VAmount), 0) AS VAmount,
-               p_issale AS Debit, min(r.FinalNo) AS FinalNo, min(r.DateDetection) AS DateDetection,
-               min(r.NoDetection) AS NoDetection
-          FROM pg_temp.Tmp_Sal_PostingRows r
-          LEFT JOIN (SELECT f.DRecNo, sum(CASE WHEN f.IndexKind = 4 THEN -f.Amount ELSE f.Amount END) AS Amount,
-                            sum(CASE WHEN f.IndexKind = 4 THEN -f.VAmount ELSE f.VAmount END) AS VAmount
-                       FROM pg_temp.Tmp_Sal_PostingFactors f GROUP BY f.DRecNo) f ON f.DRecNo = r.DRecNo
-         GROUP BY r.RecNo
+               min(u.CustomerMoein) AS Moein, 4 AS Detail, min(u.CustomerPersona) AS CustomerPersona,
+               min(u.CustomerCompany) AS CustomerCompany, min(u.CustomerGroup) AS CustomerGroup,
+               min(u.RNCostcenter) AS RNCostcenter, NULL::integer AS RNProject, min(u.RNValuta) AS RNValuta,
+               max(u.CurEqualRate) AS CurEqualRate, sum(u.Amount) AS Amount, sum(u.VAmount) AS VAmount,
+               p_issale AS Debit, min(u.FinalNo) AS FinalNo, min(u.DateDetection) AS DateDetection,
+               min(u.NoDetection) AS NoDetection
+          FROM (SELECT r.RecNo, r.CustomerMoein, r.CustomerPersona, r.CustomerCompany, r.CustomerGroup,
+                       r.RNCostcenter, r.RNValuta, r.CurEqualRate, r.Amount, r.VAmount, r.FinalNo, r.DateDetection,
+                       r.NoDetection
+                  FROM pg_temp.Tmp_Sal_PostingRows r
+                UNION ALL
+                SELECT f.RecNo, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                       CASE WHEN f.IndexKind = 4 THEN -f.Amount ELSE f.Amount END,
+                       CASE WHEN f.IndexKind = 4 THEN -f.VAmount ELSE f.VAmount END, NULL, NULL, NULL
+                  FROM pg_temp.Tmp_Sal_PostingFactors f) u
+         GROUP BY u.RecNo
         UNION ALL
         -- each row
         SELECT r.RecNo, r.DRecNo, 1, 2, r.GoodsGroup, r.KindOfService, r.RNObject, NULL, r.RowMoein, v_formal,
@@ -154,16 +165,15 @@ BEGIN
         UNION ALL
         -- each factor of a document, its rows together where they share accounts (the goods group only
         -- where it is the detail account)
-        SELECT r.RecNo, min(r.DRecNo), count(*)::integer, f.IndexKind,
-               CASE WHEN f.IndexFormal = 2 THEN r.GoodsGroup END, NULL::integer, NULL::integer, f.RefBelong,
-               f.RefMoein, CASE WHEN f.IndexFormal = 5 THEN 4 ELSE f.IndexFormal END, min(r.CustomerPersona),
-               min(r.CustomerCompany), min(r.CustomerGroup), r.RNCostcenter, r.RNProject, r.RNValuta,
-               r.CurEqualRate, sum(f.Amount), sum(f.VAmount), (f.IndexKind = 4) = p_issale, min(r.FinalNo),
-               min(r.DateDetection), min(r.NoDetection)
+        SELECT f.RecNo, min(f.DRecNo), count(*)::integer, f.IndexKind,
+               CASE WHEN f.IndexFormal = 2 THEN f.GoodsGroup END, NULL::integer, NULL::integer, f.RefBelong,
+               f.RefMoein, CASE WHEN f.IndexFormal = 5 THEN 4 ELSE f.IndexFormal END, min(f.CustomerPersona),
+               min(f.CustomerCompany), min(f.CustomerGroup), f.RNCostcenter, f.RNProject, f.RNValuta,
+               f.CurEqualRate, sum(f.Amount), sum(f.VAmount), (f.IndexKind = 4) = p_issale, min(f.FinalNo),
+               min(f.DateDetection), min(f.NoDetection)
           FROM pg_temp.Tmp_Sal_PostingFactors f
-          JOIN pg_temp.Tmp_Sal_PostingRows r ON r.DRecNo = f.DRecNo
-         GROUP BY r.RecNo, f.IndexKind, CASE WHEN f.IndexFormal = 2 THEN r.GoodsGroup END, f.RefBelong,
-                  f.RefMoein, f.IndexFormal, r.RNCostcenter, r.RNProject, r.RNValuta, r.CurEqualRate
+         GROUP BY f.RecNo, f.IndexKind, CASE WHEN f.IndexFormal = 2 THEN f.GoodsGroup END, f.RefBelong,
+                  f.RefMoein, f.IndexFormal, f.RNCostcenter, f.RNProject, f.RNValuta, f.CurEqualRate
       ) x
       LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_actor.Company AND m.RecNo = x.Moein;
 

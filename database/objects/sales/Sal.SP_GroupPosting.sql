@@ -7,7 +7,8 @@
 --   p_add and p_sub, the addition and deduction factors: 1 per account over all documents, 0 per document
 --     and factor.
 -- A line drawn from one source row, or from one document when its template names no row field, takes its
--- description from the form's template (Sal.Tbl_DesAccounting) rendered by the shared renderer; the others,
+-- description from the form's template (Sal.Tbl_DesAccounting) rendered as the shared renderer renders it
+-- (Main.Fun_DesRender, the fields of Sal.Fun_PostingFields); the others,
 -- an empty template and p_defaultdes 1 take the fixed text of their kind. A line without an account or one
 -- that the ledger's line check refuses is marked (Error "*", DesError). Result: the totals of the lines.
 DROP FUNCTION IF EXISTS Sal.SP_GroupPosting(integer, integer, integer, integer, integer, integer);
@@ -20,6 +21,14 @@ DECLARE
     v_actor record;
     v_sale boolean;
     v_species integer;
+    v_cases text;
+    v_keys bigint[];
+    v_documents integer[];
+    v_rows integer[];
+    -- the fields' columns of Sal.Fun_PostingFieldValues, the names the templates may use
+    v_fields constant text[] := ARRAY['finalno', 'documentdate', 'advertno', 'advertname', 'customercode',
+                                      'customername', 'codeobject', 'nameobject', 'namescruple', 'qty', 'rate',
+                                      'des', 'codeproject', 'nameproject'];
     v_rowfields constant jsonpath :=
         '$[*].field ? (@ like_regex "^(CodeObject|NameObject|NameScruple|Qty|Rate|Des|CodeProject|NameProject)$")';
 BEGIN
@@ -52,8 +61,10 @@ BEGIN
                b.RNSaleGroupObject, b.RNSaleGroupCustomer, b.RNCostcenter, b.RNProject, b.RNValuta, b.CurEqualRate,
                sum(b.Debtor) AS Debtor, sum(b.Creditor) AS Creditor, sum(b.VDebtor) AS VDebtor,
                sum(b.VCreditor) AS VCreditor, min(b.AutoNumber) AS First, sum(b.Sources) AS Lines,
-               count(DISTINCT b.RefRecNo) AS Documents, min(b.RefRecNo) AS Document, min(b.DRecNo) AS FirstRow,
-               min(b.FinalNo) AS FinalNo, string_agg(DISTINCT b.DesError, ' - ') AS DesError,
+               min(b.RefRecNo) = max(b.RefRecNo) AS OneDocument, min(b.RefRecNo) AS Document,
+               min(b.DRecNo) AS FirstRow, min(b.FinalNo) AS FinalNo,
+               -- a built line's error follows from its kind and its missing account, both kept apart here
+               min(b.DesError) AS DesError,
                min(b.DateDetection) AS DateDetection, min(b.NoDetection) AS NoDetection
           FROM b
          GROUP BY b.IndexKind, b.GDoc, b.GGroup, b.GKind, b.GObject, b.GBelong, b.RNMoein, b.RNPersona, b.RNCompany,
@@ -69,39 +80,54 @@ BEGIN
           LEFT JOIN Sal.Tbl_DesAccounting t ON t.Company = h.Company AND t.RefForm = h.RefForm)
     SELECT row_number() OVER (ORDER BY t.IndexKind, t.GDoc, t.First) AS N, t.*,
            p_defaultdes = 0 AND coalesce(jsonb_array_length(t.Tokens), 0) > 0
-               AND (t.Lines = 1 OR t.Documents = 1 AND NOT jsonb_path_exists(t.Tokens, v_rowfields)) AS Render,
+               AND (t.Lines = 1 OR t.OneDocument AND NOT jsonb_path_exists(t.Tokens, v_rowfields)) AS Render,
            CASE t.IndexKind
                WHEN 1 THEN CASE WHEN v_sale THEN 'بابت فروش' ELSE 'بابت برگشت از فروش' END
                WHEN 2 THEN CASE WHEN v_sale THEN 'فروش کالا و خدمات' ELSE 'برگشت از فروش کالا و خدمات' END
                WHEN 3 THEN 'عوامل افزاینده فروش'
                ELSE 'عوامل کاهنده فروش' END
-           || CASE WHEN t.Documents = 1 THEN ' طی فاکتور شماره ' || coalesce(t.FinalNo, '') ELSE '' END AS Fixed
+           || CASE WHEN t.OneDocument THEN ' طی فاکتور شماره ' || coalesce(t.FinalNo, '') ELSE '' END AS Fixed
       FROM t;
-    -- The fields of the lines rendered, read in one pass.
-    DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingFields;
-    CREATE TEMP TABLE Tmp_Sal_PostingFields ON COMMIT DROP AS
-    SELECT f.Key, f.Fields
-      FROM Sal.Fun_PostingFields(v_actor.Company,
-                                 (SELECT array_agg(g.N ORDER BY g.N) FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render),
-                                 (SELECT array_agg(g.Document ORDER BY g.N) FROM pg_temp.Tmp_Sal_PostingGroups g
-                                   WHERE g.Render),
-                                 (SELECT array_agg(CASE WHEN g.IndexKind = 1 THEN NULL ELSE g.FirstRow END ORDER BY g.N)
-                                    FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render)) f;
+    -- The descriptions of the lines rendered, read in one pass: each template the lines use made once into
+    -- one expression over the fields' columns (Sal.Fun_PostingFieldValues), which gives the text
+    -- Main.Fun_DesRender gives for the same fields (a field's name matched in any letter case, a missing or
+    -- null value as nothing, one space between items) at the cost of the expression alone.
+    SELECT string_agg(format('WHEN %L::jsonb THEN %s', x.Tokens, x.Render), ' ')
+      INTO v_cases
+      FROM (SELECT t.Tokens, (SELECT string_agg(format('coalesce(%L, %s, %L)', e.Token ->> 'text',
+                                                       CASE WHEN lower(e.Token ->> 'field') = ANY (v_fields)
+                                                            THEN format('v.%I', lower(e.Token ->> 'field'))
+                                                            ELSE 'NULL' END, ''),
+                                                ' || '' '' || ' ORDER BY e.Ord)
+                                FROM jsonb_array_elements(t.Tokens) WITH ORDINALITY AS e(Token, Ord)) AS Render
+              FROM (SELECT DISTINCT g.Tokens FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render) t) x;
+    DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingDes;
+    CREATE TEMP TABLE Tmp_Sal_PostingDes (Key bigint, Des text) ON COMMIT DROP;
+    -- the rendered lines' keys, documents and rows, read in one pass (in the same order, any order)
+    SELECT array_agg(g.N), array_agg(g.Document), array_agg(CASE WHEN g.IndexKind = 1 THEN NULL ELSE g.FirstRow END)
+      INTO v_keys, v_documents, v_rows
+      FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render;
+    IF v_cases IS NOT NULL THEN
+        EXECUTE format(
+            'INSERT INTO pg_temp.Tmp_Sal_PostingDes (Key, Des)
+             SELECT g.N, CASE g.Tokens %s END
+               FROM pg_temp.Tmp_Sal_PostingGroups g
+               JOIN Sal.Fun_PostingFieldValues($1, $2, $3, $4) v ON v.Key = g.N', v_cases)
+          USING v_actor.Company, v_keys, v_documents, v_rows;
+    END IF;
 
     INSERT INTO Sal.Tbl_TempAccounting
         (AutoNumber, Company, UserID, RefRecNo, IndexKind, RefGroup, RefObject, Error, DesError, CodeMoein,
          CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor, NameValuta, RNValuta, CurEqualRate,
          VDebtor, VCreditor, DateDetection, NoDetection, RNMoein, RNCostcenter, RNProject, RNPersona, RNCompany,
          RNSaleGroupObject, RNSaleGroupCustomer)
-    -- Materialized, so that each line's description is rendered once.
-    WITH l AS MATERIALIZED (
-        SELECT g.*,
-               left(CASE WHEN g.Render THEN Main.Fun_DesRender(g.Tokens, f.Fields) ELSE g.Fixed END, 500) AS Des,
+    WITH l AS (
+        SELECT g.*, left(CASE WHEN g.Render THEN d.Des ELSE g.Fixed END, 500) AS Des,
                m.CodeMoein, coalesce(m.Formal, '') AS MoeinFormal, m.RecNo IS NOT NULL AS HasMoein
           FROM pg_temp.Tmp_Sal_PostingGroups g
-          LEFT JOIN pg_temp.Tmp_Sal_PostingFields f ON f.Key = g.N
+          LEFT JOIN pg_temp.Tmp_Sal_PostingDes d ON d.Key = g.N
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_actor.Company AND m.RecNo = g.RNMoein)
-    SELECT l.N::integer, v_actor.Company, v_actor.UserID, CASE WHEN l.Documents = 1 THEN l.Document END,
+    SELECT l.N::integer, v_actor.Company, v_actor.UserID, CASE WHEN l.OneDocument THEN l.Document END,
            l.IndexKind, l.GGroup, l.GObject, CASE WHEN l.DesError IS NOT NULL OR c.Message IS NOT NULL THEN '*' END,
            left(concat_ws(' - ', l.DesError, btrim(c.Message)), 1000), l.CodeMoein,
            coalesce(fp.CodePersona, fc.CodeCompany, fo.CodeFormal, fg.CodeFormal),

@@ -452,6 +452,48 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // Every field a template may name renders on each line from one document or row as the shared renderer
+    // renders that line's fields (a field without a value as nothing, one space between items): the
+    // customer per document, each row, each factor of a document.
+    void descriptionsAsTheRenderer()
+    {
+        QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 3, 20)));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        const QString all = QStringLiteral(
+            "[{\"text\": \"a'b\"}, {\"field\": \"FinalNo\"}, {\"field\": \"DocumentDate\"}, "
+            "{\"field\": \"AdvertNo\"}, {\"field\": \"AdvertName\"}, {\"field\": \"CustomerCode\"}, "
+            "{\"field\": \"CustomerName\"}, {\"field\": \"CodeObject\"}, {\"field\": \"NameObject\"}, "
+            "{\"field\": \"NameScruple\"}, {\"field\": \"Qty\"}, {\"field\": \"Rate\"}, {\"field\": "
+            "\"Des\"}, {\"field\": \"CodeProject\"}, {\"field\": \"NameProject\"}, {\"text\": \"\"}]");
+        const QString heads = QStringLiteral(
+            "[{\"field\": \"CustomerName\"}, {\"text\": \"-\"}, {\"field\": \"FinalNo\"}, "
+            "{\"field\": \"AdvertName\"}, {\"field\": \"DocumentDate\"}]");
+        QVERIFY(fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, ?::jsonb, ?::jsonb, ?::jsonb)"),
+                        {heads, all, heads})
+                    .toInt() > 0);
+        QVERIFY(!fBuild(QStringLiteral("'{1,2,3}'"), true, QStringLiteral("5, 0, 0, 0, 0"))
+                     .startsWith(QStringLiteral("error")));
+        const QString posted = fAsMain(QStringLiteral(
+            "SELECT string_agg(IndexKind || '=' || Des, '|' ORDER BY IndexKind, Des) FROM Sal.Tbl_TempAccounting"));
+        QCOMPARE(posted.count(QLatin1Char('|')), 3 + 9 + 3 + 3 - 1);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "WITH t AS (SELECT * FROM Sal.Tbl_DesAccounting WHERE Company = 1 AND RefForm = 20),"
+                " l AS (SELECT 1 AS Kind, h.RecNo AS Doc, NULL::integer AS Row FROM Sal.Tbl_HeadDocument h"
+                "  WHERE h.Company = 1"
+                " UNION ALL SELECT 2, d.RefRecNo, d.DRecNo FROM Sal.Tbl_DetailDocument d WHERE d.Company = 1"
+                " UNION ALL SELECT CASE WHEN b.IndexType = 2 THEN 4 ELSE 3 END, b.RefRecNo, min(b.RefDRecNo)"
+                "  FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1 GROUP BY 1, 2, b.RefBelong),"
+                " k AS (SELECT row_number() OVER () AS Key, l.* FROM l)"
+                "SELECT string_agg(k.Kind || '=' || Main.Fun_DesRender(CASE k.Kind WHEN 1 THEN t.ENDebtor"
+                " WHEN 2 THEN t.ENCreditor ELSE t.ENBelong END, f.Fields), '|' ORDER BY k.Kind,"
+                " Main.Fun_DesRender(CASE k.Kind WHEN 1 THEN t.ENDebtor WHEN 2 THEN t.ENCreditor ELSE t.ENBelong"
+                " END, f.Fields)) FROM k CROSS JOIN t JOIN Sal.Fun_PostingFields(1, (SELECT array_agg(Key ORDER BY"
+                " Key) FROM k), (SELECT array_agg(Doc ORDER BY Key) FROM k), (SELECT array_agg(Row ORDER BY Key)"
+                " FROM k)) f ON f.Key = k.Key")),
+            posted);
+    }
+
     // The basis fields of a line's description: the basis number is its row's basis document's, the basis
     // kind the form of that document or, for the document's own line, of the header's basis document.
     void basisFields()
