@@ -754,7 +754,9 @@ BEGIN
         h.DayNo := v_old.DayNo;
     END IF;
 
-    -- The header, then its rows and factors, then the numbers.
+    -- The header, then its rows and factors, then the numbers; the tables analysed first if a fresh
+    -- server's plans took them for near empty (Sal.SP_AnalyzeGrownTables).
+    PERFORM Sal.SP_AnalyzeGrownTables();
     IF v_new THEN
         INSERT INTO Sal.Tbl_HeadDocument SELECT h.*;
     ELSE
