@@ -4,10 +4,11 @@
 -- once the table has grown they read it whole for each row (bench_salesave's first round on a fresh server:
 -- each factor row's check read the company's sale rows, 2,100 a row). An ANALYZE has every session plan
 -- them again on the table's size; a table autovacuum keeps analysed never grows that far between its runs.
--- SKIP_LOCKED leaves a table to the save or autovacuum already analysing it. Runs inside the save, as its
--- owner, before the rows are written.
+-- SKIP_LOCKED leaves a table to the save or autovacuum already analysing it (held to that save's commit), and
+-- the warning that it was skipped goes to no clerk's window. Runs inside the save, as its owner, before the
+-- rows are written.
 CREATE OR REPLACE FUNCTION Sal.SP_AnalyzeGrownTables()
-RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET client_min_messages = error AS $$
 BEGIN
     IF EXISTS (SELECT 1 FROM pg_class c
                 WHERE c.oid IN ('sal.tbl_headdocument'::regclass, 'sal.tbl_detaildocument'::regclass,
