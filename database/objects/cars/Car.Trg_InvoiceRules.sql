@@ -51,9 +51,11 @@ CREATE CONSTRAINT TRIGGER Trg_Car_InvoiceRules AFTER INSERT OR UPDATE ON Car.Tbl
 DROP TRIGGER IF EXISTS Trg_Car_InvoiceRules ON Sal.Tbl_HeadDocument;
 CREATE CONSTRAINT TRIGGER Trg_Car_InvoiceRules AFTER UPDATE OF SerialNo ON Sal.Tbl_HeadDocument
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION Car.Trg_InvoiceRules();
+-- Only a service row can lack its contractor: a goods row queues nothing for the commit (a row made a
+-- service later is written by an update of its kind, which queues its own check).
 DROP TRIGGER IF EXISTS Trg_Car_InvoiceRules ON Sal.Tbl_DetailDocument;
 CREATE CONSTRAINT TRIGGER Trg_Car_InvoiceRules AFTER INSERT OR UPDATE OF KindOfService, DRefSeller ON Sal.Tbl_DetailDocument
-    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION Car.Trg_InvoiceRules();
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW WHEN (NEW.KindOfService = 2) EXECUTE FUNCTION Car.Trg_InvoiceRules();
 
 COMMENT ON FUNCTION Car.Trg_InvoiceRules IS
     'Holds a car invoice''s referral number and its service rows'' contractors at the commit. Trigger function of Trg_Car_InvoiceRules.';

@@ -170,12 +170,14 @@ BEGIN
                "PriQty", "ForQty", "Rate", "Amount", "CurEqualRate", "SaleCenter", "SaleMethod", "DeliverySite",
                "IsGift", "DRecNo", o)
          WHERE coalesce(x."IsGift", 0) <> 1),
-    -- A factor locked on any stored row keeps its stored rows as they are, and is valued on no other.
+    -- A factor locked on any stored row keeps its stored rows as they are, and is valued on no other. The
+    -- view is read only for a document with stored rows: it asks the reader's rights once a statement, a
+    -- third of a new document's evaluation.
     sb AS MATERIALIZED (
         SELECT r.k, b.RefBelong AS belong, b.Amount AS param, b.AmountBelong AS v, b.IsChange AS changed,
                b.IsLock AS lock
           FROM r JOIN Sal.View_DetailBelong b ON b.Company = v_company AND b.RefDRecNo = r.drecno
-         WHERE r.drecno > 0),
+         WHERE r.drecno > 0 AND EXISTS (SELECT 1 FROM r s WHERE s.drecno > 0)),
     lk AS MATERIALIZED (
         SELECT sb.k, sb.belong, sb.param, sb.v, sb.changed
           FROM sb WHERE sb.belong IN (SELECT sb.belong FROM sb WHERE sb.lock = 1)),

@@ -66,6 +66,8 @@ DECLARE
     v_gift_lines jsonb;
     v_prices jsonb;
     v_base_currency integer;
+    v_shows_amounts boolean;
+    v_off_final jsonb;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -350,7 +352,8 @@ BEGIN
     END IF;
     UPDATE pg_temp.tmp_sal_lines l SET Stored = true WHERE l.DRecNo <> 0;
     -- A user who may not see amounts was shown no prices to send back.
-    IF NOT Sal.Fun_ShowsSaleAmounts() THEN
+    v_shows_amounts := Sal.Fun_ShowsSaleAmounts();
+    IF NOT v_shows_amounts THEN
         PERFORM Sal.SP_HiddenPrices(v_company, v_recno, h);
     END IF;
     PERFORM Sal.SP_CheckDocumentRows(v_company, v_user, v_form, h, v_accept);
@@ -524,16 +527,10 @@ BEGIN
     -- from a sale basis that keeps its basis row's stored price and declaration row is not off: the basis
     -- was priced by the declaration (another quantity range, or a later declaration at the same price, may
     -- be chosen now).
-    -- The session's table, emptied by deletes: made and dropped, or truncated, at every save, it would cost
-    -- catalogue writes and the plans of the statements that read it.
-    IF to_regclass('pg_temp.tmp_sal_off_final') IS NULL THEN
-        CREATE TEMP TABLE tmp_sal_off_final (Line integer, Rate numeric, DRecNo integer, Message text)
-            ON COMMIT DELETE ROWS;
-    END IF;
-    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_off_final');
-    DELETE FROM pg_temp.tmp_sal_off_final;
-    INSERT INTO pg_temp.tmp_sal_off_final
-    SELECT p.idx, p.rate, p.drecno, p.message
+    -- Kept as a value, not a table: a temporary table is emptied with its TOAST table at every commit.
+    SELECT coalesce(jsonb_agg(jsonb_build_object('line', p.idx, 'rate', p.rate, 'drecno', p.drecno,
+                                                 'message', p.message) ORDER BY p.idx), '[]')
+      INTO v_off_final
       FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, indextypeprice smallint, rate numeric,
                                           message text)
       JOIN pg_temp.tmp_sal_lines l ON l.Line = p.idx
@@ -548,18 +545,19 @@ BEGIN
                           AND CASE WHEN x.Foreign THEN b.CurRate ELSE b.Rate END
                               = CASE WHEN x.Foreign THEN l.CurRate ELSE l.Rate END);
     -- A user who may not see amounts was shown no price to keep to the declaration: the row takes it.
-    IF NOT Sal.Fun_ShowsSaleAmounts() THEN
+    IF NOT v_shows_amounts THEN
         UPDATE pg_temp.tmp_sal_lines l
            SET Rate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency THEN l.Rate
                            ELSE o.Rate END,
                CurRate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency THEN o.Rate
                               ELSE l.CurRate END,
                RefSalePrice = o.DRecNo
-          FROM pg_temp.tmp_sal_off_final o
+          FROM jsonb_to_recordset(v_off_final) o(Line integer, Rate numeric, DRecNo integer)
          WHERE l.Line = o.Line;
-        DELETE FROM pg_temp.tmp_sal_off_final;
+        v_off_final := '[]';
     END IF;
-    SELECT o.Line, o.Message INTO v_bad FROM pg_temp.tmp_sal_off_final o ORDER BY o.Line LIMIT 1;
+    SELECT o.Line, o.Message INTO v_bad
+      FROM jsonb_to_recordset(v_off_final) o(Line integer, Message text) ORDER BY o.Line LIMIT 1;
     IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN
         PERFORM Sal.SP_RaiseDocumentError(v_bad.message, v_bad.Line, 'Rate');
     ELSIF FOUND THEN
@@ -689,7 +687,7 @@ BEGIN
         h.taxid := v_old.taxid;
         h.NumberSeries := v_old.NumberSeries;
         -- A user who may not see amounts was given none to send back: the stored advance payment stays.
-        IF NOT Sal.Fun_ShowsSaleAmounts() THEN
+        IF NOT v_shows_amounts THEN
             h.PreAmount := v_old.PreAmount;
             h.PreCent := v_old.PreCent;
             h.PreAmountTot := v_old.PreAmountTot;
@@ -754,7 +752,9 @@ BEGIN
         h.DayNo := v_old.DayNo;
     END IF;
 
-    -- The header, then its rows and factors, then the numbers.
+    -- The header, then its rows and factors, then the numbers; the tables analysed first if a fresh
+    -- server's plans took them for near empty (Sal.SP_AnalyzeGrownTables).
+    PERFORM Sal.SP_AnalyzeGrownTables();
     IF v_new THEN
         INSERT INTO Sal.Tbl_HeadDocument SELECT h.*;
     ELSE

@@ -19,8 +19,14 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
-    DELETE FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo AND b.IsLock = 0;
-    DELETE FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
+    -- A new document has no factor rows to replace: its save fires no delete (nor the deletes' statement
+    -- triggers).
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
+        DELETE FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo AND b.IsLock = 0;
+    END IF;
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
+        DELETE FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
+    END IF;
     SELECT count(*) INTO v_gifts FROM pg_temp.tmp_sal_gifts;
     SELECT count(*) + v_gifts INTO v_count FROM pg_temp.tmp_sal_factors;
     IF v_count = 0 THEN

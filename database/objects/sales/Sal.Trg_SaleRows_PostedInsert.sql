@@ -9,14 +9,33 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, p
 DECLARE
     v_bad record;
     v_doc record;
+    v_posted_company integer;
+    v_posted integer;
+    v_held_companies integer[] := '{}';
+    v_held integer[] := '{}';
+    v_status integer;
+    i integer;
 BEGIN
-    PERFORM 1 FROM Sal.Tbl_HeadDocument h
-     WHERE (h.Company, h.RecNo) IN (SELECT n.Company, n.RefRecNo FROM new_rows n)
-     ORDER BY h.Company, h.RecNo FOR SHARE;
-    SELECT to_jsonb(n) AS r INTO v_bad
-      FROM new_rows n JOIN Sal.Tbl_HeadDocument h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
-     WHERE coalesce(h.AdvertNo, 0) <> 0 LIMIT 1;
-    IF FOUND AND NOT Main.Fun_RuleSwitchedOff('Sal.TakeBackPosting') THEN
+    -- The statement's documents, each header found by its key and share-locked in key order: a join of the
+    -- new rows to the headers was planned as a read of all the company's headers, at every save.
+    FOR v_doc IN
+        SELECT h.Company, h.RecNo, h.AdvertNo, h.IndexStatus
+          FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM new_rows n ORDER BY n.Company, n.RefRecNo) k
+         CROSS JOIN LATERAL (SELECT h.Company, h.RecNo, h.AdvertNo, h.IndexStatus FROM Sal.Tbl_HeadDocument h
+                              WHERE h.Company = k.Company AND h.RecNo = k.RefRecNo FOR SHARE) h
+    LOOP
+        IF coalesce(v_doc.AdvertNo, 0) <> 0 AND v_posted IS NULL THEN
+            v_posted_company := v_doc.Company;
+            v_posted := v_doc.RecNo;
+        END IF;
+        IF v_doc.IndexStatus >= 2 THEN
+            v_held_companies := v_held_companies || v_doc.Company;
+            v_held := v_held || v_doc.RecNo;
+        END IF;
+    END LOOP;
+    IF v_posted IS NOT NULL AND NOT Main.Fun_RuleSwitchedOff('Sal.TakeBackPosting') THEN
+        SELECT to_jsonb(n) AS r INTO v_bad
+          FROM new_rows n WHERE n.Company = v_posted_company AND n.RefRecNo = v_posted LIMIT 1;
         IF TG_TABLE_NAME = 'tbl_detaildocument' THEN
             RAISE EXCEPTION '%', 'به دلیل صدور سند حسابداری، ردیف ' || coalesce(v_bad.r ->> 'row', '') || ' قابل تغییر نیست.'
                 USING ERRCODE = 'check_violation',
@@ -26,27 +45,22 @@ BEGIN
             USING ERRCODE = 'check_violation',
                   DETAIL = format('factor %s of document %s', v_bad.r ->> 'recno', v_bad.r ->> 'refrecno');
     END IF;
-    -- Each document asked once, and only one past temporary (the fence keeps the call from being pushed
-    -- down to every new row).
-    SELECT d.Company, d.RecNo, d.Status INTO v_doc
-      FROM (SELECT DISTINCT h.Company, h.RecNo, h.IndexStatus AS Status
-              FROM new_rows n JOIN Sal.Tbl_HeadDocument h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
-             WHERE h.IndexStatus >= 2 OFFSET 0) d
-     WHERE Sal.Fun_DocumentHeld(d.Company, d.RecNo) IS NOT NULL
-     ORDER BY d.Company, d.RecNo LIMIT 1;
-    IF FOUND THEN
-        SELECT to_jsonb(n) AS r, v_doc.Status AS Status INTO v_bad
-          FROM new_rows n WHERE n.Company = v_doc.Company AND n.RefRecNo = v_doc.RecNo LIMIT 1;
+    -- Each document asked once, and only one past temporary, in key order.
+    FOR i IN 1 .. cardinality(v_held) LOOP
+        v_status := Sal.Fun_DocumentHeld(v_held_companies[i], v_held[i]);
+        CONTINUE WHEN v_status IS NULL;
+        SELECT to_jsonb(n) AS r INTO v_bad
+          FROM new_rows n WHERE n.Company = v_held_companies[i] AND n.RefRecNo = v_held[i] LIMIT 1;
         IF TG_TABLE_NAME = 'tbl_detaildocument' THEN
-            RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_bad.Status)
+            RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_status)
                 || '" می باشد و ردیف به آن افزوده نمی شود.'
                 USING ERRCODE = 'check_violation',
                       DETAIL = format('row %s of document %s', v_bad.r ->> 'drecno', v_bad.r ->> 'refrecno');
         END IF;
-        RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_bad.Status) || '" می باشد و عوامل آن قابل تغییر نیست.'
+        RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_status) || '" می باشد و عوامل آن قابل تغییر نیست.'
             USING ERRCODE = 'check_violation',
                   DETAIL = format('factor %s of document %s', v_bad.r ->> 'recno', v_bad.r ->> 'refrecno');
-    END IF;
+    END LOOP;
     RETURN NULL;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_SaleRows_PostedInsert() FROM PUBLIC;

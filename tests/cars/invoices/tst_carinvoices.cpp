@@ -120,6 +120,9 @@ private Q_SLOTS:
                         "اطلاعات پیمانکار را وارد کنید"},
               {"UPDATE Sal.Tbl_DetailDocument SET DRefSeller = 41 WHERE RefRecNo = ?",
                "اطلاعات پیمانکار را وارد کنید"},
+              // A goods row made a service row without its contractor.
+              {"UPDATE Sal.Tbl_DetailDocument SET KindOfService = 2 WHERE RefRecNo = ? AND KindOfService = 1",
+               "اطلاعات پیمانکار را وارد کنید"},
               {"UPDATE Sal.Tbl_HeadDocument SET SerialNo = NULL WHERE RecNo = ?",
                "شماره ارجاء را وارد کنید"}}) {
             const QString message = fUserMessage(QString::fromUtf8(sql), {recNo});

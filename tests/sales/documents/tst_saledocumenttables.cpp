@@ -363,6 +363,10 @@ private Q_SLOTS:
              "DIndexStatus) "
              "VALUES (1, 2002, 200, 2, 1, 1, 1)",
              takeBack},
+            {"row added with a free document's",
+             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Qty, "
+             "DIndexStatus) VALUES (1, 1009, 100, 9, 1, 1, 1), (1, 2002, 200, 2, 1, 1, 1)",
+             takeBack},
             {"row moved in", "UPDATE Sal.Tbl_DetailDocument SET RefRecNo = 200 WHERE DRecNo = 1002",
              takeBack},
             {"amount factor", "UPDATE Sal.Tbl_DetailBelong SET AmountBelong = 1 WHERE RecNo = 2", takeBack},
