@@ -47,7 +47,7 @@ BEGIN
         RETURN true;
     END IF;
     SELECT coalesce(o.Standard, 0) = 1 INTO v_standard
-      FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;
+      FROM Tbl_Clr_DefineObject o WHERE o.RecNo = p_object AND o.Company + 0 = v_actor.Company;
     SELECT min(h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) INTO v_end
       FROM Tbl_Clr_DetailDocument d
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo

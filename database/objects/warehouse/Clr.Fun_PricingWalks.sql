@@ -1,13 +1,21 @@
 -- The document rows the engines walk (Clr.Fun_PricingWalk) of several items of one warehouse at once: the
 -- item, and its row as the walk has it, item by item in the order given (each item once) and each item's
 -- rows in document order. One statement for a pricing batch's items (Clr.SP_PriceItems reads its deferred items' walks at
--- once), every lookup by key as the one item's walk makes them; a standard item's issues count as priced
--- by hand, as there.
+-- once), every lookup by key as the one item's walk makes them.
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingWalks(p_company integer, p_fiscal varchar, p_cellar integer,
                                                 p_objects integer[], p_date varchar)
 RETURNS TABLE (RNObject integer, Walk Clr.Typ_PricingWalk)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No sequential scans, as in the engines' own calls (Clr.SP_PricingItemRun): a batch's read is planned once
+-- a session, on a new company's first batch while the card is empty, and a scan of the card for every row
+-- made then took 1.6 s a batch of 50 items once the card filled (bench_pricing).
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+    SET enable_seqscan = off AS $$
 #variable_conflict use_column
+DECLARE
+    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard), by
+    -- every method. (Read once: looked up in the statement, the item was read again for every row.)
+    v_standard integer[] := ARRAY(SELECT o.RecNo FROM Tbl_Clr_DefineObject o
+                                   WHERE o.RecNo = ANY (p_objects) AND o.Company + 0 = p_company AND o.Standard = 1);
 BEGIN
     RETURN QUERY
     SELECT d.RNObject, ROW(d.DRecNo, d.DIndexDocument,
@@ -18,8 +26,7 @@ BEGIN
            coalesce(c.Engines, 0)::integer, c.Cardex, coalesce(c.Layers, false),
            b.DRecNo, b.DRNCellar, b.PriValue, b.DocumentDate, m.Missing IS NOT NULL)::Clr.Typ_PricingWalk
       FROM unnest(p_objects) WITH ORDINALITY AS i(Item, Ord)
-     CROSS JOIN LATERAL (SELECT coalesce((SELECT o.Standard = 1 FROM Tbl_Clr_DefineObject o
-                                           WHERE o.Company = p_company AND o.RecNo = i.Item), false) AS Standard) st
+     CROSS JOIN LATERAL (SELECT i.Item = ANY (v_standard) AS Standard) st
       JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.RNObject = i.Item AND d.DRNCellar = p_cellar
      CROSS JOIN LATERAL (SELECT x.AutoPrice, x.DocumentDate, x.DayNo, x.DocumentNo, x.FiscalYear
                            FROM Tbl_Clr_HeadDocument x
