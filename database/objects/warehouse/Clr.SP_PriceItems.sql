@@ -35,6 +35,8 @@ DECLARE
     v_station integer := coalesce(Clr.Fun_PricingStation(), 0);
     v_alone integer[];            -- items valued and written on their own
     v_items integer[];
+    v_list integer[];             -- places of the items valued in the current pass
+    v_on boolean;                 -- (whether their writes wait for the batch)
     v_deferred integer[] := '{}'; -- places (in the results) of the deferred items still to be valued
     v_waiting integer[] := '{}';  -- and of those valued whose writes wait for the batch
     v_object integer;
@@ -148,65 +150,55 @@ BEGIN
                 CONTINUE;
             END IF;
         END IF;
-        IF cardinality(v_deferred) > 0 THEN
-            -- The deferred items' rows read at once, each item then valued from its walk in memory.
-            v_items := ARRAY(SELECT r_object[j] FROM unnest(v_deferred) AS j);
-            INSERT INTO Tmp_Clr_PricingWalks (RNCellar, RNObject, Fiscal, Date, Walk)
-            SELECT p_cellar, i.RNObject, v_year.StartFiscalYear, p_date, coalesce(w.Walk, '{}')
-              FROM unnest(v_items) AS i(RNObject)
-              LEFT JOIN (SELECT w.RNObject, array_agg(w.Walk ORDER BY w.Ord) AS Walk
-                           FROM Clr.Fun_PricingWalks(v_actor.Company, v_year.StartFiscalYear, p_cellar, v_items, p_date)
-                                WITH ORDINALITY AS w(RNObject, Walk, Ord)
-                          GROUP BY w.RNObject) w ON w.RNObject = i.RNObject;
-            FOREACH v_j IN ARRAY v_deferred LOOP
+        -- What is to be valued now, in the results' order: the deferred items gathered so far (their rows read
+        -- at once, each valued from its walk in memory, then written at once), then this item of its own.
+        FOR v_pass IN 1 .. 3 LOOP
+            v_list := '{}';
+            v_on := v_pass = 1;
+            IF v_pass = 1 AND cardinality(v_deferred) > 0 THEN
+                v_list := v_deferred;
+                v_items := ARRAY(SELECT r_object[j] FROM unnest(v_deferred) AS j);
+                INSERT INTO Tmp_Clr_PricingWalks (RNCellar, RNObject, Fiscal, Date, Walk)
+                SELECT p_cellar, i.RNObject, v_year.StartFiscalYear, p_date, coalesce(w.Walk, '{}')
+                  FROM unnest(v_items) AS i(RNObject)
+                  LEFT JOIN (SELECT w.RNObject, array_agg(w.Walk ORDER BY w.Ord) AS Walk
+                               FROM Clr.Fun_PricingWalks(v_actor.Company, v_year.StartFiscalYear, p_cellar, v_items,
+                                                         p_date) WITH ORDINALITY AS w(RNObject, Walk, Ord)
+                              GROUP BY w.RNObject) w ON w.RNObject = i.RNObject;
+            ELSIF v_pass = 2 AND cardinality(v_waiting) > 0 THEN
+                BEGIN
+                    PERFORM Clr.SP_PricingFlush();
+                EXCEPTION WHEN OTHERS THEN
+                    -- Each item again on its own, so that the failure is its item's.
+                    DELETE FROM Tmp_Clr_PricingCards;
+                    DELETE FROM Tmp_Clr_PricingLayers;
+                    DELETE FROM Tmp_Clr_PricingStates;
+                    v_list := v_waiting;
+                END;
+                v_waiting := '{}';
+            ELSIF v_pass = 3 AND NOT v_end AND v_stop IS NULL THEN
+                v_list := ARRAY[v_i];
+            END IF;
+            FOREACH v_j IN ARRAY v_list LOOP
                 v_run := Clr.SP_PricingItemRun(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
                                                v_year.EndFiscalYear, p_cellar, r_object[v_j], p_date, v_kind,
-                                               r_style[v_j], true);
+                                               r_style[v_j], v_on);
                 r_break[v_j] := v_run.BreakPricing; r_messages[v_j] := v_run.AllMessages;
                 r_failure[v_j] := v_run.Failure; r_code[v_j] := v_run.FailureCode;
                 r_detail[v_j] := v_run.FailureDetail;
                 IF v_run.Failure IS NOT NULL THEN
                     v_stop := v_j;
                     EXIT;
-                ELSIF NOT v_run.BreakPricing THEN
+                ELSIF v_on AND NOT v_run.BreakPricing THEN
                     v_waiting := v_waiting || v_j;
                 END IF;
             END LOOP;
-            DELETE FROM Tmp_Clr_PricingWalks;
-            v_deferred := '{}';
-        END IF;
-        IF cardinality(v_waiting) > 0 THEN
-            BEGIN
-                PERFORM Clr.SP_PricingFlush();
-            EXCEPTION WHEN OTHERS THEN
-                -- Each item again on its own, so that the failure is its item's.
-                DELETE FROM Tmp_Clr_PricingCards;
-                DELETE FROM Tmp_Clr_PricingLayers;
-                DELETE FROM Tmp_Clr_PricingStates;
-                FOREACH v_j IN ARRAY v_waiting LOOP
-                    v_run := Clr.SP_PricingItemRun(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
-                                                   v_year.EndFiscalYear, p_cellar, r_object[v_j], p_date, v_kind,
-                                                   r_style[v_j], false);
-                    r_break[v_j] := v_run.BreakPricing; r_messages[v_j] := v_run.AllMessages;
-                    r_failure[v_j] := v_run.Failure; r_code[v_j] := v_run.FailureCode;
-                    r_detail[v_j] := v_run.FailureDetail;
-                    IF v_run.Failure IS NOT NULL THEN
-                        v_stop := v_j;
-                        EXIT;
-                    END IF;
-                END LOOP;
-            END;
-            v_waiting := '{}';
-        END IF;
+            IF v_pass = 1 THEN
+                DELETE FROM Tmp_Clr_PricingWalks;
+                v_deferred := '{}';
+            END IF;
+        END LOOP;
         EXIT WHEN v_end OR v_stop IS NOT NULL;
-        v_run := Clr.SP_PricingItemRun(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear, v_year.EndFiscalYear,
-                                       p_cellar, v_object, p_date, v_kind, v_style, false);
-        r_break[v_i] := v_run.BreakPricing; r_messages[v_i] := v_run.AllMessages;
-        r_failure[v_i] := v_run.Failure; r_code[v_i] := v_run.FailureCode; r_detail[v_i] := v_run.FailureDetail;
-        IF v_run.Failure IS NOT NULL THEN
-            v_stop := v_i;
-            EXIT;
-        END IF;
     END LOOP;
     RETURN QUERY
     SELECT r_object[i], r_skipped[i], r_break[i], r_messages[i], r_failure[i], r_code[i], r_detail[i]
