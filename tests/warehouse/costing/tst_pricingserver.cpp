@@ -1625,6 +1625,56 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // A deferred item that fails in its own valuation (the second, whose surplus row takes price-row keys
+    // held elsewhere past the lock's time-out): the deferred items before it are written, it is left as it
+    // was, and the third, checked and locked with them, is neither valued nor returned.
+    void batchEndsAtAFailureInAValuation()
+    {
+        pBatchItems({21, 22, 23}, 1);
+        for (int k = 1; k <= 3; ++k) {
+            pDocument(300 + k, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{3000 + 10 * k + 1, 20 + k, 10}},
+                      {1000});
+            pDocument(310 + k, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{3000 + 10 * k + 2, 20 + k, 4}});
+        }
+        pDocument(320, 1012, QStringLiteral("1403/02/03"), Cellar, true, {{3201, 22, 2}});
+        // (the price rows' counter there to be held)
+        QVERIFY(!fValue(QStringLiteral("SELECT Main.Fun_TakeKeys(1, 'dbo', 'Tbl_Clr_DetailPrice', 1)")).isEmpty());
+        QString result;
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Main.Tbl_GeneratePK WHERE Company = 1 AND SchemaName = "
+                                             "'dbo' AND TableName = 'tbl_clr_detailprice' FOR UPDATE")));
+            QVERIFY(hold.next());
+            QVERIFY(fRun(QStringLiteral("SET lock_timeout = '300ms'")));
+            result = fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, BreakPricing, FailureCode), "
+                                           "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[21, 22, 23], "
+                                           "'1403/12/29', true, 1)"));
+            QVERIFY(fRun(QStringLiteral("RESET lock_timeout")));
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(result, QStringLiteral("21:f: 22:f:55P03"));
+        QCOMPARE(fCard(21), QStringLiteral("3011:1000 3012:400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject IN (22, 23)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 3201")),
+                 QStringLiteral("0"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("3012, 3022, 3032, 3201")),
+                 QStringLiteral("3,2,2,2"));
+        QCOMPARE(fValueDrift(), QString());
+        // The items left as they were are priced by the next run.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(format('%s:%s', RNObject, coalesce(Failure, AllMessages)), "
+                                       "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[22, 23], "
+                                       "'1403/12/29', true, 1)")),
+                 QStringLiteral("22: 23:"));
+        QCOMPARE(fCard(23), QStringLiteral("3031:1000 3032:400"));
+    }
+
     // The station a run is narrowed to is the run's own: a user's role that sets a session setting or makes
     // the station's table first does not narrow the pricing (the issue is valued with the receipt).
     void stationIsTheRuns()
