@@ -6,10 +6,11 @@ CREATE OR REPLACE FUNCTION Clr.Fun_PostingHeld(p_company integer, p_object integ
                                                p_drecno integer DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    -- PL/pgSQL keeps the plan for the session: the pricing run asks it for every item.
+    -- PL/pgSQL keeps the plan for the session: the pricing run asks it for every item (the item by its key,
+    -- patch 1699, whatever the items' statistics).
     RETURN (SELECT ' کالای ' || o.NameObject || ' با کد ' || o.CodeObject || ' در فرم صدور سند حسابداری انتخاب شده است'
       FROM Tbl_Clr_DefineObject o
-     WHERE o.Company = p_company AND o.RecNo = p_object
+     WHERE o.RecNo = p_object AND o.Company + 0 = p_company
        AND EXISTS (SELECT 1 FROM Clr.Tbl_TempAccountingCardex l
                      JOIN Tbl_Clr_DetailDocument d ON d.Company = l.Company AND d.DRecNo = l.RefDRecNo
                     WHERE l.Company = p_company AND d.RNObject = p_object

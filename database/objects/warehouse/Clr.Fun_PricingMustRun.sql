@@ -47,30 +47,43 @@ BEGIN
         RETURN true;
     END IF;
     SELECT coalesce(o.Standard, 0) = 1 INTO v_standard
-      FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;
+      FROM Tbl_Clr_DefineObject o WHERE o.RecNo = p_object AND o.Company + 0 = v_actor.Company;
     SELECT min(h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) INTO v_end
       FROM Tbl_Clr_DetailDocument d
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
      WHERE d.Company = v_actor.Company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
        AND h.FiscalYear = v_year.StartFiscalYear AND d.DIndexDocument = 1160;
-    SELECT max(h.DocumentDate) INTO v_last
-      FROM Tbl_Clr_DetailDocument d
-      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-     WHERE d.Company = v_actor.Company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
-       AND h.FiscalYear = v_year.StartFiscalYear AND d.DIndexState >= 3
-       AND (h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) COLLATE "C"
-           < coalesce(v_end, v_year.EndFiscalYear || '9999') COLLATE "C"
-       AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
-                   OFFSET 0)
-       AND CASE WHEN NOT coalesce(v_standard, false)
-                THEN h.AutoPrice = 1 OR d.DIndexDocument = 1001
-                ELSE (h.AutoPrice = 1 OR EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                                                  WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
-                                                    AND (x.IndexDocument BETWEEN 1081 AND 1160
-                                                         OR x.IndexDocument IN (1004, 1005)) OFFSET 0))
-                     AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                                  WHERE x.Company = d.Company AND x.RNObject = p_object AND x.RNCellar = p_cellar
-                                    AND x.IndexKind >= CASE WHEN p_actual THEN 2 ELSE 1 END) END;
+    -- (one statement for each kind of item: with the kind a parameter, every call was planned anew, its
+    -- generic plan costed above the custom one; 0.24 ms an item in bench_pricing)
+    IF NOT coalesce(v_standard, false) THEN
+        SELECT max(h.DocumentDate) INTO v_last
+          FROM Tbl_Clr_DetailDocument d
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         WHERE d.Company = v_actor.Company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
+           AND h.FiscalYear = v_year.StartFiscalYear AND d.DIndexState >= 3
+           AND (h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) COLLATE "C"
+               < coalesce(v_end, v_year.EndFiscalYear || '9999') COLLATE "C"
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
+                       OFFSET 0)
+           AND (h.AutoPrice = 1 OR d.DIndexDocument = 1001);
+    ELSE
+        SELECT max(h.DocumentDate) INTO v_last
+          FROM Tbl_Clr_DetailDocument d
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         WHERE d.Company = v_actor.Company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
+           AND h.FiscalYear = v_year.StartFiscalYear AND d.DIndexState >= 3
+           AND (h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) COLLATE "C"
+               < coalesce(v_end, v_year.EndFiscalYear || '9999') COLLATE "C"
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
+                       OFFSET 0)
+           AND (h.AutoPrice = 1 OR EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                            WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
+                                              AND (x.IndexDocument BETWEEN 1081 AND 1160
+                                                   OR x.IndexDocument IN (1004, 1005)) OFFSET 0))
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                        WHERE x.Company = d.Company AND x.RNObject = p_object AND x.RNCellar = p_cellar
+                          AND x.IndexKind >= CASE WHEN p_actual THEN 2 ELSE 1 END);
+    END IF;
     IF p_take_back THEN
         RETURN v_last IS NOT NULL AND v_last COLLATE "C" >= p_date COLLATE "C";
     END IF;

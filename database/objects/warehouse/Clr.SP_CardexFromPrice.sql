@@ -23,7 +23,7 @@ DECLARE
     -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard), by
     -- every method.
     v_standard boolean := coalesce((SELECT o.Standard = 1 FROM Tbl_Clr_DefineObject o
-                                     WHERE o.Company = p_company AND o.RecNo = p_object), false);
+                                     WHERE o.RecNo = p_object AND o.Company + 0 = p_company), false);
 BEGIN
     IF v_rows IS NULL THEN
         v_rows := ARRAY(SELECT d.DRecNo FROM Tbl_Clr_DetailDocument d

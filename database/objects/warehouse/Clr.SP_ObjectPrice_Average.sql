@@ -43,7 +43,7 @@ DECLARE
     v_again boolean;
 BEGIN
     -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
-    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
+    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.RecNo = p_object AND o.Company + 0 = p_company) = 1 THEN
         v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
         IF v_msg <> '' THEN
             RETURN v_msg;

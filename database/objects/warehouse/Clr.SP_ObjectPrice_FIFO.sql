@@ -64,11 +64,15 @@ DECLARE
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
     v_again boolean;
     v_shares numeric[];
+    v_layer numeric;              -- what a layer's records of a row hold (a subquery in an expression would
+                                  -- send every row's assignment through the executor, taken or not)
 BEGIN
     -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
-    v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
-    IF v_msg <> '' THEN
-        RETURN v_msg;
+    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.RecNo = p_object AND o.Company + 0 = p_company) = 1 THEN
+        v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+        IF v_msg <> '' THEN
+            RETURN v_msg;
+        END IF;
     END IF;
     SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
@@ -241,11 +245,14 @@ BEGIN
             ELSIF Clr.Fun_CardexDirection(w.Kind) < 0 THEN
                 -- Its takes; once recorded, the change of each layer's amount when its price changed.
                 FOR v_j IN 1 .. cardinality(n_group) LOOP
-                    v_amount := n_tot[v_j] - CASE WHEN NOT w.Layers THEN 0 ELSE coalesce(
-                        (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
-                           JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
-                          WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
-                            AND s.RefGroup = n_group[v_j]), 0) END;
+                    v_amount := n_tot[v_j];
+                    IF w.Layers THEN
+                        SELECT v_amount - coalesce(sum(s.Tot), 0) INTO v_amount
+                          FROM Tbl_Clr_CardexObject x
+                          JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
+                         WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
+                           AND s.RefGroup = n_group[v_j];
+                    END IF;
                     CONTINUE WHEN w.Layers AND v_amount = 0;
                     r_n := r_n + 1;
                     r_row[r_n] := w.DRecNo; r_group[r_n] := n_group[v_j];
@@ -277,11 +284,15 @@ BEGIN
                     r_qty[r_n] := CASE WHEN w.Engines = 0 THEN n_qty[v_j] ELSE 0 END;
                     r_for[r_n] := CASE WHEN w.Engines = 0 AND w.PriValue > 0
                                        THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
-                    r_tot[r_n] := (n_tot[v_j] - CASE WHEN w.Engines = 0 THEN 0 ELSE coalesce(
-                        (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
-                           JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
-                          WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
-                            AND s.RefGroup = n_group[v_j]), 0) END);
+                    r_tot[r_n] := n_tot[v_j];
+                    IF w.Engines <> 0 THEN
+                        SELECT coalesce(sum(s.Tot), 0) INTO v_layer
+                          FROM Tbl_Clr_CardexObject x
+                          JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
+                         WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
+                           AND s.RefGroup = n_group[v_j];
+                        r_tot[r_n] := r_tot[r_n] - v_layer;
+                    END IF;
                     r_ratio[r_n] := Clr.Fun_CardexDirection(w.Kind); r_ref[r_n] := -o_n;
                 END LOOP;
             END IF;

@@ -16,7 +16,7 @@ DECLARE
     v_dates varchar[];
     v_key integer;
 BEGIN
-    IF coalesce((SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object), 0)
+    IF coalesce((SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.RecNo = p_object AND o.Company + 0 = p_company), 0)
        <> 1 THEN
         RETURN '';
     END IF;

@@ -1,8 +1,8 @@
 -- The rows an engine values for an item in a warehouse (Clr.Fun_PricingWalk), after the hand prices not on the
 -- card yet were taken there (Clr.SP_CardexFromPrice), and the item's next ranking when that was done (null
 -- otherwise); or, when rows priced by hand are still without their price, their lines (Hand), which stop the
--- item before anything is valued. The item is read once when nothing was missing, as in a second run; a row whose price rows just
--- entered the card gets its hand amount and first card row as a second walk would read them (new card rows
+-- item before anything is valued. The item is read once when nothing was missing, as in a second run (in a
+-- batch, with the batch's other deferred items); a row whose price rows just entered the card gets its hand amount and first card row as a second walk would read them (new card rows
 -- have no layer records yet), and only a row taken back earlier and entering again calls for that walk.
 -- The new card rows are left to the engine to write with its valuations (Pending), unless a row's base lies
 -- in another warehouse: that warehouse is valued on the way and ranks its rows after these.
@@ -22,7 +22,17 @@ DECLARE
     v_j integer;
 BEGIN
     Pending := '{}';
-    Walk := ARRAY(SELECT x FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x);
+    -- A batch's deferred item was read with the others (Clr.SP_PriceItems): its walk is taken once, so that
+    -- a second walk of the item reads it anew.
+    IF to_regclass('pg_temp.tmp_clr_pricingwalks') IS NOT NULL THEN
+        PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingWalks');
+        DELETE FROM Tmp_Clr_PricingWalks k
+         WHERE k.RNCellar = p_cellar AND k.RNObject = p_object AND k.Fiscal = p_start AND k.Date = p_date
+        RETURNING k.Walk INTO Walk;
+    END IF;
+    IF Walk IS NULL THEN
+        Walk := ARRAY(SELECT x FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x);
+    END IF;
     SELECT coalesce(string_agg(Clr.Fun_PricingRowLine(p_company, u.DRecNo), '' ORDER BY u.ordinality), '') INTO Hand
       FROM unnest(Walk) WITH ORDINALITY AS u
      WHERE u.ByHand AND u.State = 2;

@@ -1625,6 +1625,56 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // A deferred item that fails in its own valuation (the second, whose surplus row takes price-row keys
+    // held elsewhere past the lock's time-out): the deferred items before it are written, it is left as it
+    // was, and the third, checked and locked with them, is neither valued nor returned.
+    void batchEndsAtAFailureInAValuation()
+    {
+        pBatchItems({21, 22, 23}, 1);
+        for (int k = 1; k <= 3; ++k) {
+            pDocument(300 + k, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{3000 + 10 * k + 1, 20 + k, 10}},
+                      {1000});
+            pDocument(310 + k, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{3000 + 10 * k + 2, 20 + k, 4}});
+        }
+        pDocument(320, 1012, QStringLiteral("1403/02/03"), Cellar, true, {{3201, 22, 2}});
+        // (the price rows' counter there to be held)
+        QVERIFY(!fValue(QStringLiteral("SELECT Main.Fun_TakeKeys(1, 'dbo', 'Tbl_Clr_DetailPrice', 1)")).isEmpty());
+        QString result;
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Main.Tbl_GeneratePK WHERE Company = 1 AND SchemaName = "
+                                             "'dbo' AND TableName = 'tbl_clr_detailprice' FOR UPDATE")));
+            QVERIFY(hold.next());
+            QVERIFY(fRun(QStringLiteral("SET lock_timeout = '300ms'")));
+            result = fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, BreakPricing, FailureCode), "
+                                           "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[21, 22, 23], "
+                                           "'1403/12/29', true, 1)"));
+            QVERIFY(fRun(QStringLiteral("RESET lock_timeout")));
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(result, QStringLiteral("21:f: 22:f:55P03"));
+        QCOMPARE(fCard(21), QStringLiteral("3011:1000 3012:400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject IN (22, 23)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 3201")),
+                 QStringLiteral("0"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("3012, 3022, 3032, 3201")),
+                 QStringLiteral("3,2,2,2"));
+        QCOMPARE(fValueDrift(), QString());
+        // The items left as they were are priced by the next run.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(format('%s:%s', RNObject, coalesce(Failure, AllMessages)), "
+                                       "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[22, 23], "
+                                       "'1403/12/29', true, 1)")),
+                 QStringLiteral("22: 23:"));
+        QCOMPARE(fCard(23), QStringLiteral("3031:1000 3032:400"));
+    }
+
     // The station a run is narrowed to is the run's own: a user's role that sets a session setting or makes
     // the station's table first does not narrow the pricing (the issue is valued with the receipt).
     void stationIsTheRuns()
@@ -1671,13 +1721,56 @@ private Q_SLOTS:
         QCOMPARE(fCard(21), QStringLiteral("1011:1000 1021:400"));
     }
 
+    // The deferred items' walks the batch reads at once are the batch's own: a user's role can neither write
+    // them in the batch's table nor make that table first with walks of its own (which would value the issue
+    // at what the role wrote).
+    void batchWalksAreTheBatchs()
+    {
+        pBatchItems({21}, 1);
+        pDocument(101, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{1011, 21, 10}}, {1000});
+        pDocument(102, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{1021, 21, 4}});
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItems(500, ARRAY[21], '1403/01/01', true)")),
+                 QString());
+        QVERIFY(fAsUser(QStringLiteral("INSERT INTO pg_temp.Tmp_Clr_PricingWalks (RNCellar, RNObject) VALUES "
+                                       "(500, 21)"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "CREATE TEMP TABLE Tmp_Clr_PricingWalks (RNCellar integer, RNObject integer, Fiscal varchar, "
+                     "Date varchar, Walk Clr.Typ_PricingWalk[]); INSERT INTO Tmp_Clr_PricingWalks SELECT 500, 21, "
+                     "'1403/01/01', '1403/12/29', ARRAY[ROW(1011, 1002, true, NULL, NULL, 10, 0, 10, 3, "
+                     "'1403/02/01', 1, 9000, 0, 0, NULL, false, NULL, NULL, NULL, NULL, false), ROW(1021, 1122, "
+                     "false, NULL, NULL, 4, 0, 4, 2, '1403/02/02', 1, 0, 0, 0, NULL, false, NULL, NULL, NULL, "
+                     "NULL, false)]::Clr.Typ_PricingWalk[]")),
+                 QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true)"))
+                    .contains(QStringLiteral("بیرون از برنامه")));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject = 21")),
+                 QStringLiteral("0"));
+        QCOMPARE(fPrice(Cellar, 21), QStringLiteral("false|"));
+        QCOMPARE(fCard(21), QStringLiteral("1011:1000 1021:400"));
+    }
+
     // The same history for two sets of three items, sharing their documents: the first set priced in one
-    // batch, the second item by item, give the same card rows, layer records, rankings and states.
-    void batchEqualsOneByOne_data() { pBatchMethods(); }
+    // batch, the second item by item, give the same card rows, layer records, rankings and states; also
+    // when the middle item is valued on its own between the deferred ones (a transfer's receipt from the
+    // other warehouse, which is valued on the way).
+    void batchEqualsOneByOne_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("alone");
+        QTest::newRow("moving average") << 1 << false;
+        QTest::newRow("FIFO") << 2 << false;
+        QTest::newRow("moving average, middle item on its own") << 1 << true;
+        QTest::newRow("FIFO, middle item on its own") << 2 << true;
+    }
 
     void batchEqualsOneByOne()
     {
         QFETCH(int, style);
+        QFETCH(bool, alone);
         for (const int set : {3, 4}) {
             const int item = set * 10 + 1;
             pBatchItems({item, item + 1, item + 2}, style);
@@ -1697,6 +1790,15 @@ private Q_SLOTS:
             pDocument(set * 100 + 4, 1122, QStringLiteral("1403/02/04"), Cellar, true, rows(4, {8, 9, 11}));
             pDocument(set * 100 + 5, 1042, QStringLiteral("1403/02/05"), Cellar, true, rows(5, {2, 3, 1}, 4));
             pDocument(set * 100 + 6, 1122, QStringLiteral("1403/02/06"), Cellar, true, rows(6, {5, 5, 3}));
+            if (alone) {
+                const int item = set * 10 + 2;
+                pDocument(set * 100 + 7, 1002, QStringLiteral("1403/02/01"), OtherCellar, false,
+                          {{set * 1000 + 72, item, 10}}, {900});
+                pDocument(set * 100 + 8, 1126, QStringLiteral("1403/02/02"), OtherCellar, true,
+                          {{set * 1000 + 82, item, 4}});
+                pDocument(set * 100 + 9, 1007, QStringLiteral("1403/02/02"), Cellar, true,
+                          {{set * 1000 + 92, item, 4, set * 1000 + 82, 1126}});
+            }
         }
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(AllMessages, '') || count(*) FROM "
                                        "Clr.SP_PriceItems(500, ARRAY[31, 32, 33], '1403/12/29', true, 1)")),
@@ -1705,15 +1807,16 @@ private Q_SLOTS:
             QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
         for (int k = 1; k <= 3; ++k) {
             const QString batch = fItemRecord(30 + k, 3);
-            QVERIFY2(batch.count(QLatin1Char('/')) == 30, qPrintable(batch));
+            // (six card rows, and the transfer's three)
+            QVERIFY2(batch.count(QLatin1Char('/')) == (alone && k == 2 ? 45 : 30), qPrintable(batch));
             QCOMPARE(batch, fItemRecord(40 + k, 4));
         }
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RecNo % 100, IndexState, PricerID), "
                                        "' ' ORDER BY RecNo % 100, RecNo) FROM Tbl_Clr_HeadDocument WHERE RecNo "
-                                       "BETWEEN 301 AND 306")),
+                                       "BETWEEN 301 AND 309")),
                  fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RecNo % 100, IndexState, PricerID), "
                                        "' ' ORDER BY RecNo % 100, RecNo) FROM Tbl_Clr_HeadDocument WHERE RecNo "
-                                       "BETWEEN 401 AND 406")));
+                                       "BETWEEN 401 AND 409")));
         QCOMPARE(fValueDrift(), QString());
     }
 
