@@ -94,19 +94,10 @@ BEGIN
      CROSS JOIN LATERAL (SELECT position('{' || g.StateFormal || '}' IN coalesce(m.Formal, '')) > 0 AS Kept,
                                 position('{4}' IN coalesce(m.Formal, '')) > 0 AS Cost,
                                 position('{5}' IN coalesce(m.Formal, '')) > 0 AS Proj) k
-     -- The detail account in the place of its kind (kinds 1, 2, 3, 6, 7, 9, 10, 11, 12, 13); an expression, not
-     -- an aggregate over the kinds, which ran once per line (bench_buyvoucher's 2,000 lines).
-     CROSS JOIN LATERAL (SELECT ARRAY[CASE WHEN k.Kept AND g.StateFormal = 1 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 2 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 3 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 6 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 7 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 9 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 10 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 11 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 12 THEN g.RNFormal END,
-                                      CASE WHEN k.Kept AND g.StateFormal = 13 THEN g.RNFormal END]::integer[]
-                                    AS Details) x
+     -- The detail account in the place of its kind (kinds 1, 2, 3, 6, 7, 9, 10, 11, 12, 13).
+     CROSS JOIN LATERAL (SELECT array_agg(CASE WHEN k.Kept AND g.StateFormal = n THEN g.RNFormal END ORDER BY o)
+                                    AS Details
+                           FROM unnest(ARRAY[1, 2, 3, 6, 7, 9, 10, 11, 12, 13]) WITH ORDINALITY AS u(n, o)) x
      CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_CheckVoucherLine(
                                     m.Formal, m.RecNo IS NOT NULL, 112, g.Des,
                                     x.Details,
