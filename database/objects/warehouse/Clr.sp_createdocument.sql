@@ -1,7 +1,8 @@
 -- The raw voucher lines of priced warehouse documents, for one user's posting run: every unposted stock-card
 -- row of the documents (its value rounded to whole rials not 0, or a real price) becomes the lines of its
 -- document kind's family, written to the transaction's pg_temp.Tmp_Clr_PostRaw, which
--- Clr.SP_FilterAndSaveDocument groups (the posting hold marks the same rows as met, for the write-back). p_cardex, when given, keeps only those stock-card rows.
+-- Clr.SP_FilterAndSaveDocument groups (the posting hold marks the same rows as met, for the write-back).
+-- p_cardex, when given, keeps only those stock-card rows.
 -- Set-based: one statement reads the rows, one writes every line.
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082; a
