@@ -39,15 +39,6 @@ PostingTotals fBuildPosting(const QList<int> &documents, const QList<int> &carde
     return fPostingTotals(q);
 }
 
-PostingTotals fRegroupPosting(const QList<int> &, const PostingOptions &options)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SumDebtor, SumCreditor FROM Clr.SP_FilterAndSaveDocument(?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, options.IndexInv, options.IndexFormal, options.CheckTax, options.CheckToll,
-         options.CheckCost});
-    return fPostingTotals(q);
-}
-
 int fSendPosting(const QString &date, const QString &des, int arm, bool sort, bool selected)
 {
     return fSendStagedLines(fClrPostingModule(), {date, des, arm, sort, selected});

@@ -26,8 +26,6 @@ const PostingModule &fClrPostingModule();
 // document, into the user's review lines, holding the rows against other runs.
 PostingTotals fBuildPosting(const QList<int> &documents, const QList<int> &cardex,
                             const PostingOptions &options);
-// Groups the lines already built again by other options.
-PostingTotals fRegroupPosting(const QList<int> &documents, const PostingOptions &options);
 // Sends the review lines as one voucher in one transaction; the voucher's reference.
 int fSendPosting(const QString &date, const QString &des, int arm, bool sort, bool selected);
 // Takes a voucher back in one transaction: 7 done, otherwise the code with its message.

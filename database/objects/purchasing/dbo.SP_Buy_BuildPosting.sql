@@ -60,7 +60,6 @@ BEGIN
 
     PERFORM Acc.SP_ReleaseHolds('Tbl_Buy_TempAccountingPrice', v_actor.Company, v_actor.UserID);
     DELETE FROM Tbl_Buy_TempAccountingDocument l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
-    DELETE FROM Clr.Tbl_TempAccountingRaw r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
 
     -- The hold: every price row of the documents (the chosen ones in price-row mode), each marked when the

@@ -1,7 +1,7 @@
--- The raw voucher lines of priced service purchase documents, for one user's posting run, written to
--- Clr.Tbl_TempAccountingRaw (the warehouse's, so that its grouping serves both): every unposted price row
--- of the documents (its amount rounded to whole rials not 0, or an actual price) becomes the lines of its
--- kind, purchases 1013, 1014, 1017 and returns 1091, 1092; p_cardex, when given, keeps only those price rows.
+-- The raw voucher lines of priced service purchase documents, for one user's posting run, written to the
+-- transaction's pg_temp.Tmp_Clr_PostRaw (as the warehouse's, so that its grouping serves both): every
+-- unposted price row of the documents (its amount rounded to whole rials not 0, or an actual price) becomes
+-- the lines of its kind, purchases 1013, 1014, 1017 and returns 1091, 1092; p_cardex, when given, keeps only those price rows.
 -- Amounts are rounded to three places where the base currency has decimals, else to whole rials, currency
 -- amounts to three, before any line is made, so every record's lines balance to the rial:
 -- - a purchase debits the survey share (an actual price's survey price, role 2), the amount (the purchase
@@ -36,6 +36,11 @@ BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
       FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
     v_p := coalesce(v_p, 0);
+
+    -- The raw lines live for the build's transaction only, as the warehouse's (Clr.SP_CreateDocument).
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostRaw;
+    CREATE TEMP TABLE Tmp_Clr_PostRaw (LIKE Clr.Tbl_TempAccountingRaw INCLUDING DEFAULTS) ON COMMIT DROP;
+    ALTER TABLE pg_temp.Tmp_Clr_PostRaw ALTER AutoNumber DROP NOT NULL;
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Buy_PostFormals;
     CREATE TEMP TABLE Tmp_Buy_PostFormals ON COMMIT DROP AS
@@ -110,8 +115,10 @@ BEGIN
        AND h.IndexDocument IN (1013, 1014, 1017, 1091, 1092)
        AND (p_cardex IS NULL OR p.RecNo = ANY (p_cardex))
        AND coalesce(p.AdvertNo, 0) = 0 AND (round(p.Tot, 0) <> 0 OR p.IndexKind = 2);
-    -- (figures of its own, so that the lines' statement hashes its joins rather than walking them per row)
-    ANALYZE pg_temp.Tmp_Buy_PostRows;
+    -- (figures of its own, so that the lines' statement hashes its joins rather than walking them per row;
+    -- of the columns they join on only: the templates' fields and texts took most of its time,
+    -- bench_buyvoucher's 6,000 rows 16 ms against 2)
+    ANALYZE pg_temp.Tmp_Buy_PostRows (Document, Kind, RNService, Project, CostCenter);
 
     -- The documents' deductions, for purchases whose deductions no live voucher holds yet.
     DROP TABLE IF EXISTS pg_temp.Tmp_Buy_PostDeductions;
@@ -164,7 +171,7 @@ BEGIN
       FROM (SELECT DISTINCT r.RNService, r.Project, r.CostCenter FROM pg_temp.Tmp_Buy_PostRows r) a;
     ANALYZE pg_temp.Tmp_Buy_PostAccounts;
 
-    INSERT INTO Clr.Tbl_TempAccountingRaw
+    INSERT INTO pg_temp.Tmp_Clr_PostRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
          RNFormal, StateFormal, RNCostCenter, RNProject, RefRecNo, DRecNo, RNMoein, Debtor, Creditor, VDebtor,
          VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,

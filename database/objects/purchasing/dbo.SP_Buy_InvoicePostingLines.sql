@@ -60,7 +60,7 @@ BEGIN
                                  coalesce(a.CostCenter, 0), a.MapKind) AS Interim
       FROM (SELECT DISTINCT r.Item, r.MapKind, r.Project, r.CostCenter FROM pg_temp.Tmp_Buy_PostRows r) a;
 
-    INSERT INTO Clr.Tbl_TempAccountingRaw
+    INSERT INTO pg_temp.Tmp_Clr_PostRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
          RNFormal, StateFormal, RNCostCenter, RNProject, RefRecNo, DRecNo, RNMoein, Debtor, Creditor, VDebtor,
          VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,
@@ -161,7 +161,7 @@ BEGIN
 
     -- Each document's chosen contract deductions, once: with the run that posts its first rows (none of
     -- its stock-card rows posted before).
-    INSERT INTO Clr.Tbl_TempAccountingRaw
+    INSERT INTO pg_temp.Tmp_Clr_PostRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
          RNFormal, StateFormal, RNCostCenter, RNProject, RefRecNo, DRecNo, RNMoein, Debtor, Creditor, Des, Error,
          DesError, NameState, DocumentNo)

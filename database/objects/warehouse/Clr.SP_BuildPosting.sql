@@ -64,7 +64,6 @@ BEGIN
     PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, p_documents);
 
     PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
-    DELETE FROM Clr.Tbl_TempAccountingRaw r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
 
     -- The hold: a row another session holds (or is taking at this moment) stops the run. Each row is marked

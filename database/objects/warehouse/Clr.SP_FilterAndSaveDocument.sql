@@ -1,4 +1,5 @@
--- Groups the session user's raw voucher lines (Clr.Tbl_TempAccountingRaw) into the user's review lines
+-- Groups the raw voucher lines the build has just written in its transaction (pg_temp.Tmp_Clr_PostRaw, by
+-- Clr.SP_CreateDocument or dbo.SP_Buy_CreateDocument) into the session user's review lines
 -- (Tbl_Clr_TempAccounting, replaced whole): debit and credit lines apart; tax (role 2, p_checktax),
 -- toll (3, p_checktoll) and freight (6, p_checkcost) lines by detail account, cost centre, project,
 -- currency, role, document kind and rate; counterpart lines (4, p_indexformal 1) by the same and the
@@ -22,6 +23,11 @@ DECLARE
     v_actor record;
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
+    -- (only the builds call it: another option is built again, by the window's refresh)
+    IF to_regclass('pg_temp.tmp_clr_postraw') IS NULL THEN
+        RAISE EXCEPTION 'the lines are grouped by the build that writes them'
+            USING ERRCODE = 'invalid_parameter_value';
+    END IF;
     DELETE FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
 
     INSERT INTO Tbl_Clr_TempAccounting
@@ -68,13 +74,12 @@ BEGIN
                    -- one row's, one document's line (no distinct count: it would sort every raw line)
                    min(r.DRecNo) = max(r.DRecNo) AS OneRow, max(r.DRecNo) AS DRecNo,
                    min(r.RefRecNo) = max(r.RefRecNo) AS OneDocument, max(r.DocumentNo) AS DocumentNo
-              FROM (SELECT r.*,
+              FROM (SELECT r.*, r.ctid AS Line,
                            (r.IndexKind = 2 AND p_checktax = 1) OR (r.IndexKind = 3 AND p_checktoll = 1)
                            OR (r.IndexKind = 6 AND p_checkcost = 1) OR (r.IndexKind = 4 AND p_indexformal = 1)
                            OR (r.IndexKind = 1 AND p_indexinv BETWEEN 1 AND 4) AS Grouped
-                      FROM Clr.Tbl_TempAccountingRaw r
-                     WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID) r
-             GROUP BY CASE WHEN NOT r.Grouped THEN r.AutoNumber END, r.Debtor <> 0, r.RNFormal, r.StateFormal,
+                      FROM pg_temp.Tmp_Clr_PostRaw r) r
+             GROUP BY CASE WHEN NOT r.Grouped THEN r.Line END, r.Debtor <> 0, r.RNFormal, r.StateFormal,
                       r.RNCostCenter, r.RNProject, r.RNValuta, r.IndexKind, r.RNDocument, r.CurEqualRate,
                       CASE WHEN NOT r.Grouped OR r.IndexKind IN (1, 4) THEN r.RNMoein END,
                       CASE WHEN r.IndexKind = 1 AND p_indexinv = 3 THEN r.RNObject END,
@@ -105,8 +110,6 @@ BEGIN
                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_FilterAndSaveDocument(integer, integer, integer, integer, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_FilterAndSaveDocument(integer, integer, integer, integer, integer, integer)
-    TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_FilterAndSaveDocument IS
-    'Groups the session user''s raw warehouse voucher lines into the review lines by the posting options; the contract is in the file''s head. Called by Clr.SP_BuildPosting and the posting window''s refresh.';
+    'Groups the session user''s raw warehouse voucher lines into the review lines by the posting options; the contract is in the file''s head. Called by Clr.SP_BuildPosting and dbo.SP_Buy_BuildPosting.';

@@ -1,7 +1,8 @@
 -- The raw voucher lines of priced warehouse documents, for one user's posting run: every unposted stock-card
 -- row of the documents (its value rounded to whole rials not 0, or a real price) becomes the lines of its
--- document kind's family, written to Clr.Tbl_TempAccountingRaw (the posting hold marks the same rows as met,
--- for the write-back). p_cardex, when given, keeps only those stock-card rows.
+-- document kind's family, written to the transaction's pg_temp.Tmp_Clr_PostRaw, which
+-- Clr.SP_FilterAndSaveDocument groups (the posting hold marks the same rows as met, for the write-back).
+-- p_cardex, when given, keeps only those stock-card rows.
 -- Set-based: one statement reads the rows, one writes every line.
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082; a
@@ -29,6 +30,13 @@ BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
       FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
     v_p := coalesce(v_p, 0);
+
+    -- The raw lines live for the build's transaction only: the grouping reads them next, nothing later does
+    -- (the posting window's refresh builds again). A temporary table, not the shared one: no index, no
+    -- counter, no old lines to delete.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostRaw;
+    CREATE TEMP TABLE Tmp_Clr_PostRaw (LIKE Clr.Tbl_TempAccountingRaw INCLUDING DEFAULTS) ON COMMIT DROP;
+    ALTER TABLE pg_temp.Tmp_Clr_PostRaw ALTER AutoNumber DROP NOT NULL;
 
     -- The detail accounts the documents name, each once with its first kind (and that row's name).
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostFormals;
@@ -176,7 +184,7 @@ BEGIN
     SELECT array_agg(Clr.Fun_FGetCodeMoein(p_company, 3, f, 0, 0, 0, 0, 1) ORDER BY f) INTO v_custody
       FROM generate_series(10, 13) f;
 
-    INSERT INTO Clr.Tbl_TempAccountingRaw
+    INSERT INTO pg_temp.Tmp_Clr_PostRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
          RNFormal, StateFormal, RNCostCenter, RNProject, RefRecNo, DRecNo, RNMoein, Debtor, Creditor, VDebtor,
          VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,

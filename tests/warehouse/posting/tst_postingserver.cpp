@@ -697,6 +697,30 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The raw lines are the build's own: a table of their name the session made first is never read, and
+    // nothing of them outlives the build; the grouping alone is no user's to call.
+    void rawLinesAreTheBuilds()
+    {
+        pDocument(6, 1122, {{1, QStringLiteral("100")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QSqlQuery own(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(
+            own.exec(QStringLiteral("CREATE TEMP TABLE Tmp_Clr_PostRaw AS SELECT 1 AS Company, %1 AS UserID, "
+                                    "10 AS RNMoein, 999::numeric AS Debtor, 0::numeric AS Creditor")
+                         .arg(Poster)),
+            qPrintable(own.lastError().text()));
+        const QString built = fBuild(QStringLiteral("'{6}'"));
+        QVERIFY2(built == QStringLiteral("100/100") || built.startsWith(QStringLiteral("error: ")),
+                 qPrintable(built));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempAccounting WHERE Debtor = 999")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingRaw")),
+                 QStringLiteral("0"));
+        const QString grouped =
+            fAsMain(QStringLiteral("SELECT * FROM Clr.SP_FilterAndSaveDocument(1, 0, 0, 0, 0, 0)"));
+        QVERIFY2(grouped.contains(QStringLiteral("permission")), qPrintable(grouped));
+    }
+
     // The account of each role: exactly the map row meant, 0 or NULL where the lookup says so.
     void lookup_data()
     {
