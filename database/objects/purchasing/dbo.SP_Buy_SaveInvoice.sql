@@ -203,15 +203,18 @@ BEGIN
                p.RecNo IS NULL AND b.Figures IS NOT NULL, NULL, NULL
           FROM pg_temp.Tmp_Clr_Lines c
           JOIN pg_temp.Tmp_Buy_Lines b ON b.Line = c.Line
-          -- Each row's stored row and price rows by key, whatever the planner knows of the scratch tables.
-          CROSS JOIN LATERAL (SELECT d.DIndexState FROM Tbl_Clr_DetailDocument d
-                               WHERE d.Company = v_company AND d.DRecNo = c.DRecNo) d
+          -- Each row's stored row and price rows by key, whatever the planner knows of the scratch tables;
+          -- the row by its key alone (OFFSET 0 keeps the company, checked on what the key finds, out of the
+          -- index search, where an index that begins with the company looked as cheap on a new company).
+          CROSS JOIN LATERAL (SELECT d.Company, d.DIndexState FROM Tbl_Clr_DetailDocument d
+                               WHERE d.DRecNo = c.DRecNo OFFSET 0) d
           CROSS JOIN LATERAL (SELECT max(x.RecNo) FILTER (WHERE x.IndexKind = 2) AS RecNo,
                                      max(x.RateFactor) FILTER (WHERE x.IndexKind = 2) AS RateFactor,
                                      max(x.TotFactor) FILTER (WHERE x.IndexKind = 2) AS TotFactor,
                                      coalesce(sum(x.Tot) FILTER (WHERE x.IndexKind <> 2), 0) AS Others
                                 FROM Tbl_Clr_DetailPrice x
-                               WHERE x.Company = v_company AND x.RefRecNo = c.DRecNo) p;
+                               WHERE x.Company = v_company AND x.RefRecNo = c.DRecNo) p
+         WHERE d.Company = v_company;
         -- A stored price row's own figures, by key, for its cost worked out again.
         UPDATE pg_temp.Tmp_Buy_Prices t
            SET Figures = (SELECT nullif(jsonb_strip_nulls(jsonb_build_object(

@@ -48,16 +48,20 @@ BEGIN
     IF v_company IS NULL THEN
         RETURN NULL;
     END IF;
-    -- Each row and header found by its key (OFFSET 0 keeps a lookup a lookup: without statistics the
-    -- planner may join the company's whole document rows instead).
+    -- Each row found by its key alone (OFFSET 0 keeps the company, checked on what the key finds, out of
+    -- the index search: without statistics any index that begins with the company looked as cheap, and
+    -- each row read the company's rows), then each document's header by its key, once a document (joined
+    -- to the rows, a header estimated as one row was read once for every row).
     FOR v_doc IN SELECT DISTINCT d.Company, d.RefRecNo
                    FROM unnest(v_company, v_drecno) k(Company, DRecNo)
                   CROSS JOIN LATERAL (SELECT d.Company, d.RefRecNo FROM Tbl_Clr_DetailDocument d
-                                       WHERE d.Company = k.Company AND d.DRecNo = k.DRecNo OFFSET 0) d
-                  WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                                 WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.IndexDocument = 1169)
+                                       WHERE d.DRecNo = k.DRecNo OFFSET 0) d
+                  WHERE d.Company = k.Company
                   ORDER BY d.Company, d.RefRecNo LOOP
-        PERFORM Clr.SP_CheckNoSpread(v_doc.Company, v_doc.RefRecNo);
+        IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
+                    WHERE h.Company = v_doc.Company AND h.RecNo = v_doc.RefRecNo AND h.IndexDocument = 1169) THEN
+            PERFORM Clr.SP_CheckNoSpread(v_doc.Company, v_doc.RefRecNo);
+        END IF;
     END LOOP;
     RETURN NULL;
 END $$;

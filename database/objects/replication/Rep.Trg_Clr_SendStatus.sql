@@ -34,9 +34,14 @@ BEGIN
         END IF;
     ELSIF TG_OP = 'INSERT' OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo THEN
         -- The header's hold (none without a header), read here and not through a function: a save's every
-        -- new line asks it.
-        NEW.StatusSend := coalesce((SELECT h.StatusSend FROM Tbl_Clr_HeadDocument h
-                                     WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo), 0);
+        -- new line asks it. The header's key alone reaches an index (the key's own, Tbl_Clr_HeadDocument_Key;
+        -- OFFSET 0 keeps the company out of it): with the company there too, a plan made while a new company's
+        -- headers were few took any index that begins with the company, and each line read every header of
+        -- its company.
+        NEW.StatusSend := coalesce((SELECT h.StatusSend
+                                      FROM (SELECT h.Company, h.StatusSend FROM Tbl_Clr_HeadDocument h
+                                             WHERE h.RecNo = NEW.RefRecNo OFFSET 0) h
+                                     WHERE h.Company = NEW.Company), 0);
     END IF;
     RETURN NEW;
 END $$;
