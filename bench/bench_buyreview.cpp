@@ -2,8 +2,9 @@
 // every tenth one a return; 1,000 services, 500 sellers, 20 activities; one price row a row with tax and
 // duty on every second one) reviewed by dbo.SP_Buy_BuyPerusal at the item, seller and activity levels, as a
 // user's own role with the review's right and the amounts right, each against a bare GROUP BY of the same
-// rows by the installation's role. Prints both times (the best of three), the ratio per level (aim: within
-// 1.2) and whether the review's sums equal the grouping's. Another size: bench_buyreview ROWS [keep].
+// rows by the installation's role that sums the same eleven amounts. Prints both times (the best of three),
+// the ratio per level (aim: within 1.2), whether the review's sums equal the grouping's, and the time of a
+// grouping of five of those sums beside it. Another size: bench_buyreview ROWS [keep].
 // Works in a company and a role of its own and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_buyreview
@@ -95,14 +96,16 @@ struct Level
     const char *key;
 };
 
-// Members as "key:bought:amount:returned:amount returned:tax", a space apart.
+// Members as "key:bought:second unit:amount:discount:other:carriage:tax:duty:returned:second unit
+// returned:amount returned", a space apart.
 QString fSums(const QString &statement, const QString &connection)
 {
-    return fBenchExact(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.K, coalesce(trim_scale(s.PQ), 0), "
-                                 "coalesce(trim_scale(s.A), 0), coalesce(trim_scale(s.RPQ), 0), "
-                                 "coalesce(trim_scale(s.RA), 0), coalesce(trim_scale(s.T), 0)), ' ' ORDER BY s.K), "
-                                 "'') FROM (%1) s")
-                      .arg(statement),
+    QStringList columns;
+    for (const char *column : {"PQ", "FQ", "A", "D", "O", "C", "T", "L", "RPQ", "RFQ", "RA"})
+        columns << QStringLiteral("coalesce(trim_scale(s.%1), 0)").arg(QLatin1String(column));
+    return fBenchExact(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.K, %2), ' ' ORDER BY s.K), "
+                                      "'') FROM (%1) s")
+                           .arg(statement, columns.join(QStringLiteral(", "))),
                   connection);
 }
 } // namespace
@@ -121,29 +124,54 @@ int main(int argc, char **argv)
     for (const Level &level : {Level{"Object", "service", "d.RNService"}, Level{"DFormal", "seller", "d.RNDFormal"},
                                Level{"Project", "activity", "d.RNDProject"}}) {
         const QString review = QStringLiteral(
-                                   "SELECT RecNo AS K, PriQty AS PQ, Amount AS A, RePriQty AS RPQ, ReAmount AS RA, "
-                                   "Tax AS T FROM dbo.SP_Buy_BuyPerusal('%1', '{}', '{}', '{}', '{1013,1091}', "
+                                   "SELECT RecNo AS K, PriQty AS PQ, ForQty AS FQ, Amount AS A, Discount AS D, "
+                                   "CostOther AS O, CostCarry AS C, Tax AS T, Toll AS L, RePriQty AS RPQ, "
+                                   "ReForQty AS RFQ, ReAmount AS RA "
+                                   "FROM dbo.SP_Buy_BuyPerusal('%1', '{}', '{}', '{}', '{1013,1091}', "
                                    "'1403/01/01', '1403/12/30')")
                                    .arg(QLatin1String(level.name));
-        const QString grouping =
-            QStringLiteral("SELECT %2 AS K, sum(d.PriValue) FILTER (WHERE h.IndexDocument = 1013) AS PQ, "
+        // The bare grouping sums every amount the review returns (the quantities in both units, the amount,
+        // discount, other costs, carriage, tax and duty, the returns' quantities and amount), as the review
+        // does; the narrower one of five sums is timed beside it, as earlier runs timed it.
+        const QString from = QStringLiteral(
+                                 "FROM Tbl_Buy_HeadDocument h JOIN Tbl_Buy_DetailDocument d ON d.Company = h.Company AND "
+                                 "d.RefRecNo = h.RecNo JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND "
+                                 "p.RefRecNo = d.DRecNo WHERE h.Company = %1 AND h.DocumentDate BETWEEN '1403/01/01' "
+                                 "AND '1403/12/30' GROUP BY 1")
+                                 .arg(QString::number(Company));
+        const QString narrow =
+            QStringLiteral("SELECT %1 AS K, sum(d.PriValue) FILTER (WHERE h.IndexDocument = 1013) AS PQ, "
                            "round(sum(p.TotFactor) FILTER (WHERE h.IndexDocument = 1013)) AS A, "
                            "sum(d.PriValue) FILTER (WHERE h.IndexDocument = 1091) AS RPQ, "
                            "sum(p.TotFactor) FILTER (WHERE h.IndexDocument = 1091) AS RA, "
-                           "sum(p.RialTax) FILTER (WHERE h.IndexDocument = 1013) AS T "
-                           "FROM Tbl_Buy_HeadDocument h JOIN Tbl_Buy_DetailDocument d ON d.Company = h.Company AND "
-                           "d.RefRecNo = h.RecNo JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND "
-                           "p.RefRecNo = d.DRecNo WHERE h.Company = %1 AND h.DocumentDate BETWEEN '1403/01/01' "
-                           "AND '1403/12/30' GROUP BY 1")
-                .arg(QString::number(Company), QLatin1String(level.key));
+                           "sum(p.RialTax) FILTER (WHERE h.IndexDocument = 1013) AS T %2")
+                .arg(QLatin1String(level.key), from);
+        const QString grouping =
+            QStringLiteral("SELECT %1 AS K, sum(d.PriValue) FILTER (WHERE h.IndexDocument = 1013) AS PQ, "
+                           "sum(d.ForValue) FILTER (WHERE h.IndexDocument = 1013) AS FQ, "
+                           "round(sum(p.TotFactor) FILTER (WHERE h.IndexDocument = 1013)) AS A, "
+                           "sum(coalesce(p.RialDiscount, 0) + coalesce(p.RialCentDiscount, 0) + "
+                           "coalesce(p.RialDiscountGeneric, 0)) FILTER (WHERE h.IndexDocument = 1013) AS D, "
+                           "sum(p.Other) FILTER (WHERE h.IndexDocument = 1013) AS O, "
+                           "sum(coalesce(p.CostCarry, 0) + coalesce(p.CostCarryGeneric, 0)) "
+                           "FILTER (WHERE h.IndexDocument = 1013) AS C, "
+                           "sum(p.RialTax) FILTER (WHERE h.IndexDocument = 1013) AS T, "
+                           "sum(p.RialToll) FILTER (WHERE h.IndexDocument = 1013) AS L, "
+                           "sum(d.PriValue) FILTER (WHERE h.IndexDocument = 1091) AS RPQ, "
+                           "sum(d.ForValue) FILTER (WHERE h.IndexDocument = 1091) AS RFQ, "
+                           "sum(CASE WHEN h.IndexBase = 1000 THEN p.TotFactor ELSE p.Tot END) "
+                           "FILTER (WHERE h.IndexDocument = 1091) AS RA %2")
+                .arg(QLatin1String(level.key), from);
+        const double narrowBare = fBenchBestSeconds(narrow, Connection::Main);
         const double bare = fBenchBestSeconds(grouping, Connection::Main);
         const double reviewed = fBenchBestSeconds(review, Bench.connection);
         const QString expected = fSums(grouping, Connection::Main);
         const QString got = fSums(review, Bench.connection);
         const bool same = !expected.isEmpty() && got == expected;
         equal = equal && same;
-        std::printf("%-9s GROUP BY %.3f s (= 1); review %.3f s (%.2f); sums equal: %s\n", level.caption, bare,
-                    reviewed, reviewed / bare, same ? "yes" : "NO");
+        std::printf("%-9s GROUP BY %.3f s (= 1); review %.3f s (%.2f); sums equal: %s; five sums' GROUP BY "
+                    "%.3f s (%.2f)\n", level.caption, bare, reviewed, reviewed / bare, same ? "yes" : "NO",
+                    narrowBare, reviewed / narrowBare);
         if (!same)
             std::fprintf(stderr, "  expected %s\n  got      %s\n", qPrintable(expected.left(300)),
                          qPrintable(got.left(300)));
