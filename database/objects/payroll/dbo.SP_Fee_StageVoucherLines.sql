@@ -144,22 +144,22 @@ BEGIN
                        ELSE sk.Share END AS Amount,
                   row_number() OVER (PARTITION BY sk.Ord ORDER BY sk.DRecNo) AS n
              FROM sk),
-    -- Every line; the payslips' descriptions are completed with their month's name at the end.
+    -- Every line.
     ln AS (
         SELECT l.Ord + sl.n AS Ord, l.PersonelCode, l.Debit, sl.Amount, sl.RNMoein, sl.RNCostCenter AS CC,
-               sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup, l.Des, l.DocOrd, l.Latin = 'P119' AS TaxLine, l.Persona,
+               sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup, l.Latin = 'P119' AS TaxLine, l.Persona,
                l.CodePersona, l.RNGroupFormal
           FROM sl JOIN l ON l.Ord = sl.Ord
         UNION ALL
-        SELECT l.Ord + 1, l.PersonelCode, l.Debit, l.Amount, lk.RNMoein, l.RNCostCenter, l.CCGroup, l.Prj, NULL, l.Des,
-               l.DocOrd, l.Latin = 'P119', l.Persona, l.CodePersona, l.RNGroupFormal
+        SELECT l.Ord + 1, l.PersonelCode, l.Debit, l.Amount, lk.RNMoein, l.RNCostCenter, l.CCGroup, l.Prj, NULL,
+               l.Latin = 'P119', l.Persona, l.CodePersona, l.RNGroupFormal
           FROM l
           LEFT JOIN lk ON lk.EmployeeCode = l.XEmployee AND lk.CodeInsurance = l.XInsurance
                       AND lk.LatinOperator = l.Latin AND lk.IndexTypeCostCenter = l.IndexTypeCostCenter
          WHERE NOT EXISTS (SELECT 1 FROM s WHERE s.Ord = l.Ord)
         UNION ALL
-        SELECT 1e50 + o.Ord, o.PersonelCode, o.Debit, o.Amount, o.RNMoein, o.CC, o.CCGroup, o.Prj, o.PrjGroup, o.Des,
-               NULL, o.TaxLine, a.RecNo, a.CodePersona, p.RNGroupFormal
+        SELECT 1e50 + o.Ord, o.PersonelCode, o.Debit, o.Amount, o.RNMoein, o.CC, o.CCGroup, o.Prj, o.PrjGroup,
+               o.TaxLine, a.RecNo, a.CodePersona, p.RNGroupFormal
           FROM pg_temp.Tmp_Fee_Lines o
           LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = o.PersonelCode
           LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal),
@@ -176,7 +176,8 @@ BEGIN
           FROM (SELECT DISTINCT ON (d.RefRecNo) d.RefRecNo AS PersonelCode, btrim(d.Data) AS Arm
                   FROM Main.Tbl_FormsObjectData d
                  WHERE p_taxoffice AND d.Company = p_company AND d.RefBehoof = 285
-                   AND d.RefRecNo IN (SELECT ln.PersonelCode FROM ln WHERE ln.TaxLine)
+                   AND d.RefRecNo IN (SELECT r.PersonelCode FROM r UNION ALL
+                                     SELECT t.PersonelCode FROM pg_temp.Tmp_Fee_Lines t WHERE t.TaxLine)
                  ORDER BY d.RefRecNo, d.RecGroup DESC) f
           JOIN Tbl_Fee_DefineArmTax x ON x.Company = p_company AND x.CodeArm::text = f.Arm
           JOIN Tbl_Acc_DefineCompany dc ON dc.Company = p_company AND dc.RecNo = x.Acc_RNCompany),
@@ -211,12 +212,14 @@ BEGIN
                   w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors, w.DebitSide)
     SELECT p_company, p_user, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
            g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup,
-           left(CASE WHEN d.DocOrd IS NULL THEN d.Des ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
+           left(CASE WHEN g.Last >= 1e50 THEN t.Des ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
            dbo.Fun_Fee_RoundEven(g.Debtor),
            dbo.Fun_Fee_RoundEven(g.Creditor), CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
       FROM g
-      JOIN ln d ON d.Ord = g.Last
+      -- The last line's request (its share's place is below a million) or the other document's line.
+      LEFT JOIN l d ON g.Last < 1e50 AND d.Ord = trunc(g.Last, -6)
       LEFT JOIN dm ON dm.DocOrd = d.DocOrd
+      LEFT JOIN pg_temp.Tmp_Fee_Lines t ON g.Last >= 1e50 AND t.Ord = g.Last - 1e50
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = g.CC
       LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = p_company AND j.RecNo = g.Prj
      ORDER BY g.Ord;
@@ -224,4 +227,4 @@ END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_StageVoucherLines(integer, integer, boolean, boolean) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Fee_StageVoucherLines IS
-    'The payroll build''s staged voucher lines: the payslips'' from their items and the other documents'' from the build''s line table, in one statement. Called by dbo.SP_Fee_BuildPosting.';
+    'The payroll build''s staged voucher lines, the payslips'' made from their items, in one statement. Called by dbo.SP_Fee_BuildPosting.';
