@@ -23,10 +23,12 @@
 -- what the others leave (dbo.Fun_Fee_ExpenseSpread spreads the other documents' amounts the same way);
 -- without a sheet one line of the whole amount on the decree's cost centre and the year's unabsorbed
 -- activity.
--- Joined by hashing: the payslips come from dbo.Fun_Fee_PayrollRows, whose filters the planner reckons as
--- one row, and the nested loops it then chooses look each payslip's person, decree and items up by the
--- person's code, each step down the key a comparison under the collation (bench_payrollposting, a month of
--- 5,000 payslips). The tax office's lookup is set-based for the same reason.
+-- The lines pass once from the items to the grouping, with no table between (bench_payrollposting, a month
+-- of 5,000 payslips: 15,000 lines, 5,002 staged). Joined by hashing: the payslips come from
+-- dbo.Fun_Fee_PayrollRows, whose filters the planner reckons as one row, and the nested loops it then
+-- chooses look each payslip's person, decree and items up by the person's code, each step down the key a
+-- comparison under the collation (on that month 135-150 ms against 95-105). The tax office's lookup is
+-- set-based for the same reason.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_user integer, p_taxoffice boolean,
                                                         p_merge boolean)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off AS $$
@@ -38,9 +40,9 @@ BEGIN
            max(c.Year || '/' || lpad(c.Month::text, 2, '0') || '/01')
       INTO v_first, v_last
       FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind = 1;
-    INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal, RNCostCenter,
-                                        CodeCostCenter, RNProject, CodeProject, RNGroupFormal, RNGroupCostFormal,
-                                        RNGroupProjectFormal, Des, Debtor, Creditor, Error, DesError)
+    INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal,
+                                        RNCostCenter, CodeCostCenter, RNProject, CodeProject, RNGroupFormal,
+                                        RNGroupCostFormal, RNGroupProjectFormal, Des, Debtor, Creditor, Error, DesError)
     WITH dm AS (
         SELECT c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue,
                row_number() OVER (ORDER BY c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue) AS DocOrd,
@@ -61,7 +63,8 @@ BEGIN
                  AND dm.FiatValue = r.FiatValue
           JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
           JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal
-          JOIN Tbl_Fee_FiatMaster x ON x.Company = p_company AND x.PersonelCode = r.PersonelCode AND x.FiatCode = r.FiatCode
+          JOIN Tbl_Fee_FiatMaster x ON x.Company = p_company AND x.PersonelCode = r.PersonelCode
+                                   AND x.FiatCode = r.FiatCode
           JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = p_company AND cc.RecNo = x.RNCostCenter
          WHERE r.Kind = 1 AND r.AdvertNo = 0),
     st AS (
@@ -83,26 +86,30 @@ BEGIN
         SELECT 'P' || b.BehoofCode AS ItemName, st.EmployeeCode, st.CodeInsurance, b.AgentTypeIndex = 0 AS Debit,
                b.FarsiBehoof AS Des, CASE WHEN st.FixCostProject = 1 THEN 0 ELSE b.BehoofCode END AS Item,
                CASE WHEN b.AgentTypeIndex = 0 THEN 1 ELSE 0 END AS Idx, b.AgentTypeIndex, b.BehoofCode AS Code,
-               NULL::integer AS Fund, 0 AS Sub
+               NULL::integer AS Fund, b.AgentTypeIndex * 1e12 + b.BehoofCode * 10::numeric + 1e11 AS ItemKey
           FROM Tbl_Fee_BehoofMaster b
           JOIN st ON st.BehoofCode = b.BehoofCode
          WHERE b.Company = p_company AND b.AgentTypeIndex IN (0, 1) AND st.SelectAccount = 1 AND NOT st.ShowsFund
         UNION ALL
-        SELECT k.LatinLoan, e.EmployeeCode, e.CodeInsurance, false, k.FarsiLoan, 0, 0, 1, 100000 + k.CodeLoan, NULL, 1
+        SELECT k.LatinLoan, e.EmployeeCode, e.CodeInsurance, false, k.FarsiLoan, 0, 0, 1, 100000 + k.CodeLoan, NULL,
+               1e12 + (100000 + k.CodeLoan) * 10::numeric + 1 + 1e11
           FROM Tbl_Fee_DefineLoan k CROSS JOIN e
          WHERE k.Company = p_company
         UNION ALL
         SELECT s.Side || f.RecNo, e.EmployeeCode, e.CodeInsurance, s.Side = 'D', f.NameDepository || ' سهم کارفرما',
-               0, -1, CASE WHEN s.Side = 'D' THEN 0 ELSE 1 END, 900 + f.RecNo, f.RecNo, 2
+               0, -1, CASE WHEN s.Side = 'D' THEN 0 ELSE 1 END, 900 + f.RecNo, f.RecNo,
+               CASE WHEN s.Side = 'D' THEN 0 ELSE 1e12 END + (900 + f.RecNo) * 10::numeric + 2 + 1e11
           FROM Tbl_Fee_DefineDepository f
          CROSS JOIN (VALUES ('D'), ('DM')) s(Side) CROSS JOIN e
          WHERE f.Company = p_company),
-    -- Each amount a request; Ord its place among the lines: the document's, the person's, the item's (its
-    -- side, code and kind), then its share's.
+    -- The payslips' descriptions by item.
+    dd AS (SELECT DISTINCT pi.ItemKey, pi.Des FROM pi UNION ALL SELECT 1e12 + 13 + 1e11, 'خالص پرداختی'),
+    -- Each amount a request; Ord its place among the lines, in digits: the document's, the person's, the
+    -- item's (ItemKey: its side, code and kind), then its share's (below a million); the other documents'
+    -- lines from 1e50. The grouping reads the last line's description back from its Ord.
     l AS (
         SELECT r.*, pi.Debit, i.Amount, pi.ItemName AS Latin, pi.Des, pi.Item, pi.Idx,
-               ((r.DocOrd * 10000000000 + r.PersonRank) * 10 + pi.AgentTypeIndex) * 1e18
-                   + (pi.Code::numeric * 10 + pi.Sub) * 1e6 AS Ord
+               (r.DocOrd * 10000000000 + r.PersonRank) * 1e19 + pi.ItemKey * 1e6 AS Ord
           FROM r
           JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
                                       AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
@@ -116,21 +123,26 @@ BEGIN
                                        AND o.IndexTypeCostCenter = r.IndexTypeCostCenter) = 2)
         UNION ALL
         SELECT r.*, false, r.Pay, 'Pay', 'خالص پرداختی', 0, 0,
-               ((r.DocOrd * 10000000000 + r.PersonRank) * 10 + 1) * 1e18 + 13e6
+               (r.DocOrd * 10000000000 + r.PersonRank) * 1e19 + (1e12 + 13 + 1e11) * 1e6
           FROM r WHERE r.Pay <> 0),
+    -- Each link list's first Moein, as dbo.Fun_Fee_LinkMoein reads it, with what the Moein asks for.
     lk AS (
         SELECT DISTINCT ON (o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter)
-               o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.RNMoein
+               o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.RNMoein, m.CodeMoein,
+               m.Formal
           FROM Tbl_Fee_OperatorMoein o
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = o.RNMoein
          WHERE o.Company = p_company
          ORDER BY o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.CodeOrder),
     -- The shares of the time sheets.
     s AS (
-        SELECT l.Ord, l.Amount AS Total, lk.RNMoein, d.RNCostCenter, nullif(d.RNGroupCostFormal, 0) AS CCGroup,
-               d.RNProject, nullif(d.RNGroupProjectFormal, 0) AS PrjGroup, d.Cent, d.DRecNo
+        SELECT l.Ord, l.Amount AS Total, lk.RNMoein, lk.CodeMoein, lk.Formal, d.RNCostCenter,
+               nullif(d.RNGroupCostFormal, 0) AS CCGroup, d.RNProject, nullif(d.RNGroupProjectFormal, 0) AS PrjGroup,
+               d.Cent, d.DRecNo
           FROM l
-          JOIN Tbl_Fee_HeadCostProject h ON h.Company = p_company AND h.PersonelCode = l.PersonelCode AND h.Year = l.Year
-                                        AND h.Month = l.Month AND h.IndexKind = l.Idx AND h.BehoofCode = l.Item
+          JOIN Tbl_Fee_HeadCostProject h ON h.Company = p_company AND h.PersonelCode = l.PersonelCode
+                                        AND h.Year = l.Year AND h.Month = l.Month AND h.IndexKind = l.Idx
+                                        AND h.BehoofCode = l.Item
           JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.Cent > 0
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = d.RNCostCenter
           LEFT JOIN lk ON lk.EmployeeCode = l.XEmployee AND lk.CodeInsurance = l.XInsurance
@@ -138,37 +150,40 @@ BEGIN
     sk AS (SELECT s.*, row_number() OVER (PARTITION BY s.Ord ORDER BY s.DRecNo DESC) AS FromLast,
                   dbo.Fun_Fee_RoundEven(s.Total * s.Cent / 100) AS Share
              FROM s WHERE s.RNMoein IS NOT NULL),
-    sl AS (SELECT sk.Ord, sk.RNMoein, sk.RNCostCenter, sk.CCGroup, sk.RNProject, sk.PrjGroup,
+    sl AS (SELECT sk.Ord, sk.RNMoein, sk.CodeMoein, sk.Formal, sk.RNCostCenter, sk.CCGroup, sk.RNProject,
+                  sk.PrjGroup,
                   CASE WHEN sk.FromLast = 1
-                       THEN sk.Total - coalesce(sum(sk.Share) FILTER (WHERE sk.FromLast > 1) OVER (PARTITION BY sk.Ord), 0)
+                       THEN sk.Total - coalesce(sum(sk.Share) FILTER (WHERE sk.FromLast > 1)
+                                                    OVER (PARTITION BY sk.Ord), 0)
                        ELSE sk.Share END AS Amount,
                   row_number() OVER (PARTITION BY sk.Ord ORDER BY sk.DRecNo) AS n
              FROM sk),
     -- Every line.
     ln AS (
-        SELECT l.Ord + sl.n AS Ord, l.PersonelCode, l.Debit, sl.Amount, sl.RNMoein, sl.RNCostCenter AS CC,
+        SELECT l.Ord + sl.n AS Ord, l.PersonelCode, l.Debit, sl.Amount, sl.RNMoein, sl.CodeMoein,
+               coalesce(sl.Formal, '') AS Formal, sl.RNCostCenter AS CC,
                sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup, l.Latin = 'P119' AS TaxLine, l.Persona,
                l.CodePersona, l.RNGroupFormal
           FROM sl JOIN l ON l.Ord = sl.Ord
         UNION ALL
-        SELECT l.Ord + 1, l.PersonelCode, l.Debit, l.Amount, lk.RNMoein, l.RNCostCenter, l.CCGroup, l.Prj, NULL,
+        SELECT l.Ord + 1, l.PersonelCode, l.Debit, l.Amount, lk.RNMoein, lk.CodeMoein, coalesce(lk.Formal, ''),
+               l.RNCostCenter, l.CCGroup, l.Prj, NULL,
                l.Latin = 'P119', l.Persona, l.CodePersona, l.RNGroupFormal
           FROM l
           LEFT JOIN lk ON lk.EmployeeCode = l.XEmployee AND lk.CodeInsurance = l.XInsurance
                       AND lk.LatinOperator = l.Latin AND lk.IndexTypeCostCenter = l.IndexTypeCostCenter
          WHERE NOT EXISTS (SELECT 1 FROM s WHERE s.Ord = l.Ord)
         UNION ALL
-        SELECT 1e50 + o.Ord, o.PersonelCode, o.Debit, o.Amount, o.RNMoein, o.CC, o.CCGroup, o.Prj, o.PrjGroup,
-               o.TaxLine, a.RecNo, a.CodePersona, p.RNGroupFormal
+        SELECT 1e50 + o.Ord, o.PersonelCode, o.Debit, o.Amount, o.RNMoein, m.CodeMoein, coalesce(m.Formal, ''), o.CC,
+               o.CCGroup, o.Prj, o.PrjGroup, o.TaxLine, a.RecNo, a.CodePersona, p.RNGroupFormal
           FROM pg_temp.Tmp_Fee_Lines o
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = o.RNMoein
           LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = o.PersonelCode
           LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal),
     k AS (
-        SELECT ln.*, m.CodeMoein, coalesce(m.Formal, '') AS Formal,
-               (ln.Debit = (ln.Amount > 0)) AS DebitSide, abs(ln.Amount) AS Value,
-               ln.TaxLine AND p_taxoffice AND strpos(coalesce(m.Formal, ''), '{3}') > 0 AS OfficeDetail
+        SELECT ln.*, (ln.Debit = (ln.Amount > 0)) AS DebitSide, abs(ln.Amount) AS Value,
+               ln.TaxLine AND p_taxoffice AND strpos(ln.Formal, '{3}') > 0 AS OfficeDetail
           FROM ln
-          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = ln.RNMoein
          WHERE ln.Amount <> 0),
     -- The tax office of each person of a tax line (item 285 of the latest personnel record).
     o AS (
@@ -200,25 +215,27 @@ BEGIN
                    CASE WHEN strpos(k.Formal, '{5}') > 0 AND k.Prj IS NULL THEN 'عدم وجود فعالیت ' END), '') AS Errors
           FROM k
           LEFT JOIN o ON k.OfficeDetail AND o.PersonelCode = k.PersonelCode),
-    -- Grouped by hashing (an ordered aggregate would sort the lines by their texts under the collation):
-    -- each group's latest description is its last line's.
+    -- Each group's latest description is its last line's (an ordered aggregate would sort the lines by
+    -- their texts under the collation); the keys compared first, where the lines are grouped by sorting,
+    -- are integers.
     g AS (
         SELECT min(w.Ord) AS Ord, max(w.Ord) AS Last, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal,
                w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors,
                sum(CASE WHEN w.DebitSide THEN w.Value ELSE 0 END) AS Debtor,
                sum(CASE WHEN w.DebitSide THEN 0 ELSE w.Value END) AS Creditor
           FROM w
-         GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal,
-                  w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors, w.DebitSide)
+         GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.Persona, w.RNCompany, w.GroupFormal, w.CC,
+                  w.CCGroup, w.Prj, w.PrjGroup, w.DebitSide, w.CodeMoein, w.CodeFormal, w.Errors)
     SELECT p_company, p_user, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
            g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup,
            left(CASE WHEN g.Last >= 1e50 THEN t.Des ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
            dbo.Fun_Fee_RoundEven(g.Debtor),
            dbo.Fun_Fee_RoundEven(g.Creditor), CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
       FROM g
-      -- The last line's request (its share's place is below a million) or the other document's line.
-      LEFT JOIN l d ON g.Last < 1e50 AND d.Ord = trunc(g.Last, -6)
-      LEFT JOIN dm ON dm.DocOrd = d.DocOrd
+      -- The description of the last line: its item's of its month, read from its place, or the other
+      -- document's line's.
+      LEFT JOIN dd d ON g.Last < 1e50 AND d.ItemKey = trunc(mod(g.Last, 1e19) / 1e6)
+      LEFT JOIN dm ON g.Last < 1e50 AND dm.DocOrd = trunc(g.Last / 1e29)
       LEFT JOIN pg_temp.Tmp_Fee_Lines t ON g.Last >= 1e50 AND t.Ord = g.Last - 1e50
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = g.CC
       LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = p_company AND j.RecNo = g.Prj
