@@ -27,7 +27,7 @@
 -- of 5,000 payslips: 15,000 lines, 5,002 staged). Joined by hashing: the payslips come from
 -- dbo.Fun_Fee_PayrollRows, whose filters the planner reckons as one row, and the nested loops it then
 -- chooses look each payslip's person, decree and items up by the person's code, each step down the key a
--- comparison under the collation (on that month 135-150 ms against 95-105). The tax office's lookup is
+-- comparison under the collation (on that month 135-150 ms against 85-100). The tax office's lookup is
 -- set-based for the same reason.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_user integer, p_taxoffice boolean,
                                                         p_merge boolean)
@@ -134,24 +134,30 @@ BEGIN
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = o.RNMoein
          WHERE o.Company = p_company
          ORDER BY o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.CodeOrder),
-    -- The shares of the time sheets.
+    -- The shares of the time sheets (of benefits: the sheets' kinds are 1 to 4), read from the items on
+    -- their own, so that the lines pass once through the rest.
     s AS (
-        SELECT l.Ord, l.Amount AS Total, lk.RNMoein, lk.CodeMoein, lk.Formal, d.RNCostCenter,
-               nullif(d.RNGroupCostFormal, 0) AS CCGroup, d.RNProject, nullif(d.RNGroupProjectFormal, 0) AS PrjGroup,
-               d.Cent, d.DRecNo
-          FROM l
-          JOIN Tbl_Fee_HeadCostProject h ON h.Company = p_company AND h.PersonelCode = l.PersonelCode
-                                        AND h.Year = l.Year AND h.Month = l.Month AND h.IndexKind = l.Idx
-                                        AND h.BehoofCode = l.Item
+        SELECT (r.DocOrd * 10000000000 + r.PersonRank) * 1e19 + pi.ItemKey * 1e6 AS Ord, r.PersonelCode, pi.Debit,
+               pi.ItemName = 'P119' AS TaxLine, r.Persona, r.CodePersona, r.RNGroupFormal, i.Amount AS Total,
+               lk.RNMoein, lk.CodeMoein, lk.Formal, d.RNCostCenter, nullif(d.RNGroupCostFormal, 0) AS CCGroup,
+               d.RNProject, nullif(d.RNGroupProjectFormal, 0) AS PrjGroup, d.Cent, d.DRecNo
+          FROM r
+          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
+                                      AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
+          JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
+          JOIN Tbl_Fee_HeadCostProject h ON h.Company = p_company AND h.PersonelCode = r.PersonelCode
+                                        AND h.Year = r.Year AND h.Month = r.Month AND h.IndexKind = pi.Idx
+                                        AND h.BehoofCode = pi.Item
           JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.Cent > 0
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = d.RNCostCenter
-          LEFT JOIN lk ON lk.EmployeeCode = l.XEmployee AND lk.CodeInsurance = l.XInsurance
-                      AND lk.LatinOperator = l.Latin AND lk.IndexTypeCostCenter = c.IndexTypeCostCenter),
+          LEFT JOIN lk ON lk.EmployeeCode = r.XEmployee AND lk.CodeInsurance = r.XInsurance
+                      AND lk.LatinOperator = pi.ItemName AND lk.IndexTypeCostCenter = c.IndexTypeCostCenter
+         WHERE coalesce(i.Amount, 0) <> 0),
     sk AS (SELECT s.*, row_number() OVER (PARTITION BY s.Ord ORDER BY s.DRecNo DESC) AS FromLast,
                   dbo.Fun_Fee_RoundEven(s.Total * s.Cent / 100) AS Share
              FROM s WHERE s.RNMoein IS NOT NULL),
-    sl AS (SELECT sk.Ord, sk.RNMoein, sk.CodeMoein, sk.Formal, sk.RNCostCenter, sk.CCGroup, sk.RNProject,
-                  sk.PrjGroup,
+    sl AS (SELECT sk.Ord, sk.PersonelCode, sk.Debit, sk.TaxLine, sk.Persona, sk.CodePersona, sk.RNGroupFormal,
+                  sk.RNMoein, sk.CodeMoein, sk.Formal, sk.RNCostCenter, sk.CCGroup, sk.RNProject, sk.PrjGroup,
                   CASE WHEN sk.FromLast = 1
                        THEN sk.Total - coalesce(sum(sk.Share) FILTER (WHERE sk.FromLast > 1)
                                                     OVER (PARTITION BY sk.Ord), 0)
@@ -160,11 +166,10 @@ BEGIN
              FROM sk),
     -- Every line.
     ln AS (
-        SELECT l.Ord + sl.n AS Ord, l.PersonelCode, l.Debit, sl.Amount, sl.RNMoein, sl.CodeMoein,
-               coalesce(sl.Formal, '') AS Formal, sl.RNCostCenter AS CC,
-               sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup, l.Latin = 'P119' AS TaxLine, l.Persona,
-               l.CodePersona, l.RNGroupFormal
-          FROM sl JOIN l ON l.Ord = sl.Ord
+        SELECT sl.Ord + sl.n AS Ord, sl.PersonelCode, sl.Debit, sl.Amount, sl.RNMoein, sl.CodeMoein,
+               coalesce(sl.Formal, '') AS Formal, sl.RNCostCenter AS CC, sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup,
+               sl.TaxLine, sl.Persona, sl.CodePersona, sl.RNGroupFormal
+          FROM sl
         UNION ALL
         SELECT l.Ord + 1, l.PersonelCode, l.Debit, l.Amount, lk.RNMoein, lk.CodeMoein, coalesce(lk.Formal, ''),
                l.RNCostCenter, l.CCGroup, l.Prj, NULL,
