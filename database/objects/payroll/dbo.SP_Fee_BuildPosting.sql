@@ -68,7 +68,7 @@ BEGIN
     END;
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Lines;
-    CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigserial, PersonelCode varchar, Debit boolean, Amount numeric,
+    CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigserial PRIMARY KEY, PersonelCode varchar, Debit boolean, Amount numeric,
                                      RNMoein integer, CC integer, CCGroup integer, Prj integer, PrjGroup integer,
                                      Des text, TaxLine boolean) ON COMMIT DROP;
     FOR v_doc IN SELECT * FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind <> 1

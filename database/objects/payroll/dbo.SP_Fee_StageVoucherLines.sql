@@ -233,15 +233,16 @@ BEGIN
                   w.CCGroup, w.Prj, w.PrjGroup, w.DebitSide, w.CodeMoein, w.CodeFormal, w.Errors)
     SELECT p_company, p_user, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
            g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup,
-           left(CASE WHEN g.Last >= 1e50 THEN t.Des ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
+           left(CASE WHEN g.Last >= 1e50
+                     THEN (SELECT t.Des FROM pg_temp.Tmp_Fee_Lines t WHERE t.Ord = (g.Last - 1e50)::bigint)
+                     ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
            dbo.Fun_Fee_RoundEven(g.Debtor),
            dbo.Fun_Fee_RoundEven(g.Creditor), CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
       FROM g
       -- The description of the last line: its item's of its month, read from its place, or the other
-      -- document's line's.
+      -- document's line's (by its key).
       LEFT JOIN dd d ON g.Last < 1e50 AND d.ItemKey = trunc(mod(g.Last, 1e19) / 1e6)
       LEFT JOIN dm ON g.Last < 1e50 AND dm.DocOrd = trunc(g.Last / 1e29)
-      LEFT JOIN pg_temp.Tmp_Fee_Lines t ON g.Last >= 1e50 AND t.Ord = g.Last - 1e50
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = g.CC
       LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = p_company AND j.RecNo = g.Prj
      ORDER BY g.Ord;
