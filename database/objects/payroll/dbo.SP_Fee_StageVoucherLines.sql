@@ -51,13 +51,14 @@ BEGIN
                (SELECT s.RNProject FROM Tbl_Fee_SettingFee s WHERE s.Company = p_company AND s.Year = c.Year) AS Prj
           FROM pg_temp.Tmp_Fee_Chosen c
          WHERE c.Kind = 1),
-    -- The payslips; one without an employment type or insurance takes no item settings but its loans.
+    -- The payslips; one without an employment type or insurance takes no item settings but its loans. Base
+    -- places the payslip's lines (below, Ord): its document, then the person by code.
     r AS (
         SELECT r.PersonelCode, r.Year, r.Month, r.Pay, coalesce(r.EmployeeCode, -2147483648) AS EmployeeKey,
                coalesce(r.CodeInsurance, -2147483648) AS InsuranceKey, x.EmployeeCode AS XEmployee,
                x.CodeInsurance AS XInsurance, x.RNCostCenter, cc.IndexTypeCostCenter, cc.RNGroupFormal AS CCGroup,
                a.RecNo AS Persona, a.CodePersona, p.RNGroupFormal, dm.DocOrd, dm.Prj,
-               dense_rank() OVER (ORDER BY r.PersonelCode) AS PersonRank
+               (dm.DocOrd * 10000000000 + dense_rank() OVER (ORDER BY r.PersonelCode)) * 1e19 AS Base
           FROM dbo.Fun_Fee_PayrollRows(p_company, v_first, v_last) r
           JOIN dm ON dm.Year = r.Year AND dm.Month = r.Month AND dm.PayDate = r.PayDate AND dm.BehoofCode = r.BehoofCode
                  AND dm.FiatValue = r.FiatValue
@@ -86,30 +87,30 @@ BEGIN
         SELECT 'P' || b.BehoofCode AS ItemName, st.EmployeeCode, st.CodeInsurance, b.AgentTypeIndex = 0 AS Debit,
                b.FarsiBehoof AS Des, CASE WHEN st.FixCostProject = 1 THEN 0 ELSE b.BehoofCode END AS Item,
                CASE WHEN b.AgentTypeIndex = 0 THEN 1 ELSE 0 END AS Idx, b.AgentTypeIndex, b.BehoofCode AS Code,
-               NULL::integer AS Fund, b.AgentTypeIndex * 1e12 + b.BehoofCode * 10::numeric + 1e11 AS ItemKey
+               NULL::integer AS Fund, (b.AgentTypeIndex * 1e12 + b.BehoofCode * 10::numeric + 1e11) * 1e6 AS ItemKey
           FROM Tbl_Fee_BehoofMaster b
           JOIN st ON st.BehoofCode = b.BehoofCode
          WHERE b.Company = p_company AND b.AgentTypeIndex IN (0, 1) AND st.SelectAccount = 1 AND NOT st.ShowsFund
         UNION ALL
         SELECT k.LatinLoan, e.EmployeeCode, e.CodeInsurance, false, k.FarsiLoan, 0, 0, 1, 100000 + k.CodeLoan, NULL,
-               1e12 + (100000 + k.CodeLoan) * 10::numeric + 1 + 1e11
+               (1e12 + (100000 + k.CodeLoan) * 10::numeric + 1 + 1e11) * 1e6
           FROM Tbl_Fee_DefineLoan k CROSS JOIN e
          WHERE k.Company = p_company
         UNION ALL
         SELECT s.Side || f.RecNo, e.EmployeeCode, e.CodeInsurance, s.Side = 'D', f.NameDepository || ' سهم کارفرما',
                0, -1, CASE WHEN s.Side = 'D' THEN 0 ELSE 1 END, 900 + f.RecNo, f.RecNo,
-               CASE WHEN s.Side = 'D' THEN 0 ELSE 1e12 END + (900 + f.RecNo) * 10::numeric + 2 + 1e11
+               (CASE WHEN s.Side = 'D' THEN 0 ELSE 1e12 END + (900 + f.RecNo) * 10::numeric + 2 + 1e11) * 1e6
           FROM Tbl_Fee_DefineDepository f
          CROSS JOIN (VALUES ('D'), ('DM')) s(Side) CROSS JOIN e
          WHERE f.Company = p_company),
     -- The payslips' descriptions by item.
-    dd AS (SELECT DISTINCT pi.ItemKey, pi.Des FROM pi UNION ALL SELECT 1e12 + 13 + 1e11, 'خالص پرداختی'),
-    -- Each amount a request; Ord its place among the lines, in digits: the document's, the person's, the
-    -- item's (ItemKey: its side, code and kind), then its share's (below a million); the other documents'
-    -- lines from 1e50. The grouping reads the last line's description back from its Ord.
+    dd AS (SELECT DISTINCT pi.ItemKey, pi.Des FROM pi UNION ALL SELECT (1e12 + 13 + 1e11) * 1e6, 'خالص پرداختی'),
+    -- Each amount a request; Ord its place among the lines, in digits: the payslip's (Base), the item's
+    -- (ItemKey: its side, code and kind, in millions), then its share's (below a million); the other
+    -- documents' lines from 1e50. The grouping reads the last line's description back from its Ord.
     l AS (
         SELECT r.*, pi.Debit, i.Amount, pi.ItemName AS Latin, pi.Des, pi.Item, pi.Idx,
-               (r.DocOrd * 10000000000 + r.PersonRank) * 1e19 + pi.ItemKey * 1e6 AS Ord
+               r.Base + pi.ItemKey AS Ord
           FROM r
           JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
                                       AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
@@ -123,7 +124,7 @@ BEGIN
                                        AND o.IndexTypeCostCenter = r.IndexTypeCostCenter) = 2)
         UNION ALL
         SELECT r.*, false, r.Pay, 'Pay', 'خالص پرداختی', 0, 0,
-               (r.DocOrd * 10000000000 + r.PersonRank) * 1e19 + (1e12 + 13 + 1e11) * 1e6
+               r.Base + (1e12 + 13 + 1e11) * 1e6
           FROM r WHERE r.Pay <> 0),
     -- Each link list's first Moein, as dbo.Fun_Fee_LinkMoein reads it, with what the Moein asks for.
     lk AS (
@@ -137,7 +138,7 @@ BEGIN
     -- The shares of the time sheets (of benefits: the sheets' kinds are 1 to 4), read from the items on
     -- their own, so that the lines pass once through the rest.
     s AS (
-        SELECT (r.DocOrd * 10000000000 + r.PersonRank) * 1e19 + pi.ItemKey * 1e6 AS Ord, r.PersonelCode, pi.Debit,
+        SELECT r.Base + pi.ItemKey AS Ord, r.PersonelCode, pi.Debit,
                pi.ItemName = 'P119' AS TaxLine, r.Persona, r.CodePersona, r.RNGroupFormal, i.Amount AS Total,
                lk.RNMoein, lk.CodeMoein, lk.Formal, d.RNCostCenter, nullif(d.RNGroupCostFormal, 0) AS CCGroup,
                d.RNProject, nullif(d.RNGroupProjectFormal, 0) AS PrjGroup, d.Cent, d.DRecNo
@@ -241,7 +242,7 @@ BEGIN
       FROM g
       -- The description of the last line: its item's of its month, read from its place, or the other
       -- document's line's (by its key).
-      LEFT JOIN dd d ON g.Last < 1e50 AND d.ItemKey = trunc(mod(g.Last, 1e19) / 1e6)
+      LEFT JOIN dd d ON g.Last < 1e50 AND d.ItemKey = trunc(mod(g.Last, 1e19), -6)
       LEFT JOIN dm ON g.Last < 1e50 AND dm.DocOrd = trunc(g.Last / 1e29)
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = g.CC
       LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = p_company AND j.RecNo = g.Prj
