@@ -13,20 +13,21 @@
 //   of the document (two group values are two documents).
 // - dbo.SP_Fee_BuildPosting (right 734) holds the documents in Tbl_Fee_TempAccountingSimultaneous (a row per
 //   document with the session's pid: a second live session is refused, a session gone holds nothing) and
-//   stages the lines: kind 1 by dbo.SP_Fee_DocumentAccounting, the others by dbo.SP_Fee_DocumentLines, each
-//   in one pass over the document's rows (dbo.SP_Fee_StageDocumentRows: the unposted rows with their
-//   decrees); expenses spread over the persons' time sheets all at once (dbo.Fun_Fee_ExpenseSpread, every
-//   amount a request, each share in whole rials with halves to even, the last line the rest;
-//   dbo.Fun_Fee_ExpenseLines is one request, for costing) or on the decree's cost centre and the year's
-//   unabsorbed activity; a payslip's loan instalments (L<n>) are credits on their loan kind's link; a savings
-//   fund's employer share is a debit of D<n> and a credit of DM<n> (the same amount, on the decree's cost
-//   centre), posted only when both have the decree's link so the voucher balances, while the employee's share
-//   (DE<n>) and any item whose formula begins with a fund operand are not posted (the payslip keeps them out
-//   of its totals and does not withhold the employee's share from the net pay the bank file transfers, so
-//   there is no counter-line for it); its income tax (P119) is a tax line: with the setting Fee_Acc_Tax and a
-//   Moein asking for companies ({3}) a tax line's detail account is the company account of the person's tax
-//   office (item 285, Tbl_Fee_DefineArmTax.Acc_RNCompany read in Tbl_Acc_DefineCompany), merging only with
-//   its own company's lines.
+//   stages the lines: the months of payslips (kind 1) from their items to the staged lines in one statement
+//   (dbo.SP_Fee_StageVoucherLines), with the lines dbo.SP_Fee_DocumentLines made of the others, each in one
+//   pass over the document's rows (dbo.SP_Fee_StageDocumentRows: the unposted rows with their decrees);
+//   expenses spread over the persons' time sheets all at once (the payslips' in that statement, the others'
+//   by dbo.Fun_Fee_ExpenseSpread; every amount a request, each share in whole rials with halves to even,
+//   the last line the rest; dbo.Fun_Fee_ExpenseLines is one request, for costing) or on the decree's cost
+//   centre and the year's unabsorbed activity; a payslip's loan instalments (L<n>) are credits on their loan
+//   kind's link; a savings fund's employer share is a debit of D<n> and a credit of DM<n> (the same amount,
+//   on the decree's cost centre), posted only when both have the decree's link so the voucher balances,
+//   while the employee's share (DE<n>) and any item whose formula begins with a fund operand are not posted
+//   (the payslip keeps them out of its totals and does not withhold the employee's share from the net pay
+//   the bank file transfers, so there is no counter-line for it); its income tax (P119) is a tax line: with
+//   the setting Fee_Acc_Tax and a Moein asking for companies ({3}) a tax line's detail account is the
+//   company account of the person's tax office (item 285, Tbl_Fee_DefineArmTax.Acc_RNCompany read in
+//   Tbl_Acc_DefineCompany), merging only with its own company's lines.
 // - dbo.SP_Fee_SendPosting (734) sends through Acc.SP_SendAndSaveDocument and writes the reference back
 //   (dbo.SP_Fee_SetAdvertNo) in the same transaction; dbo.SP_Fee_TakeBackPosting (735) deletes the voucher
 //   and clears only that reference from the documents the ledger recorded against it.

@@ -34,7 +34,7 @@ BEGIN
                       WHEN p_kind = 2 THEN 'P109' WHEN p_kind = 9 THEN 'P132' WHEN p_kind = 10 THEN 'P136' END;
     v_elementname := coalesce((SELECT b.FarsiBehoof FROM Tbl_Fee_BehoofMaster b WHERE b.Company = p_company
                                   AND 'P' || b.BehoofCode = v_element), v_element);
-    -- One pass over the document's rows, as the month's payslips are built (dbo.SP_Fee_DocumentAccounting).
+    -- One pass over the document's rows.
     PERFORM dbo.SP_Fee_StageDocumentRows(p_company, p_kind, p_year, p_month, p_paydate, p_behoof, p_fiatvalue,
                                          p_start, p_end);
     WITH r AS (

@@ -3,8 +3,9 @@
 -- has a cost centre of the company, with the decree's employment type, insurance kind, cost centre and its
 -- kind (XEmployee, XInsurance, RNCostCenter, IndexTypeCostCenter) and the person's place in the order of
 -- the persons' codes (PersonRank, so that the line makers order their many lines by an integer, not by the
--- code under the collation), into pg_temp.Tmp_Fee_Document for the build's line makers, in one statement,
--- then counted so that they join them as the many rows they are. Executed only by them.
+-- code under the collation), into pg_temp.Tmp_Fee_Document for the build's line maker of the documents
+-- other than payslips, in one statement, then counted so that it joins them as the many rows they are.
+-- Executed only by it.
 -- Joined by hashing: the rows come from a function whose filters the planner reckons as one row, and the
 -- nested loops it then chooses look each row's person and decree up by the person's code, each step down
 -- the key a comparison under the collation (on a month of 5,000 payslips, bench_payrollposting, that was
@@ -32,4 +33,4 @@ REVOKE ALL ON FUNCTION dbo.SP_Fee_StageDocumentRows(integer, integer, integer, i
                                                     varchar, varchar) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Fee_StageDocumentRows IS
-    'The rows of a payroll document the build posts, with their decrees. Called by dbo.SP_Fee_DocumentAccounting and dbo.SP_Fee_DocumentLines.';
+    'The rows of a payroll document the build posts, with their decrees. Called by dbo.SP_Fee_DocumentLines.';

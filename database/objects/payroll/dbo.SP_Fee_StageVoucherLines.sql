@@ -1,0 +1,254 @@
+-- The staged voucher lines (Tbl_Fee_TempAccounting) of the build of dbo.SP_Fee_BuildPosting, for the session
+-- user p_user, in one statement: the lines of the chosen months of payslips (pg_temp.Tmp_Fee_Chosen, kind 1)
+-- made from their items, then those of the other documents, which dbo.SP_Fee_DocumentLines has put in
+-- pg_temp.Tmp_Fee_Lines; a line not 0 keeps the person's detail account only when its Moein asks for
+-- persons ({2}), the cost centre and activity only when it asks for them ({4}, {5}), and is marked in error
+-- for a missing Moein or for what its Moein asks and it lacks; with p_taxoffice a tax line whose Moein asks
+-- for companies ({3}) has the company account of the person's tax office as its detail account; a negative
+-- amount goes to the other side; with p_merge lines alike in Moein, detail, cost centre, activity and side
+-- become one, with the description of the last. Lines come in the documents' order (payslips first), each
+-- document's by the persons' codes. Executed only by the build.
+--
+-- A month of payslips: for each unposted payslip of the company, year and month (of the group value) whose
+-- person has a detail account and whose decree has a cost centre of the company, each item of the payslip
+-- that affects the voucher (SelectAccount 1 in the item's settings for the payslip's employment type and
+-- insurance) and is not 0: a benefit as a debit on the item's link of the decree's cost-centre kind, spread
+-- over the person's salary time sheet (item 0 for the fixed items); a deduction as a credit on that link
+-- (income tax, P119, a tax line); a loan instalment (L<n>, always a deduction of the net pay) as a credit on
+-- the loan kind's link; the net pay as a credit on the link of "Pay"; a savings fund's employer share as its
+-- balanced pair (below). Links are read for the decree's employment type and insurance kind (each list's
+-- first Moein, as dbo.Fun_Fee_LinkMoein reads it); a missing one leaves the line without a Moein (an error
+-- the send refuses). A spread amount gives one line per share of its sheet whose cost centre's kind has a
+-- link of the item, each share its percentage of the amount in whole rials (halves to even), the last line
+-- what the others leave (dbo.Fun_Fee_ExpenseSpread spreads the other documents' amounts the same way);
+-- without a sheet one line of the whole amount on the decree's cost centre and the year's unabsorbed
+-- activity.
+-- The lines pass once from the items to the grouping, with no table between (bench_payrollposting, a month
+-- of 5,000 payslips: 15,000 lines, 5,002 staged). Joined by hashing: the payslips come from
+-- dbo.Fun_Fee_PayrollRows, whose filters the planner reckons as one row, and the nested loops it then
+-- chooses look each payslip's person, decree and items up by the person's code, each step down the key a
+-- comparison under the collation (on that month 135-150 ms against 85-100). The tax office's lookup is
+-- set-based for the same reason.
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_user integer, p_taxoffice boolean,
+                                                        p_merge boolean)
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off AS $$
+DECLARE
+    v_first varchar;
+    v_last varchar;
+BEGIN
+    SELECT min(c.Year || '/' || lpad(c.Month::text, 2, '0') || '/01'),
+           max(c.Year || '/' || lpad(c.Month::text, 2, '0') || '/01')
+      INTO v_first, v_last
+      FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind = 1;
+    INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal,
+                                        RNCostCenter, CodeCostCenter, RNProject, CodeProject, RNGroupFormal,
+                                        RNGroupCostFormal, RNGroupProjectFormal, Des, Debtor, Creditor, Error, DesError)
+    WITH dm AS (
+        SELECT c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue,
+               row_number() OVER (ORDER BY c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue) AS DocOrd,
+               (ARRAY['فروردین','اردیبهشت','خرداد','تیر','مرداد','شهریور','مهر','آبان','آذر','دی','بهمن',
+                      'اسفند'])[c.Month] AS MonthName,
+               (SELECT s.RNProject FROM Tbl_Fee_SettingFee s WHERE s.Company = p_company AND s.Year = c.Year) AS Prj
+          FROM pg_temp.Tmp_Fee_Chosen c
+         WHERE c.Kind = 1),
+    -- The payslips; one without an employment type or insurance takes no item settings but its loans. Base
+    -- places the payslip's lines (below, Ord): its document, then the person by code.
+    r AS (
+        SELECT r.PersonelCode, r.Year, r.Month, r.Pay, coalesce(r.EmployeeCode, -2147483648) AS EmployeeKey,
+               coalesce(r.CodeInsurance, -2147483648) AS InsuranceKey, x.EmployeeCode AS XEmployee,
+               x.CodeInsurance AS XInsurance, x.RNCostCenter, cc.IndexTypeCostCenter, cc.RNGroupFormal AS CCGroup,
+               a.RecNo AS Persona, a.CodePersona, p.RNGroupFormal, dm.DocOrd, dm.Prj,
+               (dm.DocOrd * 10000000000 + dense_rank() OVER (ORDER BY r.PersonelCode)) * 1e19 AS Base
+          FROM dbo.Fun_Fee_PayrollRows(p_company, v_first, v_last) r
+          JOIN dm ON dm.Year = r.Year AND dm.Month = r.Month AND dm.PayDate = r.PayDate AND dm.BehoofCode = r.BehoofCode
+                 AND dm.FiatValue = r.FiatValue
+          JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
+          JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal
+          JOIN Tbl_Fee_FiatMaster x ON x.Company = p_company AND x.PersonelCode = r.PersonelCode
+                                   AND x.FiatCode = r.FiatCode
+          JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = p_company AND cc.RecNo = x.RNCostCenter
+         WHERE r.Kind = 1 AND r.AdvertNo = 0),
+    st AS (
+        SELECT DISTINCT ON (d.BehoofCode, d.EmployeeCode, d.CodeInsurance)
+               d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.SelectAccount, d.FixCostProject,
+               regexp_replace(coalesce(d.FormulList, ''), '^\s+', '') LIKE '@D%' AS ShowsFund
+          FROM Tbl_Fee_BehoofDetail d
+         WHERE d.Company = p_company
+         ORDER BY d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.FromDate DESC NULLS LAST),
+    -- What each employment type and insurance posts of a payslip's items (Idx the time sheet kind, -1 none):
+    -- the benefits and deductions that affect the voucher, but an item showing a savings fund's share, which
+    -- the payslip keeps out of its totals; every loan kind's instalment; and each fund's employer share as
+    -- its pair, the benefit D<n> a debit and the deduction DM<n> a credit of the same amount, on the decree's
+    -- cost centre. The employee's share (DE<n>) is left out: the payslip does not withhold it from the net
+    -- pay the bank file transfers, so it has no counter-line; a deduction that withholds it enters the
+    -- totals and is posted as that item.
+    e AS (SELECT DISTINCT r.EmployeeKey AS EmployeeCode, r.InsuranceKey AS CodeInsurance FROM r),
+    pi AS (
+        SELECT 'P' || b.BehoofCode AS ItemName, st.EmployeeCode, st.CodeInsurance, b.AgentTypeIndex = 0 AS Debit,
+               b.FarsiBehoof AS Des, CASE WHEN st.FixCostProject = 1 THEN 0 ELSE b.BehoofCode END AS Item,
+               CASE WHEN b.AgentTypeIndex = 0 THEN 1 ELSE 0 END AS Idx, b.AgentTypeIndex, b.BehoofCode AS Code,
+               NULL::integer AS Fund, (b.AgentTypeIndex * 1e12 + b.BehoofCode * 10::numeric + 1e11) * 1e6 AS ItemKey
+          FROM Tbl_Fee_BehoofMaster b
+          JOIN st ON st.BehoofCode = b.BehoofCode
+         WHERE b.Company = p_company AND b.AgentTypeIndex IN (0, 1) AND st.SelectAccount = 1 AND NOT st.ShowsFund
+        UNION ALL
+        SELECT k.LatinLoan, e.EmployeeCode, e.CodeInsurance, false, k.FarsiLoan, 0, 0, 1, 100000 + k.CodeLoan, NULL,
+               (1e12 + (100000 + k.CodeLoan) * 10::numeric + 1 + 1e11) * 1e6
+          FROM Tbl_Fee_DefineLoan k CROSS JOIN e
+         WHERE k.Company = p_company
+        UNION ALL
+        SELECT s.Side || f.RecNo, e.EmployeeCode, e.CodeInsurance, s.Side = 'D', f.NameDepository || ' سهم کارفرما',
+               0, -1, CASE WHEN s.Side = 'D' THEN 0 ELSE 1 END, 900 + f.RecNo, f.RecNo,
+               (CASE WHEN s.Side = 'D' THEN 0 ELSE 1e12 END + (900 + f.RecNo) * 10::numeric + 2 + 1e11) * 1e6
+          FROM Tbl_Fee_DefineDepository f
+         CROSS JOIN (VALUES ('D'), ('DM')) s(Side) CROSS JOIN e
+         WHERE f.Company = p_company),
+    -- The payslips' descriptions by item.
+    dd AS (SELECT DISTINCT pi.ItemKey, pi.Des FROM pi UNION ALL SELECT (1e12 + 13 + 1e11) * 1e6, 'خالص پرداختی'),
+    -- Each amount a request; Ord its place among the lines, in digits: the payslip's (Base), the item's
+    -- (ItemKey: its side, code and kind, in millions), then its share's (below a million); the other
+    -- documents' lines from 1e50. The grouping reads the last line's description back from its Ord.
+    l AS (
+        SELECT r.*, pi.Debit, i.Amount, pi.ItemName AS Latin, pi.Des, pi.Item, pi.Idx,
+               r.Base + pi.ItemKey AS Ord
+          FROM r
+          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
+                                      AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
+          JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
+         WHERE coalesce(i.Amount, 0) <> 0
+           -- A fund's pair only when both its sides have the decree's link, so the voucher stays balanced.
+           AND (pi.Fund IS NULL OR (SELECT count(DISTINCT o.LatinOperator) FROM Tbl_Fee_OperatorMoein o
+                                     WHERE o.Company = p_company AND o.EmployeeCode = r.XEmployee
+                                       AND o.CodeInsurance = r.XInsurance
+                                       AND o.LatinOperator IN ('D' || pi.Fund, 'DM' || pi.Fund)
+                                       AND o.IndexTypeCostCenter = r.IndexTypeCostCenter) = 2)
+        UNION ALL
+        SELECT r.*, false, r.Pay, 'Pay', 'خالص پرداختی', 0, 0,
+               r.Base + (1e12 + 13 + 1e11) * 1e6
+          FROM r WHERE r.Pay <> 0),
+    -- Each link list's first Moein, as dbo.Fun_Fee_LinkMoein reads it, with what the Moein asks for.
+    lk AS (
+        SELECT DISTINCT ON (o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter)
+               o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.RNMoein, m.CodeMoein,
+               m.Formal
+          FROM Tbl_Fee_OperatorMoein o
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = o.RNMoein
+         WHERE o.Company = p_company
+         ORDER BY o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.CodeOrder),
+    -- The shares of the time sheets (of benefits: the sheets' kinds are 1 to 4), read from the items on
+    -- their own, so that the lines pass once through the rest.
+    s AS (
+        SELECT r.Base + pi.ItemKey AS Ord, r.PersonelCode, pi.Debit,
+               pi.ItemName = 'P119' AS TaxLine, r.Persona, r.CodePersona, r.RNGroupFormal, i.Amount AS Total,
+               lk.RNMoein, lk.CodeMoein, lk.Formal, d.RNCostCenter, nullif(d.RNGroupCostFormal, 0) AS CCGroup,
+               d.RNProject, nullif(d.RNGroupProjectFormal, 0) AS PrjGroup, d.Cent, d.DRecNo
+          FROM r
+          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
+                                      AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
+          JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
+          JOIN Tbl_Fee_HeadCostProject h ON h.Company = p_company AND h.PersonelCode = r.PersonelCode
+                                        AND h.Year = r.Year AND h.Month = r.Month AND h.IndexKind = pi.Idx
+                                        AND h.BehoofCode = pi.Item
+          JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.Cent > 0
+          LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = d.RNCostCenter
+          LEFT JOIN lk ON lk.EmployeeCode = r.XEmployee AND lk.CodeInsurance = r.XInsurance
+                      AND lk.LatinOperator = pi.ItemName AND lk.IndexTypeCostCenter = c.IndexTypeCostCenter
+         WHERE coalesce(i.Amount, 0) <> 0),
+    sk AS (SELECT s.*, row_number() OVER (PARTITION BY s.Ord ORDER BY s.DRecNo DESC) AS FromLast,
+                  dbo.Fun_Fee_RoundEven(s.Total * s.Cent / 100) AS Share
+             FROM s WHERE s.RNMoein IS NOT NULL),
+    sl AS (SELECT sk.Ord, sk.PersonelCode, sk.Debit, sk.TaxLine, sk.Persona, sk.CodePersona, sk.RNGroupFormal,
+                  sk.RNMoein, sk.CodeMoein, sk.Formal, sk.RNCostCenter, sk.CCGroup, sk.RNProject, sk.PrjGroup,
+                  CASE WHEN sk.FromLast = 1
+                       THEN sk.Total - coalesce(sum(sk.Share) FILTER (WHERE sk.FromLast > 1)
+                                                    OVER (PARTITION BY sk.Ord), 0)
+                       ELSE sk.Share END AS Amount,
+                  row_number() OVER (PARTITION BY sk.Ord ORDER BY sk.DRecNo) AS n
+             FROM sk),
+    -- Every line.
+    ln AS (
+        SELECT sl.Ord + sl.n AS Ord, sl.PersonelCode, sl.Debit, sl.Amount, sl.RNMoein, sl.CodeMoein,
+               coalesce(sl.Formal, '') AS Formal, sl.RNCostCenter AS CC, sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup,
+               sl.TaxLine, sl.Persona, sl.CodePersona, sl.RNGroupFormal
+          FROM sl
+        UNION ALL
+        SELECT l.Ord + 1, l.PersonelCode, l.Debit, l.Amount, lk.RNMoein, lk.CodeMoein, coalesce(lk.Formal, ''),
+               l.RNCostCenter, l.CCGroup, l.Prj, NULL,
+               l.Latin = 'P119', l.Persona, l.CodePersona, l.RNGroupFormal
+          FROM l
+          LEFT JOIN lk ON lk.EmployeeCode = l.XEmployee AND lk.CodeInsurance = l.XInsurance
+                      AND lk.LatinOperator = l.Latin AND lk.IndexTypeCostCenter = l.IndexTypeCostCenter
+         WHERE NOT EXISTS (SELECT 1 FROM s WHERE s.Ord = l.Ord)
+        UNION ALL
+        SELECT 1e50 + o.Ord, o.PersonelCode, o.Debit, o.Amount, o.RNMoein, m.CodeMoein, coalesce(m.Formal, ''), o.CC,
+               o.CCGroup, o.Prj, o.PrjGroup, o.TaxLine, a.RecNo, a.CodePersona, p.RNGroupFormal
+          FROM pg_temp.Tmp_Fee_Lines o
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = o.RNMoein
+          LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = o.PersonelCode
+          LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal),
+    k AS (
+        SELECT ln.*, (ln.Debit = (ln.Amount > 0)) AS DebitSide, abs(ln.Amount) AS Value,
+               ln.TaxLine AND p_taxoffice AND strpos(ln.Formal, '{3}') > 0 AS OfficeDetail
+          FROM ln
+         WHERE ln.Amount <> 0),
+    -- The tax office of each person of a tax line (item 285 of the latest personnel record).
+    o AS (
+        SELECT f.PersonelCode, dc.RecNo AS RNCompany, dc.CodeCompany
+          FROM (SELECT DISTINCT ON (d.RefRecNo) d.RefRecNo AS PersonelCode, btrim(d.Data) AS Arm
+                  FROM Main.Tbl_FormsObjectData d
+                 WHERE p_taxoffice AND d.Company = p_company AND d.RefBehoof = 285
+                   AND d.RefRecNo IN (SELECT r.PersonelCode FROM r UNION ALL
+                                     SELECT t.PersonelCode FROM pg_temp.Tmp_Fee_Lines t WHERE t.TaxLine)
+                 ORDER BY d.RefRecNo, d.RecGroup DESC) f
+          JOIN Tbl_Fee_DefineArmTax x ON x.Company = p_company AND x.CodeArm::text = f.Arm
+          JOIN Tbl_Acc_DefineCompany dc ON dc.Company = p_company AND dc.RecNo = x.Acc_RNCompany),
+    w AS (
+        SELECT k.Ord, k.RNMoein, k.CodeMoein, k.DebitSide, k.Value,
+               CASE WHEN k.OfficeDetail THEN o.RNCompany END AS RNCompany,
+               CASE WHEN k.OfficeDetail THEN o.CodeCompany WHEN strpos(k.Formal, '{2}') > 0 THEN k.CodePersona END
+                   AS CodeFormal,
+               CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail THEN k.Persona END AS Persona,
+               CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail THEN k.RNGroupFormal END AS GroupFormal,
+               CASE WHEN strpos(k.Formal, '{4}') > 0 THEN k.CC END AS CC,
+               CASE WHEN strpos(k.Formal, '{4}') > 0 THEN k.CCGroup END AS CCGroup,
+               CASE WHEN strpos(k.Formal, '{5}') > 0 THEN k.Prj END AS Prj,
+               CASE WHEN strpos(k.Formal, '{5}') > 0 THEN k.PrjGroup END AS PrjGroup,
+               nullif(concat_ws('',
+                   CASE WHEN k.CodeMoein IS NULL THEN 'عدم وجود معین ' END,
+                   CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail AND k.CodePersona IS NULL
+                        OR k.OfficeDetail AND o.RNCompany IS NULL THEN 'عدم وجود تفضیلی ' END,
+                   CASE WHEN strpos(k.Formal, '{4}') > 0 AND k.CC IS NULL THEN 'عدم وجود مرکز هزینه ' END,
+                   CASE WHEN strpos(k.Formal, '{5}') > 0 AND k.Prj IS NULL THEN 'عدم وجود فعالیت ' END), '') AS Errors
+          FROM k
+          LEFT JOIN o ON k.OfficeDetail AND o.PersonelCode = k.PersonelCode),
+    -- Each group's latest description is its last line's (an ordered aggregate would sort the lines by
+    -- their texts under the collation); the keys compared first, where the lines are grouped by sorting,
+    -- are integers.
+    g AS (
+        SELECT min(w.Ord) AS Ord, max(w.Ord) AS Last, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal,
+               w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors,
+               sum(CASE WHEN w.DebitSide THEN w.Value ELSE 0 END) AS Debtor,
+               sum(CASE WHEN w.DebitSide THEN 0 ELSE w.Value END) AS Creditor
+          FROM w
+         GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.Persona, w.RNCompany, w.GroupFormal, w.CC,
+                  w.CCGroup, w.Prj, w.PrjGroup, w.DebitSide, w.CodeMoein, w.CodeFormal, w.Errors)
+    SELECT p_company, p_user, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
+           g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup,
+           left(CASE WHEN g.Last >= 1e50
+                     THEN (SELECT t.Des FROM pg_temp.Tmp_Fee_Lines t WHERE t.Ord = (g.Last - 1e50)::bigint)
+                     ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
+           dbo.Fun_Fee_RoundEven(g.Debtor),
+           dbo.Fun_Fee_RoundEven(g.Creditor), CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
+      FROM g
+      -- The description of the last line: its item's of its month, read from its place, or the other
+      -- document's line's (by its key).
+      LEFT JOIN dd d ON g.Last < 1e50 AND d.ItemKey = trunc(mod(g.Last, 1e19), -6)
+      LEFT JOIN dm ON g.Last < 1e50 AND dm.DocOrd = trunc(g.Last / 1e29)
+      LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = g.CC
+      LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = p_company AND j.RecNo = g.Prj
+     ORDER BY g.Ord;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_StageVoucherLines(integer, integer, boolean, boolean) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.SP_Fee_StageVoucherLines IS
+    'The payroll build''s staged voucher lines, the payslips'' made from their items, in one statement. Called by dbo.SP_Fee_BuildPosting.';
