@@ -60,6 +60,7 @@ BEGIN
                                  coalesce(a.CostCenter, 0), a.MapKind) AS Interim
       FROM (SELECT DISTINCT r.Item, r.MapKind, r.Project, r.CostCenter FROM pg_temp.Tmp_Buy_PostRows r) a;
 
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PostRaw');
     INSERT INTO pg_temp.Tmp_Clr_PostRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
          RNFormal, StateFormal, RNCostCenter, RNProject, RefRecNo, DRecNo, RNMoein, Debtor, Creditor, VDebtor,

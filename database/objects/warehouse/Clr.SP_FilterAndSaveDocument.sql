@@ -28,6 +28,7 @@ BEGIN
         RAISE EXCEPTION 'the lines are grouped by the build that writes them'
             USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PostRaw');
     DELETE FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
 
     INSERT INTO Tbl_Clr_TempAccounting
