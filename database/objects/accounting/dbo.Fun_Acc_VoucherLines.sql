@@ -3,7 +3,8 @@
 -- RNCredibility, RNAccountBank, RNValuta, RNCash, RNCellar, RNAsset, RNSaleGroupCustomer, RNSaleGroupObject,
 -- RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal (integers), Debtor, Creditor, VDebtor, VCreditor,
 -- CurEqualRate (numbers), Des, DateDetection, NoDetection, CodeMoein, CodeFormal, CodeCostCenter,
--- CodeProject, CodeValuta (texts); a missing key is null.
+-- CodeProject, CodeValuta (texts); a missing key is null. A staging table's lines are read as these same
+-- columns (Acc.Fun_StagedLinesQuery takes them from this function's result).
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_VoucherLines(p_lines jsonb)
 RETURNS TABLE ("Ordinal" bigint, "Row" integer, "DRecNo" integer, "DRNArm" integer, "RNMoein" integer,
                "StateFormal" integer, "RNOther" integer, "RNPersona" integer, "RNCompany" integer,
@@ -30,4 +31,4 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_VoucherLines IS
-    'Typed voucher lines from a jsonb array; read by SP_Acc_SaveDocument and Acc.SP_SendAndSaveDocument.';
+    'Typed voucher lines from a jsonb array; read by SP_Acc_SaveDocument and Acc.SP_SendAndSaveLines, its columns by Acc.Fun_StagedLinesQuery.';

@@ -55,7 +55,7 @@ BEGIN
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, 113, 0, p_sort, coalesce(p_arm, 0),
         coalesce(nullif(btrim(p_des), ''), 'اموال و دارایی ثابت'), p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', h.RNDocument, 'Kind', h.Kind)) FROM pg_temp.Tmp_Ass_Held h),
-        Acc.Fun_StagedVoucherLines('Tbl_Ass_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+        'Tbl_Ass_TempAccounting', v_actor.Company, v_actor.UserID) v;
 
     UPDATE Tbl_Ass_CalcAsset c SET AdvertNo = v_voucher.AdvertNo
      WHERE c.Company = v_actor.Company AND c.RecNo IN (SELECT RNDocument FROM pg_temp.Tmp_Ass_Held WHERE Kind = 1);

@@ -54,7 +54,7 @@ BEGIN
            JOIN Tbl_Fee_PostedDocuments n ON n.Company = v_actor.Company AND n.DocumentType = d.Kind
                                          AND n.Year = d.Year AND n.Month = d.Month AND n.PayDate = d.PayDate
                                          AND n.BehoofCode = d.BehoofCode AND n.FiatValue = d.FiatValue),
-        Acc.Fun_StagedVoucherLines('Tbl_Fee_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+        'Tbl_Fee_TempAccounting', v_actor.Company, v_actor.UserID) v;
 
     PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, p_fiscalyear, v_end, 0, v_voucher.AdvertNo, true);
     DELETE FROM Tbl_Fee_TempAccountingSimultaneous h

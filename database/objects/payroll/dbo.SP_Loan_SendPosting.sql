@@ -55,7 +55,7 @@ BEGIN
         coalesce(nullif(btrim(p_des), ''), 'پرداخت تسهیلات'), p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', h.TempId, 'Kind', h.Movement)) FROM Tbl_Loan_TempAdverts h
           WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid()),
-        Acc.Fun_StagedVoucherLines('Tbl_Loan_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+        'Tbl_Loan_TempAccounting', v_actor.Company, v_actor.UserID) v;
 
     PERFORM Main.SP_SwitchRule('Loan.RequestState', true);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestloan', true);

@@ -88,7 +88,7 @@ BEGIN
              UNION ALL
              SELECT jsonb_build_object('RecNo', l.RecNo, 'Kind', 2) FROM Tbl_Buy_TempAccountingDocument l
               WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Deductions) x),
-        Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+        'Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID) v;
     PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
 
     PERFORM Main.SP_SwitchRule('Buy.Posting', true);

@@ -50,7 +50,7 @@ BEGIN
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, CASE WHEN v_sale THEN 105 ELSE 114 END, 0,
         p_sort, coalesce(p_arm, 0), p_des, p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', x, 'Kind', 0)) FROM unnest(v_heads) x),
-        Acc.Fun_StagedVoucherLines('Sal.Tbl_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+        'Sal.Tbl_TempAccounting', v_actor.Company, v_actor.UserID) v;
 
     -- The reference goes on the documents only here, under the posting's own rule.
     PERFORM Main.SP_SwitchRule('Sal.Posting', true);

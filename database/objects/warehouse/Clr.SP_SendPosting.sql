@@ -99,7 +99,7 @@ BEGIN
         p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', k.RecNo, 'Kind', 1)) FROM pg_temp.Tmp_Clr_SendHolds k
           WHERE k.Met),
-        Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+        'Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID) v;
     PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
 
     -- A voucher of purchase invoices alone is of the purchases' species.

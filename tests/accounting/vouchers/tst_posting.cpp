@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "VoucherTestSupport.h"
 
 // Other modules' door to the ledger: posting a voucher and taking it back.
@@ -79,6 +80,42 @@ QString rowCounts()
                                 "(SELECT count(*) FROM Acc.Tbl_AttachFileDocument) || '/' || (SELECT "
                                 "count(*) FROM Tbl_Acc_Decomposition)"));
 }
+
+// A module's staged lines posted in a transaction that is rolled back, by the staged form (straight from the
+// table) or by the json of the same lines: the voucher's lines and head without their keys, or the refusal.
+QString postStaged(const QString &table, int code, int sort, int moein, const QString &des, bool asJson)
+{
+    const QString rows = QStringLiteral(
+        "INSERT INTO %1 (AutoNumber, Company, UserID, RNMoein, RNProject, Debtor, Creditor, VDebtor, VCreditor, "
+        "CurEqualRate, Des, CompleteDes, DateDetection, NoDetection) VALUES "
+        "(5, 1, 1, 10, NULL, 100.5, 0, 0, 0, 0, 'الف', '  تکمیلی  ', NULL, NULL), "
+        "(2, 1, 1, 14, 5, 0, 100.5, 0, 0, 0, NULL, 'فقط تکمیلی', NULL, NULL), "
+        "(9, 1, 1, 10, NULL, 0.1234, 0, 3.5, 0, 1.12345678, repeat('ب', 495), 'پایان دراز', '1403/02/01', "
+        "'77'), "
+        "(7, 1, 1, %2, NULL, 0, 0.1234, 0, 0, 0, %3, '   ', NULL, NULL), "
+        "(8, 2, 1, 10, NULL, 9, 0, 0, 0, 0, 'دیگری', NULL, NULL, NULL), "
+        "(6, 1, 2, 10, NULL, 9, 0, 0, 0, 0, 'دیگری', NULL, NULL, NULL)")
+                             .arg(table)
+                             .arg(moein)
+                             .arg(fQuoted(des));
+    const QString lines = asJson ? QStringLiteral("Acc.Fun_StagedVoucherLines('%1', 1, 1)").arg(table)
+                                 : QStringLiteral("'%1', 1, 1").arg(table);
+    QString outcome;
+    if (!run(QStringLiteral("BEGIN")) || !run(rows)) return QStringLiteral("<fixture>");
+    const PgResult r =
+        fExecText(mainDb(), QStringLiteral("SELECT RecNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', "
+                                           "'1403/02/01', 1, %1, 0, %2, 0, 'مرحله', 1, '[{\"RecNo\": 7}]', %3)")
+                                .arg(code)
+                                .arg(sort)
+                                .arg(lines));
+    outcome = r.ok() ? value(QStringLiteral(
+                           "SELECT (SELECT jsonb_agg(to_jsonb(d) - 'drecno' - 'refrecno' ORDER BY d.Row) FROM "
+                           "Tbl_Acc_DetailDocumentAccounting d)::text || (SELECT to_jsonb(h) - 'recno' - "
+                           "'documentno' - 'advertno' - 'daysno' FROM Tbl_Acc_HeadDocumentAccounting h)::text"))
+                     : r.error();
+    if (!run(QStringLiteral("ROLLBACK"))) return QStringLiteral("<rollback>");
+    return outcome;
+}
 } // namespace
 
 class tst_Posting : public QObject
@@ -105,7 +142,11 @@ private Q_SLOTS:
             "SELECT Acc.SP_DefinePostingModule(c, b, 'ماژول', r, 0, 'صدور سند') FROM (VALUES (105, 6, 9105), "
             "(106, 3, 9106), (112, 5, 9112), (113, 7, 9113)) AS m(c, b, r)")));
     }
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     void init()
     {
@@ -378,6 +419,72 @@ private Q_SLOTS:
         QCOMPARE(rowCounts(), QStringLiteral("0/0/0/0/0"));
         // The documents are free to be posted again.
         QVERIFY(post(112, balanced(), documents({7})).error.isEmpty());
+    }
+
+    // Every module's staging table posted straight from the table gives the voucher its json gives, to the
+    // digit: the lines' order by AutoNumber (or the sales order), only the user's rows of the company, the
+    // description with the supplementary one trimmed and appended within 500 characters, the amounts, the
+    // codes; a line its Moein refuses is refused with the same message.
+    void stagedLinesAsTheirJson_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<int>("moein");  // the third line's Moein
+        QTest::addColumn<QString>("des"); // and its description (its supplementary one is blank)
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("warehouse") << "Tbl_Clr_TempAccounting" << 112 << 0 << 10 << "د" << "";
+        QTest::newRow("sales, sorted") << "Sal.Tbl_TempAccounting" << 105 << 1 << 10 << "د" << "";
+        QTest::newRow("assets") << "Tbl_Ass_TempAccounting" << 113 << 1 << 10 << "د" << "";
+        QTest::newRow("loans") << "Tbl_Loan_TempAccounting" << 112 << 1 << 10 << "د" << "";
+        QTest::newRow("payroll") << "Tbl_Fee_TempAccounting" << 106 << 0 << 10 << "د" << "";
+        QTest::newRow("a line its Moein refuses")
+            << "Tbl_Fee_TempAccounting" << 106 << 0 << 11 << "د" << "در ردیف(3) کد تفضیلی وارد نشده یا نامعتبر است";
+        QTest::newRow("a line without a description")
+            << "Tbl_Clr_TempAccounting" << 112 << 0 << 10 << "" << "در ردیف(3) شرح وارد نشده یا نامعتبر است";
+    }
+    void stagedLinesAsTheirJson()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, code);
+        QFETCH(int, sort);
+        QFETCH(int, moein);
+        QFETCH(QString, des);
+        QFETCH(QString, refusal);
+        const QString staged = postStaged(table, code, sort, moein, des, false);
+        QCOMPARE(staged, postStaged(table, code, sort, moein, des, true));
+        if (!refusal.isEmpty()) {
+            QVERIFY2(staged.contains(refusal), qPrintable(staged));
+            return;
+        }
+        for (const QString &part : {QStringLiteral("\"des\": \"الف تکمیلی\""),
+                                    QStringLiteral("\"des\": \"فقط تکمیلی\""), QStringLiteral("\"des\": \"د\""),
+                                    QStringLiteral("\"debtor\": 0.1234"),
+                                    QStringLiteral("\"curequalrate\": 1.12345678"), QStringLiteral(" پایا\""),
+                                    QStringLiteral("\"codeproject\": \"5001\"")})
+            QVERIFY2(staged.contains(part), qPrintable(part + u": " + staged));
+        QVERIFY2(!staged.contains(QStringLiteral("دیگری")), qPrintable(staged));
+    }
+
+    // The staged form reads a table by its columns' names under the owner's rights: no user role may call
+    // it, nor the body both forms share, whatever rights the user holds.
+    void stagedFormIsTheOwnersOnly()
+    {
+        UserRoles::pAddUser(40, QStringLiteral("ارسال"), QStringLiteral("Staged pass 1"), {9112});
+        const QString staged = QStringLiteral(
+            "SELECT RecNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/01', 40, 112, 0, 0, 0, "
+            "'x', 1, '[{\"RecNo\": 7}]', 'Tbl_Clr_TempAccounting', 1, 40)");
+        const QString body = QStringLiteral(
+            "SELECT RecNo FROM Acc.SP_SendAndSaveLines(1, '1403/01/01', '1403/02/01', 40, 112, 0, 0, 0, 'x', 1, "
+            "'[{\"RecNo\": 7}]', '[{\"RNMoein\": 10, \"Debtor\": 1}, {\"RNMoein\": 10, \"Creditor\": 1}]', "
+            "NULL, NULL, NULL)");
+        const QString before = rowCounts();
+        for (const QString &sql : {staged, body}) {
+            const QString outcome = UserRoles::fValueAs(1, 40, QStringLiteral("Staged pass 1"), sql);
+            QVERIFY2(outcome.startsWith(QStringLiteral("!permission denied for function")), qPrintable(outcome));
+        }
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(rowCounts(), before);
     }
 
     // Eight modules' users post at once, each on a connection of their own: every voucher gets its own
