@@ -96,7 +96,8 @@ BEGIN
     INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RecNo, Detail)
     SELECT DISTINCT v_actor.Company, v_actor.UserID, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
       FROM unnest(p_documents) d;
-    SELECT b.HaveRepair INTO v_repair FROM Clr.SP_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex) b;
+    SELECT b.HaveRepair INTO v_repair FROM Clr.SP_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex,
+                                                         p_indexinv, p_indexformal) b;
 
     RETURN QUERY SELECT g.SumDebtor, g.SumCreditor, v_repair
                    FROM Clr.SP_FilterAndSaveDocument(v_actor.Company, p_indexinv, p_indexformal, p_checktax,

@@ -28,6 +28,11 @@ BEGIN
         RAISE EXCEPTION 'the lines are grouped by the build that writes them'
             USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    -- (a build that pools no rows may write its raw lines without the pools' columns)
+    IF NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = 'pg_temp.tmp_clr_postraw'::regclass
+                                                  AND a.attname = 'firstdrecno' AND NOT a.attisdropped) THEN
+        ALTER TABLE pg_temp.Tmp_Clr_PostRaw ADD FirstRefRecNo integer, ADD FirstDRecNo integer;
+    END IF;
     DELETE FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
 
     INSERT INTO Tbl_Clr_TempAccounting
@@ -72,8 +77,10 @@ BEGIN
                    max(r.DRNGroupFormal) AS DRNGroupFormal, max(r.DRNGroupProjectFormal) AS DRNGroupProjectFormal,
                    max(r.DRNGroupCostFormal) AS DRNGroupCostFormal,
                    -- one row's, one document's line (no distinct count: it would sort every raw line)
-                   min(r.DRecNo) = max(r.DRecNo) AS OneRow, max(r.DRecNo) AS DRecNo,
-                   min(r.RefRecNo) = max(r.RefRecNo) AS OneDocument, max(r.DocumentNo) AS DocumentNo
+                   -- (a pooled raw line's rows run from its first to its last)
+                   min(coalesce(r.FirstDRecNo, r.DRecNo)) = max(r.DRecNo) AS OneRow, max(r.DRecNo) AS DRecNo,
+                   min(coalesce(r.FirstRefRecNo, r.RefRecNo)) = max(r.RefRecNo) AS OneDocument,
+                   max(r.DocumentNo) AS DocumentNo
               FROM (SELECT r.*, r.ctid AS Line,
                            (r.IndexKind = 2 AND p_checktax = 1) OR (r.IndexKind = 3 AND p_checktoll = 1)
                            OR (r.IndexKind = 6 AND p_checkcost = 1) OR (r.IndexKind = 4 AND p_indexformal = 1)
