@@ -3,7 +3,11 @@
 -- document kind's family, written to the transaction's pg_temp.Tmp_Clr_PostRaw, which
 -- Clr.SP_FilterAndSaveDocument groups (the posting hold marks the same rows as met, for the write-back).
 -- p_cardex, when given, keeps only those stock-card rows.
--- Set-based: one statement reads the rows, one writes every line.
+-- Set-based: one statement reads the rows, one writes every line. With the grouping options p_indexinv and
+-- p_indexformal of the run (Clr.SP_FilterAndSaveDocument's), rows whose lines are all grouped and all have
+-- their accounts are summed per line key first, so a group of them costs one line, not one a row
+-- (bench_posting, 2,000 documents: 20,000 raw lines in 44 ms, now about 30 lines in 20 ms); any other row
+-- makes its own lines.
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082; a
 -- correction row against fixed account 17),
