@@ -1,7 +1,9 @@
 -- The raw voucher lines of priced warehouse documents, for one user's posting run: every unposted stock-card
 -- row of the documents (its value rounded to whole rials not 0, or a real price) becomes the lines of its
 -- document kind's family, written to the transaction's pg_temp.Tmp_Clr_PostRaw, which
--- Clr.SP_FilterAndSaveDocument groups (the posting hold marks the same rows as met, for the write-back).
+-- Clr.SP_FilterAndSaveDocument groups. The same walk writes the posting hold (Clr.Tbl_TempAccountingCardex,
+-- every stock-card row of the run, these rows marked as met, for the write-back); a row another session holds
+-- refuses the run, naming the first such document of p_documents.
 -- p_cardex, when given, keeps only those stock-card rows.
 -- Set-based: one statement reads the rows, one writes every line. With the grouping options p_indexinv and
 -- p_indexformal of the run (Clr.SP_FilterAndSaveDocument's), rows whose lines are all grouped and all have
@@ -32,6 +34,7 @@ DECLARE
     v_toll integer;
     v_custody integer[];
     v_return_difference integer;
+    v_held integer;
     v_pool boolean := coalesce(p_indexinv BETWEEN 1 AND 4 AND p_indexformal = 1, false);
 BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
@@ -78,7 +81,9 @@ BEGIN
                                        AND t.IndexItems = dg.IndexItems)
     SELECT h.RecNo AS Document, h.DocumentNo, h.IndexDocument AS Kind, h.DateDetection, h.NoDetection,
            d.DRecNo, d.Row, d.RNObject, d.KindOfService, d.RNService, coalesce(d.DRNCellar, h.RNCellar) AS Cellar,
-           c.RecNo AS Cardex,
+           c.RecNo AS Cardex, c.Tot AS HeldTot,
+           -- unposted, not 0 in whole rials or a real price: the rows the send posts
+           coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2) AS Met,
            c.IndexKind AS PriceKind, round(c.Tot, v_p) AS Tot,
            round(coalesce(pr.Prepayment, 0), v_p) AS P,
            CASE WHEN pr.IndexKind = 3 THEN 0 ELSE round(coalesce(pr.CostCarry, 0), v_p) END AS C,
@@ -139,8 +144,31 @@ BEGIN
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals rf ON rf.RecNo = coalesce(d.RNDFormal, h.RNFormal)
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals hf ON hf.RecNo = h.RNFormal
      WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
-       AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
-       AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
+       AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex));
+
+    -- The hold, from the rows just read (one walk of the documents' rows and stock-card rows for both): a row
+    -- another session holds (or is taking at this moment) stops the run. Each row is marked as met or not.
+    BEGIN
+        INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid, Met)
+        SELECT p_company, r.Cardex, r.HeldTot, r.DRecNo, p_user, pg_backend_pid(), r.Met
+          FROM pg_temp.Tmp_Clr_PostRows r;
+    EXCEPTION WHEN unique_violation THEN
+        -- Only now is the first document with a held row looked for (the insert above was undone).
+        SELECT h.DocumentNo INTO v_held
+          FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = p_company AND h.RecNo = s.Document
+         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                         JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+                         JOIN Clr.Tbl_TempAccountingCardex l ON l.Company = c.Company AND l.RecNo = c.RecNo
+                        WHERE d.Company = p_company AND d.RefRecNo = s.Document
+                          AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex)))
+         ORDER BY s.Ordinal LIMIT 1;
+        RAISE EXCEPTION '%', 'سند انبار شماره ' || coalesce(v_held::text, '')
+                             || ' در جای دیگر درحال صدور به حسابداری می باشد'
+            USING ERRCODE = 'lock_not_available';
+    END;
+    -- the lines are the met rows'
+    DELETE FROM pg_temp.Tmp_Clr_PostRows r WHERE NOT r.Met;
 
     -- A row given no account of its own (the automatic assignment not run since it was saved) takes the one
     -- that assignment gives it by its kind, looked up once per kind, item, project and cost centre.
