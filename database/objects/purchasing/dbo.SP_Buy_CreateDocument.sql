@@ -40,7 +40,9 @@ BEGIN
     -- The raw lines live for the build's transaction only, as the warehouse's (Clr.SP_CreateDocument).
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostRaw;
     CREATE TEMP TABLE Tmp_Clr_PostRaw (LIKE Clr.Tbl_TempAccountingRaw INCLUDING DEFAULTS) ON COMMIT DROP;
-    ALTER TABLE pg_temp.Tmp_Clr_PostRaw ALTER AutoNumber DROP NOT NULL;
+    -- (the pools' first rows stay empty: these lines are one row's each)
+    ALTER TABLE pg_temp.Tmp_Clr_PostRaw ALTER AutoNumber DROP NOT NULL, ADD FirstRefRecNo integer,
+        ADD FirstDRecNo integer;
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Buy_PostFormals;
     CREATE TEMP TABLE Tmp_Buy_PostFormals ON COMMIT DROP AS

@@ -66,37 +66,12 @@ BEGIN
     PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
     DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
 
-    -- The hold: a row another session holds (or is taking at this moment) stops the run. Each row is marked
-    -- as the build meets it (unposted, not 0 in whole rials or a real price): the rows the send posts.
-    BEGIN
-        INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid, Met)
-        SELECT c.Company, c.RecNo, c.Tot, c.RefDRecNo, v_actor.UserID, pg_backend_pid(),
-               coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2)
-          FROM Tbl_Clr_DetailDocument d
-         CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
-                              WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
-         WHERE d.Company = v_actor.Company AND d.RefRecNo = ANY (p_documents)
-           AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex));
-    EXCEPTION WHEN unique_violation THEN
-        -- Only now is the first document with a held row looked for (the insert above was undone).
-        SELECT h.DocumentNo INTO v_bad
-          FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
-          JOIN Tbl_Clr_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.Document
-         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                         JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
-                         JOIN Clr.Tbl_TempAccountingCardex l ON l.Company = c.Company AND l.RecNo = c.RecNo
-                        WHERE d.Company = v_actor.Company AND d.RefRecNo = s.Document
-                          AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex)))
-         ORDER BY s.Ordinal LIMIT 1;
-        RAISE EXCEPTION '%', 'سند انبار شماره ' || coalesce(v_bad.DocumentNo::text, '')
-                             || ' در جای دیگر درحال صدور به حسابداری می باشد'
-            USING ERRCODE = 'lock_not_available';
-    END;
-
+    -- The hold is written by the line builder from the rows it reads (Clr.SP_CreateDocument).
     INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RecNo, Detail)
     SELECT DISTINCT v_actor.Company, v_actor.UserID, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
       FROM unnest(p_documents) d;
-    SELECT b.HaveRepair INTO v_repair FROM Clr.SP_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex) b;
+    SELECT b.HaveRepair INTO v_repair FROM Clr.SP_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex,
+                                                         p_indexinv, p_indexformal) b;
 
     RETURN QUERY SELECT g.SumDebtor, g.SumCreditor, v_repair
                    FROM Clr.SP_FilterAndSaveDocument(v_actor.Company, p_indexinv, p_indexformal, p_checktax,

@@ -73,8 +73,10 @@ BEGIN
                    max(r.DRNGroupFormal) AS DRNGroupFormal, max(r.DRNGroupProjectFormal) AS DRNGroupProjectFormal,
                    max(r.DRNGroupCostFormal) AS DRNGroupCostFormal,
                    -- one row's, one document's line (no distinct count: it would sort every raw line)
-                   min(r.DRecNo) = max(r.DRecNo) AS OneRow, max(r.DRecNo) AS DRecNo,
-                   min(r.RefRecNo) = max(r.RefRecNo) AS OneDocument, max(r.DocumentNo) AS DocumentNo
+                   -- (a pooled raw line's rows run from its first to its last)
+                   min(coalesce(r.FirstDRecNo, r.DRecNo)) = max(r.DRecNo) AS OneRow, max(r.DRecNo) AS DRecNo,
+                   min(coalesce(r.FirstRefRecNo, r.RefRecNo)) = max(r.RefRecNo) AS OneDocument,
+                   max(r.DocumentNo) AS DocumentNo
               FROM (SELECT r.*, r.ctid AS Line,
                            (r.IndexKind = 2 AND p_checktax = 1) OR (r.IndexKind = 3 AND p_checktoll = 1)
                            OR (r.IndexKind = 6 AND p_checkcost = 1) OR (r.IndexKind = 4 AND p_indexformal = 1)

@@ -1,9 +1,15 @@
 -- The raw voucher lines of priced warehouse documents, for one user's posting run: every unposted stock-card
 -- row of the documents (its value rounded to whole rials not 0, or a real price) becomes the lines of its
 -- document kind's family, written to the transaction's pg_temp.Tmp_Clr_PostRaw, which
--- Clr.SP_FilterAndSaveDocument groups (the posting hold marks the same rows as met, for the write-back).
+-- Clr.SP_FilterAndSaveDocument groups. The same walk writes the posting hold (Clr.Tbl_TempAccountingCardex,
+-- every stock-card row of the run, these rows marked as met, for the write-back); a row another session holds
+-- refuses the run, naming the first such document of p_documents.
 -- p_cardex, when given, keeps only those stock-card rows.
--- Set-based: one statement reads the rows, one writes every line.
+-- Set-based: one statement reads the rows, one writes every line. With the grouping options p_indexinv and
+-- p_indexformal of the run (Clr.SP_FilterAndSaveDocument's), rows whose lines are all grouped and all have
+-- their accounts are summed per line key first, so a group of them costs one line, not one a row
+-- (bench_posting, 2,000 documents: 20,000 raw lines in 44 ms, now about 30 lines in 20 ms); any other row
+-- makes its own lines.
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082; a
 -- correction row against fixed account 17),
@@ -14,8 +20,10 @@
 -- without its own account takes the one its kind's automatic assignment gives (Clr.Fun_KindRowMoein).
 -- Result: HaveRepair, 1 when a correction (price kind 3) was met.
 DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integer[]);
+DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integer[], integer, integer);
 CREATE FUNCTION Clr.SP_CreateDocument(p_company integer, p_user integer, p_documents integer[],
-                                      p_cardex integer[] DEFAULT NULL)
+                                      p_cardex integer[] DEFAULT NULL, p_indexinv integer DEFAULT NULL,
+                                      p_indexformal integer DEFAULT NULL)
 RETURNS TABLE (HaveRepair integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -26,6 +34,8 @@ DECLARE
     v_toll integer;
     v_custody integer[];
     v_return_difference integer;
+    v_held integer;
+    v_pool boolean := coalesce(p_indexinv BETWEEN 1 AND 4 AND p_indexformal = 1, false);
 BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
       FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
@@ -36,7 +46,9 @@ BEGIN
     -- counter, no old lines to delete.
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostRaw;
     CREATE TEMP TABLE Tmp_Clr_PostRaw (LIKE Clr.Tbl_TempAccountingRaw INCLUDING DEFAULTS) ON COMMIT DROP;
-    ALTER TABLE pg_temp.Tmp_Clr_PostRaw ALTER AutoNumber DROP NOT NULL;
+    -- (a pooled line's first document and row, its last in RefRecNo and DRecNo)
+    ALTER TABLE pg_temp.Tmp_Clr_PostRaw ALTER AutoNumber DROP NOT NULL, ADD FirstRefRecNo integer,
+        ADD FirstDRecNo integer;
 
     -- The detail accounts the documents name, each once with its first kind (and that row's name).
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostFormals;
@@ -69,7 +81,9 @@ BEGIN
                                        AND t.IndexItems = dg.IndexItems)
     SELECT h.RecNo AS Document, h.DocumentNo, h.IndexDocument AS Kind, h.DateDetection, h.NoDetection,
            d.DRecNo, d.Row, d.RNObject, d.KindOfService, d.RNService, coalesce(d.DRNCellar, h.RNCellar) AS Cellar,
-           c.RecNo AS Cardex,
+           c.RecNo AS Cardex, c.Tot AS HeldTot,
+           -- unposted, not 0 in whole rials or a real price: the rows the send posts
+           coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2) AS Met,
            c.IndexKind AS PriceKind, round(c.Tot, v_p) AS Tot,
            round(coalesce(pr.Prepayment, 0), v_p) AS P,
            CASE WHEN pr.IndexKind = 3 THEN 0 ELSE round(coalesce(pr.CostCarry, 0), v_p) END AS C,
@@ -130,8 +144,31 @@ BEGIN
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals rf ON rf.RecNo = coalesce(d.RNDFormal, h.RNFormal)
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals hf ON hf.RecNo = h.RNFormal
      WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
-       AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
-       AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
+       AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex));
+
+    -- The hold, from the rows just read (one walk of the documents' rows and stock-card rows for both): a row
+    -- another session holds (or is taking at this moment) stops the run. Each row is marked as met or not.
+    BEGIN
+        INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid, Met)
+        SELECT p_company, r.Cardex, r.HeldTot, r.DRecNo, p_user, pg_backend_pid(), r.Met
+          FROM pg_temp.Tmp_Clr_PostRows r;
+    EXCEPTION WHEN unique_violation THEN
+        -- Only now is the first document with a held row looked for (the insert above was undone).
+        SELECT h.DocumentNo INTO v_held
+          FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = p_company AND h.RecNo = s.Document
+         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                         JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+                         JOIN Clr.Tbl_TempAccountingCardex l ON l.Company = c.Company AND l.RecNo = c.RecNo
+                        WHERE d.Company = p_company AND d.RefRecNo = s.Document
+                          AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex)))
+         ORDER BY s.Ordinal LIMIT 1;
+        RAISE EXCEPTION '%', 'سند انبار شماره ' || coalesce(v_held::text, '')
+                             || ' در جای دیگر درحال صدور به حسابداری می باشد'
+            USING ERRCODE = 'lock_not_available';
+    END;
+    -- the lines are the met rows'
+    DELETE FROM pg_temp.Tmp_Clr_PostRows r WHERE NOT r.Met;
 
     -- A row given no account of its own (the automatic assignment not run since it was saved) takes the one
     -- that assignment gives it by its kind, looked up once per kind, item, project and cost centre.
@@ -188,7 +225,7 @@ BEGIN
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
          RNFormal, StateFormal, RNCostCenter, RNProject, RefRecNo, DRecNo, RNMoein, Debtor, Creditor, VDebtor,
          VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,
-         DRNGroupCostFormal, NameState, NameKind, DocumentNo)
+         DRNGroupCostFormal, NameState, NameKind, DocumentNo, FirstRefRecNo, FirstDRecNo)
     SELECT p_company, p_user, r.Kind, r.PriceKind, r.DateDetection, r.NoDetection, l.Role, r.Cellar, r.RNObject,
            l.Formal, CASE WHEN l.Stock THEN 9 ELSE lf.StateFormal END,
            r.CostCenter, r.Project, r.Document, r.DRecNo, l.Moein,
@@ -205,18 +242,51 @@ BEGIN
                format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing)
                || Clr.Fun_PostingAccountWhere(p_company, l.Missing, 'warehouse', false, r.Kind, r.HeadFormalKind) END,
            CASE WHEN l.Groups THEN r.GroupFormal END, CASE WHEN l.Groups THEN r.GroupProject END,
-           CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, r.InventoryKind, r.DocumentNo
-      FROM (SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim,
-                   CASE WHEN r.Consignor IS NOT NULL AND r.PriceKind = 3 THEN r.Consignor ELSE r.Counterpart END
-                       AS ConsignorRule,
-                   coalesce(r.Consignor, r.Counterpart) AS ConsignorOr, a.InventoryKind
-              FROM pg_temp.Tmp_Clr_PostRows r
-              -- (keys with -1 for none, so that the join hashes)
-              JOIN pg_temp.Tmp_Clr_PostAccounts a ON coalesce(a.RNObject, -1) = coalesce(r.RNObject, -1)
-                                                 AND coalesce(a.Cellar, -1) = coalesce(r.Cellar, -1)
-                                                 AND coalesce(a.Project, -1) = coalesce(r.Project, -1)
-                                                 AND coalesce(a.CostCenter, -1) = coalesce(r.CostCenter, -1)
-                                                 AND a.Purchase = (r.Kind IN (1002, 1003, 1081, 1082))) r
+           CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, r.InventoryKind, r.DocumentNo, r.FirstDocument,
+           r.FirstDRecNo
+      FROM (WITH j AS (
+                SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim,
+                       CASE WHEN r.Consignor IS NOT NULL AND r.PriceKind = 3 THEN r.Consignor ELSE r.Counterpart END
+                           AS ConsignorRule,
+                       coalesce(r.Consignor, r.Counterpart) AS ConsignorOr, a.InventoryKind,
+                       -- a row of the general and custody families whose every line the options group and
+                       -- whose accounts are all there is pooled (below)
+                       v_pool AND r.Kind BETWEEN 1001 AND 1160 AND r.Kind NOT IN (1002, 1003, 1081, 1082)
+                       AND coalesce(r.RowMoein > 0 AND a.StockMoein > 0, false)
+                       AND (r.Kind NOT IN (1006, 1085, 1045, 1125) OR coalesce(0 < ALL (v_custody), false))
+                           AS Pooled
+                  FROM pg_temp.Tmp_Clr_PostRows r
+                  -- (keys with -1 for none, so that the join hashes)
+                  JOIN pg_temp.Tmp_Clr_PostAccounts a ON coalesce(a.RNObject, -1) = coalesce(r.RNObject, -1)
+                                                     AND coalesce(a.Cellar, -1) = coalesce(r.Cellar, -1)
+                                                     AND coalesce(a.Project, -1) = coalesce(r.Project, -1)
+                                                     AND coalesce(a.CostCenter, -1) = coalesce(r.CostCenter, -1)
+                                                     AND a.Purchase = (r.Kind IN (1002, 1003, 1081, 1082)))
+            SELECT j.Document, j.Document AS FirstDocument, j.DRecNo, j.DRecNo AS FirstDRecNo, j.DocumentNo, j.Kind,
+                   j.DateDetection, j.NoDetection, j.Row, j.RNObject, j.Cellar, j.PriceKind, j.Tot, j.P, j.C, j.G,
+                   j.T, j.L, j.D, j.V, j.R, j.Valuta, j.S, j.RowMoein, j.HeadFormalKind, j.OwnDes, j.A,
+                   j.RowFormal, j.Counterpart, j.Project, j.CostCenter, j.GroupFormal, j.GroupProject, j.GroupCost,
+                   j.NameState, j.ENDebtor, j.ENCreditor, j.ENBelong, j.StockMoein, j.Estimated, j.Prepaid,
+                   j.Interim, j.ConsignorRule, j.ConsignorOr, j.InventoryKind
+              FROM j WHERE NOT j.Pooled
+            UNION ALL
+            -- The pooled rows summed per line key before their lines are made: each of their lines is grouped
+            -- by the options, by a key these columns hold (the sign of the value included: it chooses the
+            -- side, and a line of 0 is not written), so a pool's line is the sum of its rows' lines; the
+            -- grouping's maximums and minimums are taken here of the same values (a side's text cut as
+            -- the lines cut it). No pooled line lacks an account, so none carries a missing-account reason.
+            SELECT max(j.Document), min(j.Document), max(j.DRecNo), min(j.DRecNo), max(j.DocumentNo), j.Kind,
+                   max(j.DateDetection), max(j.NoDetection), NULL, max(j.RNObject), j.Cellar, max(j.PriceKind),
+                   sum(j.Tot), 0, 0, 0, 0, 0, 0, sum(abs(j.V)), j.R, j.Valuta, 0, j.RowMoein, NULL, NULL, true,
+                   j.RowFormal, j.Counterpart, j.Project, j.CostCenter, max(j.GroupFormal), max(j.GroupProject),
+                   max(j.GroupCost), max(j.NameState),
+                   to_jsonb(max(left(coalesce(j.ENDebtor #>> '{}', j.OwnDes), 500))),
+                   to_jsonb(max(left(coalesce(j.ENCreditor #>> '{}', j.OwnDes), 500))), NULL, j.StockMoein,
+                   NULL, NULL, NULL, NULL, NULL, max(j.InventoryKind)
+              FROM j WHERE j.Pooled
+             GROUP BY j.Kind, sign(j.Tot), j.Cellar, j.CostCenter, j.Project, j.Valuta, j.R, j.StockMoein,
+                      j.RowMoein, j.RowFormal, j.Counterpart,
+                      CASE WHEN p_indexinv = 3 THEN j.RNObject END, CASE WHEN p_indexinv = 2 THEN j.Document END) r
      -- Each family's lines as selects joined by UNION ALL, not a VALUES list: a VALUES list that reads the row
      -- is compiled again for every row.
      CROSS JOIN LATERAL (
@@ -297,7 +367,7 @@ coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, f
     SELECT CASE WHEN bool_or(r.PriceKind = 3) THEN 1 ELSE 0 END INTO v_repair FROM pg_temp.Tmp_Clr_PostRows r;
     RETURN QUERY SELECT coalesce(v_repair, 0);
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_CreateDocument(integer, integer, integer[], integer[]) FROM PUBLIC;
+REVOKE ALL ON FUNCTION Clr.SP_CreateDocument(integer, integer, integer[], integer[], integer, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.SP_CreateDocument IS
     'Writes the raw voucher lines of priced warehouse documents for a user''s posting run; the contract is in the file''s head. Called by Clr.SP_BuildPosting.';

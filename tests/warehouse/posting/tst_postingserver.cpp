@@ -721,6 +721,112 @@ private Q_SLOTS:
         QVERIFY2(grouped.contains(QStringLiteral("permission")), qPrintable(grouped));
     }
 
+    // Each grouping option gives the same lines whether a run's rows are summed before their lines are made
+    // or line by line: a row lacking an account keeps its own line and reason, a decreasing row its side.
+    void groupedLines_data()
+    {
+        QTest::addColumn<int>("inventory");
+        QTest::addColumn<int>("counterpart");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("largest");
+        const QString rows =
+            QStringLiteral("4:20:0:15:|4:20:0:25:|4:20:20:0:|4:20:30:0:|4:20:40:0:|4:20:100:0:");
+        const QString grouped = QStringLiteral("4:20:0:15:|4:20:0:25:|4:20:190:0:");
+        QTest::newRow("row by row")
+            << 0 << 0
+            << QStringLiteral("1::0:20:*|1:10:0:30:|1:10:0:40:|1:10:0:100:|1:10:15:0:|1:10:25:0:|") + rows
+            << QStringLiteral("5");
+        QTest::newRow("stock only") << 4 << 0
+                                    << QStringLiteral("1::0:20:*|1:10:0:170:|1:10:15:0:|1:10:25:0:|") + rows
+                                    << QStringLiteral("5");
+        QTest::newRow("all") << 4 << 1
+                             << QStringLiteral("1::0:20:*|1:10:0:170:|1:10:15:0:|1:10:25:0:|") + grouped
+                             << QStringLiteral("6");
+        QTest::newRow("warehouse") << 1 << 1
+                                   << QStringLiteral("1::0:20:*|1:10:0:170:|1:10:15:0:|1:10:25:0:|") + grouped
+                                   << QStringLiteral("6");
+        QTest::newRow("document")
+            << 2 << 1 << QStringLiteral("1::0:20:*|1:10:0:30:|1:10:0:140:|1:10:15:0:|1:10:25:0:|") + grouped
+            << QStringLiteral("6");
+        QTest::newRow("item") << 3 << 1
+                              << QStringLiteral("1::0:20:*|1:10:0:40:|1:10:0:130:|1:10:15:0:|1:10:25:0:|") +
+                                     grouped
+                              << QStringLiteral("6");
+    }
+    void groupedLines()
+    {
+        QFETCH(int, inventory);
+        QFETCH(int, counterpart);
+        QFETCH(QString, lines);
+        QFETCH(QString, largest);
+        pDocument(5, 1122, {{1, QStringLiteral("100")}, {2, QStringLiteral("40")}}, Usage);
+        // item 3's group has no stock account
+        pDocument(6, 1122, {{1, QStringLiteral("30")}, {3, QStringLiteral("20")}}, Usage);
+        pDocument(7, 1012, {{2, QStringLiteral("25")}}, Usage);
+        pDocument(8, 1122, {{1, QStringLiteral("-15")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                                        "Clr.SP_BuildPosting(1, '{5,6,7,8}', NULL, ?, ?, 0, 0, 0)"),
+                         {inventory, counterpart}),
+                 QStringLiteral("230/230"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws(':', IndexKind, coalesce(nullif(RNMoein, 0)::text, ''), "
+                "trim_scale(Debtor), "
+                "trim_scale(Creditor), coalesce(Error, '')), '|' ORDER BY IndexKind, coalesce(RNMoein, 0), "
+                "Debtor, Creditor) FROM Tbl_Clr_TempAccounting")),
+            lines);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempAccounting WHERE Error = '*' AND "
+                                       "DesError LIKE 'سند 6 ردیف 2: %'")),
+                 QStringLiteral("1"));
+        // the text of the largest counterpart line: its documents' greatest
+        QVERIFY(fValue(QStringLiteral("SELECT Des FROM Tbl_Clr_TempAccounting WHERE IndexKind = 4 "
+                                      "ORDER BY Debtor DESC LIMIT 1"))
+                    .endsWith(QStringLiteral("شماره ") + largest));
+    }
+
+    // A grouped line the ledger would refuse names its document and row only when it is one document's or
+    // one row's, however its rows were summed.
+    void groupedLineNamesItsRows_data()
+    {
+        QTest::addColumn<int>("grouped");
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("two documents") << 1 << QStringLiteral("'{5,6}'") << QString();
+        QTest::newRow("one document of two rows") << 1 << QStringLiteral("'{5}'") << QStringLiteral("سند 5");
+        QTest::newRow("one row") << 1 << QStringLiteral("'{6}'") << QStringLiteral("سند 6 ردیف 1");
+        QTest::newRow("row by row") << 0 << QStringLiteral("'{5}'")
+                                    << QStringLiteral("سند 5 ردیف 1|سند 5 ردیف 2");
+    }
+    void groupedLineNamesItsRows()
+    {
+        QFETCH(int, grouped);
+        QFETCH(QString, documents);
+        QFETCH(QString, named);
+        // the rows' counter account asks for a detail account none of them has
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Acc_DefineMoein SET Formal = '{1}' WHERE Company = 1 AND RecNo = 20")));
+        auto restore = qScopeGuard([] {
+            fRun(QStringLiteral(
+                "UPDATE Tbl_Acc_DefineMoein SET Formal = '' WHERE Company = 1 AND RecNo = 20"));
+        });
+        pDocument(5, 1122, {{1, QStringLiteral("100")}, {2, QStringLiteral("40")}}, Usage);
+        pDocument(6, 1122, {{1, QStringLiteral("30")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QVERIFY(
+            !fAsMain(QStringLiteral("SELECT SumDebtor FROM Clr.SP_BuildPosting(1, %1, NULL, ?, ?, 0, 0, 0)")
+                         .arg(documents),
+                     {grouped * 4, grouped})
+                 .startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(btrim(split_part(DesError, 'حساب', 1)), '|' ORDER BY "
+                     "DesError) FROM Tbl_Clr_TempAccounting WHERE IndexKind = 4 AND Error = '*'")),
+                 named);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempAccounting WHERE IndexKind = 4 AND "
+                                       "(Error IS NULL OR DesError NOT LIKE '%کد تفضیلی%')")),
+                 QStringLiteral("0"));
+    }
+
     // The account of each role: exactly the map row meant, 0 or NULL where the lookup says so.
     void lookup_data()
     {
