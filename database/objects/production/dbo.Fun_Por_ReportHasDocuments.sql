@@ -7,27 +7,32 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Por_ReportHasDocuments(p_company integer, p_r
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_report record;
+    v_products integer[];
 BEGIN
     SELECT r.ReportNo, r.FiscalYear INTO v_report FROM Tbl_Por_DailyReport r
      WHERE r.Company = p_company AND r.RecNo = p_recno;
+    -- The look-ups take indexes led by the number or the row key (patch 5252). By the number, the company
+    -- stays in the search: a number recurs in every company. The rows' keys (a key recurs once a company)
+    -- name the key alone below OFFSET 0 and check the company on what they find, so that no plan can take an index led by the company
+    -- (the planner did, on a new company's first reports, and read every report-based row of it).
     IF v_report.ReportNo IS NOT NULL
        AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    WHERE d.Company = p_company AND d.IndexAdvert = 4002 AND d.AdvertNo = v_report.ReportNo::bigint
-                      AND d.DFiscalYear = v_report.FiscalYear) THEN
+                    WHERE d.IndexAdvert = 4002 AND d.AdvertNo = v_report.ReportNo::bigint
+                      AND d.DFiscalYear = v_report.FiscalYear AND d.Company = p_company) THEN
         RETURN true;
     END IF;
-    RETURN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    WHERE d.Company = p_company AND d.IndexAdvert = 4002
-                      AND d.RecNoAdvert = ANY (ARRAY(SELECT p.DRecNo FROM Tbl_Por_ProductionObject p
-                                                      WHERE p.Company = p_company AND p.RefRecNo = p_recno))
-                      AND Clr.Fun_BaseReportProducts(d.DIndexDocument))
-        OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    WHERE d.Company = p_company AND d.IndexAdvert = 4002
-                      AND d.RecNoAdvert = ANY (ARRAY(SELECT w.RowID FROM Tbl_Por_ProductionObject p
-                                                       JOIN Tbl_Por_WasterObject w
-                                                         ON w.Company = p.Company AND w.RefDRecNo = p.DRecNo
-                                                      WHERE p.Company = p_company AND p.RefRecNo = p_recno))
-                      AND NOT Clr.Fun_BaseReportProducts(d.DIndexDocument));
+    v_products := ARRAY(SELECT p.DRecNo FROM Tbl_Por_ProductionObject p
+                         WHERE p.Company = p_company AND p.RefRecNo = p_recno);
+    RETURN EXISTS (SELECT 1 FROM (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
+                                   WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = ANY (v_products) OFFSET 0) d
+                    WHERE d.Company = p_company AND Clr.Fun_BaseReportProducts(d.DIndexDocument))
+        OR EXISTS (SELECT 1 FROM (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
+                                   WHERE d.IndexAdvert = 4002
+                                     AND d.RecNoAdvert = ANY (ARRAY(SELECT w.RowID FROM Tbl_Por_WasterObject w
+                                                                     WHERE w.RefDRecNo = ANY (v_products)
+                                                                       AND w.Company = p_company))
+                                  OFFSET 0) d
+                    WHERE d.Company = p_company AND NOT Clr.Fun_BaseReportProducts(d.DIndexDocument));
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_ReportHasDocuments(integer, integer) FROM PUBLIC;
 
