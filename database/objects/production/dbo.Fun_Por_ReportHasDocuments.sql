@@ -16,7 +16,7 @@ DECLARE
 BEGIN
     SELECT r.ReportNo, r.FiscalYear INTO v_report FROM Tbl_Por_DailyReport r
      WHERE r.Company = p_company AND r.RecNo = p_recno;
-    -- The look-ups take indexes led by the number or the row key (patch 5252). By the number, the company
+    -- The look-ups take indexes led by the number or the row key. By the number, the company
     -- stays in the search: a number recurs in every company. The rows' keys (a key recurs once a company)
     -- are looked up one at a time, each by the key alone below OFFSET 0, the company checked on what it
     -- finds: a look-up of them all at once took, on a new company's first reports, a scan of the whole of
