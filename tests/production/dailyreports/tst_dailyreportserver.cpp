@@ -373,6 +373,7 @@ DECLARE
     v_product integer;
     v_waster integer;
     v_seen text;
+    v_step integer;
 BEGIN
     SELECT r.RecNo, p.DRecNo, w.RowID INTO v_report, v_product, v_waster
       FROM Tbl_Por_DailyReport r
@@ -389,27 +390,23 @@ BEGIN
            (2, 951, 1, '1403/01/01', '1403/02/10', 1, 1001, 502, 1),
            (1, 952, 99, '1403/01/01', '1403/02/10', 1, 1005, 502, 1),
            (1, 953, 99, '1403/01/01', '1403/02/10', 1, 1121, 500, 1);
-    INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue,
-                                        ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState,
-                                        DDocumentDate, DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo)
-    SELECT 2, 950 + k, 950 + k, 1, o, 101, 1, 1, 0, kind, 502, Clr.Fun_DefaultPlace(2, 502, o), 1,
-           '1403/02/10', '1403/01/01', 4002, key,
-           (SELECT r.ReportNo::bigint FROM Tbl_Por_DailyReport r WHERE r.Company = 1 AND r.RecNo = v_report)
-      FROM (VALUES (0, 40, 1005, v_product), (1, 20, 1001, v_waster)) x(k, o, kind, key);
-    SELECT dbo.Fun_Por_ReportHasDocuments(1, v_report)::text INTO v_seen;
-    INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue,
-                                        ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState,
-                                        DDocumentDate, DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo)
-    VALUES (1, 953, 953, 1, 20, 101, 1, 1, 0, 1121, 500, Clr.Fun_DefaultPlace(1, 500, 20), 1, '1403/02/10',
-            '1403/01/01', 4002, v_waster, 0);
-    SELECT v_seen || ' ' || dbo.Fun_Por_ReportHasDocuments(1, v_report)::text INTO v_seen;
-    DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 953;
-    INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue,
-                                        ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState,
-                                        DDocumentDate, DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo)
-    VALUES (1, 952, 952, 1, 40, 101, 1, 1, 0, 1005, 502, Clr.Fun_DefaultPlace(1, 502, 40), 1, '1403/02/10',
-            '1403/01/01', 4002, v_product, 0);
-    SELECT v_seen || ' ' || dbo.Fun_Por_ReportHasDocuments(1, v_report)::text INTO v_seen;
+    -- First another company's rows by the report's keys and number, then the company's own issue by the
+    -- consumption row, then (that one gone) its own receipt by the product row.
+    FOR v_step IN 0..2 LOOP
+        DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo IN (952, 953);
+        INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue,
+                                            ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState,
+                                            DDocumentDate, DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo)
+        SELECT x.c, x.d, x.d, 1, x.o, 101, 1, 1, 0, x.kind, x.cellar, Clr.Fun_DefaultPlace(x.c, x.cellar, x.o), 1,
+               '1403/02/10', '1403/01/01', 4002, x.key,
+               CASE WHEN x.c = 2 THEN (SELECT r.ReportNo::bigint FROM Tbl_Por_DailyReport r
+                                        WHERE r.Company = 1 AND r.RecNo = v_report) ELSE 0 END
+          FROM (VALUES (0, 2, 950, 40, 1005, 502, v_product), (0, 2, 951, 20, 1001, 502, v_waster),
+                       (1, 1, 953, 20, 1121, 500, v_waster), (2, 1, 952, 40, 1005, 502, v_product))
+               x(step, c, d, o, kind, cellar, key)
+         WHERE x.step = v_step;
+        SELECT concat_ws(' ', v_seen, dbo.Fun_Por_ReportHasDocuments(1, v_report)::text) INTO v_seen;
+    END LOOP;
     RAISE EXCEPTION 'seen: %', v_seen;
 END $$)");
         const QString seen = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), block).error();
