@@ -4,30 +4,44 @@
 -- Each look-up is by the warehouse rows' keys (the report's number, its rows' keys), so that it costs the
 -- same however many documents the company holds, whatever the planner knows of the tables.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_ReportHasDocuments(p_company integer, p_recno integer)
-RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+    -- Each call is planned for its own keys and the tables as they are: a plan kept from a new company's
+    -- first reports scanned the whole of the small report-row index for every later report (bench_dailyreport:
+    -- 2.8 ms a call against 0.3 ms). The function reads only, and fires nothing the setting could reach.
+    SET plan_cache_mode = force_custom_plan AS $$
 DECLARE
     v_report record;
+    v_products integer[];
+    v_consumption integer[];
 BEGIN
     SELECT r.ReportNo, r.FiscalYear INTO v_report FROM Tbl_Por_DailyReport r
      WHERE r.Company = p_company AND r.RecNo = p_recno;
+    -- The look-ups take indexes led by the number or the row key. By the number, the company
+    -- stays in the search: a number recurs in every company. The rows' keys (a key recurs once a company)
+    -- are looked up one at a time, each by the key alone below OFFSET 0, the company checked on what it
+    -- finds: a look-up of them all at once took, on a new company's first reports, a scan of the whole of
+    -- the small report-row index, and read every report-based row of the company for each later report.
     IF v_report.ReportNo IS NOT NULL
        AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    WHERE d.Company = p_company AND d.IndexAdvert = 4002 AND d.AdvertNo = v_report.ReportNo::bigint
-                      AND d.DFiscalYear = v_report.FiscalYear) THEN
+                    WHERE d.IndexAdvert = 4002 AND d.AdvertNo = v_report.ReportNo::bigint
+                      AND d.DFiscalYear = v_report.FiscalYear AND d.Company = p_company) THEN
         RETURN true;
     END IF;
-    RETURN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    WHERE d.Company = p_company AND d.IndexAdvert = 4002
-                      AND d.RecNoAdvert = ANY (ARRAY(SELECT p.DRecNo FROM Tbl_Por_ProductionObject p
-                                                      WHERE p.Company = p_company AND p.RefRecNo = p_recno))
-                      AND Clr.Fun_BaseReportProducts(d.DIndexDocument))
-        OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    WHERE d.Company = p_company AND d.IndexAdvert = 4002
-                      AND d.RecNoAdvert = ANY (ARRAY(SELECT w.RowID FROM Tbl_Por_ProductionObject p
-                                                       JOIN Tbl_Por_WasterObject w
-                                                         ON w.Company = p.Company AND w.RefDRecNo = p.DRecNo
-                                                      WHERE p.Company = p_company AND p.RefRecNo = p_recno))
-                      AND NOT Clr.Fun_BaseReportProducts(d.DIndexDocument));
+    v_products := ARRAY(SELECT p.DRecNo FROM Tbl_Por_ProductionObject p
+                         WHERE p.Company = p_company AND p.RefRecNo = p_recno);
+    IF EXISTS (SELECT 1 FROM unnest(v_products) k(Key)
+                CROSS JOIN LATERAL (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
+                                     WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = k.Key OFFSET 0) d
+               WHERE d.Company = p_company AND Clr.Fun_BaseReportProducts(d.DIndexDocument)) THEN
+        RETURN true;
+    END IF;
+    v_consumption := ARRAY(SELECT w.RowID FROM unnest(v_products) k(Key)
+                            CROSS JOIN LATERAL (SELECT w.RowID FROM Tbl_Por_WasterObject w
+                                                 WHERE w.RefDRecNo = k.Key AND w.Company = p_company OFFSET 0) w);
+    RETURN EXISTS (SELECT 1 FROM unnest(v_consumption) k(Key)
+                    CROSS JOIN LATERAL (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
+                                         WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = k.Key OFFSET 0) d
+                   WHERE d.Company = p_company AND NOT Clr.Fun_BaseReportProducts(d.DIndexDocument));
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_ReportHasDocuments(integer, integer) FROM PUBLIC;
 

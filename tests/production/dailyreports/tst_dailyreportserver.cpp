@@ -360,6 +360,59 @@ private Q_SLOTS:
         QVERIFY(!fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00"))).isEmpty());
     }
 
+    // Warehouse rows found by a report's row keys hold the report only in its own company: another company's
+    // rows on the same keys (its keys are its own) and number leave it open; the company's own rows hold it,
+    // a receipt by its product row and an issue by its consumption row alike. Run in one block that rolls
+    // back, giving what the check said each time.
+    void documentsOfAnotherCompanyHoldNoReport()
+    {
+        pRestoreInstallation();
+        const QString block = QStringLiteral(R"(DO $$
+DECLARE
+    v_report integer;
+    v_product integer;
+    v_waster integer;
+    v_seen text;
+    v_step integer;
+BEGIN
+    SELECT r.RecNo, p.DRecNo, w.RowID INTO v_report, v_product, v_waster
+      FROM Tbl_Por_DailyReport r
+      JOIN Tbl_Por_ProductionObject p ON p.Company = r.Company AND p.RefRecNo = r.RecNo
+      JOIN Tbl_Por_WasterObject w ON w.Company = p.Company AND w.RefDRecNo = p.DRecNo
+     WHERE r.Company = 1 ORDER BY r.RecNo, p.DRecNo, w.RowID LIMIT 1;
+    INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)
+    VALUES (40, 2, '4040', 'میز', 101), (20, 2, '2020', 'تخته', 101);
+    INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, AllowNegative)
+    VALUES (502, 2, '502', 'انبار محصول', '502', 0);
+    INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, IndexDocument,
+                                      RNCellar, IndexState)
+    VALUES (2, 950, 1, '1403/01/01', '1403/02/10', 1, 1005, 502, 1),
+           (2, 951, 1, '1403/01/01', '1403/02/10', 1, 1001, 502, 1),
+           (1, 952, 99, '1403/01/01', '1403/02/10', 1, 1005, 502, 1),
+           (1, 953, 99, '1403/01/01', '1403/02/10', 1, 1121, 500, 1);
+    -- First another company's rows by the report's keys and number, then the company's own issue by the
+    -- consumption row, then (that one gone) its own receipt by the product row.
+    FOR v_step IN 0..2 LOOP
+        DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo IN (952, 953);
+        INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue,
+                                            ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState,
+                                            DDocumentDate, DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo)
+        SELECT x.c, x.d, x.d, 1, x.o, 101, 1, 1, 0, x.kind, x.cellar, Clr.Fun_DefaultPlace(x.c, x.cellar, x.o), 1,
+               '1403/02/10', '1403/01/01', 4002, x.key,
+               CASE WHEN x.c = 2 THEN (SELECT r.ReportNo::bigint FROM Tbl_Por_DailyReport r
+                                        WHERE r.Company = 1 AND r.RecNo = v_report) ELSE 0 END
+          FROM (VALUES (0, 2, 950, 40, 1005, 502, v_product), (0, 2, 951, 20, 1001, 502, v_waster),
+                       (1, 1, 953, 20, 1121, 500, v_waster), (2, 1, 952, 40, 1005, 502, v_product))
+               x(step, c, d, o, kind, cellar, key)
+         WHERE x.step = v_step;
+        SELECT concat_ws(' ', v_seen, dbo.Fun_Por_ReportHasDocuments(1, v_report)::text) INTO v_seen;
+    END LOOP;
+    RAISE EXCEPTION 'seen: %', v_seen;
+END $$)");
+        const QString seen = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), block).error();
+        QVERIFY2(seen.contains(QStringLiteral("seen: false true true")), qPrintable(seen));
+    }
+
     // The documents go through the warehouse save: a product receipt of the confirmed quantity and a
     // consumption issue on its row, their rows costed to the report's station and project, the stock moved;
     // the report is then frozen, and a second run refused. A refused issue (more than the stock) leaves no
