@@ -118,9 +118,10 @@ int main(int argc, char **argv)
             fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(?, '1403', NULL, true)"),
                       {Company});
 
-        // Taken in turns, best of many: the machine's other work weighs on both alike.
+        // Taken in turns, best of many: the machine's other work weighs on both alike. Every column is
+        // counted, as the window reads them: a bare count lets the planner leave out the stock and units.
         const QString forecastSql =
-            QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(?, '1403', NULL, true)");
+            QStringLiteral("SELECT count(f.*) FROM dbo.SP_Por_GetConSumption(?, '1403', NULL, true) f");
         // The same walk bare: each component's quantity is the level above's times its consumption (no
         // waste, as the forecast counts the need), a component with a method goes down through its item's
         // tree, and the bottom materials' quantities are summed per item.

@@ -168,7 +168,7 @@ private Q_SLOTS:
     // units included) less the year's stock, as an independent walk by the paths works them out.
     // The forecast worked by hand. Product 1 (method 1): 2 of A (20) with 10% waste, 0.5 of B (21) in its
     // second unit (cartons), 2 of sub-assembly C (10, method 1: 3 of M, 30), and a service that drops out;
-    // product 2: 1 of A. Order 7 has 10 of product 1 and 4 of product 2, order 8 one of product 1. Stock of
+    // product 2: 1 of A, by a making method A has no tree for (listed all the same). Order 7 has 10 of product 1 and 4 of product 2, order 8 one of product 1. Stock of
     // A: 8 in and 3 out of warehouse 1, 30 in warehouse 2 (a row of kind 1161 counts for nothing); of B 2
     // cartons in warehouse 2. Waste is not applied; B's need and stock are in cartons; A's stock counts once
     // in order 7 though both its rows use it.
@@ -212,7 +212,7 @@ private Q_SLOTS:
             "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 21, 502, NULL, 0.5, 0, 0, 1, 1);"
             "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 10, 501, NULL, 2, 0, 1, 1, 1);"
             "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 2, 5, 501, NULL, 1, 0, 0, 1, 1);"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 20, 501, NULL, 1, 0, 0, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 20, 501, NULL, 1, 0, 1, 1, 1);"
             "UPDATE Tbl_Por_NewProductTree SET RNScruple = 501 WHERE RNScruple IS NULL AND Parent <> 0;"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DFiscalYear, "
             "RNObject, PriValue, ForValue, DRNCellar, DIndexState) VALUES "
