@@ -109,6 +109,28 @@ QString fValueDrift()
                        "Tot <> 0))) d"));
 }
 
+// Items 21, 22 and 23 of warehouse 500 priced in one batch while another session holds the row holdSql
+// locks (past a lock time-out of 300 ms): each item's key, whether it stopped and its failure's code
+// ("21:f: 22:f:55P03"); empty when the hold could not be taken.
+QString fBatchWhileHeld(const QString &holdSql)
+{
+    QString result;
+    {
+        QSqlDatabase holder = QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
+        QSqlQuery hold(holder);
+        if (holder.open() && hold.exec(QStringLiteral("BEGIN")) && hold.exec(holdSql) && hold.next()) {
+            fRun(QStringLiteral("SET lock_timeout = '300ms'"));
+            result = fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, BreakPricing, "
+                                           "FailureCode), ' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, "
+                                           "ARRAY[21, 22, 23], '1403/12/29', true, 1)"));
+            fRun(QStringLiteral("RESET lock_timeout"));
+        }
+        hold.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    return result;
+}
+
 QString fStates(const QString &table, const QString &column, const QString &key, const QString &keys)
 {
     return fValue(QStringLiteral(
@@ -1599,23 +1621,8 @@ private Q_SLOTS:
             pDocument(200 + 2 * k, 1122, QStringLiteral("1403/02/02"), Cellar, true,
                       {{2000 + 20 * k + 2, 20 + k, 4}});
         }
-        QString result;
-        {
-            QSqlDatabase holder =
-                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
-            QVERIFY(holder.open());
-            QSqlQuery hold(holder);
-            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
-            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = 204 FOR UPDATE")));
-            QVERIFY(fRun(QStringLiteral("SET lock_timeout = '300ms'")));
-            result = fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, BreakPricing, FailureCode), "
-                                           "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[21, 22, 23], "
-                                           "'1403/12/29', true, 1)"));
-            QVERIFY(fRun(QStringLiteral("RESET lock_timeout")));
-            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-        QCOMPARE(result, QStringLiteral("21:f: 22:f:55P03"));
+        QCOMPARE(fBatchWhileHeld(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = 204 FOR UPDATE")),
+                 QStringLiteral("21:f: 22:f:55P03"));
         QCOMPARE(fCard(21), QStringLiteral("2021:1000 2022:400"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject IN (22, 23)")),
                  QStringLiteral("0"));
@@ -1639,25 +1646,9 @@ private Q_SLOTS:
         pDocument(320, 1012, QStringLiteral("1403/02/03"), Cellar, true, {{3201, 22, 2}});
         // (the price rows' counter there to be held)
         QVERIFY(!fValue(QStringLiteral("SELECT Main.Fun_TakeKeys(1, 'dbo', 'Tbl_Clr_DetailPrice', 1)")).isEmpty());
-        QString result;
-        {
-            QSqlDatabase holder =
-                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
-            QVERIFY(holder.open());
-            QSqlQuery hold(holder);
-            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
-            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Main.Tbl_GeneratePK WHERE Company = 1 AND SchemaName = "
-                                             "'dbo' AND TableName = 'tbl_clr_detailprice' FOR UPDATE")));
-            QVERIFY(hold.next());
-            QVERIFY(fRun(QStringLiteral("SET lock_timeout = '300ms'")));
-            result = fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, BreakPricing, FailureCode), "
-                                           "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[21, 22, 23], "
-                                           "'1403/12/29', true, 1)"));
-            QVERIFY(fRun(QStringLiteral("RESET lock_timeout")));
-            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-        QCOMPARE(result, QStringLiteral("21:f: 22:f:55P03"));
+        QCOMPARE(fBatchWhileHeld(QStringLiteral("SELECT 1 FROM Main.Tbl_GeneratePK WHERE Company = 1 AND SchemaName = "
+                                                "'dbo' AND TableName = 'tbl_clr_detailprice' FOR UPDATE")),
+                 QStringLiteral("21:f: 22:f:55P03"));
         QCOMPARE(fCard(21), QStringLiteral("3011:1000 3012:400"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject IN (22, 23)")),
                  QStringLiteral("0"));
