@@ -396,6 +396,128 @@ private Q_SLOTS:
         QCOMPARE(windowVersions(table, ours).at(1).line, expected.at(1));
     }
 
+    // Each statement's records hold exactly what its rows were before and after it, worked out here from
+    // the table's rows around it: an insert the new rows' keys, a change each touched row's key and the
+    // columns it gave another value (nulls included; none for a row set to what it had), a delete each
+    // row's key and whole before-image. A few rows and many, a narrow table and a wide one.
+    void recordsOfEachStatement_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("touched");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("records");
+        // %1 the table, %2 its number column, %3 the rows' count
+        struct Shape
+        {
+            const char *name;
+            QString table;
+            QString keys;
+            QString number;
+            QString insert;
+            QStringList changes;
+            QString deleted;
+        };
+        const QList<Shape> shapes{
+            {"narrow", QStringLiteral("Tbl_Test_HistorySingle"), QStringLiteral("{code}"), QStringLiteral("Code"),
+             QStringLiteral("INSERT INTO %1 (%2, Company, Name, Amount) SELECT 100 + g, 1, 'x' || g, g "
+                            "FROM generate_series(1, %3) g"),
+             {QStringLiteral("Name = Name || 'y'"),
+              QStringLiteral("Amount = CASE WHEN Code % 2 = 0 THEN NULL ELSE 7 END, Note = CASE WHEN Code % 3 = 0 "
+                             "THEN 'n' END, Name = 'z'"),
+              QStringLiteral("Name = Name, Amount = Amount")},
+             QStringLiteral("-")},
+            {"wide", QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("{company,recno}"),
+             QStringLiteral("RecNo"),
+             QStringLiteral("INSERT INTO %1 (Company, %2, NamePersona) SELECT 1, 100 + g, 'x' || g "
+                            "FROM generate_series(1, %3) g"),
+             {QStringLiteral("FamilyPersona = 'f' || RecNo"),
+              QStringLiteral("FamilyPersona = CASE WHEN RecNo % 2 = 0 THEN NULL ELSE 'q' END, NamePersona = 'g', "
+                             "CodePersona = RecNo::text"),
+              QStringLiteral("NamePersona = NamePersona")},
+             QStringLiteral("id")}};
+        const char *changes[] = {"one column", "several and nulls", "none"};
+        for (const Shape &shape : shapes) {
+            for (int n : {3, 40}) {
+                const QString of = QString::number(n);
+                const QString touched = QStringLiteral("%1 <= %2").arg(shape.number, of);
+                const auto add = [&](const char *name, const QString &statement, const QString &rows, int action,
+                                     const QString &records) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(name),
+                                                                           QString::fromLatin1(shape.name), of)))
+                        << shape.table << shape.keys << statement.arg(shape.table, shape.number, of) << rows
+                        << action << records;
+                };
+                add("insert", shape.insert, QStringLiteral("false"), 1, QStringLiteral("1 1:1:-:%1").arg(of));
+                for (int i = 0; i < 3; ++i)
+                    add(changes[i], QStringLiteral("UPDATE %1 SET ") + shape.changes[i] + u" WHERE %2 <= %3",
+                        touched, 2, QStringLiteral("1 2:1:-:%1").arg(of));
+                add("delete", QStringLiteral("DELETE FROM %1 WHERE %2 <= %3"), touched, 3,
+                    QStringLiteral("%1 3:1:%2:1").arg(of, shape.deleted));
+            }
+        }
+    }
+    void recordsOfEachStatement()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, keys);
+        QFETCH(QString, statement);
+        QFETCH(QString, touched);
+        QFETCH(int, action);
+        QFETCH(QString, records);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name, Amount, Note) "
+            "SELECT g, 1, 'n' || g, CASE WHEN g % 4 <> 0 THEN g * 1.5 END, CASE WHEN g % 5 = 0 THEN 't' END "
+            "FROM generate_series(1, 50) g; "
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona, FamilyPersona) "
+            "SELECT 1, g, 'n' || g, CASE WHEN g % 3 <> 0 THEN 'f' END FROM generate_series(1, 50) g; "
+            "DROP TABLE IF EXISTS pg_temp.h_before, pg_temp.h_touched, pg_temp.h_after")));
+        const QString mark = fValue(QStringLiteral("SELECT coalesce(max(id_no), 0) FROM Tbl_Main_HistoryLog"));
+        QVERIFY(fRun(QStringLiteral("CREATE TEMP TABLE h_before AS SELECT to_jsonb(t) AS j FROM %1 t; "
+                                    "CREATE TEMP TABLE h_touched AS SELECT to_jsonb(t) AS j FROM %1 t WHERE %2; ")
+                         .arg(table, touched)));
+        QVERIFY(fRun(statement));
+        QVERIFY(fRun(QStringLiteral("CREATE TEMP TABLE h_after AS SELECT to_jsonb(t) AS j FROM %1 t").arg(table)));
+        const QString keyOf = QStringLiteral("(SELECT jsonb_object_agg(c, %1.j -> c) FROM unnest('%2'::text[]) c)")
+                                  .arg(QStringLiteral("%1"), keys);
+        // Each row the history names, by key: what it keeps of it ("-" for an insert's row).
+        const QString written = fValue(
+            QStringLiteral("SELECT string_agg(x.k::text || '=' || coalesce(CASE jsonb_typeof(h.row_value) "
+                           "WHEN 'array' THEN h.row_value -> (x.n::integer - 1) ELSE h.row_value END::text, "
+                           "'-'), ' ' ORDER BY x.k::text) FROM Tbl_Main_HistoryLog h "
+                           "CROSS JOIN jsonb_array_elements(h.row_keys) WITH ORDINALITY x(k, n) "
+                           "WHERE h.id_no > ?"),
+            {mark});
+        QString expected;
+        if (action == 1) {
+            expected = fValue(QStringLiteral("SELECT string_agg(k::text || '=-', ' ' ORDER BY k::text) FROM "
+                                             "(SELECT %1 AS k FROM h_after a) a WHERE k NOT IN "
+                                             "(SELECT %2 FROM h_before b)")
+                                  .arg(keyOf.arg(QStringLiteral("a")), keyOf.arg(QStringLiteral("b"))));
+        } else if (action == 2) {
+            expected = fValue(
+                QStringLiteral("SELECT string_agg(k::text || '=' || v::text, ' ' ORDER BY k::text) FROM "
+                               "(SELECT %1 AS k, (SELECT coalesce(jsonb_object_agg(e.key, e.value), '{}') "
+                               "FROM jsonb_each(b.j) e WHERE e.value IS DISTINCT FROM a.j -> e.key) AS v "
+                               "FROM h_touched b JOIN h_after a ON %1 = %2) x")
+                    .arg(keyOf.arg(QStringLiteral("b")), keyOf.arg(QStringLiteral("a"))));
+        } else {
+            expected = fValue(QStringLiteral("SELECT string_agg(k::text || '=' || v::text, ' ' ORDER BY k::text) "
+                                             "FROM (SELECT %1 AS k, jsonb_strip_nulls(b.j) AS v FROM h_touched b) x")
+                                  .arg(keyOf.arg(QStringLiteral("b"))));
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(written, expected);
+        // records: their number, then each kind as action:company:row number:rows named
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || string_agg(DISTINCT action_type || ':' || "
+                                       "coalesce(TableCompanyId::text, '-') || ':' || CASE WHEN TableId IS NULL "
+                                       "THEN '-' ELSE 'id' END || ':' || jsonb_array_length(row_keys), ' ') "
+                                       "FROM Tbl_Main_HistoryLog WHERE id_no > ?"),
+                        {mark}),
+                 records);
+    }
+
     // Records written before the keys hold their rows whole; a row that has both shows every version.
     void recordsOfBothForms()
     {
