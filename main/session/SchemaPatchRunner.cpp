@@ -55,14 +55,17 @@ QString exec(const QSqlDatabase &db, const QString &sql, const QVariantList &val
     return q.exec() ? QString() : errorOf(q);
 }
 
-QStringList column(const QSqlDatabase &db, const QString &sql)
+QStringList column(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
-    QStringList values;
+    QStringList cells;
     QSqlQuery q(db);
-    if (q.exec(sql))
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (q.exec())
         while (q.next())
-            values << q.value(0).toString();
-    return values;
+            cells << q.value(0).toString();
+    return cells;
 }
 
 bool tableExists(const QSqlDatabase &db, const QString &name)
@@ -125,16 +128,19 @@ const QStringList ModuleOrder{
     "base",   "main",    "accounting", "warehouse", "sales", "treasury",   "purchasing",  "payroll",
     "assets", "costing", "production", "budget",    "group", "statements", "replication", "cars"};
 
-// Object files by their own name ("dbo.SP_Acc_SaveDocument.sql" -> "objects/accounting/...").
-const QHash<QString, QString> &objectFilesByName()
+// Object files by their own name ("dbo.SP_Acc_SaveDocument.sql" -> "objects/accounting/..."), and by that
+// name in lower case, as the catalogue names the objects.
+const QHash<QString, QString> &objectFilesByName(bool lowerCase = false)
 {
-    static const QHash<QString, QString> files = [] {
-        QHash<QString, QString> byName;
-        for (const QString &file : SchemaPatchRunner::fObjectFiles())
-            byName.insert(QFileInfo(file).fileName(), file);
+    static const auto files = [] {
+        std::pair<QHash<QString, QString>, QHash<QString, QString>> byName;
+        for (const QString &file : SchemaPatchRunner::fObjectFiles()) {
+            byName.first.insert(QFileInfo(file).fileName(), file);
+            byName.second.insert(QFileInfo(file).fileName().toLower(), file);
+        }
         return byName;
     }();
-    return files;
+    return lowerCase ? files.second : files.first;
 }
 
 QString pathOf(const QString &file)
@@ -148,7 +154,8 @@ QString pathOf(const QString &file)
 QStringList tablesChanged(const QString &text)
 {
     static const QRegularExpression alter(
-        QStringLiteral(R"(\b(?:ALTER|DROP)\s+TABLE\s+(?:IF\s+EXISTS\s+)?(?:ONLY\s+)?([A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?))"),
+        QStringLiteral(
+            R"(\b(?:ALTER|DROP)\s+TABLE\s+(?:IF\s+EXISTS\s+)?(?:ONLY\s+)?([A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?))"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList tables;
     for (auto it = alter.globalMatch(text); it.hasNext();)
@@ -156,13 +163,16 @@ QStringList tablesChanged(const QString &text)
     return tables;
 }
 
-// The views and functions that depend, directly or through one another, on the tables named ($1), each
-// with its depth (the deepest first is the order they can be dropped in), its object file's name and the
-// statement that drops it. A view's rule and a function whose body the server parsed depend on the
-// tables' columns; a function returning a view's rows depends on the view's type.
+// The views and functions that depend, directly or through one another, on the relations named ($1) and
+// the functions given ($2), each with its depth (the deepest first is the order they can be dropped in),
+// its object file's name and the statement that drops it; the views and functions given are among them,
+// at depth 0. A view's rule and a function whose body the server parsed depend on the tables' columns; a
+// function returning a view's rows depends on the view's type.
 const QString DependentObjects = QStringLiteral(R"(
 WITH RECURSIVE obj(classid, objid, depth) AS (
     SELECT 'pg_class'::regclass::oid, c::oid, 0 FROM unnest($1::text[]) t, to_regclass(t) c WHERE c IS NOT NULL
+  UNION
+    SELECT 'pg_proc'::regclass::oid, f, 0 FROM unnest($2::oid[]) f
   UNION
     SELECT CASE WHEN d.classid = 'pg_rewrite'::regclass THEN 'pg_class'::regclass::oid ELSE d.classid END,
            CASE WHEN d.classid = 'pg_rewrite'::regclass THEN r.ev_class ELSE d.objid END, o.depth + 1
@@ -248,7 +258,8 @@ QString SchemaPatchRunner::fSchemaLevel()
             digest.addData(QByteArray(QFileInfo(file).fileName().toUtf8() + '\n'));
         for (const QString &file : fObjectFiles())
             digest.addData(QByteArray(file.toUtf8() + '\n' + fDatabaseFileText(file).toUtf8() + '\n'));
-        const QString newest = patches.isEmpty() ? QStringLiteral("0") : QFileInfo(patches.last()).fileName().section(u'_', 0, 0);
+        const QString newest = patches.isEmpty() ? QStringLiteral("0")
+                                                 : QFileInfo(patches.last()).fileName().section(u'_', 0, 0);
         return QString::number(newest.toInt()) + u'.' + QString::fromLatin1(digest.result().toHex().left(8));
     }();
     return level;
@@ -259,7 +270,8 @@ QString SchemaPatchRunner::fSchemaStateRefusal(const QSqlDatabase &db)
     QString state, level, installer;
     if (tableExists(db, QStringLiteral("main.tbl_schemastate"))) {
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT State, SchemaLevel, Installer FROM Main.Tbl_SchemaState")) && q.next()) {
+        if (q.exec(QStringLiteral("SELECT State, SchemaLevel, Installer FROM Main.Tbl_SchemaState")) &&
+            q.next()) {
             state = q.value(0).toString();
             level = q.value(1).toString();
             installer = q.value(2).toString();
@@ -267,11 +279,13 @@ QString SchemaPatchRunner::fSchemaStateRefusal(const QSqlDatabase &db)
     }
     if (state == QLatin1String("complete") && level == fSchemaLevel()) return {};
     if (state == QLatin1String("installing"))
-        return QStringLiteral("بروز رسانی پایگاه داده به سطح %1 با «%2» نیمه کاره مانده است؛ پایگاه داده را با "
-                              "برنامه نصب tarvanel-dbsetup به سطح این نسخه (%3) برسانید.")
+        return QStringLiteral(
+                   "بروز رسانی پایگاه داده به سطح %1 با «%2» نیمه کاره مانده است؛ پایگاه داده را با "
+                   "برنامه نصب tarvanel-dbsetup به سطح این نسخه (%3) برسانید.")
             .arg(level, installer, fSchemaLevel());
-    return QStringLiteral("سطح پایگاه داده (%1) با سطح این نسخه برنامه (%2) یکسان نیست؛ پایگاه داده را با برنامه "
-                          "نصب tarvanel-dbsetup به سطح این نسخه برسانید.")
+    return QStringLiteral(
+               "سطح پایگاه داده (%1) با سطح این نسخه برنامه (%2) یکسان نیست؛ پایگاه داده را با برنامه "
+               "نصب tarvanel-dbsetup به سطح این نسخه برسانید.")
         .arg(level.isEmpty() ? QStringLiteral("نامعلوم") : level, fSchemaLevel());
 }
 
@@ -284,12 +298,13 @@ bool SchemaPatchRunner::fMarkState(const QString &state)
                                   ? QStringLiteral("tarvanel")
                                   : QCoreApplication::applicationName();
     return fInTransaction(QStringLiteral("Main.Tbl_SchemaState"), [&] {
-        return exec(m_db,
-                    QStringLiteral("INSERT INTO Main.Tbl_SchemaState (Id, State, SchemaLevel, Installer) "
-                                   "VALUES (1, ?, ?, ?) ON CONFLICT (Id) DO UPDATE SET State = EXCLUDED.State, "
-                                   "SchemaLevel = EXCLUDED.SchemaLevel, Installer = EXCLUDED.Installer, "
-                                   "ChangedAt = localtimestamp"),
-                    {state, fSchemaLevel(), installer});
+        return exec(
+            m_db,
+            QStringLiteral("INSERT INTO Main.Tbl_SchemaState (Id, State, SchemaLevel, Installer) "
+                           "VALUES (1, ?, ?, ?) ON CONFLICT (Id) DO UPDATE SET State = EXCLUDED.State, "
+                           "SchemaLevel = EXCLUDED.SchemaLevel, Installer = EXCLUDED.Installer, "
+                           "ChangedAt = localtimestamp"),
+            {state, fSchemaLevel(), installer});
     });
 }
 
@@ -378,7 +393,8 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
     }
     if (!m_applied.isEmpty() && !fWatchHistory()) pShowFailures(m_failures.size() - 1);
     if (!m_applied.isEmpty() && !fCloseDefiners()) pShowFailures(m_failures.size() - 1);
-    if (m_failures.isEmpty() && !fSchemaStateRefusal(m_db).isEmpty() && !fMarkState(QStringLiteral("complete")))
+    if (m_failures.isEmpty() && !fSchemaStateRefusal(m_db).isEmpty() &&
+        !fMarkState(QStringLiteral("complete")))
         pShowFailures(m_failures.size() - 1);
     return m_failures.isEmpty() ? Outcome::Done : Outcome::Failed;
 }
@@ -566,12 +582,11 @@ bool SchemaPatchRunner::fSetAsideDependents(const QStringList &patches)
         tables << tablesChanged(fDatabaseFileText(file));
     tables.removeDuplicates();
     if (tables.isEmpty()) return true;
-    QHash<QString, QString> files;
-    for (const QString &file : fObjectFiles())
-        files.insert(QFileInfo(file).fileName().toLower(), file);
+    const QHash<QString, QString> &files = objectFilesByName(true);
     return fInTransaction(QStringLiteral("set aside the objects the patches change"), [&]() -> QString {
         // Through libpq: the statement's casts would read as named placeholders to Qt.
-        const PgResult found = fExecParams(m_db, DependentObjects, {QString(u'{' + tables.join(u',') + u'}')});
+        const PgResult found = fExecParams(m_db, DependentObjects,
+                                           {QString(u'{' + tables.join(u',') + u'}'), QStringLiteral("{}")});
         if (!found.ok()) return found.error();
         QList<std::pair<QString, QString>> dependents; // file, drop statement; the deepest first
         for (int row = 0; row < found.rows(); ++row)
@@ -599,24 +614,104 @@ bool SchemaPatchRunner::fInstallObjects()
 {
     bool ok = true;
     for (const QString &file : fObjectsToInstall()) {
-        const QString text = fDatabaseFileText(file);
-        const QString md5 =
-            QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-        const bool installedNow = fInTransaction(file, [&]() -> QString {
-            const QString error = exec(m_db, text);
-            return error.isEmpty()
-                       ? exec(m_db,
-                              QStringLiteral(
-                                  "INSERT INTO Main.Tbl_SchemaObject (FileName, TextMd5) VALUES (?, ?) "
-                                  "ON CONFLICT (FileName) DO UPDATE SET TextMd5 = EXCLUDED.TextMd5, "
-                                  "InstalledAt = localtimestamp"),
-                              {file, md5})
-                       : error;
-        });
+        const bool installedNow = fInTransaction(file, [&] { return fInstallObject(file); });
         if (installedNow) m_applied << file;
         ok = ok && installedNow;
     }
     return ok;
+}
+
+// Installs an object file with its record, inside the caller's transaction. CREATE OR REPLACE cannot change
+// a view's columns or a function's result, and makes a second overload of a function whose arguments
+// changed: the object installed before is then dropped, with what depends on it (deepest first, without
+// CASCADE), and all of them are installed again from their files, so the database ends as a fresh one
+// would. An object that something without a file of the program depends on (a policy, a column's default,
+// a trigger) is not dropped: the server's refusal names it.
+QString SchemaPatchRunner::fInstallObject(const QString &file)
+{
+    const QString text = fDatabaseFileText(file);
+    const QString name = QFileInfo(file).completeBaseName().toLower();
+    // The functions of the file's name as they stand, by their row version: those the file does not
+    // replace are overloads that a fresh installation would not have.
+    const auto functions = [&] {
+        return column(
+            m_db,
+            QStringLiteral("SELECT p.oid || ':' || p.ctid FROM pg_proc p JOIN pg_namespace n "
+                           "ON n.oid = p.pronamespace WHERE lower(n.nspname || '.' || p.proname) = ?"),
+            {name});
+    };
+    const QStringList before = functions();
+    if (const QString error = exec(m_db, QStringLiteral("SAVEPOINT object_in_place")); !error.isEmpty())
+        return error;
+    QString error = exec(m_db, text);
+    if (!error.isEmpty()) {
+        exec(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT object_in_place"));
+        QStringList oids;
+        for (const QString &function : before)
+            oids << function.section(u':', 0, 0);
+        const bool view = !column(m_db,
+                                  QStringLiteral("SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                                 "c.relnamespace WHERE c.relkind IN ('v', 'm') AND "
+                                                 "lower(n.nspname || '.' || c.relname) = ?"),
+                                  {name})
+                               .isEmpty();
+        if (!view && oids.isEmpty()) return error;
+        if (const QString replaced = fReplaceObjects(view ? QStringList{name} : QStringList{}, oids, text);
+            !replaced.isEmpty())
+            return replaced == error ? error : error + QStringLiteral("; replacing it: ") + replaced;
+    } else {
+        exec(m_db, QStringLiteral("RELEASE SAVEPOINT object_in_place"));
+        const QStringList after = functions();
+        QStringList stale;
+        for (const QString &function : before)
+            if (after.contains(function)) stale << function.section(u':', 0, 0);
+        if (!stale.isEmpty())
+            if (error = fReplaceObjects({}, stale, {}); !error.isEmpty()) return error;
+    }
+    return fRecordObject(file, text);
+}
+
+// Drops the views named and the functions given with everything that depends on them, deepest first, then
+// runs text (the object's own file, or nothing where the dropped functions are only left over) and installs
+// each dependent again from its file.
+QString SchemaPatchRunner::fReplaceObjects(const QStringList &views, const QStringList &functions,
+                                           const QString &text)
+{
+    const PgResult found =
+        fExecParams(m_db, DependentObjects,
+                    {QString(u'{' + views.join(u',') + u'}'), QString(u'{' + functions.join(u',') + u'}')});
+    if (!found.ok()) return found.error();
+    QStringList dependents;
+    for (int row = 0; row < found.rows(); ++row) {
+        const QString file = objectFilesByName(true).value(found.text(row, 1));
+        const bool own = found.text(row, 0) == u'0';
+        if (!own && file.isEmpty())
+            return QStringLiteral("%1 depends on it and the program has no file for it")
+                .arg(found.text(row, 2).mid(5));
+        if (const PgResult dropped = fExecText(m_db, found.text(row, 2)); !dropped.ok())
+            return dropped.error() + u' ' + dropped.errorDetail();
+        if (!own) dependents.prepend(file);
+    }
+    if (!text.isEmpty())
+        if (const QString error = exec(m_db, text); !error.isEmpty()) return error;
+    dependents.removeDuplicates();
+    for (const QString &file : std::as_const(dependents)) {
+        const QString dependentText = fDatabaseFileText(file);
+        if (const QString error = exec(m_db, dependentText); !error.isEmpty()) return file + u": " + error;
+        if (const QString error = fRecordObject(file, dependentText); !error.isEmpty()) return error;
+    }
+    return {};
+}
+
+QString SchemaPatchRunner::fRecordObject(const QString &file, const QString &text)
+{
+    const QString md5 =
+        QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    return exec(m_db,
+                QStringLiteral("INSERT INTO Main.Tbl_SchemaObject (FileName, TextMd5) VALUES (?, ?) "
+                               "ON CONFLICT (FileName) DO UPDATE SET TextMd5 = EXCLUDED.TextMd5, "
+                               "InstalledAt = localtimestamp"),
+                {file, md5});
 }
 
 bool SchemaPatchRunner::fRunStep(const PatchStep &step)

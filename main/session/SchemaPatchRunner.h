@@ -11,6 +11,8 @@
 // 2. the base: every numbered file of database/patches not applied yet, in order, then every server
 //    object file of database/objects/<module>/ whose text changed since it was installed, also those that
 //    the sets install in their places (a database past the sets gets a new or changed object this way);
+//    an object whose columns, result or arguments changed is dropped with what depends on it and installed
+//    again with them (fInstallObject);
 // 3. every upgrade set whose threshold the level is below, in order; a set that ran without a failure
 //    raises the level to its own.
 // Every file and step runs in a transaction of its own: a failure undoes only that step and is listed
@@ -132,6 +134,9 @@ private:
     bool fSetAsideDependents(const QStringList &patches);
     bool fMarkState(const QString &state);
     bool fInstallObjects();
+    QString fInstallObject(const QString &file);
+    QString fReplaceObjects(const QStringList &views, const QStringList &functions, const QString &text);
+    QString fRecordObject(const QString &file, const QString &text);
     bool fWatchHistory();
     bool fCloseDefiners();
     bool fRunSet(const PatchSet &set);

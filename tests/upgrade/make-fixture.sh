@@ -1,15 +1,14 @@
 #!/bin/bash
-# make-fixture.sh [COMMIT]
-# Makes the upgrade test's fixture (tests/upgrade/fixture.sql.gz): in a detached worktree of COMMIT (by
-# default the one FIXTURE_COMMIT names) it builds only that commit's installer, installs a database with it
-# on a throwaway server of that commit's own test fixture, writes a little of every kind of document through
-# that commit's server functions (fixture-data.sql) and keeps the database's plain pg_dump, schema and data.
-# Each wave's first commit moves the fixture forward: run this with the main of then, and commit the new
-# fixture.sql.gz and FIXTURE_COMMIT.
+# make-fixture.sh COMMIT
+# Makes an upgrade test's fixture (tests/upgrade/fixtures/COMMIT.sql.gz): in a detached worktree of COMMIT it
+# builds only that commit's installer, installs a database with it on a throwaway server of that commit's
+# own test fixture, writes a little of every kind of document through that commit's server functions
+# (fixture-data.sql) and keeps the database's plain pg_dump, schema and data. Each wave's last main gets a fixture of its own: run this with
+# it and commit the new file; the test brings up every fixture in fixtures/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(git -C "$here" rev-parse --show-toplevel)
-commit=$(git -C "$repo" rev-parse --short=8 "${1:-$(cat "$here/FIXTURE_COMMIT")}")
+commit=$(git -C "$repo" rev-parse --short=8 "${1:?commit}")
 tree=${FIXTURE_TREE:-/tmp/tarvanel-fixture-$commit}
 server=/tmp/tfx-$$
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
@@ -21,6 +20,5 @@ trap '"$tree/tests/support/pg_fixture.sh" stop "$server" >/dev/null' EXIT
 export PGHOST=$server/sock
 psql -X -q -U postgres -c "CREATE DATABASE fixture TEMPLATE tarvanel_template OWNER tarvanel_install"
 psql -X -q -U tarvanel_install -d fixture -f "$here/fixture-data.sql" >/dev/null
-pg_dump -U postgres --no-owner -d fixture | grep -v '^-- Dumped \(from\|by\)' | gzip -9n >"$here/fixture.sql.gz"
-echo "$commit" >"$here/FIXTURE_COMMIT"
-echo "fixture of $commit: $(du -h "$here/fixture.sql.gz" | cut -f1) (worktree $tree kept; git worktree remove it when done)"
+pg_dump -U postgres --no-owner -d fixture | grep -v '^-- Dumped \(from\|by\)' | gzip -9n >"$here/fixtures/$commit.sql.gz"
+echo "fixture of $commit: $(du -h "$here/fixtures/$commit.sql.gz" | cut -f1) (worktree $tree kept; git worktree remove it when done)"

@@ -45,11 +45,12 @@ restore() {
 }
 # The schema as pg_dump prints it, less what must differ: the dump's header and its random \restrict key,
 # and what a database restored from a dump (the fixture) keeps of the dump's text: the names it gives a
-# view's unnamed NULL columns, and the parentheses of ANDs and ORs it writes, which the server then keeps
-# nested.
+# view's unnamed NULL columns, the parentheses of ANDs and ORs it writes, which the server then keeps
+# nested, and the casts it writes into a check's list of texts.
 schema() {
   pg_dump -U postgres -s --no-owner -d "$1" | grep -v '^-- Dumped \(from\|by\)\|^\\\(un\)\?restrict ' |
-    sed -e 's/\(NULL::[a-z ]*\) AS "\?[a-z0-9]*"\?/\1/g' -e '/) \(AND\|OR\) (/s/[()]//g'
+    sed -e 's/\(NULL::[a-z ]*\) AS "\?[a-z0-9]*"\?/\1/g' -e '/) \(AND\|OR\) (/s/[()]//g' \
+      -e "/CHECK/s/(\('[^']*'::character varying\))::text/\1/g" -e '/CHECK/s/(\(ARRAY\[[^]]*\]\))::text\[\]/\1/g'
 }
 install() { "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$1"; }
 

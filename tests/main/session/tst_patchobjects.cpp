@@ -317,6 +317,59 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("DROP FUNCTION dbo.Fun_Probe()")));
     }
 
+    // An installed object that its file's CREATE OR REPLACE cannot replace (another result, arguments that
+    // would make a second overload) is dropped and made again from the file, as a fresh installation has
+    // it; one that a table's default uses stays, and the refusal names the default.
+    void objectReplacedWhereReplaceCannot_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("inUse");
+        QTest::addColumn<bool>("replaced");
+        const QString otherResult = QStringLiteral("DROP FUNCTION Main.Fun_IdentCurrent(text);"
+                                                   "CREATE FUNCTION Main.Fun_IdentCurrent(p_table text) "
+                                                   "RETURNS text LANGUAGE sql AS $$ SELECT 'x' $$");
+        QTest::newRow("another result") << otherResult << QString() << true;
+        QTest::newRow("an overload the file no longer makes")
+            << QStringLiteral(
+                   "CREATE FUNCTION Main.Fun_IdentCurrent(p_table text, p_more integer) RETURNS bigint "
+                   "LANGUAGE sql AS $$ SELECT 1::bigint $$")
+            << QString() << true;
+        QTest::newRow("another result a default uses")
+            << otherResult
+            << QStringLiteral("CREATE TABLE dbo.Tbl_ProbeDefault (x text DEFAULT Main.Fun_IdentCurrent('a'))")
+            << false;
+    }
+
+    void objectReplacedWhereReplaceCannot()
+    {
+        QFETCH(QString, installed);
+        QFETCH(QString, inUse);
+        QFETCH(bool, replaced);
+        const QString file = QStringLiteral("objects/base/Main.Fun_IdentCurrent.sql");
+        QVERIFY(run(installed));
+        if (!inUse.isEmpty()) QVERIFY(run(inUse));
+        QVERIFY(run(
+            QStringLiteral("UPDATE Main.Tbl_SchemaObject SET TextMd5 = repeat('0', 32) WHERE FileName = ?"),
+            {file}));
+        const RunResult result = runPatches(fPatchSets());
+        const QString overloads = QStringLiteral(
+            "SELECT string_agg(oid::regprocedure || ' ' || pg_get_function_result(oid), ',') FROM pg_proc "
+            "WHERE proname = 'fun_identcurrent'");
+        if (replaced) {
+            QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
+            QCOMPARE(result.applied, QStringList{file});
+            QCOMPARE(value(overloads), QStringLiteral("main.fun_identcurrent(text) bigint"));
+        } else {
+            QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Failed);
+            QCOMPARE(result.failures.size(), 1);
+            QVERIFY2(result.failures[0].DescError.contains(QStringLiteral("tbl_probedefault")),
+                     qPrintable(result.failures[0].DescError));
+            QCOMPARE(value(overloads), QStringLiteral("main.fun_identcurrent(text) text"));
+            QVERIFY(run(QStringLiteral("DROP TABLE dbo.Tbl_ProbeDefault")));
+            QCOMPARE(runPatches(fPatchSets()).outcome, SchemaPatchRunner::Outcome::Done);
+        }
+    }
+
     // An object that several sets install ends with the text of the last set that ran.
     void lastSetsTextWins_data()
     {
