@@ -3,8 +3,9 @@
 # Makes an upgrade test's fixture (tests/upgrade/fixtures/COMMIT.sql.gz): in a detached worktree of COMMIT it
 # builds only that commit's installer, installs a database with it on a throwaway server of that commit's
 # own test fixture, writes a little of every kind of document through that commit's server functions
-# (fixture-data.sql) and keeps the database's plain pg_dump, schema and data. Each wave's last main gets a fixture of its own: run this with
-# it and commit the new file; the test brings up every fixture in fixtures/.
+# (fixture-data.sql) and keeps the database's plain pg_dump, schema and data. Each wave's last main gets a
+# fixture of its own: run this with it and commit the new file; the test brings up every fixture in
+# fixtures/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(git -C "$here" rev-parse --show-toplevel)
