@@ -45,7 +45,47 @@ const QString Shared = QStringLiteral(
     "(1, 21, '21', 'برش', 1), (1, 22, '22', 'رنگ', 1), (1, 23, '23', 'مونتاژ', 1), (2, 24, '24', 'دیگر', 1);"
     "INSERT INTO Tbl_Acc_DefineProject VALUES (1, 31, '31', 'سد');"
     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES "
-    "(1, 13, 'C1', 'میز', 101), (1, 14, 'C2', 'صندلی', 101)");
+    "(1, 13, 'C1', 'میز', 101), (1, 14, 'C2', 'صندلی', 101);"
+    // Vouchers: 501 final, 502 temporary, 503 a draft, each of a debit and a credit.
+    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) VALUES (1, 41, '4100', 'صندوق'), "
+    "(1, 42, '4200', 'بانک');"
+    "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+    "DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies, Tot) VALUES "
+    "(1, 501, '1405/01/01', 501, 501, '1405/02/01', 1, 2, 100, 2500), "
+    "(1, 502, '1405/01/01', 502, 502, '1405/02/01', 2, 2, 100, 1000), "
+    "(1, 503, '1405/01/01', 503, 503, '1405/02/01', 3, 1, 100, 700);"
+    "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Debtor, "
+    "Creditor) "
+    "VALUES (1, 5011, 501, 1, 41, 2500, 0), (1, 5012, 501, 2, 42, 0, 2500), (1, 5021, 502, 1, 41, 1000, 0), "
+    "(1, 5022, 502, 2, 42, 0, 1000), (1, 5031, 503, 1, 41, 700, 0), (1, 5032, 503, 2, 42, 0, 700);"
+    "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4 WHERE Company = 1 AND RecNo = 501");
+
+// A user of the branch who holds the mending's right alone, under a role of its own.
+const QString Mender = QStringLiteral("tarvanel_ts_1_41");
+const QString MenderPassword = QStringLiteral("Mend pass 1!");
+
+// A voucher on the branch as "total: debit/credit ..." of its lines in key order.
+QString fVoucher(int voucher)
+{
+    QSqlQuery q(fDb(Branch));
+    q.prepare(
+        QStringLiteral("SELECT h.Tot::bigint || ':' || (SELECT string_agg(d.Debtor::bigint || '/' || "
+                       "d.Creditor::bigint, ' ' ORDER BY d.DRecNo) FROM Tbl_Acc_DetailDocumentAccounting "
+                       "d WHERE d.Company = 1 AND d.RefRecNo = h.RecNo) FROM Tbl_Acc_HeadDocumentAccounting "
+                       "h WHERE h.Company = 1 AND h.RecNo = ?"));
+    q.addBindValue(voucher);
+    return q.exec() && q.next() ? q.value(0).toString() : q.lastError().databaseText();
+}
+
+// The Mender's history records of the voucher lines on the branch.
+int fMenderHistory()
+{
+    QSqlQuery q(fDb(Branch));
+    q.prepare(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog WHERE sql_user = ? AND table_name = "
+                             "'dbo.tbl_acc_detaildocumentaccounting'"));
+    q.addBindValue(Mender);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
 } // namespace
 
 // The comparison over every comparable table of two servers: the structure of each table, then its rows
@@ -129,15 +169,14 @@ private Q_SLOTS:
     {
         QString error;
         const QList<RepTableSummary> summary = fCompareTables(Main, Branch, 1, {}, &error);
-        int mended = 0;
-        for (const RepTableSummary &t : summary) {
-            QList<RepDifference> chosen;
+        QMap<int, QList<RepDifference>> chosen;
+        for (const RepTableSummary &t : summary)
             for (const RepDifference &d : t.differences)
-                if (d.side != RepDifference::OnlySecond) chosen << d;
-            if (!chosen.isEmpty()) mended += fMendTable(Main, Branch, 1, t.table, chosen, &error);
-            QCOMPARE(error, QString());
-        }
-        QCOMPARE(mended, 3);
+                if (d.side != RepDifference::OnlySecond) chosen[t.table] << d;
+        QMap<QString, QString> refused;
+        QCOMPARE(fMendTables(Main, Branch, 1, chosen, &refused, &error), 3);
+        QCOMPARE(error, QString());
+        QCOMPARE(refused, (QMap<QString, QString>{}));
         QCOMPARE(fApart(fCompareTables(Main, Branch, 1, {}, &error)),
                  QStringLiteral("tbl_acc_defineproject 1/0/0/1"));
         // Company 2's row stays as the branch had it.
@@ -146,6 +185,83 @@ private Q_SLOTS:
             q.exec(QStringLiteral("SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 24")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("سایر"));
+    }
+
+    // Mending as a user of the branch with the mending's right, sending what it likes: a final voucher's
+    // line is refused and stays, also sent without its voucher; a temporary voucher left unbalanced is
+    // refused with the save's message, a draft whose total would stand apart from its lines with the
+    // total's; a draft's total and lines mended together go through, and the history names the user.
+    void mendingHoldsTheDocumentRules_data()
+    {
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<int>("voucher");
+        QTest::addColumn<QString>("refusal"); // of every change sent, empty when mended
+        QTest::addColumn<QString>("after");   // the voucher on the branch
+        const QString line = QStringLiteral(
+            "{\"table\": 1023, \"kind\": \"U\", \"new\": {\"company\": 1, \"drecno\": %1%2, %3}}");
+        const QString head = QStringLiteral(
+            "{\"table\": 1021, \"kind\": \"U\", \"new\": {\"company\": 1, \"recno\": %1, \"tot\": %2}}");
+        const QString refrecno = QStringLiteral(", \"refrecno\": %1");
+        QTest::newRow("a final voucher's line")
+            << u'[' + line.arg(5011).arg(refrecno.arg(501), QStringLiteral("\"debtor\": 999999999")) + u']'
+            << 501 << "سند بررسی شده یا دائمی قابل تغییر نیست"
+            << "2500:2500/0 0/2500";
+        QTest::newRow("a final voucher's line sent alone")
+            << u'[' + line.arg(5011).arg(QString(), QStringLiteral("\"debtor\": 999999999")) + u']' << 501
+            << "سند بررسی شده یا دائمی قابل تغییر نیست"
+            << "2500:2500/0 0/2500";
+        QTest::newRow("a temporary voucher unbalanced")
+            << u'[' + head.arg(502).arg(1500) + u',' +
+                   line.arg(5021).arg(refrecno.arg(502), QStringLiteral("\"debtor\": 1500")) + u']'
+            << 502 << "سند برای موقت شدن تراز نمی باشد"
+            << "1000:1000/0 0/1000";
+        QTest::newRow("a draft's line apart from its total")
+            << u'[' + line.arg(5031).arg(refrecno.arg(503), QStringLiteral("\"debtor\": 800")) + u']' << 503
+            << "جمع سند با جمع اقلام آن برابر نیست"
+            << "700:700/0 0/700";
+        QTest::newRow("a draft mended whole")
+            << u'[' + line.arg(5032).arg(refrecno.arg(503), QStringLiteral("\"creditor\": 800")) + u',' +
+                   head.arg(503).arg(800) + u',' +
+                   line.arg(5031).arg(refrecno.arg(503), QStringLiteral("\"debtor\": 800")) + u']'
+            << 503 << ""
+            << "800:800/0 0/800";
+    }
+    void mendingHoldsTheDocumentRules()
+    {
+        QFETCH(QString, changes);
+        QFETCH(int, voucher);
+        QFETCH(QString, refusal);
+        QFETCH(QString, after);
+        if (!QSqlDatabase::contains(Mender)) {
+            QCOMPARE(fRun(QString(Branch + u'!'),
+                          QStringLiteral(
+                              "CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE tarvanel_user, tarvanel_users;"
+                              "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, "
+                              "Active, SQLUserName) VALUES (41, 1, 'ترمیم گر', '$argon2id$test', 1, "
+                              "'%1'); INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 41, 4041)")
+                              .arg(Mender, MenderPassword)),
+                     QString());
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Mender);
+            db.setHostName(Folder + QStringLiteral("/branch/sock"));
+            db.setUserName(Mender);
+            db.setPassword(MenderPassword);
+            db.setDatabaseName(QStringLiteral("tarvanel"));
+            db.setConnectOptions(QStringLiteral("options='-c search_path=dbo,public'"));
+        }
+        QSqlDatabase db = QSqlDatabase::database(Mender);
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        const int logged = fMenderHistory();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT DISTINCT coalesce(Refusal, '') FROM Rep.SP_MendRows(1, ?::jsonb)"));
+        q.addBindValue(changes);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().databaseText()));
+        QStringList refusals;
+        while (q.next())
+            refusals << q.value(0).toString();
+        QCOMPARE(refusals.join(u'|'), refusal);
+        QCOMPARE(fVoucher(voucher), after);
+        // The row history records the mended lines under the user, and nothing of a refused mending.
+        QCOMPARE(fMenderHistory() > logged, refusal.isEmpty());
     }
 };
 

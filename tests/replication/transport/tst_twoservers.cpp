@@ -642,8 +642,12 @@ private Q_SLOTS:
             fCompareTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, &error);
         QCOMPARE(error, QString());
         QCOMPARE(found.size(), 3);
-        QCOMPARE(fMendTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, found, &error), 3);
+        QMap<QString, QString> refused;
+        QCOMPARE(fMendTables(QStringLiteral("main"), QStringLiteral("branch"), 1, {{1009, found}}, &refused,
+                             &error),
+                 3);
         QCOMPARE(error, QString());
+        QCOMPARE(refused, (QMap<QString, QString>{}));
         QCOMPARE(fValue(QStringLiteral("branch"), CostCentres), fValue(QStringLiteral("main"), CostCentres));
         QCOMPARE(fCompareTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, &error).size(), 0);
         // A mending row of another company is refused whole.
@@ -651,17 +655,19 @@ private Q_SLOTS:
                       QStringLiteral("UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'اداری دو' WHERE "
                                      "RecNo = 100003")),
                  QString());
-        QVERIFY(fBoundValue(QStringLiteral("branch"),
-                            QStringLiteral("SELECT Rep.SP_MendRows(1, 1009, ?::jsonb)"),
-                            QStringLiteral("[{\"kind\": \"U\", \"new\": {\"company\": 1, \"recno\": 100003, "
-                                           "\"namecostcenter\": \"اداری\"}}, {\"kind\": \"I\", \"new\": "
-                                           "{\"company\": 2, \"recno\": 100016}}]"))
+        QVERIFY(fBoundValue(
+                    QStringLiteral("branch"),
+                    QStringLiteral("SELECT Refusal FROM Rep.SP_MendRows(1, ?::jsonb)"),
+                    QStringLiteral("[{\"table\": 1009, \"kind\": \"U\", \"new\": {\"company\": 1, "
+                                   "\"recno\": 100003, \"namecostcenter\": \"اداری\"}}, {\"table\": "
+                                   "1009, \"kind\": \"I\", \"new\": {\"company\": 2, \"recno\": 100016}}]"))
                     .contains(QStringLiteral("ردیف نادرست")));
         // A change that names no kind is no change at all: refused, not taken for a deletion.
-        QVERIFY(fBoundValue(QStringLiteral("branch"),
-                            QStringLiteral("SELECT Rep.SP_MendRows(1, 1009, ?::jsonb)"),
-                            QStringLiteral("[{\"old\": {\"company\": 1, \"recno\": 100003}}]"))
-                    .contains(QStringLiteral("ردیف نادرست")));
+        QVERIFY(
+            fBoundValue(QStringLiteral("branch"),
+                        QStringLiteral("SELECT Refusal FROM Rep.SP_MendRows(1, ?::jsonb)"),
+                        QStringLiteral("[{\"table\": 1009, \"old\": {\"company\": 1, \"recno\": 100003}}]"))
+                .contains(QStringLiteral("ردیف نادرست")));
         QVERIFY(fValue(QStringLiteral("branch"), CostCentres).contains(QStringLiteral("اداری دو")));
     }
 
