@@ -1,12 +1,23 @@
 #include "compare/Unit_Rep_Compare.h"
+#include "compare/Unit_Rep_DataCompare.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
 
 #include "../TwoServerTest.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -77,6 +88,54 @@ QString fVoucher(int voucher)
     return q.exec() && q.next() ? q.value(0).toString() : q.lastError().databaseText();
 }
 
+// Users of both servers under the same role and password, as the comparison window reaches the other
+// server: one with the comparison's and the mending's rights, one with none.
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Comparer = 3;
+constexpr int Viewer = 4;
+
+QString fAddUser(int user, const QString &name, const QList<int> &rights)
+{
+    QString sql =
+        QStringLiteral("CREATE ROLE tarvanel_ts_1_%1 LOGIN PASSWORD '%2' IN ROLE tarvanel_user, "
+                       "tarvanel_users; INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, "
+                       "PassWord, Active, SQLUserName) VALUES (%1, 1, '%3', '$argon2id$test', 1, "
+                       "'tarvanel_ts_1_%1');")
+            .arg(user)
+            .arg(Password, name);
+    for (int right : rights)
+        sql +=
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, %2);").arg(user).arg(right);
+    for (const QString &server : {Main, Branch}) {
+        const QString error = fRun(server + u'!', sql);
+        if (!error.isEmpty()) return error;
+    }
+    return {};
+}
+
+// The main connection under a user's own role on the main server, as after that user's log-in there.
+QString fLogIn(int user)
+{
+    ConnectionTarget target;
+    target.ServerName = Folder + QStringLiteral("/main/sock");
+    target.DataBaseName = QStringLiteral("tarvanel");
+    target.UserName = QStringLiteral("tarvanel_ts_1_%1").arg(user);
+    target.Password = Password;
+    const QString error = fOpenConnection(Connection::Main, target);
+    pCreateQuery(Session.SharedQuery);
+    Session.CompanyCode = 1;
+    Session.UserCode = user;
+    return error;
+}
+
+// The row of a table in the window's counts, or -1.
+int fDataRow(const TForm_Rep_DataCompare &form, const QString &table)
+{
+    for (int r = 0; r < form.Grid_Data->rowCount(); ++r)
+        if (form.Grid_Data->item(r, 0)->text() == table) return r;
+    return -1;
+}
+
 // The Mender's history records of the voucher lines on the branch.
 int fMenderHistory()
 {
@@ -101,6 +160,8 @@ private Q_SLOTS:
         const QString dbsetup =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/tarvanel-dbsetup");
         QVERIFY(TwoServerTest::fServers({QStringLiteral("start"), Folder, dbsetup}));
+        // The window reaches the other server over TLS with its certificate checked.
+        qputenv("PGSSLROOTCERT", QString(Folder + QStringLiteral("/root.crt")).toLocal8Bit());
         for (const QString &server : {Main, Branch})
             QCOMPARE(fRun(server, Shared), QString());
     }
@@ -262,6 +323,162 @@ private Q_SLOTS:
         QCOMPARE(fVoucher(voucher), after);
         // The row history records the mended lines under the user, and nothing of a refused mending.
         QCOMPARE(fMenderHistory() > logged, refusal.isEmpty());
+    }
+
+    // The comparison window as a user sees it: the other server of the register reached under the user's
+    // own role with the password typed for it, over its address; a wrong password refused with the
+    // server's reason, and the comparison's right asked first.
+    void windowCompares_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("shown"); // in the result line, or in the message shown
+        QTest::newRow("the same data") << Comparer << Password << "دو سرور در 1 جدول مقايسه شده يکسان هستند";
+        QTest::newRow("a wrong password") << Comparer << "wrong"
+                                          << "اتصال به سرور انتخابی ممکن نشد";
+        QTest::newRow("without the right") << Viewer << Password << "مقايسه";
+    }
+    void windowCompares()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, password);
+        QFETCH(QString, shown);
+        if (TwoServerTest::fValue(Folder, Main,
+                                  QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE "
+                                                 "UserID = 3")) == QLatin1String("0")) {
+            QCOMPARE(fAddUser(Comparer, QStringLiteral("مقایسه گر"), {4038, 4039, 4041}), QString());
+            QCOMPARE(fAddUser(Viewer, QStringLiteral("بیننده"), {}), QString());
+            QCOMPARE(
+                fRun(Main, QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, "
+                                          "ServerDes, ServerName, Self, Active, LowID, HighID) VALUES (1, 1, "
+                                          "1, 'مرکزی', '%1', 1, 0, 1, 1000), (1, 2, 2, 'شعبه', '%2', 0, 0, "
+                                          "1001, 2000)")
+                               .arg(TwoServerTest::fAddress(Folder, Main),
+                                    TwoServerTest::fAddress(Folder, Branch))),
+                QString());
+            // The rights the window checks on the client, as the log-in reads them.
+            pSetRightsLookup([](int userId, int company, int right) {
+                return TwoServerTest::fValue(
+                           Folder, Main,
+                           QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser "
+                                          "WHERE UserID = %1 AND Company = %2 AND StateIndex = %3")
+                               .arg(userId)
+                               .arg(company)
+                               .arg(right)) == QLatin1String("1");
+            });
+        }
+        QCOMPARE(fLogIn(user), QString());
+        ScriptedResponder::start();
+        TForm_Rep_DataCompare form;
+        QCOMPARE(form.ComboBox_Server->count(), 1);
+        // One table chosen: none, then the ones the filter shows.
+        TForm_Rep_OptionCompare *option = form.Form_Option;
+        // Without the comparison's right nothing is offered.
+        QCOMPARE(option->Grid_Option->rowCount() > 15, user == Comparer);
+        if (user == Comparer) {
+            option->AclClearAll->trigger();
+            QVERIFY(option->fChosen().isEmpty());
+            option->Edit_Filter->setText(QStringLiteral("tbl_clr_defineobject"));
+            option->AclSelectFiltered->trigger();
+            option->Edit_Filter->clear();
+            QCOMPARE(option->fChosen(), QList<int>{4009});
+        }
+        form.Edit_Password->setText(password);
+        form.AclCompareExecute();
+        const QString early = ScriptedResponder::shownTexts().join(u'\n');
+        QVERIFY2(form.Edit_Password->text().isEmpty() || user == Viewer, qPrintable(early));
+        const QString seen = form.Label_Result->text() + u'\n' + ScriptedResponder::shownTexts().join(u'\n');
+        QVERIFY2(seen.contains(shown), qPrintable(seen));
+        QCOMPARE(form.Grid_Rows->rowCount(), 0);
+        QCOMPARE(form.Grid_Data->rowCount(), user == Comparer && password == Password ? 1 : 0);
+        QVERIFY(!form.AclSyncData->isEnabled());
+        ScriptedResponder::stop();
+    }
+
+    // The window's mending as the user: a draft apart on the branch is mended whole, a final voucher's
+    // line that drifted there is listed as not mended, with the voucher rules' own message, and stays.
+    void windowListsWhatItCouldNotMend()
+    {
+        // The final voucher's line as a lost change would leave it on the branch.
+        QCOMPARE(fRun(QString(Branch + u'!'),
+                      QStringLiteral(
+                          "SET session_replication_role = replica; UPDATE Tbl_Acc_DetailDocumentAccounting "
+                          "SET Debtor = 2400 WHERE Company = 1 AND DRecNo = 5011; "
+                          "SET session_replication_role = origin; DELETE FROM Tbl_Acc_DefineProject "
+                          "WHERE RecNo = 32")),
+                 QString());
+        QCOMPARE(fLogIn(Comparer), QString());
+        ScriptedResponder::start();
+        TForm_Rep_DataCompare form;
+        form.Edit_Password->setText(Password);
+        form.AclCompareExecute();
+        const int lines = fDataRow(form, QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"));
+        QVERIFY2(lines >= 0, qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
+        QCOMPARE(form.Grid_Data->item(lines, 3)->text(), QStringLiteral("3")); // 5011 and the draft's two
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclSyncDataExecute();
+        QVERIFY2(
+            ScriptedResponder::shownTexts().join(u'\n').contains(QStringLiteral("1 رکورد يکسان سازي نشد")),
+            qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
+        const int after = fDataRow(form, QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"));
+        QVERIFY(after >= 0);
+        form.Grid_Data->setCurrentCell(after, 0);
+        QCOMPARE(form.Grid_Rows->rowCount(), 1);
+        QCOMPARE(form.Grid_Rows->item(0, 2)->text(), QStringLiteral("1|5011"));
+        QCOMPARE(form.Grid_Rows->item(0, 3)->text(),
+                 QStringLiteral("يکسان سازي نشد: سند بررسی شده یا دائمی قابل تغییر نیست"));
+        QCOMPARE(fVoucher(501), QStringLiteral("2500:2400/0 0/2500"));
+        QCOMPARE(fVoucher(503), QStringLiteral("700:700/0 0/700"));
+        pRemoveConnection(Connection::Main);
+        ScriptedResponder::stop();
+    }
+
+    // A sender row whose address was written past the register's rule (before it held, or with the
+    // triggers off) is refused again by the subscription, which connects as this server's superuser.
+    void subscriptionRefusesAnAddressOfAnotherKind_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("refusal");
+        const QString host = QStringLiteral("عنوان سرور باید نام یا نشانی میزبان باشد");
+        const QString root = QStringLiteral("نام کاربر سرور نمی تواند مدیر پایگاه داده باشد");
+        QTest::newRow("a socket folder") << Folder + QStringLiteral("/main/sock") << "tv_repl" << host;
+        QTest::newRow("keywords in the host") << "main dbname=postgres"
+                                              << "tv_repl" << host;
+        QTest::newRow("postgres") << "main"
+                                  << "postgres" << root;
+        QTest::newRow("a superuser of this server") << "main"
+                                                    << "tv_compare_root" << root;
+    }
+    void subscriptionRefusesAnAddressOfAnotherKind()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, role);
+        QFETCH(QString, refusal);
+        QSqlQuery q(fDb(QString(Branch + u'!')));
+        QVERIFY(
+            q.exec(QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = "
+                                  "'tv_compare_root') THEN CREATE ROLE tv_compare_root SUPERUSER NOLOGIN; "
+                                  "END IF; END $$")));
+        QVERIFY(q.exec(QStringLiteral("SET session_replication_role = replica")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Rep.Tbl_ServerSender; DELETE FROM Rep.Tbl_DefineServer")));
+        QVERIFY(q.prepare(QStringLiteral(
+            "INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, ServerName, UserName, "
+            "Active, Self, LowID, HighID) VALUES (1, 1, 1, 'اینجا', 'branch', 'tv_repl', 1, 1, 1, 1000), "
+            "(1, 2, 2, 'آنجا', ?, ?, 1, 0, 1001, 2000)")));
+        q.addBindValue(host);
+        q.addBindValue(role);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().databaseText()));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, "
+                                      "DataBaseName, PublisherCode) VALUES (1, 1, 2, 'tarvanel', 1)")));
+        QVERIFY(q.exec(QStringLiteral("SET session_replication_role = origin")));
+        const QString refused =
+            TwoServerTest::fValue(Folder, Branch, QStringLiteral("SELECT Rep.SP_Subscribe(1)"));
+        QVERIFY2(refused.startsWith(u'<') && refused.contains(refusal), qPrintable(refused));
+        QCOMPARE(
+            TwoServerTest::fValue(Folder, Branch, QStringLiteral("SELECT count(*) FROM pg_subscription")),
+            QStringLiteral("0"));
     }
 };
 
