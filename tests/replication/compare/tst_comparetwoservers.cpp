@@ -69,7 +69,15 @@ const QString Shared = QStringLiteral(
     "Creditor) "
     "VALUES (1, 5011, 501, 1, 41, 2500, 0), (1, 5012, 501, 2, 42, 0, 2500), (1, 5021, 502, 1, 41, 1000, 0), "
     "(1, 5022, 502, 2, 42, 0, 1000), (1, 5031, 503, 1, 41, 700, 0), (1, 5032, 503, 2, 42, 0, 700);"
-    "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4 WHERE Company = 1 AND RecNo = 501");
+    "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4 WHERE Company = 1 AND RecNo = 501;"
+    // A confirmed warehouse receipt of one row.
+    "INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) VALUES (1, 12, '01', 'انبار');"
+    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+    "IndexDocument, RNCellar, IndexState) VALUES (1, 601, 601, '1405/01/01', '1405/02/01', 601, 1004, 12, 1);"
+    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+    "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 6011, 601, 1, 13, 5, 5, 1004, 12, 1);"
+    "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE Company = 1 AND RecNo = 601;"
+    "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE Company = 1 AND DRecNo = 6011");
 
 // A user of the branch who holds the mending's right alone, under a role of its own.
 const QString Mender = QStringLiteral("tarvanel_ts_1_41");
@@ -134,6 +142,37 @@ int fDataRow(const TForm_Rep_DataCompare &form, const QString &table)
     for (int r = 0; r < form.Grid_Data->rowCount(); ++r)
         if (form.Grid_Data->item(r, 0)->text() == table) return r;
     return -1;
+}
+
+// The distinct refusals of a mending sent by the Mender to the branch, joined by "|" (empty when all of it
+// was mended), or the server's message in angle brackets when it refused the call.
+QString fMend(const QString &changes)
+{
+    if (!QSqlDatabase::contains(Mender)) {
+        const QString error = fRun(
+            QString(Branch + u'!'),
+            QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE tarvanel_user, tarvanel_users;"
+                           "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                           "SQLUserName) VALUES (41, 1, 'ترمیم گر', '$argon2id$test', 1, '%1'); INSERT INTO "
+                           "Tbl_Main_DefineAccessUser VALUES (1, 41, 4041)")
+                .arg(Mender, MenderPassword));
+        if (!error.isEmpty()) return u'<' + error + u'>';
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Mender);
+        db.setHostName(Folder + QStringLiteral("/branch/sock"));
+        db.setUserName(Mender);
+        db.setPassword(MenderPassword);
+        db.setDatabaseName(QStringLiteral("tarvanel"));
+        db.setConnectOptions(QStringLiteral("options='-c search_path=dbo,public'"));
+    }
+    QSqlDatabase db = QSqlDatabase::database(Mender);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT DISTINCT coalesce(Refusal, '') FROM Rep.SP_MendRows(1, ?::jsonb)"));
+    q.addBindValue(changes);
+    if (!q.exec()) return u'<' + q.lastError().text() + u'>';
+    QStringList refusals;
+    while (q.next())
+        refusals << q.value(0).toString();
+    return refusals.join(u'|');
 }
 
 // The Mender's history records of the voucher lines on the branch.
@@ -293,36 +332,43 @@ private Q_SLOTS:
         QFETCH(int, voucher);
         QFETCH(QString, refusal);
         QFETCH(QString, after);
-        if (!QSqlDatabase::contains(Mender)) {
-            QCOMPARE(fRun(QString(Branch + u'!'),
-                          QStringLiteral(
-                              "CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE tarvanel_user, tarvanel_users;"
-                              "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, "
-                              "Active, SQLUserName) VALUES (41, 1, 'ترمیم گر', '$argon2id$test', 1, "
-                              "'%1'); INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 41, 4041)")
-                              .arg(Mender, MenderPassword)),
-                     QString());
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Mender);
-            db.setHostName(Folder + QStringLiteral("/branch/sock"));
-            db.setUserName(Mender);
-            db.setPassword(MenderPassword);
-            db.setDatabaseName(QStringLiteral("tarvanel"));
-            db.setConnectOptions(QStringLiteral("options='-c search_path=dbo,public'"));
-        }
-        QSqlDatabase db = QSqlDatabase::database(Mender);
-        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         const int logged = fMenderHistory();
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT DISTINCT coalesce(Refusal, '') FROM Rep.SP_MendRows(1, ?::jsonb)"));
-        q.addBindValue(changes);
-        QVERIFY2(q.exec(), qPrintable(q.lastError().databaseText()));
-        QStringList refusals;
-        while (q.next())
-            refusals << q.value(0).toString();
-        QCOMPARE(refusals.join(u'|'), refusal);
+        QCOMPARE(fMend(changes), refusal);
         QCOMPARE(fVoucher(voucher), after);
         // The row history records the mended lines under the user, and nothing of a refused mending.
         QCOMPARE(fMenderHistory() > logged, refusal.isEmpty());
+    }
+
+    // The other documents' states and the tables' rights hold as well: a confirmed warehouse document's row
+    // is refused with the document's own message, a cost centre with the rights message for the user, who
+    // holds only the mending's right; both stay as they were.
+    void mendingHoldsWarehouseStatesAndTableRights_data()
+    {
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("sql"); // read on the branch after the mending
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a confirmed warehouse document's row")
+            << "[{\"table\": 4037, \"kind\": \"U\", \"new\": {\"company\": 1, \"drecno\": 6011, "
+               "\"refrecno\": 601, \"value\": 50}}]"
+            << "سند در وضعیت \"تایید\" می باشد و قابل تغییر نیست."
+            << "SELECT Value::bigint FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 6011"
+            << "5";
+        QTest::newRow("a cost centre without its table's right")
+            << "[{\"table\": 1009, \"kind\": \"U\", \"new\": {\"company\": 1, \"recno\": 22, "
+               "\"namecostcenter\": \"زرد\"}}]"
+            << "permission denied: UPDATE on dbo.tbl_acc_definecostcenter needs right 422"
+            << "SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND RecNo = 22"
+            << "رنگ";
+    }
+    void mendingHoldsWarehouseStatesAndTableRights()
+    {
+        QFETCH(QString, changes);
+        QFETCH(QString, refusal);
+        QFETCH(QString, sql);
+        QFETCH(QString, after);
+        QCOMPARE(fMend(changes), refusal);
+        QCOMPARE(TwoServerTest::fValue(Folder, Branch, sql), after);
     }
 
     // The comparison window as a user sees it: the other server of the register reached under the user's
