@@ -13,13 +13,17 @@ BEGIN
     IF coalesce(p_user, '') = '' THEN
         RETURN NULL;
     END IF;
-    IF lower(p_user) = 'postgres' OR EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname = p_user AND r.rolsuper) THEN
+    IF lower(p_user) = 'postgres'
+       OR EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname = p_user AND r.rolsuper) THEN
         RETURN 'نام کاربر سرور نمی تواند مدیر پایگاه داده باشد';
     END IF;
-    IF EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname = p_user AND NOT (r.rolcanlogin AND r.rolreplication)) THEN
+    IF EXISTS (SELECT 1 FROM pg_catalog.pg_roles r
+                WHERE r.rolname = p_user AND NOT (r.rolcanlogin AND r.rolreplication)) THEN
         RETURN format('نقش انتشار "%s" روی این سرور تعریف نشده است', p_user);
     END IF;
     RETURN NULL;
 END $$;
+REVOKE ALL ON FUNCTION Rep.Fun_ServerAddressRefusal(text, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Rep.Fun_ServerAddressRefusal(text, text) TO tarvanel_user;
 COMMENT ON FUNCTION Rep.Fun_ServerAddressRefusal IS
     'Why a host and role may not be a replication server''s address, or null. Called by Rep.Trg_DefineServer_Address and Rep.SP_Subscribe.';

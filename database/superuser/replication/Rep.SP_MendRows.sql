@@ -26,7 +26,7 @@ DECLARE
     v_doc_header regclass;
     v_doc_recno integer;
     v_doc_line boolean;
-    v_items jsonb := '[]';
+    v_items jsonb[] := '{}';
     v_group record;
     v_item jsonb;
     v_header regclass;
@@ -40,8 +40,10 @@ BEGIN
         RAISE EXCEPTION '%', 'این جدول قابل مقایسه نیست' USING ERRCODE = 'TS003';
     END IF;
     -- Each change with its table, key and document, and where it comes in the order of writing.
-    FOR v_change, v_ordinal IN SELECT x.c, x.n FROM jsonb_array_elements(p_changes) WITH ORDINALITY AS x (c, n) LOOP
-        IF jsonb_typeof(v_change) IS DISTINCT FROM 'object' OR coalesce(v_change ->> 'table', '') !~ '^\d{1,9}$' THEN
+    FOR v_change, v_ordinal IN SELECT x.c, x.n FROM jsonb_array_elements(p_changes) WITH ORDINALITY AS x (c, n)
+    LOOP
+        IF jsonb_typeof(v_change) IS DISTINCT FROM 'object'
+           OR coalesce(v_change ->> 'table', '') !~ '^\d{1,9}$' THEN
             RAISE EXCEPTION '%', 'این جدول قابل مقایسه نیست' USING ERRCODE = 'TS003';
         END IF;
         SELECT * INTO v_table FROM Rep.Fun_CompareTable((v_change ->> 'table')::integer);
@@ -64,20 +66,22 @@ BEGIN
             SELECT d.Header, d.RecNo, coalesce(d.IsLine, false) INTO v_doc_header, v_doc_recno, v_doc_line
               FROM Rep.Fun_MendDocument(v_table.Relation, v_row) d;
         END IF;
-        v_items := v_items || jsonb_build_object(
+        -- Appended in place, so that a long mending costs in proportion to its changes.
+        v_items := array_append(v_items, jsonb_build_object(
             'ordinal', v_ordinal, 'table', (v_change ->> 'table')::integer, 'rel', v_table.Relation::oid,
-            'key', v_key, 'change', v_change, 'header', CASE WHEN v_doc_recno IS NOT NULL THEN v_doc_header::oid END, 'recno', v_doc_recno,
+            'key', v_key, 'change', v_change,
+            'header', CASE WHEN v_doc_recno IS NOT NULL THEN v_doc_header::oid END, 'recno', v_doc_recno,
             'group', coalesce(v_doc_header::oid || ':' || v_doc_recno, 'r' || v_ordinal),
             'phase', CASE WHEN v_doc_recno IS NOT NULL THEN 2 WHEN v_change ->> 'kind' = 'D' THEN 3 ELSE 1 END,
             'order', CASE WHEN v_doc_recno IS NULL AND v_change ->> 'kind' = 'D'
                           THEN -(v_change ->> 'table')::integer ELSE (v_change ->> 'table')::integer END,
             -- In a document the header comes before its lines, and goes after them.
             'step', CASE WHEN v_change ->> 'kind' = 'D' THEN CASE WHEN v_doc_line THEN 3 ELSE 4 END
-                         ELSE CASE WHEN v_doc_line THEN 2 ELSE 1 END END);
+                         ELSE CASE WHEN v_doc_line THEN 2 ELSE 1 END END));
     END LOOP;
     FOR v_group IN SELECT i ->> 'group' AS Name,
                           jsonb_agg(i ORDER BY (i ->> 'step')::integer, (i ->> 'ordinal')::integer) AS Items
-                     FROM jsonb_array_elements(v_items) i
+                     FROM unnest(v_items) i
                     GROUP BY 1
                     ORDER BY min((i ->> 'phase')::integer), min((i ->> 'order')::integer),
                              min((i ->> 'ordinal')::integer) LOOP
@@ -94,13 +98,14 @@ BEGIN
             IF v_header IS NOT NULL THEN
                 PERFORM Rep.SP_RequireMendable(v_company, v_header, v_recno);
             END IF;
-            PERFORM Rep.SP_CheckMendedVouchers(v_company, CASE WHEN v_header = to_regclass('dbo.tbl_acc_headdocumentaccounting')
-                                                               THEN v_recno END);
+            PERFORM Rep.SP_CheckMendedVouchers(
+                v_company, CASE WHEN v_header = to_regclass('dbo.tbl_acc_headdocumentaccounting') THEN v_recno END);
         EXCEPTION WHEN OTHERS THEN
             -- The document's or row's changes are undone; the message is what the user is shown.
             v_refusal := SQLERRM;
         END;
-        RETURN QUERY SELECT (i ->> 'table')::integer, i ->> 'key', v_refusal FROM jsonb_array_elements(v_group.Items) i;
+        RETURN QUERY SELECT (i ->> 'table')::integer, i ->> 'key', v_refusal
+                       FROM jsonb_array_elements(v_group.Items) i;
     END LOOP;
 END $$;
 REVOKE ALL ON FUNCTION Rep.SP_MendRows(integer, jsonb) FROM PUBLIC;
