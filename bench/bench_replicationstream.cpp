@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,6 +33,13 @@ bool fServers(const QStringList &arguments)
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral(TARVANEL_TWO_SERVERS), arguments);
     return p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The loopback address a server listens on (two_servers.sh), as the other server's register names it.
+QString fAddress(const QString &server)
+{
+    QFile file(Folder + u'/' + server + QStringLiteral("/address"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
 }
 
 // A failed step stops the two servers before the run ends, so that none is left running.
@@ -116,12 +124,13 @@ void pSetUp()
         pRun(server,
              QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, "
                             "ServerName, UserName, Active, Self, ServerSource, LowID, HighID, "
-                            "LowAdvertNo, HighAdvertNo) VALUES (1, 1, 1, 'مرکزی', '%1/main/sock', "
+                            "LowAdvertNo, HighAdvertNo) VALUES (1, 1, 1, 'مرکزی', '%1', "
                             "'tv_repl', 1, %2, 1, 1, 100000000, 1, 1000), (1, 2, 2, 'شعبه', "
-                            "'%1/branch/sock', 'tv_repl', 1, %3, 0, 100000001, 200000000, 1001, 2000)")
-                 .arg(Folder)
+                            "'%4', 'tv_repl', 1, %3, 0, 100000001, 200000000, 1001, 2000)")
+                 .arg(fAddress(QStringLiteral("main")))
                  .arg(self)
-                 .arg(1 - self));
+                 .arg(1 - self)
+                 .arg(fAddress(QStringLiteral("branch"))));
     }
     const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
     pRun(main,

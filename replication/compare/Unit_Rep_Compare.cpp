@@ -170,38 +170,49 @@ QList<RepTableSummary> fCompareTables(const QString &first, const QString &secon
     return result;
 }
 
-int fMendTable(const QString &first, const QString &second, int company, int table,
-               const QList<RepDifference> &differences, QString *error)
+int fMendTables(const QString &first, const QString &second, int company,
+                const QMap<int, QList<RepDifference>> &differences, QMap<QString, QString> *refused,
+                QString *error)
 {
     error->clear();
-    QStringList fromFirst, fromSecond;
-    for (const RepDifference &d : differences)
-        (d.side == RepDifference::OnlySecond ? fromSecond : fromFirst) << d.key;
-    QMap<QString, QJsonObject> firstRows, secondRows;
-    if (!fTableRows(first, company, table, fromFirst, &firstRows, error) ||
-        !fTableRows(second, company, table, fromSecond, &secondRows, error))
-        return -1;
     QJsonArray changes;
-    for (const RepDifference &d : differences) {
-        const bool gone = d.side == RepDifference::OnlySecond;
-        const QJsonObject row = (gone ? secondRows : firstRows).value(d.key);
-        // A row changed meanwhile is left for the next comparison.
-        if (row.isEmpty()) continue;
-        changes.append(
-            gone ? QJsonObject{{QStringLiteral("kind"), QStringLiteral("D")}, {QStringLiteral("old"), row}}
-                 : QJsonObject{{QStringLiteral("kind"), d.side == RepDifference::OnlyFirst
-                                                            ? QStringLiteral("I")
-                                                            : QStringLiteral("U")},
-                               {QStringLiteral("new"), row}});
+    for (auto t = differences.cbegin(); t != differences.cend(); ++t) {
+        QStringList fromFirst, fromSecond;
+        for (const RepDifference &d : t.value())
+            (d.side == RepDifference::OnlySecond ? fromSecond : fromFirst) << d.key;
+        QMap<QString, QJsonObject> firstRows, secondRows;
+        if (!fTableRows(first, company, t.key(), fromFirst, &firstRows, error) ||
+            !fTableRows(second, company, t.key(), fromSecond, &secondRows, error))
+            return -1;
+        for (const RepDifference &d : t.value()) {
+            const bool gone = d.side == RepDifference::OnlySecond;
+            const QJsonObject row = (gone ? secondRows : firstRows).value(d.key);
+            // A row changed meanwhile is left for the next comparison.
+            if (row.isEmpty()) continue;
+            changes.append(QJsonObject{{QStringLiteral("table"), t.key()},
+                                       {QStringLiteral("kind"), gone ? QStringLiteral("D")
+                                                                : d.side == RepDifference::OnlyFirst
+                                                                    ? QStringLiteral("I")
+                                                                    : QStringLiteral("U")},
+                                       {gone ? QStringLiteral("old") : QStringLiteral("new"), row}});
+        }
     }
     QSqlQuery q(QSqlDatabase::database(second));
-    q.prepare(QStringLiteral("SELECT Rep.SP_MendRows(?, ?, ?::jsonb)"));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT RefTable, KeyText, Refusal FROM Rep.SP_MendRows(?, ?::jsonb)"));
     q.addBindValue(company);
-    q.addBindValue(table);
     q.addBindValue(QString::fromUtf8(QJsonDocument(changes).toJson(QJsonDocument::Compact)));
-    if (!q.exec() || !q.next()) {
+    if (!q.exec()) {
         *error = q.lastError().databaseText().section(u'\n', 0, 0);
         return -1;
     }
-    return q.value(0).toInt();
+    int mended = 0;
+    while (q.next()) {
+        if (q.value(2).isNull())
+            ++mended;
+        else
+            refused->insert(QStringLiteral("%1|%2").arg(q.value(0).toInt()).arg(q.value(1).toString()),
+                            q.value(2).toString());
+    }
+    return mended;
 }

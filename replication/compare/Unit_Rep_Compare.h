@@ -79,9 +79,12 @@ bool fTableRows(const QString &connection, int company, int table, const QString
 QList<RepDifference> fCompareTable(const QString &first, const QString &second, int company, int table,
                                    QString *error);
 
-// Makes the second server's rows of the table the same as the first's where the comparison found them
-// apart: a row only on the first inserted, a changed row updated, a row only on the second deleted, all in
-// one transaction on the second server (Rep.SP_MendRows, right 4041 there). The rows are read from each
-// server as the user may read them. The number of rows mended, or -1 with error set.
-int fMendTable(const QString &first, const QString &second, int company, int table,
-               const QList<RepDifference> &differences, QString *error);
+// Makes the second server's rows of the tables (differences by table) the same as the first's where the
+// comparison found them apart: a row only on the first inserted, a changed row updated, a row only on the
+// second deleted, in one call on the second server (Rep.SP_MendRows, right 4041 there), which mends a
+// document whole or not at all and only as the user could change it there. The rows are read from each
+// server as the user may read them. The number of rows mended, with each row refused in refused under
+// "table|key" and its reason; -1 with error set when a server refused the call.
+int fMendTables(const QString &first, const QString &second, int company,
+                const QMap<int, QList<RepDifference>> &differences, QMap<QString, QString> *refused,
+                QString *error);

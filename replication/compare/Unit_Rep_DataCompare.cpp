@@ -250,8 +250,8 @@ TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent
     Grid_Data->setColumnWidth(dcTitle, 220);
     connect(Grid_Data, &QTableWidget::currentCellChanged, this, [this] { pShowRows(); });
     auto *below = new QSplitter(Qt::Horizontal, data);
-    Grid_Rows =
-        fGrid(below, {QStringLiteral("به روز رسانی"), QStringLiteral("وضعیت"), QStringLiteral("کليد")});
+    Grid_Rows = fGrid(below, {QStringLiteral("به روز رسانی"), QStringLiteral("وضعیت"), QStringLiteral("کليد"),
+                              QStringLiteral("نتيجه يکسان سازي")});
     connect(Grid_Rows, &QTableWidget::currentCellChanged, this, [this] { pShowValues(); });
     connect(Grid_Rows, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         const RepTableSummary *t = fDataTable();
@@ -306,6 +306,7 @@ void TForm_Rep_DataCompare::AclCompareExecute()
     pRemoveConnection(OtherServer);
     vSummary.clear();
     vLeftOut.clear();
+    vRefused.clear();
     const bool opened = fOpenOtherServer(OtherServer, ComboBox_Server->currentData(), Edit_DataBase->text(),
                                          Edit_Password->text());
     Edit_Password->clear();
@@ -448,6 +449,11 @@ void TForm_Rep_DataCompare::pShowRows()
                                      : d.side == RepDifference::OnlySecond ? QStringLiteral("رکورد اضافي")
                                                                            : QStringLiteral("رکورد متفاوت")));
             Grid_Rows->setItem(r, 2, fItem(d.key));
+            // A row the last mending left as it was, with the other server's reason.
+            const QString refusal = vRefused.value(QStringLiteral("%1|%2").arg(t->table).arg(d.key));
+            if (!refusal.isEmpty())
+                Grid_Rows->setItem(r, 3,
+                                   fItem(QStringLiteral("يکسان سازي نشد: ") + refusal, QColor(0xc0, 0, 0)));
         }
     }
     pShowValues();
@@ -508,22 +514,21 @@ void TForm_Rep_DataCompare::AclSyncDataExecute()
     if (count == 0) return;
     if (fMsgYesNo(QStringLiteral("%1 رکورد سرور فرعي مانند اين سرور شود؟").arg(count)) != mrYes) return;
     QString error;
-    int mended = 0, done = 0;
-    ProgressBar->show();
-    ProgressBar->setMaximum(int(mend.size()));
-    for (auto i = mend.cbegin(); i != mend.cend(); ++i) {
-        ProgressBar->setValue(done++);
-        // Each table in a transaction of its own: a refused one leaves the tables mended before it.
-        const int n =
-            fMendTable(Connection::Main, OtherServer, Session.CompanyCode, i.key(), i.value(), &error);
-        if (n < 0) break;
-        mended += n;
-    }
-    ProgressBar->setValue(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // One call: a document is mended whole or not at all, and what the other server refuses is listed.
+    vRefused.clear();
+    const int mended =
+        fMendTables(Connection::Main, OtherServer, Session.CompanyCode, mend, &vRefused, &error);
+    QApplication::restoreOverrideCursor();
     vLeftOut.clear();
     fCompare();
     if (!error.isEmpty())
         pMsgError(error);
+    else if (!vRefused.isEmpty())
+        pMsgError(QStringLiteral("%1 رکورد يکسان سازي شد و %2 رکورد يکسان سازي نشد؛ علت هر يک در فهرست "
+                                 "رکوردها آمده است.")
+                      .arg(mended)
+                      .arg(vRefused.size()));
     else
         pMsgInfo(QStringLiteral("%1 رکورد يکسان سازي شد.").arg(mended));
 }

@@ -5,9 +5,10 @@
 // column, then the rows of each table whose structure agrees, counted as the same, different, «رکورد کم»
 // (only here) and «رکورد اضافي» (only there), with the rows apart and their values side by side. The tables
 // are chosen in "تنظيمات" (TForm_Rep_OptionCompare). "يکسان سازي" (right 4041 on both) makes the other
-// server's rows the same as this server's for the tables and kinds ticked in the summary (fMendTable). The
-// other server is reached under the user's own role there, with the password the user types for it; the
-// password is never kept, the connection only until the window closes or compares again.
+// server's rows the same as this server's for the tables and kinds ticked in the summary (fMendTables),
+// and lists each row it refused with the reason. The other server is reached under the user's own role
+// there, with the password the user types for it; the password is never kept, the connection only until
+// the window closes or compares again.
 
 #include "compare/Unit_Rep_Compare.h"
 #include "data/DataSet.h"
@@ -85,4 +86,6 @@ private:
     QList<RepTableSummary> vSummary;
     // Rows left out of the mending by their tick in the rows grid, as "table|key".
     QSet<QString> vLeftOut;
+    // Rows the last mending left as they were, as "table|key", with the other server's reason.
+    QMap<QString, QString> vRefused;
 };

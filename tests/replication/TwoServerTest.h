@@ -3,6 +3,7 @@
 // Two throwaway servers for a replication test (tests/replication/transport/two_servers.sh): "main" and
 // "branch", reached as the installation role, or as the superuser with "!" after the name. Header only.
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -20,6 +21,13 @@ inline bool fServers(const QStringList &arguments)
                 QStringLiteral("/tests/replication/transport/two_servers.sh"),
             arguments);
     return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The loopback address the server listens on, as the other server's register names it.
+inline QString fAddress(const QString &folder, const QString &server)
+{
+    QFile file(folder + u'/' + server + QStringLiteral("/address"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
 }
 
 inline QSqlDatabase fDb(const QString &folder, const QString &server)

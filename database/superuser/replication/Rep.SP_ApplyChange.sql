@@ -1,9 +1,10 @@
--- Applies one change of another server's rows (a batch's or a comparison's mending) as a subscription
--- applies, the caller having set the replica role: {"kind": I, U or D, "schema", "table", "new", "old"},
+-- Applies one change of another server's rows, a batch's as a subscription applies (the caller having set
+-- the replica role) or a comparison's mending as the user's own write (Rep.SP_MendRows, which holds it to
+-- the documents' states and the save's checks): {"kind": I, U or D, "schema", "table", "new", "old"},
 -- the rows' columns as text, into p_rel, a table the caller found the comparison may read
--- (Rep.Fun_CompareTable: of the publication presets, with a company column). Checked as outside input:
--- columns of that table only, rows of p_company only, an update or delete that finds exactly one
--- row (by its key, or by all its old columns where the table has none). Not callable by users.
+-- (Rep.Fun_CompareTable: of the publication presets, with a company column). Checked as outside input
+-- (Rep.Fun_ChangeSound), and an update or delete must find exactly one row (by its key, or by all its old
+-- columns where the table has none). Not callable by users.
 DROP FUNCTION IF EXISTS Rep.SP_ApplyChange(integer, jsonb);
 CREATE OR REPLACE FUNCTION Rep.SP_ApplyChange(p_company integer, p_change jsonb, p_rel regclass)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -14,18 +15,7 @@ DECLARE
     v_match text;
     v_hit integer;
 BEGIN
-    IF coalesce(p_change ->> 'kind', '') NOT IN ('I', 'U', 'D')
-       OR (p_change ->> 'kind' <> 'D' AND jsonb_typeof(p_change -> 'new') IS DISTINCT FROM 'object')
-       OR EXISTS (SELECT 1 FROM jsonb_object_keys(CASE WHEN jsonb_typeof(p_change -> 'new') = 'object'
-                                                       THEN p_change -> 'new' ELSE '{}' END
-                                                  || CASE WHEN jsonb_typeof(p_change -> 'old') = 'object'
-                                                          THEN p_change -> 'old' ELSE '{}' END) k
-                   WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = p_rel AND a.attname = k
-                                        AND a.attnum > 0 AND NOT a.attisdropped))
-       OR (jsonb_typeof(p_change -> 'new') = 'object'
-           AND (p_change -> 'new' ->> 'company') IS DISTINCT FROM p_company::text)
-       OR (jsonb_typeof(p_change -> 'old') = 'object' AND p_change -> 'old' ? 'company'
-           AND (p_change -> 'old' ->> 'company') IS DISTINCT FROM p_company::text) THEN
+    IF NOT Rep.Fun_ChangeSound(p_company, p_change, p_rel) THEN
         RAISE EXCEPTION '%', 'تغییر پذیرفته نشد: ' || format('ردیف نادرست در جدول %s', p_rel)
             USING ERRCODE = 'TS003';
     END IF;

@@ -1,7 +1,8 @@
 -- On the receiving server: the subscription of a sender row (right 8014), to the sending server's slot
 -- made for this server (Rep.SP_OpenReceiver there). The connection names the sending server's host, port,
--- database and replication role from the register; its password comes from this database server's
--- password file, never from a table. With p_copy the tables are first copied whole, which needs them empty
+-- database and replication role from the register, a host name or address and a replication role only
+-- (Rep.Fun_ServerAddressRefusal); its password comes from this database server's password file, never
+-- from a table. With p_copy the tables are first copied whole, which needs them empty
 -- here. A failing change is tried again and again until it is skipped or mended (the log window shows it
 -- and can skip it); nothing disables the subscription but the user: a lost connection or a sending server
 -- that restarted is no error of a change, and the worker starts again by itself.
@@ -18,6 +19,7 @@ DECLARE
     v_self smallint;
     v_name text;
     v_conninfo text;
+    v_refusal text;
 BEGIN
     SELECT * INTO v_row FROM Rep.Tbl_ServerSender s WHERE s.RecNo = p_recno
        AND s.Company = Rep.Fun_CallerCompany(8014, s.Company);
@@ -32,8 +34,13 @@ BEGIN
     IF v_sender.Self = 1 THEN
         RAISE EXCEPTION '%', 'سرور فرستنده همان سرور جاری است' USING ERRCODE = 'TS003';
     END IF;
-    IF coalesce(btrim(v_sender.ServerName, '[] '), '') = '' OR coalesce(v_sender.UserName, '') = '' THEN
+    IF coalesce(v_sender.ServerName, '') = '' OR coalesce(v_sender.UserName, '') = '' THEN
         RAISE EXCEPTION '%', 'عنوان سرور و نام کاربر سرور فرستنده را وارد کنید' USING ERRCODE = 'TS003';
+    END IF;
+    -- Asked again here, of a row however it was written: the connection is this server's superuser's.
+    v_refusal := Rep.Fun_ServerAddressRefusal(v_sender.ServerName, v_sender.UserName);
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'TS003';
     END IF;
     v_name := Rep.Fun_SlotName(v_row.Company, v_row.PublisherCode, v_row.ServerCode, v_self);
     IF EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) OR Rep.Fun_PglogicalEnabled(v_name) IS NOT NULL THEN
@@ -42,7 +49,7 @@ BEGIN
     -- Each value quoted as libpq reads a connection string.
     SELECT string_agg(k || '=''' || replace(replace(v, '\', '\\'), '''', '\''') || '''', ' ')
       INTO v_conninfo
-      FROM (VALUES ('host', btrim(v_sender.ServerName, '[] ')), ('port', v_sender.PortNo::text),
+      FROM (VALUES ('host', v_sender.ServerName), ('port', v_sender.PortNo::text),
                    ('dbname', v_row.DataBaseName), ('user', v_sender.UserName),
                    ('application_name', v_name)) AS c (k, v);
     IF v_row.TwoWay = 1 THEN

@@ -19,6 +19,9 @@ const QString AddServer =
     QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, ServerName, "
                    "UserName, Active, Self, ServerSource, LowID, HighID, LowAdvertNo, HighAdvertNo) VALUES "
                    "(1, ?, ?, ?, 'host', 'tv_repl', 1, ?, ?, ?, ?, ?, ?)");
+// Roles of this server the addresses may name: a superuser, and a replication role.
+const QString RootRole = QStringLiteral("tv_rules_root");
+const QString ReplicationRole = QStringLiteral("tv_rules_repl");
 } // namespace
 
 // The server register's rules held by the server for a user's own role: ranges of two servers kept apart
@@ -40,11 +43,17 @@ private Q_SLOTS:
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {});
         pAddUser(Keeper, QStringLiteral("سرورها"), Password, {4009, 4011});
         pAddUser(Admin, QStringLiteral("دیگر"), Password, {4010, 4011, 4012}, 2);
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE ROLE %1 SUPERUSER NOLOGIN; CREATE ROLE %2 "
+                                                           "LOGIN REPLICATION")
+                                                .arg(RootRole, ReplicationRole)),
+                 QString());
         ScriptedResponder::start();
     }
     void cleanupTestCase()
     {
         ScriptedResponder::stop();
+        TestDatabase::fAsSuperuser(
+            QStringLiteral("DROP ROLE %1; DROP ROLE %2").arg(RootRole, ReplicationRole));
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -182,6 +191,78 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(ServerName || ':' || PortNo, ' ' ORDER BY RecNo) FROM "
                                   "Rep.Tbl_DefineServer")),
             QStringLiteral("main:5433 branch:5433"));
+    }
+
+    // A server's address is a host name or address and a replication role, for every writer, since the
+    // subscription connects to it as this database server's superuser: a socket folder (which the
+    // superuser reaches without a password), other connection keywords or hosts, postgres, a superuser of
+    // this server or one of its roles without replication are refused on a user's direct insert and
+    // update, through the address's setter and on the installation role's own insert.
+    void addressIsAHostAndAReplicationRole_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("refusal"); // empty when kept
+        const QString host = QStringLiteral("عنوان سرور باید نام یا نشانی میزبان باشد");
+        const QString root = QStringLiteral("نام کاربر سرور نمی تواند مدیر پایگاه داده باشد");
+        QTest::newRow("a host name") << "branch-2.example.org"
+                                     << "tv_repl"
+                                     << "";
+        QTest::newRow("an address") << "10.0.0.7"
+                                    << "tv_repl"
+                                    << "";
+        QTest::newRow("an IPv6 address") << "fd00::7"
+                                         << "tv_repl"
+                                         << "";
+        QTest::newRow("a replication role of this server") << "branch" << ReplicationRole << "";
+        QTest::newRow("a socket folder") << "/var/run/postgresql"
+                                         << "tv_repl" << host;
+        QTest::newRow("an abstract socket") << "@pg"
+                                            << "tv_repl" << host;
+        QTest::newRow("keywords after the host") << "branch dbname=postgres"
+                                                 << "tv_repl" << host;
+        QTest::newRow("a keyword for the host") << "host=/tmp"
+                                                << "tv_repl" << host;
+        QTest::newRow("a quote") << "branch' user='postgres"
+                                 << "tv_repl" << host;
+        QTest::newRow("a socket folder as a second host") << "branch,/tmp"
+                                                          << "tv_repl" << host;
+        QTest::newRow("postgres") << "branch"
+                                  << "postgres" << root;
+        QTest::newRow("postgres in capitals") << "branch"
+                                              << "Postgres" << root;
+        QTest::newRow("a superuser of this server") << "branch" << RootRole << root;
+        QTest::newRow("a role of this server without replication")
+            << "branch" << TestDatabase::InstallationRole
+            << QStringLiteral("نقش انتشار \"%1\" روی این سرور تعریف نشده است")
+                   .arg(TestDatabase::InstallationRole);
+    }
+    void addressIsAHostAndAReplicationRole()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, role);
+        QFETCH(QString, refusal);
+        const QString insert = QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, "
+                                              "ServerDes, ServerName, UserName, LowID, "
+                                              "HighID) VALUES (1, 9, 9, 'نه', ?, ?, 9001, 9999)");
+        QCOMPARE(fConnectAs(1, Admin, Password), QString());
+        QCOMPARE(fUserMessage(insert, {host, role}), refusal);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET ServerName = ?, UserName = ? WHERE "
+                                        "RecNo = 1"),
+                         {host, role}),
+            refusal);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Rep.SP_SetServerAddress(1, 1, ?, 5432, ?)"), {host, role}),
+            refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer WHERE RecNo = 9")));
+        QCOMPARE(fUserMessage(insert, {host, role}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Rep.Tbl_DefineServer WHERE ServerName = ? AND "
+                                       "UserName = ?"),
+                        {host, role}),
+                 refusal.isEmpty() ? QStringLiteral("2") : QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer WHERE RecNo = 9")));
     }
 
     // Once the company has a publication a server keeps its code, description, host and marks and stays;

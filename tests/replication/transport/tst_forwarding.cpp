@@ -59,14 +59,15 @@ private Q_SLOTS:
                               "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES "
                               "(1, 'یک', 1); INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, "
                               "ServerDes, ServerName, UserName, Active, Self, ServerSource, LowID, HighID, "
-                              "LowAdvertNo, HighAdvertNo) VALUES (1, 1, 1, 'مرکزی', '%1/main/sock', "
+                              "LowAdvertNo, HighAdvertNo) VALUES (1, 1, 1, 'مرکزی', '%1', "
                               "'tv_repl', 1, %2, 1, 1, 100000, 1, 1000), (1, 2, 2, 'شعبه', "
-                              "'%1/branch/sock', 'tv_repl', 1, %3, 0, 100001, 200000, 1001, 2000), "
+                              "'%4', 'tv_repl', 1, %3, 0, 100001, 200000, 1001, 2000), "
                               "(1, 3, 3, 'شعبه دو', 'branch-two', 'tv_repl', 1, 0, 0, 200001, 300000, "
                               "2001, 3000)")
-                              .arg(Folder)
+                              .arg(TwoServerTest::fAddress(Folder, QStringLiteral("main")))
                               .arg(self)
-                              .arg(1 - self)),
+                              .arg(1 - self)
+                              .arg(TwoServerTest::fAddress(Folder, QStringLiteral("branch")))),
                      QString());
         }
         QCOMPARE(

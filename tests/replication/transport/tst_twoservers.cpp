@@ -6,6 +6,8 @@
 #include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
 
+#include "../TwoServerTest.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -239,12 +241,13 @@ private Q_SLOTS:
                               "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES "
                               "(1, 'یک', 1); INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, "
                               "ServerDes, ServerName, UserName, Active, Self, ServerSource, LowID, HighID, "
-                              "LowAdvertNo, HighAdvertNo) VALUES (1, 1, 1, 'مرکزی', '%1/main/sock', "
+                              "LowAdvertNo, HighAdvertNo) VALUES (1, 1, 1, 'مرکزی', '%1', "
                               "'tv_repl', 1, %2, 1, 1, 100000, 1, 1000), (1, 2, 2, 'شعبه', "
-                              "'%1/branch/sock', 'tv_repl', 1, %3, 0, 100001, 200000, 1001, 2000)")
-                              .arg(Folder)
+                              "'%4', 'tv_repl', 1, %3, 0, 100001, 200000, 1001, 2000)")
+                              .arg(TwoServerTest::fAddress(Folder, QStringLiteral("main")))
                               .arg(self)
-                              .arg(1 - self)),
+                              .arg(1 - self)
+                              .arg(TwoServerTest::fAddress(Folder, QStringLiteral("branch")))),
                      QString());
         }
         // Each side: its publication, its receiver's slot; then each side subscribes to the other's.
@@ -642,8 +645,12 @@ private Q_SLOTS:
             fCompareTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, &error);
         QCOMPARE(error, QString());
         QCOMPARE(found.size(), 3);
-        QCOMPARE(fMendTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, found, &error), 3);
+        QMap<QString, QString> refused;
+        QCOMPARE(fMendTables(QStringLiteral("main"), QStringLiteral("branch"), 1, {{1009, found}}, &refused,
+                             &error),
+                 3);
         QCOMPARE(error, QString());
+        QCOMPARE(refused, (QMap<QString, QString>{}));
         QCOMPARE(fValue(QStringLiteral("branch"), CostCentres), fValue(QStringLiteral("main"), CostCentres));
         QCOMPARE(fCompareTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, &error).size(), 0);
         // A mending row of another company is refused whole.
@@ -651,17 +658,19 @@ private Q_SLOTS:
                       QStringLiteral("UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'اداری دو' WHERE "
                                      "RecNo = 100003")),
                  QString());
-        QVERIFY(fBoundValue(QStringLiteral("branch"),
-                            QStringLiteral("SELECT Rep.SP_MendRows(1, 1009, ?::jsonb)"),
-                            QStringLiteral("[{\"kind\": \"U\", \"new\": {\"company\": 1, \"recno\": 100003, "
-                                           "\"namecostcenter\": \"اداری\"}}, {\"kind\": \"I\", \"new\": "
-                                           "{\"company\": 2, \"recno\": 100016}}]"))
+        QVERIFY(fBoundValue(
+                    QStringLiteral("branch"),
+                    QStringLiteral("SELECT Refusal FROM Rep.SP_MendRows(1, ?::jsonb)"),
+                    QStringLiteral("[{\"table\": 1009, \"kind\": \"U\", \"new\": {\"company\": 1, "
+                                   "\"recno\": 100003, \"namecostcenter\": \"اداری\"}}, {\"table\": "
+                                   "1009, \"kind\": \"I\", \"new\": {\"company\": 2, \"recno\": 100016}}]"))
                     .contains(QStringLiteral("ردیف نادرست")));
         // A change that names no kind is no change at all: refused, not taken for a deletion.
-        QVERIFY(fBoundValue(QStringLiteral("branch"),
-                            QStringLiteral("SELECT Rep.SP_MendRows(1, 1009, ?::jsonb)"),
-                            QStringLiteral("[{\"old\": {\"company\": 1, \"recno\": 100003}}]"))
-                    .contains(QStringLiteral("ردیف نادرست")));
+        QVERIFY(
+            fBoundValue(QStringLiteral("branch"),
+                        QStringLiteral("SELECT Refusal FROM Rep.SP_MendRows(1, ?::jsonb)"),
+                        QStringLiteral("[{\"table\": 1009, \"old\": {\"company\": 1, \"recno\": 100003}}]"))
+                .contains(QStringLiteral("ردیف نادرست")));
         QVERIFY(fValue(QStringLiteral("branch"), CostCentres).contains(QStringLiteral("اداری دو")));
     }
 

@@ -4,11 +4,14 @@
 # replication README says (wal_level logical, commit timestamps, pglogical, the log collector), each with the
 # program's schema, the calculation and replication superuser functions (the database's module from the
 # installer's build folder), the installation role and a replication role
-# tv_repl that proves its password (SCRAM). Each server reaches the other's socket folder with that
-# password from a password file of its own (PGPASSFILE when it starts). "kill NAME" stops a server at
-# once, as a crash does; "up NAME" starts it again. "cut" cuts the link between the two: each refuses the
-# other's replication role and drops the connections it had from it; "join" lets it in again. TWO_SERVERS_DURABLE=1 leaves fsync at its default (the
-# replication benchmark's servers).
+# tv_repl that proves its password (SCRAM). Each listens on its socket folder and, for the other server and
+# the users' roles, on a loopback address of its own (the file "address" beside its data, 127.N.M.1 and .2,
+# the default port, TLS with a certificate of the run's own, root.crt): a server's register names the other
+# by that address, never by a socket folder, and each reaches the other with tv_repl's password from a
+# password file of its own that holds that role's line alone (PGPASSFILE when it starts). "kill NAME" stops
+# a server at once, as a crash does; "up NAME" starts it again. "cut" cuts the link between the two: each
+# refuses the other's replication role and drops the connections it had from it; "join" lets it in again.
+# TWO_SERVERS_DURABLE=1 leaves fsync at its default (the replication benchmark's servers).
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 cmd=${1:?start|stop|kill|up|cut|join}
@@ -35,8 +38,18 @@ start)
   mkdir -p "$D"
   chmod 700 "$D"
   [ "$(id -u)" = 0 ] && chown postgres: "$D"
+  # A loopback network of this run's own, so that servers of runs side by side never share an address.
+  NET="127.$((RANDOM % 250 + 2)).$((RANDOM % 250 + 2))"
+  # Over TCP the program asks for TLS with the certificate checked (verify-full): one certificate for both
+  # addresses, which the tests trust as their root (root.crt, PGSSLROOTCERT).
+  as_owner openssl req -new -x509 -days 2 -nodes -subj /CN=tarvanel-two-servers \
+    -addext "subjectAltName=IP:$NET.1,IP:$NET.2" -keyout "$D/server.key" -out "$D/root.crt" >/dev/null 2>&1
+  as_owner chmod 600 "$D/server.key"
   for s in main branch; do
+    ADDRESS="$NET.$([ $s = main ] && echo 1 || echo 2)"
     (
+      as_owner mkdir -p "$D/$s"
+      echo "$ADDRESS" | as_owner tee "$D/$s/address" >/dev/null
       as_owner mkdir -p "$D/$s/sock"
       as_owner "$PGBIN/initdb" -D "$D/$s/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
         --locale-provider=icu --icu-locale=fa-IR --no-sync --no-instructions >/dev/null
@@ -44,6 +57,7 @@ start)
 local all postgres trust
 local all tarvanel_install trust
 local all all scram-sha-256
+hostssl all all 127.0.0.0/8 scram-sha-256
 HBA
       LIBS=$MODULES
       if [ "$(id -u)" = 0 ]; then
@@ -53,7 +67,10 @@ HBA
       fi
       as_owner tee -a "$D/$s/data/postgresql.conf" >/dev/null <<CONF
 dynamic_library_path = '$LIBS:\$libdir'
-listen_addresses = ''
+listen_addresses = '$ADDRESS'
+ssl = on
+ssl_cert_file = '$D/root.crt'
+ssl_key_file = '$D/server.key'
 unix_socket_directories = '$D/$s/sock'
 $([ "${TWO_SERVERS_DURABLE:-0}" = 1 ] || echo "fsync = off")
 wal_level = logical
@@ -101,7 +118,7 @@ up)
   ;;
 cut)
   for s in main branch; do
-    as_owner sed -i '1i local all tv_repl reject' "$D/$s/data/pg_hba.conf"
+    as_owner sed -i -e '1i local all tv_repl reject' -e '1i host all tv_repl all reject' "$D/$s/data/pg_hba.conf"
     as_owner "$PGBIN/pg_ctl" -D "$D/$s/data" reload >/dev/null
     # The reload reaches every process before the connections are dropped, so none comes straight back.
     sleep 0.2
@@ -111,7 +128,7 @@ cut)
   ;;
 join)
   for s in main branch; do
-    as_owner sed -i '/^local all tv_repl reject$/d' "$D/$s/data/pg_hba.conf"
+    as_owner sed -i -e '/^local all tv_repl reject$/d' -e '/^host all tv_repl all reject$/d' "$D/$s/data/pg_hba.conf"
     as_owner "$PGBIN/pg_ctl" -D "$D/$s/data" reload >/dev/null
   done
   ;;
