@@ -226,6 +226,16 @@ expect "five refused passwords lock the user's role out, the right one too" \
   "$(client_psql client site_a site_a_ts_2_1 'SELECT 1')" "locked out from this address"
 super -d site_a -c "SELECT AuthGuard.SP_Unlock('site_a_ts_2_1')" >/dev/null
 expect "the release lets the right password in again" "$(client_psql client site_a site_a_ts_2_1 'SELECT 1')" "^1$"
+# Refused log-ins of one address waiting out their pause at once are bounded: past two here, the others
+# are refused at once.
+super -d postgres -c "ALTER SYSTEM SET tarvanel_authguard.pausing_per_address = 2" -c "SELECT pg_reload_conf()" >/dev/null
+sleep 0.5
+printf 'localhost:%s:*:nobody:guess\n' "$PORT" >>"$W/client/.pgpass"
+for n in 1 2 3 4 5 6; do client_psql client site_a nobody 'SELECT 1' >"$W/crowd.$n" & done
+wait
+expect "more refused log-ins of one address than may wait at once are refused at once" \
+  "$(cat "$W"/crowd.*)" "too many log-ins in progress from this address"
+super -d postgres -c "ALTER SYSTEM RESET tarvanel_authguard.pausing_per_address" -c "SELECT pg_reload_conf()" >/dev/null
 
 if [ "$failures" = 0 ]; then echo "site server check: all passed"; else echo "site server check: $failures failed"; fi
 [ "$failures" = 0 ]
