@@ -7,12 +7,4 @@
 # module must be where the server looks: on its dynamic_library_path (the private servers point it at the
 # build tree) or in its $libdir (pg_config --pkglibdir); the database host needs libqt6core6 for it.
 set -euo pipefail
-SERVER=${1:?server}
-DATABASE=${2:?database}
-SUPER=${3:-postgres}
-. "$(dirname "$0")/server-target.sh"
-server_args "$SERVER"
-DIR="$(cd "$(dirname "$0")/.." && pwd)/database/superuser/calc"
-for f in "$DIR"/*.sql; do
-  psql -X -q -v ON_ERROR_STOP=1 "${SERVER_ARGS[@]}" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
-done
+exec "$(dirname "$0")/superuser-step.sh" calc "${1:?server}" "${2:?database}" "${3:-postgres}"

@@ -82,21 +82,28 @@ if ! as_owner grep -q "^local all $SUPER peer map=owner\$" "$DATA/pg_hba.conf"; 
 fi
 
 # Every wrong password is answered only after a second, which slows guessing through the program and
-# straight to the server alike (PostgreSQL's auth_delay module, where the server has it). A server that is
-# running already takes it when it next starts.
-# The server reads one shared_preload_libraries line, the last: auth_delay joins the libraries a line there
-# already names (pglogical, for replication) instead of a second line that would drop them.
+# straight to the server alike (PostgreSQL's auth_delay module, where the server has it), and the server
+# counts refused passwords itself, locking a user's role out from the computer that sent them
+# (tarvanel_authguard, from the build folder below), loaded after auth_delay so that its hook runs first
+# and holds the pause too. A server that is running already takes them when it next starts. The server
+# reads one shared_preload_libraries line, the last: the libraries a line there already names (pglogical,
+# for replication) follow them instead of a second line that would drop them.
 LIBDIR=$("$PGBIN/pg_config" --pkglibdir 2>/dev/null || echo "$PGBIN/../lib")
-PRELOAD=$(as_owner sed -n "s/^shared_preload_libraries = '\(.*\)'.*/\1/p" "$DATA/postgresql.conf" | tail -1)
-if [ -f "$LIBDIR/auth_delay.so" ] && ! echo ",${PRELOAD// /}," | grep -q ',auth_delay,'; then
+PRESENT=$(as_owner sed -n "s/^shared_preload_libraries = '\(.*\)'.*/\1/p" "$DATA/postgresql.conf" | tail -1)
+WANTED=
+if [ -f "$LIBDIR/auth_delay.so" ]; then WANTED=auth_delay; fi
+if [ -f "$MODULES/tarvanel_authguard.so" ]; then WANTED=${WANTED:+$WANTED, }tarvanel_authguard; fi
+OTHERS=$(echo "${PRESENT// /}" | tr ',' '\n' | { grep -vx 'auth_delay\|tarvanel_authguard\|' || true; } | paste -sd, | sed 's/,/, /g')
+LINE=$WANTED${WANTED:+${OTHERS:+, }}$OTHERS
+if [ "$LINE" != "$PRESENT" ]; then
   as_owner sed -i '/^shared_preload_libraries = /d' "$DATA/postgresql.conf"
-  echo "shared_preload_libraries = 'auth_delay${PRELOAD:+, $PRELOAD}'" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
-  if ! as_owner grep -q '^auth_delay.milliseconds' "$DATA/postgresql.conf"; then
-    echo "auth_delay.milliseconds = 1000" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
-  fi
+  echo "shared_preload_libraries = '$LINE'" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
   if as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
-    echo "The pause after a wrong password starts when the local database server next starts." >&2
+    echo "The server's count of refused passwords and its pause start when the local database server next starts." >&2
   fi
+fi
+if [ -f "$LIBDIR/auth_delay.so" ] && ! as_owner grep -q '^auth_delay.milliseconds' "$DATA/postgresql.conf"; then
+  echo "auth_delay.milliseconds = 1000" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
 fi
 
 # The database's own module (database/extension) stays in the build folder, where the server looks first;
@@ -145,7 +152,11 @@ for f in "$(dirname "$0")/../database/superuser/calc/"*.sql; do
   psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
 done
 "$DBSETUP" --server "$RUN" --database "$DATABASE" --user "$ROLE"
-# The replication functions that need the server's superuser (slots and subscriptions), installed by it.
+# The functions over the count of refused passwords (the administrator's release), and the replication
+# functions that need the server's superuser (slots and subscriptions), installed by it.
+for f in "$(dirname "$0")/../database/superuser/authguard/"*.sql; do
+  psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
+done
 for f in "$(dirname "$0")/../database/superuser/replication/"*.sql; do
   psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
 done

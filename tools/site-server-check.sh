@@ -2,7 +2,8 @@
 # site-server-check.sh [BUILD_DIR]
 # Follows README.md's steps for another server on a throwaway one and checks what they promise: a
 # PostgreSQL 15 server reached over TCP only with scram-sha-256 and TLS (a certificate made here with
-# openssl), auth_delay preloaded, two installations on it (site_a, site_b) and a database without the
+# openssl), auth_delay and the server's count of refused passwords (tarvanel_authguard) preloaded, two
+# installations on it (site_a, site_b) and a database without the
 # Persian collation. The administrator's computer installs with tarvanel-dbsetup; a client computer holds
 # only the log-in role's password and root.crt, and the program logs in there as the first administrator.
 # Then: the client's credentials read no other user's or company's data, and reach no other installation.
@@ -75,7 +76,7 @@ ssl = on
 ssl_cert_file = 'server.crt'
 ssl_key_file = 'server.key'
 password_encryption = scram-sha-256
-shared_preload_libraries = 'auth_delay'
+shared_preload_libraries = 'auth_delay, tarvanel_authguard'
 auth_delay.milliseconds = 1000
 dynamic_library_path = '$LIBS:\$libdir'
 log_min_error_statement = error
@@ -94,7 +95,13 @@ super -d postgres -c "CREATE ROLE tv_admin LOGIN CREATEROLE NOSUPERUSER PASSWORD
 for db in site_a site_b; do
   super -d postgres -c "CREATE DATABASE $db OWNER tv_admin TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR' LOCALE 'C.UTF-8'"
   PGPORT=$PORT as_server "$SRC/tools/calc-setup.sh" "$W/server/sock" "$db" "$SUPER"
+  PGPORT=$PORT as_server "$SRC/tools/superuser-step.sh" authguard "$W/server/sock" "$db" "$SUPER"
 done
+if [ "$(super -d postgres -c "SELECT current_setting('shared_preload_libraries') ~ '(^|[ ,])tarvanel_authguard([ ,]|\$)' AND current_setting('tarvanel_authguard.lock_after', true) IS NOT NULL")" = t ]; then
+  ok "the server counts refused passwords itself (tarvanel_authguard preloaded)"
+else
+  fail "tarvanel_authguard is not loaded: $(super -d postgres -c 'SHOW shared_preload_libraries')"
+fi
 super -d postgres -c "CREATE DATABASE site_c OWNER tv_admin TEMPLATE template0"
 
 echo "2. The administrator's computer: the installation role's password and the server's certificate"
@@ -207,6 +214,28 @@ expect "a user's role may not connect to another installation's database" \
   "$(client_psql client site_b site_a_ts_2_1 'SELECT 1')" "permission denied for database"
 expect "the log-in role may not connect to another installation's database" \
   "$(client_psql client site_b site_a_login 'SELECT 1')" "permission denied for database"
+
+# Refused passwords over TCP lock the role out from this address, past the limit even the right password;
+# the installation's release ends it.
+sed -i '/site_a_ts_2_1/d' "$W/client/.pgpass"
+printf 'localhost:%s:*:site_a_ts_2_1:wrong\n' "$PORT" >>"$W/client/.pgpass"
+for n in 1 2 3 4 5; do client_psql client site_a site_a_ts_2_1 'SELECT 1' >/dev/null; done
+sed -i '/site_a_ts_2_1/d' "$W/client/.pgpass"
+printf 'localhost:%s:*:site_a_ts_2_1:%s\n' "$PORT" "$USER_PASS" >>"$W/client/.pgpass"
+expect "five refused passwords lock the user's role out, the right one too" \
+  "$(client_psql client site_a site_a_ts_2_1 'SELECT 1')" "locked out from this address"
+super -d site_a -c "SELECT AuthGuard.SP_Unlock('site_a_ts_2_1')" >/dev/null
+expect "the release lets the right password in again" "$(client_psql client site_a site_a_ts_2_1 'SELECT 1')" "^1$"
+# Refused log-ins of one address waiting out their pause at once are bounded: past two here, the others
+# are refused at once.
+super -d postgres -c "ALTER SYSTEM SET tarvanel_authguard.pausing_per_address = 2" -c "SELECT pg_reload_conf()" >/dev/null
+sleep 0.5
+printf 'localhost:%s:*:nobody:guess\n' "$PORT" >>"$W/client/.pgpass"
+for n in 1 2 3 4 5 6; do client_psql client site_a nobody 'SELECT 1' >"$W/crowd.$n" & done
+wait
+expect "more refused log-ins of one address than may wait at once are refused at once" \
+  "$(cat "$W"/crowd.*)" "too many log-ins in progress from this address"
+super -d postgres -c "ALTER SYSTEM RESET tarvanel_authguard.pausing_per_address" -c "SELECT pg_reload_conf()" >/dev/null
 
 if [ "$failures" = 0 ]; then echo "site server check: all passed"; else echo "site server check: $failures failed"; fi
 [ "$failures" = 0 ]

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -600,6 +601,7 @@ void TForm_Main_LogIn::pLogIn()
         return;
     }
 
+    pPauseAfterRefusals(userName);
     const std::optional<UserRow> user = fUserRow(company, userName);
     bool legacy = false;
     const PasswordCheck check =
@@ -702,8 +704,8 @@ QString TForm_Main_LogIn::fUserField(int userId, const char *name) const
 // inactive user may not log in, which the server says only once the password was right. A password still
 // kept in an old form is moved to the role the first time it is typed (legacy), and then checked so; the
 // old form is compared on this computer, so a wrong password never leaves it in any form. No password is
-// no attempt: the client library would try the password file's instead. An accepted password is recorded
-// for the lock-out by the user's own role, which refuses it while the name is locked out.
+// no attempt: the client library would try the password file's instead. The server counts a refused
+// password itself and, past its limit, refuses even the right one from this address for a while.
 TForm_Main_LogIn::PasswordCheck TForm_Main_LogIn::fServerChecksPassword(const UserRow &user,
                                                                         const QString &password, bool &legacy)
 {
@@ -728,14 +730,27 @@ TForm_Main_LogIn::PasswordCheck TForm_Main_LogIn::fServerChecksPassword(const Us
     return recorded.next() && recorded.value(0).toBool() ? PasswordCheck::Accepted : PasswordCheck::Refused;
 }
 
-// A refused log-in: the message, exactly one row in the operation log, and the failure the lock-out
-// counts, which only this connection before anyone logged in may record.
+// A refused log-in: the message, and on the installation's own role exactly one row in the operation log.
+// The server counts refused passwords itself (tarvanel_authguard) and nothing a client says changes a
+// role; a site's log-in role, whose password every client holds, writes no row, so that it cannot fill
+// the log. The next try of the same name from this form only goes out after a pause.
 void TForm_Main_LogIn::pRefused(const QString &text, const QString &userName)
 {
     pMsgError(text);
-    pControlUsers(this, TOperationType::OpLogOut, 0, {}, userName, {});
-    pExecSQL(QStringLiteral("SELECT Main.SP_LogInFailed(?, ?)"), {fChosenCompany(), userName});
+    if (!DM_Main().fOnLogInRole()) pControlUsers(this, TOperationType::OpLogOut, 0, {}, userName, {});
+    // A second more for each refusal, five at most.
+    auto &[refusals, next] = vRefusals[userName.trimmed().toCaseFolded()];
+    refusals = std::min(refusals + 1, 5);
+    next = QDeadlineTimer(std::chrono::seconds(refusals));
     fSetFocus(MyEdit_UserName);
+}
+
+// Waits out what is left of the pause the name's last refusal on this form set.
+void TForm_Main_LogIn::pPauseAfterRefusals(const QString &userName)
+{
+    const auto found = vRefusals.constFind(userName.trimmed().toCaseFolded());
+    if (found != vRefusals.cend() && !found->second.hasExpired())
+        QThread::msleep(static_cast<unsigned long>(found->second.remainingTime()));
 }
 
 void TForm_Main_LogIn::pStartSession(const UserRow &user)

@@ -8,7 +8,9 @@
 
 #include "data/Unit_Connections.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QHash>
 #include <QPair>
 #include <QVariant>
 #include <optional>
@@ -114,6 +116,7 @@ private:
     QString fUserField(int userId, const char *name) const;
     PasswordCheck fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy);
     void pRefused(const QString &text, const QString &userName);
+    void pPauseAfterRefusals(const QString &userName);
     void pStartSession(const UserRow &user);
     void pSessionMasterCompany();
     bool fDetailAccountsClash();
@@ -146,4 +149,6 @@ private:
     bool vRememberedOpen = false;
     bool vPrepared = false;
     bool vFinished = false;
+    // Per typed name (case folded): the refusals on this form and when the next try may go out.
+    QHash<QString, std::pair<int, QDeadlineTimer>> vRefusals;
 };

@@ -14,6 +14,7 @@ D=${2:?directory}
 DBSETUP=${3:-}
 MODULES=${4:-}
 CALC="$(cd "$(dirname "$0")/../.." && pwd)/database/superuser/calc"
+GUARD="$(cd "$(dirname "$0")/../.." && pwd)/database/superuser/authguard"
 TEMPLATE=tarvanel_template
 INSTALL=tarvanel_install
 
@@ -62,19 +63,27 @@ dynamic_library_path = '$LIBS:\$libdir'
 CONF
   fi
   # Wrong passwords are answered after a pause, as an installation's server does, where the server has
-  # the module for it.
+  # the module for it; and the server counts refused passwords itself (tarvanel_authguard, from MODULES,
+  # whose functions are made with the calculation's below: database/superuser/authguard).
+  # Every test comes from the one socket address: its bound on refusals in progress stays out of the way.
+  PRELOAD=
   if [ -f "$("$PGBIN/pg_config" --pkglibdir 2>/dev/null || echo "$PGBIN/../lib")/auth_delay.so" ]; then
-    as_owner tee -a "$D/data/postgresql.conf" >/dev/null <<CONF
-shared_preload_libraries = 'auth_delay'
-auth_delay.milliseconds = 100
-CONF
+    PRELOAD=auth_delay
+    echo "auth_delay.milliseconds = 100" | as_owner tee -a "$D/data/postgresql.conf" >/dev/null
+  fi
+  if [ -n "$MODULES" ] && [ -f "$MODULES/tarvanel_authguard.so" ]; then
+    PRELOAD=${PRELOAD:+$PRELOAD, }tarvanel_authguard
+    echo "tarvanel_authguard.pausing_per_address = 1000" | as_owner tee -a "$D/data/postgresql.conf" >/dev/null
+  fi
+  if [ -n "$PRELOAD" ]; then
+    echo "shared_preload_libraries = '$PRELOAD'" | as_owner tee -a "$D/data/postgresql.conf" >/dev/null
   fi
   as_owner "$PGBIN/pg_ctl" -D "$D/data" -l "$D/server.log" -w -t 60 start >/dev/null
   export PGHOST="$D/sock" PGUSER=postgres
   psql -X -q -c "CREATE ROLE $INSTALL LOGIN CREATEROLE NOSUPERUSER"
   createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
   if [ -n "$MODULES" ]; then
-    for f in "$CALC"/*.sql; do
+    for f in "$CALC"/*.sql "$GUARD"/*.sql; do
       psql -X -q -v ON_ERROR_STOP=1 -1 -d "$TEMPLATE" <"$f" >/dev/null
     done
   fi

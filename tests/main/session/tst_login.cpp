@@ -269,7 +269,7 @@ private Q_SLOTS:
             QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_DefineCompany, "
                            "Main.Tbl_System, Main.Tbl_SystemManager, Tbl_Main_ControlUsers, "
                            "Main.Tbl_ErrorLog, Tbl_Acc_DefineCashier, Tbl_Acc_DefineValuta, "
-                           "Tbl_Acc_DefinePersona, Main.Tbl_LogInAttempts, Main.Tbl_LogInLocks")));
+                           "Tbl_Acc_DefinePersona, Main.Tbl_LogInLocks")));
         dm = std::make_unique<TDM_Main>();
         mainWindow = std::make_unique<TForm_Main>();
         pSetApplicationTag(0);
@@ -580,7 +580,7 @@ private Q_SLOTS:
     }
 
     // An inactive user's role may not log in: with the right password the user is told so, with a wrong
-    // one it is an ordinary refusal that the lock-out counts.
+    // one it is an ordinary refusal, with its row in the operation log.
     void otherRefusals_data()
     {
         QTest::addColumn<int>("active");
@@ -608,8 +608,6 @@ private Q_SLOTS:
         QCOMPARE(mainWindow->Tag, 0);
         QVERIFY(!form->fFinished());
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), failures);
-        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInAttempts WHERE NOT Succeeded")),
-                 QString::number(failures));
         QCOMPARE(mainUser(), TestDatabase::InstallationRole);
     }
 
@@ -770,21 +768,45 @@ private Q_SLOTS:
         QCOMPARE(mainUser(), TestDatabase::InstallationRole);
     }
 
-    // The record of attempts is written by the log-in alone: a user's role can neither add failures that
-    // lock another user out, nor a success that resets another's count, nor change or remove rows.
+    // The server counts the passwords it refused itself, sent straight to it as well: four leave the role
+    // free, a log-in clears them, the fifth in a row locks the role out from this address, and then the
+    // right password is refused too. The role keeps its log-in, another user's role logs in as before,
+    // and the server stays up.
+    void serverCountsRefusedPasswords()
+    {
+        const QString started =
+            TestDatabase::fAsSuperuser(QStringLiteral("SELECT pg_postmaster_start_time()::text"));
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("sara"), Password);
+        addUser(6, QStringLiteral("reza"), Password);
+        const auto refused = [](const QString &password) { return directError(roleName(1, 5), password); };
+        const QString wrong = QStringLiteral("password authentication failed");
+        for (int attempt = 0; attempt < 4; ++attempt)
+            QVERIFY(refused(QStringLiteral("guess %1").arg(attempt)).contains(wrong));
+        QCOMPARE(refused(Password), QString());
+        for (int attempt = 0; attempt < 4; ++attempt)
+            QVERIFY(refused(QStringLiteral("guess %1").arg(attempt)).contains(wrong));
+        QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("0"));
+        QVERIFY(refused(QStringLiteral("guess 5")).contains(wrong));
+        QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("15"));
+        QVERIFY(refused(Password).contains(QLatin1String("locked out from this address")));
+        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("true"));
+        QCOMPARE(directError(roleName(1, 6), Password), QString());
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("SELECT pg_postmaster_start_time()::text")),
+                 started);
+    }
+
+    // The record the lock-out keeps is the server's own: a user's role can neither report failures that
+    // lock another user out, nor end or read the server's count, whether the name is locked or not.
     void forgedLockOutRowsRefused_data()
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<bool>("lockedBefore");
-        const QString insert = QStringLiteral(
-            "INSERT INTO Main.Tbl_LogInAttempts (Company, NameKey, Succeeded) VALUES (1, 'sara', %1)");
-        QTest::newRow("failure inserted") << insert.arg(QStringLiteral("false")) << false;
-        QTest::newRow("failure recorded") << "SELECT Main.SP_LogInFailed(1, 'sara')" << false;
-        QTest::newRow("success inserted") << insert.arg(QStringLiteral("true")) << true;
-        QTest::newRow("failures changed") << "UPDATE Main.Tbl_LogInAttempts SET Succeeded = true" << true;
-        QTest::newRow("failures deleted") << "DELETE FROM Main.Tbl_LogInAttempts" << true;
-        QTest::newRow("failures emptied") << "TRUNCATE Main.Tbl_LogInAttempts" << true;
+        QTest::newRow("failure reported") << "SELECT Main.SP_LogInFailed(1, 'sara')" << false;
+        QTest::newRow("lock asked for") << "SELECT AuthGuard.Fun_LockedUntil('<role>')" << false;
         QTest::newRow("own success") << "SELECT Main.SP_LogInSucceeded(1)" << true;
+        QTest::newRow("lock ended") << "SELECT AuthGuard.SP_Unlock('<role>')" << true;
+        QTest::newRow("lock-out asked") << "SELECT Main.Fun_LoginControlUsers(1, 'sara')" << true;
     }
     void forgedLockOutRowsRefused()
     {
@@ -806,27 +828,29 @@ private Q_SLOTS:
         QSqlQuery q(QSqlDatabase::database(OtherSession, false));
         const int times = lockedBefore ? 1 : 5;
         for (int attempt = 0; attempt < times; ++attempt) {
-            const bool done = q.exec(statement);
+            const bool done = q.exec(QString(statement).replace(QLatin1String("<role>"), roleName(1, 5)));
             // Only a success of the session's own user may be recorded, and it is mallory's.
             QCOMPARE(done, statement.contains(QLatin1String("SP_LogInSucceeded")));
         }
         QCOMPARE(lockOut(), minutes);
+        QCOMPARE(directError(roleName(1, 5), Password).isEmpty(), !lockedBefore);
     }
 
-    // The limit takes the log-in from the user's role on the server itself: eight wrong passwords sent
-    // straight to the server, and then the right one, are all refused, and the lock is still there.
+    // The lock holds for connections straight to the server: eight wrong passwords sent there after the
+    // program's five, and then the right one, are all refused, and the lock is still there. It takes
+    // nothing from the role, which other computers still log in as.
     void lockOutHoldsForDirectConnections()
     {
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(5, QStringLiteral("sara"), Password);
         for (int attempt = 0; attempt < 5; ++attempt)
             logIn(QStringLiteral("sara"), QStringLiteral("wrong"));
-        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
         for (int attempt = 0; attempt < 8; ++attempt)
             QVERIFY(!directError(roleName(1, 5), QStringLiteral("guess %1").arg(attempt)).isEmpty());
-        QVERIFY(directError(roleName(1, 5), Password).contains(QLatin1String("not permitted to log in")));
+        QVERIFY(
+            directError(roleName(1, 5), Password).contains(QLatin1String("locked out from this address")));
         QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("15"));
-        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
+        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("true"));
         logIn(QStringLiteral("sara"), Password);
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("MessageDlg:  لطفا بعد از 15 دقیقه مجدد برای ورود تلاش کنید. ")});
@@ -834,17 +858,15 @@ private Q_SLOTS:
     }
 
     // A locked-out user whose session was open before the lock (or who got one some other way) cannot
-    // end the lock: not by recording a log-in, releasing it, lifting locks, giving the role its log-in
-    // back, or saving the user anew.
+    // end the lock: not by recording a log-in, releasing it, asking the server's count to end it, or
+    // saving the user anew.
     void lockedUserCannotClearOwnLock_data()
     {
         QTest::addColumn<QString>("statement");
         QTest::newRow("own log-in recorded") << "SELECT Main.SP_LogInSucceeded(1)";
         QTest::newRow("own lock released") << "SELECT Main.SP_FreeLogIn(1, 5)";
-        QTest::newRow("locks lifted") << "SELECT Main.SP_LiftLockOuts()";
+        QTest::newRow("lock ended at the server") << "SELECT AuthGuard.SP_Unlock(current_user)";
         QTest::newRow("lock-out asked") << "SELECT Main.Fun_LoginControlUsers(1, 'sara')";
-        QTest::newRow("lock removed") << "DELETE FROM Main.Tbl_LogInLocks";
-        QTest::newRow("log-in given back") << "ALTER ROLE CURRENT_USER LOGIN";
         QTest::newRow("user saved anew")
             << QStringLiteral("SELECT Main.SP_DefineUser(1, 5, 'sara', NULL, true, '%1', '$argon2id$x')")
                    .arg(fPasswordVerifier(Connection::Main, Password));
@@ -859,51 +881,30 @@ private Q_SLOTS:
             logIn(QStringLiteral("sara"), QStringLiteral("wrong"));
         QSqlQuery q(QSqlDatabase::database(OtherSession, false));
         q.exec(statement);
-        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInAttempts WHERE Succeeded")),
-                 QStringLiteral("0"));
         QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("15"));
-        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
-        QVERIFY(directError(roleName(1, 5), Password).contains(QLatin1String("not permitted to log in")));
+        QVERIFY(
+            directError(roleName(1, 5), Password).contains(QLatin1String("locked out from this address")));
     }
 
-    // A lock ends when its time is over (at the next log-in through the program, which lifts ended locks
-    // first) or when an administrator releases it; the role then logs in again, unless the user was made
-    // inactive meanwhile.
-    void lockEnds_data()
-    {
-        QTest::addColumn<bool>("released");
-        QTest::addColumn<bool>("active");
-        QTest::newRow("time over") << false << true;
-        QTest::newRow("time over, user made inactive") << false << false;
-        QTest::newRow("released by an administrator") << true << true;
-        QTest::newRow("released, user made inactive") << true << false;
-    }
+    // An administrator with the right to change users ends a lock at once, from every computer; the role
+    // logs in again with its password.
     void lockEnds()
     {
-        QFETCH(bool, released);
-        QFETCH(bool, active);
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(5, QStringLiteral("sara"), Password);
         addUser(7, QStringLiteral("boss"), Password, {8});
         for (int attempt = 0; attempt < 5; ++attempt)
             logIn(QStringLiteral("sara"), QStringLiteral("wrong"));
-        if (!active)
-            QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 0 WHERE UserID = 5")));
-        if (released) {
-            connectElsewhere(roleName(1, 7), Password);
-            QSqlQuery q(QSqlDatabase::database(OtherSession, false));
-            QVERIFY2(q.exec(QStringLiteral("SELECT Main.SP_FreeLogIn(1, 5)")),
-                     qPrintable(q.lastError().text()));
-            QCOMPARE(canLogIn(roleName(1, 5)), active ? QStringLiteral("true") : QStringLiteral("false"));
-        } else {
-            QVERIFY(run(QStringLiteral(
-                "UPDATE Main.Tbl_LogInAttempts SET AttemptAt = AttemptAt - interval '16 minutes'")));
-            QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
-        }
+        QVERIFY(!directError(roleName(1, 5), Password).isEmpty());
+        connectElsewhere(roleName(1, 7), Password);
+        QSqlQuery q(QSqlDatabase::database(OtherSession, false));
+        QVERIFY2(q.exec(QStringLiteral("SELECT Main.SP_FreeLogIn(1, 5)")), qPrintable(q.lastError().text()));
         QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("0"));
-        QCOMPARE(canLogIn(roleName(1, 5)), active ? QStringLiteral("true") : QStringLiteral("false"));
-        QCOMPARE(directError(roleName(1, 5), Password).isEmpty(), active);
-        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInLocks")), QStringLiteral("0"));
+        QCOMPARE(directError(roleName(1, 5), Password), QString());
+        pRemoveConnection(OtherSession);
+        waitForNoUserSessions();
+        logIn(QStringLiteral("sara"), Password);
+        QCOMPARE(mainWindow->Tag, 1);
     }
 
     // PostgreSQL lets a role change its own password (ALTER ROLE CURRENT_USER PASSWORD) past the right to
@@ -959,7 +960,7 @@ private Q_SLOTS:
         if (!QFile::exists(libraries + QStringLiteral("/auth_delay.so")))
             QSKIP("this server has no auth_delay module");
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("SHOW shared_preload_libraries")),
-                 QStringLiteral("auth_delay"));
+                 QStringLiteral("auth_delay, tarvanel_authguard"));
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("SHOW auth_delay.milliseconds")),
                  QStringLiteral("100ms"));
     }
@@ -993,60 +994,13 @@ private Q_SLOTS:
                  QString());
         const QString log = TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || '/../server.log')"));
-        QVERIFY(log.contains(QLatin1String("SP_LogInFailed")));
+        QVERIFY(log.contains(QLatin1String("Fun_LoginControlUsers")));
         QVERIFY(log.contains(QLatin1String("nobody-probe")));       // bound values are in the log
         QVERIFY(log.contains(QLatin1String("Fun_LegacyPassword"))); // the old form was read
         for (const QString &sent :
              {wrong, sha256Hex(wrong), sha1Hex(wrong), fHashSHA1(name + wrong), fHashSHA1(legacyName + wrong),
               fHashSHA1(QStringLiteral("nobody-probe") + wrong)})
             QVERIFY2(!log.contains(sent, Qt::CaseInsensitive), qPrintable(sent));
-    }
-
-    // The server's count of failed log-ins, from rows of its record: "minutes ago|name|company|F(ailed) or
-    // S(ucceeded)".
-    void lockOutMinutes_data()
-    {
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<int>("minutes");
-        const auto rows = [](const QString &name, const QList<int> &ago, const QString &last = {}) {
-            QStringList r;
-            for (int minutes : ago)
-                r << QStringLiteral("%1|%2|1|F").arg(minutes).arg(name);
-            if (!last.isEmpty()) r << last;
-            return r;
-        };
-        QTest::newRow("none") << QStringList() << 0;
-        QTest::newRow("four failures") << rows("علی", {1, 2, 3, 4}) << 0;
-        QTest::newRow("five failures") << rows("علی", {7, 6, 5, 4, 3}) << 12;
-        QTest::newRow("just now") << rows("علی", {0, 0, 0, 0, 0}) << 15;
-        QTest::newRow("one too old") << rows("علی", {16, 6, 5, 4, 3}) << 0;
-        QTest::newRow("one of another company") << rows("علی", {6, 5, 4, 3}, "7|علی|2|F") << 0;
-        QTest::newRow("one of another name") << rows("علی", {6, 5, 4, 3}, "7|رضا|1|F") << 0;
-        QTest::newRow("letter case and blanks") << rows("ALI", {7, 6}) + rows(" ali ", {5, 4, 3}) << 12;
-        QTest::newRow("compatibility forms") << rows("ａｌｉ", {7, 6}) + rows("ＡＬＩ", {5, 4, 3}) << 12;
-        QTest::newRow("arabic letters and hidden characters")
-            << rows("علي", {7, 6}) + rows("ع\u200cلی\u200b", {5, 4}) + rows("\ufeffعلى", {3}) << 12;
-        QTest::newRow("a log-in since") << rows("علی", {8, 7, 6, 5, 4}, "3|علی|1|S") << 0;
-        QTest::newRow("a log-in before") << rows("علی", {7, 6, 5, 4, 3}, "8|علی|1|S") << 12;
-    }
-    void lockOutMinutes()
-    {
-        QFETCH(QStringList, rows);
-        QFETCH(int, minutes);
-        for (const QString &row : std::as_const(rows)) {
-            const QStringList f = row.split(u'|');
-            QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_LogInAttempts (Company, NameKey, Succeeded, "
-                                       "AttemptAt) VALUES (?, Main.Fun_FoldUserName(?), ?, "
-                                       "now() - make_interval(mins => ?) - interval '1 second')"),
-                        {f.at(2).toInt(), f.at(1), f.at(3) == QLatin1String("S"), f.at(0).toInt()}));
-        }
-        const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        const QString name =
-            tag == QLatin1String("letter case and blanks") || tag == QLatin1String("compatibility forms")
-                ? "Ali"
-                : "علی";
-        QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, ?)"), {name}),
-                 QString::number(minutes));
     }
 
     // A user name and password on the command line log in without the form; when they do not, the form

@@ -100,7 +100,9 @@ QString schemaDump(const QString &database)
     if (pgDump.isEmpty()) pgDump = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
     if (pgDump.isEmpty()) return {};
     QProcess dump;
-    dump.start(pgDump, {QStringLiteral("--schema-only"), QStringLiteral("--dbname"), database});
+    // The count of refused passwords' functions are the server superuser's step, not the program's schema.
+    dump.start(pgDump, {QStringLiteral("--schema-only"), QStringLiteral("--exclude-schema=authguard"),
+                        QStringLiteral("--dbname"), database});
     if (!dump.waitForFinished(60000) || dump.exitCode() != 0) return {};
     QStringList lines = QString::fromUtf8(dump.readAllStandardOutput()).split(u'\n');
     lines.removeIf([](const QString &line) {

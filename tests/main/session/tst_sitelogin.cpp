@@ -137,9 +137,8 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_ControlUsers, "
-            "Main.Tbl_LogInAttempts, Main.Tbl_LogInLocks")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, "
+                                               "Tbl_Main_ControlUsers, Main.Tbl_LogInLocks")));
         Session.UserCode = 0;
         Session.UserSqlLogin.clear();
         Session.UserLoginName.clear();
@@ -160,34 +159,34 @@ private Q_SLOTS:
     }
 
     // The log-in role may run exactly the log-in's own definer functions, and read only the window's texts
-    // and the schema's level: nothing it reaches holds a company's or a user's data, and it writes nothing
-    // but the refused log-in's row of the operation log.
+    // and the schema's level: nothing it reaches holds a company's or a user's data, and it writes nothing.
     void logInRoleReachesOnlyTheLogIn()
     {
-        QCOMPARE(asLogInRole(QStringLiteral(
-                     "SELECT string_agg(p.oid::regprocedure::text, ' ' ORDER BY p.oid::regprocedure::text) FROM pg_proc p "
-                     "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.prosecdef "
-                     "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
-                     "AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype) "
-                     "AND has_function_privilege(p.oid, 'EXECUTE')")),
+        QCOMPARE(asLogInRole(
+                     QStringLiteral("SELECT string_agg(p.oid::regprocedure::text, ' ' ORDER BY "
+                                    "p.oid::regprocedure::text) FROM pg_proc p "
+                                    "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.prosecdef "
+                                    "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+                                    "AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype) "
+                                    "AND has_function_privilege(p.oid, 'EXECUTE')")),
                  QStringLiteral("main.fun_isloginrole() main.fun_legacypassword(integer,integer) "
                                 "main.fun_logincompanies() main.fun_logincontrolusers(integer,text) "
                                 "main.fun_loginsystems() main.fun_loginuser(integer,text) "
-                                "main.fun_takelegacypassword(integer,integer,text,text) "
-                                "main.sp_loginfailed(integer,text)"));
+                                "main.fun_takelegacypassword(integer,integer,text,text)"));
         QCOMPARE(asLogInRole(QStringLiteral(
                      "SELECT string_agg(c.oid::regclass::text || ':' || "
                      "concat_ws(',', CASE WHEN has_table_privilege(c.oid, 'SELECT') THEN 'r' END, "
                      "CASE WHEN has_table_privilege(c.oid, 'INSERT') THEN 'a' END, "
                      "CASE WHEN has_table_privilege(c.oid, 'UPDATE') OR has_table_privilege(c.oid, 'DELETE') "
-                     "OR has_table_privilege(c.oid, 'TRUNCATE') THEN 'w' END), ' ' ORDER BY c.oid::regclass::text) "
+                     "OR has_table_privilege(c.oid, 'TRUNCATE') THEN 'w' END), ' ' ORDER BY "
+                     "c.oid::regclass::text) "
                      "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
                      "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'S') AND n.nspname NOT IN ('pg_catalog', "
                      "'information_schema', 'pg_toast') AND (has_table_privilege(c.oid, 'SELECT') OR "
                      "has_table_privilege(c.oid, 'INSERT') OR has_table_privilege(c.oid, 'UPDATE') OR "
                      "has_table_privilege(c.oid, 'DELETE') OR has_any_column_privilege(c.oid, 'SELECT'))")),
                  QStringLiteral("main.tbl_runpatch:r main.tbl_schemastate:r tbl_main_componentcaption:r "
-                                "tbl_main_componenthint:r tbl_main_componentitemcaption:r tbl_main_controlusers:a "
+                                "tbl_main_componenthint:r tbl_main_componentitemcaption:r "
                                 "tbl_main_fixedphrasesandmessages:r tbl_main_formcomponent:r "
                                 "tbl_main_formsystems:r tbl_main_systemlanguage:r"));
     }
@@ -231,17 +230,17 @@ private Q_SLOTS:
             QVERIFY(UserRoles::fValueAs(1, user, Password, sql).startsWith(u'!'));
     }
 
-    // The log-in on the log-in role: refused passwords are told and counted; the right one logs in, after
-    // which every connection acts as the user, who reads the own company only.
+    // The log-in on the log-in role: a refused password is told (and counted by the server, not by the
+    // program: the log-in role writes no row of the operation log); the right one logs in, after which
+    // every connection acts as the user, who reads the own company only.
     void logInOnTheLogInRole()
     {
         const int user = addUser(1, QStringLiteral("علی"), {10});
         QVERIFY(user > 0 && addUser(2, QStringLiteral("مریم")) > 0);
         logIn(QStringLiteral("علی"), QStringLiteral("wrong 1"));
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
-        QCOMPARE(installed(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInAttempts WHERE NOT Succeeded")),
-                 QStringLiteral("1"));
-        QCOMPARE(installed(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers")), QStringLiteral("1"));
+        QCOMPARE(installed(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers")),
+                 QStringLiteral("0"));
         QCOMPARE(mainUser(), logInRole());
 
         ScriptedResponder::clear();
@@ -260,6 +259,41 @@ private Q_SLOTS:
         QVERIFY(users.exec(QStringLiteral("SELECT string_agg(DISTINCT Company::text, ',') FROM Tbl_Main_DefineUser")));
         QVERIFY(users.next());
         QCOMPARE(users.value(0).toString(), QStringLiteral("1"));
+    }
+
+    // The log-in role, whose password every client holds, can neither lock a user out nor fill a table:
+    // whatever it sends, as often as it likes, the built-in administrator's role keeps its log-in and his
+    // own password still lets him in; only refused passwords the server saw itself count.
+    void logInRoleCannotLockAUserOut_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("failure reported") << "SELECT Main.SP_LogInFailed(1, 'ادمين تاروانل')";
+        QTest::newRow("lock-out asked by role") << "SELECT AuthGuard.Fun_LockedUntil('<role>')";
+        QTest::newRow("lock released by role") << "SELECT AuthGuard.SP_Unlock('<role>')";
+        QTest::newRow("lock-out asked") << "SELECT Main.Fun_LoginControlUsers(1, 'ادمين تاروانل')";
+        QTest::newRow("log row written")
+            << "INSERT INTO Tbl_Main_ControlUsers (Company, Operation) VALUES (1, 'اتصال ناموفق')";
+    }
+    void logInRoleCannotLockAUserOut()
+    {
+        QFETCH(QString, sql);
+        QCOMPARE(
+            installed(QStringLiteral("SELECT Main.SP_DefineFirstAdministrator(?, ?)"),
+                      {fPasswordVerifier(TestDatabase::Installation, Password), fPasswordHash(Password)}),
+            QStringLiteral("ادمين تاروانل"));
+        const QString role = UserRoles::fRoleName(1, 1);
+        sql.replace(QLatin1String("<role>"), role);
+        for (int attempt = 0; attempt < 6; ++attempt)
+            if (const QString out = asLogInRole(sql); sql.contains(QLatin1String("Fun_LoginControlUsers")))
+                QCOMPARE(out, QStringLiteral("0"));
+            else
+                QVERIFY2(out.startsWith(u'!'), qPrintable(out));
+        QCOMPARE(
+            installed(QStringLiteral("SELECT rolcanlogin::text FROM pg_roles WHERE rolname = ?"), {role}),
+            QStringLiteral("true"));
+        QCOMPARE(installed(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers")),
+                 QStringLiteral("0"));
+        QCOMPARE(UserRoles::fConnectAs(1, 1, Password), QString());
     }
 
     // A database with no user on a site: the client cannot make the first administrator, the installer must.

@@ -424,8 +424,8 @@ private Q_SLOTS:
                                      "VALUES (8, 1, 'عل\u200cی ۲')")));
     }
 
-    // The user editor releases a user locked out by failed log-ins from the users window, and the role
-    // logs in again at once; an editor below that user is refused.
+    // The user editor releases a user the server locked out after refused passwords from the users window,
+    // and the role logs in again at once; an editor below that user is refused.
     void freeLogIn_data()
     {
         QTest::addColumn<QList<int>>("userRights");
@@ -440,7 +440,7 @@ private Q_SLOTS:
         pAddUser(20, QStringLiteral("کاربر"), Password, {8, 10, 11});
         pAddUser(21, QStringLiteral("u21"), Password, userRights);
         for (int attempt = 0; attempt < 5; ++attempt)
-            QVERIFY(fRun(QStringLiteral("SELECT Main.SP_LogInFailed(1, 'U21')")));
+            QVERIFY(!canLogIn(21, QStringLiteral("wrong")));
         QVERIFY(!canLogIn(21, Password));
         QCOMPARE(fConnectAs(1, 20, Password), QString());
         actAs(20, {8, 10, 11});

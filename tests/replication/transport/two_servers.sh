@@ -78,7 +78,7 @@ max_replication_slots = 10
 max_wal_senders = 10
 max_slot_wal_keep_size = 1GB
 track_commit_timestamp = on
-shared_preload_libraries = 'pglogical'
+shared_preload_libraries = '$([ -f "$MODULES/tarvanel_authguard.so" ] && echo 'tarvanel_authguard, ')pglogical'
 pglogical.conflict_resolution = 'last_update_wins'
 $(trusted_output_plugins)
 logging_collector = on
