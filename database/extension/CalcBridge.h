@@ -10,9 +10,13 @@ extern "C" {
 
 struct CalcReply
 {
-    char *json;  // the reply object, or null
-    char *error; // a fault no reply object can carry (an exception), or null; never both set
+    char *json;     // the reply object, or null
+    char *error;    // a fault no reply object can carry (an exception), or null; never both set
+    int stackDepth; // the fault is the server's stack running short
 };
+
+// The server's test of its stack (stack_is_too_deep), which the evaluator asks at each level of nesting.
+void tarvanel_calc_set_stack_check(int (*too_deep)(void));
 
 // The build's version, as the installer compares it (a static string).
 const char *tarvanel_calc_module_version(void);
