@@ -373,6 +373,44 @@ private Q_SLOTS:
         QVERIFY2(reply.contains(refusal), qPrintable(reply));
     }
 
+    // The functions run a formula anyone sends: only the users' group and the installation's role may
+    // call them, never PUBLIC and so never the log-in role, whose password every client computer holds.
+    void onlyUsersAndTheInstallationCall()
+    {
+        const QString logIn = fValue(QStringLiteral("SELECT LogInRole FROM Main.Tbl_Installation"));
+        QVERIFY(!logIn.isEmpty());
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(p.proname || ':' || concat_ws(',', CASE WHEN "
+                    "has_function_privilege('public', p.oid, "
+                    "'EXECUTE') THEN 'public' END, CASE WHEN has_function_privilege(?, p.oid, 'EXECUTE') "
+                    "THEN 'log-in' END, "
+                    "CASE WHEN has_function_privilege('tarvanel_user', p.oid, 'EXECUTE') THEN 'users' END, "
+                    "CASE WHEN has_function_privilege(current_user, p.oid, 'EXECUTE') THEN 'installation' "
+                    "END), ' ' "
+                    "ORDER BY p.proname) FROM pg_proc p WHERE p.pronamespace = 'calc'::regnamespace"),
+                {logIn}),
+            QStringLiteral("fun_fee_payslip:users,installation fun_formula:users,installation "
+                           "fun_version:users,installation"));
+        // Tried as the log-in role itself, with the password a client computer holds.
+        const QString password = QStringLiteral("Log-in pass 7");
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("ALTER ROLE %1 LOGIN PASSWORD %2")
+                                                .arg(fQuotedIdent(logIn), fQuoted(password))),
+                 QString());
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
+        target.UserName = logIn;
+        target.Password = password;
+        const QString name = QStringLiteral("LogInRole");
+        QCOMPARE(fOpenConnection(name, target), QString());
+        for (const char *sql :
+             {"SELECT Calc.Fun_Formula('{\"formula\": \"1\"}')", "SELECT Calc.Fun_Version()"}) {
+            const PgResult r = fExecText(QSqlDatabase::database(name, false), QString::fromLatin1(sql));
+            QVERIFY2(!r.ok() && r.error().contains(u"permission denied"), sql);
+        }
+        pRemoveConnection(name);
+    }
+
     // The steps of a token list, and the names a formula uses, as the program has them; a reading spelt out
     // member by member reads as the named one.
     void stepsAndNames()
