@@ -59,7 +59,7 @@ Node::~Node()
 
 namespace {
 
-bool (*stackCheck)() = nullptr;
+HostChecks host;
 
 // A place in a formula: a character of a text, or a token of a token list.
 Error makeError(Error::Kind kind, int position, const QString &detail = QString(), bool ofTokens = false)
@@ -111,7 +111,7 @@ public:
     Nesting(int *depth, int position) : depth(depth)
     {
         if (++*depth > MaxDepth) throw failure(Error::TooDeep, position, QString::number(MaxDepth));
-        if (stackCheck && stackCheck()) throw StackExhausted();
+        if (host.stackTooDeep && host.stackTooDeep()) throw StackExhausted();
     }
     ~Nesting() { --*depth; }
     Nesting(const Nesting &) = delete;
@@ -590,6 +590,8 @@ Exact evaluateTree(const Node &root, const Resolver &resolver, Record *record = 
         const Exact value = valueOf(node, values.data() + first, resolver);
         values.erase(values.begin() + qsizetype(first), values.end());
         values.push_back(value);
+        static thread_local unsigned valued = 0;
+        if (host.interrupted && ++valued % 4096 == 0 && host.interrupted()) throw Interrupted();
         if (record) {
             if (node.kind == Node::Number || node.kind == Node::Name)
                 record->operands.insert(node.position, value);
@@ -601,9 +603,9 @@ Exact evaluateTree(const Node &root, const Resolver &resolver, Record *record = 
 
 } // namespace
 
-void setStackCheck(bool (*tooDeep)())
+void setHostChecks(const HostChecks &checks)
 {
-    stackCheck = tooDeep;
+    host = checks;
 }
 
 std::optional<Exact> ValueTable::value(const QString &name) const

@@ -105,14 +105,25 @@ QStringList tokenLines(const QString &stored);
 
 struct Node;
 
-// The host's own test of its stack (the server's stack_is_too_deep), asked at each level the parser
-// descends; none by default, where MaxDepth is the guard. When it answers true the parse throws
-// StackExhausted, which no formula error catches: the host turns it into its own error once every frame
-// of this code has unwound.
-void setStackCheck(bool (*tooDeep)());
+// What the host asks of its own while a formula is read and valued (the database's module gives the
+// server's; none by default, where MaxDepth is the guard): whether its stack runs short, at each level the
+// parser descends, and every few thousand nodes valued whether the statement is to stop (a cancel or a
+// time-out: a calculation of many formulas may take long). A true answer throws StackExhausted or
+// Interrupted, which no formula error catches: the host turns them into its own error once every frame of
+// this code has unwound.
+struct HostChecks
+{
+    bool (*stackTooDeep)() = nullptr;
+    bool (*interrupted)() = nullptr;
+};
+void setHostChecks(const HostChecks &checks);
 struct StackExhausted : std::runtime_error
 {
     StackExhausted() : std::runtime_error("stack depth limit exceeded") {}
+};
+struct Interrupted : std::runtime_error
+{
+    Interrupted() : std::runtime_error("canceling statement") {}
 };
 
 // One token of a token list in an evaluation: the token, its value when it is an operand, and the value of

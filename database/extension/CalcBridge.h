@@ -8,15 +8,23 @@
 extern "C" {
 #endif
 
-struct CalcReply
+enum CalcFault
 {
-    char *json;     // the reply object, or null
-    char *error;    // a fault no reply object can carry (an exception), or null; never both set
-    int stackDepth; // the fault is the server's stack running short
+    CalcFaultOther,      // an exception, out of memory
+    CalcFaultStack,      // the server's stack ran short
+    CalcFaultInterrupted // the statement is to stop: a cancel, a time-out, the session's end
 };
 
-// The server's test of its stack (stack_is_too_deep), which the evaluator asks at each level of nesting.
-void tarvanel_calc_set_stack_check(int (*too_deep)(void));
+struct CalcReply
+{
+    char *json;  // the reply object, or null
+    char *error; // a fault no reply object can carry, or null; never both set
+    enum CalcFault fault;
+};
+
+// The server's own checks the evaluator asks wherever it recurses (stack_is_too_deep) and while it values
+// formulas (a cancel or time-out pending).
+void tarvanel_calc_set_host_checks(int (*stack_too_deep)(void), int (*interrupted)(void));
 
 // The build's version, as the installer compares it (a static string).
 const char *tarvanel_calc_module_version(void);

@@ -22,6 +22,7 @@ namespace {
 constexpr size_t MaxRequestBytes = 4 << 20;
 
 int (*serverStackTooDeep)(void) = nullptr;
+int (*serverInterrupted)(void) = nullptr;
 
 // Every bare number of a JSON text as a string: Qt's reader would take it through a double, and the
 // evaluator's operands are exact decimals ("12.5", "1e3" is refused by the decimal reader, not rounded).
@@ -221,12 +222,15 @@ char *fCopy(const QByteArray &text)
 
 template <typename Work> CalcReply fReplyOf(Work work)
 {
-    CalcReply reply{nullptr, nullptr, 0};
+    CalcReply reply{nullptr, nullptr, CalcFaultOther};
     try {
         reply.json = fCopy(QJsonDocument(work()).toJson(QJsonDocument::Compact));
     } catch (const formula::StackExhausted &e) {
         reply.error = fCopy(QByteArray("tarvanel_calc: ") + e.what());
-        reply.stackDepth = 1;
+        reply.fault = CalcFaultStack;
+    } catch (const formula::Interrupted &e) {
+        reply.error = fCopy(QByteArray("tarvanel_calc: ") + e.what());
+        reply.fault = CalcFaultInterrupted;
     } catch (const std::exception &e) {
         reply.error = fCopy(QByteArray("tarvanel_calc: ") + e.what());
     } catch (...) {
@@ -244,10 +248,12 @@ const char *tarvanel_calc_module_version(void)
     return TARVANEL_CALC_VERSION;
 }
 
-void tarvanel_calc_set_stack_check(int (*too_deep)(void))
+void tarvanel_calc_set_host_checks(int (*stack_too_deep)(void), int (*interrupted)(void))
 {
-    serverStackTooDeep = too_deep;
-    formula::setStackCheck([] { return serverStackTooDeep() != 0; });
+    serverStackTooDeep = stack_too_deep;
+    serverInterrupted = interrupted;
+    formula::setHostChecks(
+        {[] { return serverStackTooDeep() != 0; }, [] { return serverInterrupted() != 0; }});
 }
 
 CalcReply tarvanel_calc_formula_reply(const char *request)

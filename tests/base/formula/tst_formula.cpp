@@ -183,20 +183,23 @@ private Q_SLOTS:
         QVERIFY2(error.message.contains(QString::number(error.position)), qPrintable(error.message));
     }
 
-    // The host's own test of its stack (the server's) is asked at each level of nesting, and its refusal
-    // is no formula error: the parse throws for the host to turn into its own.
-    void hostStackCheck()
+    // The host's own checks (the server's) are asked, its stack at each level of nesting and whether to
+    // stop while nodes are valued, and their refusals are no formula error: the parse or the evaluation
+    // throws for the host to turn into its own.
+    void hostChecks()
     {
-        formula::setStackCheck([] { return true; });
+        formula::setHostChecks({[] { return true; }, nullptr});
         QVERIFY_THROWS_EXCEPTION(formula::StackExhausted, Formula::parse(QStringLiteral("2 * (1 + 1)")));
         QVERIFY_THROWS_EXCEPTION(
             formula::StackExhausted,
             Formula::parseTokens({QStringLiteral("("), QStringLiteral("1"), QStringLiteral(")")},
                                  formula::TokenReading::salary()));
-        const auto flat = Formula::parse(QStringLiteral("2 * 1 + 1"));
-        formula::setStackCheck(nullptr);
+        const auto flat = Formula::parse(QStringLiteral("1+").repeated(formula::MaxTokens / 2 - 1) + u'1');
         QVERIFY(flat);
-        QCOMPARE(flat->evaluate(operands())->toDecimal().toString(), QStringLiteral("3"));
+        formula::setHostChecks({nullptr, [] { return true; }});
+        QVERIFY_THROWS_EXCEPTION(formula::Interrupted, flat->evaluate(operands()));
+        formula::setHostChecks({});
+        QCOMPARE(flat->evaluate(operands())->toDecimal().toString(), QString::number(formula::MaxTokens / 2));
     }
 
     // Payroll's three readings of a token list side by side: the salary evaluator of decrees and forms

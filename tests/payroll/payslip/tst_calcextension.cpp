@@ -335,6 +335,31 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text")), started);
     }
 
+    // A payslip inside the bounds may still take long (here an item naming a fund's share 5,000 times,
+    // the share's formula as long, some seconds): the server's time-out stops it as it stops any statement,
+    // with its own error, and the session goes on.
+    void longCalculationStops()
+    {
+        const QString started = fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text"));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("SET statement_timeout = '200ms'")));
+        const bool done = q.exec(QStringLiteral(
+            "SELECT Calc.Fun_Fee_Payslip(jsonb_build_object('decree', jsonb_build_object('P6', '20000000'), "
+            "'items', jsonb_build_array(jsonb_build_object('code', 6, 'kind', 0, 'inType', 6, 'order', 1, "
+            "'sumable', 1), jsonb_build_object('code', 30, 'kind', 1, 'inType', 6, 'order', 2, 'subable', 1, "
+            "'formula', '@DE1' || repeat(E'\\n+\\n@DE1', 4999))), 'fundNumbers', jsonb_build_array(1), "
+            "'funds', jsonb_build_array(jsonb_build_object('fund', 1, 'employee', '@P6' || "
+            "repeat(E'\\n+\\n@P6', "
+            "4999), 'employer', '', 'balance', '0'))), '101', 1403, 7, 1)"));
+        const QString code = q.lastError().nativeErrorCode();
+        QVERIFY(q.exec(QStringLiteral("RESET statement_timeout")));
+        QVERIFY(!done);
+        QCOMPARE(code, QStringLiteral("57014"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Calc.Fun_Formula('{\"formula\": \"1 + 1\"}')->>'value'")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text")), started);
+    }
+
     // Inputs past what the module reads at all, or past the calculation's bounds, are refused by name
     // before any work is done on them.
     void oversizedRequests_data()
