@@ -147,11 +147,15 @@ psql_owner -tAc "SELECT 1 FROM pg_database WHERE datname = '$DATABASE'" | grep -
   psql_owner -c "CREATE DATABASE $DATABASE OWNER \"$ROLE\" TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
 
 # The calculation functions over the module, which the schema's installer checks for, made by the
-# superuser before it runs.
-for f in "$(dirname "$0")/../database/superuser/calc/"*.sql; do
-  psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
-done
+# superuser before it runs, and again after it for the users' group it makes.
+calc_step() {
+  for f in "$(dirname "$0")/../database/superuser/calc/"*.sql; do
+    psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
+  done
+}
+calc_step
 "$DBSETUP" --server "$RUN" --database "$DATABASE" --user "$ROLE"
+calc_step
 # The functions over the count of refused passwords (the administrator's release), and the replication
 # functions that need the server's superuser (slots and subscriptions), installed by it.
 for f in "$(dirname "$0")/../database/superuser/authguard/"*.sql; do

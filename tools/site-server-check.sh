@@ -136,6 +136,8 @@ for db in site_a site_b; do
   fi
   PGPORT=$PORT as_server "$SRC/tools/replication-setup.sh" "$W/server/sock" "$db" "$SUPER" ||
     fail "replication-setup.sh on $db"
+  # Again once installed: the calculation functions go to the users' group the installer made.
+  PGPORT=$PORT as_server "$SRC/tools/calc-setup.sh" "$W/server/sock" "$db" "$SUPER" || fail "calc-setup.sh again on $db"
   # The log-in role: made by the installer without log-in; the administrator gives it its password.
   on admin psql -X -q "host=localhost port=$PORT sslmode=verify-full dbname=$db user=tv_admin" \
     -c "ALTER ROLE ${db}_login LOGIN PASSWORD '$LOGIN_PASS'"
@@ -199,6 +201,15 @@ expect "the log-in role lists the companies' names" \
   "^1:|2:شرکت دوم$"
 expect "the log-in role reaches no other installation" \
   "$(client_psql client site_b site_a_login 'SELECT 1')" "no pg_hba.conf entry\|password authentication failed\|permission denied"
+expect "the log-in role runs no calculation function" "$(q "SELECT Calc.Fun_Formula('{\"formula\": \"1\"}')")" \
+  "permission denied"
+for db in site_a site_b; do
+  open=$(super -d "$db" -c "SELECT string_agg(p.oid::regprocedure::text, ' ') FROM pg_proc p
+    WHERE p.pronamespace = 'calc'::regnamespace AND (has_function_privilege('public', p.oid, 'EXECUTE')
+       OR has_function_privilege('${db}_login', p.oid, 'EXECUTE'))")
+  if [ -z "$open" ]; then ok "$db: neither PUBLIC nor the log-in role may run a calculation function"
+  else fail "$db: PUBLIC or the log-in role may run $open"; fi
+done
 u() { client_psql client site_a site_a_ts_2_1 "SET search_path = dbo, public; $1"; }
 printf 'localhost:%s:*:site_a_ts_2_1:%s\n' "$PORT" "$USER_PASS" >>"$W/client/.pgpass"
 expect "a user of company 2 sees its own users" "$(u "SELECT count(*) FROM Tbl_Main_DefineUser WHERE Company = 2")" "^1$"

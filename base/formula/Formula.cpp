@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -26,36 +25,60 @@ struct Node
         WholeDivideOrZero, // whole numbers of 32 bits; anything else, and a divisor 0, give 0
         PercentOfLast      // the child / 100 when `name` is a percentage item
     };
+    Node(Kind kind, int position) : kind(kind), position(position), last(position) {}
+    ~Node();
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+
+    void add(std::unique_ptr<Node> child)
+    {
+        last = std::max(last, child->last);
+        children.push_back(std::move(child));
+    }
+
     Kind kind = Number;
     int position = 0;
+    int last = 0; // the place of the node's last token, its own or a child's
     std::optional<Exact> number;
     QString name;
     std::vector<std::unique_ptr<Node>> children;
 };
 
+// Freed without recursion: each node goes once its children are taken off it.
+Node::~Node()
+{
+    std::vector<std::unique_ptr<Node>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<Node> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : node->children)
+            pending.push_back(std::move(child));
+        node->children.clear();
+    }
+}
+
 namespace {
+
+HostChecks host;
 
 // A place in a formula: a character of a text, or a token of a token list.
 Error makeError(Error::Kind kind, int position, const QString &detail = QString(), bool ofTokens = false)
 {
+    // %1 the place, %2 its number, %3 the detail.
+    static const QHash<Error::Kind, QString> texts{
+        {Error::Syntax, QStringLiteral("فرمول در %1 %2 نادرست است: %3")},
+        {Error::UnknownName, QStringLiteral("نام «%3» در %1 %2 فرمول شناخته نیست.")},
+        {Error::DivisionByZero, QStringLiteral("تقسیم بر صفر در %1 %2 فرمول.")},
+        {Error::Overflow, QStringLiteral("عدد بیش از اندازه بزرگ در %1 %2 فرمول.")},
+        {Error::TooLong, QStringLiteral("فرمول در %1 %2 بیش از اندازه بلند است: بیش از %3.")},
+        {Error::TooDeep, QStringLiteral("فرمول در %1 %2 بیش از %3 لایه تو در تو دارد.")}};
     Error e;
     e.kind = kind;
     e.position = position;
     const QString place = ofTokens ? QStringLiteral("جزء") : QStringLiteral("نویسه");
-    switch (kind) {
-    case Error::Syntax:
-        e.message = QStringLiteral("فرمول در %1 %2 نادرست است: %3").arg(place).arg(position).arg(detail);
-        break;
-    case Error::UnknownName:
-        e.message = QStringLiteral("نام «%1» در %2 %3 فرمول شناخته نیست.").arg(detail, place).arg(position);
-        break;
-    case Error::DivisionByZero:
-        e.message = QStringLiteral("تقسیم بر صفر در %1 %2 فرمول.").arg(place).arg(position);
-        break;
-    case Error::Overflow:
-        e.message = QStringLiteral("عدد بیش از اندازه بزرگ در %1 %2 فرمول.").arg(place).arg(position);
-        break;
-    }
+    const QString text = texts.value(kind);
+    e.message = text.contains(u"%3") ? text.arg(place, QString::number(position), detail)
+                                     : text.arg(place, QString::number(position));
     return e;
 }
 
@@ -68,6 +91,57 @@ struct Failure
 Failure failure(Error::Kind kind, int position, const QString &detail = QString())
 {
     return Failure{makeError(kind, position, detail), detail};
+}
+
+Failure tooManyTokens(int position)
+{
+    return failure(Error::TooLong, position, QStringLiteral("%1 جزء").arg(MaxTokens));
+}
+
+Failure tooManyCharacters(int position)
+{
+    return failure(Error::TooLong, position, QStringLiteral("%1 نویسه").arg(MaxLength));
+}
+
+// One level deeper into the formula, opened at `position`: refused past MaxDepth, or where the host's
+// stack runs short.
+class Nesting
+{
+public:
+    Nesting(int *depth, int position) : depth(depth)
+    {
+        if (++*depth > MaxDepth) throw failure(Error::TooDeep, position, QString::number(MaxDepth));
+        if (host.stackTooDeep && host.stackTooDeep()) throw StackExhausted();
+    }
+    ~Nesting() { --*depth; }
+    Nesting(const Nesting &) = delete;
+    Nesting &operator=(const Nesting &) = delete;
+
+private:
+    int *depth;
+};
+
+// The distinct names a formula uses, in the order they first occur.
+struct Names
+{
+    QStringList list;
+    QSet<QString> seen;
+    void add(const QString &name)
+    {
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            list.append(name);
+        }
+    }
+};
+
+std::unique_ptr<Node> binary(Node::Kind kind, int position, std::unique_ptr<Node> left,
+                             std::unique_ptr<Node> right)
+{
+    auto node = std::make_unique<Node>(kind, position);
+    node->add(std::move(left));
+    node->add(std::move(right));
+    return node;
 }
 
 bool isNameStart(QChar c)
@@ -92,16 +166,41 @@ public:
 
     std::unique_ptr<Node> parseAll()
     {
+        checkSize();
         auto node = parseSum();
         skipSpace();
         if (at < text.size()) fail(QStringLiteral("«%1» زیادی است").arg(text[at]));
         return node;
     }
 
-    QStringList names;
+    Names names;
 
 private:
     [[noreturn]] void fail(const QString &detail) { throw failure(Error::Syntax, at + 1, detail); }
+
+    // The tokens counted as the parser will meet them, so that a text past the bounds is refused before
+    // any of its tree is built.
+    void checkSize() const
+    {
+        if (text.size() > MaxLength) throw tooManyCharacters(MaxLength + 1);
+        int count = 0;
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = text[i];
+            if (c.isSpace()) {
+                ++i;
+                continue;
+            }
+            if (++count > MaxTokens) throw tooManyTokens(int(i) + 1);
+            ++i;
+            if (isDigit(c) || c == u'.') {
+                while (i < text.size() && (isDigit(text[i]) || text[i] == u'.'))
+                    ++i;
+            } else if (isNameStart(c)) {
+                while (i < text.size() && isNameChar(text[i]))
+                    ++i;
+            }
+        }
+    }
 
     void skipSpace()
     {
@@ -127,17 +226,6 @@ private:
         if (at + 3 < text.size() && isNameChar(text[at + 3])) return false;
         at += 3;
         return true;
-    }
-
-    static std::unique_ptr<Node> binary(Node::Kind kind, int position, std::unique_ptr<Node> left,
-                                        std::unique_ptr<Node> right)
-    {
-        auto node = std::make_unique<Node>();
-        node->kind = kind;
-        node->position = position;
-        node->children.push_back(std::move(left));
-        node->children.push_back(std::move(right));
-        return node;
     }
 
     std::unique_ptr<Node> parseSum()
@@ -177,13 +265,15 @@ private:
         skipSpace();
         const int position = at + 1;
         if (take(u'-')) {
-            auto node = std::make_unique<Node>();
-            node->kind = Node::Negate;
-            node->position = position;
-            node->children.push_back(parseUnary());
+            const Nesting level(&depth, position);
+            auto node = std::make_unique<Node>(Node::Negate, position);
+            node->add(parseUnary());
             return node;
         }
-        if (take(u'+')) return parseUnary();
+        if (take(u'+')) {
+            const Nesting level(&depth, position);
+            return parseUnary();
+        }
         return parsePrimary();
     }
 
@@ -192,11 +282,10 @@ private:
         skipSpace();
         if (at >= text.size()) fail(QStringLiteral("فرمول ناتمام است"));
         const int start = at;
-        auto node = std::make_unique<Node>();
-        node->position = start + 1;
         const QChar c = text[at];
         if (take(u'(')) {
-            node = parseSum();
+            const Nesting level(&depth, start + 1);
+            auto node = parseSum();
             if (!take(u')')) fail(QStringLiteral("«)» لازم است"));
             return node;
         }
@@ -208,7 +297,7 @@ private:
                 at = start;
                 fail(QStringLiteral("عدد نادرست"));
             }
-            node->kind = Node::Number;
+            auto node = std::make_unique<Node>(Node::Number, start + 1);
             node->number = Exact(*value);
             return node;
         }
@@ -220,22 +309,24 @@ private:
         const bool isMax = name.compare(u"MAX", Qt::CaseInsensitive) == 0;
         const bool isMin = name.compare(u"MIN", Qt::CaseInsensitive) == 0;
         if (isMax || isMin) {
-            node->kind = isMax ? Node::Max : Node::Min;
+            const Nesting level(&depth, start + 1);
+            auto node = std::make_unique<Node>(isMax ? Node::Max : Node::Min, start + 1);
             if (!take(u'(')) fail(QStringLiteral("«(» لازم است"));
             do
-                node->children.push_back(parseSum());
+                node->add(parseSum());
             while (take(u',') || take(u'،'));
             if (!take(u')')) fail(QStringLiteral("«)» لازم است"));
             return node;
         }
-        node->kind = Node::Name;
+        auto node = std::make_unique<Node>(Node::Name, start + 1);
         node->name = name;
-        if (!names.contains(name)) names.append(name);
+        names.add(name);
         return node;
     }
 
     const QString &text;
     int at = 0;
+    int depth = 0;
 };
 
 // A whole number that fits 32 bits, as payroll's whole division reads its sides.
@@ -253,18 +344,18 @@ public:
 
     std::unique_ptr<Node> parseAll()
     {
+        checkSize();
         auto node = parseSequence(Top);
         if (reading.percentDividesBy100 && !lastName.isEmpty()) {
-            auto percent = std::make_unique<Node>();
-            percent->kind = Node::PercentOfLast;
+            auto percent = std::make_unique<Node>(Node::PercentOfLast, 0);
             percent->name = lastName;
-            percent->children.push_back(std::move(node));
+            percent->add(std::move(node));
             return percent;
         }
         return node;
     }
 
-    QStringList names;
+    Names names;
 
 private:
     enum Context
@@ -277,6 +368,14 @@ private:
     [[noreturn]] static void fail(int position, const QString &detail)
     {
         throw failure(Error::Syntax, position, detail);
+    }
+
+    void checkSize() const
+    {
+        if (tokens.size() > MaxTokens) throw tooManyTokens(MaxTokens + 1);
+        qsizetype length = 0;
+        for (qsizetype i = 0; i < tokens.size(); ++i)
+            if ((length += tokens[i].size()) > MaxLength) throw tooManyCharacters(int(i) + 1);
     }
 
     QString token(int i) const { return tokens[i].trimmed(); }
@@ -298,14 +397,6 @@ private:
         return true;
     }
 
-    static std::unique_ptr<Node> leaf(Node::Kind kind, int position)
-    {
-        auto node = std::make_unique<Node>();
-        node->kind = kind;
-        node->position = position;
-        return node;
-    }
-
     // Operands joined left to right, up to the end of the list or the token that closes the context.
     std::unique_ptr<Node> parseSequence(Context context)
     {
@@ -320,7 +411,7 @@ private:
             if (isOperator(t, &kind)) {
                 if (pending && strict) fail(position, QStringLiteral("دو عملگر پشت سر هم"));
                 if (!value && reading.leadingOperatorFromZero) {
-                    value = leaf(Node::Number, position);
+                    value = std::make_unique<Node>(Node::Number, position);
                     value->number = Exact(Decimal());
                 }
                 pending = kind;
@@ -363,6 +454,7 @@ private:
         const QString t = token(at);
         const int position = at + 1;
         if (reading.groups && t == u"(") {
+            const Nesting level(&depth, position);
             ++at;
             auto node = parseSequence(Group);
             closeAt(position);
@@ -370,10 +462,11 @@ private:
         }
         const bool isMax = t.compare(u"MAX(", Qt::CaseInsensitive) == 0;
         if (reading.groups && (isMax || t.compare(u"MIN(", Qt::CaseInsensitive) == 0)) {
+            const Nesting level(&depth, position);
             ++at;
-            auto node = leaf(isMax ? Node::Max : Node::Min, position);
+            auto node = std::make_unique<Node>(isMax ? Node::Max : Node::Min, position);
             for (;;) {
-                node->children.push_back(parseSequence(Argument));
+                node->add(parseSequence(Argument));
                 if (at < tokens.size() && token(at) == u".") {
                     ++at;
                     continue;
@@ -387,15 +480,15 @@ private:
         if (!t.isEmpty() && (isDigit(t[0]) || t[0] == u'.')) {
             const auto value = Decimal::fromText(t);
             if (!value) fail(position, QStringLiteral("عدد «%1» نادرست است").arg(t));
-            auto node = leaf(Node::Number, position);
+            auto node = std::make_unique<Node>(Node::Number, position);
             node->number = Exact(*value);
             return node;
         }
         if (t.size() > 1 && t[0] == u'@' && std::all_of(t.begin() + 1, t.end(), isNameChar)) {
-            auto node = leaf(Node::Name, position);
+            auto node = std::make_unique<Node>(Node::Name, position);
             node->name = t;
             lastName = t;
-            if (!names.contains(t)) names.append(t);
+            names.add(t);
             return node;
         }
         fail(position, QStringLiteral("«%1» شناخته نیست").arg(t));
@@ -408,18 +501,10 @@ private:
         ++at;
     }
 
-    static std::unique_ptr<Node> binary(Node::Kind kind, int position, std::unique_ptr<Node> left,
-                                        std::unique_ptr<Node> right)
-    {
-        auto node = leaf(kind, position);
-        node->children.push_back(std::move(left));
-        node->children.push_back(std::move(right));
-        return node;
-    }
-
     const QStringList &tokens;
     const TokenReading &reading;
     int at = 0;
+    int depth = 0;
     QString lastName;
 };
 
@@ -431,17 +516,8 @@ struct Record
     QHash<int, Exact> results;
 };
 
-int lastPosition(const Node &node)
-{
-    int last = node.position;
-    for (const auto &child : node.children)
-        last = std::max(last, lastPosition(*child));
-    return last;
-}
-
-Exact evaluateNode(const Node &node, const Resolver &resolver, Record *record = nullptr);
-
-Exact valueOfNode(const Node &node, const Resolver &resolver, Record *record)
+// A node's value from its children's, given in order.
+Exact valueOf(const Node &node, const Exact *given, const Resolver &resolver)
 {
     try {
         switch (node.kind) {
@@ -452,26 +528,22 @@ Exact valueOfNode(const Node &node, const Resolver &resolver, Record *record)
             if (!value) throw failure(Error::UnknownName, node.position, node.name);
             return *value;
         }
-        case Node::PercentOfLast: {
-            const Exact value = evaluateNode(*node.children[0], resolver, record);
-            return resolver.isPercent(node.name) ? value / Exact(*Decimal::fromText(u"100")) : value;
-        }
+        case Node::PercentOfLast:
+            return resolver.isPercent(node.name) ? given[0] / Exact(*Decimal::fromText(u"100")) : given[0];
         case Node::Negate:
-            return -evaluateNode(*node.children[0], resolver, record);
+            return -given[0];
         case Node::Max:
         case Node::Min: {
-            Exact best = evaluateNode(*node.children[0], resolver, record);
-            for (size_t i = 1; i < node.children.size(); ++i) {
-                const Exact next = evaluateNode(*node.children[i], resolver, record);
-                if (node.kind == Node::Max ? next > best : next < best) best = next;
-            }
+            Exact best = given[0];
+            for (size_t i = 1; i < node.children.size(); ++i)
+                if (node.kind == Node::Max ? given[i] > best : given[i] < best) best = given[i];
             return best;
         }
         default:
             break;
         }
-        const Exact left = evaluateNode(*node.children[0], resolver, record);
-        const Exact right = evaluateNode(*node.children[1], resolver, record);
+        const Exact &left = given[0];
+        const Exact &right = given[1];
         switch (node.kind) {
         case Node::Add:
             return left + right;
@@ -495,18 +567,46 @@ Exact valueOfNode(const Node &node, const Resolver &resolver, Record *record)
     }
 }
 
-Exact evaluateNode(const Node &node, const Resolver &resolver, Record *record)
+// The tree's value, children before their node, on a stack of its own rather than the thread's.
+Exact evaluateTree(const Node &root, const Resolver &resolver, Record *record = nullptr)
 {
-    const Exact value = valueOfNode(node, resolver, record);
-    if (record) {
-        if (node.kind == Node::Number || node.kind == Node::Name)
-            record->operands.insert(node.position, value);
-        record->results.insert(lastPosition(node), value);
+    struct Visit
+    {
+        const Node *node;
+        size_t next; // the child to evaluate next
+    };
+    std::vector<Visit> path{{&root, 0}};
+    std::vector<Exact> values; // of the children evaluated, of every node on the path
+    while (!path.empty()) {
+        Visit &visit = path.back();
+        if (visit.next < visit.node->children.size()) {
+            const Node *child = visit.node->children[visit.next++].get();
+            path.push_back({child, 0});
+            continue;
+        }
+        const Node &node = *visit.node;
+        path.pop_back();
+        const size_t first = values.size() - node.children.size();
+        const Exact value = valueOf(node, values.data() + first, resolver);
+        values.erase(values.begin() + qsizetype(first), values.end());
+        values.push_back(value);
+        static thread_local unsigned valued = 0;
+        if (host.interrupted && ++valued % 4096 == 0 && host.interrupted()) throw Interrupted();
+        if (record) {
+            if (node.kind == Node::Number || node.kind == Node::Name)
+                record->operands.insert(node.position, value);
+            record->results.insert(node.last, value);
+        }
     }
-    return value;
+    return values.back();
 }
 
 } // namespace
+
+void setHostChecks(const HostChecks &checks)
+{
+    host = checks;
+}
 
 std::optional<Exact> ValueTable::value(const QString &name) const
 {
@@ -526,7 +626,7 @@ std::optional<Formula> Formula::parse(const QString &text, Error *error)
     try {
         Formula formula;
         formula.root = parser.parseAll();
-        formula.usedNames = parser.names;
+        formula.usedNames = parser.names.list;
         return formula;
     } catch (const Failure &failure) {
         if (error) *error = failure.error;
@@ -541,7 +641,7 @@ std::optional<Formula> Formula::parseTokens(const QStringList &tokens, const Tok
     try {
         Formula formula;
         formula.root = parser.parseAll();
-        formula.usedNames = parser.names;
+        formula.usedNames = parser.names.list;
         formula.tokens = tokens;
         formula.ofTokens = true;
         return formula;
@@ -554,7 +654,7 @@ std::optional<Formula> Formula::parseTokens(const QStringList &tokens, const Tok
 std::optional<Exact> Formula::evaluate(const Resolver &resolver, Error *error) const
 {
     try {
-        return evaluateNode(*root, resolver);
+        return evaluateTree(*root, resolver);
     } catch (const Failure &failure) {
         if (error) *error = makeError(failure.error.kind, failure.error.position, failure.detail, ofTokens);
         return std::nullopt;
@@ -566,7 +666,7 @@ std::optional<Exact> Formula::evaluate(const Resolver &resolver, Error *error, Q
     if (!steps) return evaluate(resolver, error);
     Record record;
     try {
-        const Exact value = evaluateNode(*root, resolver, &record);
+        const Exact value = evaluateTree(*root, resolver, &record);
         for (int i = 0; i < tokens.size(); ++i) {
             TokenStep step;
             step.position = i + 1;
@@ -608,27 +708,38 @@ QStringList Formula::names() const
 
 QStringList findCycle(const QHash<QString, QStringList> &namesUsed)
 {
-    // Depth-first walk; a name met again while still on the path closes a cycle.
-    QSet<QString> done;
+    // Depth-first walk on a stack of its own (a chain of names may be as long as there are names); a name
+    // met again while still on the path closes a cycle.
+    QSet<QString> done, onPath;
     QStringList path;
-    std::function<bool(const QString &)> visit = [&](const QString &name) {
-        if (path.contains(name)) {
-            path = path.mid(path.indexOf(name));
-            path.append(name);
-            return true;
-        }
-        if (done.contains(name) || !namesUsed.contains(name)) return false;
+    std::vector<std::pair<const QStringList *, qsizetype>> next; // each path name's uses, the next to follow
+    const auto enter = [&](const QString &name) {
         path.append(name);
-        for (const QString &next : namesUsed.value(name))
-            if (visit(next)) return true;
-        path.removeLast();
-        done.insert(name);
-        return false;
+        onPath.insert(name);
+        next.emplace_back(&*namesUsed.constFind(name), 0);
     };
     QStringList starts = namesUsed.keys();
     starts.sort(); // the same cycle is reported whatever the hash order
-    for (const QString &name : starts)
-        if (visit(name)) return path;
+    for (const QString &start : starts) {
+        if (done.contains(start)) continue;
+        enter(start);
+        while (!next.empty()) {
+            auto &[uses, at] = next.back();
+            if (at == uses->size()) {
+                done.insert(path.last());
+                onPath.remove(path.takeLast());
+                next.pop_back();
+                continue;
+            }
+            const QString &name = uses->at(at++);
+            if (onPath.contains(name)) {
+                path = path.mid(path.indexOf(name));
+                path.append(name);
+                return path;
+            }
+            if (!done.contains(name) && namesUsed.contains(name)) enter(name);
+        }
+    }
     return {};
 }
 

@@ -14,6 +14,11 @@
 // precedence: parseTokens reads such a list left to right, each operator joining the value so far with
 // the next operand, "/" and "DIV" by 0 give 0, and "DIV" takes whole numbers of 32 bits (any other reads
 // 0). TokenReading says what else a list may hold; errors name the token's place in the list.
+//
+// The server runs this code too (database/extension), where a stack overflow ends every session: a formula
+// past MaxLength, MaxTokens or MaxDepth is refused before its tree is built, and evaluating and freeing a
+// tree do not recurse (a sum of 20,000 terms is a tree as deep). Only the parser recurses, a few frames a
+// level of nesting, well inside the smallest stack it runs on (a client's thread, a server backend's 2 MB).
 
 #include "text/Money.h"
 
@@ -22,8 +27,13 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace formula {
+
+inline constexpr int MaxLength = 200000; // characters of a text, or of a token list's tokens together
+inline constexpr int MaxTokens = 20000;
+inline constexpr int MaxDepth = 100; // nested parentheses, MAX and MIN, groups and unary signs
 
 struct Error
 {
@@ -32,7 +42,9 @@ struct Error
         Syntax,
         UnknownName,
         DivisionByZero,
-        Overflow
+        Overflow,
+        TooLong, // past MaxLength or MaxTokens, at the first character or token beyond
+        TooDeep  // past MaxDepth, at the opening one level too deep
     };
     Kind kind = Syntax;
     int position = 0; // 1-based character of the formula the error points at
@@ -92,6 +104,27 @@ struct TokenReading
 QStringList tokenLines(const QString &stored);
 
 struct Node;
+
+// What the host asks of its own while a formula is read and valued (the database's module gives the
+// server's; none by default, where MaxDepth is the guard): whether its stack runs short, at each level the
+// parser descends, and every few thousand nodes valued whether the statement is to stop (a cancel or a
+// time-out: a calculation of many formulas may take long). A true answer throws StackExhausted or
+// Interrupted, which no formula error catches: the host turns them into its own error once every frame of
+// this code has unwound.
+struct HostChecks
+{
+    bool (*stackTooDeep)() = nullptr;
+    bool (*interrupted)() = nullptr;
+};
+void setHostChecks(const HostChecks &checks);
+struct StackExhausted : std::runtime_error
+{
+    StackExhausted() : std::runtime_error("stack depth limit exceeded") {}
+};
+struct Interrupted : std::runtime_error
+{
+    Interrupted() : std::runtime_error("canceling statement") {}
+};
 
 // One token of a token list in an evaluation: the token, its value when it is an operand, and the value of
 // the list so far once it is read (an operand's, or that of the operator or function it completes).

@@ -8,11 +8,23 @@
 extern "C" {
 #endif
 
+enum CalcFault
+{
+    CalcFaultOther,      // an exception, out of memory
+    CalcFaultStack,      // the server's stack ran short
+    CalcFaultInterrupted // the statement is to stop: a cancel, a time-out, the session's end
+};
+
 struct CalcReply
 {
     char *json;  // the reply object, or null
-    char *error; // a fault no reply object can carry (an exception), or null; never both set
+    char *error; // a fault no reply object can carry, or null; never both set
+    enum CalcFault fault;
 };
+
+// The server's own checks the evaluator asks wherever it recurses (stack_is_too_deep) and while it values
+// formulas (a cancel or time-out pending).
+void tarvanel_calc_set_host_checks(int (*stack_too_deep)(void), int (*interrupted)(void));
 
 // The build's version, as the installer compares it (a static string).
 const char *tarvanel_calc_module_version(void);

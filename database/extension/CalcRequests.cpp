@@ -17,6 +17,13 @@
 
 namespace {
 
+// A request's text at most: a formula's own bounds (formula::MaxLength) and a company's payslip inputs
+// are far inside it, and nothing larger is read at all.
+constexpr size_t MaxRequestBytes = 4 << 20;
+
+int (*serverStackTooDeep)(void) = nullptr;
+int (*serverInterrupted)(void) = nullptr;
+
 // Every bare number of a JSON text as a string: Qt's reader would take it through a double, and the
 // evaluator's operands are exact decimals ("12.5", "1e3" is refused by the decimal reader, not rounded).
 QByteArray fNumbersQuoted(const char *json)
@@ -76,6 +83,10 @@ QString fKindName(formula::Error::Kind kind)
         return QStringLiteral("divisionByZero");
     case formula::Error::Overflow:
         return QStringLiteral("overflow");
+    case formula::Error::TooLong:
+        return QStringLiteral("tooLong");
+    case formula::Error::TooDeep:
+        return QStringLiteral("tooDeep");
     }
     return QStringLiteral("syntax");
 }
@@ -211,9 +222,15 @@ char *fCopy(const QByteArray &text)
 
 template <typename Work> CalcReply fReplyOf(Work work)
 {
-    CalcReply reply{nullptr, nullptr};
+    CalcReply reply{nullptr, nullptr, CalcFaultOther};
     try {
         reply.json = fCopy(QJsonDocument(work()).toJson(QJsonDocument::Compact));
+    } catch (const formula::StackExhausted &e) {
+        reply.error = fCopy(QByteArray("tarvanel_calc: ") + e.what());
+        reply.fault = CalcFaultStack;
+    } catch (const formula::Interrupted &e) {
+        reply.error = fCopy(QByteArray("tarvanel_calc: ") + e.what());
+        reply.fault = CalcFaultInterrupted;
     } catch (const std::exception &e) {
         reply.error = fCopy(QByteArray("tarvanel_calc: ") + e.what());
     } catch (...) {
@@ -231,9 +248,18 @@ const char *tarvanel_calc_module_version(void)
     return TARVANEL_CALC_VERSION;
 }
 
+void tarvanel_calc_set_host_checks(int (*stack_too_deep)(void), int (*interrupted)(void))
+{
+    serverStackTooDeep = stack_too_deep;
+    serverInterrupted = interrupted;
+    formula::setHostChecks(
+        {[] { return serverStackTooDeep() != 0; }, [] { return serverInterrupted() != 0; }});
+}
+
 CalcReply tarvanel_calc_formula_reply(const char *request)
 {
     return fReplyOf([&] {
+        if (std::strlen(request) > MaxRequestBytes) return fRequestRefused(QStringLiteral("size"));
         QJsonParseError fault;
         const QJsonDocument document = QJsonDocument::fromJson(fNumbersQuoted(request), &fault);
         if (!document.isObject()) return fRequestRefused(fault.errorString());
@@ -245,7 +271,13 @@ CalcReply tarvanel_calc_payslip_reply(const char *inputs, const char *person, in
                                       int steps)
 {
     return fReplyOf([&] {
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray(inputs));
+        if (std::strlen(inputs) > MaxRequestBytes)
+            return QJsonObject{
+                {QStringLiteral("error"), FeePayslip::fInputsTooLarge(QStringLiteral("size"))}};
+        QJsonParseError fault;
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray(inputs), &fault);
+        if (!document.isObject())
+            return QJsonObject{{QStringLiteral("error"), FeePayslip::fInputsUnreadable(fault.errorString())}};
         return fPayslip(document.object(), QString::fromUtf8(person), year, month, fiat, steps != 0);
     });
 }

@@ -12,11 +12,14 @@ extern "C" {
 #include "postgres.h"
 
 #include "fmgr.h"
+#include "miscadmin.h"
 #include "utils/builtins.h"
 #include "utils/fmgrprotos.h"
 #include "utils/jsonb.h"
 
 PG_MODULE_MAGIC;
+
+PGDLLEXPORT void _PG_init(void);
 
 PG_FUNCTION_INFO_V1(tarvanel_calc_version);
 PG_FUNCTION_INFO_V1(tarvanel_calc_formula);
@@ -44,8 +47,15 @@ Datum fJsonbReply(struct CalcReply reply)
     } else {
         lost = true;
     }
+    const enum CalcFault kind = reply.fault;
     tarvanel_calc_free(reply);
     if (lost) ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("tarvanel_calc: out of memory")));
+    if (fault && kind == CalcFaultStack)
+        ereport(ERROR, (errcode(ERRCODE_STATEMENT_TOO_COMPLEX), errmsg("%s", fault)));
+    if (fault && kind == CalcFaultInterrupted) {
+        CHECK_FOR_INTERRUPTS(); // the cancel's, the time-out's or the session's end's own error
+        ereport(ERROR, (errcode(ERRCODE_QUERY_CANCELED), errmsg("%s", fault)));
+    }
     if (fault) ereport(ERROR, (errcode(ERRCODE_INTERNAL_ERROR), errmsg("%s", fault)));
     return DirectFunctionCall1(jsonb_in, CStringGetDatum(json));
 }
@@ -55,9 +65,27 @@ char *fJsonbText(Jsonb *value)
     return JsonbToCString(nullptr, &value->root, VARSIZE(value));
 }
 
+int fStackTooDeep(void)
+{
+    return stack_is_too_deep() ? 1 : 0;
+}
+
+// A cancel, a time-out or the session's end the server would act on at its next CHECK_FOR_INTERRUPTS.
+int fInterrupted(void)
+{
+    return (QueryCancelPending || ProcDiePending) && INTERRUPTS_CAN_BE_PROCESSED() ? 1 : 0;
+}
+
 } // namespace
 
 extern "C" {
+
+// The evaluator asks the server's own test of its stack wherever it still recurses, and whether the
+// statement is to stop while it values formulas.
+PGDLLEXPORT void _PG_init(void)
+{
+    tarvanel_calc_set_host_checks(fStackTooDeep, fInterrupted);
+}
 
 PGDLLEXPORT Datum tarvanel_calc_version(PG_FUNCTION_ARGS)
 {

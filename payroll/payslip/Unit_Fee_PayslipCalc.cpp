@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace FeePayslip {
 namespace {
@@ -34,6 +35,32 @@ bool fNumbers(const QJsonObject &object, QHash<QString, Exact> *into)
         into->insert(it.key(), *value);
     }
     return true;
+}
+
+constexpr qsizetype MaxEntries = 50000;
+
+// The members and elements of the object at any depth, counted on a stack of its own up to just past
+// MaxEntries.
+qsizetype fEntries(const QJsonObject &json)
+{
+    qsizetype count = 0;
+    std::vector<QJsonValue> pending{json};
+    while (!pending.empty() && count <= MaxEntries) {
+        const QJsonValue value = pending.back();
+        pending.pop_back();
+        if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            count += object.size();
+            for (auto it = object.begin(); it != object.end() && count <= MaxEntries; ++it)
+                pending.push_back(it.value());
+        } else if (value.isArray()) {
+            const QJsonArray array = value.toArray();
+            count += array.size();
+            for (qsizetype i = 0; i < array.size() && count <= MaxEntries; ++i)
+                pending.push_back(array.at(i));
+        }
+    }
+    return count;
 }
 
 // A base row: val the value formulas of ordinary items see (a decree item's full monthly amount), fish the
@@ -688,13 +715,27 @@ Exact fRound(const Exact &value)
     return Exact(value.convert(0));
 }
 
+QString fInputsTooLarge(const QString &what)
+{
+    return QStringLiteral("اطلاعات محاسبه فیش بیش از اندازه بزرگ است: %1").arg(what);
+}
+
+QString fInputsUnreadable(const QString &what)
+{
+    return QStringLiteral("اطلاعات محاسبه فیش خوانا نیست: %1").arg(what);
+}
+
 std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
 {
     Inputs in;
     const auto fail = [&](const QString &what) {
-        *error = QStringLiteral("اطلاعات محاسبه فیش خوانا نیست: %1").arg(what);
+        *error = fInputsUnreadable(what);
         return std::nullopt;
     };
+    if (fEntries(json) > MaxEntries) {
+        *error = fInputsTooLarge(QStringLiteral("entries"));
+        return std::nullopt;
+    }
     in.insurance = json.value(QLatin1String("insurance")).toInt();
     in.employee = json.value(QLatin1String("employee")).toInt();
     in.armInsurance = json.value(QLatin1String("armInsurance")).toInt();
@@ -852,6 +893,17 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         item.formula = formula::tokenLines(o.value(QLatin1String("formula")).toString());
         item.ceiling = formula::tokenLines(o.value(QLatin1String("ceiling")).toString());
         in.items.append(item);
+    }
+    qsizetype tokens = 0;
+    for (const Item &item : std::as_const(in.items))
+        tokens += item.formula.size() + item.ceiling.size();
+    for (const Fund &fund : std::as_const(in.funds))
+        tokens += fund.employee.size() + fund.employer.size();
+    for (const QStringList &line : std::as_const(in.taxLines))
+        tokens += line.size();
+    if (tokens > formula::MaxTokens) {
+        *error = fInputsTooLarge(QStringLiteral("formulas"));
+        return std::nullopt;
     }
     return in;
 }

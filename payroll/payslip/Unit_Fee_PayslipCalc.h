@@ -302,12 +302,21 @@ struct Inputs
     Exact otherSumAdd = Exact(Money());
     QHash<QString, Exact> otherItems; // P128, P152 of the month's other payslip rows
 
-    // Inputs from dbo.Fun_Fee_PayslipInputs's object; nullopt with *error on a value that does not read.
+    // Inputs from dbo.Fun_Fee_PayslipInputs's object; nullopt with *error on a value that does not read,
+    // or on an object past the bounds (fInputsTooLarge).
     static std::optional<Inputs> fromJson(const QJsonObject &json, QString *error);
     // The same with what the object leaves to its caller: whose payslip, of which month and decree.
     static std::optional<Inputs> fromJson(const QJsonObject &json, const QString &person, int year, int month,
                                           int fiat, QString *error);
 };
+
+// The refusal of inputs past the calculation's bounds, so that the server's module, which cannot stop a
+// calculation half-way, ends soon on any object it is given: 50,000 members and elements at any depth, the
+// formulas' tokens together formula::MaxTokens; a company's own are far inside them. `what` names the
+// bound.
+QString fInputsTooLarge(const QString &what);
+// The refusal of inputs that do not read; `what` names the part.
+QString fInputsUnreadable(const QString &what);
 
 // A month's contribution to a savings fund: the sides the payslip values.
 struct Contribution

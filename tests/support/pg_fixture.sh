@@ -82,13 +82,17 @@ CONF
   export PGHOST="$D/sock" PGUSER=postgres
   psql -X -q -c "CREATE ROLE $INSTALL LOGIN CREATEROLE NOSUPERUSER"
   createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
-  if [ -n "$MODULES" ]; then
+  calc_step() {
+    [ -n "$MODULES" ] || return 0
     for f in "$CALC"/*.sql "$GUARD"/*.sql; do
       psql -X -q -v ON_ERROR_STOP=1 -1 -d "$TEMPLATE" <"$f" >/dev/null
     done
-  fi
+  }
+  calc_step
   if [ -n "$DBSETUP" ]; then
     "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$TEMPLATE" >/dev/null
+    # Again once the users' group the functions are granted to exists.
+    calc_step
     # Tests may act as the users' group role (SET ROLE) to see what a user may do.
     psql -X -q -c "GRANT tarvanel_user TO $INSTALL"
   fi

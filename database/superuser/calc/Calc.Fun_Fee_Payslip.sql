@@ -4,11 +4,10 @@
 -- (database/extension/README.md). Pure: no table is read.
 SET LOCAL client_min_messages = warning; -- the schema made by the step's first file
 CREATE SCHEMA IF NOT EXISTS Calc;
-GRANT USAGE ON SCHEMA Calc TO PUBLIC;
 CREATE OR REPLACE FUNCTION Calc.Fun_Fee_Payslip(p_inputs jsonb, p_person text, p_year integer, p_month integer,
                                                 p_fiat integer, p_steps boolean DEFAULT false) RETURNS jsonb
     LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE
     AS 'tarvanel_calc_pg', 'tarvanel_calc_payslip';
 COMMENT ON FUNCTION Calc.Fun_Fee_Payslip(jsonb, text, integer, integer, integer, boolean) IS
     'The monthly payslip by the program''s calculation';
-GRANT EXECUTE ON FUNCTION Calc.Fun_Fee_Payslip(jsonb, text, integer, integer, integer, boolean) TO PUBLIC;
+REVOKE ALL ON FUNCTION Calc.Fun_Fee_Payslip(jsonb, text, integer, integer, integer, boolean) FROM PUBLIC; -- Calc.Rights.sql grants it

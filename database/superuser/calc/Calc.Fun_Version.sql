@@ -2,9 +2,8 @@
 -- The patch runner refuses a database whose module reports another build than the program's.
 SET LOCAL client_min_messages = warning; -- the schema made by the step's first file
 CREATE SCHEMA IF NOT EXISTS Calc;
-GRANT USAGE ON SCHEMA Calc TO PUBLIC;
 CREATE OR REPLACE FUNCTION Calc.Fun_Version() RETURNS text
     LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE
     AS 'tarvanel_calc_pg', 'tarvanel_calc_version';
 COMMENT ON FUNCTION Calc.Fun_Version() IS 'The build of the server''s calculation module';
-GRANT EXECUTE ON FUNCTION Calc.Fun_Version() TO PUBLIC;
+REVOKE ALL ON FUNCTION Calc.Fun_Version() FROM PUBLIC; -- Calc.Rights.sql grants it

@@ -100,6 +100,108 @@ private Q_SLOTS:
         QVERIFY(error.message.contains(QString::number(position)));
     }
 
+    // The bounds every formula is held to, so that no formula can take the server's stack: past them a
+    // formula is refused before its tree is built, with the bound's kind and the place of the first
+    // character, token or nesting beyond it (a token list's place is its token); at them it evaluates in
+    // full, and a sum of as many terms, a tree as deep, is evaluated and freed without recursion.
+    // "|" separates a token list's tokens.
+    void bounds_data()
+    {
+        QTest::addColumn<QString>("reading"); // "text", "salary" or "payslip"
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("expected"); // the value, or "!kind@position"
+        const auto times = [](const char *part, int count) {
+            return QString::fromLatin1(part).repeated(count);
+        };
+        const int tokens = formula::MaxTokens, depth = formula::MaxDepth;
+        const QString tooLong = QStringLiteral("!tooLong@%1"), tooDeep = QStringLiteral("!tooDeep@%1");
+        const QString sum = times("1+", tokens / 2 - 1) + u'1'; // MaxTokens - 1 tokens
+        const auto row = [](const char *name, const char *reading, const QString &formula,
+                            const QString &expected) {
+            QTest::newRow(name) << QString::fromLatin1(reading) << formula << expected;
+        };
+        row("30,000 nested parentheses", "text", times("(", 30000) + u'1' + times(")", 30000),
+            tooLong.arg(tokens + 1));
+        row("1+1+... of 50,000 terms", "text", times("1+", 49999) + u'1', tooLong.arg(tokens + 1));
+        row("50,000 leading minus signs", "text", times("-", 50000) + u'1', tooLong.arg(tokens + 1));
+        row("a token list of 100,000", "salary", times("1|+|", 49999) + u'1', tooLong.arg(tokens + 1));
+        row("a payslip list of 100,000", "payslip", times("1|+|", 49999) + u'1', tooLong.arg(tokens + 1));
+        row("one token past", "text", QStringLiteral("--") + sum, tooLong.arg(tokens + 1));
+        row("a name past the length", "text", times("a", formula::MaxLength + 1),
+            tooLong.arg(formula::MaxLength + 1));
+        row("a token past the length", "salary", times("a", formula::MaxLength + 1), tooLong.arg(1));
+        row("parentheses one too deep", "text", times("(", depth + 1) + u'1' + times(")", depth + 1),
+            tooDeep.arg(depth + 1));
+        row("minus signs one too many", "text", times("-", depth + 1) + u'1', tooDeep.arg(depth + 1));
+        row("plus signs one too many", "text", times("+", depth + 1) + u'1', tooDeep.arg(depth + 1));
+        row("MAX one too deep", "text", times("MAX(", depth + 1) + u'1' + times(")", depth + 1),
+            tooDeep.arg(4 * depth + 1));
+        row("groups one too deep", "salary", times("(|", depth + 1) + u'1' + times("|)", depth + 1),
+            tooDeep.arg(depth + 1));
+        row("MIN( one too deep", "salary", times("MIN(|", depth + 1) + u'1' + times("|)", depth + 1),
+            tooDeep.arg(depth + 1));
+        row("parentheses at the depth", "text", times("(", depth) + u'1' + times(")", depth), "1");
+        row("minus signs at the depth", "text", times("-", depth - 1) + u'1', "-1");
+        row("MAX at the depth", "text", times("MAX(", depth) + u'2' + times(", 1)", depth), "2");
+        row("groups at the depth", "salary", times("(|", depth) + u'1' + times("|)", depth), "1");
+        row("a sum under the tokens", "text", sum, QString::number(tokens / 2));
+        row("a sum at the tokens", "text", u'-' + sum, QString::number(tokens / 2 - 2));
+        row("a product chain at the tokens", "text", u'-' + times("1*", tokens / 2 - 1) + u'1', "-1");
+        row("deep and long at once", "text",
+            times("(", depth) + times("1+", tokens / 2 - depth - 1) + u'1' + times(")", depth),
+            QString::number(tokens / 2 - depth));
+        row("a salary list under the tokens", "salary", times("1|+|", tokens / 2 - 1) + u'1',
+            QString::number(tokens / 2));
+        row("a payslip list under the tokens", "payslip", times("1| * |", tokens / 2 - 1) + u'1', "1");
+    }
+    void bounds()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, formula);
+        QFETCH(QString, expected);
+        Error error;
+        const QStringList tokens = formula.split(u'|');
+        const auto parsed =
+            reading == u"text" ? Formula::parse(formula, &error)
+                               : Formula::parseTokens(tokens,
+                                                      reading == u"salary" ? formula::TokenReading::salary()
+                                                                           : formula::TokenReading::payslip(),
+                                                      &error);
+        QList<formula::TokenStep> steps;
+        const auto value = parsed ? parsed->evaluate(operands(), &error, &steps) : std::nullopt;
+        if (value) {
+            QCOMPARE(value->toDecimal().toString(), expected);
+            if (reading != u"text") QCOMPARE(steps.size(), tokens.size());
+            return;
+        }
+        static const QHash<int, QString> kinds{{Error::TooLong, QStringLiteral("tooLong")},
+                                               {Error::TooDeep, QStringLiteral("tooDeep")}};
+        QCOMPARE(QStringLiteral("!%1@%2")
+                     .arg(kinds.value(error.kind, QStringLiteral("other")))
+                     .arg(error.position),
+                 expected);
+        QVERIFY2(error.message.contains(QString::number(error.position)), qPrintable(error.message));
+    }
+
+    // The host's own checks (the server's) are asked, its stack at each level of nesting and whether to
+    // stop while nodes are valued, and their refusals are no formula error: the parse or the evaluation
+    // throws for the host to turn into its own.
+    void hostChecks()
+    {
+        formula::setHostChecks({[] { return true; }, nullptr});
+        QVERIFY_THROWS_EXCEPTION(formula::StackExhausted, Formula::parse(QStringLiteral("2 * (1 + 1)")));
+        QVERIFY_THROWS_EXCEPTION(
+            formula::StackExhausted,
+            Formula::parseTokens({QStringLiteral("("), QStringLiteral("1"), QStringLiteral(")")},
+                                 formula::TokenReading::salary()));
+        const auto flat = Formula::parse(QStringLiteral("1+").repeated(formula::MaxTokens / 2 - 1) + u'1');
+        QVERIFY(flat);
+        formula::setHostChecks({nullptr, [] { return true; }});
+        QVERIFY_THROWS_EXCEPTION(formula::Interrupted, flat->evaluate(operands()));
+        formula::setHostChecks({});
+        QCOMPARE(flat->evaluate(operands())->toDecimal().toString(), QString::number(formula::MaxTokens / 2));
+    }
+
     // Payroll's three readings of a token list side by side: the salary evaluator of decrees and forms
     // (groups, MAX and MIN, DIV, refusals), the monthly payslip's (a percentage item as the last operand
     // divides the result by 100), the leave reserve's (operands with no operator between them multiply).
@@ -271,6 +373,19 @@ private Q_SLOTS:
                                     << QStringList{"A", "B", "C", "A"};
         QTest::newRow("shared operand is no cycle") << QStringList{"A=B + C", "B=C", "C=x"} << QStringList{};
         QTest::newRow("name without formula ends a path") << QStringList{"A=B * x"} << QStringList{};
+    }
+    // A chain of names as long as a statement's elements may be: the walk keeps its own stack.
+    void longCycle()
+    {
+        QHash<QString, QStringList> used;
+        const int length = 200000;
+        for (int i = 0; i < length; ++i)
+            used.insert(QStringLiteral("E%1").arg(i), {QStringLiteral("E%1").arg((i + 1) % length)});
+        const QStringList cycle = formula::findCycle(used);
+        QCOMPARE(cycle.size(), length + 1);
+        QCOMPARE(cycle.first(), cycle.last());
+        used.remove(QStringLiteral("E0"));
+        QCOMPARE(formula::findCycle(used), QStringList());
     }
     void cycles()
     {

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "formula/Formula.h"
 #include "payslip/Unit_Fee_PayslipCalc.h"
+#include "payslip/Unit_Fee_PayslipRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,6 +52,10 @@ QString fKind(formula::Error::Kind kind)
         return QStringLiteral("divisionByZero");
     case formula::Error::Overflow:
         return QStringLiteral("overflow");
+    case formula::Error::TooLong:
+        return QStringLiteral("tooLong");
+    case formula::Error::TooDeep:
+        return QStringLiteral("tooDeep");
     }
     return {};
 }
@@ -234,6 +239,203 @@ private Q_SLOTS:
         }
     }
 
+    // Formulas shaped to take the server's stack (a parse, an evaluation and a freeing of the tree, each
+    // once recursive), sent by a user's own role: each is refused with its bound's kind and place as the
+    // program refuses it, or, just inside the bounds, valued as the program values it; the server lives on
+    // (the same postmaster, and a new connection answers). "|" separates a token list's tokens.
+    void hostileFormulas_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("expected"); // the value, or "!kind@position"
+        const auto times = [](const char *part, int count) {
+            return QString::fromLatin1(part).repeated(count);
+        };
+        const int tokens = formula::MaxTokens, depth = formula::MaxDepth;
+        const QString tooLong = QStringLiteral("!tooLong@%1").arg(tokens + 1);
+        const auto row = [](const char *name, const char *reading, const QString &formula,
+                            const QString &expected) {
+            QTest::newRow(name) << QString::fromLatin1(reading) << formula << expected;
+        };
+        row("30,000 nested parentheses", "text", times("(", 30000) + u'1' + times(")", 30000), tooLong);
+        row("1+1+... of 50,000 terms", "text", times("1+", 49999) + u'1', tooLong);
+        row("50,000 leading minus signs", "text", times("-", 50000) + u'1', tooLong);
+        row("a token list of 100,000", "salary", times("1|+|", 49999) + u'1', tooLong);
+        row("a name past the length", "text", times("a", formula::MaxLength + 1),
+            QStringLiteral("!tooLong@%1").arg(formula::MaxLength + 1));
+        row("parentheses one too deep", "text", times("(", depth + 1) + u'1' + times(")", depth + 1),
+            QStringLiteral("!tooDeep@%1").arg(depth + 1));
+        row("groups one too deep", "salary", times("(|", depth + 1) + u'1' + times("|)", depth + 1),
+            QStringLiteral("!tooDeep@%1").arg(depth + 1));
+        row("parentheses at the depth", "text", times("(", depth) + u'1' + times(")", depth), "1");
+        row("a sum under the tokens", "text", times("1+", tokens / 2 - 1) + u'1',
+            QString::number(tokens / 2));
+        row("a payslip list under the tokens", "payslip", times("1|+|", tokens / 2 - 1) + u'1',
+            QString::number(tokens / 2));
+    }
+    void hostileFormulas()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, formula);
+        QFETCH(QString, expected);
+        const QString started = fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text"));
+        const QString program = fProgram(formula, reading, 8);
+        QCOMPARE(program.section(u'\t', 0, 0), expected);
+        const QJsonObject request{
+            {QStringLiteral("reading"), reading},
+            {QStringLiteral("formula"), reading == u"text"
+                                            ? QJsonValue(formula)
+                                            : QJsonValue(QJsonArray::fromStringList(formula.split(u'|')))}};
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QString reply;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Calc.Fun_Formula(?::jsonb)::text"),
+                              {QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact))},
+                              &reply),
+                 QString());
+        QCOMPARE(fWritten(QJsonDocument::fromJson(reply.toUtf8()).object(), 8), program);
+        // A loan contract's formula goes through the same evaluator: one it cannot work out has no value.
+        if (reading == u"text")
+            QCOMPARE(fValue(QStringLiteral("SELECT coalesce(dbo.Fun_Loan_FormulaValue(?, '{}')::text, '-')"),
+                            {formula}),
+                     expected.startsWith(u'!') ? QStringLiteral("-") : expected);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text")), started);
+    }
+
+    // A formula at the depth, parsed where the server's stack is nearly spent (a function recursing toward
+    // max_stack_depth): the server's own test of its stack, asked inside the module, refuses it as the
+    // statement's error once the module's frames are gone, before the server's own checks would, and the
+    // backend goes on.
+    void serverStackRunsShort()
+    {
+        const QString started = fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text"));
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE FUNCTION pg_temp.deep(n integer, r jsonb) RETURNS jsonb LANGUAGE plpgsql AS $$ BEGIN "
+            "IF n = 0 THEN RETURN Calc.Fun_Formula(r); END IF; RETURN pg_temp.deep(n - 1, r); END $$")));
+        const QString request = QStringLiteral("{\"formula\": \"%1\"}")
+                                    .arg(QStringLiteral("(").repeated(formula::MaxDepth) + u'1' +
+                                         QStringLiteral(")").repeated(formula::MaxDepth));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QString refusal;
+        for (int n = 0; n < 100000 && refusal.isEmpty(); n += 2) {
+            q.prepare(QStringLiteral("SELECT pg_temp.deep(?, ?::jsonb) ->> 'value'"));
+            q.addBindValue(n);
+            q.addBindValue(request);
+            if (!q.exec())
+                refusal = q.lastError().nativeErrorCode() + u' ' + q.lastError().databaseText();
+            else
+                QCOMPARE(q.next() ? q.value(0).toString() : QString(), QStringLiteral("1"));
+        }
+        QVERIFY2(refusal.startsWith(QLatin1String("54001 ")) &&
+                     refusal.section(u'\n', 0, 0)
+                         .endsWith(QLatin1String("tarvanel_calc: stack depth limit exceeded")),
+                 qPrintable(refusal.section(u'\n', 0, 0)));
+        QCOMPARE(fValue(QStringLiteral("SELECT pg_temp.deep(3, ?::jsonb) ->> 'value'"), {request}),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text")), started);
+    }
+
+    // A payslip inside the bounds may still take long (here an item naming a fund's share 5,000 times,
+    // the share's formula as long, some seconds): the server's time-out stops it as it stops any statement,
+    // with its own error, and the session goes on.
+    void longCalculationStops()
+    {
+        const QString started = fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text"));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("SET statement_timeout = '200ms'")));
+        const bool done = q.exec(QStringLiteral(
+            "SELECT Calc.Fun_Fee_Payslip(jsonb_build_object('decree', jsonb_build_object('P6', '20000000'), "
+            "'items', jsonb_build_array(jsonb_build_object('code', 6, 'kind', 0, 'inType', 6, 'order', 1, "
+            "'sumable', 1), jsonb_build_object('code', 30, 'kind', 1, 'inType', 6, 'order', 2, 'subable', 1, "
+            "'formula', '@DE1' || repeat(E'\\n+\\n@DE1', 4999))), 'fundNumbers', jsonb_build_array(1), "
+            "'funds', jsonb_build_array(jsonb_build_object('fund', 1, 'employee', '@P6' || "
+            "repeat(E'\\n+\\n@P6', "
+            "4999), 'employer', '', 'balance', '0'))), '101', 1403, 7, 1)"));
+        const QString code = q.lastError().nativeErrorCode();
+        QVERIFY(q.exec(QStringLiteral("RESET statement_timeout")));
+        QVERIFY(!done);
+        QCOMPARE(code, QStringLiteral("57014"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Calc.Fun_Formula('{\"formula\": \"1 + 1\"}')->>'value'")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text")), started);
+    }
+
+    // Inputs past what the module reads at all, or past the calculation's bounds, are refused by name
+    // before any work is done on them.
+    void oversizedRequests_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString inputs = QStringLiteral("dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1)");
+        QTest::newRow("a formula request of 5 MB") << "SELECT Calc.Fun_Formula(jsonb_build_object('formula', "
+                                                      "'1', 'pad', repeat('a', 5000000)))::text"
+                                                   << "درخواست محاسبه فرمول خوانا نیست: size";
+        QTest::newRow("payslip inputs of 5 MB")
+            << "SELECT Calc.Fun_Fee_Payslip(jsonb_set(" + inputs +
+                   ", '{recordText,X}', to_jsonb(repeat('a', 5000000))), '101', 1403, 7, 1)::text"
+            << FeePayslip::fInputsTooLarge(QStringLiteral("size"));
+        QTest::newRow("a formula request nested 5,000 deep")
+            << "SELECT Calc.Fun_Formula(('{\"formula\": \"1\", \"x\": ' || repeat('[', 5000) || repeat(']', "
+               "5000) || '}')::jsonb)::text"
+            << "درخواست محاسبه فرمول خوانا نیست";
+        QTest::newRow("payslip inputs nested 5,000 deep")
+            << "SELECT Calc.Fun_Fee_Payslip(jsonb_set(" + inputs +
+                   ", '{x}', (repeat('[', 5000) || repeat(']', 5000))::jsonb), '101', 1403, 7, 1)::text"
+            << FeePayslip::fInputsUnreadable(QString());
+        QTest::newRow("payslip inputs of 60,000 entries")
+            << "SELECT Calc.Fun_Fee_Payslip(jsonb_set(" + inputs +
+                   ", '{percentItems}', (SELECT jsonb_agg(g::text) FROM generate_series(1, 60000) g)), "
+                   "'101', 1403, "
+                   "7, 1)::text"
+            << FeePayslip::fInputsTooLarge(QStringLiteral("entries"));
+    }
+    void oversizedRequests()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(PayslipFixture::fReset());
+        const QString reply = fValue(sql);
+        QVERIFY2(reply.contains(refusal), qPrintable(reply));
+    }
+
+    // The functions run a formula anyone sends: only the users' group and the installation's role may
+    // call them, never PUBLIC and so never the log-in role, whose password every client computer holds.
+    void onlyUsersAndTheInstallationCall()
+    {
+        const QString logIn = fValue(QStringLiteral("SELECT LogInRole FROM Main.Tbl_Installation"));
+        QVERIFY(!logIn.isEmpty());
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(p.proname || ':' || concat_ws(',', CASE WHEN "
+                    "has_function_privilege('public', p.oid, "
+                    "'EXECUTE') THEN 'public' END, CASE WHEN has_function_privilege(?, p.oid, 'EXECUTE') "
+                    "THEN 'log-in' END, "
+                    "CASE WHEN has_function_privilege('tarvanel_user', p.oid, 'EXECUTE') THEN 'users' END, "
+                    "CASE WHEN has_function_privilege(current_user, p.oid, 'EXECUTE') THEN 'installation' "
+                    "END), ' ' "
+                    "ORDER BY p.proname) FROM pg_proc p WHERE p.pronamespace = 'calc'::regnamespace"),
+                {logIn}),
+            QStringLiteral("fun_fee_payslip:users,installation fun_formula:users,installation "
+                           "fun_version:users,installation"));
+        // Tried as the log-in role itself, with the password a client computer holds.
+        const QString password = QStringLiteral("Log-in pass 7");
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("ALTER ROLE %1 LOGIN PASSWORD %2")
+                                                .arg(fQuotedIdent(logIn), fQuoted(password))),
+                 QString());
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
+        target.UserName = logIn;
+        target.Password = password;
+        const QString name = QStringLiteral("LogInRole");
+        QCOMPARE(fOpenConnection(name, target), QString());
+        for (const char *sql :
+             {"SELECT Calc.Fun_Formula('{\"formula\": \"1\"}')", "SELECT Calc.Fun_Version()"}) {
+            const PgResult r = fExecText(QSqlDatabase::database(name, false), QString::fromLatin1(sql));
+            QVERIFY2(!r.ok() && r.error().contains(u"permission denied"), sql);
+        }
+        pRemoveConnection(name);
+    }
+
     // The steps of a token list, and the names a formula uses, as the program has them; a reading spelt out
     // member by member reads as the named one.
     void stepsAndNames()
@@ -320,6 +522,9 @@ private Q_SLOTS:
         QTest::newRow("tax by the brackets")
             << QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P5\\n*\\n1.5' "
                               "WHERE Company = 1 AND BehoofCode = 141");
+        QTest::newRow("a long formula inside the bounds") << QStringLiteral(
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = '@P5' || repeat(E'\\n*\\n1', 5000) "
+            "WHERE Company = 1 AND BehoofCode = 111");
         QTest::newRow("an unknown operand")
             << QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P5\\n*\\n@ZZ9' "
                               "WHERE Company = 1 AND BehoofCode = 111");
@@ -360,6 +565,24 @@ private Q_SLOTS:
                                         {QStringLiteral("101"), 1403, 7, 1, false})),
                      fCanonical(expected));
         }
+    }
+
+    // A payslip item's stored formula past the bounds, calculated by a user through the program: the
+    // person's payslip is refused, naming the bound, and the server lives on.
+    void hostilePayslipFormula()
+    {
+        QVERIFY(PayslipFixture::fReset());
+        const QString started = fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = repeat(E'1\\n+\\n', 50000) || '1' "
+                           "WHERE Company = 1 AND BehoofCode = 111")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QString error;
+        QVERIFY(!FeePayslip::fCalculatePerson(QSqlDatabase::database(Connection::Main), 1,
+                                              QStringLiteral("101"), 1403, 7, 1, &error));
+        QVERIFY2(error.contains(FeePayslip::fInputsTooLarge(QStringLiteral("formulas"))), qPrintable(error));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT pg_postmaster_start_time()::text")), started);
     }
 
     // Amounts given as JSON numbers would reach the calculation through a double: refused, never rounded.
