@@ -216,6 +216,11 @@ bool TForm_Main_DefineCodings::fInUse()
         pMsgError(QStringLiteral("رکورد انتخابی دارای آیتم می باشد و قابل حذف نمی باشد"));
         return true;
     }
+    if (fSqlValue(QStringLiteral("SELECT Main.Fun_CodingInScoreTable(?, ?)::int"),
+                  {Session.CompanyCode, vId}) == u"1") {
+        pMsgError(QStringLiteral("آیتم انتخابی در جدول امتیازات استفاده شده است و قابل حذف نمی باشد"));
+        return true;
+    }
     if (fSqlValue(QStringLiteral("SELECT Main.Fun_CodingInUse(?, ?)::int"), {Session.CompanyCode, vId}) !=
         u"1")
         return false;
