@@ -77,6 +77,10 @@ private Q_SLOTS:
         QTest::newRow("empty title") << Designer << QString()
                                      << "SELECT Main.SP_SaveCodingType(1, NULL, '  ', 1, 0, NULL)"
                                      << "لطفا عنوان را وارد کنيد.";
+        QTest::newRow("an icon over 1 MB") << Designer << QString()
+                                           << "SELECT Main.SP_SaveCodingType(1, NULL, 'رتبه', 1, 1, NULL, "
+                                              "decode(repeat('00', 1048577), 'hex'))"
+                                           << "حجم آیکون بیش از 1 مگابایت است.";
         QTest::newRow("another company's type edited")
             << Designer << QString() << "SELECT Main.SP_SaveCodingType(1, 100600, 'x', 1, 0, NULL)"
             << "نوع کدینگ مورد نظر وجود ندارد.";
