@@ -25,10 +25,12 @@ void pReadSalesOptions()
         QStringLiteral(
             "SELECT SalLenSeller, SalLenCustomer, SalLenCustomerCompany, SalTitleSeller, SalLenSite,"
             " SalLenCenter, SalLenMethod, SalLenService, SalLenGBelong, SalLenBelong, SalLenForm,"
-            " SalLenProcess, SalDelivery, SalDepreciate, UseInstantSettlement FROM Main.Tbl_SystemManager"
-            " WHERE Company = ?"),
+            " SalLenProcess, SalDelivery, SalDepreciate, UseInstantSettlement, Sal_RelatedProject"
+            " FROM Main.Tbl_SystemManager WHERE Company = ?"),
         {Session.CompanyCode});
-    if (!q.next()) return;
+    const bool found = q.next();
+    Session.Sal_RelatedProject = found && q.value(15).toInt() != 0;
+    if (!found) return;
     // A column left empty in the row keeps its default.
     const auto number = [&q](int column, int &value) {
         if (!q.value(column).isNull()) value = q.value(column).toInt();

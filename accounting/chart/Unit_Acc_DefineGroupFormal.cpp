@@ -31,12 +31,17 @@ TForm_Acc_DefineGroupFormal::TForm_Acc_DefineGroupFormal(QWidget *owner) : QDial
 
     ADO_GroupFormal = new DataSet(this);
     Model = new TreeModel(this);
-    TreeView = fTreeView(Model, QStringLiteral("TreeView"), this);
+    TreeView =
+        fTreeView(Model, QStringLiteral("TreeView"), this, QStringLiteral("باز کردن تمامي محل هاي فيزيکي"),
+                  QStringLiteral("بستن تمامي محل هاي فيزيکي"));
 
     auto *add = new QAction(QStringLiteral("جديد"), this);
     add->setShortcut(Qt::CTRL | Qt::Key_Insert);
     connect(add, &QAction::triggered, this, [this] { AclNewExecute(); });
     addAction(add);
+    auto *addFromTree = new QAction(QStringLiteral("ايجاد شاخه جديد"), this);
+    connect(addFromTree, &QAction::triggered, this, [this] { AclNewExecute(); });
+    TreeView->insertAction(TreeView->actions().value(0), addFromTree);
     auto *addButton = new QToolButton;
     addButton->setDefaultAction(add);
     auto *removeButton = new QToolButton;

@@ -690,8 +690,8 @@ void TForm_Acc_DefinePersona::AclDeleteSelectedExecute()
 
 void TForm_Acc_DefinePersona::AclExportToExecute()
 {
-    pExportList(this, ADO_DefinePersona, MyDBGrid_Export, QStringLiteral("لیست ") + windowTitle(),
-                QStringLiteral("لیست ") + windowTitle());
+    pExportList(this, ADO_DefinePersona, MyDBGrid_Export, QStringLiteral("لیست تفضیلی اشخاص"),
+                QStringLiteral("لیست تفضیلی اشخاص"));
 }
 
 void TForm_Acc_DefinePersona::AclImportFromExcelExecute()

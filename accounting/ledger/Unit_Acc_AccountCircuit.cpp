@@ -45,7 +45,7 @@ const Level Levels[] = {{"Group", "p_groups", "گروه:"},
                         {"Valuta", "p_valutas", "ارز:"},
                         {"Arm", "p_arms", "شعبه:"},
                         {"GroupFormal", "p_group_formals", "گروه تفضیلی:"},
-                        {"GroupCostFormal", "p_group_cost_formals", "گروه مرکز هزینه:"},
+                        {"GroupCostFormal", "p_group_cost_formals", "گروه مرکز مسئولیت:"},
                         {"GroupProject", "p_group_projects", "گروه فعالیت:"},
                         {"Company", "p_companies", "شرکت:"}};
 // The review's voucher filter, passed on as it is.

@@ -316,10 +316,10 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
                {"Valuta", "ارز", "تراز ارز", "ارز:"},
                {"Arm", "شعبه", "تراز شعبه", "شعبه:"}};
     if (groups)
-        vLevels.append(
-            QList<Level>{{"GroupFormal", "گروه تفضیلی", "تراز گروه تفضیلی", "گروه تفضیلی:"},
-                         {"GroupCostFormal", "گروه مرکز هزینه", "تراز گروه مرکز هزینه", "گروه مرکز هزینه:"},
-                         {"GroupProject", "گروه فعالیت", "تراز گروه فعالیت", "گروه فعالیت:"}});
+        vLevels.append(QList<Level>{
+            {"GroupFormal", "گروه تفضیلی", "تراز گروه تفضیلی", "گروه تفضیلی:"},
+            {"GroupCostFormal", "گروه مرکز مسئولیت", "تراز گروه مرکز مسئولیت", "گروه مرکز مسئولیت:"},
+            {"GroupProject", "گروه فعالیت", "تراز گروه فعالیت", "گروه فعالیت:"}});
     const QMap<QString, QPair<QString, QString>> actionCaptions{
         {"Group", {"مرور گروه", "ريز گروه"}},
         {"Total", {"مرور کل", "ريز کل"}},
@@ -330,7 +330,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
         {"Valuta", {"مرور ارز", "ريز ارز"}},
         {"Arm", {"مرور شعب", "ريز شعب"}},
         {"GroupFormal", {"مرور گروه تفصیلی", "ریز گروه تفصیلی"}},
-        {"GroupCostFormal", {"مرور گروه مرکز هزینه", "ریز گروه مرکز هزینه"}},
+        {"GroupCostFormal", {"مرور گروه مرکز مسئولیت", "ریز گروه مرکز مسئولیت"}},
         {"GroupProject", {"مرو گروه فعالیت", "ریز گروه فعالیت"}}};
     vPerusalBar = new QToolBar(this);
     vPerusalBar->setOrientation(Qt::Vertical);

@@ -595,6 +595,8 @@ void TForm_Acc_AnalyticalReport::pPrint(ListPrint kind)
 void TForm_Acc_AnalyticalReport::AclExportToExecute()
 {
     if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel) || !fConfReport()) return;
+    pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
+                  QStringLiteral("گزارش اکسل تراز آزمایشی"));
     QStringList levels;
     for (QComboBox *combo : ComboBox_Order) {
         if (combo->currentIndex() == NoneLevel) break;

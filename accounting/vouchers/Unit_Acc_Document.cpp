@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -440,6 +441,9 @@ void TForm_Acc_Document::pBuild()
     AclExportAll =
         fAddAction("AclExportAll", QStringLiteral("ارسال اسناد"), [this] { AclExportAllExecute(); });
     AclExportAll->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل"));
+    AclExportAllToFile = fAddAction("AclExportAllToFile", QStringLiteral("ارسال اسناد"),
+                                    [this] { AclExportAllToFileExecute(); });
+    AclExportAllToFile->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل(روش اول)"));
     AclSelectAll = fAddAction(
         "AclSelectAll", QStringLiteral("انتخاب همه(Ctrl+Alt+A)"), [this] { AclSelectAllExecute(); },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
@@ -493,7 +497,8 @@ void TForm_Acc_Document::pBuild()
             [this] { PageControl->setCurrentIndex(0); });
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation,
-                         AclSortDocument, AclTransfer, AclSelectAll, AclInterimAll, AclExportAll});
+                         AclSortDocument, AclTransfer, AclSelectAll, AclInterimAll, AclExportAll,
+                         AclExportAllToFile});
     auto *list = new QWidget(this);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(listBar);
@@ -560,12 +565,11 @@ void TForm_Acc_Document::pManagerForm()
 
 // The list
 
-void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
+QString TForm_Acc_Document::fHeadListSql(const ColumnFilter &filter, QVariantList &values) const
 {
-    vFilter = filter;
     QString sql = QStringLiteral("SELECT h.* FROM VIEW_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
                                  "h.FiscalYear = ?");
-    QVariantList values{Session.CompanyCode, vFiscalYear};
+    values << Session.CompanyCode << vFiscalYear;
     sql += Session.VoucherFormMode == QLatin1String("0") ? QStringLiteral(" AND h.CodeDocumentSpecies <> 200")
                                                          : QStringLiteral(" AND h.CodeDocumentSpecies = 200");
     // Only the issuers whose vouchers the user may see.
@@ -579,8 +583,15 @@ void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
             "WHERE u.Company = h.Company AND u.UserID = ? AND u.AccessView = 1))");
         values << Session.UserCode;
     }
-    sql += fVoucherFilterSql(filter, QStringLiteral("Tbl_Acc_DetailDocumentAccounting"), values);
-    sql += QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
+    return sql + fVoucherFilterSql(filter, QStringLiteral("Tbl_Acc_DetailDocumentAccounting"), values);
+}
+
+void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
+{
+    vFilter = filter;
+    QVariantList values;
+    const QString sql =
+        fHeadListSql(filter, values) + QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
     ADO_HeadDocument->close();
     ADO_HeadDocument->setSql(sql, values);
     ADO_HeadDocument->open();
@@ -1059,13 +1070,11 @@ void TForm_Acc_Document::pPrint(const QList<int> &adverts)
                         {vFiscalYear, QVariant(numbers)});
 }
 
-TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport()
+TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport(bool wholeYear)
 {
-    // The vouchers the list holds under its filter and the user's view, every page read.
-    ADO_HeadDocument->fetchAll();
-    QList<int> listed;
-    for (int row = 0; row < ADO_HeadDocument->recordCount(); ++row)
-        listed << ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
+    // The vouchers the list holds under its filter (or the year's, filter aside) and the user's view.
+    QVariantList values{Session.CompanyCode};
+    const QString vouchers = fHeadListSql(wholeYear ? ColumnFilter() : vFilter, values);
     AllVouchersExport out;
     out.data = std::make_unique<DataSet>();
     out.data->setSql(
@@ -1080,9 +1089,9 @@ TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport()
             "v.NoDetection "
             "FROM Acc.View_AllDocument v LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = v.Company "
             "AND "
-            "s.RecNo = v.CodeDocumentSpecies WHERE v.Company = ? AND v.RecNo = ANY (?::integer[]) ORDER BY "
-            "v.DocumentDate, v.DocumentNo, v.Row, v.DRecNo"),
-        {Session.CompanyCode, fSqlIntArray(listed)});
+            "s.RecNo = v.CodeDocumentSpecies WHERE v.Company = ? AND v.RecNo IN (SELECT l.RecNo FROM (") +
+            vouchers + QStringLiteral(") l) ORDER BY v.DocumentDate, v.DocumentNo, v.Row, v.DRecNo"),
+        values);
     out.data->open();
     out.grid = std::make_unique<TMyDBGrid>();
     const QList<QPair<const char *, const char *>> columns{{"DocumentNo", "شماره سند"},
@@ -1137,6 +1146,43 @@ void TForm_Acc_Document::AclExportAllExecute()
                           QStringLiteral("اسناد حسابداری"));
     pScreenCursor(Qt::ArrowCursor);
     fShowFormModal(form);
+}
+
+void TForm_Acc_Document::AclExportAllToFileExecute()
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    const QString folder =
+        fSqlValue(QStringLiteral("SELECT Acc_Comon_Path FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                  {Session.CompanyCode})
+            .trimmed();
+    if (folder.isEmpty()) {
+        pMsgError(QStringLiteral("لطفا مسیر ذخیره سازی را در تنضیمات سیستم مشخص نمایید."));
+        return;
+    }
+    pScreenCursor(Qt::WaitCursor);
+    const AllVouchersExport rows = fAllVouchersExport(true);
+    QList<ExportColumn> columns;
+    for (int i = 0; i < rows.grid->Columns().Count(); ++i) {
+        ExportColumn column;
+        column.fieldName = rows.grid->Columns()[i]->FieldName();
+        column.caption = rows.grid->Columns()[i]->Title().Caption();
+        columns << column;
+    }
+    const QString path = fAllVouchersFile(folder);
+    QString error;
+    const bool written = fWriteTabbedText(path, *rows.data, columns, error);
+    pScreenCursor(Qt::ArrowCursor);
+    if (!written) {
+        pMsgError(error);
+        return;
+    }
+    if (vShowExcel) TForm_Main_ExportTo::ShowEXCEL(path);
+}
+
+QString fAllVouchersFile(const QString &folder)
+{
+    return QDir(folder).filePath(QString::number(Session.UserCode) +
+                                 QStringLiteral("_Tarvanel_Acc_Data.xls"));
 }
 
 bool TForm_Acc_Document::fAttachDenied()

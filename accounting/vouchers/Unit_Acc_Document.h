@@ -74,13 +74,18 @@ public:
     void AclTransferExecute();
     // Every line of the listed vouchers with its header, for the export window (right 30, logged).
     void AclExportAllExecute();
-    // The rows and layout that export writes: the lines of the vouchers listed now.
+    // Every line of the fiscal year's vouchers the user may see, filter aside, with its header, written to
+    // the company's storage folder (Acc_Comon_Path, fAllVouchersFile) as a tab-separated Windows-1256 text
+    // a spreadsheet program opens, then opened unless vShowExcel is off (right 30).
+    void AclExportAllToFileExecute();
+    bool vShowExcel = true;
+    // The rows and layout those exports write: the lines of the vouchers listed now, or of the whole year.
     struct AllVouchersExport
     {
         std::unique_ptr<DataSet> data;
         std::unique_ptr<TMyDBGrid> grid;
     };
-    AllVouchersExport fAllVouchersExport();
+    AllVouchersExport fAllVouchersExport(bool wholeYear = false);
     // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.
     void AclSelectAllExecute();
     // Every note voucher of the fiscal year made temporary, all or none (after a question).
@@ -132,6 +137,7 @@ public:
     QAction *AclTransfer;
     QAction *AclPrint;
     QAction *AclExportAll;
+    QAction *AclExportAllToFile;
     QAction *aclView; // Ctrl+Alt+V: the transfer button shown or hidden
     QAction *AclSelectAll;
     QAction *AclInterimAll;
@@ -179,11 +185,16 @@ private:
     void pManagerForm();
     void pOpenWindow(const QString &formClass);
     QString fRefusal(const QString &access) const;
+    // The list's vouchers: the fiscal year's that the user may see, meeting filter; no order.
+    QString fHeadListSql(const ColumnFilter &filter, QVariantList &values) const;
 
     int vArmOfVoucher = 0;
     bool vReportView = false;
     bool vCurrency = false;
 };
+
+// The file the export of all vouchers writes in folder: the user's number, "_Tarvanel_Acc_Data.xls".
+QString fAllVouchersFile(const QString &folder);
 
 // Registers the window and its hooks (the voucher of a report line).
 void pRegisterDocumentForms();

@@ -222,17 +222,20 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
     return node->values.value(vItem);
 }
 
-QTreeView *fTreeView(TreeModel *model, const QString &name, QWidget *form)
+QTreeView *fTreeView(TreeModel *model, const QString &name, QWidget *form, const QString &expandCaption,
+                     const QString &collapseCaption)
 {
     auto *tree = new QTreeView(form);
     tree->setObjectName(name);
     tree->setModel(model);
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto *expand = new QAction(QStringLiteral("باز کردن تمام موقعيت ها"), form);
+    auto *expand = new QAction(expandCaption, form);
+    expand->setObjectName(QStringLiteral("AclExpand"));
     expand->setShortcut(Qt::CTRL | Qt::Key_E);
     QObject::connect(expand, &QAction::triggered, tree, &QTreeView::expandAll);
-    auto *collapse = new QAction(QStringLiteral("بستن تمام موقعيت ها"), form);
+    auto *collapse = new QAction(collapseCaption, form);
+    collapse->setObjectName(QStringLiteral("AclCollapse"));
     collapse->setShortcut(Qt::CTRL | Qt::Key_D);
     QObject::connect(collapse, &QAction::triggered, tree, &QTreeView::collapseAll);
     form->addActions({expand, collapse});

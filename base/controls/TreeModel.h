@@ -94,6 +94,8 @@ private:
     QHash<QString, int> vByKey;
 };
 
-// A read-only tree view over the model, named, with the form's keys Ctrl+E (expand every node) and Ctrl+D
-// (collapse them), also on its right-click menu.
-QTreeView *fTreeView(TreeModel *model, const QString &name, QWidget *form);
+// A read-only tree view over the model, named, with the form's keys Ctrl+E (expand every node, AclExpand) and
+// Ctrl+D (collapse them, AclCollapse), also on its right-click menu, under the window's own captions.
+QTreeView *fTreeView(TreeModel *model, const QString &name, QWidget *form,
+                     const QString &expandCaption = QStringLiteral("باز کردن تمام موقعيت ها"),
+                     const QString &collapseCaption = QStringLiteral("بستن تمام موقعيت ها"));

@@ -167,6 +167,17 @@ void pRightToLeft(QWidget *control)
     control->setLayoutDirection(Qt::RightToLeft);
 }
 
+QString fKeptOnlyText()
+{
+    return QStringLiteral("این تنظیم فقط نگهداری می شود و در عملیات سیستم اثری ندارد");
+}
+
+void pMarkKeptOnly(QWidget *control)
+{
+    control->setToolTip(fKeptOnlyText());
+    control->setStatusTip(fKeptOnlyText());
+}
+
 void pCreateListBox(QListWidget *&listBox, QWidget *form)
 {
     listBox = new QListWidget(form);

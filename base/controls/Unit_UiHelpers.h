@@ -55,6 +55,10 @@ void pScreenCursor(Qt::CursorShape cursor);
 void pShowAnimate(QLabel *animation, bool on);
 // Lays the control out right to left, whatever its parent does.
 void pRightToLeft(QWidget *control);
+// A setting the window offers and stores that governs nothing the program does: its control says so.
+void pMarkKeptOnly(QWidget *control);
+// What such a control says.
+QString fKeptOnlyText();
 // A hidden list box on the form, kept as an invisible list in step with a visible one.
 void pCreateListBox(QListWidget *&listBox, QWidget *form);
 // Index of the first item equal to the text ignoring case; -1 when none.

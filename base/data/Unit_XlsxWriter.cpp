@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "text/Money.h"
+#include "text/Unit_Text.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTime>
 #include <cmath>
@@ -634,6 +636,40 @@ bool fBuildPlainSheet(const DataSet &data, const QList<ExportColumn> &columns, c
         }
     }
     fitColumns(sheet, 2, count);
+    return true;
+}
+
+bool fWriteTabbedText(const QString &path, const DataSet &data, const QList<ExportColumn> &columns,
+                      QString &error)
+{
+    std::vector<int> fields;
+    if (!findFields(data, columns, fields, error)) return false;
+    static const QRegularExpression breaks(QStringLiteral("[\\t\\r\\n]"));
+    const QStringList names = data.fieldNames();
+    QByteArray text;
+    const auto addLine = [&](const QStringList &values) {
+        QStringList cells;
+        for (const QString &value : values)
+            cells << QString(value).replace(breaks, QStringLiteral(" "));
+        text += fToWindows1256(cells.join(u'\t')) + "\r\n";
+    };
+    QStringList captions;
+    for (const ExportColumn &c : columns)
+        captions << c.caption;
+    addLine(captions);
+    for (int r = 0; r < data.recordCount(); ++r) {
+        QStringList values;
+        for (const int field : fields) {
+            const QVariant raw = data.valueAt(r, names.at(field));
+            values << (isNumberKind(data.fieldKind(field)) ? numberText(raw) : fieldText(raw));
+        }
+        addLine(values);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
     return true;
 }
 

@@ -175,5 +175,12 @@ bool fBuildExportSheet(const DataSet &data, const QList<ExportColumn> &columns, 
 bool fBuildPlainSheet(const DataSet &data, const QList<ExportColumn> &columns, const QString &title,
                       XlsxSheet &sheet, QString &error);
 
+// The records of data as a text a spreadsheet program opens: the captions, then a line a record of the
+// columns' values as the plain list writes them, tab-separated, each line ended by CR LF, in Windows-1256
+// (a tab or line break inside a value becomes a blank). False with the reason in error when data lacks a
+// chosen field or the file cannot be written; a file of before stays as it was then.
+bool fWriteTabbedText(const QString &path, const DataSet &data, const QList<ExportColumn> &columns,
+                      QString &error);
+
 // A table model as it is shown: the column headers, then its rows.
 XlsxSheet fBuildModelSheet(const QAbstractItemModel &model);

@@ -2,6 +2,7 @@
 
 // Small text routines shared by every module.
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -22,3 +23,8 @@ QString fRemoveWhiteSpace(const QString &text);
 // A text shorter than length gets pad added (length - its length) times, in front when side is 2 and at
 // the end otherwise; a longer text comes back unchanged. fPadText("7", "0", 2, 2) gives "07".
 QString fPadText(const QString &text, const QString &pad, int side, int length);
+// The text in Windows-1256, Persian yeh written as Arabic yeh (0xED) and keheh as 0x98; a character the
+// code page lacks becomes "?".
+QByteArray fToWindows1256(const QString &text);
+// Windows-1256 read back, its yeh as the Persian one.
+QString fFromWindows1256(const QByteArray &bytes);

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_DefineForms.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -17,12 +18,14 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 void pFillLookup(QComboBox *box, const QString &sql, const QVariantList &values)
 {
@@ -93,9 +96,18 @@ TForm_Main_DefineCodings::TForm_Main_DefineCodings(QWidget *parent, int cType, i
             {Session.CompanyCode});
         CheckBox_Standalone = new QCheckBox(QStringLiteral("مستقل"), this);
         CheckBox_Standalone->setObjectName(QStringLiteral("CheckBox_Standalone"));
+        // The icon a standalone process shows in the payroll menu, chosen for the record being saved.
+        AclIcon = new QAction(QStringLiteral("آيکون"), this);
+        AclIcon->setObjectName(QStringLiteral("AclIcon"));
+        connect(AclIcon, &QAction::triggered, this, [this] { AclIconExecute(); });
+        AclIcon->setEnabled(AclOk->isEnabled());
+        connect(AclOk, &QAction::enabledChanged, AclIcon, &QAction::setEnabled);
+        auto *icon = new QToolButton(this);
+        icon->setDefaultAction(AclIcon);
         auto *kind = new QHBoxLayout;
         kind->addWidget(ComboBox_Type, 1);
         kind->addWidget(CheckBox_Standalone);
+        kind->addWidget(icon);
         fields->addRow(QStringLiteral("نوع :"), kind);
         fields->addRow(QStringLiteral("عامل مرتبط :"), ComboBox_Related);
         AclItems = fAddAction("AclItems", QStringLiteral("آيتمهاي کدينگ"), [this] { AclItemsExecute(); });
@@ -185,12 +197,24 @@ void TForm_Main_DefineCodings::pShowKind()
     if (!CheckBox_Standalone) return;
     const bool process = ComboBox_Type->currentIndex() == 1;
     CheckBox_Standalone->setVisible(process);
+    AclIcon->setVisible(process);
     if (!process) CheckBox_Standalone->setChecked(false);
+}
+
+void TForm_Main_DefineCodings::AclIconExecute()
+{
+    const QString file = fOpenFileDialog(
+        this, QString(), QStringLiteral("Icons (*.ico)|*.ico|Bitmaps (*.bmp)|*.bmp"), QString());
+    if (file.isEmpty()) return;
+    QFile picture(file);
+    if (!picture.open(QIODevice::ReadOnly)) return pMsgError(picture.errorString());
+    tempIcon = picture.readAll();
 }
 
 void TForm_Main_DefineCodings::AclFetchExecute()
 {
     vId = ADO_List->value(QStringLiteral("ID")).toInt();
+    tempIcon.clear();
     TFormBase::AclFetchExecute();
     pShowKind();
 }
@@ -198,6 +222,7 @@ void TForm_Main_DefineCodings::AclFetchExecute()
 void TForm_Main_DefineCodings::AclClearExecute()
 {
     vId = 0;
+    tempIcon.clear();
     TFormBase::AclClearExecute();
     pShowKind();
 }
@@ -216,6 +241,11 @@ bool TForm_Main_DefineCodings::fInUse()
         pMsgError(QStringLiteral("رکورد انتخابی دارای آیتم می باشد و قابل حذف نمی باشد"));
         return true;
     }
+    if (fSqlValue(QStringLiteral("SELECT Main.Fun_CodingInScoreTable(?, ?)::int"),
+                  {Session.CompanyCode, vId}) == u"1") {
+        pMsgError(QStringLiteral("آیتم انتخابی در جدول امتیازات استفاده شده است و قابل حذف نمی باشد"));
+        return true;
+    }
     if (fSqlValue(QStringLiteral("SELECT Main.Fun_CodingInUse(?, ?)::int"), {Session.CompanyCode, vId}) !=
         u"1")
         return false;
@@ -229,9 +259,12 @@ void TForm_Main_DefineCodings::pSave()
     if (fTypesMode()) {
         QVariant related = FieldBinder::fLookupKey(ComboBox_Related);
         if (related.toInt() <= 0) related = QVariant(QMetaType(QMetaType::Int));
-        vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCodingType(?, ?, ?, ?, ?, ?)"),
+        // Without a new choice the stored icon stays.
+        const QVariant icon =
+            tempIcon.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(tempIcon);
+        vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCodingType(?, ?, ?, ?, ?, ?, ?)"),
                               {Session.CompanyCode, id, MyEdit_Title->text(), ComboBox_Type->currentIndex(),
-                               CheckBox_Standalone->isChecked() ? 1 : 0, related});
+                               CheckBox_Standalone->isChecked() ? 1 : 0, related, icon});
         return;
     }
     const QVariant code = MyEdit_Code->text().trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::Int))

@@ -44,6 +44,10 @@ public:
     QComboBox *ComboBox_Type = nullptr;
     QComboBox *ComboBox_Related = nullptr;
     QCheckBox *CheckBox_Standalone = nullptr;
+    QAction *AclIcon = nullptr;
+    // The icon file chosen for the record being entered; empty keeps the stored one.
+    QByteArray tempIcon;
+    void AclIconExecute();
     QAction *AclItems = nullptr;
     QAction *AclDefaults = nullptr;
 

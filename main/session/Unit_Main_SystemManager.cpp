@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -65,7 +66,7 @@ struct PayrollLookup
     const char *missing;
 };
 const PayrollLookup PayrollLookups[] = {
-    {"FeePost", "عامل پست سازماني:", 2, "لطفاً عامل پست را انتخاب نمایید"},
+    {"FeePost", "عامل پست سازماني:", 2, ""}, // kept only: nothing reads it
     {"FeeInsuranceCode", "جدول گروه بيمه اي :", 0, "لطفاً جدول گروه بیمه ای را انتخاب نمایید"},
     {"FeeTaxCode", "جدول گروه مالياتي :", 0, "لطفاً جدول گروه مالیاتی را انتخاب نمایید"},
     {"FeeInsuranceTypes", "جدول نوع بيمه اي :", 0, "لطفاً جدول نوع بیمه ای را انتخاب نمایید"},
@@ -279,6 +280,10 @@ TForm_Main_SystemManager::TForm_Main_SystemManager(QWidget *parent) : TFormBase(
     pBuildBudget();
     pBuildMain();
     pBuildExr();
+    // Offered and stored for the company, governing nothing (tools/settings-census.py names them).
+    for (const char *column :
+         {"ShowFormalCaptions", "ClrLenBarCode", "ClrIndexWeight", "SalDepreciate", "FeePost"})
+        pMarkKeptOnly(fControl(QLatin1String(column)));
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm_Main_SystemManager::PageControl1Change);
 
     AclClrSaleCode = new QAction(QStringLiteral("کد حواله فروش"), this);

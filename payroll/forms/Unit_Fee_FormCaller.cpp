@@ -2,6 +2,7 @@
 #include "forms/Unit_Fee_FormPacking.h"
 
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
@@ -13,12 +14,14 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -169,13 +172,7 @@ QWidget *TFrame_Fee_FormCaller::fCreateItemControl(Item &item, QWidget *panel, i
     } else if (item.Kind == Coding || item.Kind == Score) {
         auto *combo = new QComboBox(panel);
         combo->setObjectName(QStringLiteral("DBLookupComboBox_%1").arg(item.ID));
-        combo->addItem(QString(), QString());
-        try {
-            for (const auto &[key, title] : fFeeItemChoices(item.Linked, item.Kind == Score, LocalRefRecNo))
-                combo->addItem(title, key.toString());
-        } catch (const SqlError &e) {
-            pMsgSqlError(e);
-        }
+        pFillChoices(item, combo);
         combo->setGeometry(item.Kind == Score ? 10 : 30, top, item.Kind == Score ? 170 : 150, 24);
         connect(combo, &QComboBox::currentIndexChanged, this, changed);
         control = combo;
@@ -249,6 +246,31 @@ int TFrame_Fee_FormCaller::fCurrentRecord() const
 {
     const int row = MyDBGrid_ListCoding->currentRow();
     return row >= 0 && row < vRecords.size() ? vRecords[row] : 0;
+}
+
+void TFrame_Fee_FormCaller::pFillChoices(const Item &item, QComboBox *combo)
+{
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItem(QString(), QString());
+    try {
+        for (const auto &[key, title] : fFeeItemChoices(item.Linked, item.Kind == Score, LocalRefRecNo))
+            combo->addItem(title, key.toString());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TFrame_Fee_FormCaller::pSetPerson(const QString &personCode)
+{
+    if (isStandalone) return;
+    LocalRefRecNo = personCode;
+    // A list of the person's records of another form follows the person.
+    for (const Item &item : std::as_const(Items))
+        if (auto *combo = qobject_cast<QComboBox *>(item.Control)) pFillChoices(item, combo);
+    vRecords.clear();
+    pReadRecords();
+    pLock(false);
 }
 
 void TFrame_Fee_FormCaller::pReadRecords(int select)
@@ -594,11 +616,11 @@ void TFrame_Fee_FormCaller::AclDeleteExecute()
     }
 }
 
-TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int form, QWidget *parent)
-    : QDialog(parent)
+TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int form, QWidget *parent,
+                                               DataSet *persons)
+    : QDialog(parent), ReferedADO(persons), vPerson(personCode)
 {
     setObjectName(QStringLiteral("TForm_Main_FormsCaller"));
-    setWindowTitle(QStringLiteral("سوابق پرسنلي ( %1)").arg(personCode));
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     QList<std::pair<int, QString>> forms;
@@ -608,31 +630,106 @@ TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int fo
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+    setWindowTitle(form && !forms.isEmpty() ? QStringLiteral(" ورود اطلاعات ") + forms.first().second
+                                            : QStringLiteral("داده هاي فرآيندي"));
     for (const auto &[id, title] : forms) {
         auto *frame = new TFrame_Fee_FormCaller(id, personCode, PageControl);
         Frames.append(frame);
         PageControl->addTab(frame, title);
     }
+
+    // The person's card, with the previous and the next person of the caller's list.
+    Panel_Person = new QWidget(this);
+    Panel_Person->setObjectName(QStringLiteral("Panel_Person"));
+    PicturePersonel = new QLabel(Panel_Person);
+    PicturePersonel->setObjectName(QStringLiteral("PicturePersonel"));
+    PicturePersonel->setFixedSize(72, 90);
+    PicturePersonel->setFrameShape(QFrame::Box);
+    PicturePersonel->setScaledContents(true);
+    Label_PersonelCode = new QLabel(Panel_Person);
+    Label_PersonelCode->setObjectName(QStringLiteral("Label_PersonelCode"));
+    Label_Name = new QLabel(Panel_Person);
+    Label_Name->setObjectName(QStringLiteral("Label_Name"));
+    AclBack = new QAction(QStringLiteral("پرسنل قبلی"), this);
+    AclBack->setObjectName(QStringLiteral("AclBack"));
+    AclNext = new QAction(QStringLiteral("پرسنل بعدی"), this);
+    AclNext->setObjectName(QStringLiteral("AclNext"));
+    connect(AclBack, &QAction::triggered, this, [this] { pMovePerson(-1); });
+    connect(AclNext, &QAction::triggered, this, [this] { pMovePerson(1); });
+    auto *moves = new QToolBar(Panel_Person);
+    moves->setObjectName(QStringLiteral("ToolBar_Persons"));
+    moves->addActions({AclBack, AclNext});
+    moves->setVisible(ReferedADO != nullptr);
+    auto *texts = new QFormLayout;
+    texts->addRow(QStringLiteral("کد پرسنلي:"), Label_PersonelCode);
+    texts->addRow(QStringLiteral("نــــــــام:"), Label_Name);
+    auto *card = new QHBoxLayout(Panel_Person);
+    card->addWidget(PicturePersonel);
+    card->addLayout(texts);
+    card->addStretch();
+    card->addWidget(moves);
+    Panel_Person->setVisible(!personCode.isEmpty() && personCode != QLatin1String("%%"));
+    pShowCard();
+
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Panel_Person);
     layout->addWidget(PageControl);
-    resize(1100, 600);
+    resize(1100, 640);
+}
+
+void TForm_Main_FormsCaller::pShowCard()
+{
+    if (Panel_Person->isHidden()) return;
+    FeeFormPerson person;
+    try {
+        person = fFeeFormPerson(vPerson);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    Label_PersonelCode->setText(vPerson);
+    Label_Name->setText(person.name + u' ' + person.family);
+    QPixmap picture;
+    if (!person.picture.isEmpty() && picture.loadFromData(person.picture))
+        PicturePersonel->setPixmap(picture);
+    else
+        PicturePersonel->clear();
+}
+
+bool TForm_Main_FormsCaller::fRecordsLeft()
+{
+    for (TFrame_Fee_FormCaller *frame : std::as_const(Frames)) {
+        if (!frame->fEditing()) continue;
+        const int answer = fMsgSave();
+        if (answer == mrCancel) return false;
+        if (answer == mrYes && !frame->AclOkExecute()) return false;
+        if (answer != mrYes) frame->AclUndoExecute();
+    }
+    return true;
+}
+
+void TForm_Main_FormsCaller::pMovePerson(int step)
+{
+    if (!ReferedADO || ReferedADO->isEmpty() || !fRecordsLeft()) return;
+    // At either end of the list the person stays and the pages are read again.
+    if (step < 0)
+        ReferedADO->prior();
+    else
+        ReferedADO->next();
+    vPerson = ReferedADO->value(QStringLiteral("PersonelCode")).toString();
+    pShowCard();
+    for (TFrame_Fee_FormCaller *frame : std::as_const(Frames))
+        frame->pSetPerson(vPerson);
 }
 
 // Leaving with a record being entered offers to save it first.
 void TForm_Main_FormsCaller::reject()
 {
-    for (TFrame_Fee_FormCaller *frame : Frames) {
-        if (!frame->fEditing()) continue;
-        const int answer = fMsgSave();
-        if (answer == mrCancel) return;
-        if (answer == mrYes && !frame->AclOkExecute()) return;
-    }
-    QDialog::reject();
+    if (fRecordsLeft()) QDialog::reject();
 }
 
-void TForm_Main_FormsCaller::ShowForm(QWidget *owner, const QString &personCode, int form)
+void TForm_Main_FormsCaller::ShowForm(QWidget *owner, const QString &personCode, int form, DataSet *persons)
 {
     if (fAccessDenied(QStringLiteral("سوابق پرسنلي"), RightFormRecordsView)) return;
-    TForm_Main_FormsCaller window(personCode, form, owner);
+    TForm_Main_FormsCaller window(personCode, form, owner, persons);
     window.exec();
 }

@@ -16,8 +16,9 @@
 // one it is 0 and the page says so once a record. A base date before the person's first start of work is
 // asked about first; a work period a decree stands on opens only its end and note
 // (dbo.Fun_Fee_WorkPeriodItems), and an end of work saved on the insurance form (FeeInsuranceForm) is told as
-// the latest decree's new validity. The records' window (TForm_Main_FormsCaller, "سوابق پرسنلي", right 692)
-// opens from the persons' window; leaving it with a record being entered offers to save it.
+// the latest decree's new validity. The records' window (TForm_Main_FormsCaller, "داده هاي فرآيندي", right
+// 692) opens from the persons' window; leaving it, or moving to another person, with a record being entered
+// offers to save it. Without the person's picture its card shows an empty frame (no default faces ship).
 
 #include "forms/Unit_Fee_FormCallerData.h"
 #include "formula/Formula.h"
@@ -30,7 +31,9 @@
 #include <QWidget>
 #include <functional>
 
+class DataSet;
 class QAction;
+class QComboBox;
 class QLabel;
 class QScrollArea;
 class QTabWidget;
@@ -86,10 +89,13 @@ public:
     QWidget *fControl(int behoof) const;
     // Puts a picture into a picture item (the "..." button's choice).
     void pSetPicture(int behoof, const QImage &image);
+    // The records of another person (a standalone form's stay); not while one is being entered.
+    void pSetPerson(const QString &personCode);
 
 private:
     void pBuildForm();
     QWidget *fCreateItemControl(Item &item, QWidget *panel, int top);
+    void pFillChoices(const Item &item, QComboBox *combo);
     void pReadRecords(int select = 0);
     void pFetch();
     void pClear();
@@ -111,15 +117,33 @@ class TForm_Main_FormsCaller : public QDialog
     Q_OBJECT
 
 public:
-    // One page per form: the forms of the person (every form of the company that is not standalone), or
-    // the one form given.
-    TForm_Main_FormsCaller(const QString &personCode, int form = 0, QWidget *parent = nullptr);
+    // One page per form: the forms of the person (every form of the company that is not standalone, by
+    // title), or the one form given. With a person, the person's card; with the caller's list of persons
+    // (PersonelCode), the previous and the next person of it.
+    TForm_Main_FormsCaller(const QString &personCode, int form = 0, QWidget *parent = nullptr,
+                           DataSet *persons = nullptr);
 
     QTabWidget *PageControl;
     QList<TFrame_Fee_FormCaller *> Frames;
+    DataSet *ReferedADO;
+    QWidget *Panel_Person;
+    QLabel *PicturePersonel;
+    QLabel *Label_PersonelCode;
+    QLabel *Label_Name;
+    QAction *AclBack;
+    QAction *AclNext;
 
-    static void ShowForm(QWidget *owner, const QString &personCode, int form = 0);
+    static void ShowForm(QWidget *owner, const QString &personCode, int form = 0, DataSet *persons = nullptr);
 
 protected:
     void reject() override;
+
+private:
+    void pShowCard();
+    // Moves the caller's list a person back (-1) or on (1) and reads every page again for that person.
+    void pMovePerson(int step);
+    // False when the user keeps a record being entered (after the question to save it).
+    bool fRecordsLeft();
+
+    QString vPerson;
 };

@@ -159,6 +159,18 @@ KeyNames fFeePersonnelForms(int form)
                                         " AND ctSystem = ? AND ctType = 1"),
                          {form, Session.CompanyCode});
     return fKeyNames(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
-                                    " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ID"),
+                                    " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ctTitle, ID"),
                      {Session.CompanyCode});
+}
+
+FeeFormPerson fFeeFormPerson(const QString &person)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT a.NamePersona, a.FamilyPersona, p.Picture"
+                                            " FROM Tbl_Fee_DefinePersonel p"
+                                            " LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company"
+                                            " AND a.RecNo = p.RNFormal"
+                                            " WHERE p.Company = ? AND p.PersonelCode = ?"),
+                             {Session.CompanyCode, person});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toByteArray()};
 }

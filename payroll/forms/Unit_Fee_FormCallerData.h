@@ -8,6 +8,7 @@
 
 #include "data/Unit_Sql.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -96,5 +97,13 @@ void pFeeDeleteFormRecord(int form, const QString &person, int group);
 QString fFeeLatestFiatExecuteDate(const QString &person);
 
 // The personnel forms (key, title) of the session's company: the one of that key, or every form that belongs
-// to a person when form is 0.
+// to a person when form is 0, by title.
 KeyNames fFeePersonnelForms(int form);
+
+// The card of a person of the session's company the records' window shows.
+struct FeeFormPerson
+{
+    QString name, family;
+    QByteArray picture;
+};
+FeeFormPerson fFeeFormPerson(const QString &person);

@@ -15,6 +15,8 @@
 // files are written under temporary names in their folders and renamed when both are whole; a failure leaves
 // the files of before as they were.
 
+#include "text/Unit_Text.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,11 +24,8 @@
 
 namespace TaminFiles {
 
-// The text in Windows-1256, Persian yeh written as Arabic yeh (0xED) and keheh as 0x98; a character the
-// code page lacks becomes "?".
-QByteArray fToWindows1256(const QString &text);
-// Windows-1256 read back, its yeh as the Persian one.
-QString fFromWindows1256(const QByteArray &bytes);
+using ::fFromWindows1256;
+using ::fToWindows1256;
 
 // The text converted as the files keep it: Windows-1256 first, then each character's Iran System code by
 // its place (isolated or final, initial or medial, the joined forms of alef, ain, ghain, heh and yeh),

@@ -218,7 +218,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     recordsMenu->addActions({AclImportRecords, AclImportFormRecords});
     AclImportRecords->setMenu(recordsMenu);
     AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this] {
-        if (!V_PersonelCode.isEmpty()) TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode);
+        if (!V_PersonelCode.isEmpty())
+            TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, 0, ADO_DefinePersonel);
     });
     AclDocChanges = fAddAction("AclDocChanges", QStringLiteral("تغييرات پرونده پرسنل"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Fee_DocChanges::ShowForm(this, V_PersonelCode);
@@ -488,8 +489,25 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     top->addWidget(Image_Picture);
     top->addWidget(Image_Sign);
     top->addWidget(pictures);
+    // One button per form of the person's records, its key as the tag.
+    ToolBar_Forms = new QToolBar(this);
+    ToolBar_Forms->setObjectName(QStringLiteral("ToolBar_Forms"));
+    try {
+        for (const auto &[id, title] : fFeePersonnelForms(0)) {
+            QAction *form = ToolBar_Forms->addAction(title);
+            form->setData(id);
+            connect(form, &QAction::triggered, this, [this, form] {
+                if (!V_PersonelCode.isEmpty())
+                    TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, form->data().toInt(),
+                                                     ADO_DefinePersonel);
+            });
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(ToolBar_Forms);
     layout->addLayout(top);
     layout->addWidget(PageControl, 1);
     layout->addWidget(MyDBGrid_DefinePersonel, 1);

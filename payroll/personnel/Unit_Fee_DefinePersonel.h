@@ -28,6 +28,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class QToolBar;
 class TFee_SubRecords;
 class TMyDBGrid;
 class TMyEdit;
@@ -65,6 +66,7 @@ public:
     QAction *AclImportRecords;
     QAction *AclImportFormRecords;
     QAction *AclFormsCaller; // the person's personnel forms (right 692)
+    QToolBar *ToolBar_Forms; // one of them each
     QAction *AclDocChanges;  // the person's file values that lead to decrees, at a date
     QAction *AclViewScores;  // the person's scores at a date
     QAction *AclViewImage;

@@ -94,6 +94,7 @@ TForm_Sal_DefaultUserInfo::TForm_Sal_DefaultUserInfo(QWidget *parent) : TFormBas
     MyEdit_CustomerCode = new TMyEdit(this);
     Label_CustomerName = new QLabel(this);
     CheckBox_PreTot = new QCheckBox(QStringLiteral("تاثير پيش دريافت در جمع کل"), this);
+    pMarkKeptOnly(CheckBox_PreTot); // stored, governing nothing
     CheckBox_AutoStock = new QCheckBox(QStringLiteral("نمايش موجودي در اسناد"), this);
     for (QComboBox *box : {ComboBox_User, ComboBox_Form})
         connect(box, &QComboBox::activated, this, [this] { pListCellars(); });

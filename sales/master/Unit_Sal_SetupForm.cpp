@@ -1,5 +1,6 @@
 #include "master/Unit_Sal_SetupForm.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -183,6 +184,7 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     auto *headBox = new QGroupBox(QStringLiteral(" جزئيات بالاي فرم "), headPage);
     auto *headBoxes = new QVBoxLayout(headBox);
     addBoxes(headBox, headBoxes, HeaderSettings, true);
+    pMarkKeptOnly(fBox(QStringLiteral("CustomerBill"))); // stored, governing nothing
     auto *account = new QHBoxLayout;
     addBoxes(headBox, account, std::initializer_list<Setting>{{"CustomerAccount", "مانده حساب مشتری"}});
     RadioGroup_CustomerAccountKind =

@@ -158,6 +158,7 @@ QWidget *TfmCustomerFind::fGeneralTab()
     for (int i = 0; i < 6; ++i) {
         SpinEdit_Barcode[i] = new QSpinBox(barcode);
         SpinEdit_Barcode[i]->setRange(0, i == 0 ? 50 : 20);
+        if (i == 0) pMarkKeptOnly(SpinEdit_Barcode[i]); // the whole length: stored, governing nothing
         barcodeFields->addWidget(new QLabel(lengths.at(i), barcode), i / 2, (i % 2) * 2);
         barcodeFields->addWidget(SpinEdit_Barcode[i], i / 2, (i % 2) * 2 + 1);
     }

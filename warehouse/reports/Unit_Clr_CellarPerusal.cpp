@@ -270,8 +270,11 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] {
         const QString title = Label_Des->text().isEmpty() ? QStringLiteral("تراز ") + fLevels().value(0).title
                                                           : Label_Des->text();
+        const bool stock = vKind == ReviewKind::Stock;
         pExportList(this, ADO_Perusal, MyDBGrid_Perusal, title,
-                    vKind == ReviewKind::Stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"));
+                    stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"),
+                    stock ? QStringLiteral("گزارش اکسل مرور  موجودی کالا")
+                          : QStringLiteral("گزارش اکسل مرور خرید"));
     });
     AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
     AclExit->setText(QStringLiteral("خروج"));

@@ -1,8 +1,8 @@
 -- Saves a coding of a plain coding type of the company. p_id null makes a new one (right 761) with a key
 -- from its sequence, and an empty code becomes the type's greatest plus one; otherwise that coding is
 -- changed (762). The title is given, the code is unique in its type, the range bounds are whole numbers,
--- the lower not above the upper; a coding a record stores keeps its code and range. Saves of one type's
--- codings run one after the other. Returns the coding's key.
+-- the lower not above the upper; a coding a record or a score table stores keeps its code and range.
+-- Saves of one type's codings run one after the other. Returns the coding's key.
 CREATE OR REPLACE FUNCTION Main.SP_SaveCoding(p_company integer, p_id integer, p_type integer, p_code integer,
                                              p_title text, p_from text, p_to text)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -39,10 +39,16 @@ BEGIN
             RAISE EXCEPTION 'کدینگ مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
         v_code := coalesce(v_code, v_old.cCode);
-        IF (v_old.cCode IS DISTINCT FROM v_code OR v_old.cField1 IS DISTINCT FROM v_from
-            OR v_old.cField2 IS DISTINCT FROM v_to) AND Main.Fun_CodingInUse(p_company, p_id) THEN
-            RAISE EXCEPTION 'آیتم انتخابی در پرونده استفاده شده است و ترتيب و بازه آن قابل تغییر نمی باشد'
-                USING ERRCODE = 'restrict_violation';
+        IF v_old.cCode IS DISTINCT FROM v_code OR v_old.cField1 IS DISTINCT FROM v_from
+           OR v_old.cField2 IS DISTINCT FROM v_to THEN
+            IF Main.Fun_CodingInScoreTable(p_company, p_id) THEN
+                RAISE EXCEPTION 'آیتم انتخابی در جدول امتیازات استفاده شده است و ترتيب و بازه آن قابل تغییر نمی باشد'
+                    USING ERRCODE = 'restrict_violation';
+            END IF;
+            IF Main.Fun_CodingInUse(p_company, p_id) THEN
+                RAISE EXCEPTION 'آیتم انتخابی در پرونده استفاده شده است و ترتيب و بازه آن قابل تغییر نمی باشد'
+                    USING ERRCODE = 'restrict_violation';
+            END IF;
         END IF;
     END IF;
     IF v_code IS NULL THEN
@@ -67,4 +73,4 @@ REVOKE ALL ON FUNCTION Main.SP_SaveCoding(integer, integer, integer, integer, te
 GRANT EXECUTE ON FUNCTION Main.SP_SaveCoding(integer, integer, integer, integer, text, text, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.SP_SaveCoding IS
-    'Saves a coding of a plain coding type of the company (new 761, edit 762): a code unique in its type (the next one when empty), a whole-number range, code and range kept while a record stores it. Returns its key. Called by the coding window.';
+    'Saves a coding of a plain coding type of the company (new 761, edit 762): a code unique in its type (the next one when empty), a whole-number range, code and range kept while a record or a score table stores it. Returns its key. Called by the coding window.';

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <tuple>
 
 namespace {
 bool run(const QString &sql, const QVariantList &values = {})
@@ -315,6 +316,20 @@ private Q_SLOTS:
         form.vRNFormal = QStringLiteral("500");
         form.AclFormShowExecute();
         QCOMPARE(form.Model->fNodeCount(), 3); // the tree of the account's own kind only
+        // The whole tree opens and closes from the window's keys and the tree's menu.
+        const QModelIndex top = form.Model->index(0, 0);
+        QVERIFY(form.TreeView->isExpanded(top));
+        for (const auto &[name, caption, key, expanded] :
+             {std::tuple{"AclCollapse", "بستن تمامي محل هاي فيزيکي", Qt::Key_D, false},
+              std::tuple{"AclExpand", "باز کردن تمامي محل هاي فيزيکي", Qt::Key_E, true}}) {
+            auto *action = form.findChild<QAction *>(QLatin1String(name));
+            QVERIFY(action);
+            QCOMPARE(action->text(), QString::fromUtf8(caption));
+            QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | key));
+            QVERIFY(form.TreeView->actions().contains(action));
+            action->trigger();
+            QCOMPARE(form.TreeView->isExpanded(top), expanded);
+        }
         const auto members = [] {
             return value(
                 QStringLiteral("SELECT string_agg(RNGroupFormal::text, ',' ORDER BY RNGroupFormal) FROM "

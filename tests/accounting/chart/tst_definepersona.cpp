@@ -1,3 +1,4 @@
+#include "ModalAction.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "XlsxCheck.h"
@@ -427,6 +428,26 @@ private Q_SLOTS:
                                     "'یک') FROM Tbl_Acc_DefinePersona")),
                  QStringLiteral("00500:علی:رضایی:0012345679"));
         QCOMPARE(form.ADO_DefinePersona->recordCount(), 1);
+    }
+
+    // The list's export window is titled, and its export logged, as the persons' list.
+    void exportTitledAndLogged()
+    {
+        TForm_Acc_DefinePersona form;
+        const auto logged = [] {
+            return fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Operation = "
+                                            "'گزارش اکسل' AND Description = 'لیست تفضیلی اشخاص'"));
+        };
+        QCOMPARE(logged(), QStringLiteral("0"));
+        QString shown;
+        QVERIFY(fInModal<TForm_Main_ExportTo>([&] { form.AclExportTo->trigger(); },
+                                              [&](TForm_Main_ExportTo *exporter) {
+                                                  shown = exporter->MyEdit_Title->text() + u'/' +
+                                                          exporter->MyEdit_NameSheet->text();
+                                                  exporter->reject();
+                                              }));
+        QCOMPARE(shown, QStringLiteral("لیست تفضیلی اشخاص/لیست تفضیلی اشخاص"));
+        QCOMPARE(logged(), QStringLiteral("1"));
     }
 
     void firstCodeProposed()

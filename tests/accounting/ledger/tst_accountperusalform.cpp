@@ -368,6 +368,14 @@ private Q_SLOTS:
         form.AclDBClick();
         QCOMPARE(form.vEStatus, QStringLiteral("Total"));
         QCOMPARE(codes(form), QStringList{"11"});
+        // The cost centres' groups are a level of their own, named as the responsibility centres' groups.
+        auto *costGroups = form.findChild<QAction *>(QStringLiteral("AclGcformalPerusal"));
+        QVERIFY(costGroups);
+        QCOMPARE(costGroups->text(), QStringLiteral("مرور گروه مرکز مسئولیت"));
+        costGroups->trigger();
+        QCOMPARE(form.vEStatus, QStringLiteral("GroupCostFormal"));
+        QCOMPARE(form.MyDBGrid_ListAccountPerusal->Columns()[0]->Title().Caption(),
+                 QStringLiteral("کد گروه مرکز مسئولیت"));
     }
 
     // Payroll mode shows the hours and minutes columns (no line carries them: 0) over payroll's vouchers

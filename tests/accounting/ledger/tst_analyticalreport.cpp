@@ -259,6 +259,47 @@ private Q_SLOTS:
         ScriptedResponder::stop();
     }
 
+    // Each output of the run leaves its own line in the operation log.
+    void outputsLogged_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("excel") << "AclExportTo"
+                               << "گزارش اکسل"
+                               << "گزارش اکسل تراز آزمایشی";
+        QTest::newRow("preview") << "AclPrintPreview"
+                                 << "گزارش چاپ"
+                                 << "گزارش چاپ تراز آزمایشی";
+    }
+
+    void outputsLogged()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, operation);
+        QFETCH(QString, description);
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        const auto logged = [&] {
+            return value(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Operation = ? "
+                                        "AND Description = ?"),
+                         {operation, description});
+        };
+        QCOMPARE(logged(), QStringLiteral("0"));
+        {
+            TForm_Acc_AnalyticalReport form;
+            form.setAttribute(Qt::WA_DeleteOnClose, false);
+            form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+            form.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+            auto *output = form.findChild<QAction *>(action);
+            QVERIFY(output);
+            output->trigger();
+            QCOMPARE(logged(), QStringLiteral("1"));
+        }
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+    }
+
     // The level choices: a gap after "none" and a repeated dimension stop the run.
     void levels_data()
     {

@@ -15,10 +15,14 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -899,6 +903,69 @@ private Q_SLOTS:
         QCOMPARE(form->AclTransfer->isVisible(), !shown && !fAccessDenied(QString(), 509));
         form->aclView->trigger();
         QCOMPARE(form->AclTransfer->isVisible(), !fAccessDenied(QString(), 509));
+    }
+
+    void exportAllVouchersToFile_data()
+    {
+        QTest::addColumn<bool>("folderSet");
+        QTest::newRow("no storage folder") << false;
+        QTest::newRow("the company's storage folder") << true;
+    }
+    // The export of all vouchers to a file writes, in the company's storage folder, every line of the
+    // year's vouchers, the list's filter aside, as tab-separated Windows-1256 text under a line of
+    // captions; without a folder it refuses and writes nothing.
+    void exportAllVouchersToFile()
+    {
+        QFETCH(bool, folderSet);
+        QTemporaryDir dir;
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Acc_Comon_Path) VALUES (1, ?) "
+                           "ON CONFLICT (Company) DO UPDATE SET Acc_Comon_Path = EXCLUDED.Acc_Comon_Path"),
+            {folderSet ? dir.path() : QStringLiteral(" ")}));
+        QVERIFY(enter(*form, Balanced, 2, QStringLiteral("اول")));
+        QVERIFY(enter(
+            *form,
+            {{"1101", "", "", QStringLiteral("کرایه\tپیک"), "250", ""}, {"1101", "", "", "دوم", "", "250"}},
+            1, QStringLiteral("دوم")));
+        form->CADO_HeadDocument(ColumnFilter{{QStringLiteral("DocumentNo"), QVariantList{1, 1}}});
+        QCOMPARE(form->ADO_HeadDocument->recordCount(), 1);
+        form->vShowExcel = false;
+        ScriptedResponder::clear();
+        form->AclExportAllToFile->trigger();
+        QFile file(fAllVouchersFile(dir.path()));
+        if (!folderSet) {
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral("لطفا مسیر ذخیره سازی را در تنضیمات سیستم مشخص نمایید.")});
+            QVERIFY(QDir(dir.path()).isEmpty());
+            return;
+        }
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("1_Tarvanel_Acc_Data.xls"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("\xED")); // the yeh as the code page keeps it
+        QStringDecoder cp1256("windows-1256");
+        QVERIFY(cp1256.isValid());
+        const QStringList lines =
+            QString(cp1256.decode(bytes)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        const QStringList captions = lines.first().split(u'\t');
+        QCOMPARE(captions.value(0), QStringLiteral("شماره سند"));
+        const int des = int(captions.indexOf(QStringLiteral("توضيحات")));
+        const int debtor = int(captions.indexOf(QStringLiteral("بدهکار")));
+        const int state = int(captions.indexOf(QStringLiteral("وضعيت")));
+        QVERIFY(des > 0 && debtor > 0 && state > 0);
+        const auto arabicYeh = [](QString text) { return text.replace(QChar(0x06CC), QChar(0x064A)); };
+        QStringList seen;
+        for (const QString &line : lines.mid(1)) {
+            const QStringList cells = line.split(u'\t');
+            QCOMPARE(cells.size(), captions.size());
+            seen << cells.at(0) + u' ' + cells.at(state) + u' ' + cells.at(des) + u' ' + cells.at(debtor);
+        }
+        QCOMPARE(seen, (QStringList{arabicYeh(QStringLiteral("1 موقت بانک 1000")),
+                                    arabicYeh(QStringLiteral("1 موقت اجاره دفتر 0")),
+                                    arabicYeh(QStringLiteral("2 یادداشت کرایه پیک 250")),
+                                    arabicYeh(QStringLiteral("2 یادداشت دوم 0"))}));
     }
 
     // Select all takes every voucher of a list read page by page; not while a voucher is being edited.

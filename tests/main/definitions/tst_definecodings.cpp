@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -86,6 +88,26 @@ private Q_SLOTS:
         };
         add(QStringLiteral("سوابق تحصیلی"), 1);
         QVERIFY(types.CheckBox_Standalone->isVisibleTo(&types));
+        // A process's icon is read from the chosen file and saved with it; a later save keeps it.
+        QTemporaryDir dir;
+        QFile icon(dir.filePath(QStringLiteral("rank.ico")));
+        QVERIFY(icon.open(QIODevice::WriteOnly) && icon.write(QByteArray("\0\0\1\0icon", 8)) == 8);
+        icon.close();
+        const auto storedIcon = [] {
+            return fSqlValue(QStringLiteral("SELECT encode(ctIcon, 'hex') FROM Main.Tbl_CodingTypes WHERE "
+                                            "ctTitle = 'سوابق تحصیلی'"));
+        };
+        QVERIFY(!types.AclIcon->isEnabled());
+        types.AclEdit->trigger();
+        ScriptedResponder::queueAnswer(icon.fileName());
+        types.AclIcon->trigger();
+        types.AclOk->trigger();
+        QCOMPARE(storedIcon(), QStringLiteral("0000010069636f6e"));
+        types.AclEdit->trigger();
+        types.CheckBox_Standalone->setChecked(true);
+        types.AclOk->trigger();
+        QCOMPARE(storedIcon(), QStringLiteral("0000010069636f6e"));
+        ScriptedResponder::clear();
         add(QStringLiteral("مقاطع"), 0);
         QVERIFY(!types.CheckBox_Standalone->isVisibleTo(&types));
         add(QStringLiteral("سوابق  تحصیلی "), 1);
@@ -122,9 +144,10 @@ private Q_SLOTS:
     void defaultTypes()
     {
         const auto counts = [] {
-            return UserRoles::fValue(QStringLiteral(
-                "SELECT count(*) || ':' || (SELECT count(*) FROM Main.Tbl_Codings c JOIN Main.Tbl_CodingTypes t"
-                " ON t.ID = c.cType AND t.ctTitle = 'مدرک تحصیلی') FROM Main.Tbl_CodingTypes WHERE ctSystem = 1"));
+            return UserRoles::fValue(QStringLiteral("SELECT count(*) || ':' || (SELECT count(*) FROM "
+                                                    "Main.Tbl_Codings c JOIN Main.Tbl_CodingTypes t"
+                                                    " ON t.ID = c.cType AND t.ctTitle = 'مدرک تحصیلی') FROM "
+                                                    "Main.Tbl_CodingTypes WHERE ctSystem = 1"));
         };
         const QString password = QStringLiteral("Pass 1234!");
         const QString run = QStringLiteral("SELECT dbo.SP_Fee_CodingTypesSetDefaults(1)");

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -397,6 +398,24 @@ private Q_SLOTS:
         form->CheckBox_FishNegativebalanceClearing->setChecked(false);
         form->AclOk->trigger();
         QCOMPARE(stored(QStringLiteral("FishNegativebalanceClearingBehoofCode")), QStringLiteral("<null>"));
+    }
+
+    // The settings that govern nothing are stored as they are, say so, and no save insists on one: the
+    // payroll tab saves without a post item.
+    void keptOnlySettings()
+    {
+        QVERIFY(run(ValidRow));
+        openForm();
+        for (const char *column :
+             {"ShowFormalCaptions", "ClrLenBarCode", "ClrIndexWeight", "SalDepreciate", "FeePost"})
+            QCOMPARE(control(QLatin1String(column))->toolTip(), fKeptOnlyText());
+        QVERIFY(control(QStringLiteral("FeeTaxCode"))->toolTip().isEmpty());
+        startEdit(TForm_Main_SystemManager::TabSalaryFee);
+        list(QStringLiteral("FeePost"))->setCurrentIndex(-1);
+        box(QStringLiteral("ShowFormalCaptions"))->setChecked(true);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(stored(QStringLiteral("ShowFormalCaptions")), QStringLiteral("1"));
     }
 
     void passwordRules_data()

@@ -18,6 +18,12 @@ const QList<int> DesignerRights{759, 761, 762, 764, 765, 766, 767, 768, 663, 692
 const QString Record = QStringLiteral(
     "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, '{\"50\": \"1402/01/01\", \"51\": \"10\", "
     "\"53\": \"1\"}')");
+// Score table 700 of company 1 whose detail sources are coding types 100503 (rows) and 100500 (columns),
+// with one cell at coding 2's row and column key 1.
+const QString ScoreCell = QStringLiteral(
+    "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblDetail1, TblDetail2)"
+    " VALUES (700, 'امتیاز', 1, 100503, 100500);"
+    "INSERT INTO Main.Tbl_FormsData (Company, RefTable, D1, D2, FormValue) VALUES (1, 700, '2', '1', 5)");
 } // namespace
 
 // What the server holds for the definitions of the coding types, codings and form items, whoever writes:
@@ -50,97 +56,122 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRun(FormsFixture::fSeed()));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_FormsData; DELETE FROM Main.Tbl_DefineTables")));
     }
 
     // Each write as a user's role: "" means it went through, else a part of the refusal.
     void writes_data()
     {
         QTest::addColumn<int>("user");
-        QTest::addColumn<bool>("recordFirst");
+        QTest::addColumn<QString>("before"); // run as the installation first
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
         const QString newType = QStringLiteral("SELECT Main.SP_SaveCodingType(1, NULL, 'مدارک', 0, 0, NULL)");
-        QTest::newRow("designer adds a type") << Designer << false << newType << "";
-        QTest::newRow("reader adds a type") << Reader << false << newType << "right 761";
-        QTest::newRow("another company's user") << Stranger << false << newType << "company 1";
+        QTest::newRow("designer adds a type") << Designer << QString() << newType << "";
+        QTest::newRow("reader adds a type") << Reader << QString() << newType << "right 761";
+        QTest::newRow("another company's user") << Stranger << QString() << newType << "company 1";
         QTest::newRow("title equal but for blanks")
-            << Designer << false << "SELECT Main.SP_SaveCodingType(1, NULL, ' انواع  استخدام', 0, 0, NULL)"
+            << Designer << QString()
+            << "SELECT Main.SP_SaveCodingType(1, NULL, ' انواع  استخدام', 0, 0, NULL)"
             << "عنوان تکراري مي باشد";
-        QTest::newRow("empty title") << Designer << false
+        QTest::newRow("empty title") << Designer << QString()
                                      << "SELECT Main.SP_SaveCodingType(1, NULL, '  ', 1, 0, NULL)"
                                      << "لطفا عنوان را وارد کنيد.";
+        QTest::newRow("an icon over 1 MB") << Designer << QString()
+                                           << "SELECT Main.SP_SaveCodingType(1, NULL, 'رتبه', 1, 1, NULL, "
+                                              "decode(repeat('00', 1048577), 'hex'))"
+                                           << "حجم آیکون بیش از 1 مگابایت است.";
         QTest::newRow("another company's type edited")
-            << Designer << false << "SELECT Main.SP_SaveCodingType(1, 100600, 'x', 1, 0, NULL)"
+            << Designer << QString() << "SELECT Main.SP_SaveCodingType(1, 100600, 'x', 1, 0, NULL)"
             << "نوع کدینگ مورد نظر وجود ندارد.";
         QTest::newRow("a type with codings changes kind")
-            << Designer << false << "SELECT Main.SP_SaveCodingType(1, 100503, 'انواع استخدام', 1, 0, NULL)"
+            << Designer << QString()
+            << "SELECT Main.SP_SaveCodingType(1, 100503, 'انواع استخدام', 1, 0, NULL)"
             << "نوع و عامل مرتبط آن قابل تغییر نمی باشد";
         QTest::newRow("a type with codings is renamed")
-            << Designer << false << "SELECT Main.SP_SaveCodingType(1, 100503, 'استخدام', 0, 0, NULL)"
+            << Designer << QString() << "SELECT Main.SP_SaveCodingType(1, 100503, 'استخدام', 0, 0, NULL)"
             << "";
         QTest::newRow("a type with codings deleted")
-            << Designer << false << "SELECT Main.SP_DeleteCodingType(1, 100503)"
+            << Designer << QString() << "SELECT Main.SP_DeleteCodingType(1, 100503)"
             << "رکورد انتخابی دارای آیتم می باشد و قابل حذف نمی باشد";
         QTest::newRow("a form with items deleted")
-            << Designer << false << "SELECT Main.SP_DeleteCodingType(1, 100500)"
+            << Designer << QString() << "SELECT Main.SP_DeleteCodingType(1, 100500)"
             << "رکورد انتخابی دارای آیتم می باشد";
         QTest::newRow("reader deletes a type")
-            << Reader << false << "SELECT Main.SP_DeleteCodingType(1, 100600)"
+            << Reader << QString() << "SELECT Main.SP_DeleteCodingType(1, 100600)"
             << "right 764";
         QTest::newRow("code taken in its type")
-            << Designer << false << "SELECT Main.SP_SaveCoding(1, NULL, 100503, 2, 'پیمانی', NULL, NULL)"
+            << Designer << QString() << "SELECT Main.SP_SaveCoding(1, NULL, 100503, 2, 'پیمانی', NULL, NULL)"
             << "ترتيب تکراري مي باشد";
         QTest::newRow("codings of a form")
-            << Designer << false << "SELECT Main.SP_SaveCoding(1, NULL, 100500, 1, 'x', NULL, NULL)"
+            << Designer << QString() << "SELECT Main.SP_SaveCoding(1, NULL, 100500, 1, 'x', NULL, NULL)"
             << "نوع کدینگ مورد نظر وجود ندارد.";
         QTest::newRow("range upside down")
-            << Designer << false << "SELECT Main.SP_SaveCoding(1, NULL, 100503, NULL, 'x', '9', '3')"
+            << Designer << QString() << "SELECT Main.SP_SaveCoding(1, NULL, 100503, NULL, 'x', '9', '3')"
             << "ابتدای بازه از انتهای آن بزرگتر است.";
         QTest::newRow("range not a number")
-            << Designer << false << "SELECT Main.SP_SaveCoding(1, NULL, 100503, NULL, 'x', '1; drop', '3')"
+            << Designer << QString()
+            << "SELECT Main.SP_SaveCoding(1, NULL, 100503, NULL, 'x', '1; drop', '3')"
             << "حدود بازه باید عدد باشد.";
         QTest::newRow("a coding a record stores deleted")
-            << Designer << true << "SELECT Main.SP_DeleteCoding(1, 1)"
+            << Designer << Record << "SELECT Main.SP_DeleteCoding(1, 1)"
             << "آیتم انتخابی در پرونده استفاده شده است و قابل حذف نمی باشد";
         QTest::newRow("a coding a record stores renumbered")
-            << Designer << true << "SELECT Main.SP_SaveCoding(1, 1, 100503, 7, 'رسمی', NULL, NULL)"
+            << Designer << Record << "SELECT Main.SP_SaveCoding(1, 1, 100503, 7, 'رسمی', NULL, NULL)"
             << "ترتيب و بازه آن قابل تغییر نمی باشد";
+        QTest::newRow("a coding a score table's row stores deleted")
+            << Designer << ScoreCell << "SELECT Main.SP_DeleteCoding(1, 2)"
+            << "آیتم انتخابی در جدول امتیازات استفاده شده است و قابل حذف نمی باشد";
+        QTest::newRow("a coding a score table's row stores changes its range")
+            << Designer << ScoreCell << "SELECT Main.SP_SaveCoding(1, 2, 100503, 2, 'قراردادی', '1', '5')"
+            << "آیتم انتخابی در جدول امتیازات استفاده شده است و ترتيب و بازه آن قابل تغییر نمی باشد";
+        QTest::newRow("a coding a score table's row stores renamed")
+            << Designer << ScoreCell << "SELECT Main.SP_SaveCoding(1, 2, 100503, 2, 'موقت', NULL, NULL)"
+            << "";
+        // Key 1 sits in the column, whose source is another type: coding 1 is not the cell's.
+        QTest::newRow("a coding whose key a cell holds under another type deleted")
+            << Designer << ScoreCell << "SELECT Main.SP_DeleteCoding(1, 1)"
+            << "";
         QTest::newRow("a coding no record stores deleted")
-            << Designer << true << "SELECT Main.SP_DeleteCoding(1, 2)"
+            << Designer << Record << "SELECT Main.SP_DeleteCoding(1, 2)"
             << "";
         QTest::newRow("a salary item twice on a form")
-            << Designer << false << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100500, 52, NULL, NULL, 0, 0, 0)"
+            << Designer << QString()
+            << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100500, 52, NULL, NULL, 0, 0, 0)"
             << "آیتم تکراري مي باشد";
         QTest::newRow("an item onto another company's form")
-            << Designer << false << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100600, 52, NULL, NULL, 0, 0, 0)"
+            << Designer << QString()
+            << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100600, 52, NULL, NULL, 0, 0, 0)"
             << "فرم مورد نظر وجود ندارد.";
         QTest::newRow("a parent of another form")
-            << Designer << false << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100502, 52, NULL, 1, 0, 0, 0)"
+            << Designer << QString()
+            << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100502, 52, NULL, 1, 0, 0, 0)"
             << "فیلتر کننده باید آیتم دیگری از همین فرم باشد.";
         QTest::newRow("reader adds an item")
-            << Reader << false << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100502, 52, NULL, NULL, 0, 0, 0)"
+            << Reader << QString()
+            << "SELECT dbo.SP_Fee_SaveFormItem(1, NULL, 100502, 52, NULL, NULL, 0, 0, 0)"
             << "right 766";
         QTest::newRow("an item records hold deleted")
-            << Designer << true << "SELECT dbo.SP_Fee_DeleteFormItem(1, 2)"
+            << Designer << Record << "SELECT dbo.SP_Fee_DeleteFormItem(1, 2)"
             << "عامل انتخابی در سیستم استفاده شده است و قابل حذف نمی باشد";
         QTest::newRow("an item records hold changes its salary item")
-            << Designer << true << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 60, 2, NULL, 1, 0, 0)"
+            << Designer << Record << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 60, 2, NULL, 1, 0, 0)"
             << "عامل انتخابی در سیستم استفاده شده است و قابل تغییر نمی باشد";
         QTest::newRow("an item records hold becomes optional")
-            << Designer << true << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 51, 2, NULL, 0, 0, 0)"
+            << Designer << Record << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 51, 2, NULL, 0, 0, 0)"
             << "";
         QTest::newRow("an item no record holds deleted")
-            << Designer << true << "SELECT dbo.SP_Fee_DeleteFormItem(1, 9)"
+            << Designer << Record << "SELECT dbo.SP_Fee_DeleteFormItem(1, 9)"
             << "";
         QTest::newRow("another company's item deleted")
-            << Stranger << false << "SELECT dbo.SP_Fee_DeleteFormItem(1, 40)"
+            << Stranger << QString() << "SELECT dbo.SP_Fee_DeleteFormItem(1, 40)"
             << "company 1";
         for (const char *table : {"Main.Tbl_CodingTypes", "Main.Tbl_Codings", "Main.Tbl_FormItems"}) {
             QTest::addRow("direct delete of %s", table)
-                << Designer << false << QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))
+                << Designer << QString() << QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))
                 << "permission denied";
         }
-        QTest::newRow("direct insert of a coding") << Designer << false
+        QTest::newRow("direct insert of a coding") << Designer << QString()
                                                    << "INSERT INTO Main.Tbl_Codings (ID, Company, cType, "
                                                       "cCode, cTitle) VALUES (99, 1, 100503, 9, 'x')"
                                                    << "permission denied";
@@ -149,10 +180,10 @@ private Q_SLOTS:
     void writes()
     {
         QFETCH(int, user);
-        QFETCH(bool, recordFirst);
+        QFETCH(QString, before);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        if (recordFirst) QCOMPARE(fUserMessage(Record), QString());
+        if (!before.isEmpty()) QVERIFY(fRun(before));
         const int company = user == Stranger ? 2 : 1;
         QCOMPARE(fConnectAs(company, user, Password), QString());
         const QString message = fUserMessage(sql);

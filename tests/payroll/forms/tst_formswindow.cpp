@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Fee_FormCaller.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTest>
 
 namespace {
@@ -369,6 +371,76 @@ private Q_SLOTS:
             QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND BehoofCode = 51;"
                            "DELETE FROM Main.Tbl_FormsObjectData WHERE RefBehoof = 254;"
                            "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 254")));
+    }
+
+    void recordsWindow_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<bool>("card");
+        QTest::newRow("every form of a person") << 0 << "000001"
+                                                << "داده هاي فرآيندي"
+                                                << "بیمه|سوابق" << true;
+        QTest::newRow("one form of a person") << 100500 << "000001"
+                                              << " ورود اطلاعات سوابق"
+                                              << "سوابق" << true;
+        QTest::newRow("a standalone form from the menu") << 100504 << "%%"
+                                                         << " ورود اطلاعات رتبه ها"
+                                                         << "رتبه ها" << false;
+    }
+    // The records' window: its title, a page per form by title, and the person's card.
+    void recordsWindow()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, person);
+        QFETCH(QString, title);
+        QFETCH(QString, pages);
+        QFETCH(bool, card);
+        TForm_Main_FormsCaller window(person, form);
+        QCOMPARE(window.windowTitle(), title);
+        QStringList shown;
+        for (int i = 0; i < window.PageControl->count(); ++i)
+            shown << window.PageControl->tabText(i);
+        QCOMPARE(shown.join(u'|'), pages);
+        QCOMPARE(window.Panel_Person->isVisibleTo(&window), card);
+        if (card) {
+            QCOMPARE(window.Label_PersonelCode->text(), person);
+            QCOMPARE(window.Label_Name->text(), QStringLiteral("نام1 خانواده1"));
+        }
+        // Without the caller's list there is no other person to move to.
+        const auto *moves = window.findChild<QToolBar *>(QStringLiteral("ToolBar_Persons"));
+        QVERIFY(moves && !moves->isVisibleTo(&window));
+    }
+
+    // Previous and next walk the caller's list of persons; each page then shows that person's records, and
+    // at either end the person stays.
+    void previousAndNextPerson()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, '{\"50\": \"1402/01/01\", "
+            "\"51\": \"10\"}')")));
+        DataSet persons;
+        persons.setSql(QStringLiteral("SELECT PersonelCode FROM Tbl_Fee_DefinePersonel WHERE Company = 1 "
+                                      "ORDER BY PersonelCode"));
+        persons.open();
+        TForm_Main_FormsCaller window(QStringLiteral("000001"), 0, nullptr, &persons);
+        TFrame_Fee_FormCaller *records = window.Frames.value(1);
+        QVERIFY(records && records->RefForm == 100500);
+        const auto shown = [&]() -> QString {
+            return window.Label_PersonelCode->text() + u':' + window.Label_Name->text() + u':' +
+                   QString::number(records->MyDBGrid_ListCoding->rowCount());
+        };
+        QCOMPARE(shown(), QStringLiteral("000001:نام1 خانواده1:1"));
+        for (const auto &[action, wanted] : {std::pair{window.AclBack, "000001:نام1 خانواده1:1"},
+                                             std::pair{window.AclNext, "000002:نام2 خانواده2:0"},
+                                             std::pair{window.AclNext, "000002:نام2 خانواده2:0"},
+                                             std::pair{window.AclBack, "000001:نام1 خانواده1:1"}}) {
+            action->trigger();
+            QCOMPARE(shown(), QString::fromUtf8(wanted));
+            QCOMPARE(records->LocalRefRecNo, persons.value(QStringLiteral("PersonelCode")).toString());
+        }
     }
 
     // Without the rights the page changes nothing.

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTest>
 #include <sodium.h>
 
@@ -197,7 +198,8 @@ private Q_SLOTS:
                  QStringLiteral("true"));
 
         // The number another company's person has is refused by the server; the entry stays open. While it
-        // is open, the records workbook, whose relatives and addresses its save would replace, is not offered.
+        // is open, the records workbook, whose relatives and addresses its save would replace, is not
+        // offered.
         QVERIFY(form.AclImportRecords->isEnabled());
         form.AclEdit->trigger();
         QVERIFY(!form.AclImportRecords->isEnabled());
@@ -339,6 +341,26 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FILTER (WHERE Child = 2) || '/' || count(*) FROM "
                                      "Tbl_Main_Geography WHERE Company = 1")),
                  QStringLiteral("31/33"));
+    }
+
+    // A button for each form of the person's records, by title; a standalone form and another company's
+    // have none.
+    void oneButtonPerForm()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Main.Tbl_CodingTypes WHERE ID BETWEEN 100700 AND 100703;"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone) VALUES"
+            " (100700, 'سوابق', 1, 1, 0), (100701, 'بیمه', 1, 1, NULL), (100702, 'رتبه ها', 1, 1, 1),"
+            " (100703, 'سوابق دو', 2, 1, 0)")));
+        const auto cleanup = qScopeGuard([] {
+            UserRoles::fRun(
+                QStringLiteral("DELETE FROM Main.Tbl_CodingTypes WHERE ID BETWEEN 100700 AND 100703"));
+        });
+        TForm_Fee_DefinePersonel form;
+        QStringList buttons;
+        for (const QAction *action : form.ToolBar_Forms->actions())
+            buttons << action->text() + u'=' + action->data().toString();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("بیمه=100701"), QStringLiteral("سوابق=100700")}));
     }
 
     void placesBranchesAndPrints()

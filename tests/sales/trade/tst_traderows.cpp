@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "Unit_Sal_Settings.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -1241,7 +1242,8 @@ private Q_SLOTS:
         QCOMPARE(saved, QStringLiteral("[[null, \"1\", \"3\", \"36\", \"3703703670370\"]]"));
     }
 
-    // An item with a related project gives it to its row; not while the header's contract names one.
+    // An item with a related project gives it to its row; not while the header's contract names one, nor
+    // when the company's settings say not to (as the log-in reads them).
     void relatedProject()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, "
@@ -1249,17 +1251,30 @@ private Q_SLOTS:
                                     "'پروژه'); INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, "
                                     "RNProject, RNGroupProject) "
                                     "VALUES (1, 3, 60, 70)")));
-        for (const bool contract : {false, true}) {
+        const auto companySetting = [](bool noProject) {
+            return fRun(
+                QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Sal_RelatedProject) VALUES "
+                               "(1, ?) ON CONFLICT (Company) DO UPDATE SET Sal_RelatedProject = "
+                               "EXCLUDED.Sal_RelatedProject"),
+                {noProject ? 1 : 0});
+        };
+        for (const auto &[contract, noProject] :
+             {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+            QVERIFY(companySetting(noProject));
+            pReadSalesOptions();
+            const bool none = contract || noProject;
             TradeRowSettings s = fSaleSettings();
             s.headerContract = contract;
             TSal_TradeRows rows;
             pOpen(rows, s);
             rows.show();
             pType(rows, tcCodeObject, QStringLiteral("S1"));
-            QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("DRefProject")).toInt(), contract ? 0 : 60);
+            QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("DRefProject")).toInt(), none ? 0 : 60);
             QCOMPARE(rows.ADO_Exportation.asString(QStringLiteral("DCodeProject")),
-                     contract ? QString() : QStringLiteral("P60"));
+                     none ? QString() : QStringLiteral("P60"));
         }
+        QVERIFY(companySetting(false));
+        pReadSalesOptions();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects")));
     }
 

@@ -248,8 +248,17 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, RNProject, "
                                 "RNGroupProject) VALUES (1, 1, 50, 70)")));
-        const bool before = Session.Clr_RelatedProject;
-        Session.Clr_RelatedProject = optionOn;
+        // The company's switch, as the log-in reads it.
+        const auto setting = [](bool on) {
+            return fRun(
+                QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind, ClrLenCellar, "
+                               "ClrLenObject, Clr_RelatedProject) VALUES (1, 1, 3, 7, ?) ON CONFLICT "
+                               "(Company) DO UPDATE SET Clr_RelatedProject = EXCLUDED.Clr_RelatedProject"),
+                {on ? 1 : 0});
+        };
+        QVERIFY(setting(optionOn));
+        pReadWarehouseOptions();
+        QCOMPARE(Session.Clr_RelatedProject, optionOn);
         pSetRightsLookup([](int, int, int) { return true; });
         ScriptedResponder::start();
         {
@@ -267,7 +276,8 @@ private Q_SLOTS:
                      row);
         }
         ScriptedResponder::stop();
-        Session.Clr_RelatedProject = before;
+        QVERIFY(setting(false));
+        pReadWarehouseOptions();
     }
 };
 
