@@ -16,19 +16,22 @@ old=${tag}_old
 up=${tag}_up
 killed=${tag}_killed
 user_role=${tag}_u2
+clerk_role=${tag}_u1
 work=$(mktemp -d)
 failures=0
 # Rows an upgrade rewrites by design: the installer's record of the object files it installed, the rights
 # catalogue, and the settings later patches set (the purchase invoice's warehouse document, the assets'
-# plaque styles that were unset), and the per-company key counters of tables keyed without their company,
-# folded into one counter for every company.
-KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_tablerights|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|'
+# plaque styles that were unset), the per-company key counters of tables keyed without their company,
+# folded into one counter for every company, the users' rights stamps, raised by the patches that pair
+# rights (so a session reads its rights again), and the depreciation threads, whose months the thread's
+# accumulated depreciation takes in beside what it opened with (checked below against their recompute).
+KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_tablerights|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|'
 
 psql_() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
 as_install() { PGOPTIONS="-c search_path=dbo,public" psql_ -U "$INSTALL" -At -d "$@"; }
 cleanup() {
   for db in "$old" "$up" "$killed"; do psql_ -U postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" || true; done
-  psql_ -U postgres -c "DROP ROLE IF EXISTS $user_role" || true
+  psql_ -U postgres -c "DROP ROLE IF EXISTS $user_role" -c "DROP ROLE IF EXISTS $clerk_role" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -144,8 +147,33 @@ receipt with its price|SELECT Clr.SP_SQLDetailDocument(1, '{DelTemp}{Fetch}', 1)
 delivery note|SELECT Clr.SP_SQLDetailDocument(2, '{DelTemp}{Fetch}', 1) IS NOT NULL|t
 invoice to settle|SELECT count(*) FROM Sal.Fun_ReceiptDocuments(100, 1)|1
 cash receipt settling the invoice|SELECT trim_scale(Debt) FROM Sal.Fun_ReceiptBalances(1, 100)|900
-voucher totals|SELECT string_agg(trim_scale(Tot)::text, ',' ORDER BY RecNo) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 1|5000000,1250.5
+voucher totals|SELECT string_agg(trim_scale(Tot)::text, ',' ORDER BY RecNo) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 1 AND CodeDocumentSpecies = 100|5000000,1250.5
 OPENS
+
+# The later modules' documents, in a fixture that holds them (fixture-data-modules.sql), kept and opening
+# through today's functions: as the installation role, or as a user of company 1 with every right where a
+# function acts for the session's user.
+if [ "$(as_install "$old" -c "SELECT to_regclass('dbo.tbl_fee_fiatmaster') IS NOT NULL")" = t ]; then
+  psql_ -U postgres -d "$up" -c "CREATE ROLE $clerk_role LOGIN IN ROLE tarvanel_user" \
+    -c "INSERT INTO dbo.Tbl_Main_DefineUser (UserID, Company, UserName, Active, SQLUserName) VALUES (43, 1, 'یک', 1, '$clerk_role')" \
+    -c "INSERT INTO dbo.Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, 43, RecNo FROM Main.Tbl_SystemActionForms"
+  as_clerk() { psql_ -U postgres -At -d "$up" -c "SET SESSION AUTHORIZATION $clerk_role" -c "SET search_path = dbo, public" -c "$1"; }
+  while IFS='|' read -r who name query expected; do
+    if [ "$who" = user ]; then out=$(as_clerk "$query" 2>&1) || out="error: $out"; else
+      out=$(as_install "$up" -c "$query" 2>&1) || out="error: $out"
+    fi
+    [ "$out" = "$expected" ] || fail "$name: «$out», not «$expected»"
+  done <<'MODULES'
+user|depreciation threads against their recompute|SELECT count(*) FROM ((SELECT RecNo, DepStock, PricePaper, CounterDay FROM Tbl_Ass_CalcThread WHERE Company = 1 EXCEPT SELECT * FROM dbo.Fun_Ass_ThreadFigures()) UNION ALL (SELECT * FROM dbo.Fun_Ass_ThreadFigures() EXCEPT SELECT RecNo, DepStock, PricePaper, CounterDay FROM Tbl_Ass_CalcThread WHERE Company = 1)) d|0
+user|depreciation of the asset recomputed|SELECT string_agg(concat_ws(' ', trim_scale(DepStock), trim_scale(PricePaper), CounterDay), ',') FROM dbo.Fun_Ass_ThreadFigures()|56570 943430 62
+user|payroll month posted|SELECT string_agg(concat_ws(' ', AdvertNo, Persons), ',') FROM dbo.SP_GetDocumentsForSendToAccountancy(1, '1403/01/01', '1403/12/30', '>')|3 2
+install|payslips|SELECT string_agg(format('%s %s-%s=%s', PersonelCode, trim_scale(SumAdd), trim_scale(SumUnder), trim_scale(Pay)), ',' ORDER BY PersonelCode) FROM Tbl_Fee_MonthFee|000001 1000001-100000=900001,000002 1000001-100000=900001
+install|loan instalments|SELECT concat_ws(' ', count(*), trim_scale(sum(p.Amount)), trim_scale(r.ConfirmedAmount), count(*) FILTER (WHERE p.Status_Index <> 0)) FROM Tbl_Loan_PaymentLoan p JOIN Tbl_Loan_RequestLoan r ON r.Id = p.Id_RequestLoan GROUP BY r.ConfirmedAmount|12 1200000 1200000 1
+install|budget voucher|SELECT concat_ws(' ', trim_scale(h.Tot), trim_scale(sum(d.Debtor)), trim_scale(sum(d.Creditor))) FROM Tbl_Bud_HeadDocumentAccounting h JOIN Tbl_Bud_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo GROUP BY h.Tot|2500000 2500000 2500000
+install|group voucher|SELECT concat_ws(' ', h.DocumentStateNo, trim_scale(sum(d.Debtor)), trim_scale(sum(d.Creditor))) FROM Tbl_Arm_HeadDocumentAccounting h JOIN Tbl_Arm_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo GROUP BY h.DocumentStateNo|2 750000 750000
+install|statement booklet|SELECT concat_ws(' ', r.ReportName, count(DISTINCT c.ComponentID), count(DISTINCT s.cItemID)) FROM Fin_Reports r JOIN Fin_Pages p ON p.ReportID = r.ReportID JOIN Fin_Components c ON c.PageID = p.PageID LEFT JOIN Fin_FormSum s ON s.cSumResultID = c.ComponentID GROUP BY r.ReportName|صورت ها 3 2
+MODULES
+fi
 
 # Another company's rows stay hidden from a user of company 2.
 psql_ -U postgres -d "$up" -c "CREATE ROLE $user_role LOGIN IN ROLE tarvanel_user" \
