@@ -12,7 +12,4 @@ DATABASE=${2:?database}
 SUPER=${3:-postgres}
 . "$(dirname "$0")/server-target.sh"
 server_args "$SERVER"
-DIR="$(cd "$(dirname "$0")/.." && pwd)/database/superuser/calc"
-for f in "$DIR"/*.sql; do
-  psql -X -q -v ON_ERROR_STOP=1 "${SERVER_ARGS[@]}" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
-done
+run_step calc "$DATABASE" "$SUPER"

@@ -59,9 +59,9 @@ QString fReserveFile(const QString &folder, const QString &baseName, const QStri
 
 // The dump reads every table: it runs under the installation's role, that of the server connection, and
 // only where that role comes in without a typed password (peer authentication, an administrator's
-// password file); elsewhere it fails. The calculation functions (schema Calc) are the server superuser's,
-// over the server's own module: a restore as the installation's role could not make them, and the server
-// restored to gets them from its superuser step.
+// password file); elsewhere it fails. The calculation functions (schema Calc) and the roles' definers
+// (schema Roles) are the server superuser's: a restore as the installation's role could not make them, and
+// the server restored to gets them from its superuser steps.
 bool fDump(const QString &file)
 {
     const QSqlDatabase db = QSqlDatabase::database(Connection::Master, false);
@@ -71,7 +71,8 @@ bool fDump(const QString &file)
                           QStringLiteral("--file=") + file,
                           QStringLiteral("--username=") + db.userName(),
                           QStringLiteral("--dbname=") + Session.MainDatabaseName,
-                          QStringLiteral("--exclude-schema=calc")};
+                          QStringLiteral("--exclude-schema=calc"),
+                          QStringLiteral("--exclude-schema=roles")};
     if (!db.hostName().isEmpty()) arguments << QStringLiteral("--host=") + db.hostName();
     if (db.port() > 0) arguments << QStringLiteral("--port=") + QString::number(db.port());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -32,9 +32,12 @@ QString fName();
 // Runs a statement as the test server's superuser, on its maintenance database, for what no installation
 // role may do (server settings, its log). Returns the first value, or the error text in angle brackets.
 QString fAsSuperuser(const QString &sql);
-// The superuser step's calculation functions (database/superuser/calc) on a database the test made itself
-// (the template has them already), as the server's superuser. Returns the error text, empty on success.
-QString fInstallCalcFunctions(const QString &database);
+// A superuser step (the files of database/superuser/<step>, "roles" or "calc") on a database the test made
+// itself (the template has them already), as the server's superuser. Returns the error text, empty on
+// success.
+QString fRunSuperuserStep(const QString &database, const QString &step);
+// Both steps a new database needs before its schema is installed.
+QString fRunSuperuserSteps(const QString &database);
 // The server's socket folder.
 QString fServer();
 // Counts the locks sessions of the test database wait for. Other test programs share the server, and

@@ -3,10 +3,11 @@
 # One throwaway PostgreSQL server for a whole test run: Unix socket only, data under DIR, run as the
 # postgres system user when the caller is root (initdb refuses root). "start" also builds the template
 # database that every test program clones. The schema is installed, and the programs connect, as the
-# installation role of a real installation: the database's owner with CREATEROLE, not a superuser. The
-# server's own superuser only makes and drops the databases, and creates the calculation functions over
-# the database's module in the build folder MODULES (database/superuser/calc), which the server finds
-# through dynamic_library_path.
+# installation role of a real installation: the database's owner, neither a superuser nor with CREATEROLE.
+# The server's own superuser only makes and drops the databases, runs the roles' step (database/superuser/
+# roles: the groups, and the definers through which alone users' roles are made), and creates the
+# calculation functions over the database's module in the build folder MODULES (database/superuser/calc),
+# which the server finds through dynamic_library_path.
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 cmd=${1:?start|stop}
@@ -14,6 +15,7 @@ D=${2:?directory}
 DBSETUP=${3:-}
 MODULES=${4:-}
 CALC="$(cd "$(dirname "$0")/../.." && pwd)/database/superuser/calc"
+ROLES="$(cd "$(dirname "$0")/../.." && pwd)/database/superuser/roles"
 TEMPLATE=tarvanel_template
 INSTALL=tarvanel_install
 
@@ -71,8 +73,11 @@ CONF
   fi
   as_owner "$PGBIN/pg_ctl" -D "$D/data" -l "$D/server.log" -w -t 60 start >/dev/null
   export PGHOST="$D/sock" PGUSER=postgres
-  psql -X -q -c "CREATE ROLE $INSTALL LOGIN CREATEROLE NOSUPERUSER"
+  psql -X -q -c "CREATE ROLE $INSTALL LOGIN NOCREATEROLE NOSUPERUSER"
   createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
+  for f in "$ROLES"/*.sql; do
+    psql -X -q -v ON_ERROR_STOP=1 -1 -d "$TEMPLATE" <"$f" >/dev/null
+  done
   if [ -n "$MODULES" ]; then
     for f in "$CALC"/*.sql; do
       psql -X -q -v ON_ERROR_STOP=1 -1 -d "$TEMPLATE" <"$f" >/dev/null

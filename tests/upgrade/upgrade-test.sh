@@ -36,11 +36,13 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-# The superuser's step an upgrade needs first, as on a site's server: the calculation functions over this
-# build's module (an older database has none, and the installer refuses it without them).
+# The superuser's steps an upgrade needs first, as on a site's server: the installation's groups and the
+# definers that make its users' roles, and the calculation functions over this build's module (an older
+# database has neither, and the installer refuses it without them).
 restore() {
   psql_ -U postgres -c "CREATE DATABASE $1 OWNER $INSTALL TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
   gzip -dc "$FIXTURE" | psql_ -U "$INSTALL" -d "$1" >/dev/null
+  "$(dirname "$0")/../../tools/roles-setup.sh" "$PGHOST" "$1" postgres
   "$(dirname "$0")/../../tools/calc-setup.sh" "$PGHOST" "$1" postgres
 }
 # The schema as pg_dump prints it, less what must differ: the dump's header and its random \restrict key,
