@@ -147,7 +147,7 @@ print("SCRAM-SHA-256$%d:%s$%s:%s" % (n, b64(salt), b64(hashlib.sha256(mac(key, b
 }
 # Another company of site_a with a user of its own (the users window's work, as the installation role does
 # it here): its data must stay out of the first company's reach, and the other way round.
-on admin psql -X -q "host=localhost port=$PORT sslmode=verify-full dbname=site_a user=tv_admin" <<SQL
+on admin psql -X -q "host=localhost port=$PORT sslmode=verify-full dbname=site_a user=tv_admin" >/dev/null <<SQL
 SET search_path = dbo, public;
 INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES (2, 'شرکت دوم', 1);
 INSERT INTO Main.Tbl_System (Company) VALUES (2);

@@ -60,14 +60,15 @@ restore "$up"
 restore "$killed"
 
 # Every table's rows over the columns it had before, numerics without their trailing zeros (a widened
-# scale prints more of them), one line per row.
+# scale prints more of them), one line per row; the superuser step's record of the roles names its own
+# database.
 as_install "$old" -c "
   SELECT format('SELECT %L || ROW(%s)::text FROM %I.%I;', c.table_schema || '.' || c.table_name || '|',
                 string_agg(CASE WHEN c.data_type = 'numeric' THEN format('trim_scale(%I)', c.column_name)
                                 ELSE format('%I', c.column_name) END, ', ' ORDER BY c.ordinal_position),
                 c.table_schema, c.table_name)
     FROM information_schema.columns c JOIN information_schema.tables t USING (table_schema, table_name)
-   WHERE t.table_type = 'BASE TABLE' AND c.table_schema NOT IN ('pg_catalog', 'information_schema')
+   WHERE t.table_type = 'BASE TABLE' AND c.table_schema NOT IN ('pg_catalog', 'information_schema', 'roles')
    GROUP BY c.table_schema, c.table_name ORDER BY 1" >"$work/rows.sql"
 rows() { as_install "$1" -f "$work/rows.sql" | LC_ALL=C sort; }
 rows "$old" >"$work/rows-before.txt"

@@ -14,6 +14,10 @@ BEGIN
                       AND PassWord NOT LIKE '$argon2id$%' AND PassWord <> '') THEN
         RETURN NULL;
     END IF;
+    -- An address quiet for a day is forgotten, so the table holds no more rows than recent tries made.
+    DELETE FROM Main.Tbl_LegacyPasswordTries
+     WHERE Company = p_company AND UserID = p_user_id
+       AND coalesce(greatest(LastAt, ChallengedAt), '-infinity') < clock_timestamp() - interval '1 day';
     INSERT INTO Main.Tbl_LegacyPasswordTries AS t (Company, UserID, ClientAddress, Challenge, ChallengedAt)
     VALUES (p_company, p_user_id, inet_client_addr(), v_challenge, clock_timestamp())
     ON CONFLICT (Company, UserID, ClientAddress) DO UPDATE
