@@ -338,18 +338,17 @@ inline void pOpenBenchUser(int company, int user, const QString &role, const QSt
     if (const QString error = fOpenConnection(connection, target); !error.isEmpty()) pBenchFail(who, error);
 }
 
-// A benchmark's company and its own user, who works as a role of its own (prefix_<company>_<user>) on a
-// connection of its own: the company named name, an earlier run's taken again.
+// A benchmark's company and its own user, who works as a role of its own (fBenchRoleName) on a connection
+// of its own: the company named name, an earlier run's taken again.
 struct BenchCompany
 {
     QString name;
-    QString prefix;
     QString connection;
     int user = 1000;
     int company = 0;
     QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
-    QString role() const { return QStringLiteral("%1_%2_%3").arg(prefix).arg(company).arg(user); }
+    QString role() const { return fBenchRoleName(company, user); }
     // The server from the environment and the company, made when it has none, cleared of an earlier run's
     // rows by clean; false without a server.
     bool open(const std::function<void()> &clean)

@@ -11,7 +11,7 @@ namespace TestDatabase {
 // A connection of the tests' own to the test database under the installation role, whatever role the
 // program's connections run as after a log-in.
 inline const QString Installation = QStringLiteral("TestInstallation");
-// The installation role of the test server: the databases' owner with CREATEROLE, not a superuser.
+// The installation role of the test server: the databases' owner, neither a superuser nor with CREATEROLE.
 inline const QString InstallationRole = QStringLiteral("tarvanel_install");
 
 // Clones a fresh database and opens the connections Main, Tunnel, Attach_Log, Report, Default and FireDAC
