@@ -7,9 +7,6 @@
 # module must be where the server looks: on its dynamic_library_path (the private servers point it at the
 # build tree) or in its $libdir (pg_config --pkglibdir); the database host needs libqt6core6 for it.
 set -euo pipefail
-SERVER=${1:?server}
-DATABASE=${2:?database}
-SUPER=${3:-postgres}
 . "$(dirname "$0")/server-target.sh"
-server_args "$SERVER"
+step_args "$@"
 run_step calc "$DATABASE" "$SUPER"

@@ -6,9 +6,6 @@
 # without them. Run again after each update of the program. SERVER is a socket folder, a host or
 # host:port, as Connection.ini's ServerName (PGPORT gives a port otherwise).
 set -euo pipefail
-SERVER=${1:?server}
-DATABASE=${2:?database}
-SUPER=${3:-postgres}
 . "$(dirname "$0")/server-target.sh"
-server_args "$SERVER"
+step_args "$@"
 run_step roles "$DATABASE" "$SUPER"

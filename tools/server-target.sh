@@ -18,3 +18,11 @@ run_step() {
     psql -X -q -v ON_ERROR_STOP=1 "${SERVER_ARGS[@]}" -U "$super" -d "$database" -1 -f "$f" >/dev/null
   done
 }
+
+# A superuser step's arguments, SERVER DATABASE [SUPERUSER]: SERVER_ARGS, DATABASE and SUPER (postgres when
+# not given).
+step_args() {
+  server_args "${1:?server}"
+  DATABASE=${2:?database}
+  SUPER=${3:-postgres}
+}
