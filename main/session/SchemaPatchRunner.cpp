@@ -479,6 +479,7 @@ QString SchemaPatchRunner::fCheckCalcFunctions()
 const QStringList &SchemaPatchRunner::fRoleFunctions()
 {
     static const QStringList functions{QStringLiteral("roles.sp_writeuserrole(text, boolean, text)"),
+                                       QStringLiteral("roles.sp_writeloginrole(boolean, text)"),
                                        QStringLiteral("roles.sp_dropuserrole(text)"),
                                        QStringLiteral("roles.sp_resetgroups()")};
     return functions;

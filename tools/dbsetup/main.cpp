@@ -67,8 +67,7 @@ int fLogInPassword(const QString &connection, QTextStream &in, QTextStream &out,
         return 1;
     }
     QSqlQuery q(QSqlDatabase::database(connection, false));
-    q.prepare(
-        QStringLiteral("SELECT LogInRole, Roles.SP_WriteUserRole(LogInRole, true, ?) FROM Roles.Tbl_Groups"));
+    q.prepare(QStringLiteral("SELECT Roles.SP_WriteLogInRole(true, ?)"));
     q.addBindValue(verifier);
     if (!q.exec() || !q.next()) {
         err << "tarvanel-dbsetup: the log-in role was not given its password: " << q.lastError().text()

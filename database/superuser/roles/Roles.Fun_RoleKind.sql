@@ -49,4 +49,4 @@ END $$;
 REVOKE ALL ON FUNCTION Roles.Fun_RoleKind(text) FROM PUBLIC;
 
 COMMENT ON FUNCTION Roles.Fun_RoleKind IS
-    'user or login for a role the roles definers may act on, else refused. Called by Roles.SP_WriteUserRole and Roles.SP_DropUserRole.';
+    'user or login for a role the roles definers may act on, else refused. Called by the definers of the roles step.';

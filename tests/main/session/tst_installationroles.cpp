@@ -183,6 +183,10 @@ private Q_SLOTS:
                                                  << "tarvanel_template_login"
                                                  << "drop"
                                                  << "is no user's role";
+        QTest::newRow("the log-in role as a user's") << ""
+                                                     << "tarvanel_template_login"
+                                                     << "write"
+                                                     << "is no user's role";
         QTest::newRow("a password in the clear") << ""
                                                  << "<db>_ts_7_1"
                                                  << "write in the clear"
