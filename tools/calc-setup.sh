@@ -7,6 +7,4 @@
 # module must be where the server looks: on its dynamic_library_path (the private servers point it at the
 # build tree) or in its $libdir (pg_config --pkglibdir); the database host needs libqt6core6 for it.
 set -euo pipefail
-. "$(dirname "$0")/server-target.sh"
-step_args "$@"
-run_step calc "$DATABASE" "$SUPER"
+exec "$(dirname "$0")/superuser-step.sh" calc "${1:?server}" "${2:?database}" "${3:-postgres}"

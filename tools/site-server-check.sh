@@ -95,7 +95,7 @@ as_server "$PGBIN/pg_ctl" -D "$W/server/data" -l "$W/server/server.log" -w -t 60
 super -d postgres -c "CREATE ROLE tv_admin LOGIN NOCREATEROLE NOSUPERUSER PASSWORD '$ADMIN_PASS'"
 for db in site_a site_b; do
   super -d postgres -c "CREATE DATABASE $db OWNER tv_admin TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR' LOCALE 'C.UTF-8'"
-  PGPORT=$PORT as_server "$SRC/tools/roles-setup.sh" "$W/server/sock" "$db" "$SUPER"
+  PGPORT=$PORT as_server "$SRC/tools/superuser-step.sh" roles "$W/server/sock" "$db" "$SUPER"
   PGPORT=$PORT as_server "$SRC/tools/calc-setup.sh" "$W/server/sock" "$db" "$SUPER"
 done
 super -d postgres -c "CREATE DATABASE site_c OWNER tv_admin TEMPLATE template0"

@@ -42,7 +42,7 @@ fail() {
 restore() {
   psql_ -U postgres -c "CREATE DATABASE $1 OWNER $INSTALL TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
   gzip -dc "$FIXTURE" | psql_ -U "$INSTALL" -d "$1" >/dev/null
-  "$(dirname "$0")/../../tools/roles-setup.sh" "$PGHOST" "$1" postgres
+  "$(dirname "$0")/../../tools/superuser-step.sh" roles "$PGHOST" "$1" postgres
   "$(dirname "$0")/../../tools/calc-setup.sh" "$PGHOST" "$1" postgres
 }
 # The schema as pg_dump prints it, less what must differ: the dump's header and its random \restrict key,

@@ -154,8 +154,8 @@ int main(int argc, char *argv[])
     else if (outcome == SchemaPatchRunner::Outcome::NeedsRoleFunctions)
         err << "tarvanel-dbsetup: the database lacks the definers that make its users' roles: "
             << runner.fCalcFault()
-            << ". Run the superuser step database/superuser/roles (tools/roles-setup.sh) as the server's "
-               "superuser before the installer (README.md)\n";
+            << ". Run the superuser step database/superuser/roles (tools/superuser-step.sh roles) as the "
+               "server's superuser before the installer (README.md)\n";
     else if (outcome == SchemaPatchRunner::Outcome::Done)
         out << "level " << fProgramPatchLevel() << ", schema " << SchemaPatchRunner::fSchemaLevel() << '\n';
     if (outcome != SchemaPatchRunner::Outcome::Done) return 1;

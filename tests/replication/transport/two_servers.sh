@@ -76,7 +76,7 @@ CONF
         -c "CREATE ROLE tarvanel_install LOGIN NOCREATEROLE NOSUPERUSER" \
         -c "CREATE ROLE tv_repl LOGIN REPLICATION PASSWORD 'Repl pass 1!'" \
         -c "CREATE DATABASE tarvanel OWNER tarvanel_install TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
-      "$SOURCE/tools/roles-setup.sh" "$D/$s/sock" tarvanel postgres
+      "$SOURCE/tools/superuser-step.sh" roles "$D/$s/sock" tarvanel postgres
       "$SOURCE/tools/calc-setup.sh" "$D/$s/sock" tarvanel postgres
       "$DBSETUP" --server "$D/$s/sock" --user tarvanel_install --database tarvanel >/dev/null
       "$SOURCE/tools/replication-setup.sh" "$D/$s/sock" tarvanel postgres
