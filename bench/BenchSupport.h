@@ -263,13 +263,23 @@ inline void pBenchRun(const QString &sql)
     }
 }
 
-// A user's role for a benchmark that works as a user: in tarvanel_user and in the installation's users role,
-// the one that may connect to the database.
+// A bench user's own role, named as the users window names it (the roles' definer makes no other).
+inline QString fBenchRoleName(int company, int user)
+{
+    return QStringLiteral("%1_ts_%2_%3").arg(qEnvironmentVariable("PGDATABASE")).arg(company).arg(user);
+}
+
+// A user's role for a benchmark that works as a user, made by the superuser step's definer as the users
+// window has it made: in tarvanel_user and in the installation's users group, which may connect.
 inline void pMakeBenchUserRole(const QString &role, const QString &password)
 {
-    pBenchRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user, %3")
-                  .arg(fQuotedIdent(role), fQuoted(password),
-                       fQuotedIdent(fBenchExact(QStringLiteral("SELECT Main.Fun_InstallationUsersRole()")))));
+    pBenchRun(QStringLiteral("SELECT Roles.SP_WriteUserRole(%1, true, %2)")
+                  .arg(fQuoted(role), fQuoted(fPasswordVerifier(Connection::Main, password))));
+}
+
+inline void pDropBenchUserRole(const QString &role)
+{
+    pBenchRun(QStringLiteral("SELECT Roles.SP_DropUserRole(%1)").arg(fQuoted(role)));
 }
 
 // The asset chart the asset benchmarks share in company COMPANY: one decree with a ten-year straight-line
@@ -308,7 +318,7 @@ inline void pClearBenchCompany(int company, const QString &switches, const QStri
         pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(company));
     pBenchRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(company));
     pBenchRun(QStringLiteral("COMMIT"));
-    pBenchRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(role)));
+    pDropBenchUserRole(role);
 }
 
 // The bench's user USER of the company, working as its own role: the role, the user's row, its rights (the
@@ -328,18 +338,17 @@ inline void pOpenBenchUser(int company, int user, const QString &role, const QSt
     if (const QString error = fOpenConnection(connection, target); !error.isEmpty()) pBenchFail(who, error);
 }
 
-// A benchmark's company and its own user, who works as a role of its own (prefix_<company>_<user>) on a
-// connection of its own: the company named name, an earlier run's taken again.
+// A benchmark's company and its own user, who works as a role of its own (fBenchRoleName) on a connection
+// of its own: the company named name, an earlier run's taken again.
 struct BenchCompany
 {
     QString name;
-    QString prefix;
     QString connection;
     int user = 1000;
     int company = 0;
     QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
-    QString role() const { return QStringLiteral("%1_%2_%3").arg(prefix).arg(company).arg(user); }
+    QString role() const { return fBenchRoleName(company, user); }
     // The server from the environment and the company, made when it has none, cleared of an earlier run's
     // rows by clean; false without a server.
     bool open(const std::function<void()> &clean)

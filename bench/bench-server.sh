@@ -33,9 +33,9 @@ dynamic_library_path = '$D/lib:\$libdir'
 CONF
   as_owner "$PGBIN/pg_ctl" -D "$D/data" -l "$D/server.log" -w -t 60 start >/dev/null
   export PGHOST="$D/sock" PGUSER=postgres
-  psql -X -q -c "CREATE ROLE tarvanel_install LOGIN CREATEROLE NOSUPERUSER"
+  psql -X -q -c "CREATE ROLE tarvanel_install LOGIN NOCREATEROLE NOSUPERUSER"
   createdb -T template0 -O tarvanel_install --locale-provider=icu --icu-locale=fa-IR bench
-  for f in "$ROOT"/database/superuser/calc/*.sql; do psql -X -q -v ON_ERROR_STOP=1 -1 -d bench <"$f" >/dev/null; done
+  for f in "$ROOT"/database/superuser/roles/*.sql "$ROOT"/database/superuser/calc/*.sql; do psql -X -q -v ON_ERROR_STOP=1 -1 -d bench <"$f" >/dev/null; done
   "$BUILD/tools/tarvanel-dbsetup" --server "$PGHOST" --user tarvanel_install --database bench >/dev/null
   psql -X -q -c "GRANT tarvanel_user TO tarvanel_install"
   echo "bench server up: PGHOST=$PGHOST PGUSER=tarvanel_install PGDATABASE=bench"

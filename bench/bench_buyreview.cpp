@@ -18,7 +18,7 @@
 #include <cstdio>
 
 namespace {
-BenchCompany Bench{QStringLiteral("محک مرور خرید"), QStringLiteral("bench_buyreview"), QStringLiteral("bench_buyreview_user")};
+BenchCompany Bench{QStringLiteral("محک مرور خرید"), QStringLiteral("bench_buyreview_user")};
 int &Company = Bench.company;
 const int User = Bench.user;
 

@@ -48,7 +48,7 @@ QString fExact(const QString &sql, const QString &connection = Connection::Main)
 
 QString fRole()
 {
-    return QStringLiteral("bench_deprun_%1_%2").arg(Company).arg(User);
+    return fBenchRoleName(Company, User);
 }
 
 void pClean()
@@ -59,7 +59,7 @@ void pClean()
           "Tbl_Ass_DefineDepreciation", "Tbl_Ass_DefineEdict", "Tbl_Main_DefineFiscalYear",
           "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser", "Main.Tbl_SystemManager"})
         pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+    pDropBenchUserRole(fRole());
 }
 
 void pCreate(int assets)

@@ -23,7 +23,7 @@
 #include <cstdio>
 
 namespace {
-BenchCompany Bench{QStringLiteral("محک صورت وضعیت"), QStringLiteral("bench_partystatement"), QStringLiteral("bench_statement_user")};
+BenchCompany Bench{QStringLiteral("محک صورت وضعیت"), QStringLiteral("bench_statement_user")};
 int &Company = Bench.company;
 const int User = Bench.user;
 

@@ -18,8 +18,7 @@
 #include <cstdio>
 
 namespace {
-BenchCompany Bench{QStringLiteral("محک مرور فروش"), QStringLiteral("bench_salereview"),
-                   QStringLiteral("bench_review_user")};
+BenchCompany Bench{QStringLiteral("محک مرور فروش"), QStringLiteral("bench_review_user")};
 int &Company = Bench.company;
 const int User = Bench.user;
 

@@ -46,7 +46,7 @@ void pRun(const QSqlDatabase &db, const QString &sql, const QVariantList &values
 
 QString fRole(int user)
 {
-    return QStringLiteral("%1_%2_%3").arg(Name).arg(Company).arg(user);
+    return fBenchRoleName(Company, user);
 }
 
 QString fJsonText(const QJsonValue &value)
@@ -150,7 +150,7 @@ void pCleanCompany()
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = ?"), {Company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
     for (int user = 1000; user < 1008; ++user)
-        pExecSQL(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole(user))));
+        pDropBenchUserRole(fRole(user));
 }
 
 // The company's invoice form 20 of process 1 (numbered automatically, prefix "1403/R-"), its master rows and

@@ -63,7 +63,7 @@ const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
 std::vector<QString> Roles;
 QString fRole(int company, int user)
 {
-    return QStringLiteral("%1_%2_%3").arg(Name).arg(company).arg(user);
+    return fBenchRoleName(company, user);
 }
 
 ConnectionTarget fUserTarget(int company, int user)
@@ -168,7 +168,7 @@ void pCleanCompany(int company)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = ?"), {company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
     for (int user = 1000; user < 1008; ++user)
-        pExecSQL(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole(company, user))));
+        pDropBenchUserRole(fRole(company, user));
 }
 
 // A company of the bench's own, left from no earlier run, with its year, numbering range and one Moein.

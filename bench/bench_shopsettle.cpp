@@ -32,7 +32,7 @@ int Year = 0;
 
 QString fRole(int user)
 {
-    return QStringLiteral("%1_%2_%3").arg(Name).arg(Company).arg(user);
+    return fBenchRoleName(Company, user);
 }
 
 void pCleanCompany()
@@ -54,7 +54,7 @@ void pCleanCompany()
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = ?"), {Company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
     for (int user = 1000; user < 1000 + Tills; ++user)
-        pExecSQL(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole(user))));
+        pDropBenchUserRole(fRole(user));
 }
 
 // The company's sale process, customer, warehouse and ten items; four cashiers, each at a box of its own

@@ -24,7 +24,7 @@ const QString UserConnection = QStringLiteral("bench_stockonhand_user");
 
 QString fRole()
 {
-    return QStringLiteral("bench_stockonhand_%1_%2").arg(Company).arg(User);
+    return fBenchRoleName(Company, User);
 }
 
 // The best of five runs of a statement over the storekeeper's own connection, in milliseconds.
@@ -50,7 +50,7 @@ void pClean()
     pRemoveConnection(UserConnection);
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = ?"), {Company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE Company = ?"), {Company});
-    pExecSQL(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+    pDropBenchUserRole(fRole());
     pClearWarehouseDocuments(Company);
     for (const char *table :
          {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",

@@ -5,8 +5,9 @@
 # and a Connection.ini next to the program; every run starts the server if it is down and brings the
 # database to the program's schema. An existing Connection.ini is left as it is and no server is made.
 # TARVANEL_DATA_DIR names the server's folder instead of the default one (for root /var/lib/tarvanel).
-# The program's installation role is the caller's own: the database's owner with CREATEROLE, never a
-# superuser. The server's superuser ("postgres") is reached only by the account the server runs as.
+# The program's installation role is the caller's own: the database's owner, never a superuser and without
+# CREATEROLE (the superuser step's definers make the users' roles). The server's superuser ("postgres") is
+# reached only by the account the server runs as.
 set -euo pipefail
 PROGRAM_DIR=${1:?program folder}
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
@@ -133,11 +134,12 @@ fi
 
 psql_owner() { as_owner psql -X -q -h "$RUN" -U "$SUPER" -d postgres "$@"; }
 if [ "$ROLE" != "$SUPER" ]; then
-  # The installation role, of the caller's name; one made a superuser before loses that now.
+  # The installation role, of the caller's name; one made a superuser or given CREATEROLE before loses
+  # that now.
   if psql_owner -tAc "SELECT 1 FROM pg_roles WHERE rolname = '$ROLE'" | grep -q 1; then
-    psql_owner -c "ALTER ROLE \"$ROLE\" NOSUPERUSER CREATEROLE LOGIN"
+    psql_owner -c "ALTER ROLE \"$ROLE\" NOSUPERUSER NOCREATEROLE LOGIN"
   else
-    psql_owner -c "CREATE ROLE \"$ROLE\" NOSUPERUSER CREATEROLE LOGIN"
+    psql_owner -c "CREATE ROLE \"$ROLE\" NOSUPERUSER NOCREATEROLE LOGIN"
   fi
 else
   echo "This server was made with $ROLE as its superuser, which the program then uses: a new data folder" \
@@ -146,24 +148,18 @@ fi
 psql_owner -tAc "SELECT 1 FROM pg_database WHERE datname = '$DATABASE'" | grep -q 1 ||
   psql_owner -c "CREATE DATABASE $DATABASE OWNER \"$ROLE\" TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
 
-# The calculation functions over the module, which the schema's installer checks for, made by the
-# superuser before it runs, and again after it for the users' group it makes.
-calc_step() {
-  for f in "$(dirname "$0")/../database/superuser/calc/"*.sql; do
+superuser_step() {
+  for f in "$(dirname "$0")/../database/superuser/$1/"*.sql; do
     psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
   done
 }
-calc_step
+# The superuser's steps the schema's installer checks for, before it runs: the installation's groups and the
+# definers that make its users' roles, the calculation functions over the module and those over the
+# server's count of refused passwords (the administrator's release).
+for step in roles calc authguard; do superuser_step $step; done
 "$DBSETUP" --server "$RUN" --database "$DATABASE" --user "$ROLE"
-calc_step
-# The functions over the count of refused passwords (the administrator's release), and the replication
-# functions that need the server's superuser (slots and subscriptions), installed by it.
-for f in "$(dirname "$0")/../database/superuser/authguard/"*.sql; do
-  psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
-done
-for f in "$(dirname "$0")/../database/superuser/replication/"*.sql; do
-  psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
-done
+# The replication functions that need the server's superuser (slots and subscriptions), installed by it.
+superuser_step replication
 
 # Written anew each run, so that a changed data folder reaches the program.
 {

@@ -6,7 +6,9 @@
 # installations on it (site_a, site_b) and a database without the
 # Persian collation. The administrator's computer installs with tarvanel-dbsetup; a client computer holds
 # only the log-in role's password and root.crt, and the program logs in there as the first administrator.
-# Then: the client's credentials read no other user's or company's data, and reach no other installation.
+# Then: the client's credentials read no other user's or company's data, and reach no other installation;
+# the installation role holds no CREATEROLE and no predefined role, makes and changes no role but through
+# the superuser step's definers, and the groups have no password.
 # BUILD_DIR holds tools/tarvanel-dbsetup, app/tarvanel and database/extension (default: build). The
 # server's superuser works over the server's own socket, as it does on the database host; its data and
 # the computers' home folders are under a temporary folder, removed at the end.
@@ -91,11 +93,10 @@ hostssl site_b   tv_admin,site_b_login,+site_b_users ::1/128      scram-sha-256
 hostssl site_c   tv_admin                             ::1/128      scram-sha-256
 HBA
 as_server "$PGBIN/pg_ctl" -D "$W/server/data" -l "$W/server/server.log" -w -t 60 start >/dev/null
-super -d postgres -c "CREATE ROLE tv_admin LOGIN CREATEROLE NOSUPERUSER PASSWORD '$ADMIN_PASS'"
+super -d postgres -c "CREATE ROLE tv_admin LOGIN NOCREATEROLE NOSUPERUSER PASSWORD '$ADMIN_PASS'"
 for db in site_a site_b; do
   super -d postgres -c "CREATE DATABASE $db OWNER tv_admin TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR' LOCALE 'C.UTF-8'"
-  PGPORT=$PORT as_server "$SRC/tools/calc-setup.sh" "$W/server/sock" "$db" "$SUPER"
-  PGPORT=$PORT as_server "$SRC/tools/superuser-step.sh" authguard "$W/server/sock" "$db" "$SUPER"
+  PGPORT=$PORT as_server "$SRC/tools/superuser-setup.sh" "$W/server/sock" "$db" "$SUPER"
 done
 if [ "$(super -d postgres -c "SELECT current_setting('shared_preload_libraries') ~ '(^|[ ,])tarvanel_authguard([ ,]|\$)' AND current_setting('tarvanel_authguard.lock_after', true) IS NOT NULL")" = t ]; then
   ok "the server counts refused passwords itself (tarvanel_authguard preloaded)"
@@ -128,27 +129,37 @@ else
 fi
 [ -z "$(super -d site_c -c "SELECT to_regclass('main.tbl_runpatch')")" ] || fail "site_c got tables before the refusal"
 for db in site_a site_b; do
-  if echo "$USER_PASS" | on admin "$DBSETUP" --server "localhost:$PORT" --database "$db" --user tv_admin \
-    --first-administrator >"$W/install-$db.log" 2>&1; then
+  # The administrator's password, then the log-in role's, each on a line of its own.
+  if printf '%s\n%s\n' "$USER_PASS" "$LOGIN_PASS" | on admin "$DBSETUP" --server "localhost:$PORT" --database "$db" \
+    --user tv_admin --first-administrator --log-in-password >"$W/install-$db.log" 2>&1; then
     ok "$db installed over TLS: $(tail -1 "$W/install-$db.log")"
   else
     fail "$db did not install: $(grep -v '^applied' "$W/install-$db.log" | head -5)"
   fi
   PGPORT=$PORT as_server "$SRC/tools/replication-setup.sh" "$W/server/sock" "$db" "$SUPER" ||
     fail "replication-setup.sh on $db"
-  # Again once installed: the calculation functions go to the users' group the installer made.
-  PGPORT=$PORT as_server "$SRC/tools/calc-setup.sh" "$W/server/sock" "$db" "$SUPER" || fail "calc-setup.sh again on $db"
   # The log-in role: made by the installer without log-in; the administrator gives it its password.
   on admin psql -X -q "host=localhost port=$PORT sslmode=verify-full dbname=$db user=tv_admin" \
     -c "ALTER ROLE ${db}_login LOGIN PASSWORD '$LOGIN_PASS'"
 done
+# A role's SCRAM verifier, as the program makes it from a password (the definers take no other form).
+scram() {
+  /usr/bin/python3 -c '
+import base64, hashlib, hmac, os, sys
+salt, n = os.urandom(16), 4096
+key = hashlib.pbkdf2_hmac("sha256", sys.argv[1].encode(), salt, n)
+mac = lambda k, m: hmac.new(k, m, "sha256").digest()
+b64 = lambda b: base64.b64encode(b).decode()
+print("SCRAM-SHA-256$%d:%s$%s:%s" % (n, b64(salt), b64(hashlib.sha256(mac(key, b"Client Key")).digest()),
+                                     b64(mac(key, b"Server Key"))))' "$1"
+}
 # Another company of site_a with a user of its own (the users window's work, as the installation role does
 # it here): its data must stay out of the first company's reach, and the other way round.
-on admin psql -X -q "host=localhost port=$PORT sslmode=verify-full dbname=site_a user=tv_admin" <<SQL
+on admin psql -X -q "host=localhost port=$PORT sslmode=verify-full dbname=site_a user=tv_admin" >/dev/null <<SQL
 SET search_path = dbo, public;
 INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES (2, 'شرکت دوم', 1);
 INSERT INTO Main.Tbl_System (Company) VALUES (2);
-CREATE ROLE site_a_ts_2_1 LOGIN PASSWORD '$USER_PASS' IN ROLE tarvanel_user, site_a_users;
+SELECT Roles.SP_WriteUserRole('site_a_ts_2_1', true, '$(scram "$USER_PASS")');
 INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active, SQLUserName) VALUES (1, 2, 'دوم', 1, 'site_a_ts_2_1');
 SQL
 
@@ -247,6 +258,32 @@ wait
 expect "more refused log-ins of one address than may wait at once are refused at once" \
   "$(cat "$W"/crowd.*)" "too many log-ins in progress from this address"
 super -d postgres -c "ALTER SYSTEM RESET tarvanel_authguard.pausing_per_address" -c "SELECT pg_reload_conf()" >/dev/null
+echo "5. What the installation role and the groups hold"
+admin_q() { client_psql admin "$1" tv_admin "$2"; }
+expect "the installation role holds no CREATEROLE and no predefined role" \
+  "$(super -d postgres -c "SELECT coalesce(string_agg(g.rolname, ' '), 'none') FROM pg_roles g
+      WHERE (g.rolname = 'tv_admin' AND g.rolcreaterole) OR (g.rolname LIKE 'pg\_%' AND g.rolname <> 'pg_database_owner'
+        AND pg_has_role('tv_admin', g.oid, 'MEMBER'))")" "^none$"
+expect "the installation role grants itself no predefined role" \
+  "$(admin_q site_a 'GRANT pg_execute_server_program TO tv_admin')" "permission denied\|must have admin option"
+expect "the installation role runs no program on the host" \
+  "$(admin_q site_a "COPY (SELECT 1) TO PROGRAM 'id'")" "permission denied\|must be superuser"
+expect "the installation role makes no role itself" "$(admin_q site_a 'CREATE ROLE tv_probe')" "permission denied"
+expect "the installation role changes no other installation's role" \
+  "$(admin_q site_a "ALTER ROLE site_b_ts_1_1 PASSWORD 'x'")" "permission denied"
+expect "the roles' definer takes no other installation's role" \
+  "$(admin_q site_a "SELECT Roles.SP_WriteUserRole('site_b_ts_1_1', NULL, '$(scram x)')")" "is not a role of this installation"
+expect "the log-in role makes no large object" "$(q 'SELECT lo_create(0)')" "permission denied"
+groups="SELECT coalesce(string_agg(rolname, ' ' ORDER BY rolname), 'none') FROM pg_authid
+          WHERE rolname IN ('tarvanel_user', 'tarvanel_logins', 'site_a_users', 'site_b_users')
+            AND (rolpassword IS NOT NULL OR rolcanlogin)"
+expect "the groups have no password" "$(super -d postgres -c "$groups")" "^none$"
+# A member may give its group a password (PostgreSQL cannot stop it): the installer's next run takes it.
+u "SET ROLE tarvanel_user; ALTER ROLE tarvanel_user PASSWORD 'set by a user'" >/dev/null
+[ "$(super -d postgres -c "$groups")" = tarvanel_user ] || fail "a user could not set the group's password to try"
+on admin "$DBSETUP" --server "localhost:$PORT" --database site_a --user tv_admin >/dev/null 2>&1 ||
+  fail "the installer's run after the group's password failed"
+expect "the installer takes a group's password away" "$(super -d postgres -c "$groups")" "^none$"
 
 if [ "$failures" = 0 ]; then echo "site server check: all passed"; else echo "site server check: $failures failed"; fi
 [ "$failures" = 0 ]

@@ -8,7 +8,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QCryptographicHash>
-#include <QRegularExpression>
+#include <QMessageAuthenticationCode>
 #include <sodium.h>
 
 namespace {
@@ -199,11 +199,8 @@ QString fPasswordHash(const QString &password)
     return QString::fromLatin1(hash);
 }
 
-bool fTakeLegacyPassword(int company, int userId, const QString &userName, const QString &password)
+QStringList fLegacyPasswordProofs(const QString &challenge, const QString &userName, const QString &password)
 {
-    QSqlQuery legacy = fOpenQuery(QStringLiteral("SELECT Main.Fun_LegacyPassword(?, ?)"), {company, userId});
-    const QString stored = legacy.next() ? legacy.value(0).toString() : QString();
-    if (stored.isEmpty()) return false;
     // The SHA-1 form was made of name and password; the plain form was compared without the outer blanks
     // of what was typed.
     qsizetype first = 0, end = password.size();
@@ -211,15 +208,27 @@ bool fTakeLegacyPassword(int company, int userId, const QString &userName, const
         ++first;
     while (end > first && password.at(end - 1) == u' ')
         --end;
-    const bool sha1Form = QRegularExpression(QStringLiteral("^[0-9A-F]{40}$")).match(stored).hasMatch();
-    const QString typed =
-        sha1Form ? fHashSHA1(QString(userName + password).trimmed()) : password.mid(first, end - first);
-    if (typed != stored) return false;
+    const auto proof = [&](const QString &form) {
+        return QString::fromLatin1(
+            QMessageAuthenticationCode::hash(challenge.toUtf8(), form.toUtf8(), QCryptographicHash::Sha256)
+                .toHex());
+    };
+    return {proof(fHashSHA1(QString(userName + password).trimmed())),
+            proof(password.mid(first, end - first))};
+}
+
+bool fTakeLegacyPassword(int company, int userId, const QString &userName, const QString &password)
+{
+    QSqlQuery challenge =
+        fOpenQuery(QStringLiteral("SELECT Main.Fun_LegacyChallenge(?, ?)"), {company, userId});
+    const QString given = challenge.next() ? challenge.value(0).toString() : QString();
+    if (given.isEmpty()) return false;
     const QString verifier = fPasswordVerifier(Connection::Main, password);
     const QString hash = fPasswordHash(password);
     if (verifier.isEmpty() || hash.isEmpty()) return false;
-    return fSqlValue(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(?, ?, ?, ?)::int"),
-                     {company, userId, verifier, hash}) == QLatin1String("1");
+    const QStringList proofs = fLegacyPasswordProofs(given, userName, password);
+    return fSqlValue(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(?, ?, ?, ?, ?, ?)::int"),
+                     {company, userId, proofs.at(0), proofs.at(1), verifier, hash}) == QLatin1String("1");
 }
 
 bool fPasswordPolicy(const QString &password)

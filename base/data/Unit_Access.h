@@ -59,14 +59,19 @@ bool fCheckDocumentSystem(int company, const QString &system, const QString &kin
 bool fClosingDocumentExists(int recNo, const QVariant &branch);
 
 // The old password hash: SHA-1 of the text's characters as one byte each (every character above 127 as
-// "?"), in upper-case hexadecimal. Only for recognising a password still stored in that form.
+// "?"), in upper-case hexadecimal: the form Main.Fun_TakeLegacyPassword compares on the server.
 QString fHashSHA1(const QString &text);
 // The stored form of a password: an Argon2id hash (libsodium); empty when hashing failed.
 QString fPasswordHash(const QString &password);
+// The proofs of a typed password against a challenge of the server, one for each old form it may have been
+// kept in (the SHA-1 form of name and password, the plain form): the HMAC-SHA-256 of the challenge keyed
+// with that form, in lower-case hexadecimal. Neither tells the password or its form.
+QStringList fLegacyPasswordProofs(const QString &challenge, const QString &userName, const QString &password);
 // When the user's stored password is still in an old form (SHA-1 or plain) and the typed one matches it,
-// moves the password to the user's role and stores its Argon2id hash; true when that happened. The old
-// form is read (installation role only) and compared here; the typed password reaches the server only
-// once it matched, as the role's SCRAM verifier and its Argon2id hash.
+// moves the password to the user's role and stores its Argon2id hash; true when that happened. The server
+// compares (Main.Fun_TakeLegacyPassword) the proofs made against its challenge, and takes the role's SCRAM
+// verifier and the hash in that same call; neither the typed password nor a digest of it, nor the old
+// form, is ever sent.
 bool fTakeLegacyPassword(int company, int userId, const QString &userName, const QString &password);
 // True when the password meets the session company's password rules.
 bool fPasswordPolicy(const QString &password);

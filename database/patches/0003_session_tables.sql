@@ -307,13 +307,7 @@ CREATE TABLE Tbl_Main_FixedPhrasesAndMessages (
 -- write what a session needs and nothing more: no DDL (it owns nothing and may create in no schema), no
 -- password column, no change of users, rights or the log. Administration goes through SECURITY DEFINER
 -- functions that check the caller's right (Main.Fun_HasRight).
-DO $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'tarvanel_user') THEN
-        CREATE ROLE tarvanel_user NOLOGIN;
-    END IF;
-END $$;
-
+-- The users' group tarvanel_user is made by the superuser step (database/superuser/roles).
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 GRANT USAGE ON SCHEMA dbo, Main TO tarvanel_user;
 

@@ -1,4 +1,5 @@
--- The installation's own roles. Roles belong to the whole server, which may hold other installations:
+-- The installation's own roles, made by the superuser step (database/superuser/roles, Roles.Tbl_Groups),
+-- which the installer requires. Roles belong to the whole server, which may hold other installations:
 -- - "<database>_users": the group of this installation's users' roles (they join it and tarvanel_user
 --   when they are made); with the log-in role and the database's owner the only roles that may connect
 --   to this database, so a user's role reaches no other installation's database.
@@ -20,26 +21,13 @@ DECLARE
     v_login constant text := current_database() || '_login';
     v_role text;
 BEGIN
-    IF length(v_login) > 63 THEN
-        RAISE EXCEPTION 'the database name % is too long for its roles'' names (57 characters at most)',
-            current_database();
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'tarvanel_logins') THEN
-        CREATE ROLE tarvanel_logins NOLOGIN;
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_users) THEN
-        EXECUTE format('CREATE ROLE %I NOLOGIN', v_users);
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_login) THEN
-        EXECUTE format('CREATE ROLE %I NOLOGIN IN ROLE tarvanel_logins', v_login);
-    ELSE
-        EXECUTE format('GRANT tarvanel_logins TO %I', v_login);
-    END IF;
     INSERT INTO Main.Tbl_Installation (Id, UsersRole, LogInRole) VALUES (1, v_users, v_login);
 
+    -- The users' roles join the group through the step's definer, which takes this installation's only.
     FOR v_role IN SELECT DISTINCT u.SQLUserName FROM Tbl_Main_DefineUser u
-                    JOIN pg_roles r ON r.rolname = u.SQLUserName LOOP
-        EXECUTE format('GRANT %I TO %I', v_users, v_role);
+                    JOIN pg_roles r ON r.rolname = u.SQLUserName
+                   WHERE u.SQLUserName LIKE replace(current_database(), '_', '\_') || '\_ts\_%' LOOP
+        PERFORM Roles.SP_WriteUserRole(v_role, NULL, NULL);
     END LOOP;
 
     EXECUTE format('REVOKE CONNECT, TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());

@@ -55,6 +55,19 @@ QString exec(const QSqlDatabase &db, const QString &sql, const QVariantList &val
     return q.exec() ? QString() : errorOf(q);
 }
 
+// The first of the functions (by signature) that the database lacks, said so; empty when it has them all.
+QString missingFunction(const QSqlDatabase &db, const QStringList &functions)
+{
+    for (const QString &function : functions) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT to_regprocedure(?) IS NOT NULL"));
+        q.addBindValue(function);
+        if (!q.exec() || !q.next()) return errorOf(q);
+        if (!q.value(0).toBool()) return QStringLiteral("the function %1 is missing").arg(function);
+    }
+    return {};
+}
+
 QStringList column(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
     QStringList cells;
@@ -362,6 +375,9 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
     m_calcFault = fCheckCalcFunctions();
     if (!m_calcFault.isEmpty()) return Outcome::NeedsCalcFunctions;
     if (!fIsInstallationRole()) return fPending(fresh) ? Outcome::NeedsAdministrator : Outcome::Done;
+    m_calcFault = fCheckRoleFunctions();
+    if (!m_calcFault.isEmpty()) return Outcome::NeedsRoleFunctions;
+    if (!fResetGroups()) return Outcome::Failed;
     // A run with work to do marks the database as being installed until it ends without a failure.
     m_marked = false;
     if (tableExists(m_db, QStringLiteral("main.tbl_schemastate")) &&
@@ -465,13 +481,7 @@ QString SchemaPatchRunner::fCalcVersion()
 
 QString SchemaPatchRunner::fCheckCalcFunctions()
 {
-    for (const QString &function : fCalcFunctions()) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT to_regprocedure(?) IS NOT NULL"));
-        q.addBindValue(function);
-        if (!q.exec() || !q.next()) return errorOf(q);
-        if (!q.value(0).toBool()) return QStringLiteral("the function %1 is missing").arg(function);
-    }
+    if (const QString missing = missingFunction(m_db, fCalcFunctions()); !missing.isEmpty()) return missing;
     // Calling it loads the server's module: one it cannot find or load says so here.
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT Calc.Fun_Version()")) || !q.next()) return errorOf(q);
@@ -480,6 +490,41 @@ QString SchemaPatchRunner::fCheckCalcFunctions()
         return QStringLiteral("the server's module is version %1, this program's %2")
             .arg(version, fCalcVersion());
     return {};
+}
+
+const QStringList &SchemaPatchRunner::fRoleFunctions()
+{
+    static const QStringList functions{QStringLiteral("roles.sp_writeuserrole(text, boolean, text)"),
+                                       QStringLiteral("roles.sp_writeloginrole(boolean, text)"),
+                                       QStringLiteral("roles.sp_dropuserrole(text)"),
+                                       QStringLiteral("roles.sp_resetgroups()")};
+    return functions;
+}
+
+QString SchemaPatchRunner::fCheckRoleFunctions()
+{
+    return missingFunction(m_db, fRoleFunctions());
+}
+
+// A member of a group may give it a password (PostgreSQL cannot stop it): every run takes it away again.
+bool SchemaPatchRunner::fResetGroups()
+{
+    const QString error = exec(m_db, QStringLiteral("SELECT Roles.SP_ResetGroups()"));
+    if (error.isEmpty()) return true;
+    fRecordFailure(QStringLiteral("Roles.SP_ResetGroups"), error);
+    pShowFailures(m_failures.size() - 1);
+    return false;
+}
+
+QStringList SchemaPatchRunner::fInstallationRoleExcess()
+{
+    return column(m_db,
+                  QStringLiteral(
+                      "SELECT format('ALTER ROLE %I NOCREATEROLE', rolname) FROM pg_roles "
+                      "WHERE rolname = session_user AND rolcreaterole "
+                      "UNION ALL SELECT format('REVOKE %I FROM %I', g.rolname, session_user) FROM pg_roles g "
+                      "WHERE g.rolname LIKE 'pg\\_%' AND g.rolname <> 'pg_database_owner' "
+                      "AND pg_has_role(session_user, g.oid, 'MEMBER')"));
 }
 
 bool SchemaPatchRunner::fIsInstallationRole()

@@ -66,7 +66,8 @@ public:
         Failed,
         Refused,
         NeedsAdministrator,
-        NeedsCalcFunctions // fCalcFault() says what is missing
+        NeedsCalcFunctions, // fCalcFault() says what is missing
+        NeedsRoleFunctions  // fCalcFault() names the roles' definer that is missing
     };
     struct Hooks
     {
@@ -99,11 +100,17 @@ public:
     // Patches, object files and "set/step" names run by the last fRun() without a failure.
     QStringList fApplied() const { return m_applied; }
     QList<PatchFailure> fFailures() const { return m_failures; }
-    // Why the last fRun() found the calculation functions unfit; empty when they were fine.
+    // Why the last fRun() found the calculation functions or the roles' definers unfit; empty when they were
+    // fine.
     QString fCalcFault() const { return m_calcFault; }
     // The functions the superuser step creates, by signature, and the build's version they must report.
     static const QStringList &fCalcFunctions();
     static QString fCalcVersion();
+    // The definers of the superuser step that alone make and change roles (database/superuser/roles).
+    static const QStringList &fRoleFunctions();
+    // What the connection's role holds past an installation role's due (CREATEROLE, a predefined role of
+    // the server), each as the administrator's statement that takes it away.
+    QStringList fInstallationRoleExcess();
 
     // The current level: the RefRecNo of the last row of Main.Tbl_RunPatch; 0 without a row or a table.
     int fReadLevel();
@@ -125,6 +132,8 @@ public:
 
 private:
     QString fCheckCalcFunctions();
+    QString fCheckRoleFunctions();
+    bool fResetGroups();
     bool fIsInstallationRole();
     bool fSetDatabaseSettings();
     bool fPending(bool fresh);

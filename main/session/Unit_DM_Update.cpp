@@ -363,6 +363,8 @@ bool fRunPatchAtLogIn()
         pMsgError(NeedsAdministratorText);
     else if (outcome == SchemaPatchRunner::Outcome::NeedsCalcFunctions)
         pMsgError(NeedsCalcFunctionsText);
+    else if (outcome == SchemaPatchRunner::Outcome::NeedsRoleFunctions)
+        pMsgError(NeedsRoleFunctionsText);
     else if (!refusal.isEmpty())
         pMsgError(refusal);
     else

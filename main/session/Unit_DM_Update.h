@@ -24,6 +24,10 @@ inline const QString NeedsCalcFunctionsText =
     QStringLiteral("توابع محاسبه پایگاه داده (Calc) نصب نیستند یا با این نسخه برنامه نمی‌خوانند؛ مدیر سرور "
                    "باید گام "
                    "ابرکاربر database/superuser/calc را با ماژول همین نسخه اجرا کند.");
+// What it says when the superuser step that makes the users' roles has not been run on the database.
+inline const QString NeedsRoleFunctionsText =
+    QStringLiteral("توابع ساخت نقش کاربران پایگاه داده (Roles) نصب نیستند؛ مدیر سرور باید گام ابرکاربر "
+                   "database/superuser/roles را اجرا کند.");
 
 // Whether the connection's database is a UTF-8 one with the Persian collation, so that Persian sorts and
 // compares as Persian; the installer and the log-in refuse any other.

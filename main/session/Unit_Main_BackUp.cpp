@@ -59,8 +59,8 @@ QString fReserveFile(const QString &folder, const QString &baseName, const QStri
 
 // The dump reads every table: it runs under the installation's role, that of the server connection, and
 // only where that role comes in without a typed password (peer authentication, an administrator's
-// password file); elsewhere it fails. The calculation functions (schema Calc) and those of the count of
-// refused passwords (schema AuthGuard) are the server superuser's, over the server's own modules: a restore
+// password file); elsewhere it fails. The calculation functions (schema Calc), those of the count of refused
+// passwords (schema AuthGuard) and the roles' definers (schema Roles) are the server superuser's: a restore
 // as the installation's role could not make them, and the server restored to gets them from its superuser
 // steps.
 bool fDump(const QString &file)
@@ -73,7 +73,8 @@ bool fDump(const QString &file)
                           QStringLiteral("--username=") + db.userName(),
                           QStringLiteral("--dbname=") + Session.MainDatabaseName,
                           QStringLiteral("--exclude-schema=calc"),
-                          QStringLiteral("--exclude-schema=authguard")};
+                          QStringLiteral("--exclude-schema=authguard"),
+                          QStringLiteral("--exclude-schema=roles")};
     if (!db.hostName().isEmpty()) arguments << QStringLiteral("--host=") + db.hostName();
     if (db.port() > 0) arguments << QStringLiteral("--port=") + QString::number(db.port());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -703,7 +703,8 @@ QString TForm_Main_LogIn::fUserField(int userId, const char *name) const
 // The server checks the password when a connection under the user's role opens with it; the role of an
 // inactive user may not log in, which the server says only once the password was right. A password still
 // kept in an old form is moved to the role the first time it is typed (legacy), and then checked so; the
-// old form is compared on this computer, so a wrong password never leaves it in any form. No password is
+// server compares the old form, which it never hands out, with a proof made against its challenge, so a
+// wrong password never leaves this computer in any form, and counts its refusals. No password is
 // no attempt: the client library would try the password file's instead. The server counts a refused
 // password itself and, past its limit, refuses even the right one from this address for a while.
 TForm_Main_LogIn::PasswordCheck TForm_Main_LogIn::fServerChecksPassword(const UserRow &user,

@@ -66,12 +66,18 @@ QString fAsSuperuser(const QString &sql)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-QString fInstallCalcFunctions(const QString &database)
+QString fRunSuperuserSteps(const QString &database)
 {
-    const QString name = QStringLiteral("TestCalcSetup");
+    const QString error = fRunSuperuserStep(database, QStringLiteral("roles"));
+    return error.isEmpty() ? fRunSuperuserStep(database, QStringLiteral("calc")) : error;
+}
+
+QString fRunSuperuserStep(const QString &database, const QString &step)
+{
+    const QString name = QStringLiteral("TestSuperuserStep");
     QString error = fOpenConnection(name, target(database, QStringLiteral("postgres")));
-    const QDir folder(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
-                      QStringLiteral("/database/superuser/calc"));
+    const QDir folder(qEnvironmentVariable("TARVANEL_SOURCE_DIR") + QStringLiteral("/database/superuser/") +
+                      step);
     const QStringList files = folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     if (error.isEmpty() && files.isEmpty()) error = QStringLiteral("no files in ") + folder.path();
     for (const QString &file : files) {

@@ -11,7 +11,7 @@ namespace TestDatabase {
 // A connection of the tests' own to the test database under the installation role, whatever role the
 // program's connections run as after a log-in.
 inline const QString Installation = QStringLiteral("TestInstallation");
-// The installation role of the test server: the databases' owner with CREATEROLE, not a superuser.
+// The installation role of the test server: the databases' owner, neither a superuser nor with CREATEROLE.
 inline const QString InstallationRole = QStringLiteral("tarvanel_install");
 
 // Clones a fresh database and opens the connections Main, Tunnel, Attach_Log, Report, Default and FireDAC
@@ -32,9 +32,12 @@ QString fName();
 // Runs a statement as the test server's superuser, on its maintenance database, for what no installation
 // role may do (server settings, its log). Returns the first value, or the error text in angle brackets.
 QString fAsSuperuser(const QString &sql);
-// The superuser step's calculation functions (database/superuser/calc) on a database the test made itself
-// (the template has them already), as the server's superuser. Returns the error text, empty on success.
-QString fInstallCalcFunctions(const QString &database);
+// A superuser step (the files of database/superuser/<step>, "roles" or "calc") on a database the test made
+// itself (the template has them already), as the server's superuser. Returns the error text, empty on
+// success.
+QString fRunSuperuserStep(const QString &database, const QString &step);
+// Both steps a new database needs before its schema is installed.
+QString fRunSuperuserSteps(const QString &database);
 // The server's socket folder.
 QString fServer();
 // Counts the locks sessions of the test database wait for. Other test programs share the server, and

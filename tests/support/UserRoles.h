@@ -114,6 +114,20 @@ inline QString fUserMessage(const QString &sql, const QVariantList &values = {},
     return {};
 }
 
+// A user's own role made or changed as the users window has it done: through the superuser step's definer
+// (the installation role makes no role itself), the password as its SCRAM verifier, the log-in given or
+// taken.
+inline bool fWriteRole(const QString &role, const QString &password, bool login = true)
+{
+    return fRun(QStringLiteral("SELECT Roles.SP_WriteUserRole(?, ?, ?)"),
+                {role, login, fPasswordVerifier(TestDatabase::Installation, password)});
+}
+
+inline bool fDropRole(const QString &role)
+{
+    return fRun(QStringLiteral("SELECT Roles.SP_DropUserRole(?)"), {role});
+}
+
 inline bool fRoleExists(int company, int userId)
 {
     return fValue(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"),
@@ -125,8 +139,7 @@ inline void pAddUser(int userId, const QString &name, const QString &password, c
                      int company = 1)
 {
     const QString role = fRoleName(company, userId);
-    QVERIFY(fRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                     .arg(fQuotedIdent(role), fQuoted(password))));
+    QVERIFY(fWriteRole(role, password));
     QVERIFY(
         fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                             "SQLUserName) VALUES (?, ?, ?, '$argon2id$test', 1, ?)"),
@@ -201,6 +214,6 @@ inline void pDropRoles()
     QSqlQuery roles(QSqlDatabase::database(TestDatabase::Installation, false));
     QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1'").arg(pattern)));
     while (roles.next())
-        QVERIFY(fRun(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(roles.value(0).toString()))));
+        QVERIFY(fDropRole(roles.value(0).toString()));
 }
 } // namespace UserRoles

@@ -3,18 +3,18 @@
 # One throwaway PostgreSQL server for a whole test run: Unix socket only, data under DIR, run as the
 # postgres system user when the caller is root (initdb refuses root). "start" also builds the template
 # database that every test program clones. The schema is installed, and the programs connect, as the
-# installation role of a real installation: the database's owner with CREATEROLE, not a superuser. The
-# server's own superuser only makes and drops the databases, and creates the calculation functions over
-# the database's module in the build folder MODULES (database/superuser/calc), which the server finds
-# through dynamic_library_path.
+# installation role of a real installation: the database's owner, neither a superuser nor with CREATEROLE.
+# The server's own superuser only makes and drops the databases and runs the superuser's steps
+# (database/superuser/): the roles' (the groups, and the definers through which alone users' roles are
+# made), and the functions over the modules of the build folder MODULES (the calculation's and the count
+# of refused passwords'), which the server finds through dynamic_library_path.
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 cmd=${1:?start|stop}
 D=${2:?directory}
 DBSETUP=${3:-}
 MODULES=${4:-}
-CALC="$(cd "$(dirname "$0")/../.." && pwd)/database/superuser/calc"
-GUARD="$(cd "$(dirname "$0")/../.." && pwd)/database/superuser/authguard"
+STEP="$(cd "$(dirname "$0")/../.." && pwd)/tools/superuser-step.sh"
 TEMPLATE=tarvanel_template
 INSTALL=tarvanel_install
 
@@ -80,19 +80,15 @@ CONF
   fi
   as_owner "$PGBIN/pg_ctl" -D "$D/data" -l "$D/server.log" -w -t 60 start >/dev/null
   export PGHOST="$D/sock" PGUSER=postgres
-  psql -X -q -c "CREATE ROLE $INSTALL LOGIN CREATEROLE NOSUPERUSER"
+  psql -X -q -c "CREATE ROLE $INSTALL LOGIN NOCREATEROLE NOSUPERUSER"
   createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
-  calc_step() {
-    [ -n "$MODULES" ] || return 0
-    for f in "$CALC"/*.sql "$GUARD"/*.sql; do
-      psql -X -q -v ON_ERROR_STOP=1 -1 -d "$TEMPLATE" <"$f" >/dev/null
-    done
-  }
-  calc_step
+  # The superuser's steps before the schema: the installation's groups and the definers that alone make its
+  # users' roles; with the modules, the calculation functions and those of the count of refused passwords.
+  for step in roles ${MODULES:+calc authguard}; do
+    "$STEP" "$step" "$PGHOST" "$TEMPLATE" postgres
+  done
   if [ -n "$DBSETUP" ]; then
     "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$TEMPLATE" >/dev/null
-    # Again once the users' group the functions are granted to exists.
-    calc_step
     # Tests may act as the users' group role (SET ROLE) to see what a user may do.
     psql -X -q -c "GRANT tarvanel_user TO $INSTALL"
   fi

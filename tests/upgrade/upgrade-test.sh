@@ -39,14 +39,14 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-# The superuser's steps an upgrade needs, as on a site's server: the calculation functions over this
-# build's module (an older database has none, and the installer refuses it without them), and those over
-# the server's count of refused passwords.
+# The superuser's steps an upgrade needs first, as on a site's server: the installation's groups and the
+# definers that make its users' roles, the calculation functions over this build's module (an older
+# database has neither, and the installer refuses it without them), and those over the server's count of
+# refused passwords.
 restore() {
   psql_ -U postgres -c "CREATE DATABASE $1 OWNER $INSTALL TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
   gzip -dc "$FIXTURE" | psql_ -U "$INSTALL" -d "$1" >/dev/null
-  "$(dirname "$0")/../../tools/calc-setup.sh" "$PGHOST" "$1" postgres
-  "$(dirname "$0")/../../tools/superuser-step.sh" authguard "$PGHOST" "$1" postgres
+  "$(dirname "$0")/../../tools/superuser-setup.sh" "$PGHOST" "$1" postgres
 }
 # The schema as pg_dump prints it, less what must differ: the dump's header and its random \restrict key,
 # and what a database restored from a dump (the fixture) keeps of the dump's text: the names it gives a
@@ -64,14 +64,15 @@ restore "$up"
 restore "$killed"
 
 # Every table's rows over the columns it had before, numerics without their trailing zeros (a widened
-# scale prints more of them), one line per row.
+# scale prints more of them), one line per row; the superuser step's record of the roles names its own
+# database.
 as_install "$old" -c "
   SELECT format('SELECT %L || ROW(%s)::text FROM %I.%I;', c.table_schema || '.' || c.table_name || '|',
                 string_agg(CASE WHEN c.data_type = 'numeric' THEN format('trim_scale(%I)', c.column_name)
                                 ELSE format('%I', c.column_name) END, ', ' ORDER BY c.ordinal_position),
                 c.table_schema, c.table_name)
     FROM information_schema.columns c JOIN information_schema.tables t USING (table_schema, table_name)
-   WHERE t.table_type = 'BASE TABLE' AND c.table_schema NOT IN ('pg_catalog', 'information_schema')
+   WHERE t.table_type = 'BASE TABLE' AND c.table_schema NOT IN ('pg_catalog', 'information_schema', 'roles')
    GROUP BY c.table_schema, c.table_name ORDER BY 1" >"$work/rows.sql"
 rows() { as_install "$1" -f "$work/rows.sql" | LC_ALL=C sort; }
 rows "$old" >"$work/rows-before.txt"

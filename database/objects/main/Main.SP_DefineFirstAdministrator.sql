@@ -2,7 +2,8 @@
 -- active company (a new company when there is none) gets its own role with the password the person chose,
 -- every right of the catalogue and of the administration windows; the company is made the primary one,
 -- the modules the installation ships are switched on and the company gets the home currency. Returns the administrator's user name, or null when
--- the database has users already, so it can happen only once. Only the installation's role may call it.
+-- the database has users already, so it can happen only once. Only the installation's role may call it; the
+-- role is made by the superuser step's definer.
 CREATE OR REPLACE FUNCTION Main.SP_DefineFirstAdministrator(p_verifier text, p_hash text)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -38,8 +39,7 @@ BEGIN
     IF length(v_role) > 63 THEN
         RAISE EXCEPTION 'the role name % is too long for the server', v_role;
     END IF;
-    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE tarvanel_user, %I', v_role, p_verifier,
-                   Main.Fun_InstallationUsersRole());
+    PERFORM Roles.SP_WriteUserRole(v_role, true, p_verifier);
 
     INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, PassWordCheck, Active, SQLUserName)
     VALUES (c_user_id, v_company, c_user_name, p_hash, hashtext(p_hash), 1, v_role);

@@ -1,6 +1,6 @@
 -- Deletes a user of a company with the user's rows and own role, no rights checked: the user administration
 -- and the group's default users share it after their own checks. The built-in administrator, and a user who
--- still holds rights, are kept.
+-- still holds rights, are kept. The role goes through the superuser step's definer.
 CREATE OR REPLACE FUNCTION Main.SP_DeleteUserAndRole(p_company integer, p_user_id integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -21,8 +21,8 @@ BEGIN
     DELETE FROM Tbl_Main_GroupUser WHERE Company = p_company AND UserID = p_user_id;
     DELETE FROM Tbl_Main_AccessDocumentAccounting WHERE Company = p_company AND UserID = p_user_id;
     DELETE FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_user_id;
-    IF v_user.SQLUserName IS NOT NULL AND EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_user.SQLUserName) THEN
-        EXECUTE format('DROP ROLE %I', v_user.SQLUserName);
+    IF v_user.SQLUserName IS NOT NULL THEN
+        PERFORM Roles.SP_DropUserRole(v_user.SQLUserName);
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DeleteUserAndRole(integer, integer) FROM PUBLIC;

@@ -2,12 +2,13 @@
 -- transaction, so that the row and the role exist both or neither: the user administration and the group's
 -- default users share it, each after its own rights checks. A new user (p_user_id null) takes the next id
 -- of the company's user counter. The password comes as the role's SCRAM verifier and the column's Argon2id
--- hash; the role of an inactive user, or of one the lock-out holds, may not log in. Returns the user's id.
+-- hash; the role of an inactive user, or of one the lock-out holds, may not log in. The role itself is made
+-- and changed by the superuser step's definer (Roles.SP_WriteUserRole). Returns the user's id.
 CREATE OR REPLACE FUNCTION Main.SP_WriteUserAndRole(p_company integer, p_user_id integer, p_user_name text,
                                    p_rn_persona integer, p_active boolean, p_verifier text, p_hash text)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_login text := CASE WHEN p_active THEN 'LOGIN' ELSE 'NOLOGIN' END;
+    v_login boolean := p_active;
     v_user_id integer := p_user_id;
     v_user record;
     v_role text;
@@ -37,22 +38,12 @@ BEGIN
             RAISE EXCEPTION 'the built-in administrator is not changed here' USING ERRCODE = 'insufficient_privilege';
         END IF;
         v_role := coalesce(v_user.SQLUserName, current_database() || '_ts_' || p_company || '_' || v_user_id);
-        IF EXISTS (SELECT 1 FROM Main.Tbl_LogInLocks WHERE Company = p_company AND UserID = v_user_id) THEN
-            v_login := 'NOLOGIN';
-        END IF;
     END IF;
     PERFORM Main.Fun_RequireUserPersona(p_company, p_rn_persona);
     IF length(v_role) > 63 THEN
         RAISE EXCEPTION 'the role name % is too long for the server', v_role;
     END IF;
-
-    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_role) THEN
-        EXECUTE format('ALTER ROLE %I WITH %s PASSWORD %L', v_role, v_login, p_verifier);
-        EXECUTE format('GRANT %I TO %I', Main.Fun_InstallationUsersRole(), v_role);
-    ELSE
-        EXECUTE format('CREATE ROLE %I %s PASSWORD %L IN ROLE tarvanel_user, %I', v_role, v_login, p_verifier,
-                       Main.Fun_InstallationUsersRole());
-    END IF;
+    PERFORM Roles.SP_WriteUserRole(v_role, v_login, p_verifier);
 
     -- The only other key is the name in its folded form (the log-in's match).
     BEGIN

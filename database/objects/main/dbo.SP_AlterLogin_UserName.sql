@@ -1,6 +1,6 @@
 -- Gives a user's own role a new password and keeps the password's Argon2id hash for the password rules.
 -- The client sends the role's SCRAM verifier, never the password, so no statement text or server log
--- holds it. Allowed to the installation's role, and to a user for the own role when the user holds the
+-- holds it; the superuser step's definer sets it. Allowed to the installation's role, and to a user for the own role when the user holds the
 -- right 10 (change of password). Returns the check number kept with the new hash.
 CREATE OR REPLACE FUNCTION dbo.SP_AlterLogin_UserName(p_company integer, p_user_id integer, p_verifier text,
                                                       p_hash text)
@@ -18,7 +18,7 @@ BEGIN
     IF v_role IS NULL OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_role) THEN
         RAISE EXCEPTION 'user % of company % has no role of its own', p_user_id, p_company;
     END IF;
-    EXECUTE format('ALTER ROLE %I PASSWORD %L', v_role, p_verifier);
+    PERFORM Roles.SP_WriteUserRole(v_role, NULL, p_verifier);
     UPDATE Tbl_Main_DefineUser SET PassWord = p_hash, PassWordCheck = v_check
      WHERE Company = p_company AND UserID = p_user_id;
     RETURN v_check;

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
@@ -27,12 +28,6 @@ bool run(const QString &sql, const QVariantList &values = {})
     return false;
 }
 
-// Each database of the run gets its own role names, since roles belong to the whole server.
-QString roleName(const QString &suffix)
-{
-    return TestDatabase::fName() + u'_' + suffix;
-}
-
 // The messages shown since the last clear, as "kind: text".
 bool sqlErrorShown()
 {
@@ -52,10 +47,9 @@ class tst_Access : public QObject
     // A user of company 1 with a database role of its own, member of the users' group role.
     QString addUserWithRole(int userId, const QString &storedPassword, int active = 1)
     {
-        const QString role = roleName(QStringLiteral("u%1").arg(userId));
+        const QString role = UserRoles::fRoleName(1, userId);
         roles << role;
-        if (!run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                     .arg(fQuotedIdent(role), fQuoted(Password))) ||
+        if (!UserRoles::fWriteRole(role, Password) ||
             !run(QStringLiteral(
                      "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                      "SQLUserName, SQLPassword, WebPassword) VALUES (?, 1, ?, ?, ?, ?, 'x', 'y')"),
@@ -106,7 +100,7 @@ private Q_SLOTS:
         ScriptedResponder::stop();
         pRemoveConnection(UserRoleConnection);
         for (const QString &role : std::as_const(roles))
-            QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
+            QVERIFY(UserRoles::fDropRole(role));
         roles.clear();
     }
 
@@ -368,6 +362,13 @@ private Q_SLOTS:
         QTest::newRow("sha1 form, right password") << oldHash << "old pass" << true;
         QTest::newRow("sha1 form, wrong password") << oldHash << "old pas" << false;
         QTest::newRow("sha1 form, the hash typed") << oldHash << oldHash << false;
+        // The old digest was of the trimmed text, each character past ASCII a question mark.
+        QTest::newRow("sha1 form, outer blanks")
+            << fHashSHA1(QStringLiteral("user21 old pass")) << " old pass  " << true;
+        QTest::newRow("sha1 form, persian password")
+            << fHashSHA1(QStringLiteral("user21رمز ۱۲")) << "رمز ۱۲" << true;
+        QTest::newRow("sha1 form, fewer letters")
+            << fHashSHA1(QStringLiteral("user21رمز ۱۲")) << "رم ۱۲" << false;
         QTest::newRow("plain form") << "old pass"
                                     << " old pass " << true;
         QTest::newRow("plain form, wrong") << "old pass"
@@ -467,10 +468,12 @@ private Q_SLOTS:
         QTest::newRow("drop a table") << "DROP TABLE Tbl_Main_ControlUsers" << false;
         QTest::newRow("create a function")
             << "CREATE FUNCTION Main.Fun_Mine() RETURNS integer LANGUAGE sql AS 'SELECT 1'" << false;
-        QTest::newRow("take a legacy password") << "SELECT Main.Fun_TakeLegacyPassword(1, 22, "
+        QTest::newRow("take a legacy password") << "SELECT Main.Fun_TakeLegacyPassword(1, 22, 'a', 'b', "
                                                    "'SCRAM-SHA-256$4096:c2FsdA==$YQ==:Yg==', '$argon2id$z')"
                                                 << false;
-        QTest::newRow("read a legacy password") << "SELECT Main.Fun_LegacyPassword(1, 22)" << false;
+        QTest::newRow("ask for a legacy challenge") << "SELECT Main.Fun_LegacyChallenge(1, 22)" << false;
+        QTest::newRow("make a role through the definer")
+            << "SELECT Roles.SP_WriteUserRole(current_database() || '_ts_1_99', true, NULL)" << false;
         QTest::newRow("own scratch rows")
             << "INSERT INTO Tbl_Clr_TempListRecNo (Company, UserID, RecNo) VALUES (1, 22, 1)" << true;
     }

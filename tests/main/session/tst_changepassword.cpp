@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -61,8 +62,7 @@ class tst_ChangePassWord : public QObject
 
     void addUser(int userId, const QString &name, const QList<int> &rights)
     {
-        QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                        .arg(fQuotedIdent(roleName(userId)), fQuoted(Password))));
+        QVERIFY(UserRoles::fWriteRole(roleName(userId), Password));
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                            "SQLUserName) VALUES (?, 1, ?, '$argon2id$old', 1, ?)"),
@@ -119,7 +119,7 @@ private Q_SLOTS:
         dm.reset();
         pRemoveConnection(Probe);
         for (int userId : {5, 6})
-            QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(roleName(userId)))));
+            QVERIFY(UserRoles::fDropRole(roleName(userId)));
         ScriptedResponder::stop();
     }
 

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -512,9 +513,8 @@ private Q_SLOTS:
         QFETCH(bool, deleted);
         const QString role = TestDatabase::fName() + QStringLiteral("_ts_1_5");
         const QString password = QStringLiteral("Pass 1234!");
-        QVERIFY(run(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(role))));
-        QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                        .arg(fQuotedIdent(role), fQuoted(password))));
+        QVERIFY(UserRoles::fDropRole(role));
+        QVERIFY(UserRoles::fWriteRole(role, password));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active, "
                                    "SQLUserName) VALUES (5, 1, 'علی', 1, ?)"),
@@ -542,7 +542,7 @@ private Q_SLOTS:
                  deleted);
         pRemoveConnection(UserConnection);
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
-        QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
+        QVERIFY(UserRoles::fDropRole(role));
     }
 };
 

@@ -96,9 +96,7 @@ void addUser(int userId, const QString &name, const QString &password, const QLi
              int active = 1, int company = 1)
 {
     const QString role = roleName(company, userId);
-    QVERIFY(run(QStringLiteral("CREATE ROLE %1 %2 PASSWORD %3 IN ROLE tarvanel_user")
-                    .arg(fQuotedIdent(role), active ? QStringLiteral("LOGIN") : QStringLiteral("NOLOGIN"),
-                         fQuoted(password))));
+    QVERIFY(UserRoles::fWriteRole(role, password, active));
     static QHash<QString, QString> hashes; // Argon2id is slow on purpose
     if (!hashes.contains(password)) hashes.insert(password, fPasswordHash(password));
     QVERIFY(
@@ -995,8 +993,8 @@ private Q_SLOTS:
         const QString log = TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || '/../server.log')"));
         QVERIFY(log.contains(QLatin1String("Fun_LoginControlUsers")));
-        QVERIFY(log.contains(QLatin1String("nobody-probe")));       // bound values are in the log
-        QVERIFY(log.contains(QLatin1String("Fun_LegacyPassword"))); // the old form was read
+        QVERIFY(log.contains(QLatin1String("nobody-probe")));           // bound values are in the log
+        QVERIFY(log.contains(QLatin1String("Fun_TakeLegacyPassword"))); // the old form was proved against
         for (const QString &sent :
              {wrong, sha256Hex(wrong), sha1Hex(wrong), fHashSHA1(name + wrong), fHashSHA1(legacyName + wrong),
               fHashSHA1(QStringLiteral("nobody-probe") + wrong)})

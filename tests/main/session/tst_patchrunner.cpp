@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
                                                 .arg(fresh, TestDatabase::InstallationRole)),
                  QString());
-        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
+        QCOMPARE(TestDatabase::fRunSuperuserSteps(fresh), QString());
         const RunResult result = runPatches(fPatchSets(), {}, fresh);
         QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(result.entered, (QStringList{"TDm_DM_Update", "TDm_DM_Update_3", "TDm_DM_Update_4"}));
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
                                                 .arg(fresh, TestDatabase::InstallationRole)),
                  QString());
-        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
+        QCOMPARE(TestDatabase::fRunSuperuserSteps(fresh), QString());
         {
             QSqlDatabase db = openRunnerConnection(RunnerConnection, targetOf(fresh));
             for (const QString &file : SchemaPatchRunner::fPatchFiles()) {
@@ -307,8 +307,13 @@ private Q_SLOTS:
             QVERIFY(q.value(0).toBool());
         }
         pRemoveConnection(RunnerConnection);
+        // The roles' definers are asked for next, also before the first patch.
+        QCOMPARE(TestDatabase::fRunSuperuserStep(fresh, QStringLiteral("calc")), QString());
+        QCOMPARE(run(&fault), SchemaPatchRunner::Outcome::NeedsRoleFunctions);
+        QCOMPARE(fault,
+                 QStringLiteral("the function roles.sp_writeuserrole(text, boolean, text) is missing"));
+        QCOMPARE(TestDatabase::fRunSuperuserStep(fresh, QStringLiteral("roles")), QString());
         // Another build's module: the step's functions, the version a stand-in's.
-        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
         const QString standIn = QStringLiteral("CREATE OR REPLACE FUNCTION Calc.Fun_Version() RETURNS text "
                                                "LANGUAGE sql AS $$SELECT '0.0-other'$$");
         {
@@ -322,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(run(&fault), SchemaPatchRunner::Outcome::NeedsCalcFunctions);
         QCOMPARE(fault, QStringLiteral("the server's module is version 0.0-other, this program's %1")
                             .arg(SchemaPatchRunner::fCalcVersion()));
-        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
+        QCOMPARE(TestDatabase::fRunSuperuserStep(fresh, QStringLiteral("calc")), QString());
         QCOMPARE(run(&fault), SchemaPatchRunner::Outcome::Done);
         QCOMPARE(fault, QString());
         dropDatabase(fresh);

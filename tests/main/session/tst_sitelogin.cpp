@@ -162,17 +162,16 @@ private Q_SLOTS:
     // and the schema's level: nothing it reaches holds a company's or a user's data, and it writes nothing.
     void logInRoleReachesOnlyTheLogIn()
     {
-        QCOMPARE(asLogInRole(
-                     QStringLiteral("SELECT string_agg(p.oid::regprocedure::text, ' ' ORDER BY "
-                                    "p.oid::regprocedure::text) FROM pg_proc p "
-                                    "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.prosecdef "
-                                    "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
-                                    "AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype) "
-                                    "AND has_function_privilege(p.oid, 'EXECUTE')")),
-                 QStringLiteral("main.fun_isloginrole() main.fun_legacypassword(integer,integer) "
+        QCOMPARE(asLogInRole(QStringLiteral(
+                     "SELECT string_agg(p.oid::regprocedure::text, ' ' ORDER BY p.oid::regprocedure::text) FROM pg_proc p "
+                     "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.prosecdef "
+                     "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+                     "AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype) "
+                     "AND has_function_privilege(p.oid, 'EXECUTE')")),
+                 QStringLiteral("main.fun_isloginrole() main.fun_legacychallenge(integer,integer) "
                                 "main.fun_logincompanies() main.fun_logincontrolusers(integer,text) "
                                 "main.fun_loginsystems() main.fun_loginuser(integer,text) "
-                                "main.fun_takelegacypassword(integer,integer,text,text)"));
+                                "main.fun_takelegacypassword(integer,integer,text,text,text,text)"));
         QCOMPARE(asLogInRole(QStringLiteral(
                      "SELECT string_agg(c.oid::regclass::text || ':' || "
                      "concat_ws(',', CASE WHEN has_table_privilege(c.oid, 'SELECT') THEN 'r' END, "
@@ -294,6 +293,74 @@ private Q_SLOTS:
         QCOMPARE(installed(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers")),
                  QStringLiteral("0"));
         QCOMPARE(UserRoles::fConnectAs(1, 1, Password), QString());
+    }
+
+    // A password kept in an old form, as the log-in role meets it: the stored form is never read out, no
+    // password is taken without the old one proved in the same call, a challenge serves one proof, and
+    // every refused proof is counted for the user and the address, five stopping the proofs from there
+    // until fifteen minutes after the last.
+    void oldFormPasswordOnTheLogInRole()
+    {
+        const QString name = QStringLiteral("علی");
+        const QString old = QStringLiteral("Old pass 1!");
+        const QString mine = QStringLiteral("Mine 1!");
+        const int user = addUser(1, name);
+        QVERIFY(user > 0);
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = ?"),
+                            {fHashSHA1(name + old), user}));
+        QVERIFY(asLogInRole(QStringLiteral("SELECT Main.Fun_LegacyPassword(1, %1)").arg(user))
+                    .startsWith(
+                        QLatin1String("!function main.fun_legacypassword(integer, integer) does not exist")));
+        const QString challenge = QStringLiteral("SELECT Main.Fun_LegacyChallenge(1, %1)").arg(user);
+        // One statement as the log-in role: a challenge asked for and a proof of typed sent, made against
+        // that challenge or, with stale set, against one given before it.
+        const auto take = [&](const QString &typed, bool stale = false) {
+            const QString first = asLogInRole(challenge);
+            const QString second = asLogInRole(challenge);
+            const QStringList proofs = fLegacyPasswordProofs(stale ? first : second, name, typed);
+            return asLogInRole(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(1, %1, %2, %3, %4, %5)")
+                                   .arg(user)
+                                   .arg(fQuoted(proofs.value(0)), fQuoted(proofs.value(1)),
+                                        fQuoted(fPasswordVerifier(TestDatabase::Installation, mine)),
+                                        fQuoted(fPasswordHash(mine))));
+        };
+        const QString refused = QStringLiteral("SELECT Refused || ':' || coalesce(host(ClientAddress), "
+                                               "'socket') FROM Main.Tbl_LegacyPasswordTries "
+                                               "WHERE Company = 1 AND UserID = ?");
+        // The stored form itself, as a client that had read it would send it, proves nothing.
+        QVERIFY(!asLogInRole(challenge).isEmpty());
+        QCOMPARE(asLogInRole(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(1, %1, %2, %2, %3, %4)")
+                                 .arg(user)
+                                 .arg(fQuoted(fHashSHA1(name + old)),
+                                      fQuoted(fPasswordVerifier(TestDatabase::Installation, mine)),
+                                      fQuoted(fPasswordHash(mine)))),
+                 QStringLiteral("f"));
+        QCOMPARE(installed(refused, {user}), QStringLiteral("1:socket"));
+        QCOMPARE(take(old, true), QStringLiteral("f"));
+        QCOMPARE(installed(refused, {user}), QStringLiteral("2:socket"));
+        for (int attempt = 3; attempt <= 5; ++attempt) {
+            QCOMPARE(take(QStringLiteral("guess %1").arg(attempt)), QStringLiteral("f"));
+            QCOMPARE(installed(refused, {user}), QStringLiteral("%1:socket").arg(attempt));
+        }
+        // Held now even with the right old password; the role keeps its own, the row its old form.
+        QCOMPARE(take(old), QStringLiteral("f"));
+        QVERIFY(!UserRoles::fConnectAs(1, user, mine).isEmpty());
+        QCOMPARE(UserRoles::fConnectAs(1, user, Password), QString());
+        TestDatabase::pReconnectInstallation();
+        QCOMPARE(
+            installed(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = ?"), {user}),
+            fHashSHA1(name + old));
+        // Fifteen minutes later the old password is taken, in that same call.
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "UPDATE Main.Tbl_LegacyPasswordTries SET LastAt = LastAt - interval '16 minutes'")));
+        QCOMPARE(take(old), QStringLiteral("t"));
+        QCOMPARE(UserRoles::fConnectAs(1, user, mine), QString());
+        TestDatabase::pReconnectInstallation();
+        QVERIFY(installed(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = ?"), {user})
+                    .startsWith(QLatin1String("$argon2id$")));
+        QCOMPARE(installed(refused, {user}), QString());
+        QCOMPARE(take(old), QStringLiteral("f")); // no old form any more
     }
 
     // A database with no user on a site: the client cannot make the first administrator, the installer must.

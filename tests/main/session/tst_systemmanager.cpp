@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -669,12 +670,11 @@ private Q_SLOTS:
     // The server asks for the edit right of the settings as well, of the user whose role writes.
     void serverRefusesSettingsWithoutRight28()
     {
-        const QString role = TestDatabase::fName() + QStringLiteral("_sm_5");
+        const QString role = TestDatabase::fName() + QStringLiteral("_ts_1_5");
         const QString password = QStringLiteral("Pass 1234!");
         const QString connection = QStringLiteral("SystemManagerUser");
         QVERIFY(run(ValidRow));
-        QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                        .arg(fQuotedIdent(role), fQuoted(password))));
+        QVERIFY(UserRoles::fWriteRole(role, password));
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                            "SQLUserName) VALUES (5, 1, 'علی', '$argon2id$old', 1, ?)"),
@@ -693,7 +693,7 @@ private Q_SLOTS:
         setRights({27, 28});
         const bool allowed = update();
         pRemoveConnection(connection);
-        QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
+        QVERIFY(UserRoles::fDropRole(role));
         QVERIFY(refused);
         QVERIFY(allowed);
         QCOMPARE(stored(QStringLiteral("MainRSName")), QStringLiteral("user"));
@@ -741,13 +741,12 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QList<int>, rights);
         QFETCH(bool, done);
-        const QString role = TestDatabase::fName() + QStringLiteral("_sm_5");
+        const QString role = TestDatabase::fName() + QStringLiteral("_ts_1_5");
         const QString password = QStringLiteral("Pass 1234!");
         const QString connection = QStringLiteral("SystemManagerUser");
         QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_System WHERE Company IN (1, 2)")));
         QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company) VALUES (1), (2)")));
-        QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                        .arg(fQuotedIdent(role), fQuoted(password))));
+        QVERIFY(UserRoles::fWriteRole(role, password));
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                            "SQLUserName) VALUES (5, 1, 'علی', '$argon2id$old', 1, ?)"),
@@ -765,7 +764,7 @@ private Q_SLOTS:
             error = q.lastError().text();
         }
         pRemoveConnection(connection);
-        QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
+        QVERIFY(UserRoles::fDropRole(role));
         QVERIFY2(went == done, qPrintable(error));
         QCOMPARE(
             fSqlValue(QStringLiteral("SELECT string_agg(Company || ':' || UpdateReplication, ' ' ORDER BY "

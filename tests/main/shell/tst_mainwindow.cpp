@@ -91,8 +91,7 @@ QString roleName(int userId)
 
 void addUser(int userId, const QString &name, const QList<int> &rights, const QString &pictureNo = {})
 {
-    QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                    .arg(fQuotedIdent(roleName(userId)), fQuoted(Password))));
+    QVERIFY(UserRoles::fWriteRole(roleName(userId), Password));
     static const QString hash = fPasswordHash(Password);
     QVERIFY(
         run(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "

@@ -310,8 +310,7 @@ private Q_SLOTS:
         QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT Main.SP_DefineFirstAdministrator("
                                                   "'SCRAM-SHA-256$4096:c2FsdA==$YQ==:Yg==', '$argon2id$x')")),
                  QStringLiteral("ادمين تاروانل"));
-        QVERIFY(UserRoles::fRun(QStringLiteral("ALTER ROLE %1 PASSWORD %2")
-                                    .arg(fQuotedIdent(UserRoles::fRoleName(1, 1)), fQuoted(password))));
+        QVERIFY(UserRoles::fWriteRole(UserRoles::fRoleName(1, 1), password));
         QCOMPARE(UserRoles::fConnectAs(1, 1, password), QString());
         QVERIFY(dm->CADO_DefineAccessUser());
         {

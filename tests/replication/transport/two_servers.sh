@@ -90,10 +90,10 @@ CONF
       as_owner chmod 600 "$D/$s/pgpass"
       start_server $s
       psql -X -q -h "$D/$s/sock" -U postgres -d postgres \
-        -c "CREATE ROLE tarvanel_install LOGIN CREATEROLE NOSUPERUSER" \
+        -c "CREATE ROLE tarvanel_install LOGIN NOCREATEROLE NOSUPERUSER" \
         -c "CREATE ROLE tv_repl LOGIN REPLICATION PASSWORD 'Repl pass 1!'" \
         -c "CREATE DATABASE tarvanel OWNER tarvanel_install TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
-      "$SOURCE/tools/calc-setup.sh" "$D/$s/sock" tarvanel postgres
+      "$SOURCE/tools/superuser-setup.sh" "$D/$s/sock" tarvanel postgres
       "$DBSETUP" --server "$D/$s/sock" --user tarvanel_install --database tarvanel >/dev/null
       "$SOURCE/tools/replication-setup.sh" "$D/$s/sock" tarvanel postgres
       # The tests act as the users' group role's functions, as the fixture's installation role does.
