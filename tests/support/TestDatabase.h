@@ -32,6 +32,10 @@ QString fName();
 // Runs a statement as the test server's superuser, on its maintenance database, for what no installation
 // role may do (server settings, its log). Returns the first value, or the error text in angle brackets.
 QString fAsSuperuser(const QString &sql);
+// Runs sql on the test database as the test server's superuser, which alone may pass over keys and triggers
+// (session_replication_role), on one connection kept open (a transaction may span calls). False, with a
+// warning, on an error.
+bool fAsSuperuserHere(const QString &sql);
 // The superuser step's calculation functions (database/superuser/calc) on a database the test made itself
 // (the template has them already), as the server's superuser. Returns the error text, empty on success.
 QString fInstallCalcFunctions(const QString &database);
@@ -41,7 +45,8 @@ QString fServer();
 // their waits must not count: a waiter is ours when the lock it waits for, or one it holds, is in this
 // database (a wait for a row names only a transaction). pg_locks is read afresh in every statement, where
 // pg_stat_activity would keep the transaction's first picture.
-inline const QString LocksAwaited = QStringLiteral(
-    "SELECT count(*) FROM pg_locks w WHERE NOT w.granted AND EXISTS (SELECT 1 FROM pg_locks h"
-    " WHERE h.pid = w.pid AND h.database = (SELECT oid FROM pg_database WHERE datname = current_database()))");
+inline const QString LocksAwaited =
+    QStringLiteral("SELECT count(*) FROM pg_locks w WHERE NOT w.granted AND EXISTS (SELECT 1 FROM pg_locks h"
+                   " WHERE h.pid = w.pid AND h.database = (SELECT oid FROM pg_database WHERE datname = "
+                   "current_database()))");
 } // namespace TestDatabase
