@@ -205,6 +205,43 @@ private Q_SLOTS:
             QVERIFY2(!stranger.refused, qPrintable(stranger.error)); // shared by every company
     }
 
+    void backupList_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("listed"); // empty: refused
+        QTest::newRow("own row, forged date") << "(1, 6, '1300/01/01', '2000-01-01', 5)"
+                                              << "1:6:true:true:5";
+        QTest::newRow("company and user left out") << "(NULL, NULL, NULL, NULL, 7)"
+                                                   << "1:6:true:true:7";
+        QTest::newRow("another user") << "(1, 5, NULL, NULL, 5)"
+                                      << "";
+        QTest::newRow("another company") << "(2, 7, NULL, NULL, 5)"
+                                         << "";
+        QTest::newRow("a negative size") << "(1, 6, NULL, NULL, -1)"
+                                         << "";
+    }
+
+    // A user with the backup right lists a backup of his own only, dated by the server.
+    void backupList()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, listed);
+        QSqlDatabase db = QSqlDatabase::database(Holder, false);
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        const bool done = q.exec(
+            QStringLiteral(
+                "INSERT INTO Tbl_Main_UserBackUp (Company, UserID, FarsiDate, CreateDate, Size, FileName)"
+                " SELECT c::integer, u::integer, d::varchar, t::timestamp, n::bigint, 'x' FROM (VALUES %1)"
+                " AS v(c, u, d, t, n) RETURNING Company || ':' || UserID || ':' ||"
+                " (FarsiDate = dbo.Fun_Main_MiladiToShamsi(current_date)) || ':' ||"
+                " (CreateDate > localtimestamp - interval '1 hour') || ':' || Size")
+                .arg(values));
+        const QString row = done && q.next() ? q.value(0).toString() : QString();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(row, listed);
+    }
+
     // A settings row cannot be taken into another company: the row's present company is checked too.
     void settingsOfAnotherCompany()
     {
