@@ -45,8 +45,7 @@ QString fServer();
 // their waits must not count: a waiter is ours when the lock it waits for, or one it holds, is in this
 // database (a wait for a row names only a transaction). pg_locks is read afresh in every statement, where
 // pg_stat_activity would keep the transaction's first picture.
-inline const QString LocksAwaited =
-    QStringLiteral("SELECT count(*) FROM pg_locks w WHERE NOT w.granted AND EXISTS (SELECT 1 FROM pg_locks h"
-                   " WHERE h.pid = w.pid AND h.database = (SELECT oid FROM pg_database WHERE datname = "
-                   "current_database()))");
+inline const QString LocksAwaited = QStringLiteral(
+    "SELECT count(*) FROM pg_locks w WHERE NOT w.granted AND EXISTS (SELECT 1 FROM pg_locks h"
+    " WHERE h.pid = w.pid AND h.database = (SELECT oid FROM pg_database WHERE datname = current_database()))");
 } // namespace TestDatabase

@@ -362,26 +362,22 @@ private Q_SLOTS:
                           .toInt();
         QVERIFY(a != b);
         const auto claims = [&] {
-            return fValue(
-                QStringLiteral("SELECT string_agg(Kind || ':' || Plaque || '>' || CASE RefAsset WHEN "
-                               "%1 THEN 'a' ELSE 'b' END, ' ' ORDER BY Kind, Plaque) FROM "
-                               "Tbl_Ass_PlaqueClaim WHERE RefAsset IN (%1, %2)")
-                    .arg(a)
-                    .arg(b));
+            return fValue(QStringLiteral("SELECT string_agg(Kind || ':' || Plaque || '>' || CASE RefAsset WHEN "
+                                         "%1 THEN 'a' ELSE 'b' END, ' ' ORDER BY Kind, Plaque) FROM "
+                                         "Tbl_Ass_PlaqueClaim WHERE RefAsset IN (%1, %2)")
+                              .arg(a)
+                              .arg(b));
         };
         const QString both = QStringLiteral("WHERE RefRecNo IN (%1, %2)").arg(a).arg(b);
         const QString pick = QStringLiteral("CASE RefRecNo WHEN %1 THEN '%2' ELSE '%3' END").arg(a);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ")
-                         .arg(pick.arg(QStringLiteral("T-1"), QStringLiteral("T-2"))) +
-                     both));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ").arg(pick.arg(QStringLiteral("T-1"), QStringLiteral("T-2")))
+                     + both));
         QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-2>b"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ")
-                         .arg(pick.arg(QStringLiteral("T-2"), QStringLiteral("T-1"))) +
-                     both));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ").arg(pick.arg(QStringLiteral("T-2"), QStringLiteral("T-1")))
+                     + both));
         QCOMPARE(claims(), QStringLiteral("1:T-1>b 1:T-2>a"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ")
-                         .arg(pick.arg(QStringLiteral("T-1"), QStringLiteral("T-5"))) +
-                     both));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ").arg(pick.arg(QStringLiteral("T-1"), QStringLiteral("T-5")))
+                     + both));
         QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-5>b"));
         const QString rows = QStringLiteral(
             "INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, NoPlaque, NoSecPlaque) "
@@ -389,15 +385,12 @@ private Q_SLOTS:
             "1 + n, 'T-%3', 'S-%3' FROM generate_series(1, 2) n");
         const PgResult refused =
             fExecText(QSqlDatabase::database(TestDatabase::Installation, false), rows.arg(a).arg(b).arg(3));
-        QVERIFY2(refused.error().contains(QStringLiteral("شماره پلاک تکراری می باشد.")),
-                 qPrintable(refused.error()));
+        QVERIFY2(refused.error().contains(QStringLiteral("شماره پلاک تکراری می باشد.")), qPrintable(refused.error()));
         QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-5>b"));
         QVERIFY(fRun(rows.arg(a).arg(a).arg(4)));
         QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-4>a 1:T-5>b 2:S-4>a"));
-        const QString added =
-            QStringLiteral("SELECT %1(RecNo) FROM Tbl_Ass_AssetModify WHERE NoPlaque = 'T-4'");
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_AssetModify WHERE RecNo = (%1)")
-                         .arg(added.arg(QStringLiteral("min")))));
+        const QString added = QStringLiteral("SELECT %1(RecNo) FROM Tbl_Ass_AssetModify WHERE NoPlaque = 'T-4'");
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_AssetModify WHERE RecNo = (%1)").arg(added.arg(QStringLiteral("min")))));
         QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-4>a 1:T-5>b 2:S-4>a"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_AssetModify WHERE NoPlaque = 'T-4'")));
         QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-5>b"));
