@@ -140,7 +140,8 @@ COMMENT ON FUNCTION Main.SP_HoldAttachments IS
 -- delete). Treasury documents: their kinds' rights; contracts' details (sale and purchase): 3190-3193.
 -- Warehouse records (Tag: the owner's kind): documents by their kind's rights, items (2) by the items
 -- window and its attachments right (1031, 1281), persons (3) by the personnel window (663, 665, 666). The
--- kinds the purchases, orders, requests and reservations keep elsewhere are not named yet.
+-- purchase and goods requests and orders (1163, 1165, 1166, 1171), whose headers users read only through
+-- their windows' functions, are not named yet.
 INSERT INTO Main.Tbl_AttachmentOwners (Attachments, Tag, FileKey, Owner, OwnerKind, TagIsCompany, ReadRights,
                                        WriteRights)
 VALUES ('acc.tbl_attachfiledocument', NULL, 'refdocument', 'dbo.tbl_acc_headdocumentaccounting', NULL, false,
@@ -167,7 +168,12 @@ INSERT INTO Main.Tbl_AttachmentOwners (Attachments, Tag, FileKey, Owner, OwnerKi
 SELECT 'clr.tbl_attachfiledocument', k.IndexDocument, 'refdocument', 'dbo.tbl_clr_headdocument', 'indexdocument',
        ARRAY(SELECT x FROM unnest(ARRAY[k.InsertRight, k.EditRight, k.DeleteRight]) x WHERE x > 0)
   FROM Clr.Tbl_DocumentKindRights k
- WHERE k.InsertRight > 0 AND k.IndexDocument < 1160;
+ WHERE k.InsertRight > 0;
+-- Service purchases (their own documents, seen by their issuers' rights) by their window's rights.
+INSERT INTO Main.Tbl_AttachmentOwners (Attachments, Tag, FileKey, Owner, OwnerKind, ReadRights, WriteRights)
+SELECT 'clr.tbl_attachfiledocument', k, 'refdocument', 'dbo.tbl_buy_headdocument', 'indexdocument',
+       '{2101, 2102, 2103, 2104}', '{2102, 2103, 2104}'
+  FROM unnest(ARRAY[1013, 1014, 1016, 1017, 1091, 1092]) k;
 
 SELECT Main.SP_HoldAttachments(t::regclass)
   FROM unnest(ARRAY['acc.tbl_attachfiledocument', 'acc.tbl_arm_attachfiledocument', 'sal.tbl_attachfiletreaty',
