@@ -19,13 +19,15 @@ const QString Password = QStringLiteral("Pass 1234!");
 const QString NoRight = QStringLiteral("NoRight");   // a user of company 1 without any right
 const QString Holder = QStringLiteral("Holder");     // a user of company 1 with every right
 const QString Stranger = QStringLiteral("Stranger"); // a user of company 2 with every right
+
 const QString Storekeeper = QStringLiteral("Storekeeper"); // company 1: the warehouse settings only
 const QString WorkClerk = QStringLiteral("WorkClerk");     // company 1: the monthly work record only
 const QString Documents = QStringLiteral("Documents");     // company 1: the windows that show the files
-// The rights of the windows that show and change attached files: vouchers' (11018), contracts' lines
-// (3190, 3192), treasury documents (their kind's new right, 226), warehouse receipts (1054, 1056), service
-// purchases (2101, 2103), items (1031, 1281) and persons (663, 665).
-const QList<int> DocumentRights{11018, 3190, 3192, 226, 1054, 1056, 2101, 2103, 1031, 1281, 663, 665};
+// The rights of the windows that show and change attached files: vouchers' (11018), budget vouchers' (7098,
+// 7114), contracts' lines (3190, 3192), treasury documents (their kind's new right, 226), warehouse receipts
+// (1054, 1056), service purchases (2101, 2103), items (1031, 1281) and persons (663, 665).
+const QList<int> DocumentRights{11018, 7098, 7114, 3190, 3192, 226, 1054,
+                                1056,  2101, 2103, 1031, 1281, 663, 665};
 
 // What a statement did under a connection: refused, or the number of rows it read or changed. Each runs
 // in a transaction that is rolled back, so every case finds the same rows.
@@ -232,6 +234,9 @@ private Q_SLOTS:
         QTest::newRow("voucher") << "Acc.Tbl_AttachFileDocument"
                                  << "RefDocument" << -1 << "dbo.Tbl_Acc_HeadDocumentAccounting"
                                  << "{}";
+        QTest::newRow("budget voucher") << "dbo.Tbl_Bud_AttachFileDocument"
+                                        << "RefDocument" << -1 << "dbo.Tbl_Bud_HeadDocumentAccounting"
+                                        << "{\"issuantid\": 10}";
         QTest::newRow("sale contract")
             << "Sal.Tbl_AttachFileTreaty"
             << "RefTreaty" << -1 << "Sal.Tbl_DetailTreaty"
@@ -281,7 +286,8 @@ private Q_SLOTS:
                 "   AND (a.attname IN ('company', 'recno') OR %2::jsonb ? a.attname"
                 "        OR (a.attnotnull AND NOT a.atthasdef AND a.attidentity = '' AND a.attgenerated = "
                 "''));"
-                " EXECUTE format('INSERT INTO %1 (%s) VALUES (%s) ON CONFLICT DO NOTHING', v_cols, v_vals);"
+                " EXECUTE format('INSERT INTO %1 (%s) VALUES (%s)', v_cols, v_vals);"
+                " EXCEPTION WHEN unique_violation THEN NULL;"
                 " END $$")
                 .arg(owner, fQuoted(values))));
         const QString tagColumn = tag < 0 ? QString() : QStringLiteral(", Tag");
