@@ -139,9 +139,7 @@ COMMENT ON FUNCTION Main.SP_HoldAttachments IS
 -- company) the voucher issue rights; budget vouchers their window's (7098 list, 7099 new, 7114 edit, 7115
 -- delete). Treasury documents: their kinds' rights; contracts' details (sale and purchase): 3190-3193.
 -- Warehouse records (Tag: the owner's kind): documents by their kind's rights, items (2) by the items
--- window and its attachments right (1031, 1281), persons (3) by the personnel window (663, 665, 666). The
--- purchase and goods requests and orders (1163, 1165, 1166, 1171), whose headers users read only through
--- their windows' functions, are not named yet.
+-- window and its attachments right (1031, 1281), persons (3) by the personnel window (663, 665, 666).
 INSERT INTO Main.Tbl_AttachmentOwners (Attachments, Tag, FileKey, Owner, OwnerKind, TagIsCompany, ReadRights,
                                        WriteRights)
 VALUES ('acc.tbl_attachfiledocument', NULL, 'refdocument', 'dbo.tbl_acc_headdocumentaccounting', NULL, false,
@@ -174,6 +172,15 @@ INSERT INTO Main.Tbl_AttachmentOwners (Attachments, Tag, FileKey, Owner, OwnerKi
 SELECT 'clr.tbl_attachfiledocument', k, 'refdocument', 'dbo.tbl_buy_headdocument', 'indexdocument',
        '{2101, 2102, 2103, 2104}', '{2102, 2103, 2104}'
   FROM unnest(ARRAY[1013, 1014, 1016, 1017, 1091, 1092]) k;
+-- Purchase requests (1165) and orders (1166) by their issue and confirmation windows' rights, service
+-- purchase requests (1171) by theirs.
+INSERT INTO Main.Tbl_AttachmentOwners (Attachments, Tag, FileKey, Owner, OwnerKind, ReadRights, WriteRights)
+VALUES ('clr.tbl_attachfiledocument', 1165, 'refdocument', 'clr.tbl_headorderbuy', 'indexdocument',
+        '{1340, 1341, 1342, 1343, 1348, 1374, 1375, 1376}', '{1341, 1342}'),
+       ('clr.tbl_attachfiledocument', 1166, 'refdocument', 'clr.tbl_headorderbuy', 'indexdocument',
+        '{1349, 1350, 1351, 1352, 1353, 1377, 1378, 1379, 1385}', '{1350, 1351}'),
+       ('clr.tbl_attachfiledocument', 1171, 'refdocument', 'dbo.tbl_buy_headorderbuy', 'indexdocument',
+        '{2111, 2112, 2113, 2114, 2115, 2116, 2117, 2118}', '{2112, 2113}');
 
 SELECT Main.SP_HoldAttachments(t::regclass)
   FROM unnest(ARRAY['acc.tbl_attachfiledocument', 'acc.tbl_arm_attachfiledocument', 'sal.tbl_attachfiletreaty',

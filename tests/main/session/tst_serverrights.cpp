@@ -25,9 +25,10 @@ const QString WorkClerk = QStringLiteral("WorkClerk");     // company 1: the mon
 const QString Documents = QStringLiteral("Documents");     // company 1: the windows that show the files
 // The rights of the windows that show and change attached files: vouchers' (11018), budget vouchers' (7098,
 // 7114), contracts' lines (3190, 3192), treasury documents (their kind's new right, 226), warehouse receipts
-// (1054, 1056), service purchases (2101, 2103), items (1031, 1281) and persons (663, 665).
-const QList<int> DocumentRights{11018, 7098, 7114, 3190, 3192, 226, 1054,
-                                1056,  2101, 2103, 1031, 1281, 663, 665};
+// (1054, 1056), service purchases (2101, 2103), purchase orders (1349, 1351), items (1031, 1281) and persons
+// (663, 665).
+const QList<int> DocumentRights{11018, 7098, 7114, 3190, 3192, 226,  1054, 1056,
+                                2101,  2103, 1349, 1351, 1031, 1281, 663,  665};
 
 // What a statement did under a connection: refused, or the number of rows it read or changed. Each runs
 // in a transaction that is rolled back, so every case finds the same rows.
@@ -255,6 +256,9 @@ private Q_SLOTS:
             << "Clr.Tbl_AttachFileDocument"
             << "RefDocument" << 1013 << "dbo.Tbl_Buy_HeadDocument"
             << "{\"indexdocument\": 1013, \"issuantid\": 10, \"documentdate\": \"1403/01/01\"}";
+        QTest::newRow("purchase order") << "Clr.Tbl_AttachFileDocument"
+                                        << "RefDocument" << 1166 << "Clr.Tbl_HeadOrderBuy"
+                                        << "{\"indexdocument\": 1166}";
         QTest::newRow("item") << "Clr.Tbl_AttachFileDocument"
                               << "RefDocument" << 2 << "dbo.Tbl_Clr_DefineObject"
                               << "{}";

@@ -145,7 +145,7 @@ private Q_SLOTS:
         pAddUser(Payer, QStringLiteral("حقوق"), Password, {697, 698});
         pAddUser(Nobody, QStringLiteral("بی حق"), Password, {});
         pAddUser(Calculator, QStringLiteral("محاسبه"), Password, {699, 752});
-        pAddUser(Storekeeper, QStringLiteral("انباردار"), Password, {1282, 1283});
+        pAddUser(Storekeeper, QStringLiteral("انباردار"), Password, {1054, 1240});
         pAddUser(WorkClerk, QStringLiteral("کارکرد"), Password, {690, 13931, 13932});
         pAddUser(DecreeClerk, QStringLiteral("احکام"), Password, {667, 668, 669});
         pAddUser(LoanClerk, QStringLiteral("وام"), Password, {676, 677, 678});
