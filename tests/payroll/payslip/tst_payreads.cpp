@@ -97,8 +97,10 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_lastpayslipmonth"), QStringLiteral("a month, no amount")},
     {QStringLiteral("dbo.fun_fee_monthpostingrefusal"), QStringLiteral("whether a month may be posted")},
     {QStringLiteral("dbo.fun_fee_payslipsexist"), QStringLiteral("whether payslips exist, no amount")},
-    {QStringLiteral("dbo.fun_fee_monthinfoclosed"), QStringLiteral("whether a payslip or reserve closes a month, no amount")},
-    {QStringLiteral("dbo.fun_fee_openingyearspaid"), QStringLiteral("whether service years were paid out, no amount")},
+    {QStringLiteral("dbo.fun_fee_monthinfoclosed"),
+     QStringLiteral("whether a payslip or reserve closes a month, no amount")},
+    {QStringLiteral("dbo.fun_fee_openingyearspaid"),
+     QStringLiteral("whether service years were paid out, no amount")},
     {QStringLiteral("dbo.fun_fee_webpassword"), QStringLiteral("689")},
     {QStringLiteral("dbo.fun_fee_depositorybalance"), QStringLiteral("676-678, 748, 752")},
     {QStringLiteral("dbo.fun_fee_sumrequestprice"), QStringLiteral("672, 676-678")},
@@ -107,6 +109,7 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_leavedaysbought"), QStringLiteral("leave days, no amount")},
     {QStringLiteral("dbo.fun_fee_insuranceworkend"), QStringLiteral("712, 741, 742; a date, no amount")},
     {QStringLiteral("dbo.fun_fee_monthinfodue"), QStringLiteral("690, 13931, 13932; the month's dues")},
+    {QStringLiteral("dbo.fun_fee_monthdaysworked"), QStringLiteral("days worked, no amount")},
     {QStringLiteral("dbo.fun_loan_requestsuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_behoofuses"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_detachrefusal"), QStringLiteral("whether used")},
@@ -287,6 +290,22 @@ private Q_SLOTS:
                  QStringLiteral("40000000"));
         QCOMPARE(fAs(WorkClerk, print.arg(QStringLiteral("false"), QStringLiteral("1"))),
                  QStringLiteral("0"));
+    }
+
+    // The decree print counts the service length of the work records' days for a decree clerk, who reads
+    // none of their items.
+    void decreeServiceLength()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode)"
+            " VALUES (1, '101', 1403, 6, 1);"
+            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+            " VALUES (1, '101', 1403, 6, 'P100', 12);")));
+        const QString memos =
+            QStringLiteral("SELECT dbo.Fun_Fee_PrintFiatMemos(1, '101', 1, '1403/07/01', 1403) ->> 'YearsD'");
+        QCOMPARE(fAs(DecreeClerk, memos), QStringLiteral("12"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthInfoItems WHERE Month = 6;"
+                                    " DELETE FROM Tbl_Fee_MonthInfo WHERE Month = 6")));
     }
 
     // The work record reads the month's dues of the person's loans, not the loans; nobody else reads them,
