@@ -16,6 +16,15 @@ QString fFiatListMaster(bool draft)
     return draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
 }
 
+// The decree f's total as the caller may read it: the sum of its item amounts (the stored SumFiats is not
+// granted to users; the items are held to the decree rights).
+QString fFiatTotal(bool draft)
+{
+    return QStringLiteral("coalesce((SELECT sum(i.Amount) FROM %1 i WHERE i.Company = f.Company AND"
+                          " i.PersonelCode = f.PersonelCode AND i.FiatCode = f.FiatCode), 0) AS SumFiats")
+        .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems"));
+}
+
 // A text array literal of personnel codes (digits only), bound as one value.
 QString fCodesArray(const QStringList &codes)
 {
@@ -54,14 +63,14 @@ void pSetFeeFiats(DataSet &list, bool draft, const QString &person, FiatShow sho
     list.setSql(
         QStringLiteral(
             "SELECT f.PersonelCode, f.FiatCode, f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate,"
-            " f.UserName, u.Name AS UnitName, s.Name AS PostName, f.SumFiats FROM %1 f"
+            " f.UserName, u.Name AS UnitName, s.Name AS PostName, %2 FROM %1 f"
             " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
             " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
             " WHERE f.Company = ? AND f.PersonelCode = ?"
             " AND (? = 0 OR (? = 1 AND f.ExecuteDate BETWEEN ? AND ?) OR (? = 2 AND f.ExportDate ="
             "   (SELECT max(x.ExportDate) FROM %1 x WHERE x.Company = f.Company AND x.PersonelCode ="
             "    f.PersonelCode))) ORDER BY f.FiatCode")
-            .arg(fFiatListMaster(draft)),
+            .arg(fFiatListMaster(draft), fFiatTotal(draft)),
         {Session.CompanyCode, person, index, index, Session.FiscalYearStart, Session.FiscalYearEnd, index});
 }
 
@@ -223,7 +232,7 @@ void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames
         QStringLiteral(
             "SELECT f.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, f.FiatCode,"
             " f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate, f.UserName, e.EmployeeName,"
-            " u.Name AS UnitName, s.Name AS PostName%1, f.SumFiats FROM Tbl_Fee_FiatMaster f"
+            " u.Name AS UnitName, s.Name AS PostName%1, %2 FROM Tbl_Fee_FiatMaster f"
             " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
             " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
             " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode ="
@@ -232,7 +241,8 @@ void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames
             " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
             " WHERE f.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1)"
             " ORDER BY f.PersonelCode, f.FiatCode")
-            .arg(picks.isEmpty() ? QString() : QStringLiteral(", ") + picks.join(QStringLiteral(", "))),
+            .arg(picks.isEmpty() ? QString() : QStringLiteral(", ") + picks.join(QStringLiteral(", ")),
+                 fFiatTotal(false)),
         {Session.CompanyCode, filter, filter});
     table.open();
 }

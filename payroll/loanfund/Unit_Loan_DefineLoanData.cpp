@@ -96,8 +96,7 @@ bool fLoanKindCodeTaken(const QString &code, int id)
 bool fLoanKindInUse(int kind)
 {
     return fLoanAnyRow(
-        {QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_Loan = ?"),
-         {Session.CompanyCode, kind}});
+        {QStringLiteral("SELECT 1 WHERE dbo.Fun_Loan_RequestsUse(?, ?, NULL)"), {Session.CompanyCode, kind}});
 }
 
 bool fLoanDepositoryTitleTaken(const QString &title, int id)
@@ -111,9 +110,8 @@ bool fLoanDepositoryTitleTaken(const QString &title, int id)
 
 bool fLoanDepositoryInUse(int depository)
 {
-    return fLoanAnyRow(
-        {QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_DepositoryCash = ?"),
-         {Session.CompanyCode, depository}});
+    return fLoanAnyRow({QStringLiteral("SELECT 1 WHERE dbo.Fun_Loan_RequestsUse(?, NULL, ?)"),
+                        {Session.CompanyCode, depository}});
 }
 
 bool fLoanIsSolarDate(const QString &text)

@@ -11,8 +11,9 @@
 // the totals a record keeps from before it (Prior… on Tbl_Fee_MonthInfo), the payslip's CodeArmInsurance and
 // Massage, and the tables the work record reads, which the loan, insurance and bonus patches after it extend:
 // Tbl_Fee_RequestLoan, Tbl_Fee_Debit, Tbl_Fee_RequestComIns, Tbl_Fee_PaymentComIns, Tbl_Fee_BuyTide. Users
-// read them and write none: the work record's functions write them under their own rights checks
-// (dbo.SP_Fee_SwitchMonthInfoRules lets their writes pass the tables' catalogue rights).
+// write none of them (the loans and instalments only the loan windows' rights read; the work record takes a
+// month's dues through dbo.Fun_Fee_MonthInfoDue): the work record's functions write them under their own
+// rights checks (dbo.SP_Fee_SwitchMonthInfoRules lets their writes pass the tables' catalogue rights).
 //
 // A record changes only while no payslip of the person's month exists (issued, calculated or posted), and a
 // delete only while no bonus, service-year or leave reserve of the month does (dbo.Fun_Fee_MonthInfoClosed);

@@ -66,6 +66,19 @@ QString fAsSuperuser(const QString &sql)
     return q.next() ? q.value(0).toString() : QString();
 }
 
+bool fAsSuperuserHere(const QString &sql)
+{
+    const QString name = QStringLiteral("Superuser");
+    if (!QSqlDatabase::contains(name)) {
+        ConnectionTarget here = fInstallationTarget();
+        here.UserName = QStringLiteral("postgres");
+        if (!fOpenConnection(name, here).isEmpty()) return false;
+    }
+    const PgResult result = fExecText(QSqlDatabase::database(name, false), sql);
+    if (!result.ok()) qWarning("%s", qPrintable(result.error()));
+    return result.ok();
+}
+
 QString fRunSuperuserSteps(const QString &database)
 {
     const QString error = fRunSuperuserStep(database, QStringLiteral("roles"));

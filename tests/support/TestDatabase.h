@@ -32,6 +32,10 @@ QString fName();
 // Runs a statement as the test server's superuser, on its maintenance database, for what no installation
 // role may do (server settings, its log). Returns the first value, or the error text in angle brackets.
 QString fAsSuperuser(const QString &sql);
+// Runs sql on the test database as the test server's superuser, which alone may pass over keys and triggers
+// (session_replication_role), on one connection kept open (a transaction may span calls). False, with a
+// warning, on an error.
+bool fAsSuperuserHere(const QString &sql);
 // A superuser step (the files of database/superuser/<step>, "roles" or "calc") on a database the test made
 // itself (the template has them already), as the server's superuser. Returns the error text, empty on
 // success.

@@ -1,13 +1,18 @@
 -- Why an item may not be detached from an employment type and insurance, empty when it may: a formula of
 -- another item of the company, a decree or a payslip of the pair uses it. An item deleted with its
--- settings passes (its own rule has let it go).
+-- settings passes (its own rule has let it go). A definer: the window asks it of decrees and payslips its
+-- user may not read (the session's company only, but for the rules' triggers, which judge a row being
+-- written), and learns only the refusal.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_DetachRefusal(p_company integer, p_code integer, p_employee integer,
                                                      p_insurance integer)
-RETURNS text LANGUAGE plpgsql STABLE AS $$
+RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_name text;
     v_message text;
 BEGIN
+    IF NOT (Main.Fun_IsInstallationRole() OR p_company = Main.Fun_SessionCompany() OR pg_trigger_depth() > 0) THEN
+        RAISE EXCEPTION 'permission denied: another company''s items' USING ERRCODE = 'insufficient_privilege';
+    END IF;
     SELECT m.FarsiBehoof INTO v_name FROM Tbl_Fee_BehoofMaster m WHERE m.Company = p_company AND m.BehoofCode = p_code;
     IF v_name IS NULL THEN
         RETURN NULL;
@@ -38,6 +43,8 @@ BEGIN
     END IF;
     RETURN v_message;
 END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Fee_DetachRefusal(integer, integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_DetachRefusal(integer, integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_DetachRefusal IS
     'Why a salary item may not be detached from an employment type and insurance. Read by dbo.Trg_Fee_BehoofDetail_Rules and the items-per-insurance window.';

@@ -1,9 +1,11 @@
 -- What a person owes in a month through the work record: per loan kind the sum of the instalments due or
 -- settled through it (L<code>), per complementary-insurance kind the employee and employer shares of the
--- first premium row (C<code>); instalments settled by hand (status 2) are not counted.
+-- first premium row (C<code>); instalments settled by hand (status 2) are not counted. A definer, so that
+-- the work record's rights (690 and its saves) read the month's dues and not the loans they come from
+-- (Tbl_Fee_RequestLoan and Tbl_Fee_Debit are held to the loan windows' rights); the session's company only.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_MonthInfoDue(p_company integer, p_person varchar, p_year integer,
                                                    p_month integer)
-RETURNS jsonb LANGUAGE sql STABLE SET search_path = dbo, pg_temp AS $$
+RETURNS jsonb LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     SELECT coalesce(jsonb_object_agg(n, v), '{}'::jsonb)
       FROM (SELECT 'L' || r.CodeLoan AS n, sum(d.DebitPrice) AS v
               FROM Tbl_Fee_RequestLoan r
@@ -20,6 +22,8 @@ RETURNS jsonb LANGUAGE sql STABLE SET search_path = dbo, pg_temp AS $$
              WHERE r.Company = p_company AND r.PersonelCode = p_person AND p.Status IN (0, 1)
                AND p.Year = p_year AND p.Month = p_month
              ORDER BY r.CodeComIns, p.RequestNO)) x
+     WHERE (p_company = Main.Fun_SessionCompany() OR Main.Fun_IsInstallationRole())
+       AND Main.Fun_RequireAnyRight('{690, 13931, 13932}', false)
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_MonthInfoDue(integer, varchar, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_MonthInfoDue(integer, varchar, integer, integer) TO tarvanel_user;

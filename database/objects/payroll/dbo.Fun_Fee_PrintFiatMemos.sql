@@ -6,22 +6,18 @@
 -- blank after it), both from the person's form record in force at the date; and the shift-work days
 -- Saturday to Thursday: the employment type's daily working time (its work calendar of the date's year,
 -- "hh:mm") on each weekday its software calendar holds a working day of in the date's month, nothing on the
--- other weekdays nor without a calendar. Read as the caller.
+-- other weekdays nor without a calendar. Read as the caller, the days worked through
+-- dbo.Fun_Fee_MonthDaysWorked.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PrintFiatMemos(p_company integer, p_person varchar, p_employee integer,
                                                       p_date varchar, p_year integer)
 RETURNS jsonb LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     WITH worked AS (
         SELECT coalesce(count(*) FILTER (WHERE w.Days = c.MonthDays), 0) AS FullMonths,
                coalesce(sum(w.Days) FILTER (WHERE w.Days IS DISTINCT FROM c.MonthDays), 0) AS OtherDays
-          FROM Tbl_Fee_MonthInfo i
-          JOIN Tbl_Fee_DefineWorkCalendar k ON k.Company = i.Company AND k.EmployeeCode = p_employee
-                                          AND k.Year = i.Year
-          CROSS JOIN LATERAL (SELECT (to_jsonb(k) ->> ('day' || i.Month))::integer AS MonthDays) c
-          CROSS JOIN LATERAL (
-              SELECT trunc(coalesce(sum(x.Amount), 0))::integer AS Days FROM Tbl_Fee_MonthInfoItems x
-               WHERE x.Company = i.Company AND x.PersonelCode = i.PersonelCode AND x.Year = i.Year
-                 AND x.Month = i.Month AND x.ItemName IN ('P100', 'P104')) w
-         WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year),
+          FROM dbo.Fun_Fee_MonthDaysWorked(p_company, p_person, p_year) w
+          JOIN Tbl_Fee_DefineWorkCalendar k ON k.Company = p_company AND k.EmployeeCode = p_employee
+                                          AND k.Year = p_year
+          CROSS JOIN LATERAL (SELECT (to_jsonb(k) ->> ('day' || w.Month))::integer AS MonthDays) c),
     total AS (
         SELECT coalesce(p.YearsY, 0) AS Years,
                coalesce(p.YearsM, 0) + w.FullMonths + (coalesce(p.YearsD, 0) + w.OtherDays) / 30 AS Months,

@@ -1,6 +1,7 @@
 -- The rows of decree prints: for each decree or draft given ([{personelcode, fiatcode}]) its header, the
 -- print's personnel-file values (Fun_Fee_PrintFiatPerson) and one row per stored item amount, in the order
--- given, then by item. Read as the caller.
+-- given, then by item. Read as the caller: the total is the sum of the item amounts the caller may read
+-- (the stored SumFiats is not granted to users).
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PrintFiatRows(p_company integer, p_draft boolean, p_fiats jsonb)
 RETURNS TABLE (PersonelCode varchar, PersonelName text, NationalCode varchar, FiatCode integer,
                ExportDate varchar, ExecuteDate varchar, ExpDate varchar, EmployeeName varchar,
@@ -15,12 +16,16 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
       FROM ROWS FROM (jsonb_to_recordset(coalesce(p_fiats, '[]')) AS (personelcode varchar, fiatcode integer))
            WITH ORDINALITY AS g(personelcode, fiatcode, n)
       JOIN (SELECT x.Company, x.PersonelCode, x.FiatCode, x.ExportDate, x.ExecuteDate, x.EXPDate, x.EmployeeCode,
-                   x.CodeInsurance, x.UnitCode, x.PostCode, x.FiatName, x.Description, x.SumFiats, x.SumNones,
-                   x.PoorPlacePercent, false AS Draft
+                   x.CodeInsurance, x.UnitCode, x.PostCode, x.FiatName, x.Description,
+                   coalesce((SELECT sum(y.Amount) FROM Tbl_Fee_FiatItems y WHERE y.Company = x.Company
+                              AND y.PersonelCode = x.PersonelCode AND y.FiatCode = x.FiatCode), 0) AS SumFiats,
+                   x.SumNones, x.PoorPlacePercent, false AS Draft
               FROM Tbl_Fee_FiatMaster x WHERE x.Company = p_company AND NOT p_draft
             UNION ALL
             SELECT x.Company, x.PersonelCode, x.FiatCode, x.ExportDate, x.ExecuteDate, x.EXPDate, x.EmployeeCode,
-                   x.CodeInsurance, x.UnitCode, x.PostCode, x.FiatName, x.Description, x.SumFiats, x.SumNones,
+                   x.CodeInsurance, x.UnitCode, x.PostCode, x.FiatName, x.Description,
+                   coalesce((SELECT sum(y.Amount) FROM Tbl_Fee_TempFiatItems y WHERE y.Company = x.Company
+                              AND y.PersonelCode = x.PersonelCode AND y.FiatCode = x.FiatCode), 0), x.SumNones,
                    x.PoorPlacePercent, true
               FROM Tbl_Fee_TempFiatMaster x WHERE x.Company = p_company AND p_draft) f
         ON f.PersonelCode = g.personelcode AND f.FiatCode = g.fiatcode

@@ -67,7 +67,7 @@ BEGIN
                'BirthPlaceName', min(v.BirthPlaceName), 'Countery', min(v.Countery),
                'IndexEmployee', min(e.IndexEmployee), 'TypeEmployee', min(e.TypeEmployee),
                'IndexCategory', min(fm.IndexCategory), 'Organization', min(o.Name),
-               'TypeInsurance', min(ins.TypeInsurance), 'InsuranceNumber', min(to_jsonb(fm) ->> 'insurancenumber'),
+               'TypeInsurance', min(ins.TypeInsurance), 'InsuranceNumber', min(fm.InsuranceNumber),
                'IndexGaduate', min(to_jsonb(v) ->> 'indexgaduate'), 'Gaduate', min(to_jsonb(v) ->> 'gaduate'),
                'EmployeeName', min(e.EmployeeName),
                'IndexExemption', min((SELECT c.cCode FROM form x JOIN Main.Tbl_Codings c ON c.Company = p_company

@@ -1,7 +1,7 @@
 -- A person's attached files (kind 3 of the shared attachments) are added, replaced and removed only by
--- holders of the right to edit persons (665), as the person's pictures are; opening them needs none. A
--- holder of the right to delete persons (666) may remove them too, since deleting a person takes its
--- files with it. The size limit is the table's own.
+-- holders of the right to edit persons (665), as the person's pictures are, and read with the personnel
+-- window (Main.Tbl_AttachmentOwners). A holder of the right to delete persons (666) may remove them too,
+-- since deleting a person takes its files with it. The size limit is the table's own.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_PersonelAttachment_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE

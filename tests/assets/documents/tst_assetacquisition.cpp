@@ -555,6 +555,9 @@ private Q_SLOTS:
             QStringLiteral("SELECT * FROM dbo.SP_Ass_SaveAcquisition('{\"IndexDocument\": 3501}'::jsonb)")));
         QVERIFY(refused(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, 0, 'x', NULL, NULL)")));
         QVERIFY(refused(QStringLiteral("SELECT dbo.Fun_Ass_AssetHeld(2, 1)")));
+        QVERIFY(refused(QStringLiteral("SELECT StylePlaque FROM dbo.Fun_Ass_Settings(2)")));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT LenPlaque FROM dbo.Fun_Ass_Settings(1)")),
+                 QStringLiteral("8"));
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Ass_DefineEdict (Company, RecNo, CodeEdict, NameEdict) VALUES "
                            "(2, 901, '01', 'دیگری')")));

@@ -16,7 +16,7 @@
 using namespace UserRoles;
 
 namespace {
-constexpr int Accountant = 3; // company 1: the exports' right
+constexpr int Accountant = 3; // company 1: the exports' right and the vouchers' attachments
 constexpr int Reader = 5;     // company 1: no right
 } // namespace
 
@@ -34,7 +34,7 @@ private Q_SLOTS:
         ScriptedResponder::start();
         TestDatabase::pCreate();
         QVERIFY(fRun(GroupReviewFixture::Fixture));
-        pAddUser(Accountant, QStringLiteral("حسابدار"), GroupLedgerFixture::Password, {30});
+        pAddUser(Accountant, QStringLiteral("حسابدار"), GroupLedgerFixture::Password, {30, 11018});
         pAddUser(Reader, QStringLiteral("بیننده"), GroupLedgerFixture::Password, {});
         QVERIFY(GroupReviewFixture::fYear(Accountant));
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
@@ -129,6 +129,16 @@ private Q_SLOTS:
         QVERIFY(again.fLineRecNo(1) != 0);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Acc.Tbl_AttachFileDocument")),
                  QStringLiteral("0"));
+        // A user without the vouchers' rights neither sees the member voucher's file nor adds one.
+        GroupLedgerFixture::pAs(Reader);
+        QCOMPARE(fConnectAs(1, Reader, GroupLedgerFixture::Password, Connection::AttachLog), QString());
+        TForm_Main_AttachFile denied;
+        denied.pManagerForm(QStringLiteral("Acc"), QStringLiteral("Tbl_Arm_AttachFileDocument"),
+                            QStringLiteral("RefDocument"), 1, 2);
+        QCOMPARE(denied.fLineRecNo(1), 0);
+        QVERIFY(!denied.pStoreFile(1, path));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Acc.Tbl_Arm_AttachFileDocument")),
+                 QStringLiteral("1"));
     }
 };
 

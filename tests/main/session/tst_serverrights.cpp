@@ -20,6 +20,16 @@ const QString NoRight = QStringLiteral("NoRight");   // a user of company 1 with
 const QString Holder = QStringLiteral("Holder");     // a user of company 1 with every right
 const QString Stranger = QStringLiteral("Stranger"); // a user of company 2 with every right
 
+const QString Storekeeper = QStringLiteral("Storekeeper"); // company 1: the warehouse settings only
+const QString WorkClerk = QStringLiteral("WorkClerk");     // company 1: the monthly work record only
+const QString Documents = QStringLiteral("Documents");     // company 1: the windows that show the files
+// The rights of the windows that show and change attached files: vouchers' (11018), budget vouchers' (7098,
+// 7114), contracts' lines (3190, 3192), treasury documents (their kind's new right, 226), warehouse receipts
+// (1054, 1056), service purchases (2101, 2103), purchase orders (1349, 1351), items (1031, 1281) and persons
+// (663, 665).
+const QList<int> DocumentRights{11018, 7098, 7114, 3190, 3192, 226,  1054, 1056,
+                                2101,  2103, 1349, 1351, 1031, 1281, 663,  665};
+
 // What a statement did under a connection: refused, or the number of rows it read or changed. Each runs
 // in a transaction that is rolled back, so every case finds the same rows.
 struct Outcome
@@ -67,6 +77,7 @@ private Q_SLOTS:
         QList<int> rights;
         for (const QString &right : every.split(u','))
             rights << right.toInt();
+        rights << 11018; // the voucher window's attachments
         pAddUser(5, QStringLiteral("بی حق"), Password);
         pAddUser(6, QStringLiteral("دارنده"), Password, rights);
         pAddUser(7, QStringLiteral("دیگری"), Password, rights, 2);
@@ -75,6 +86,9 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'a'), (2, 'b') "
             "ON CONFLICT DO NOTHING; "
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate) VALUES (1, 7, '1403/01/01', 1, 1, '1403/01/02'), (2, 7, '1403/01/01', 1, 1, "
+            "'1403/01/02'); "
             "INSERT INTO Acc.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
             "FileStock) "
             "VALUES (1, 1, 7, 'pdf', 'a', '\\x00'), (1, 2, 7, 'pdf', 'b', '\\x00'); "
@@ -105,10 +119,16 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, 5, Password, NoRight), QString());
         QCOMPARE(fConnectAs(1, 6, Password, Holder), QString());
         QCOMPARE(fConnectAs(2, 7, Password, Stranger), QString());
+        pAddUser(8, QStringLiteral("انباردار"), Password, {1240});
+        pAddUser(9, QStringLiteral("کارکرد"), Password, {690});
+        pAddUser(10, QStringLiteral("اسناد"), Password, DocumentRights);
+        QCOMPARE(fConnectAs(1, 8, Password, Storekeeper), QString());
+        QCOMPARE(fConnectAs(1, 9, Password, WorkClerk), QString());
+        QCOMPARE(fConnectAs(1, 10, Password, Documents), QString());
     }
     void cleanupTestCase()
     {
-        for (const QString &connection : {NoRight, Holder, Stranger})
+        for (const QString &connection : {NoRight, Holder, Stranger, Storekeeper, WorkClerk, Documents})
             pRemoveConnection(connection);
         pDropRoles();
         TestDatabase::pDrop();
@@ -203,6 +223,140 @@ private Q_SLOTS:
             QVERIFY2(stranger.refused || stranger.rows == 0, "reached another company's rows");
         else
             QVERIFY2(!stranger.refused, qPrintable(stranger.error)); // shared by every company
+    }
+
+    void attachmentOwners_data()
+    {
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("tag"); // -1: a table without one
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("values"); // the owner's columns beside company and key, as JSON
+        QTest::newRow("voucher") << "Acc.Tbl_AttachFileDocument"
+                                 << "RefDocument" << -1 << "dbo.Tbl_Acc_HeadDocumentAccounting"
+                                 << "{}";
+        QTest::newRow("budget voucher") << "dbo.Tbl_Bud_AttachFileDocument"
+                                        << "RefDocument" << -1 << "dbo.Tbl_Bud_HeadDocumentAccounting"
+                                        << "{\"issuantid\": 10}";
+        QTest::newRow("sale contract")
+            << "Sal.Tbl_AttachFileTreaty"
+            << "RefTreaty" << -1 << "Sal.Tbl_DetailTreaty"
+            << "{\"indexkind\": 1, \"isactive\": 1, \"documentdate\": \"1403/01/01\", \"startdate\":"
+               " \"1403/01/01\", \"enddate\": \"1403/12/29\"}";
+        QTest::newRow("purchase contract") << "dbo.Tbl_Buy_AttachFileTreaty"
+                                           << "RefTreaty" << -1 << "dbo.Tbl_Buy_DetailTreaty"
+                                           << "{}";
+        QTest::newRow("treasury document") << "Exr.Tbl_AttachFileDocument"
+                                           << "RefDocument" << -1 << "dbo.Tbl_Exr_HeadDocument"
+                                           << "{\"indexdocument\": 200}";
+        QTest::newRow("warehouse receipt") << "Clr.Tbl_AttachFileDocument"
+                                           << "RefDocument" << 1001 << "dbo.Tbl_Clr_HeadDocument"
+                                           << "{\"indexdocument\": 1001}";
+        QTest::newRow("service purchase")
+            << "Clr.Tbl_AttachFileDocument"
+            << "RefDocument" << 1013 << "dbo.Tbl_Buy_HeadDocument"
+            << "{\"indexdocument\": 1013, \"issuantid\": 10, \"documentdate\": \"1403/01/01\"}";
+        QTest::newRow("purchase order") << "Clr.Tbl_AttachFileDocument"
+                                        << "RefDocument" << 1166 << "Clr.Tbl_HeadOrderBuy"
+                                        << "{\"indexdocument\": 1166}";
+        QTest::newRow("item") << "Clr.Tbl_AttachFileDocument"
+                              << "RefDocument" << 2 << "dbo.Tbl_Clr_DefineObject"
+                              << "{}";
+        QTest::newRow("person") << "Clr.Tbl_AttachFileDocument"
+                                << "RefDocument" << 3 << "dbo.Tbl_Fee_DefinePersonel"
+                                << "{\"personelcode\": \"000007\"}";
+    }
+
+    // A record's files follow the record's windows: a warehouse-only user and a work-record clerk read
+    // none of them, change none and add none; a user of the windows that show them does all three.
+    void attachmentOwners()
+    {
+        QFETCH(QString, files);
+        QFETCH(QString, key);
+        QFETCH(int, tag);
+        QFETCH(QString, owner);
+        QFETCH(QString, values);
+        // The owner row, key 7 of company 1, past its own rules: only its visibility counts here.
+        QVERIFY(TestDatabase::fAsSuperuserHere(
+            QStringLiteral(
+                "DO $$ DECLARE v_cols text; v_vals text; BEGIN"
+                " PERFORM set_config('session_replication_role', 'replica', true);"
+                " SELECT string_agg(quote_ident(a.attname), ', '), string_agg(format('%L::%s',"
+                "  coalesce(%2::jsonb ->> a.attname, CASE WHEN a.attname = 'company' THEN '1'"
+                "  WHEN y.typcategory IN ('N', 'S') THEN '7' WHEN y.typcategory = 'B' THEN 'false' END),"
+                "  format_type(a.atttypid, a.atttypmod)), ', ') INTO v_cols, v_vals"
+                "  FROM pg_attribute a JOIN pg_type y ON y.oid = a.atttypid"
+                " WHERE a.attrelid = '%1'::regclass AND a.attnum > 0 AND NOT a.attisdropped"
+                "   AND (a.attname IN ('company', 'recno') OR %2::jsonb ? a.attname"
+                "        OR (a.attnotnull AND NOT a.atthasdef AND a.attidentity = '' AND a.attgenerated = "
+                "''));"
+                " EXECUTE format('INSERT INTO %1 (%s) VALUES (%s)', v_cols, v_vals);"
+                " EXCEPTION WHEN unique_violation THEN NULL;"
+                " END $$")
+                .arg(owner, fQuoted(values))));
+        const QString tagColumn = tag < 0 ? QString() : QStringLiteral(", Tag");
+        const QString tagValue = tag < 0 ? QString() : QStringLiteral(", %1").arg(tag);
+        const auto file = [&](int recNo) {
+            return QStringLiteral("INSERT INTO %1 (RecNo, Company, %2, Suffix, FileName, FileStock%3)"
+                                  " VALUES (%4, 1, 7, 'pdf', 'f', '\\x00'%5)")
+                .arg(files, key, tagColumn)
+                .arg(recNo)
+                .arg(tagValue);
+        };
+        QVERIFY(fRun(file(900)));
+        const QString read = QStringLiteral("SELECT 1 FROM %1 WHERE RecNo = 900").arg(files);
+        const QString change = QStringLiteral("UPDATE %1 SET FileName = 'g' WHERE RecNo = 900").arg(files);
+        const QString remove = QStringLiteral("DELETE FROM %1 WHERE RecNo = 900").arg(files);
+        for (const QString &user : {Storekeeper, WorkClerk}) {
+            QCOMPARE(fRunAs(user, read).rows, 0);
+            for (const QString &sql : {change, remove}) {
+                const Outcome none = fRunAs(user, sql);
+                QVERIFY2(none.refused || none.rows == 0, qPrintable(user + u' ' + sql));
+            }
+            QVERIFY2(fRunAs(user, file(901)).refused, qPrintable(user));
+        }
+        for (const QString &sql : {read, change, remove, file(901)}) {
+            const Outcome done = fRunAs(Documents, sql);
+            QVERIFY2(!done.refused && done.rows == 1, qPrintable(sql + u' ' + done.error));
+        }
+        QVERIFY(fRun(QStringLiteral("DELETE FROM %1 WHERE RecNo = 900").arg(files)));
+    }
+
+    void backupList_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("listed"); // empty: refused
+        QTest::newRow("own row, forged date") << "(1, 6, '1300/01/01', '2000-01-01', 5)"
+                                              << "1:6:true:true:5";
+        QTest::newRow("company and user left out") << "(NULL, NULL, NULL, NULL, 7)"
+                                                   << "1:6:true:true:7";
+        QTest::newRow("another user") << "(1, 5, NULL, NULL, 5)"
+                                      << "";
+        QTest::newRow("another company") << "(2, 7, NULL, NULL, 5)"
+                                         << "";
+        QTest::newRow("a negative size") << "(1, 6, NULL, NULL, -1)"
+                                         << "";
+    }
+
+    // A user with the backup right lists a backup of his own only, dated by the server.
+    void backupList()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, listed);
+        QSqlDatabase db = QSqlDatabase::database(Holder, false);
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        const bool done = q.exec(
+            QStringLiteral(
+                "INSERT INTO Tbl_Main_UserBackUp (Company, UserID, FarsiDate, CreateDate, Size, FileName)"
+                " SELECT c::integer, u::integer, d::varchar, t::timestamp, n::bigint, 'x' FROM (VALUES %1)"
+                " AS v(c, u, d, t, n) RETURNING Company || ':' || UserID || ':' ||"
+                " (FarsiDate = dbo.Fun_Main_MiladiToShamsi(current_date)) || ':' ||"
+                " (CreateDate > localtimestamp - interval '1 hour') || ':' || Size")
+                .arg(values));
+        const QString row = done && q.next() ? q.value(0).toString() : QString();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(row, listed);
     }
 
     // A settings row cannot be taken into another company: the row's present company is checked too.

@@ -20,6 +20,11 @@ constexpr int Payer = 4;   // the payslip window only
 constexpr int Nobody = 5;  // no right at all
 constexpr int Calculator =
     6; // the payslips' calculation, which sets their way of payment, and the fund report
+constexpr int Storekeeper = 7; // warehouse documents only
+constexpr int WorkClerk = 8;   // the monthly work record only
+constexpr int DecreeClerk = 9; // the decree windows only
+constexpr int LoanClerk = 10;  // the payroll's loan requests only
+constexpr int FundClerk = 11;  // the loan fund's requests and bank statements only
 
 // Person 101's payslip of 1403/07 on decree 1, its item P5 and fund share DE1, a bonus row, a leave reserve
 // row of 4 days and the decree's P5.
@@ -35,7 +40,30 @@ const char *PaySeed =
     " ContainTax, PriceTax, Pay, Exemption, CentTax, TaxTable, AdvertNo, PayType)"
     " VALUES (1, '101', 1403, 7, 2, 0, 9000000, 0, 0, 9000000, 0, 0, 0, 0, 0);"
     "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-    " VALUES (1, '101', 1, 'P5', 40000000);";
+    " VALUES (1, '101', 1, 'P5', 40000000);"
+    "INSERT INTO Tbl_Fee_TempFiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+    " VALUES (1, '101', 2, 'P5', 41000000);"
+    "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+    " VALUES (1, '101', 1403, 7, 'P109', 700000);";
+
+// A loan fund request of loan kind 1 with one instalment, and a bank statement row, written past the
+// references to members and kinds this fixture has not got.
+const char *FundSeed =
+    "BEGIN; SET LOCAL session_replication_role = replica;"
+    "INSERT INTO dbo.Tbl_Loan_RequestLoan (Id, Company, RequestNo, RecNoPersona, Id_GroupLoan, Id_Loan, "
+    "Id_TreatyLoan,"
+    " RequestDate, RequestAmount) VALUES (1, 1, 1, 1, 1, 1, 1, '1403/01/10', 90000000);"
+    "INSERT INTO dbo.Tbl_Loan_PaymentLoan (Company, Id_RequestLoan, Usance_Date, Amount)"
+    " VALUES (1, 1, '1403/02/01', 3000000);"
+    "INSERT INTO dbo.Tbl_Loan_DetailFiles (Company, PersonelCode, Amount_Loan) VALUES (1, '12', 90000000);"
+    "COMMIT;";
+
+// The decree and loan tables held to their windows' rights.
+const QStringList DecreeLoanTables{
+    QStringLiteral("dbo.tbl_fee_fiatitems"),      QStringLiteral("dbo.tbl_fee_tempfiatitems"),
+    QStringLiteral("dbo.tbl_fee_monthinfoitems"), QStringLiteral("dbo.tbl_fee_requestloan"),
+    QStringLiteral("dbo.tbl_fee_debit"),          QStringLiteral("dbo.tbl_loan_requestloan"),
+    QStringLiteral("dbo.tbl_loan_paymentloan"),   QStringLiteral("dbo.tbl_loan_detailfiles")};
 
 // The census: every view and definer reader (not a writer: those check the rights of what they write)
 // over the payroll and loan-fund tables, with the right it asks or why it shows no pay.
@@ -69,8 +97,10 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_lastpayslipmonth"), QStringLiteral("a month, no amount")},
     {QStringLiteral("dbo.fun_fee_monthpostingrefusal"), QStringLiteral("whether a month may be posted")},
     {QStringLiteral("dbo.fun_fee_payslipsexist"), QStringLiteral("whether payslips exist, no amount")},
-    {QStringLiteral("dbo.fun_fee_monthinfoclosed"), QStringLiteral("whether a payslip or reserve closes a month, no amount")},
-    {QStringLiteral("dbo.fun_fee_openingyearspaid"), QStringLiteral("whether service years were paid out, no amount")},
+    {QStringLiteral("dbo.fun_fee_monthinfoclosed"),
+     QStringLiteral("whether a payslip or reserve closes a month, no amount")},
+    {QStringLiteral("dbo.fun_fee_openingyearspaid"),
+     QStringLiteral("whether service years were paid out, no amount")},
     {QStringLiteral("dbo.fun_fee_webpassword"), QStringLiteral("689")},
     {QStringLiteral("dbo.fun_fee_depositorybalance"), QStringLiteral("676-678, 748, 752")},
     {QStringLiteral("dbo.fun_fee_sumrequestprice"), QStringLiteral("672, 676-678")},
@@ -78,6 +108,11 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_taxleavers"), QStringLiteral("712, 741, 742; no amount")},
     {QStringLiteral("dbo.fun_fee_leavedaysbought"), QStringLiteral("leave days, no amount")},
     {QStringLiteral("dbo.fun_fee_insuranceworkend"), QStringLiteral("712, 741, 742; a date, no amount")},
+    {QStringLiteral("dbo.fun_fee_monthinfodue"), QStringLiteral("690, 13931, 13932; the month's dues")},
+    {QStringLiteral("dbo.fun_fee_monthdaysworked"), QStringLiteral("days worked, no amount")},
+    {QStringLiteral("dbo.fun_loan_requestsuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_fee_behoofuses"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_fee_detachrefusal"), QStringLiteral("whether used")},
 };
 
 QStringList fColumn(const QString &sql)
@@ -113,6 +148,12 @@ private Q_SLOTS:
         pAddUser(Payer, QStringLiteral("حقوق"), Password, {697, 698});
         pAddUser(Nobody, QStringLiteral("بی حق"), Password, {});
         pAddUser(Calculator, QStringLiteral("محاسبه"), Password, {699, 752});
+        pAddUser(Storekeeper, QStringLiteral("انباردار"), Password, {1054, 1240});
+        pAddUser(WorkClerk, QStringLiteral("کارکرد"), Password, {690, 13931, 13932});
+        pAddUser(DecreeClerk, QStringLiteral("احکام"), Password, {667, 668, 669});
+        pAddUser(LoanClerk, QStringLiteral("وام"), Password, {676, 677, 678});
+        pAddUser(FundClerk, QStringLiteral("صندوق"), Password, {1012, 14020, 1014, 14070});
+        QVERIFY(TestDatabase::fAsSuperuserHere(QString::fromUtf8(FundSeed)));
     }
 
     void cleanupTestCase()
@@ -149,9 +190,14 @@ private Q_SLOTS:
         QCOMPARE(fAs(Payer, sql), payer);
     }
 
-    // Every held table is company-bound and its policy asks its rights.
+    // Every held table is company-bound and its policy asks its rights; the decree and loan tables are
+    // among them.
     void catalogue()
     {
+        const QStringList all =
+            fColumn(QStringLiteral("SELECT SchemaName || '.' || TableName FROM Main.Tbl_ReadRights"));
+        for (const QString &table : DecreeLoanTables)
+            QVERIFY2(all.contains(table), qPrintable(table));
         const QStringList held = fColumn(
             QStringLiteral("SELECT r.SchemaName || '.' || r.TableName FROM Main.Tbl_ReadRights r"
                            " WHERE NOT EXISTS (SELECT 1 FROM pg_policies p WHERE p.schemaname = r.SchemaName"
@@ -159,6 +205,128 @@ private Q_SLOTS:
                            "= 'RESTRICTIVE')"));
         QCOMPARE(held.join(u' '), QString());
         QVERIFY(fColumn(QStringLiteral("SELECT count(*) FROM Main.Tbl_ReadRights")).value(0).toInt() >= 14);
+    }
+
+    void decreeLoanTables_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QList<int>>("readers");
+        using Readers = QList<int>;
+        // clang-format off
+        QTest::newRow("decree items") << "SELECT count(*) FROM Tbl_Fee_FiatItems" << "1" << Readers{DecreeClerk};
+        QTest::newRow("draft items") << "SELECT count(*) FROM Tbl_Fee_TempFiatItems" << "1" << Readers{DecreeClerk};
+        QTest::newRow("work record items") << "SELECT count(*) FROM Tbl_Fee_MonthInfoItems" << "1" << Readers{WorkClerk};
+        QTest::newRow("loan requests") << "SELECT count(*) FROM Tbl_Fee_RequestLoan" << "2" << Readers{LoanClerk};
+        QTest::newRow("instalments") << "SELECT count(*) FROM Tbl_Fee_Debit" << "4" << Readers{LoanClerk};
+        QTest::newRow("fund requests") << "SELECT count(*) FROM Tbl_Loan_RequestLoan" << "1" << Readers{FundClerk};
+        QTest::newRow("fund instalments") << "SELECT count(*) FROM Tbl_Loan_PaymentLoan" << "1" << Readers{FundClerk};
+        QTest::newRow("bank statement rows") << "SELECT count(*) FROM Tbl_Loan_DetailFiles" << "1" << Readers{FundClerk};
+        QTest::newRow("the decrees themselves") << "SELECT count(*) FROM Tbl_Fee_FiatMaster WHERE Company = 1" << "5"
+                                                << Readers{Storekeeper, WorkClerk, DecreeClerk, LoanClerk, FundClerk, Nobody};
+        // clang-format on
+    }
+
+    // A warehouse user, a work-record clerk and the holders of the other windows read none of a decree or
+    // loan table's rows; the holders of its window's rights read them all.
+    void decreeLoanTables()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, rows);
+        QFETCH(QList<int>, readers);
+        for (int user : {Storekeeper, WorkClerk, DecreeClerk, LoanClerk, FundClerk, Nobody})
+            QCOMPARE(fAs(user, sql) + QStringLiteral(" as ") + QString::number(user),
+                     (readers.contains(user) ? rows : QStringLiteral("0")) + QStringLiteral(" as ") +
+                         QString::number(user));
+    }
+
+    void decreeLoanWrites_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("sql");
+        // clang-format off
+        QTest::newRow("decree items") << "Tbl_Fee_FiatItems" << "UPDATE Tbl_Fee_FiatItems SET Amount = 1";
+        QTest::newRow("decree items, added") << "Tbl_Fee_FiatItems"
+            << "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) VALUES (1, '102', 1, 'P5', 1)";
+        QTest::newRow("work record items") << "Tbl_Fee_MonthInfoItems" << "DELETE FROM Tbl_Fee_MonthInfoItems";
+        QTest::newRow("loan requests") << "Tbl_Fee_RequestLoan" << "UPDATE Tbl_Fee_RequestLoan SET RequestPrice = 1";
+        QTest::newRow("instalments") << "Tbl_Fee_Debit" << "DELETE FROM Tbl_Fee_Debit";
+        QTest::newRow("fund requests") << "Tbl_Loan_RequestLoan" << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 1";
+        QTest::newRow("fund requests, deleted") << "Tbl_Loan_RequestLoan" << "DELETE FROM Tbl_Loan_RequestLoan";
+        QTest::newRow("fund instalments") << "Tbl_Loan_PaymentLoan" << "UPDATE Tbl_Loan_PaymentLoan SET Amount = 1";
+        QTest::newRow("bank statement rows") << "Tbl_Loan_DetailFiles" << "UPDATE Tbl_Loan_DetailFiles SET Amount_Loan = 1";
+        QTest::newRow("bank statement rows, added") << "Tbl_Loan_DetailFiles"
+            << "INSERT INTO Tbl_Loan_DetailFiles (Company, PersonelCode, Amount_Loan) VALUES (1, '13', 1)";
+        // clang-format on
+    }
+
+    // Neither a warehouse user nor a work-record clerk changes a row of them, by any statement.
+    void decreeLoanWrites()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, sql);
+        const QString image =
+            QStringLiteral("SELECT md5(coalesce(string_agg(t::text, ',' ORDER BY t::text), '')) FROM %1 t")
+                .arg(table);
+        const QString before = fColumn(image).value(0);
+        for (int user : {Storekeeper, WorkClerk}) {
+            fAs(user, sql);
+            pRestoreInstallation();
+            QCOMPARE(fColumn(image).value(0), before);
+        }
+    }
+
+    // A decree's stored total is no user's to read, whatever the rights; the decree list and print sum the
+    // items the reader may read.
+    void decreeTotal()
+    {
+        for (int user : {Storekeeper, WorkClerk, DecreeClerk})
+            QVERIFY(fAs(user, QStringLiteral("SELECT SumFiats FROM Tbl_Fee_FiatMaster LIMIT 1"))
+                        .startsWith(u'!'));
+        const QString print = QStringLiteral(
+            "SELECT SumFiats::bigint FROM dbo.Fun_Fee_PrintFiatRows(1, %1, '[{\"personelcode\": \"101\","
+            " \"fiatcode\": %2}]') LIMIT 1");
+        QCOMPARE(fAs(DecreeClerk, print.arg(QStringLiteral("false"), QStringLiteral("1"))),
+                 QStringLiteral("40000000"));
+        QCOMPARE(fAs(WorkClerk, print.arg(QStringLiteral("false"), QStringLiteral("1"))),
+                 QStringLiteral("0"));
+    }
+
+    // The decree print counts the service length of the work records' days for a decree clerk, who reads
+    // none of their items.
+    void decreeServiceLength()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode)"
+            " VALUES (1, '101', 1403, 6, 1);"
+            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+            " VALUES (1, '101', 1403, 6, 'P100', 12);")));
+        const QString memos =
+            QStringLiteral("SELECT dbo.Fun_Fee_PrintFiatMemos(1, '101', 1, '1403/07/01', 1403) ->> 'YearsD'");
+        QCOMPARE(fAs(DecreeClerk, memos), QStringLiteral("12"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthInfoItems WHERE Month = 6;"
+                                    " DELETE FROM Tbl_Fee_MonthInfo WHERE Month = 6")));
+    }
+
+    // The work record reads the month's dues of the person's loans, not the loans; nobody else reads them,
+    // and no other company's.
+    void monthDues()
+    {
+        const QString dues = QStringLiteral("SELECT dbo.Fun_Fee_MonthInfoDue(%1, '101', 1403, 7) ->> 'L3'");
+        QCOMPARE(fAs(WorkClerk, dues.arg(1)), QStringLiteral("1250000.0000"));
+        QCOMPARE(fAs(Storekeeper, dues.arg(1)), Refused);
+        QCOMPARE(fAs(WorkClerk, dues.arg(2)), QString());
+    }
+
+    // The loan kinds' window learns that a kind is lent under without reading the requests.
+    void loanKindInUse()
+    {
+        QCOMPARE(fAs(Storekeeper, QStringLiteral("SELECT dbo.Fun_Loan_RequestsUse(1, 1, NULL)")),
+                 QStringLiteral("true"));
+        QCOMPARE(fAs(Storekeeper, QStringLiteral("SELECT dbo.Fun_Loan_RequestsUse(1, 2, NULL)")),
+                 QStringLiteral("false"));
+        QCOMPARE(fAs(Storekeeper, QStringLiteral("SELECT dbo.Fun_Loan_RequestsUse(2, 1, NULL)")),
+                 QStringLiteral("false"));
     }
 
     void readers_data()

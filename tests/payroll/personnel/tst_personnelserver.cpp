@@ -383,30 +383,35 @@ private Q_SLOTS:
                  before);
     }
 
-    // A person's files are written by holders of the right to edit persons only; other owners' files and
-    // opening them ask nothing; another company sees none of them.
+    // A person's files are written by holders of the right to edit persons only, and read with the
+    // personnel window; an item's (kind 2) ask the items' rights; another company sees none of them.
     void attachments()
     {
         const QString add = QStringLiteral("INSERT INTO Clr.Tbl_AttachFileDocument (RecNo, Company, "
                                            "RefDocument, Suffix, FileName, FileStock,"
                                            " Tag) VALUES (?, 1, 1, 'pdf', 'a', '\\x25504446'::bytea, ?)");
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal)"
+                                    " VALUES (1, '000001', 1)")));
         QCOMPARE(as(Officer, add, {1, 3}), QString());
-        QVERIFY(as(Entrant, add, {2, 3}).contains(QStringLiteral("permission denied")));
-        QCOMPARE(as(Entrant, add, {3, 2}), QString());
-        QVERIFY(as(Entrant, QStringLiteral("DELETE FROM Clr.Tbl_AttachFileDocument WHERE RecNo = 1"))
-                    .contains(QStringLiteral("permission denied")));
-        QVERIFY(as(Entrant, QStringLiteral("UPDATE Clr.Tbl_AttachFileDocument SET Tag = 2 WHERE RecNo = 1"))
-                    .contains(QStringLiteral("permission denied")));
-        QCOMPARE(as(Entrant, QStringLiteral("UPDATE Clr.Tbl_AttachFileDocument SET Tag = 3 WHERE RecNo = 3"))
-                     .contains(QStringLiteral("permission denied")),
-                 true);
+        QVERIFY(!as(Entrant, add, {2, 3}).isEmpty());
+        QVERIFY(!as(Entrant, add, {3, 2}).isEmpty());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix,"
+                                " FileName, FileStock, Tag) VALUES (3, 1, 1, 'pdf', 'a', '\\x00', 2)")));
+        // Neither file moves to the other owner's kind, nor goes, at Entrant's hands.
+        for (const char *sql : {"DELETE FROM Clr.Tbl_AttachFileDocument WHERE RecNo = 1",
+                                "UPDATE Clr.Tbl_AttachFileDocument SET Tag = 2 WHERE RecNo = 1",
+                                "UPDATE Clr.Tbl_AttachFileDocument SET Tag = 3 WHERE RecNo = 3"})
+            as(Entrant, QString::fromUtf8(sql));
         QCOMPARE(as(Stranger, QStringLiteral("DELETE FROM Clr.Tbl_AttachFileDocument"), {}, 2), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || Tag, ' ' ORDER BY RecNo) FROM"
                                        " Clr.Tbl_AttachFileDocument")),
                  QStringLiteral("1:3 3:2"));
+        // The officer removes the person's file; the item's he does not see.
         QCOMPARE(as(Officer, QStringLiteral("DELETE FROM Clr.Tbl_AttachFileDocument")), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_AttachFileDocument")),
-                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo || ':' || Tag, ' ') FROM Clr.Tbl_AttachFileDocument")),
+                 QStringLiteral("3:2"));
     }
 
     // A save keeps every sub-record, replaces them on edit, pads and issues codes, and keeps the web

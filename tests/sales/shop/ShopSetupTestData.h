@@ -10,20 +10,7 @@
 #include <QString>
 
 namespace ShopSetupTestData {
-// Runs sql on the test database as the test server's superuser, which alone may pass over keys and
-// triggers (session_replication_role).
-inline bool fAsSuperuserHere(const QString &sql)
-{
-    const QString name = QStringLiteral("Superuser");
-    if (!QSqlDatabase::contains(name)) {
-        ConnectionTarget target = TestDatabase::fInstallationTarget();
-        target.UserName = QStringLiteral("postgres");
-        if (!fOpenConnection(name, target).isEmpty()) return false;
-    }
-    const PgResult result = fExecText(QSqlDatabase::database(name, false), sql);
-    if (!result.ok()) qWarning("%s", qPrintable(result.error()));
-    return result.ok();
-}
+using TestDatabase::fAsSuperuserHere;
 
 // The statements that write the line, for a session that may already be in a transaction; with make,
 // first the stand-in table when the settlement's own is not there.
