@@ -569,9 +569,10 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // The prices of the document's rows (the pricing window, or the card values of automatically priced
     // documents); what it saved shows once the document is read again.
     AclPrice = fAddAction("AclPrice", QStringLiteral("قيمت گذاري"), [this] {
+        if (fErrorConcurrency()) return;
+        const int head = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
         // A surplus or return is priced in the window its price type and the row's prices call for.
         if (QList<int>{1012, 1041, 1042, 1043, 1045}.contains(vIndexDocument)) {
-            const int head = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
             const int row =
                 ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
             try {
@@ -592,9 +593,15 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         }
         Registry::fCallHook(
             QStringLiteral("TForm_Clr_Price.pShowDocument"),
-            {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo")),
+            {QVariant::fromValue<QObject *>(this), head,
              ADO_Exportation.isEmpty() ? QVariant(0) : ADO_Exportation.value(QStringLiteral("DRecNo"))});
-        AclSearchExecute();
+        // A receipt priced by hand takes its voucher at once where the company posts automatically.
+        if (Registry::fCallHook(QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"),
+                                {QVariant::fromValue<QObject *>(this), 6, QVariantList{head}, QVariant()})
+                .toBool())
+            pShowDocument(head);
+        else
+            AclSearchExecute();
     });
     // A contractor's invoice: its product receipts and consumption issue (shown while the module offers it).
     AclSendDocument = fAddAction("AclSendDocument", QStringLiteral("صدور اسناد انبار"), [this] {
@@ -1887,6 +1894,18 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclPrintPreview->setEnabled(shown || editing);
     AclPrintSetup->setEnabled(shown || editing);
     pManageGrid();
+}
+
+bool TForm_Clr_CellarDocuments::fErrorConcurrency()
+{
+    if (ADO_HeadDocument.isEmpty()) return false;
+    const QString stored = fSqlValue(
+        QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    if (!stored.isEmpty() && stored.toInt() == ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt())
+        return false;
+    pMsgError(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+    return true;
 }
 
 // Quantity confirmation and its cancellation.

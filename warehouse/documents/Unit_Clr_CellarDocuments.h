@@ -354,6 +354,8 @@ private:
     // Enables the actions and controls by the mode, the document's state and the kind.
     void pManageLock();
     bool fEditLocked() const;
+    // The shown document's stored state differs from the one it was shown with: refused, told.
+    bool fErrorConcurrency();
     // Picks one or more barcodes (of the row's item only when onlyItem is set); their codes.
     QStringList fChooseBarcodes(int onlyItem);
     void pObject(bool byName);
