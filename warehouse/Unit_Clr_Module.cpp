@@ -10,8 +10,8 @@
 #include "documents/Unit_Clr_SetupDocuments.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "exchange/Unit_Clr_ExchangeForms.h"
-#include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "forms/Unit_MultiList.h"
+#include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "posting/Unit_Clr_AccountMaps.h"
@@ -39,7 +39,9 @@ void pReadWarehouseOptions()
         QStringLiteral(
             "SELECT COALESCE(ClrLenKind, 0), COALESCE(ClrLenCellar, 0), COALESCE(ClrLenObject, 0), "
             "COALESCE(ClrSaleCode, ''), COALESCE(ClrIsWeight, 0), COALESCE(ClrIndexImWastage, 0), "
-            "COALESCE(ClrControlDocumentConfirmStatus, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+            "COALESCE(ClrControlDocumentConfirmStatus, 0), COALESCE(DScruple, 0), COALESCE(Clr_UseTolerance, "
+            "0) "
+            "FROM Main.Tbl_SystemManager WHERE Company = ?"),
         {Session.CompanyCode});
     if (q.next()) {
         ClrSession.ClrLenKind = q.value(0).toInt();
@@ -55,6 +57,8 @@ void pReadWarehouseOptions()
         ClrSession.ClrIsWeight = q.value(4).toInt() != 0;
         ClrSession.ClrIndexImWastage = q.value(5).toInt();
         ClrSession.ClrControlDocumentConfirmStatus = q.value(6).toInt() != 0;
+        ClrSession.DScruple = q.value(7).toInt();
+        ClrSession.ClrUseTolerance = q.value(8).toInt() != 0;
     } else {
         ClrSession = WarehouseSettings();
     }

@@ -281,10 +281,16 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     Panel_SelectScruple = new TClr_ScruplePanel(entry);
+    Panel_SelectScruple->vUnitChoice = ClrSession.DScruple;
     connect(Panel_SelectScruple, &TClr_ScruplePanel::done, this, [this] {
         MyDBGrid_Exportation->setFocus();
         pManageBottom();
         pJumpNextColumn();
+    });
+    // The rate, where the user may see it.
+    connect(Panel_SelectScruple, &TClr_ScruplePanel::rateWanted, this, [this] {
+        if (MyDBGrid_Exportation->Columns().Items(colRate)->Visible())
+            MyDBGrid_Exportation->SetSelectedIndex(colRate);
     });
     Label_OtherUnit = fLabel(QString(), entry);
     Label_OtherUnitName = fLabel(QString(), entry);
@@ -1393,8 +1399,9 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
             "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
             "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
             "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, "
-            "o.CodeSpecialObject FROM Tbl_Clr_DefineObject o "
+            "o.CodeSpecialObject, t.NameScruple FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple t ON t.Company = o.Company AND t.RecNo = o.RNSecScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
         {Session.CompanyCode, code});
     const QScopedValueRollback<bool> completing(vCompleting, true);
@@ -1412,9 +1419,11 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
     ADO_Exportation.setValue(QStringLiteral("RNObject"), q.value(0));
     ADO_Exportation.setValue(QStringLiteral("CodeObject"), q.value(1));
     ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(3));
+    // The system's default unit may be the second one, where the item has it.
+    const bool second = ClrSession.DScruple == 2 && q.value(5).toInt() != 0;
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(second ? 5 : 3));
     ADO_Exportation.setValue(QStringLiteral("PriScruple"), q.value(3));
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(4));
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(second ? 19 : 4));
     ADO_Exportation.setValue(QStringLiteral("ForScruple"), q.value(5));
     ADO_Exportation.setValue(QStringLiteral("Each"), q.value(6));
     ADO_Exportation.setValue(QStringLiteral("Equal"), q.value(7));
