@@ -522,12 +522,17 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
         {"NameProject", QStringLiteral("فعالیت")},
         {"Tot", QStringLiteral("جمع ريالي سند")},
+        {"CheckSum", QStringLiteral("انتشار ناقص")},
+        {"StatusSend", QStringLiteral("وضعيت ارسال")},
         {"Modifier", QStringLiteral("ویرایش کننده")},
         {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
     for (const auto &[field, title] : listColumns) {
         TColumn *column = MyDBGrid_ListHead->Columns().Add();
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(title);
+        // The replication's marks mean something only where documents go to other servers.
+        if (field == std::string_view("CheckSum") || field == std::string_view("StatusSend"))
+            column->SetVisible(Session.MultiServerMode);
     }
     (new QVBoxLayout(list))->addWidget(MyDBGrid_ListHead);
     pBuildStartYearPanel(list);
