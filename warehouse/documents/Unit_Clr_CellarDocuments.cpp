@@ -84,14 +84,6 @@ QVariantList fHeadListValues(int kind, const QString &fiscalYear)
 // The advanced search over the list: documents whose header or a row meets the condition (header fields
 // as t., row fields as d., the warehouse's inventory kinds as k., the shipment as c., a row's weighing
 // ticket as wh.; values bound).
-const QString HeadFilterSql = QStringLiteral(
-    "SELECT * FROM (%1) h WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN "
-    "Tbl_Clr_DetailDocument d ON d.Company = t.Company AND d.RefRecNo = t.RecNo "
-    "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
-    "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = t.RecNo "
-    "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
-    "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
-    "WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
@@ -910,23 +902,8 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     RadioGroup_Base->setFixedWidth(std::max(300, 150 * int(bases.size())));
 }
 
-void TForm_Clr_CellarDocuments::pSetHeadListSql()
+void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcode)
 {
-    ADO_HeadDocument.close();
-    ADO_HeadDocument.clearFilter();
-    if (vFilter.isEmpty()) {
-        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument, vFiscalYear));
-        return;
-    }
-    ADO_HeadDocument.setSql(HeadFilterSql.arg(HeadListSql, vFilter.sql.trimmed()),
-                            fHeadListValues(vIndexDocument, vFiscalYear) + QVariantList{Session.CompanyCode} +
-                                vFilter.values);
-}
-
-void TForm_Clr_CellarDocuments::AclFilterExecute()
-{
-    if (fEditing()) return;
-    TForm_Main_Filter filter(this);
     filter.pAddItemInt(QStringLiteral("t.DocumentNo"), QStringLiteral("شماره سند"));
     filter.pAddItemDate(QStringLiteral("t.DocumentDate"), QStringLiteral("تاریخ سند"));
     filter.pAddItemCheck(QStringLiteral("t.IndexState"), QStringLiteral("وضعیت"),
@@ -940,7 +917,7 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
                           QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
                           QStringLiteral("RecNo,CodeCellar,NameCellar"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
-    if (fHasFormal(vSettings))
+    if (formal)
         filter.pAddItemDBGrid(
             QStringLiteral("t.RNFormal"), QStringLiteral("طرف مقابل"), QStringLiteral("View_Acc_ListFormal"),
             QStringLiteral(" And StateFormal IN (2,3,4,5,9)"), QStringLiteral("RecNo,CodeFormal,NameFormal"),
@@ -949,12 +926,14 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
                           QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                           QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
-    filter.pAddItemDBGrid(QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
-                          QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
-                                         "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                                         "b.Company AND o.RecNo = b.RNObject) AS x"),
-                          QString(), QStringLiteral("RecNo,BarCode,NameObject"),
-                          QStringLiteral("ردیف,بارکد کالا,نام کالا"), QStringLiteral("0,80,200"));
+    if (barcode)
+        filter.pAddItemDBGrid(
+            QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
+            QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
+                           "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
+                           "b.Company AND o.RecNo = b.RNObject) AS x"),
+            QString(), QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"),
+            QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("c.RNCompany"), QStringLiteral("شرکت حمل کننده"),
                           QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
@@ -969,6 +948,43 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
     filter.pAddItemStr(QStringLiteral("t.FullDes"), QStringLiteral("توضیحات"));
     filter.pAddItemStr(QStringLiteral("d.Des"), QStringLiteral("توضیحات ردیف"));
     filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
+}
+
+QString fDocumentFilterExists(const QString &recNo, const QString &condition)
+{
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN Tbl_Clr_DetailDocument d ON d.Company "
+               "= "
+               "t.Company AND d.RefRecNo = t.RecNo "
+               "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
+               "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = "
+               "t.RecNo "
+               "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
+               "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
+               "WHERE t.Company = ? AND t.RecNo = %1 AND (%2))")
+        .arg(recNo, condition.trimmed());
+}
+
+void TForm_Clr_CellarDocuments::pSetHeadListSql()
+{
+    ADO_HeadDocument.close();
+    ADO_HeadDocument.clearFilter();
+    if (vFilter.isEmpty()) {
+        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument, vFiscalYear));
+        return;
+    }
+    ADO_HeadDocument.setSql(QStringLiteral("SELECT * FROM (%1) h WHERE ")
+                                .arg(HeadListSql)
+                                .append(fDocumentFilterExists(QStringLiteral("h.RecNo"), vFilter.sql)),
+                            fHeadListValues(vIndexDocument, vFiscalYear) + QVariantList{Session.CompanyCode} +
+                                vFilter.values);
+}
+
+void TForm_Clr_CellarDocuments::AclFilterExecute()
+{
+    if (fEditing()) return;
+    TForm_Main_Filter filter(this);
+    pAddDocumentFilterItems(filter, fHasFormal(vSettings), true);
     filter.pAddItemStr(QStringLiteral("t.NoDetection"), QStringLiteral("شماره پیگیری"));
     filter.pAddItemDate(QStringLiteral("t.DateDetection"), QStringLiteral("تاریخ پیگیری"));
     if (QList<int>{1002, 1003, 1081, 1082, 1167, 1168, 1169}.contains(vIndexDocument))
