@@ -633,9 +633,9 @@ bool fExcelExportAllowed(const QWidget *form, const QString &description)
 }
 
 void pExportList(QWidget *form, DataSet *data, TMyDBGrid *grid, const QString &title,
-                 const QString &nameSheet)
+                 const QString &nameSheet, const QString &description)
 {
-    if (!fExcelExportAllowed(form, title)) return;
+    if (!fExcelExportAllowed(form, description.isEmpty() ? title : description)) return;
     TForm_Main_ExportTo window(form);
     window.AddFieldToLisBox(data, grid, title, nameSheet);
     window.exec();

@@ -128,7 +128,7 @@ void pSetExportFont(const QFont &font);
 // The check before a list opens the export window: false when the user lacks right 30 (and has been told);
 // otherwise the export is written to the operation log (code 64) with the description.
 bool fExcelExportAllowed(const QWidget *form, const QString &description);
-// A list's export button: the check above with the title as description, then the export window for the
-// rows the grid shows, shown modally.
+// A list's export button: the check above with the title as description (or the one given), then the
+// export window for the rows the grid shows, shown modally.
 void pExportList(QWidget *form, DataSet *data, TMyDBGrid *grid, const QString &title,
-                 const QString &nameSheet);
+                 const QString &nameSheet, const QString &description = {});

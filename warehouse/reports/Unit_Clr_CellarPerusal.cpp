@@ -396,8 +396,10 @@ void TForm_Clr_Review::pExport()
         TForm_Main_ExportTo::pAddColumn(&columns, QStringLiteral("NationalCode"), QStringLiteral("ایران کد"),
                                         false, {}, 0);
     columns.SetDataSource(ADO_Perusal);
+    const bool stock = vKind == ReviewKind::Stock;
     pExportList(this, ADO_Perusal, &columns, fExportTitle(),
-                vKind == ReviewKind::Stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"));
+                stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"),
+                stock ? QStringLiteral("گزارش اکسل مرور  موجودی کالا") : QString());
 }
 
 QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) const
