@@ -44,15 +44,16 @@ TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner) :
     AclFilter = action("AclFilter", QStringLiteral("جستجوي پيشرفته"));
     AclExportTo = action("AclExportTo", QStringLiteral("ارسال به اکسل"));
     bar->addSeparator();
-    AclFirst = action("AclFirst", QStringLiteral("سند اول"));
-    AclBack = action("AclBack", QStringLiteral("سند قبل"));
-    AclNext = action("AclNext", QStringLiteral("سند بعد"));
-    AclLast = action("AclLast", QStringLiteral("سند آخر"));
+    const NavigationActions heads =
+        fNavigationActions(this, &ADO_HeadDocument, QStringLiteral("Acl%1"),
+                           {QStringLiteral("سند اول"), QStringLiteral("سند قبل"), QStringLiteral("سند بعد"),
+                            QStringLiteral("سند آخر")});
+    bar->addActions(heads.all());
     bar->addSeparator();
-    AclDFirst = action("AclDFirst", QStringLiteral("سطر اول"));
-    AclDBack = action("AclDBack", QStringLiteral("سطر قبل"));
-    AclDNext = action("AclDNext", QStringLiteral("سطر بعد"));
-    AclDLast = action("AclDLast", QStringLiteral("سطر آخر"));
+    const NavigationActions rows = fNavigationActions(this, &ADO_DetailDocument, QStringLiteral("AclD%1"),
+                                                      {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                                       QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")});
+    bar->addActions(rows.all());
     bar->addSeparator();
     AclExit = action("AclExit", QStringLiteral("خروج"));
     AclExit->setShortcut(Qt::Key_Escape);
@@ -112,23 +113,6 @@ TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner) :
     layout->addWidget(MyDBGrid_DetailDocument, 1);
     resize(900, 560);
 
-    const auto move = [this](QAction *a, DataSet *data, void (DataSet::*step)()) {
-        connect(a, &QAction::triggered, this, [data, step] {
-            if (data->isOpen()) (data->*step)();
-        });
-    };
-    move(AclFirst, &ADO_HeadDocument, &DataSet::first);
-    move(AclBack, &ADO_HeadDocument, &DataSet::prior);
-    move(AclNext, &ADO_HeadDocument, &DataSet::next);
-    move(AclLast, &ADO_HeadDocument, &DataSet::last);
-    move(AclDFirst, &ADO_DetailDocument, &DataSet::first);
-    move(AclDBack, &ADO_DetailDocument, &DataSet::prior);
-    move(AclDNext, &ADO_DetailDocument, &DataSet::next);
-    move(AclDLast, &ADO_DetailDocument, &DataSet::last);
-    connect(&ADO_HeadDocument, &DataSet::currentChanged, this,
-            [this] { pNavigationButtons(ADO_HeadDocument, AclFirst, AclBack, AclLast, AclNext); });
-    connect(&ADO_DetailDocument, &DataSet::currentChanged, this,
-            [this] { pNavigationButtons(ADO_DetailDocument, AclDFirst, AclDBack, AclDLast, AclDNext); });
     connect(AclFilter, &QAction::triggered, this, &TForm_Clr_ListDocBase::AclFilterExecute);
     connect(AclExportTo, &QAction::triggered, this, &TForm_Clr_ListDocBase::AclExportToExecute);
 
@@ -235,7 +219,6 @@ void TForm_Clr_ListDocBase::CADO_HeadDocument()
     const bool empty = ADO_HeadDocument.isOpen() && ADO_HeadDocument.isEmpty();
     Label_EmptyReason->setText(empty ? vOwner->fNoOpenRowsReason(fBaseKind(), formal) : QString());
     Label_EmptyReason->setVisible(empty);
-    pNavigationButtons(ADO_HeadDocument, AclFirst, AclBack, AclLast, AclNext);
     CADO_DetailDocument();
 }
 
@@ -286,7 +269,6 @@ void TForm_Clr_ListDocBase::AclExportToExecute()
 void TForm_Clr_ListDocBase::CADO_DetailDocument()
 {
     ADO_DetailDocument.close();
-    pNavigationButtons(ADO_DetailDocument, AclDFirst, AclDBack, AclDLast, AclDNext);
     if (ADO_HeadDocument.isEmpty()) return;
     try {
         ADO_DetailDocument.setSql(QStringLiteral("SELECT * FROM ") + OpenRows +
@@ -296,7 +278,6 @@ void TForm_Clr_ListDocBase::CADO_DetailDocument()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    pNavigationButtons(ADO_DetailDocument, AclDFirst, AclDBack, AclDLast, AclDNext);
 }
 
 void TForm_Clr_ListDocBase::AclOkExecute()

@@ -59,8 +59,6 @@ public:
     QAction *AclFilter;
     QAction *AclExportTo;
     QAction *AclExit;
-    QAction *AclFirst, *AclBack, *AclNext, *AclLast;
-    QAction *AclDFirst, *AclDBack, *AclDNext, *AclDLast;
     // The advanced search, kept with its condition while the window lives.
     TForm_Main_Filter *vFilterForm;
     FilterClause vFilter;
