@@ -39,7 +39,9 @@ void pReadWarehouseOptions()
         QStringLiteral(
             "SELECT COALESCE(ClrLenKind, 0), COALESCE(ClrLenCellar, 0), COALESCE(ClrLenObject, 0), "
             "COALESCE(ClrSaleCode, ''), COALESCE(ClrIsWeight, 0), COALESCE(ClrIndexImWastage, 0), "
-            "COALESCE(ClrControlDocumentConfirmStatus, 0), COALESCE(Clr_RelatedProject, 0) "
+            "COALESCE(ClrControlDocumentConfirmStatus, 0), COALESCE(Clr_RelatedProject, 0), "
+            "COALESCE(DScruple, 0), "
+            "COALESCE(Clr_UseTolerance, 0) "
             "FROM Main.Tbl_SystemManager WHERE Company = ?"),
         {Session.CompanyCode});
     if (q.next()) {
@@ -57,6 +59,8 @@ void pReadWarehouseOptions()
         ClrSession.ClrIndexImWastage = q.value(5).toInt();
         ClrSession.ClrControlDocumentConfirmStatus = q.value(6).toInt() != 0;
         Session.Clr_RelatedProject = q.value(7).toInt() != 0;
+        ClrSession.DScruple = q.value(8).toInt();
+        ClrSession.ClrUseTolerance = q.value(9).toInt() != 0;
     } else {
         ClrSession = WarehouseSettings();
         Session.Clr_RelatedProject = false;

@@ -15,6 +15,10 @@ struct WarehouseSettings
     bool ClrIsWeight = false;                    // warehouse and purchase documents weigh
     int ClrIndexImWastage = 1;                   // wastage option of warehouse and purchase documents
     bool ClrControlDocumentConfirmStatus = true; // warehouse documents check their confirm status
+    // The system's default unit (DScruple): 2 puts new warehouse and purchase rows in the item's second
+    // unit and makes the unit panel's Enter take it; 1 makes Enter in the second unit's box take the main.
+    int DScruple = 0;
+    bool ClrUseTolerance = false; // a quantity typed in the unit panel is confirmed without a unit switch
     QString AssetKindCode = QStringLiteral("0"); // code of the fixed-asset inventory kind, "0" when none
     bool TransferHasMaster = false;              // a main server is set up for master-data transfer
     bool TransferHasSlave = false;               // a branch server is set up

@@ -39,6 +39,29 @@ void pNavigationButtons(const DataSet &dataSet, QAction *first, QAction *prior, 
     next->setEnabled(!empty && !atLast);
 }
 
+NavigationActions fNavigationActions(QWidget *owner, DataSet *dataSet, const QString &namePattern,
+                                     const QStringList &captions)
+{
+    const auto make = [&](const char *verb, int index, void (DataSet::*step)()) {
+        auto *action = new QAction(captions.value(index), owner);
+        action->setObjectName(namePattern.arg(QLatin1String(verb)));
+        owner->addAction(action);
+        QObject::connect(action, &QAction::triggered, owner, [dataSet, step] {
+            if (dataSet->isOpen()) (dataSet->*step)();
+        });
+        return action;
+    };
+    const NavigationActions moves{make("First", 0, &DataSet::first), make("Back", 1, &DataSet::prior),
+                                  make("Next", 2, &DataSet::next), make("Last", 3, &DataSet::last)};
+    const auto follow = [dataSet, moves] {
+        pNavigationButtons(*dataSet, moves.first, moves.prior, moves.last, moves.next);
+    };
+    QObject::connect(dataSet, &DataSet::currentChanged, owner, follow);
+    QObject::connect(dataSet, &QAbstractItemModel::modelReset, owner, follow);
+    follow();
+    return moves;
+}
+
 QIcon fModulePicture(int pictureNo, const QString &caption)
 {
     constexpr int Size = 32;

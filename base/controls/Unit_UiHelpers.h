@@ -33,6 +33,16 @@ public:
 // All four off on an empty data set; otherwise first and prior off on the first record, last and next off on
 // the last, each on elsewhere.
 void pNavigationButtons(const DataSet &dataSet, QAction *first, QAction *prior, QAction *last, QAction *next);
+// Four actions of the owner that move in a data set, named by the pattern with "First", "Back", "Next" and
+// "Last" for its %1 ("AclD%1": AclDFirst ...), captioned in that order, kept enabled by the position as
+// above.
+struct NavigationActions
+{
+    QAction *first, *prior, *next, *last;
+    QList<QAction *> all() const { return {first, prior, next, last}; }
+};
+NavigationActions fNavigationActions(QWidget *owner, DataSet *dataSet, const QString &namePattern,
+                                     const QStringList &captions);
 // The picture of a module in lists of modules: a rounded square in the colour of its picture number with
 // the first letter of its caption, 32 by 32.
 QIcon fModulePicture(int pictureNo, const QString &caption);

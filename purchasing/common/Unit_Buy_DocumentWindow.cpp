@@ -2,6 +2,7 @@
 
 #include "Unit_Buy_HeaderAccounts.h"
 #include "Unit_Clr_Functions.h"
+#include "Unit_Clr_Settings.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -337,6 +338,7 @@ TradeRowSettings TBuy_DocumentWindow::fCommonRowSettings(std::initializer_list<i
     // Prices are kept at three decimals in the price rows.
     s.ratePlaces = 3;
     s.codeSpecial = vSettings.CodeSpecial;
+    s.unitChoice = ClrSession.DScruple;
     s.showAmounts = vShowPrice;
     // The warehouse's attribute and serial windows, for warehouse rows of the document's kind.
     s.tagSystem = 1;

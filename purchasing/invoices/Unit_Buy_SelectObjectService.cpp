@@ -32,7 +32,8 @@ struct Column
     int width;
 };
 // The grid's columns, which the search boxes search in the same order. The making methods (an item's
-// active product trees, one row each) show while the production module is there.
+// active product trees, one row each) show while the production module is there, unless the company
+// searches without them.
 constexpr Column PickerColumns[7] = {{"Name", "گروه ", 130},          {"CodeObject", "کد ", 100},
                                      {"NameObject", "نام", 230},      {"MethodsTitle", "عنوان روش ساخت", 120},
                                      {"MethodsCode", "روش ساخت", 80}, {"TechnicalSpecs", "شماره فنی", 100},
@@ -41,7 +42,11 @@ constexpr int MethodColumns[] = {3, 4};
 
 bool fShowMethods()
 {
-    return Registry::fService<IProductionOrders>() != nullptr;
+    // The company may search its goods without their making methods (UseMethodsCodeInSearche).
+    return Registry::fService<IProductionOrders>() != nullptr &&
+           fSqlValue(QStringLiteral("SELECT coalesce(UseMethodsCodeInSearche, 0) FROM Main.Tbl_SystemManager "
+                                    "WHERE Company = ?"),
+                     {Session.CompanyCode}) != QLatin1String("1");
 }
 
 bool fHiddenColumn(int column)

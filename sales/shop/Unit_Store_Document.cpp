@@ -213,9 +213,10 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         else
             Rows->Edit_Barcode->setFocus();
     });
-    // Another warehouse shows no document: its rows are another warehouse's.
+    // Another warehouse shows no document: its rows are another warehouse's; the item list is its own.
     connect(ComboBox_Cellar, &QComboBox::activated, this, [this] {
         pRowSettings();
+        CADO_Object();
         if (!fEditing()) pShowDocument(0);
     });
     connect(ComboBox_Process, &QComboBox::activated, this, [this] {

@@ -120,13 +120,11 @@ struct TradeRowSettings
     bool noDuplicateObject = false;
     // A scanned barcode's row takes the item's main unit, not the barcode's own (BaseScruple).
     bool barcodeInMainUnit = false;
-    // The unit panel's Enter and a typed item's unit (DScruple): 0 and 1 the main unit, 2 the second.
+    // The unit panel's Enter and a typed item's unit (the sale form's DScruple, the system's on purchase
+    // rows): 0 and 1 the main unit, 2 the second.
     int unitChoice = 0;
     // Items whose group keeps attributes per row open the attribute window when entered (CodeSpecial).
     bool codeSpecial = false;
-    // Typing a quantity in the unit panel keeps its confirmation open (the system's Clr_UseTolerance);
-    // without it a typed change must first be taken by a unit switch.
-    bool useTolerance = true;
     // Enter in the description column adds a row (the sale window does; a kind may turn it off).
     bool descriptionAppends = true;
     // The goods list shows each item's stock on hand, in the header's warehouse when one is chosen.

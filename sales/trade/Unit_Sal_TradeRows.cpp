@@ -271,10 +271,8 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
         QStringLiteral("مقدار ورودي نا معتبر است."),
         QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد فرعي را تغيير دهيد"),
         QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد اصلي را تغيير دهيد")};
-    // Installed after the panel's own, so these see the keys first.
-    Panel_SelectScruple->Panel_ScrupleMyEdit_One->installEventFilter(this);
-    Panel_SelectScruple->Panel_ScrupleMyEdit_Two->installEventFilter(this);
     connect(Panel_SelectScruple, &TClr_ScruplePanel::done, this, &TSal_TradeRows::pScrupleDone);
+    connect(Panel_SelectScruple, &TClr_ScruplePanel::rateWanted, this, [this] { pGoTo(tcRate); });
 
     Label_OtherScruple = new QLabel(this);
     Label_OtherValue = new QLabel(this);
@@ -383,6 +381,7 @@ bool TSal_TradeRows::fEditing() const
 void TSal_TradeRows::pSetSettings(const TradeRowSettings &settings)
 {
     vSettings = settings;
+    Panel_SelectScruple->vUnitChoice = settings.unitChoice;
     ToolButton_Specials->setVisible(vSettings.rowAttributes);
     AdvGlowButton_SerialObject->setVisible(vSettings.rowAttributes);
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
@@ -1179,26 +1178,6 @@ bool TSal_TradeRows::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    TClr_ScruplePanel *panel = Panel_SelectScruple;
-    if (watched == panel->Panel_ScrupleMyEdit_One || watched == panel->Panel_ScrupleMyEdit_Two) {
-        if (!enter) {
-            // Without tolerances a changed quantity is taken only through a unit switch.
-            if (!vSettings.useTolerance && !key->text().isEmpty()) panel->SpeedButton1->setEnabled(false);
-            return false;
-        }
-        const bool one = watched == panel->Panel_ScrupleMyEdit_One;
-        if (one && vSettings.unitChoice == 2 && panel->SpeedButtonSlaveSCR->isEnabled()) {
-            // The second unit, then the price.
-            panel->Panel_ScrupleAclTwoExecute();
-            panel->Panel_ScrupleAclOkExecute();
-            if (!panel->isVisible()) pGoTo(tcRate);
-            return true;
-        }
-        if (!one && vSettings.unitChoice == 1) panel->Panel_ScrupleAclOneExecute();
-        if (!one && vSettings.unitChoice == 2) panel->Panel_ScrupleAclTwoExecute();
-        panel->Panel_ScrupleAclOkExecute();
-        return true;
-    }
     // An item typed into an empty row of a form whose rows come only from its basis: the cell takes no
     // typing, so the user is told where the rows come from instead of the keys going nowhere.
     if (watched == MyDBGrid_Exportation && fEditing() && !vSettings.basisRowsNote.isEmpty() &&

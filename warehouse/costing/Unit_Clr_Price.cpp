@@ -42,11 +42,13 @@ namespace {
 const QString PriceRowsSql = QStringLiteral(
     "SELECT d.DRecNo, o.CodeObject, o.NameObject, coalesce(d.Value, d.PriValue) AS Value, d.DIndexState, "
     "coalesce(o.StylePrice, 0) AS StylePrice, coalesce(o.Standard, 0) AS Standard, "
-    "coalesce(d.IndexAdvert, 0) AS IndexAdvert FROM Tbl_Clr_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject "
-    "o "
-    "ON "
-    "o.Company = d.Company AND o.RecNo = d.RNObject WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, "
-    "d.DRecNo");
+    "coalesce(d.IndexAdvert, 0) AS IndexAdvert, pu.NameScruple AS PriScrupleName, fu.NameScruple AS "
+    "ForScrupleName, du.NameScruple AS NameScruple FROM Tbl_Clr_DetailDocument d "
+    "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+    "LEFT JOIN Tbl_Clr_DefineScruple pu ON pu.Company = o.Company AND pu.RecNo = o.RNScruple "
+    "LEFT JOIN Tbl_Clr_DefineScruple fu ON fu.Company = o.Company AND fu.RecNo = o.RNSecScruple "
+    "LEFT JOIN Tbl_Clr_DefineScruple du ON du.Company = d.Company AND du.RecNo = d.RNScruple "
+    "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo");
 
 // Which document kinds may type a field.
 enum class FieldRule
@@ -1048,6 +1050,9 @@ TForm_Clr_AllPrice::TForm_Clr_AllPrice(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     Label_Item = new QLabel(this);
     layout->addWidget(Label_Item);
+    Label_Units = new QLabel(this);
+    Label_Units->setObjectName(QStringLiteral("Label_Units"));
+    layout->addWidget(Label_Units);
     MyDBGrid_Cardex = fListGrid(ADO_Cardex,
                                 {{QStringLiteral("Status"), QStringLiteral("وضعيت")},
                                  {QStringLiteral("Date"), QStringLiteral("تاريخ")},
@@ -1102,6 +1107,13 @@ void TForm_Clr_AllPrice::pShowRow()
                   .arg(ADO_Rows->asString(QStringLiteral("CodeObject")),
                        ADO_Rows->asString(QStringLiteral("NameObject")).trimmed(), methods.value(method),
                        fShown(ADO_Rows->value(QStringLiteral("Value")))));
+    // An item without a second unit shows none.
+    Label_Units->setText(
+        ADO_Rows->isEmpty() ? QString()
+                            : QStringLiteral("واحد سنجش اصلي : %1   واحد سنجش فرعي : %2   واحد سنجش سند : %3")
+                                  .arg(ADO_Rows->asString(QStringLiteral("PriScrupleName")).trimmed(),
+                                       ADO_Rows->asString(QStringLiteral("ForScrupleName")).trimmed(),
+                                       ADO_Rows->asString(QStringLiteral("NameScruple")).trimmed()));
     fServer([&] {
         ADO_Cardex->close();
         ADO_Cardex->setSql(

@@ -175,5 +175,6 @@ public:
     DataSet *ADO_Cardex = nullptr;
     TMyDBGrid *MyDBGrid_Cardex = nullptr;
     QLabel *Label_Item = nullptr;
+    QLabel *Label_Units = nullptr; // the item's main and second unit and the row's
     QLabel *Label_Sum = nullptr;
 };

@@ -84,14 +84,6 @@ QVariantList fHeadListValues(int kind, const QString &fiscalYear)
 // The advanced search over the list: documents whose header or a row meets the condition (header fields
 // as t., row fields as d., the warehouse's inventory kinds as k., the shipment as c., a row's weighing
 // ticket as wh.; values bound).
-const QString HeadFilterSql = QStringLiteral(
-    "SELECT * FROM (%1) h WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN "
-    "Tbl_Clr_DetailDocument d ON d.Company = t.Company AND d.RefRecNo = t.RecNo "
-    "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
-    "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = t.RecNo "
-    "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
-    "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
-    "WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
@@ -281,10 +273,16 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     Panel_SelectScruple = new TClr_ScruplePanel(entry);
+    Panel_SelectScruple->vUnitChoice = ClrSession.DScruple;
     connect(Panel_SelectScruple, &TClr_ScruplePanel::done, this, [this] {
         MyDBGrid_Exportation->setFocus();
         pManageBottom();
         pJumpNextColumn();
+    });
+    // The rate, where the user may see it.
+    connect(Panel_SelectScruple, &TClr_ScruplePanel::rateWanted, this, [this] {
+        if (MyDBGrid_Exportation->Columns().Items(colRate)->Visible())
+            MyDBGrid_Exportation->SetSelectedIndex(colRate);
     });
     Label_OtherUnit = fLabel(QString(), entry);
     Label_OtherUnitName = fLabel(QString(), entry);
@@ -516,12 +514,17 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
         {"NameProject", QStringLiteral("فعالیت")},
         {"Tot", QStringLiteral("جمع ريالي سند")},
+        {"CheckSum", QStringLiteral("انتشار ناقص")},
+        {"StatusSend", QStringLiteral("وضعيت ارسال")},
         {"Modifier", QStringLiteral("ویرایش کننده")},
         {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
     for (const auto &[field, title] : listColumns) {
         TColumn *column = MyDBGrid_ListHead->Columns().Add();
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(title);
+        // The replication's marks mean something only where documents go to other servers.
+        if (field == std::string_view("CheckSum") || field == std::string_view("StatusSend"))
+            column->SetVisible(Session.MultiServerMode);
     }
     (new QVBoxLayout(list))->addWidget(MyDBGrid_ListHead);
     pBuildStartYearPanel(list);
@@ -569,9 +572,10 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // The prices of the document's rows (the pricing window, or the card values of automatically priced
     // documents); what it saved shows once the document is read again.
     AclPrice = fAddAction("AclPrice", QStringLiteral("قيمت گذاري"), [this] {
+        if (fErrorConcurrency()) return;
+        const int head = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
         // A surplus or return is priced in the window its price type and the row's prices call for.
         if (QList<int>{1012, 1041, 1042, 1043, 1045}.contains(vIndexDocument)) {
-            const int head = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
             const int row =
                 ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
             try {
@@ -592,9 +596,15 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         }
         Registry::fCallHook(
             QStringLiteral("TForm_Clr_Price.pShowDocument"),
-            {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo")),
+            {QVariant::fromValue<QObject *>(this), head,
              ADO_Exportation.isEmpty() ? QVariant(0) : ADO_Exportation.value(QStringLiteral("DRecNo"))});
-        AclSearchExecute();
+        // A receipt priced by hand takes its voucher at once where the company posts automatically.
+        if (Registry::fCallHook(QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"),
+                                {QVariant::fromValue<QObject *>(this), 6, QVariantList{head}, QVariant()})
+                .toBool())
+            pShowDocument(head);
+        else
+            AclSearchExecute();
     });
     // A contractor's invoice: its product receipts and consumption issue (shown while the module offers it).
     AclSendDocument = fAddAction("AclSendDocument", QStringLiteral("صدور اسناد انبار"), [this] {
@@ -892,23 +902,8 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     RadioGroup_Base->setFixedWidth(std::max(300, 150 * int(bases.size())));
 }
 
-void TForm_Clr_CellarDocuments::pSetHeadListSql()
+void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcode)
 {
-    ADO_HeadDocument.close();
-    ADO_HeadDocument.clearFilter();
-    if (vFilter.isEmpty()) {
-        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument, vFiscalYear));
-        return;
-    }
-    ADO_HeadDocument.setSql(HeadFilterSql.arg(HeadListSql, vFilter.sql.trimmed()),
-                            fHeadListValues(vIndexDocument, vFiscalYear) + QVariantList{Session.CompanyCode} +
-                                vFilter.values);
-}
-
-void TForm_Clr_CellarDocuments::AclFilterExecute()
-{
-    if (fEditing()) return;
-    TForm_Main_Filter filter(this);
     filter.pAddItemInt(QStringLiteral("t.DocumentNo"), QStringLiteral("شماره سند"));
     filter.pAddItemDate(QStringLiteral("t.DocumentDate"), QStringLiteral("تاریخ سند"));
     filter.pAddItemCheck(QStringLiteral("t.IndexState"), QStringLiteral("وضعیت"),
@@ -922,7 +917,7 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
                           QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
                           QStringLiteral("RecNo,CodeCellar,NameCellar"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
-    if (fHasFormal(vSettings))
+    if (formal)
         filter.pAddItemDBGrid(
             QStringLiteral("t.RNFormal"), QStringLiteral("طرف مقابل"), QStringLiteral("View_Acc_ListFormal"),
             QStringLiteral(" And StateFormal IN (2,3,4,5,9)"), QStringLiteral("RecNo,CodeFormal,NameFormal"),
@@ -931,12 +926,14 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
                           QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                           QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
-    filter.pAddItemDBGrid(QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
-                          QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
-                                         "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                                         "b.Company AND o.RecNo = b.RNObject) AS x"),
-                          QString(), QStringLiteral("RecNo,BarCode,NameObject"),
-                          QStringLiteral("ردیف,بارکد کالا,نام کالا"), QStringLiteral("0,80,200"));
+    if (barcode)
+        filter.pAddItemDBGrid(
+            QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
+            QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
+                           "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
+                           "b.Company AND o.RecNo = b.RNObject) AS x"),
+            QString(), QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"),
+            QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("c.RNCompany"), QStringLiteral("شرکت حمل کننده"),
                           QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
@@ -951,6 +948,43 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
     filter.pAddItemStr(QStringLiteral("t.FullDes"), QStringLiteral("توضیحات"));
     filter.pAddItemStr(QStringLiteral("d.Des"), QStringLiteral("توضیحات ردیف"));
     filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
+}
+
+QString fDocumentFilterExists(const QString &recNo, const QString &condition)
+{
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN Tbl_Clr_DetailDocument d ON d.Company "
+               "= "
+               "t.Company AND d.RefRecNo = t.RecNo "
+               "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
+               "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = "
+               "t.RecNo "
+               "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
+               "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
+               "WHERE t.Company = ? AND t.RecNo = %1 AND (%2))")
+        .arg(recNo, condition.trimmed());
+}
+
+void TForm_Clr_CellarDocuments::pSetHeadListSql()
+{
+    ADO_HeadDocument.close();
+    ADO_HeadDocument.clearFilter();
+    if (vFilter.isEmpty()) {
+        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument, vFiscalYear));
+        return;
+    }
+    ADO_HeadDocument.setSql(QStringLiteral("SELECT * FROM (%1) h WHERE ")
+                                .arg(HeadListSql)
+                                .append(fDocumentFilterExists(QStringLiteral("h.RecNo"), vFilter.sql)),
+                            fHeadListValues(vIndexDocument, vFiscalYear) + QVariantList{Session.CompanyCode} +
+                                vFilter.values);
+}
+
+void TForm_Clr_CellarDocuments::AclFilterExecute()
+{
+    if (fEditing()) return;
+    TForm_Main_Filter filter(this);
+    pAddDocumentFilterItems(filter, fHasFormal(vSettings), true);
     filter.pAddItemStr(QStringLiteral("t.NoDetection"), QStringLiteral("شماره پیگیری"));
     filter.pAddItemDate(QStringLiteral("t.DateDetection"), QStringLiteral("تاریخ پیگیری"));
     if (QList<int>{1002, 1003, 1081, 1082, 1167, 1168, 1169}.contains(vIndexDocument))
@@ -1386,8 +1420,9 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
             "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
             "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
             "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, "
-            "o.CodeSpecialObject FROM Tbl_Clr_DefineObject o "
+            "o.CodeSpecialObject, t.NameScruple FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple t ON t.Company = o.Company AND t.RecNo = o.RNSecScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
         {Session.CompanyCode, code});
     const QScopedValueRollback<bool> completing(vCompleting, true);
@@ -1405,9 +1440,11 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
     ADO_Exportation.setValue(QStringLiteral("RNObject"), q.value(0));
     ADO_Exportation.setValue(QStringLiteral("CodeObject"), q.value(1));
     ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(3));
+    // The system's default unit may be the second one, where the item has it.
+    const bool second = ClrSession.DScruple == 2 && q.value(5).toInt() != 0;
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(second ? 5 : 3));
     ADO_Exportation.setValue(QStringLiteral("PriScruple"), q.value(3));
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(4));
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(second ? 19 : 4));
     ADO_Exportation.setValue(QStringLiteral("ForScruple"), q.value(5));
     ADO_Exportation.setValue(QStringLiteral("Each"), q.value(6));
     ADO_Exportation.setValue(QStringLiteral("Equal"), q.value(7));
@@ -1887,6 +1924,18 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclPrintPreview->setEnabled(shown || editing);
     AclPrintSetup->setEnabled(shown || editing);
     pManageGrid();
+}
+
+bool TForm_Clr_CellarDocuments::fErrorConcurrency()
+{
+    if (ADO_HeadDocument.isEmpty()) return false;
+    const QString stored = fSqlValue(
+        QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    if (!stored.isEmpty() && stored.toInt() == ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt())
+        return false;
+    pMsgError(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+    return true;
 }
 
 // Quantity confirmation and its cancellation.

@@ -39,6 +39,13 @@ class TForm_Clr_ListDocBase;
 class TMyDBGrid;
 class TMyEdit;
 
+// The advanced search of warehouse documents: its items over the header (t.), its rows (d.), the
+// warehouse's inventory kinds (k.), the shipment (c.) and the rows' weighing tickets (wh.), with the
+// counterpart and the barcode where the list offers them; and the condition that a document meets it, for the
+// document key recNo, taking the company's value before the condition's own.
+void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcode);
+QString fDocumentFilterExists(const QString &recNo, const QString &condition);
+
 class TForm_Clr_CellarDocuments : public TDocumentFormBase
 {
     Q_OBJECT
@@ -354,6 +361,8 @@ private:
     // Enables the actions and controls by the mode, the document's state and the kind.
     void pManageLock();
     bool fEditLocked() const;
+    // The shown document's stored state differs from the one it was shown with: refused, told.
+    bool fErrorConcurrency();
     // Picks one or more barcodes (of the row's item only when onlyItem is set); their codes.
     QStringList fChooseBarcodes(int onlyItem);
     void pObject(bool byName);

@@ -2,10 +2,12 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -33,12 +35,48 @@ TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner) :
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QToolBar(this);
-    AclOk = bar->addAction(QStringLiteral("تاييد"));
-    AclOk->setObjectName(QStringLiteral("AclOk"));
-    AclExit = bar->addAction(QStringLiteral("خروج"));
-    AclExit->setObjectName(QStringLiteral("AclExit"));
+    const auto action = [bar](const char *name, const QString &text) {
+        QAction *a = bar->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    AclOk = action("AclOk", QStringLiteral("تاييد"));
+    AclFilter = action("AclFilter", QStringLiteral("جستجوي پيشرفته"));
+    AclExportTo = action("AclExportTo", QStringLiteral("ارسال به اکسل"));
+    bar->addSeparator();
+    const NavigationActions heads =
+        fNavigationActions(this, &ADO_HeadDocument, QStringLiteral("Acl%1"),
+                           {QStringLiteral("سند اول"), QStringLiteral("سند قبل"), QStringLiteral("سند بعد"),
+                            QStringLiteral("سند آخر")});
+    bar->addActions(heads.all());
+    bar->addSeparator();
+    const NavigationActions rows = fNavigationActions(this, &ADO_DetailDocument, QStringLiteral("AclD%1"),
+                                                      {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                                       QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")});
+    bar->addActions(rows.all());
+    bar->addSeparator();
+    AclExit = action("AclExit", QStringLiteral("خروج"));
     AclExit->setShortcut(Qt::Key_Escape);
     layout->addWidget(bar);
+    auto *ownerFields = new QHBoxLayout;
+    const auto box = [this](const char *name) {
+        auto *edit = new TMyEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        return edit;
+    };
+    Label_Cellar = new QLabel(this);
+    MyEdit_CodeCellar = box("MyEdit_CodeCellar");
+    MyEdit_NameCellar = box("MyEdit_NameCellar");
+    Label_Formal = new QLabel(this);
+    MyEdit_CodeFormal = box("MyEdit_CodeFormal");
+    MyEdit_NameFormal = box("MyEdit_NameFormal");
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_Cellar, MyEdit_CodeCellar, MyEdit_NameCellar,
+                                                       Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal})
+        ownerFields->addWidget(w);
+    layout->addLayout(ownerFields);
+    vFilterForm = new TForm_Main_Filter(this);
+    pAddDocumentFilterItems(*vFilterForm, true, false);
     auto *top = new QHBoxLayout;
     RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), this);
     RadioGroup_Base->setLayout(new QHBoxLayout);
@@ -52,7 +90,10 @@ TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner) :
                                       {{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
                                        {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
                                        {QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار")},
-                                       {QStringLiteral("NameFormal"), QStringLiteral("طرف مقابل")}},
+                                       {QStringLiteral("NameFormal"), QStringLiteral("طرف مقابل")},
+                                       {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
+                                       {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")},
+                                       {QStringLiteral("Pricer"), QStringLiteral("قيمت گذار")}},
                                       this);
     layout->addWidget(MyDBGrid_HeadDocument, 1);
     Label_EmptyReason = new QLabel(this);
@@ -71,6 +112,9 @@ TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner) :
                                         this);
     layout->addWidget(MyDBGrid_DetailDocument, 1);
     resize(900, 560);
+
+    connect(AclFilter, &QAction::triggered, this, &TForm_Clr_ListDocBase::AclFilterExecute);
+    connect(AclExportTo, &QAction::triggered, this, &TForm_Clr_ListDocBase::AclExportToExecute);
 
     connect(vBaseButtons, &QButtonGroup::idClicked, this, [this] { CADO_HeadDocument(); });
     connect(CheckBox_AllRecord, &QCheckBox::toggled, this, [this] { CADO_HeadDocument(); });
@@ -108,32 +152,66 @@ int TForm_Clr_ListDocBase::fBaseKind() const
 
 void TForm_Clr_ListDocBase::pManagerForm()
 {
+    Label_Cellar->setText(vOwner->Label_Cellar->text());
+    MyEdit_CodeCellar->setText(vOwner->MyEdit_CodeCellar->text());
+    MyEdit_NameCellar->setText(vOwner->MyEdit_NameCellar->text());
+    Label_Formal->setText(vOwner->Label_Formal->text());
+    MyEdit_CodeFormal->setText(vOwner->MyEdit_CodeFormal->text());
+    MyEdit_NameFormal->setText(vOwner->MyEdit_NameFormal->text());
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal})
+        w->setVisible(vOwner->MyEdit_CodeFormal->isVisibleTo(vOwner));
     AclOk->setEnabled(vOwner->fEditing() && !vOwner->fLockBox());
     CheckBox_AllRecord->setChecked(false);
     CheckBox_AllRecord->setVisible(!vOwner->MyEdit_NameFormal->text().isEmpty());
     CADO_HeadDocument();
 }
 
+QVariantList TForm_Clr_ListDocBase::fOpenRowsValues() const
+{
+    const bool formal = !CheckBox_AllRecord->isChecked() && !vOwner->MyEdit_NameFormal->text().isEmpty();
+    return {fBaseKind(),
+            vOwner->vIndexDocument,
+            vOwner->vLockedRecNo,
+            Session.FiscalYearStart,
+            vOwner->MyEdit_DocumentDate->text(),
+            vOwner->vRNCellar,
+            formal ? vOwner->vRNFormal : 0};
+}
+
+QString TForm_Clr_ListDocBase::fHeadSql(QVariantList &values) const
+{
+    values = fOpenRowsValues() << Session.CompanyCode;
+    QString sql =
+        QStringLiteral(
+            "SELECT o.*, ui.UserName AS Issuant, us.UserName AS Seconder, up.UserName AS Pricer FROM (SELECT "
+            "RecNo, DocumentNo, DocumentDate, min(CodeCellar) AS CodeCellar, min(NameCellar) AS NameCellar, "
+            "min(DCodeFormal) AS CodeFormal, min(DNameFormal) AS NameFormal FROM ") +
+        OpenRows +
+        // A waste issue of which any row has been received back is taken no further.
+        QStringLiteral(
+            " o WHERE o.Debris > 0 AND NOT (o.IndexDocument = 1129 AND EXISTS (SELECT 1 FROM "
+            "Tbl_Clr_DetailDocument r JOIN Tbl_Clr_DetailDocument b ON b.Company = r.Company AND "
+            "b.DRecNo = r.RecNoAdvert WHERE r.IndexAdvert = 1129 AND r.DIndexDocument = 1011 AND "
+            "b.RefRecNo = o.RecNo)) GROUP BY o.RecNo, o.DocumentNo, o.DocumentDate) o "
+            "JOIN Tbl_Clr_HeadDocument h ON h.Company = ? AND h.RecNo = o.RecNo "
+            "LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID "
+            "LEFT JOIN Tbl_Main_DefineUser us ON us.Company = h.Company AND us.UserID = h.SeconderID "
+            "LEFT JOIN Tbl_Main_DefineUser up ON up.Company = h.Company AND up.UserID = h.PricerID");
+    if (!vFilter.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + fDocumentFilterExists(QStringLiteral("o.RecNo"), vFilter.sql);
+        values << Session.CompanyCode << vFilter.values;
+    }
+    return sql;
+}
+
 void TForm_Clr_ListDocBase::CADO_HeadDocument()
 {
-    // One line per document with rows still open for the owner's document.
     const bool formal = !CheckBox_AllRecord->isChecked() && !vOwner->MyEdit_NameFormal->text().isEmpty();
     try {
         ADO_HeadDocument.close();
-        ADO_HeadDocument.setSql(
-            QStringLiteral(
-                "SELECT RecNo, DocumentNo, DocumentDate, min(CodeCellar) AS CodeCellar, min(NameCellar) AS "
-                "NameCellar, min(DCodeFormal) AS CodeFormal, min(DNameFormal) AS NameFormal FROM ") +
-                OpenRows +
-                // A waste issue of which any row has been received back is taken no further.
-                QStringLiteral(
-                    " o WHERE o.Debris > 0 AND NOT (o.IndexDocument = 1129 AND EXISTS (SELECT 1 FROM "
-                    "Tbl_Clr_DetailDocument r JOIN Tbl_Clr_DetailDocument b ON b.Company = r.Company AND "
-                    "b.DRecNo = r.RecNoAdvert WHERE r.IndexAdvert = 1129 AND r.DIndexDocument = 1011 AND "
-                    "b.RefRecNo = o.RecNo)) GROUP BY o.RecNo, o.DocumentNo, o.DocumentDate ORDER BY "
-                    "o.DocumentDate, o.DocumentNo"),
-            {fBaseKind(), vOwner->vIndexDocument, vOwner->vLockedRecNo, Session.FiscalYearStart,
-             vOwner->MyEdit_DocumentDate->text(), vOwner->vRNCellar, formal ? vOwner->vRNFormal : 0});
+        QVariantList values;
+        const QString sql = fHeadSql(values);
+        ADO_HeadDocument.setSql(sql + QStringLiteral(" ORDER BY o.DocumentDate, o.DocumentNo"), values);
         ADO_HeadDocument.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -144,17 +222,58 @@ void TForm_Clr_ListDocBase::CADO_HeadDocument()
     CADO_DetailDocument();
 }
 
+void TForm_Clr_ListDocBase::AclFilterExecute()
+{
+    if (vFilterForm->exec() != QDialog::Accepted) return;
+    vFilter = vFilterForm->fSQLTerm();
+    CADO_HeadDocument();
+}
+
+void TForm_Clr_ListDocBase::AclExportToExecute()
+{
+    // Each listed document with every row it has, what is left of each (nothing for a row used up).
+    QVariantList values;
+    const QString heads = fHeadSql(values);
+    values << Session.CompanyCode << fOpenRowsValues();
+    try {
+        ADO_ExportTo.close();
+        ADO_ExportTo.setSql(
+            QStringLiteral(
+                "SELECT x.DocumentNo, x.DocumentDate, x.NameCellar, x.NameFormal, x.Issuant, x.Seconder, "
+                "x.Pricer, b.BarCode, ob.CodeObject, ob.NameObject, u.NameScruple, coalesce(r.Debris, 0) AS "
+                "Debris, coalesce(r.DNameFormal, x.NameFormal) AS DNameFormal, d.Des FROM (%1) x "
+                "JOIN Tbl_Clr_DetailDocument d ON d.Company = ? AND d.RefRecNo = x.RecNo "
+                "LEFT JOIN %2 r ON r.DRecNo = d.DRecNo "
+                "LEFT JOIN Tbl_Clr_DefineObject ob ON ob.Company = d.Company AND ob.RecNo = d.RNObject "
+                "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple "
+                "LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = d.Company AND b.RecNo = d.RNBarCode "
+                "ORDER BY x.DocumentDate, x.DocumentNo, d.Row")
+                .arg(heads, OpenRows),
+            values);
+        ADO_ExportTo.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    TMyDBGrid columns(this);
+    columns.hide();
+    for (const TMyDBGrid *grid : {MyDBGrid_HeadDocument, MyDBGrid_DetailDocument})
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            TForm_Main_ExportTo::pAddColumn(&columns, grid->Columns().Items(i)->FieldName(),
+                                            grid->Columns().Items(i)->Title().Caption(), false, {}, 0);
+    columns.SetDataSource(&ADO_ExportTo);
+    const QString title = QStringLiteral("لیست ") + windowTitle();
+    pExportList(this, &ADO_ExportTo, &columns, title, title);
+}
+
 void TForm_Clr_ListDocBase::CADO_DetailDocument()
 {
     ADO_DetailDocument.close();
     if (ADO_HeadDocument.isEmpty()) return;
-    const bool formal = !CheckBox_AllRecord->isChecked() && !vOwner->MyEdit_NameFormal->text().isEmpty();
     try {
-        ADO_DetailDocument.setSql(
-            QStringLiteral("SELECT * FROM ") + OpenRows + QStringLiteral(" WHERE RecNo = ?"),
-            {fBaseKind(), vOwner->vIndexDocument, vOwner->vLockedRecNo, Session.FiscalYearStart,
-             vOwner->MyEdit_DocumentDate->text(), vOwner->vRNCellar, formal ? vOwner->vRNFormal : 0,
-             ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+        ADO_DetailDocument.setSql(QStringLiteral("SELECT * FROM ") + OpenRows +
+                                      QStringLiteral(" WHERE RecNo = ?"),
+                                  fOpenRowsValues() << ADO_HeadDocument.value(QStringLiteral("RecNo")));
         ADO_DetailDocument.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

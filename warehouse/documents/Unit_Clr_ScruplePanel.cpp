@@ -1,5 +1,6 @@
 #include "documents/Unit_Clr_ScruplePanel.h"
 
+#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -324,12 +325,32 @@ void TClr_ScruplePanel::TimerToleranceTimer()
 
 bool TClr_ScruplePanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Panel_ScrupleAclOkExecute();
+    if (event->type() == QEvent::KeyPress &&
+        (watched == Panel_ScrupleMyEdit_One || watched == Panel_ScrupleMyEdit_Two)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pEnterKey(watched == Panel_ScrupleMyEdit_One);
             return true;
         }
+        // Without tolerances a changed quantity is taken only through a unit switch.
+        if (!ClrSession.ClrUseTolerance && !key->text().isEmpty()) SpeedButton1->setEnabled(false);
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void TClr_ScruplePanel::pEnterKey(bool inMainBox)
+{
+    if (inMainBox) {
+        if (vUnitChoice == 2 && SpeedButtonSlaveSCR->isEnabled()) {
+            Panel_ScrupleAclTwoExecute();
+            Panel_ScrupleAclOkExecute();
+            if (!isVisible()) Q_EMIT rateWanted();
+        } else if (vUnitChoice >= 0 && vUnitChoice <= 2) {
+            Panel_ScrupleAclOkExecute();
+        }
+        return;
+    }
+    if (vUnitChoice == 1) Panel_ScrupleAclOneExecute();
+    if (vUnitChoice == 2) Panel_ScrupleAclTwoExecute();
+    Panel_ScrupleAclOkExecute();
 }

@@ -69,6 +69,13 @@ public:
     QLabel *LabelForValue;
     QTimer TimerTolerance;
 
+    // What Enter in the quantity boxes does (the system's DScruple, or a sale form's own): in the main
+    // unit's box 0 and 1 confirm, 2 takes the second unit where the row may switch to it, confirms and asks
+    // for the rate (rateWanted); in the second unit's box 1 takes the main unit, 2 the second, then
+    // confirms. Any other key there holds «تاييد» until the unit is switched, unless the system allows
+    // tolerances (Clr_UseTolerance).
+    int vUnitChoice = 0;
+
     // False when the last confirmation kept a quantity other than the exact conversion.
     bool vUpdateOneFlag = true;
     bool vUpdateTwoFlag = true;
@@ -76,11 +83,14 @@ public:
 Q_SIGNALS:
     // The panel was confirmed and hid itself.
     void done();
+    // After done, by an Enter that took the second unit: the row's rate is next.
+    void rateWanted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void pEnterKey(bool inMainBox);
     void Panel_ScrupleChangeScruple(int vRNScruple, const QString &vNameScruple, bool main);
     void Panel_ScrupleConfNum();
     void Panel_ScruplepCalNum();

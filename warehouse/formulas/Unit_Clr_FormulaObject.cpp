@@ -107,6 +107,15 @@ TForm_Clr_FormulaObjectList::TForm_Clr_FormulaObjectList(QWidget *parent) : QDia
                               [this] { AclPrintPreviewExecute(); });
     AclExit = fAction(this, QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape), [this] { reject(); });
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclView, AclTreeView, AclPrintPreview, AclExit});
+    // Moves in the formulas and in the items.
+    for (const auto &[data, pattern] : {std::pair{ADO_DefineFormula, QStringLiteral("Acl%1Formula")},
+                                        std::pair{ADO_DefineObject, QStringLiteral("Acl%1Object")}}) {
+        toolBar->addSeparator();
+        toolBar->addActions(fNavigationActions(this, data, pattern,
+                                               {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                                QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                                .all());
+    }
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(new QLabel(QStringLiteral("نوع فرمول :"), this));

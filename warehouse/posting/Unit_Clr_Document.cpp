@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,18 +96,48 @@ bool fTakeBackVouchers(const QList<int> &documents, const QList<int> &advertNos,
 
 bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos)
 {
-    return fTakeBackVouchers(
-        documents, advertNos,
-        [](int document) {
-            return fSqlValue(
-                       QStringLiteral(
-                           "SELECT c.AdvertNo FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c "
-                           "ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo WHERE d.Company = ? "
-                           "AND d.RefRecNo = ? AND c.AdvertNo > 0 ORDER BY d.Row, c.RecNo LIMIT 1"),
-                       {Session.CompanyCode, document})
-                .toInt();
-        },
-        fTakeBackPosting);
+    return fTakeBackVouchers(documents, advertNos, fDocumentVoucher, fTakeBackPosting);
+}
+
+int fDocumentVoucher(int document)
+{
+    return fSqlValue(
+               QStringLiteral("SELECT c.AdvertNo FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c "
+                              "ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo WHERE d.Company = ? "
+                              "AND d.RefRecNo = ? AND c.AdvertNo > 0 ORDER BY d.Row, c.RecNo LIMIT 1"),
+               {Session.CompanyCode, document})
+        .toInt();
+}
+
+bool fVoucherAfterPricing(int document)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT h.DocumentDate FROM Tbl_Clr_HeadDocument h JOIN Main.Tbl_SystemManager m ON "
+                       "m.Company = h.Company WHERE h.Company = ? AND h.RecNo = ? AND h.IndexState = 3 AND "
+                       "coalesce(h.AutoPrice, 0) = 0 AND h.IndexDocument IN (1002, 1003, 1169) AND "
+                       "coalesce(m.Clr_AutomaticAccounting, 0) = 1"),
+        {Session.CompanyCode, document});
+    if (!q.next()) return false;
+    const QString date = q.value(0).toString();
+    if (fAccessDenied(QStringLiteral("ذخیره"), fClrPostingModule().Rights.Issue)) return false;
+    bool sent = false;
+    fRunPostingSend([&] {
+        // The build's hold and lines go with a refused send.
+        TransactionScope scope;
+        fBuildPosting({document}, {}, {});
+        const int advert = fSendPosting(date, QString(), 0, true, true);
+        scope.commit();
+        sent = true;
+        return advert;
+    });
+    if (!sent) return false;
+    // What the rows carry once committed is what the user is told.
+    const int advert = fDocumentVoucher(document);
+    if (advert > 0)
+        pMsgVoucherIssued(advert);
+    else
+        pMsgError(QStringLiteral("به دلیل بعضی مشکلات سند صادر نشده ."));
+    return advert > 0;
 }
 
 void pShowVoucher(int advertNo, QWidget *parent)
@@ -486,8 +518,8 @@ void pRegisterPostingForms()
     pRegisterWasterMoeinForm();
     Registry::pRegisterFormClass<TForm_Clr_Document>("TForm_Clr_Document");
     // The document window's voucher actions: (window, 1 post, 2 take back, 3 show, 4 assign the accounts
-    // automatically, 5 the accounts of the rows, the documents in selection order, the current document's
-    // date).
+    // automatically, 5 the accounts of the rows, 6 the automatic voucher after a hand pricing, the documents
+    // in selection order, the current document's date).
     Registry::pRegisterHook(
         QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"), [](const QVariantList &arguments) {
             auto *parent = qobject_cast<QWidget *>(arguments.value(0).value<QObject *>());
@@ -508,18 +540,10 @@ void pRegisterPostingForms()
                 form.exec();
                 return QVariant(true);
             }
+            case 6:
+                return QVariant(!documents.isEmpty() && fVoucherAfterPricing(documents.first()));
             default:
-                pShowVoucher(
-                    documents.isEmpty()
-                        ? 0
-                        : fSqlValue(QStringLiteral("SELECT c.AdvertNo FROM Tbl_Clr_DetailDocument d "
-                                                   "JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company "
-                                                   "AND c.RefDRecNo = d.DRecNo WHERE d.Company = ? AND "
-                                                   "d.RefRecNo = ? AND c.AdvertNo > 0 ORDER BY d.Row, "
-                                                   "c.RecNo LIMIT 1"),
-                                    {Session.CompanyCode, documents.first()})
-                              .toInt(),
-                    parent);
+                pShowVoucher(documents.isEmpty() ? 0 : fDocumentVoucher(documents.first()), parent);
                 return QVariant(false);
             }
         });

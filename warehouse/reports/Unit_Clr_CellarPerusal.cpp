@@ -63,22 +63,24 @@ struct GridColumn
     const char *secondField;
     const char *caption;
     bool number;
+    const char *band = nullptr; // the caption merged over the columns of one group
 };
-const QList<GridColumn> StockColumns{{"Code", nullptr, "کد ", false},
-                                     {"Name", nullptr, "عنوان ", false},
-                                     {"TechnicalSpecs", nullptr, "کدفنی", false},
-                                     {"PriNameScruple", "ForNameScruple", "واحد سنجش", false},
-                                     {"StartPriValue", "StartForValue", "مقدار ابتدای دوره", true},
-                                     {"StartPrice", nullptr, "ریال ابتدای دوره", true},
-                                     {"ImportPriValue", "ImportForValue", "مقدار وارده", true},
-                                     {"ImportPrice", nullptr, "ریال وارده", true},
-                                     {"ExportPriValue", "ExportForValue", "مقدار صادره", true},
-                                     {"ExportPrice", nullptr, "ریال صادره", true},
-                                     {"DebrisPriValue", "DebrisForValue", "مقدار مانده", true},
-                                     {"DebrisPrice", nullptr, "ریال مانده", true},
-                                     {"AlternateRate", nullptr, "فی بازار", true},
-                                     {"AlternatePrice", nullptr, "قیمت بازار", true},
-                                     {"DebrisAlternatePrice", nullptr, "خالص ارزش جایگزینی", true}};
+const QList<GridColumn> StockColumns{
+    {"Code", nullptr, "کد ", false},
+    {"Name", nullptr, "عنوان ", false},
+    {"TechnicalSpecs", nullptr, "کدفنی", false},
+    {"PriNameScruple", "ForNameScruple", "واحد سنجش", false},
+    {"StartPriValue", "StartForValue", "مقدار ابتدای دوره", true, "ابتدای دوره"},
+    {"StartPrice", nullptr, "ریال ابتدای دوره", true, "ابتدای دوره"},
+    {"ImportPriValue", "ImportForValue", "مقدار وارده", true, "وارده"},
+    {"ImportPrice", nullptr, "ریال وارده", true, "وارده"},
+    {"ExportPriValue", "ExportForValue", "مقدار صادره", true, "صادره"},
+    {"ExportPrice", nullptr, "ریال صادره", true, "صادره"},
+    {"DebrisPriValue", "DebrisForValue", "مقدار مانده", true, "مانده پایان دوره"},
+    {"DebrisPrice", nullptr, "ریال مانده", true, "مانده پایان دوره"},
+    {"AlternateRate", nullptr, "فی بازار", true, "ارزش بازار"},
+    {"AlternatePrice", nullptr, "قیمت بازار", true, "ارزش بازار"},
+    {"DebrisAlternatePrice", nullptr, "خالص ارزش جایگزینی", true}};
 const QList<GridColumn> BuyColumns{{"Code", nullptr, "کد ", false},
                                    {"Name", nullptr, "عنوان ", false},
                                    {"ScrupleName", "SecScrupleName", "واحد سنجش", false},
@@ -224,11 +226,17 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     MyDBGrid_Perusal->SetReadOnly(true);
     MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
     MyDBGrid_Perusal->SetShowFilterBar(true);
+    QStringList bands;
     for (const GridColumn &c : fGridColumns(kind)) {
         TColumn *column = MyDBGrid_Perusal->Columns().Add();
         column->SetFieldName(QLatin1String(c.field));
         column->Title().SetCaption(QString::fromUtf8(c.caption));
         if (c.number) column->SetUseSaparator(true);
+        if (!c.band) continue;
+        const QString band = QString::fromUtf8(c.band);
+        if (!bands.contains(band)) bands << band;
+        column->SetIndexMerge(int(bands.indexOf(band)) + 1);
+        column->SetCaptionMerge(band);
     }
     MyDBGrid_Perusal->Columns().Items(1)->SetWidth(220);
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
@@ -267,15 +275,7 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
-    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] {
-        const QString title = Label_Des->text().isEmpty() ? QStringLiteral("تراز ") + fLevels().value(0).title
-                                                          : Label_Des->text();
-        const bool stock = vKind == ReviewKind::Stock;
-        pExportList(this, ADO_Perusal, MyDBGrid_Perusal, title,
-                    stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"),
-                    stock ? QStringLiteral("گزارش اکسل مرور  موجودی کالا")
-                          : QStringLiteral("گزارش اکسل مرور خرید"));
-    });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] { pExport(); });
     AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
     AclExit->setText(QStringLiteral("خروج"));
     // A period or option changed and not applied yet: the notice blinks until the rows are read again.
@@ -362,6 +362,46 @@ void TForm_Clr_Review::showEvent(QShowEvent *event)
     }
 }
 
+QString TForm_Clr_Review::fExportTitle() const
+{
+    QString title = Label_Des->text();
+    if (title.isEmpty() && !vStack.isEmpty() && vStack.first() != QLatin1String("SalGObject"))
+        for (const ReviewLevelInfo &l : fLevels())
+            if (l.key == vStack.first()) title = QStringLiteral("تراز ") + l.title;
+    if (vKind != ReviewKind::Stock) return title;
+    // The choices the rows were read with.
+    static const char *const states[] = {
+        "|مانده ابتدای دوره:", "|گردش وارده:", "|گردش صادره:", "|مانده پایان دوره:"};
+    for (int i = 0; i < ComboBox_States.size(); ++i)
+        title += QString::fromUtf8(states[i]) + ComboBox_States.at(i)->currentText();
+    const auto has = [](const QCheckBox *box) {
+        return box->isChecked() ? QStringLiteral("دارد") : QStringLiteral("ندارد");
+    };
+    return title + QStringLiteral("|مانده از قبل:") + has(CheckBox_Start) +
+           QStringLiteral("|سند پایان دوره:") + has(CheckBox_Close);
+}
+
+void TForm_Clr_Review::pExport()
+{
+    // The columns shown, and at the item level the item's national code.
+    TMyDBGrid columns;
+    columns.hide();
+    for (int i = 0; i < MyDBGrid_Perusal->Columns().Count(); ++i) {
+        const TColumn *c = MyDBGrid_Perusal->Columns().Items(i);
+        if (c->Visible())
+            TForm_Main_ExportTo::pAddColumn(&columns, c->FieldName(), c->Title().Caption(), c->SumExport(),
+                                            c->CaptionMerge(), c->IndexMerge());
+    }
+    if (vKind == ReviewKind::Stock && fCurrentLevel() == QLatin1String("Object"))
+        TForm_Main_ExportTo::pAddColumn(&columns, QStringLiteral("NationalCode"), QStringLiteral("ایران کد"),
+                                        false, {}, 0);
+    columns.SetDataSource(ADO_Perusal);
+    const bool stock = vKind == ReviewKind::Stock;
+    pExportList(this, ADO_Perusal, &columns, fExportTitle(),
+                stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"),
+                stock ? QStringLiteral("گزارش اکسل مرور  موجودی کالا") : QStringLiteral("گزارش اکسل مرور خرید"));
+}
+
 QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) const
 {
     values = QVariantList{fCurrentLevel()} + fReviewFilterValues(path);
@@ -371,8 +411,12 @@ QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) con
             states << QString::number(box->currentIndex() + 1);
         values << MyEdit_StartDate->text() << MyEdit_EndDate->text() << fSource()
                << CheckBox_Start->isChecked() << CheckBox_Close->isChecked()
-               << QStringLiteral("{%1}").arg(states.join(u',')) << ClrSession.ClrLenKind;
-        return QStringLiteral("SELECT * FROM Clr.Fun_CellarPerusal(?, %1, ?, ?, ?, ?, ?, ?::int[], ?)")
+               << QStringLiteral("{%1}").arg(states.join(u',')) << ClrSession.ClrLenKind
+               << Session.CompanyCode;
+        // The item's national code, which the export of the item level adds.
+        return QStringLiteral("SELECT r.*, o.NationalCode FROM Clr.Fun_CellarPerusal(?, %1, ?, ?, ?, ?, ?, "
+                              "?::int[], ?) r LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND "
+                              "o.CodeObject = r.Code ORDER BY r.Seq")
             .arg(fReviewFilterSql());
     }
     QStringList kinds{QStringLiteral("0")};

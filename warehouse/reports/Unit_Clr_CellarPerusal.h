@@ -60,6 +60,10 @@ public:
     void pSeverance();
     // The chart of the current level's rows.
     void pChart();
+    // The Excel export of the rows shown, titled by the path (or the level it started at) and the choices
+    // the rows were read with.
+    void pExport();
+    QString fExportTitle() const;
     // Record numbers of the chosen rows: every selected row when two or more are, else the current one.
     QStringList fChosenRecNos() const;
     QString fCurrentLevel() const { return vStack.value(vStack.size() - 1); }

@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -145,7 +146,16 @@ TForm_Clr_CountSerialObject::TForm_Clr_CountSerialObject(int period, QWidget *pa
             deleteLack->setVisible(ADO_Head->value(QStringLiteral("RNLack")).toInt() > 0);
             if (deleteExcess->isVisible() || deleteLack->isVisible()) Menu_Delete->exec(QCursor::pos());
         });
-    bar->addActions({AclDocument, AclDeleteDocument, AclExit});
+    // The documents the serial count issued, in the document window of their kind.
+    const auto show = [this](const char *field, int kind) {
+        const int recNo = fHeader() > 0 ? ADO_Head->value(QLatin1String(field)).toInt() : 0;
+        if (recNo > 0)
+            Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
+    };
+    AclExcess =
+        fAddAction("AclExcess", QStringLiteral("نمایش سند اضافات"), [show] { show("RNExcess", 1012); });
+    AclLack = fAddAction("AclLack", QStringLiteral("نمایش سند کسورات"), [show] { show("RNLack", 1133); });
+    bar->addActions({AclDocument, AclExcess, AclLack, AclDeleteDocument, AclExit});
 
     connect(MyEdit_Serial, &QLineEdit::returnPressed, this, [this] { AcLAddExecute(); });
     connect(ComboBox_Cellar, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -38,6 +38,8 @@ public:
     QAction *AclChange;
     QAction *AclDeleteSerial;
     QAction *AclDocument;
+    QAction *AclExcess;
+    QAction *AclLack;
     QAction *AclDeleteDocument;
     QMenu *Menu_Delete;
 

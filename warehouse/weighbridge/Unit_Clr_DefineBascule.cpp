@@ -1,5 +1,6 @@
 #include "weighbridge/Unit_Clr_DefineBascule.h"
 
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
@@ -70,6 +71,13 @@ TForm_Clr_DefineBascule::TForm_Clr_DefineBascule(QWidget *parent)
     vFields.bindList(ComboBox_StopBits, QStringLiteral("StopBits"), 0, 0);
     vFields.bindList(ComboBox_Parity, QStringLiteral("Parity"), 0, 0);
     vToolBar->addAction(AclExit);
+    // Ctrl+G back to the list from the fields.
+    fAddAction(
+        "AclKeySetFocusGrid", QStringLiteral("جدول"),
+        [this] {
+            if (MyDBGrid_List->isEnabled()) MyDBGrid_List->setFocus();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_G));
     pOpenList(
         QStringLiteral("SELECT b.*, CASE WHEN b.IsActive = 0 THEN 'غير فعال' ELSE 'فعال' END AS Active, "
                        "CASE b.IndexType WHEN 1 THEN 'باسكول شركت پند(PU605)' "

@@ -1,6 +1,6 @@
 -- Sends the session user's reviewed service purchase lines (Tbl_Clr_TempAccounting, each line's
 -- complementary description appended) as one voucher of code 118 through Acc.SP_SendAndSaveDocument and
--- writes its reference back, in the caller's transaction. Needs right 1282 and the session's own company. The fiscal year is the
+-- writes its reference back, in the caller's transaction, under its documents' species (Clr.SP_SetPostingSpecies). Needs right 1282 and the session's own company. The fiscal year is the
 -- documents' own (they must share one). Under the lock of the documents' headers the build must still be
 -- true: every held price row as the build found it, none posted since, no unposted one added, the
 -- documents still priced (3, 4), and the lines the user's service purchase lines; otherwise the run must be
@@ -90,6 +90,8 @@ BEGIN
               WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Deductions) x),
         'Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID) v;
     PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
+    PERFORM Clr.SP_SetPostingSpecies(v_actor.Company, v_voucher.RecNo, ARRAY(
+        SELECT h.IndexDocument FROM Tbl_Buy_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)), 118);
 
     PERFORM Main.SP_SwitchRule('Buy.Posting', true);
     PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', true);

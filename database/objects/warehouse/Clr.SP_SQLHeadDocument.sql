@@ -2,7 +2,9 @@
 -- in a fiscal year (by its start date), if the user may read the kind, in the warehouses the user may view
 -- or insert documents in (any warehouse for kind 1169), of the issuers given (null: every issuer), with the
 -- codes and names, users and texts the list shows and the document's priced total (thousands separated;
--- empty where the user may not see the document's prices, as Clr.Fun_ShowsPrices decides).
+-- empty where the user may not see the document's prices, as Clr.Fun_ShowsPrices decides), and whether its
+-- replication to the other servers is incomplete (CheckSum, Clr.Fun_DocumentCheckSum; 0 in a database that
+-- is not replicated).
 DROP FUNCTION IF EXISTS Clr.SP_SQLHeadDocument(integer, text, integer[], integer);
 CREATE FUNCTION Clr.SP_SQLHeadDocument(p_kind integer, p_fiscal_year text, p_issuers integer[] DEFAULT NULL,
                                        p_company integer DEFAULT NULL)
@@ -13,11 +15,12 @@ RETURNS TABLE (RecNo integer, DocumentNo integer, DocumentDate text, DayNo integ
                NameProject text, Des text, FullDes text, DateDetection text, NoDetection text, AutoPrice integer,
                System integer, RefSale integer, IssuantID integer, Issuant text, Seconder text, Pricer text,
                Tot text, Modifier text, ModifyTime text, RNGroupFormal integer, RNGroupCostFormal integer,
-               RNGroupProjectFormal integer, PriceMethod integer)
+               RNGroupProjectFormal integer, PriceMethod integer, CheckSum integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_priced integer[] := ARRAY(SELECT u.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_actor.Company) u);
+    v_replicated boolean := EXISTS (SELECT 1 FROM Main.Fun_ServerKeyRange(v_actor.Company, 'dbo'));
     v_kind_prices boolean := v_actor.UserID = 0
         OR coalesce(Main.Fun_HasRight((SELECT r.PricingRight FROM Clr.Tbl_DocumentKindRights r
                                         WHERE r.IndexDocument = p_kind)), false);
@@ -48,7 +51,8 @@ BEGIN
              WHERE r.Company = h.Company AND r.RefRecNo = h.RecNo
                AND v_kind_prices AND (v_actor.UserID = 0 OR p_kind = 1169 OR h.RNCellar = ANY (v_priced))),
            um.UserName::text, h.ModifyDate::text, h.RNGroupFormal, h.RNGroupCostFormal, h.RNGroupProjectFormal,
-           h.PriceMethod::integer
+           h.PriceMethod::integer,
+           CASE WHEN v_replicated THEN Clr.Fun_DocumentCheckSum(h.RecNo, h.Company) ELSE 0 END
       FROM Tbl_Clr_HeadDocument h
       LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
       LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase

@@ -6,8 +6,8 @@
 -- documents' headers the build must still be true: every stock-card row of the run held by this user with
 -- the value it had, none posted since, no unposted row added; otherwise the run must be built again. No line
 -- may carry an error (the first is named), and purchasing must not refuse it (Clr.SP_RequirePurchasingPosting).
--- A voucher of purchase invoices (1169) alone takes the purchases' species 119. Each stock-card row is recorded with the ledger as a source
--- document, so a row is never in two live vouchers. Result: the voucher's reference (AdvertNo).
+-- The voucher is filed under its documents' species (Clr.SP_SetPostingSpecies). Each stock-card row is recorded
+-- with the ledger as a source document, so a row is never in two live vouchers. Result: the voucher's reference (AdvertNo).
 DROP FUNCTION IF EXISTS Clr.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer);
 CREATE FUNCTION Clr.SP_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
                                    p_arm integer, p_sort integer, p_selected integer)
@@ -102,14 +102,8 @@ BEGIN
         'Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID) v;
     PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
 
-    -- A voucher of purchase invoices alone is of the purchases' species.
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
-                      AND h.IndexDocument <> 1169) THEN
-        PERFORM Main.SP_SwitchRule('posting', true);
-        UPDATE Tbl_Acc_HeadDocumentAccounting a SET CodeDocumentSpecies = 119
-         WHERE a.Company = v_actor.Company AND a.RecNo = v_voucher.RecNo;
-        PERFORM Main.SP_SwitchRule('posting', false);
-    END IF;
+    PERFORM Clr.SP_SetPostingSpecies(v_actor.Company, v_voucher.RecNo, ARRAY(
+        SELECT h.IndexDocument FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)), 112);
 
     -- ('Clr.StateOnly': the three statements below set states and references only, so the rules that keep
     -- items, units, quantities and values have nothing to look at)

@@ -1,7 +1,8 @@
 -- Each inventory kind is the root of its item-group tree: a group whose code and title are the kind's. Kept
 -- in step in the kind's own transaction: a new kind gets its root, a changed code or title renames it (the
 -- old root is never left behind), and a deleted kind takes its root along; a root with sub-groups keeps
--- the kind from being deleted or recoded, as do warehouses and items whose codes begin with its code.
+-- the kind from being deleted or recoded, as do warehouses and items whose codes begin with its code; a
+-- root with specials keeps the kind from being deleted (they would be left without their group).
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_DefineCellarKind_Root()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -25,6 +26,10 @@ BEGIN
         END IF;
     END IF;
     IF TG_OP = 'DELETE' THEN
+        IF EXISTS (SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec s WHERE s.Company = OLD.Company AND s.RNGroup = v_root) THEN
+            RAISE EXCEPTION '%', 'برای گروه "' || OLD.NameKind || '" ویژگی تعریف شده است!'
+                USING ERRCODE = 'foreign_key_violation';
+        END IF;
         DELETE FROM Tbl_Clr_DefineGroupObject WHERE Company = OLD.Company AND RecNo = v_root;
         RETURN NULL;
     END IF;

@@ -1,21 +1,27 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "GridTyping.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Module.h"
+#include "Unit_Clr_Settings.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
+#include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
+#include "documents/Unit_Clr_TableDocuments.h"
+#include "forms/FormBase.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
@@ -43,6 +49,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -537,6 +544,134 @@ private Q_SLOTS:
         QCOMPARE(grid->SelectedIndex(), int(tcCodeObject));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
+    }
+
+    // The system's unit settings on the unit panel of each kind of row, for cartons of 12 pieces: a new
+    // warehouse or purchase row takes the second unit where the system's default unit (DScruple) is the
+    // second one (a sale row goes by its form, here the main unit); the row is then put in the other unit
+    // and its quantity typed. A key typed in the panel holds «تاييد» until the unit is switched unless the
+    // system allows tolerances (Clr_UseTolerance); Enter in the second unit's box takes the main unit
+    // (1) or the second (2) and confirms, or (0) only confirms, which a held «تاييد» refuses.
+    void unitPanelSettings_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("dScruple");
+        QTest::addColumn<bool>("tolerance");
+        QTest::addColumn<int>("newUnit");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("unitAfterEnter");
+        QTest::addColumn<bool>("confirmed");
+        const int carton = 118, piece = 101;
+        for (const char *rows : {"warehouse", "purchase"}) {
+            const QByteArray r(rows);
+            QTest::newRow(QByteArray(r + ", main unit, no tolerance").constData())
+                << QString(r) << 0 << false << carton << true << piece << false;
+            QTest::newRow(QByteArray(r + ", main unit, tolerance").constData())
+                << QString(r) << 0 << true << carton << false << piece << true;
+            QTest::newRow(QByteArray(r + ", Enter takes the main unit").constData())
+                << QString(r) << 1 << false << carton << true << carton << true;
+            QTest::newRow(QByteArray(r + ", second unit").constData())
+                << QString(r) << 2 << false << piece << true << piece << true;
+        }
+        QTest::newRow("sale, second unit in the system")
+            << QStringLiteral("sale") << 2 << false << carton << true << piece << false;
+        QTest::newRow("sale, tolerance")
+            << QStringLiteral("sale") << 2 << true << carton << false << piece << true;
+    }
+
+    void unitPanelSettings()
+    {
+        QFETCH(QString, rows);
+        QFETCH(int, dScruple);
+        QFETCH(bool, tolerance);
+        QFETCH(int, newUnit);
+        QFETCH(bool, held);
+        QFETCH(int, unitAfterEnter);
+        QFETCH(bool, confirmed);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, DScruple, Clr_UseTolerance) "
+                                "VALUES (1, ?, ?) ON CONFLICT (Company) DO UPDATE SET DScruple = "
+                                "EXCLUDED.DScruple, Clr_UseTolerance = EXCLUDED.Clr_UseTolerance"),
+                 {dScruple, tolerance ? 1 : 0}));
+        const auto reset = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET DScruple = 0, Clr_UseTolerance = 0"));
+            pReadWarehouseOptions();
+        });
+        // As the log-in reads them.
+        pReadWarehouseOptions();
+
+        std::unique_ptr<QWidget> window;
+        DataSet *data = nullptr;
+        TClr_ScruplePanel *panel = nullptr;
+        // The item typed, then the row in the other unit and its quantity typed.
+        std::function<void()> typeQuantity;
+        if (rows == QLatin1String("warehouse")) {
+            auto form = std::make_unique<TForm_Clr_CellarDocuments>();
+            TForm_Clr_TableDocuments::pPermissionOperation(1002, form.get());
+            QVERIFY(form->pManageForm(1002));
+            form->show();
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            form->AclNew->trigger();
+            form->AclInsert->trigger();
+            data = &form->ADO_Exportation;
+            panel = form->Panel_SelectScruple;
+            TMyDBGrid *grid = form->MyDBGrid_Exportation;
+            pTypeCell(grid, *data, QStringLiteral("CodeObject"), QStringLiteral("C1"));
+            typeQuantity = [grid, data] {
+                pTypeCell(grid, *data, QStringLiteral("Value"), QStringLiteral("5"));
+            };
+            window = std::move(form);
+        } else {
+            TSal_TradeRows *tradeRows = nullptr;
+            if (rows == QLatin1String("purchase")) {
+                auto form = open();
+                form->AclNew->trigger();
+                tradeRows = form->Rows;
+                window = std::move(form);
+            } else {
+                // A sale form's rows, over the session's sale buffer, in the unit of its own choice.
+                auto sale = std::make_unique<TSal_TradeRows>();
+                TradeRowSettings settings;
+                settings.startColumn = tcCodeObject;
+                sale->pSetSettings(settings);
+                sale->ADO_Exportation.setCachedUpdates(true);
+                sale->ADO_Exportation.setSql(
+                    TSal_TradeRows::fRowsSql(
+                        QStringLiteral("SELECT * FROM Sal.Fun_RowBuffer(1) WHERE ?::integer IS NOT NULL")),
+                    {QVariant(QMetaType(QMetaType::Int))});
+                sale->ADO_Exportation.open();
+                sale->MyDBGrid_Exportation->SetDataSource(&sale->ADO_Exportation);
+                sale->MyDBGrid_Exportation->SetReadOnly(false);
+                sale->AclInsertExecute();
+                sale->show();
+                sale->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(sale.get()));
+                tradeRows = sale.get();
+                window = std::move(sale);
+            }
+            data = &tradeRows->ADO_Exportation;
+            panel = tradeRows->Panel_SelectScruple;
+            tradeRows->MyDBGrid_Exportation->SetSelectedIndex(tcCodeObject);
+            pKeys(tradeRows, QStringLiteral("C1"));
+            typeQuantity = [tradeRows] { pKeys(tradeRows, QStringLiteral("5")); };
+        }
+        QCOMPARE(data->value(QStringLiteral("RNScruple")).toInt(), newUnit);
+        data->edit();
+        data->setValue(QStringLiteral("RNScruple"), newUnit == 118 ? 101 : 118);
+        data->post();
+        typeQuantity();
+        QVERIFY2(panel->isVisible(), qPrintable(fTold()));
+
+        QTest::keyClick(panel->Panel_ScrupleMyEdit_Two, Qt::Key_7);
+        QCOMPARE(!panel->SpeedButton1->isEnabled(), held);
+        QTest::keyClick(panel->Panel_ScrupleMyEdit_Two, Qt::Key_Return);
+        QCOMPARE(!panel->isVisible(), confirmed);
+        QCOMPARE(data->value(QStringLiteral("RNScruple")).toInt(), unitAfterEnter);
+        if (auto *document = qobject_cast<TFormBase *>(window.get())) {
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            document->AclUndo->trigger();
+        }
     }
 
     // The product columns' button opens the goods-and-services picker: goods and bought services only; the

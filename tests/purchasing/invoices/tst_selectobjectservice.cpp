@@ -209,10 +209,27 @@ private Q_SLOTS:
         QCOMPARE(chosen.join(u','), QStringLiteral("1:A,2:SV1"));
     }
     // While production is there each active making method of an item is a row of its own, its code and
-    // title shown and searched, and chosen it comes back with the row; an inactive tree is not offered.
+    // title shown and searched, and chosen it comes back with the row; an inactive tree is not offered. A
+    // company that searches without the methods (UseMethodsCodeInSearche) lists each item once, without
+    // the method columns and their search boxes.
+    void makingMethods_data()
+    {
+        QTest::addColumn<int>("withoutMethods");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("methods searched") << 0 << QStringLiteral("A:1:ریخته گری,A:2:تراش,B::");
+        QTest::newRow("searched without methods") << 1 << QStringLiteral("A::,B::");
+    }
+
     void makingMethods()
     {
+        QFETCH(int, withoutMethods);
+        QFETCH(QString, rows);
         pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, UseMethodsCodeInSearche) "
+                                "VALUES (1, ?) ON CONFLICT (Company) DO UPDATE SET UseMethodsCodeInSearche "
+                                "= EXCLUDED.UseMethodsCodeInSearche"),
+                 {withoutMethods}));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, "
                                     "RNObject, KindOfService, RNProduct, "
                                     "MethodsCode, MethodsTitle, RNScruple, ConSumption, ProductStatus) "
@@ -220,6 +237,12 @@ private Q_SLOTS:
                                     "'ریخته گری', 101, 0, 1), (1, 2, 0, '2', 1, 1, 1, 2, 'تراش', 101, 0, 1), "
                                     "(1, 3, 0, '3', 2, 1, 2, 1, "
                                     "'کهنه', 101, 0, 0)")));
+        const auto clear = qScopeGuard([] {
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree; UPDATE Main.Tbl_SystemManager "
+                                        "SET UseMethodsCodeInSearche = 0")));
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        });
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         struct Production : IProductionOrders
         {
@@ -234,14 +257,18 @@ private Q_SLOTS:
             qScopeGuard([&production] { Registry::pUnregisterService<IProductionOrders>(&production); });
         TForm_Buy_SelectObjectService picker;
         pOpen(picker, {{1}, {}});
-        QVERIFY(picker.MyDBGrid_ListFormal->Columns()[3]->Visible());
-        QVERIFY(picker.MyEdit_Search[4]->isVisible());
-        QStringList rows;
+        for (int c : {3, 4}) {
+            QCOMPARE(picker.MyDBGrid_ListFormal->Columns()[c]->Visible(), withoutMethods == 0);
+            QCOMPARE(picker.MyEdit_Search[c]->isVisible(), withoutMethods == 0);
+        }
+        QStringList listed;
         for (int r = 0; r < picker.ADO_ListFormals->recordCount(); ++r)
-            rows << picker.ADO_ListFormals->valueAt(r, QStringLiteral("CodeObject")).toString() + u':' +
-                        picker.ADO_ListFormals->valueAt(r, QStringLiteral("MethodsCode")).toString() + u':' +
-                        picker.ADO_ListFormals->valueAt(r, QStringLiteral("MethodsTitle")).toString();
-        QCOMPARE(rows.join(u','), QStringLiteral("A:1:ریخته گری,A:2:تراش,B::"));
+            listed << picker.ADO_ListFormals->valueAt(r, QStringLiteral("CodeObject")).toString() + u':' +
+                          picker.ADO_ListFormals->valueAt(r, QStringLiteral("MethodsCode")).toString() +
+                          u':' +
+                          picker.ADO_ListFormals->valueAt(r, QStringLiteral("MethodsTitle")).toString();
+        QCOMPARE(listed.join(u','), rows);
+        if (withoutMethods == 1) return;
         picker.MyEdit_Search[3]->insert(QStringLiteral("تراش"));
         QCOMPARE(fListed(picker), QStringLiteral("A"));
         picker.AclOkExecute();
@@ -253,9 +280,6 @@ private Q_SLOTS:
                                   "ORDER BY CodeObject) FROM Sal.View_ObjectsAndServices WHERE "
                                   "KindOfService = 1 AND CodeObject IN ('A', 'B')")),
             QStringLiteral("A:1,B:-"));
-        pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree")));
-        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
     }
 };
 

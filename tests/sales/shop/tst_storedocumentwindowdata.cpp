@@ -8,6 +8,7 @@
 #include "shop/Unit_Store_DocumentsData.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -404,6 +405,44 @@ private Q_SLOTS:
                                 "SELECT Rate FROM Sal.Tbl_Store_DetailDocument",
                                 "SELECT AmountBelong FROM Sal.Tbl_Store_DetailBelong"})
             QVERIFY2(fUserMessage(QLatin1String(sql)).contains(QStringLiteral("permission denied")), sql);
+    }
+
+    // The item list of a shop that lists only the chosen warehouse's goods: with a warehouse chosen, the
+    // goods placed in its places; without the setting, or without a warehouse, every active item.
+    void itemsOfTheChosenWarehouse_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("cellar");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("the warehouse's goods") << 1 << 500 << "1001";
+        QTest::newRow("no warehouse chosen") << 1 << 0 << "1001,1002";
+        QTest::newRow("setting off") << 0 << 500 << "1001,1002";
+    }
+
+    void itemsOfTheChosenWarehouse()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, cellar);
+        QFETCH(QString, listed);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, "
+                                    "RNPhysical) SELECT 9901, 1, 1, RecNo FROM Tbl_Clr_PhysicalPlace WHERE "
+                                    "Company = 1 AND RNCellar = 500 ORDER BY RecNo LIMIT 1 ON CONFLICT DO "
+                                    "NOTHING")));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "UPDATE Sal.Tbl_Store_Setting SET FilterObjectsAfterChangeCellar = ? WHERE Company = 1"),
+                 {setting}));
+        const auto off = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET FilterObjectsAfterChangeCellar = 0"));
+        });
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_PhysicalPlaceObject WHERE RecNo = 9901")),
+            QStringLiteral("1"));
+        asUser(3);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(DISTINCT CodeObject, ',') FROM (%1) i")
+                               .arg(StoreDocumentData::fItemsSql()),
+                           StoreDocumentData::fItemsValues(1, QString(), cellar, false)),
+                 listed);
     }
 
     // The custom items of a header take only what their kind offers, for every writer of the save.

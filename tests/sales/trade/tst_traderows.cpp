@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "Unit_Sal_Settings.h"
+#include "Unit_Clr_Settings.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -411,10 +412,10 @@ private Q_SLOTS:
         pType(rows, tcRate, QStringLiteral("10"));
         QCOMPARE(fNumber(r, QStringLiteral("ForQty")), QStringLiteral("25"));
 
-        TradeRowSettings strict = fSaleSettings();
-        strict.useTolerance = false;
+        // (the system allows no tolerances, as a new company has it)
+        QVERIFY(!ClrSession.ClrUseTolerance);
         TSal_TradeRows other;
-        pOpen(other, strict);
+        pOpen(other);
         other.show();
         pType(other, tcCodeObject, QStringLiteral("T1"), true);
         pType(other, tcQty, QStringLiteral("24"), true);

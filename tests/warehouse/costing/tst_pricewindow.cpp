@@ -588,6 +588,49 @@ private Q_SLOTS:
                  QStringLiteral("2,1"));
     }
 
+    // The card values of a row: each entry's kind, rate and amount and their total, under the item's two
+    // units and the row's own; an item without a second unit shows none, a correction without a quantity a
+    // rate of 0.
+    void cardValuesOfARow()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (9102, 1, 'بسته دوازده') "
+            "ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = 9102, Each = 1, Equal = 12 WHERE Company = 1 AND "
+            "RecNo = 1")));
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RNScruple = CASE DRecNo WHEN 11 THEN 9102 ELSE 101 END")));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, IndexKind, "
+            "Tot, "
+            "Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) VALUES (1, 1, 11, 500, 1, 1, "
+            "1000000, "
+            "10, 10, 1, 1002, '1403/02/01', '1403/02/01'), (1, 2, 11, 500, 1, 3, -50000, 0, 0, 1, 1002, "
+            "'1403/02/05', '1403/02/01')")));
+        const QString piece =
+            fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 "
+                                  "AND RecNo = 101"));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        TForm_Clr_AllPrice form;
+        form.pShowDocument(1, 11);
+        QCOMPARE(form.Label_Units->text(),
+                 QStringLiteral("واحد سنجش اصلي : %1   واحد سنجش فرعي : بسته دوازده   واحد سنجش سند : "
+                                "بسته دوازده")
+                     .arg(piece));
+        QStringList entries;
+        for (int r = 0; r < form.ADO_Cardex->recordCount(); ++r)
+            entries << form.ADO_Cardex->valueAt(r, QStringLiteral("Status")).toString() + u':' +
+                           form.ADO_Cardex->valueAt(r, QStringLiteral("Rate")).toString();
+        entries.sort();
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("اصلاح کاهنده:0"), QStringLiteral("برآوردی:100000.000")}));
+        QCOMPARE(form.Label_Sum->text(), QStringLiteral("جمع : 950,000"));
+        form.findChild<QPushButton *>(QStringLiteral("AclNext"))->click();
+        QCOMPARE(form.Label_Units->text(),
+                 QStringLiteral("واحد سنجش اصلي : %1   واحد سنجش فرعي :    واحد سنجش سند : %1").arg(piece));
+    }
+
 private:
     // The first document and its rows of kind.
     static void pSetKind(int kind)

@@ -1272,9 +1272,13 @@ private Q_SLOTS:
     // ticked items' documents up to its date have reached the other server as they are; a document changed
     // since, or a second active server that has not had it, refuses again; without replication, for a
     // take-back, or for a server the transport has reported nothing on yet, nothing is asked. Only the
-    // installation records what another server holds.
+    // installation records what another server holds. The document list marks the documents whose
+    // replication is incomplete («انتشار ناقص»).
     void replicationCheck()
     {
+        const QString incomplete =
+            QStringLiteral("SELECT string_agg(RecNo || ':' || CheckSum, ',' ORDER BY RecNo) "
+                           "FROM Clr.SP_SQLHeadDocument(1002, '1403/01/01', NULL, 1)");
         const auto restore = qScopeGuard([] {
             fRun(QStringLiteral("DELETE FROM Rep.Tbl_DocumentReplica; DELETE FROM Rep.Tbl_DefineServer WHERE "
                                 "Company = 1 AND RecNo IN (71, 72, 73)"));
@@ -1287,14 +1291,17 @@ private Q_SLOTS:
             "INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, LowID, HighID) VALUES "
             "(71, 1, 1, 0, 1, 1, 1000000), (72, 1, 2, 1, 0, 1000001, 2000000)")));
         QCOMPARE(fValue(checks, {false}), QString());
+        QCOMPARE(fValue(incomplete), QStringLiteral("1:0,2:0"));
         QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 1 WHERE Company = 1 AND RecNo = 71")));
         QCOMPARE(fValue(checks, {false}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{2}')")), QStringLiteral("1"));
         QCOMPARE(fValue(checks, {false}), refusal);
+        QCOMPARE(fValue(incomplete), QStringLiteral("1:1,2:0"));
         QCOMPARE(fValue(checks, {true}), QString());
         // (the document after the date is not asked about)
         QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));
         QCOMPARE(fValue(checks, {false}), QString());
+        QCOMPARE(fValue(incomplete), QStringLiteral("1:0,2:0"));
         QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 12 WHERE DRecNo = 11")));
         QCOMPARE(fValue(checks, {false}), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));

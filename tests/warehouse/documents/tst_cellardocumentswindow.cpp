@@ -20,6 +20,8 @@
 #include "documents/Unit_Clr_ListDocBase.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "session/Unit_DM_Main.h"
@@ -1454,15 +1456,65 @@ private Q_SLOTS:
         const int second = fSaveDocument(1002, QStringLiteral("1403/10/03"), {other, water});
         pBeginFromBase(form.get(), 1002, QStringLiteral("1403/10/06"));
         QVERIFY(form->AclListBase->isVisible() && form->AclListBase->isEnabled());
-        form->Form_ListDocBase->pManagerForm();
-        QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.recordCount(), 1);
-        QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), second);
+        TForm_Clr_ListDocBase *list = form->Form_ListDocBase;
+        list->pManagerForm();
+        QCOMPARE(list->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(list->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), second);
+        // The open document's warehouse above the list; the document's users in it.
+        QCOMPARE(list->MyEdit_NameCellar->text(), form->MyEdit_NameCellar->text());
+        QCOMPARE(
+            list->ADO_HeadDocument.asString(QStringLiteral("Issuant")),
+            fValue(QStringLiteral("SELECT u.UserName FROM Tbl_Clr_HeadDocument h JOIN Tbl_Main_DefineUser u "
+                                  "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.RecNo = ?"),
+                   {second}));
+        // The advanced search: the receipt's own number keeps it, the used-up receipt's number lists none.
+        const auto search = [list](const QString &documentNo) {
+            QTimer::singleShot(0, list->vFilterForm, [list, documentNo] {
+                list->vFilterForm->findChild<TMyEdit *>(QStringLiteral("MyEdit_Equal0"))->setText(documentNo);
+                list->vFilterForm->AclOk->trigger();
+            });
+            list->AclFilterExecute();
+            return list->ADO_HeadDocument.recordCount();
+        };
+        QCOMPARE(search(number), 0);
+        QCOMPARE(search(fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                               {second})),
+                 1);
         form->Form_ListDocBase->AclOkExecute();
         QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")),
                  (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
         QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(second));
         QCOMPARE(fQuantityFromText(form->ADO_Exportation.asString(QStringLiteral("Value"))).toString(),
                  QStringLiteral("5"));
+        form->AclUndo->trigger();
+        // With its water used up by a return, the export still gives both of its rows.
+        QVariantMap waterTaken = water;
+        waterTaken.insert(
+            QStringLiteral("RecNoAdvert"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND "
+                                  "RNObject = 2"),
+                   {second}));
+        waterTaken.insert(QStringLiteral("IndexAdvert"), 1002);
+        QVERIFY(fSaveDocument(1081, QStringLiteral("1403/10/04"), {waterTaken}) > 0);
+        pBeginFromBase(form.get(), 1002, QStringLiteral("1403/10/06"));
+        list->pManagerForm();
+        QCOMPARE(list->ADO_DetailDocument.recordCount(), 1);
+        QVERIFY(fGrantKeeper({30}));
+        QString exported;
+        QTimer::singleShot(0, qApp, [&exported] {
+            if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                exported = window->MyEdit_Title->text();
+                window->reject();
+            }
+        });
+        list->AclExportTo->trigger();
+        QCOMPARE(exported, QStringLiteral("لیست ليست اسناد با مبنا"));
+        QStringList rows;
+        for (int r = 0; r < list->ADO_ExportTo.recordCount(); ++r)
+            rows << list->ADO_ExportTo.valueAt(r, QStringLiteral("CodeObject")).toString() + u':' +
+                        fQuantityFromText(list->ADO_ExportTo.valueAt(r, QStringLiteral("Debris")).toString())
+                            .toString();
+        QCOMPARE(rows, (QStringList{QStringLiteral("1001:5"), QStringLiteral("1002:0")}));
         form->AclUndo->trigger();
         // Dated before every receipt, both lists say what limits them instead of standing empty.
         pBeginFromBase(form.get(), 1002, QStringLiteral("1403/09/01"));

@@ -159,6 +159,16 @@ private Q_SLOTS:
             list.ComboBox_Filter->setCurrentIndex(0);
             QVERIFY2(list.ADO_DefineObject->recordCount() == 3,
                      qPrintable(QString::number(list.ADO_DefineObject->recordCount())));
+            // The item moves follow the position in the items.
+            auto *firstItem = list.findChild<QAction *>(QStringLiteral("AclFirstObject"));
+            auto *lastItem = list.findChild<QAction *>(QStringLiteral("AclLastObject"));
+            QVERIFY(firstItem && lastItem);
+            lastItem->trigger();
+            QCOMPARE(list.ADO_DefineObject->recNo(), 3);
+            QVERIFY(!lastItem->isEnabled() && firstItem->isEnabled());
+            firstItem->trigger();
+            QCOMPARE(list.ADO_DefineObject->recNo(), 1);
+            QVERIFY(!firstItem->isEnabled() && lastItem->isEnabled());
             QVERIFY(list.ADO_DefineObject->locate({QStringLiteral("CodeObject")}, {QStringLiteral("2011")}));
             TForm_Clr_FormulaObject editor(&list, 1);
             editor.show();

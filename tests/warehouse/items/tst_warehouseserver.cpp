@@ -429,6 +429,22 @@ private Q_SLOTS:
                      "SELECT string_agg(CodeGroup || ':' || NameGroup, ' ' ORDER BY CodeGroup) FROM "
                      "Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0")),
                  QStringLiteral("1:مواد 3:قطعات یدکی 4:یدکی"));
+        // A root with specials keeps its kind; without them the kind goes with its root.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, "
+                           "LengthSpecialCode) VALUES (9901, 1, 'رنگ آزمون', 4, 2)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, "
+                                    "SpecType) SELECT 1, RecNo, 9901, 1 FROM Tbl_Clr_DefineGroupObject WHERE "
+                                    "Company = 1 AND RNChild = 0 AND CodeGroup = '3'")));
+        QVERIFY(
+            !fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 2")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 2")),
+                 QStringLiteral("1"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = 1 AND RNGroup = "
+                           "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0 "
+                           "AND CodeGroup = '3')")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 2")));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0")),

@@ -104,6 +104,48 @@ private Q_SLOTS:
         pClearPosting();
     }
 
+    // A voucher is filed under its documents' species: a warehouse voucher's own (112), or work in process
+    // (120) where one of its documents' kinds is filed so (its «نوع سند»).
+    void voucherSpecies_data()
+    {
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("filedAs120");
+        QTest::addColumn<QString>("species");
+        QTest::newRow("warehouse documents") << "{1,2}"
+                                             << ""
+                                             << "112";
+        QTest::newRow("an issue filed as work in process") << "{1}"
+                                                           << "1122"
+                                                           << "120";
+        QTest::newRow("one of two documents filed so") << "{1,2}"
+                                                       << "1002"
+                                                       << "120";
+    }
+
+    void voucherSpecies()
+    {
+        QFETCH(QString, documents);
+        QFETCH(QString, filedAs120);
+        QFETCH(QString, species);
+        pDocument(1, 1122, {{1, QStringLiteral("100")}}, Usage);
+        pDocument(2, 1002, {{2, QStringLiteral("40")}}, Supplier);
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET DocumentSpecies = CASE WHEN IndexKind = "
+                                "ANY (?::integer[]) THEN '120' END WHERE Company = 1"),
+                 {QStringLiteral("{%1}").arg(filedAs120)}));
+        const auto reset = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET DocumentSpecies = NULL")); });
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QVERIFY(!fBuild(QStringLiteral("'%1'").arg(documents)).startsWith(QStringLiteral("error")));
+        const QString advert = fSend();
+        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT CodeDocumentSpecies FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                                       "AdvertNo = ?"),
+                        {advert}),
+                 species);
+    }
+
     // The voucher of a month's documents equals an independent sum by account of their stock-card rows;
     // posting them again adds nothing; taking the voucher back leaves documents and ledger as they were.
     void monthPostedAndTakenBack()

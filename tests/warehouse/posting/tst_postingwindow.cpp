@@ -4,6 +4,8 @@
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "costing/Unit_Clr_Costing.h"
+#include "costing/Unit_Clr_Price.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -38,6 +40,9 @@ using namespace PostingFixture;
 
 namespace {
 constexpr int Poster = 3;
+// Pricers of purchase receipts, one who may issue their vouchers and one who may not.
+constexpr int Pricer = 4;
+constexpr int PricerOnly = 5;
 
 QString fStates()
 {
@@ -55,6 +60,23 @@ void pPick(const QString &field, const QString &text)
         list->AclOk->trigger();
     });
 }
+
+// The document window on a stored document of a kind, closed when the scope ends.
+struct ShownDocument
+{
+    QPointer<TForm_Clr_CellarDocuments> window;
+    ShownDocument(int kind, int recNo)
+    {
+        if (Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo})
+                .toBool())
+            window = TForm_Clr_CellarDocuments::fOpenWindow();
+    }
+    ~ShownDocument()
+    {
+        if (window) window->close();
+        QTRY_VERIFY(window.isNull());
+    }
+};
 
 QStringList fTexts(const QList<QLabel *> &labels)
 {
@@ -84,11 +106,18 @@ private Q_SLOTS:
             QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
         pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
                  {1280, 1282, 1283, 1284, 1285, 1313, 1314, view.toInt()});
-        // The documents the poster lists, with their priced figures, are those of the warehouses it may see.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
-                                    "ViewDocument, Show_Pricing) SELECT RecNo, Company, RecNo, ?, 1, 1 FROM "
-                                    "Tbl_Clr_DefineCellar"),
-                     {Poster}));
+        const QString receipt =
+            fValue(QStringLiteral("SELECT ViewRight || ',' || PricingRight FROM "
+                                  "Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1002"));
+        const QList<int> pricing{receipt.section(',', 0, 0).toInt(), receipt.section(',', 1, 1).toInt()};
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, pricing + QList<int>{1282, 1283});
+        pAddUser(PricerOnly, QStringLiteral("فقط قیمت گذار"), Password, pricing);
+        // The documents the users list, with their priced figures, are those of the warehouses they may see.
+        for (int user : {Poster, Pricer, PricerOnly})
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, "
+                                        "UserID, ViewDocument, Show_Pricing) SELECT RecNo * 10 + ?, Company, "
+                                        "RecNo, ?, 1, 1 FROM Tbl_Clr_DefineCellar"),
+                         {user, user}));
         Session.CompanyCode = 1;
         Session.UserCode = Poster;
         Session.FiscalYearStart = Year;
@@ -104,6 +133,8 @@ private Q_SLOTS:
         // add up: registered once).
         pRegisterPostingForms();
         pRegisterKindChooser();
+        // The pricing action opens its windows through the costing's hook.
+        pRegisterCostingForms();
         ScriptedResponder::start();
     }
 
@@ -497,14 +528,9 @@ private Q_SLOTS:
         });
         // (the window lists the documents of the users whose documents its user may see: its own)
         QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IssuantID = %1").arg(Poster)));
-        QVERIFY(Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {1122, 1})
-                    .toBool());
-        QPointer<TForm_Clr_CellarDocuments> window = TForm_Clr_CellarDocuments::fOpenWindow();
-        QVERIFY(window);
-        const auto close = qScopeGuard([&window] {
-            if (window) window->close();
-            QTRY_VERIFY(window.isNull());
-        });
+        const ShownDocument shown(1122, 1);
+        TForm_Clr_CellarDocuments *window = shown.window;
+        QVERIFY2(window, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QVERIFY2(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt() == 1,
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QVERIFY(window->AclDocumentMoeinRows->isEnabled() && window->AclDocumentMoein->isEnabled());
@@ -530,6 +556,76 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آیا معین گذاری اتوماتیک اعمال شود؟"),
                                                 QStringLiteral("معین گذاری اتوماتیک انجام شد")}));
         QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), 1);
+    }
+
+    // A purchase receipt priced by hand takes its voucher as the pricing window closes, where the company
+    // posts automatically and the user may issue; otherwise, and for a document changed since it was shown
+    // (no pricing window then), it stays priced.
+    void voucherAfterHandPricing_data()
+    {
+        QTest::addColumn<int>("automatic");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<bool>("changedElsewhere");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("posts automatically, may issue") << 1 << Pricer << false << "2:5"
+                                                        << "سند حسابداری با شماره عطف %1 صادر شد.";
+        QTest::newRow("does not post automatically") << 0 << Pricer << false << "2:3"
+                                                     << "";
+        QTest::newRow("may not issue") << 1 << PricerOnly << false << "2:3"
+                                       << "کاربر اجازه ذخیره اطلاعات را ندارد.";
+        QTest::newRow("changed since shown") << 1 << Pricer << true << "2:2"
+                                             << "این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد";
+    }
+
+    void voucherAfterHandPricing()
+    {
+        QFETCH(int, automatic);
+        QFETCH(int, user);
+        QFETCH(bool, changedElsewhere);
+        QFETCH(QString, states);
+        QFETCH(QString, message);
+        pClearPosting();
+        pDocument(2, 1002, {{1, QStringLiteral("100")}}, Supplier);
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IssuantID = %1").arg(user)));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Clr_AutomaticAccounting) "
+                                    "VALUES (1, ?) ON CONFLICT (Company) DO UPDATE SET "
+                                    "Clr_AutomaticAccounting = EXCLUDED.Clr_AutomaticAccounting"),
+                     {automatic}));
+        const auto off = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Clr_AutomaticAccounting = 0")); });
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+        const auto poster = qScopeGuard([] { Session.UserCode = Poster; });
+        const ShownDocument shown(1002, 2);
+        TForm_Clr_CellarDocuments *window = shown.window;
+        QVERIFY2(window, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY2(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt() == 2,
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(window->AclPrice->isEnabled());
+        if (changedElsewhere)
+            QVERIFY(
+                fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo = "
+                                             "2; UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2")));
+        ScriptedResponder::clear();
+        bool priced = false;
+        QTimer::singleShot(0, qApp, [&priced] {
+            if (auto *form = qobject_cast<TForm_Clr_Price *>(QApplication::activeModalWidget())) {
+                priced = true;
+                static_cast<QDialog *>(form)->reject();
+            }
+        });
+        window->AclPrice->trigger();
+        QCOMPARE(priced, !changedElsewhere);
+        QCOMPARE(fStates(), states);
+        const int advert =
+            fValue(QStringLiteral("SELECT coalesce(max(AdvertNo), 0) FROM Tbl_Clr_CardexObject")).toInt();
+        QCOMPARE(advert > 0, states == QLatin1String("2:5"));
+        QCOMPARE(fShownMessages(), message.isEmpty()
+                                       ? QStringList()
+                                       : QStringList{message.contains(u'%') ? message.arg(advert) : message});
+        if (!changedElsewhere)
+            QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toString(), states.mid(2));
     }
 
     // The voucher list offers the priced documents of the kinds between the opening and the closing of a
@@ -561,15 +657,9 @@ private Q_SLOTS:
         }
 
         QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IssuantID = %1").arg(Poster)));
-        QVERIFY2(Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, 2})
-                     .toBool(),
-                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
-        QPointer<TForm_Clr_CellarDocuments> window = TForm_Clr_CellarDocuments::fOpenWindow();
-        QVERIFY(window);
-        const auto close = qScopeGuard([&window] {
-            if (window) window->close();
-            QTRY_VERIFY(window.isNull());
-        });
+        const ShownDocument shown(kind, 2);
+        TForm_Clr_CellarDocuments *window = shown.window;
+        QVERIFY2(window, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QVERIFY2(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt() == 2,
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QVERIFY(!window->AclAccounting->isEnabled());

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MultiList.h"
@@ -308,6 +309,62 @@ private Q_SLOTS:
         QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').startsWith(QStringLiteral("Form:")),
                  qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
         review->close();
+    }
+
+    // The review's grid groups its figures under merged captions; its Excel export is titled by the level it
+    // started at and the choices the rows were read with, and at the item level adds the item's national
+    // code.
+    void reviewExport_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("nationalCode");
+        const QString choices = QStringLiteral("|مانده ابتدای دوره:همه|گردش وارده:دارد|گردش صادره:همه|مانده "
+                                               "پایان دوره:همه|مانده از قبل:دارد|سند پایان دوره:ندارد");
+        QTest::newRow("warehouses") << "Cellar" << QStringLiteral("تراز انبار") + choices << false;
+        QTest::newRow("items") << "Object" << QStringLiteral("تراز کالا") + choices << true;
+    }
+
+    void reviewExport()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, title);
+        QFETCH(bool, nationalCode);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NationalCode = 'IR-' || CodeObject")));
+        TForm_Clr_CellarPerusal review;
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        QStringList bands;
+        for (int i = 0; i < review.MyDBGrid_Perusal->Columns().Count(); ++i) {
+            const QString band = review.MyDBGrid_Perusal->Columns().Items(i)->CaptionMerge();
+            if (!band.isEmpty() && !bands.contains(band)) bands << band;
+        }
+        QCOMPARE(bands,
+                 (QStringList{QStringLiteral("ابتدای دوره"), QStringLiteral("وارده"), QStringLiteral("صادره"),
+                              QStringLiteral("مانده پایان دوره"), QStringLiteral("ارزش بازار")}));
+        review.ComboBox_States.at(1)->setCurrentIndex(1);
+        review.vViewActions.value(level)->trigger();
+        QVERIFY(review.ADO_Perusal->recordCount() > 0);
+        QString exported;
+        QStringList fields;
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                exported = window->MyEdit_Title->text();
+                for (int i = 0; i < window->ListBox_SelectField->count(); ++i)
+                    fields << window->ListBox_SelectField->item(i)->text();
+                window->reject();
+            }
+        });
+        review.AclExportTo->trigger();
+        QCOMPARE(exported, title);
+        QCOMPARE(fields.contains(QStringLiteral("NationalCode")), nationalCode);
+        if (nationalCode) {
+            QVERIFY(review.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("1001")}));
+            QCOMPARE(review.ADO_Perusal->value(QStringLiteral("NationalCode")).toString(),
+                     QStringLiteral("IR-1001"));
+        }
+        review.close();
     }
 
     // The item turnover by warehouse and by document kind; a chosen warehouse narrows it; the balance by

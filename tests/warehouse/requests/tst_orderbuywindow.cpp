@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "GridTyping.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -30,19 +31,6 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Buyer = 6;
 constexpr int BuyConfirmer = 7;
-
-// Types into a cell of the line grid as a user does: the first key opens the cell's editor, Enter ends it.
-void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, const QString &text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(rows.index(row, rows.fieldIndex(field)));
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY2(editor, qPrintable(field));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
-}
 
 QString fStored()
 {

@@ -4,6 +4,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
@@ -364,6 +365,17 @@ private Q_SLOTS:
             "SELECT string_agg(IndexDocument::text, ',' ORDER BY IndexDocument) FROM Tbl_Clr_HeadDocument "
             "WHERE RNCellar = 501");
         QCOMPARE(fValue(documents), QStringLiteral("1002,1012,1133"));
+        // Each issued document opens in the window of its kind.
+        // (hooks stay registered: the list outlives the test)
+        const auto opened = std::make_shared<QVariantList>();
+        Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                [opened](const QVariantList &arguments) {
+                                    *opened << arguments.value(0);
+                                    return QVariant(true);
+                                });
+        form.AclExcess->trigger();
+        form.AclLack->trigger();
+        QCOMPARE(*opened, (QVariantList{1012, 1133}));
         form.pDeleteDocument(1133);
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fValue(documents), QStringLiteral("1002,1012"));

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -11,6 +12,7 @@
 #include "weighbridge/Unit_Clr_SelectBascule.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,10 @@ private Q_SLOTS:
         }
         QCOMPARE(fShownMessages().size(), 1);
         form.AclUndo->trigger();
+        // Ctrl+G goes back to the list.
+        form.MyEdit_BasculeName->setFocus();
+        QTest::keyClick(&form, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), form.MyDBGrid_List);
         ScriptedResponder::clear();
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(concat_ws('/', BasculeName, IndexType, PortName, IndexUnit, "

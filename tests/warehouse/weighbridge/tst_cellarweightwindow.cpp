@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "GridTyping.h"
 #include "Unit_Clr_Settings.h"
 #include "PdfText.h"
 #include "ScalePty.h"
@@ -29,19 +30,6 @@ using namespace WeighbridgeTest;
 
 namespace {
 constexpr int Weigher = 3;
-
-// Types into a cell of the row grid as a user does: the first key opens the cell's editor, Enter ends it.
-void pTypeCell(TMyDBGrid *grid, DataSet &rows, const QString &field, const QString &text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(rows.index(rows.recNo() - 1, rows.fieldIndex(field)));
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY2(editor, qPrintable(field));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
-}
 
 QString fStored()
 {

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "GridTyping.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
@@ -37,18 +38,6 @@ QString fStored()
         "AND v.refRecNo = s.RecNo WHERE s.TagSystem = 3 AND s.RefDRecNoSale = d.DRecNo), '-')), ', ' ORDER BY "
         "d.Row), '') || '|' || (SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE TagSystem = 3) || '|' || "
         "(SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial WHERE TagSystem = 3) FROM Clr.Tbl_DetailWeight d"));
-}
-
-void pTypeCell(TMyDBGrid *grid, DataSet &rows, const QString &field, const QString &text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(rows.index(rows.recNo() - 1, rows.fieldIndex(field)));
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY2(editor, qPrintable(field));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
 }
 
 // The row specials window as the ticket window opens it for its current row (what a user types in it).
