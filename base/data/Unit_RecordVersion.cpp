@@ -1,0 +1,19 @@
+#include "data/Unit_RecordVersion.h"
+
+#include "data/Unit_Sql.h"
+
+QString fRecordVersionSql(const QString &family, const QString &company, const QStringList &keys)
+{
+    QStringList texts;
+    for (const QString &key : keys)
+        texts << key + QStringLiteral("::text");
+    return QStringLiteral("Main.Fun_RecordVersion(%1, %2, ARRAY[%3]) AS %4")
+        .arg(fQuoted(family), company, texts.join(u", "), RecordVersionColumn);
+}
+
+bool fChangedElsewhere(const SqlError &error)
+{
+    // The driver puts the server's state after its message; the version check refuses with
+    // serialization_failure, as the server's other "changed since read" refusals do.
+    return error.text.contains(QLatin1String("(40001)"));
+}
