@@ -1,0 +1,176 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+// No save writes over what another user, an import or a batch saved after the window read the record: each
+// guarded save, called as two users' own roles, refuses the later of two saves that read the same version
+// (naming who changed it), writes nothing of it, and goes through once the record is read again; an import
+// between the read and the save refuses it the same way; two saves at once queue, and the second is refused.
+namespace {
+const QString Password = QStringLiteral("Versions 1234!");
+constexpr int First = 3;    // «اول»: opens the record first and saves last
+constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
+constexpr int Stranger = 7; // the same rights in company 2
+const QList<int> Rights{663, 664, 665, 666, 693, 769};
+const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
+
+// A guarded save. %1 in save is the version the window read, %2 a name its user typed; state shows what is
+// stored; batch is an import or group run over the record, as the second user, and batchState what it
+// leaves; refusal begins the late save's message, %1 naming who changed the record.
+struct Guarded
+{
+    QString fixture;
+    QString version;
+    QString save;
+    QString state;
+    QString batch;
+    QString batchState;
+    QString refusal = RecordRefusal;
+};
+
+const QString PersonSave = QStringLiteral(
+    "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
+    "\"indexsex\": 1,"
+    " \"indexdutystate\": 0, \"birthdate\": \"1360/01/01\", \"recordversion\": %1}', NULL, NULL, NULL, '[]',"
+    " '[{\"indexfamilytype\": 4, \"firstname\": \"%2\", \"lastname\": \"رضایی\"}]', '[]', '[]', '[]')");
+
+const QMap<QString, Guarded> Saves{
+    {QStringLiteral("personnel file"),
+     {QStringLiteral(
+          "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, 0, "
+          "6)"
+          " ON CONFLICT (Company) DO UPDATE SET AccCheckNationalCode = 0, FeeLenPersonel = 6;"
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+          "Active)"
+          " VALUES (1, 1, '01', 'علی', 'رضایی', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Fee_DefinePersonel;"
+          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+          " IndexDutyState) VALUES (1, '000101', 1, 1, 1, 0);"
+          "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
+          "LastName)"
+          " VALUES (1, '000101', 1, 4, 'پیشین', 'رضایی')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY['000101'])"), PersonSave,
+      QStringLiteral("SELECT string_agg(FirstName, ',' ORDER BY RowNo) FROM Tbl_Fee_PersonelFamily"
+                     " WHERE PersonelCode = '000101'"),
+      // The records workbook adds a relative (columns B to D: relation, first and last name).
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_SavePersonelRecordsData(1, '[{\"Row\": 2, \"Person\": "
+                     "\"000101\", \"Data\": [\"فرزند پسر\", \"وارده\", \"رضایی\"]}]')"),
+      QStringLiteral("پیشین,وارده")}},
+};
+} // namespace
+
+class tst_RecordVersions : public QObject
+{
+    Q_OBJECT
+
+    // sql as a user's own role: empty when it went through, else the server's message.
+    static QString as(int user, const QString &sql)
+    {
+        const QString error = fConnectAs(1, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        return fUserMessage(sql);
+    }
+    static QString versionAs(int user, const QString &sql) { return fValueAs(1, user, Password, sql); }
+    static QString saved(const Guarded &g, const QString &version, const QString &name)
+    {
+        return g.save.arg(version, name);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pAddUser(First, QStringLiteral("اول"), Password, Rights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights, 2);
+    }
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void lateSave_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("import");
+        for (auto it = Saves.cbegin(); it != Saves.cend(); ++it) {
+            QTest::newRow(qPrintable(it.key() + QStringLiteral(": another user's save")))
+                << it.key() << false;
+            QTest::newRow(qPrintable(it.key() + QStringLiteral(": an import"))) << it.key() << true;
+        }
+    }
+    // The second user saves, or runs an import over the record, after the first opened it: the first's save
+    // is refused with who and when, and what the second wrote stays whole; read again, the first's save
+    // goes through.
+    void lateSave()
+    {
+        QFETCH(QString, save);
+        QFETCH(bool, import);
+        const Guarded g = Saves.value(save);
+        pRestoreInstallation();
+        QVERIFY(fRun(g.fixture));
+        const QString opened = versionAs(First, g.version);
+        if (import) {
+            QString rows;
+            QCOMPARE(fConnectAs(1, Second, Password), QString());
+            QCOMPARE(fUserMessage(g.batch, {}, &rows), QString());
+        } else {
+            QCOMPARE(as(Second, saved(g, versionAs(Second, g.version), QStringLiteral("دومی"))), QString());
+        }
+        const QString refusal = as(First, saved(g, opened, QStringLiteral("اولی")));
+        QVERIFY2(refusal.startsWith(g.refusal.arg(QStringLiteral("دوم"))), qPrintable(refusal));
+        pRestoreInstallation();
+        QCOMPARE(fValue(g.state), import ? g.batchState : QStringLiteral("دومی"));
+        QCOMPARE(as(First, saved(g, versionAs(First, g.version), QStringLiteral("اولی"))), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(g.state), QStringLiteral("اولی"));
+    }
+
+    void racingSaves_data()
+    {
+        QTest::addColumn<QString>("save");
+        for (auto it = Saves.cbegin(); it != Saves.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
+    // Two saves of one version at once: the second waits for the first's transaction, then is refused.
+    void racingSaves()
+    {
+        QFETCH(QString, save);
+        const Guarded g = Saves.value(save);
+        pRestoreInstallation();
+        QVERIFY(fRun(g.fixture));
+        const QString opened = versionAs(First, g.version);
+        pRestoreInstallation();
+        const QString second =
+            fSecondOfTwoSessions(saved(g, opened, QStringLiteral("اولی")),
+                                 saved(g, opened, QStringLiteral("دومی")), First, Second, Password);
+        QVERIFY2(second.contains(g.refusal.arg(QStringLiteral("اول"))), qPrintable(second));
+        QCOMPARE(fValue(g.state), QStringLiteral("اولی"));
+    }
+
+    // A version is read only in the session's own company, and a user's role writes none itself.
+    void versionsStayTheServers()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(Saves.first().fixture));
+        QCOMPARE(as(Second, QStringLiteral("UPDATE Main.Tbl_RecordVersion SET Version = 0")).isEmpty(),
+                 false);
+        QCOMPARE(as(Second, QStringLiteral("INSERT INTO Main.Tbl_RecordVersion VALUES ('fee.personnel', 1, "
+                                           "'{000101}', 0)"))
+                     .isEmpty(),
+                 false);
+        const QString version =
+            QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY['000101'])");
+        QVERIFY(versionAs(Second, version).toInt() > 0);
+        QCOMPARE(fValueAs(2, Stranger, Password, version), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RecordVersions)
+#include "tst_recordversions.moc"
