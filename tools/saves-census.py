@@ -104,15 +104,16 @@ def read_census(root):
 
 
 def families(database):
+    """The families each table's rows move, where the table has the family's trigger."""
     out = subprocess.run(['psql', '-X', '-At', '-F', '\t', '-U', 'tarvanel_install', '-d', database, '-c',
                           'SELECT lower(TableName), Family FROM Main.Tbl_RecordFamilyTable t '
                           'WHERE EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = to_regclass(t.TableName) '
-                          "AND g.tgname = 'trg_recordversion_delete')"],
+                          "AND g.tgname = 'trg_recordversion_' || replace(t.Family, '.', '_') || '_delete')"],
                          check=True, capture_output=True, text=True).stdout
     tables = {}
     for line in out.splitlines():
         table, family = line.split('\t')
-        tables[table] = family
+        tables.setdefault(table, set()).add(family)
     return tables
 
 
@@ -174,7 +175,7 @@ def main():
                               text.lower()):
                 faults.append(f'FAIL {where}: calls no Main.SP_CheckRecordVersion(\'{family}\', ...)')
             for table in sorted(written_tables(text) - outside):
-                if family_tables.get(table) != family:
+                if family not in family_tables.get(table, set()):
                     faults.append(f'FAIL {where}: writes {table}, which does not move the {family} version')
         elif kind in ('lock', 'check'):
             if guard[1].lower() not in re.sub(r'--[^\n]*', '', text).lower():

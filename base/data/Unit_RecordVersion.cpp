@@ -1,6 +1,14 @@
 #include "data/Unit_RecordVersion.h"
 
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
+
+QVariant fRecordVersion(const QString &family, const QStringList &key)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Main.Fun_RecordVersion(?, ?, ?::text[])"),
+                             {family, Session.CompanyCode, fSqlTextArray(key)});
+    return q.next() ? q.value(0) : QVariant();
+}
 
 QString fRecordVersionSql(const QString &family, const QString &company, const QStringList &keys)
 {

@@ -7,11 +7,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class SqlError;
 
 // The column of a list's rows that holds each record's version.
 inline const QString RecordVersionColumn = QStringLiteral("RecordVersion");
+
+// The version of one record, read before the window reads the record itself (a change in between refuses
+// the save, never lets it through); key as the family names it. Throws SqlError.
+QVariant fRecordVersion(const QString &family, const QStringList &key);
 
 // The select-list item that reads the version of the family's record of each row: company and keys are
 // SQL expressions of the list's own columns, written by the program.

@@ -379,11 +379,9 @@ bool TFormBase::fInTransaction(const std::function<void()> &work)
         return true;
     } catch (const SqlError &e) {
         pRollbackTrans(true);
-        pMsgServerRefusal(e);
         // Another user changed the record meanwhile: the edit is dropped for what is stored now, or kept
         // (a further save is refused the same way) for the user to copy from.
-        reload = fChangedElsewhere(e) &&
-                 fMsgYesNo(QStringLiteral("اطلاعات دوباره از بانک اطلاعاتی خوانده شود؟")) == mrYes;
+        reload = fRefusedReadAgain(e);
     } catch (const ActionAborted &) {
         pRollbackTrans(true);
     }

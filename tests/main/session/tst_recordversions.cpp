@@ -15,18 +15,20 @@ const QString Password = QStringLiteral("Versions 1234!");
 constexpr int First = 3;    // «اول»: opens the record first and saves last
 constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
 constexpr int Stranger = 7; // the same rights in company 2
-const QList<int> Rights{663, 664, 665, 666, 693, 769};
+const QList<int> Rights{663, 664, 665, 666, 668, 669, 693, 769};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 
 // A guarded save. %1 in save is the version the window read, %2 a name its user typed; state shows what is
-// stored; batch is an import or group run over the record, as the second user, and batchState what it
-// leaves; refusal begins the late save's message, %1 naming who changed the record.
+// stored, saved what it shows after a save (%1 the name); batch is an import or group run over the record,
+// as the second user, and batchState what it leaves; refusal begins the late save's message, %1 naming who
+// changed the record.
 struct Guarded
 {
     QString fixture;
     QString version;
     QString save;
     QString state;
+    QString saved;
     QString batch;
     QString batchState;
     QString refusal = RecordRefusal;
@@ -47,7 +49,7 @@ const QMap<QString, Guarded> Saves{
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
           "Active)"
           " VALUES (1, 1, '01', 'علی', 'رضایی', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Fee_DefinePersonel;"
+          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000101';"
           "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
           " IndexDutyState) VALUES (1, '000101', 1, 1, 1, 0);"
           "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
@@ -56,10 +58,48 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY['000101'])"), PersonSave,
       QStringLiteral("SELECT string_agg(FirstName, ',' ORDER BY RowNo) FROM Tbl_Fee_PersonelFamily"
                      " WHERE PersonelCode = '000101'"),
+      QStringLiteral("%1"),
       // The records workbook adds a relative (columns B to D: relation, first and last name).
       QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_SavePersonelRecordsData(1, '[{\"Row\": 2, \"Person\": "
                      "\"000101\", \"Data\": [\"فرزند پسر\", \"وارده\", \"رضایی\"]}]')"),
       QStringLiteral("پیشین,وارده")}},
+    {QStringLiteral("decree"),
+     {QStringLiteral(
+          "TRUNCATE Tbl_Fee_FiatMaster, Tbl_Fee_FiatDetail, Tbl_Fee_FiatItems, Tbl_Fee_FiatDetail_Exemtion;"
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+          "Active)"
+          " VALUES (1, 2, '02', 'رضا', 'احمدی', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000201';"
+          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel)"
+          " VALUES (1, '000201', 2, '1400/01/01', 0);"
+          "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, "
+          "'قراردادی'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode = "
+          "1);"
+          "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1);"
+          "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+          "BehoofTypeIndex,"
+          " INTypeIndex) SELECT 1, 5, 'حقوق پایه', 0, 0, 6"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 5);"
+          "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
+          " EmployeeCode, CodeInsurance, Description) VALUES (1, 1, '000201', '1403/01/15', '1403/02/01',"
+          " '1403/12/29', 1, 1, 'پیشین');"
+          "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+          " VALUES (1, '000201', 1, 'P5', 500)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.decree', 1, ARRAY['000201', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '000201', 1, '{\"exportdate\": \"1403/01/15\","
+                     " \"executedate\": \"1403/02/01\", \"expdate\": \"1403/12/29\", \"employeecode\": 1,"
+                     " \"codeinsurance\": 1, \"description\": \"%2\", \"recordversion\": %1}', '[]',"
+                     " '[{\"itemname\": \"P5\", \"amount\": 1000}]', '[]')"),
+      QStringLiteral(
+          "SELECT m.Description || ':' || i.Amount::integer FROM Tbl_Fee_FiatMaster m JOIN"
+          " Tbl_Fee_FiatItems i USING (Company, PersonelCode, FiatCode) WHERE m.PersonelCode = '000201'"),
+      QStringLiteral("%1:1000"),
+      // The group formula's results set on the decree.
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_FiatSetItem(1, false, 'P5', '[{\"personelcode\":"
+                     " \"000201\", \"fiatcode\": 1, \"amount\": 777}]')"),
+      QStringLiteral("پیشین:777")}},
 };
 } // namespace
 
@@ -126,10 +166,10 @@ private Q_SLOTS:
         const QString refusal = as(First, saved(g, opened, QStringLiteral("اولی")));
         QVERIFY2(refusal.startsWith(g.refusal.arg(QStringLiteral("دوم"))), qPrintable(refusal));
         pRestoreInstallation();
-        QCOMPARE(fValue(g.state), import ? g.batchState : QStringLiteral("دومی"));
+        QCOMPARE(fValue(g.state), import ? g.batchState : g.saved.arg(QStringLiteral("دومی")));
         QCOMPARE(as(First, saved(g, versionAs(First, g.version), QStringLiteral("اولی"))), QString());
         pRestoreInstallation();
-        QCOMPARE(fValue(g.state), QStringLiteral("اولی"));
+        QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
     }
 
     void racingSaves_data()
@@ -151,7 +191,7 @@ private Q_SLOTS:
             fSecondOfTwoSessions(saved(g, opened, QStringLiteral("اولی")),
                                  saved(g, opened, QStringLiteral("دومی")), First, Second, Password);
         QVERIFY2(second.contains(g.refusal.arg(QStringLiteral("اول"))), qPrintable(second));
-        QCOMPARE(fValue(g.state), QStringLiteral("اولی"));
+        QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
     }
 
     // A version is read only in the session's own company, and a user's role writes none itself.
