@@ -15,13 +15,14 @@ const QString Password = QStringLiteral("Versions 1234!");
 constexpr int First = 3;    // «اول»: opens the record first and saves last
 constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
 constexpr int Stranger = 7; // the same rights in company 2
-const QList<int> Rights{663, 664, 665, 666, 668, 669, 693, 769};
+const QList<int> Rights{663, 664, 665, 666, 668, 669, 693, 769, 3115, 3116, 3117, 3181};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 
 // A guarded save. %1 in save is the version the window read, %2 a name its user typed; state shows what is
 // stored, saved what it shows after a save (%1 the name); batch is an import or group run over the record,
-// as the second user, and batchState what it leaves; refusal begins the late save's message, %1 naming who
-// changed the record.
+// as the second user, batchState what it leaves and batchSaved what a save read after it leaves (saved when
+// empty: the save writes all of it); refusal begins the late save's message, %1 naming who changed the
+// record.
 struct Guarded
 {
     QString fixture;
@@ -31,6 +32,7 @@ struct Guarded
     QString saved;
     QString batch;
     QString batchState;
+    QString batchSaved = {};
     QString refusal = RecordRefusal;
 };
 
@@ -100,6 +102,44 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_FiatSetItem(1, false, 'P5', '[{\"personelcode\":"
                      " \"000201\", \"fiatcode\": 1, \"amount\": 777}]')"),
       QStringLiteral("پیشین:777")}},
+    {QStringLiteral("sale price declaration"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;"
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 1, "
+          "1,"
+          " '1402/01/01', '1402/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE "
+          "Company = 1"
+          " AND StartFiscalYear = '1402/01/01');"
+          "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) SELECT 1, 1,"
+          " 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo "
+          "= 1);"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal)"
+          " SELECT 1, 10, '1001', 'پیچ', 101, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject"
+          " WHERE Company = 1 AND RecNo = 10);"
+          "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+          " RefIssuant, IndexStatus, FullDes) VALUES (1, 1, '1402/01/01', 1, '1402/05/01', 1, 1, 1, 'پیشین');"
+          "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+          " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 101, 1, 1, 1, 10, 101, 1, 10, "
+          "1000, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.pricelist', 1, ARRAY['1'])"),
+      // The window's scratch rows are the declaration's as read; the save stores them with the header.
+      QStringLiteral(
+          "SELECT s.RecNo FROM (SELECT Sal.SP_LoadSalePrice(1)) l CROSS JOIN LATERAL"
+          " Sal.SP_SaveSalePrice(1, '1402/01/01', '1402/05/01', 1, 0, 0, 0, 0::smallint, NULL, NULL,"
+          " NULL, '%2', p_version => %1) s"),
+      QStringLiteral("SELECT h.FullDes || ':' || d.Rate::integer FROM Sal.Tbl_HeadSalePrice h JOIN"
+                     " Sal.Tbl_DetailSalePrice d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.RecNo = 1"),
+      QStringLiteral("%1:1000"),
+      // The bulk price change: the stored rows raised by ten percent.
+      QStringLiteral(
+          "SELECT count(*) FROM Sal.SP_BulkSalePrice(1, 1, false, NULL, 0, 0, 0, 0, false, true, 2,"
+          " 10, false, NULL, 0, true)"),
+      QStringLiteral("پیشین:1100"),
+      // the save stores the rows as read again, the bulk change's prices
+      QStringLiteral("%1:1100")}},
 };
 } // namespace
 
@@ -169,7 +209,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(g.state), import ? g.batchState : g.saved.arg(QStringLiteral("دومی")));
         QCOMPARE(as(First, saved(g, versionAs(First, g.version), QStringLiteral("اولی"))), QString());
         pRestoreInstallation();
-        QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
+        QCOMPARE(fValue(g.state),
+                 (import && !g.batchSaved.isEmpty() ? g.batchSaved : g.saved).arg(QStringLiteral("اولی")));
     }
 
     void racingSaves_data()
