@@ -15,8 +15,12 @@ const QString Password = QStringLiteral("Versions 1234!");
 constexpr int First = 3;    // «اول»: opens the record first and saves last
 constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
 constexpr int Stranger = 7; // the same rights in company 2
-const QList<int> Rights{663, 664, 665, 666, 668, 669, 693, 769, 3115, 3116, 3117, 3181};
+const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,
+                        3115, 3116, 3117, 3181, 3072, 3073, 3074, 3075};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
+// The sale form of the fixture, whose key comes from the key counter.
+const QString SaleForm =
+    QStringLiteral("(SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050')");
 
 // A guarded save. %1 in save is the version the window read, %2 a name its user typed; state shows what is
 // stored, saved what it shows after a save (%1 the name); batch is an import or group run over the record,
@@ -140,6 +144,21 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:1100"),
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
+    {QStringLiteral("sale form"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050';"
+                     "SELECT Sal.SP_SaveDefineForm(1, 0, '050', 'پیشین', NULL, true, 1, NULL, NULL, NULL)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.form', 1, ARRAY[") + SaleForm +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ") + SaleForm +
+          QStringLiteral(", '050', '%2', NULL, true, 1, NULL, NULL, NULL, %1)"),
+      QStringLiteral(
+          "SELECT FormName || ':' || Amount FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = "
+          "'050'"),
+      QStringLiteral("%1:1"),
+      // Its structure saved by the other user.
+      QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + SaleForm +
+          QStringLiteral(", '{\"amount\": 0}', '{}')"),
+      QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
 };
 } // namespace
 
