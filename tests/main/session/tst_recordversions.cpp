@@ -15,9 +15,13 @@ const QString Password = QStringLiteral("Versions 1234!");
 constexpr int First = 3;    // «اول»: opens the record first and saves last
 constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
 constexpr int Stranger = 7; // the same rights in company 2
-const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,
-                        3115, 3116, 3117, 3181, 3072, 3073, 3074, 3075};
+const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
+                        3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
+const QString DocumentRefusal =
+    QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
+// The service purchase document of the fixture, the last one made.
+const QString BuyDocument = QStringLiteral("(SELECT max(RecNo) FROM Tbl_Buy_HeadDocument WHERE Company = 1)");
 // The sale form of the fixture, whose key comes from the key counter.
 const QString SaleForm =
     QStringLiteral("(SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050')");
@@ -159,6 +163,50 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + SaleForm +
           QStringLiteral(", '{\"amount\": 0}', '{}')"),
       QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
+    {QStringLiteral("service purchase document"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
+          "1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE "
+          "Company = 1"
+          " AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+          " SELECT 1, 1, 'S1', 'نقاشی', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService"
+          " WHERE Company = 1 AND RecNo = 1);"
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+          " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+          // the two users see and edit the documents the installation's role issues
+          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
+          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
+          "AccessDelete)"
+          " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+          "SELECT RecNo FROM dbo.SP_Buy_SaveDocument('{\"company\": 1, \"recno\": 0, \"indexdocument\": 1014,"
+          " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
+          " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveDocument(jsonb_build_object('recno', ") + BuyDocument +
+          QStringLiteral(
+              ", 'indexdocument', 1014, 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01',"
+              " 'rnformal', 7, 'fulldes', '%2', 'recordversion', %1), (SELECT jsonb_agg(jsonb_build_object("
+              "'drecno', d.DRecNo, 'rnobject', 1, 'rnscruple', 101, 'value', '6')) FROM "
+              "Tbl_Buy_DetailDocument"
+              " d WHERE d.Company = 1 AND d.RefRecNo = ") +
+          BuyDocument + QStringLiteral("))"),
+      QStringLiteral(
+          "SELECT h.FullDes || ':' || d.DIndexState FROM Tbl_Buy_HeadDocument h JOIN"
+          " Tbl_Buy_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.RecNo = ") +
+          BuyDocument,
+      QStringLiteral("%1:1"),
+      // The row priced by the other user.
+      QStringLiteral(
+          "SELECT count(*) FROM dbo.SP_Buy_SavePrice((SELECT DRecNo FROM Tbl_Buy_DetailDocument WHERE"
+          " Company = 1 AND RefRecNo = ") +
+          BuyDocument +
+          QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
+      QStringLiteral("پیشین:3"), QStringLiteral("%1:3"), DocumentRefusal}},
 };
 } // namespace
 
