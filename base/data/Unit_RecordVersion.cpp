@@ -21,7 +21,7 @@ QString fRecordVersionSql(const QString &family, const QString &company, const Q
 
 bool fChangedElsewhere(const SqlError &error)
 {
-    // The driver puts the server's state after its message; the version check refuses with
-    // serialization_failure, as the server's other "changed since read" refusals do.
-    return error.text.contains(QLatin1String("(40001)"));
+    // The driver puts the server's state after its message; the version check's own state, so that no
+    // other refusal (a stale posting's serialization_failure) offers to read a record again.
+    return error.text.contains(QLatin1String("(TV001)"));
 }

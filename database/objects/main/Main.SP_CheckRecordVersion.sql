@@ -1,7 +1,8 @@
 -- Holds a record for the caller's save or delete and refuses it, before anything is written, when the
 -- record is gone or its version is not the one its window read (p_version; null: none read, which no stored
 -- record passes). The version row is locked until the caller's transaction ends, so every other writer of
--- the family's tables waits for it and then moves the version past this save.
+-- the family's tables waits for it and then moves the version past this save. Its refusals have SQLSTATE
+-- TV001, by which a window knows to offer reading the record again (fChangedElsewhere).
 CREATE OR REPLACE FUNCTION Main.SP_CheckRecordVersion(p_family text, p_company integer, p_key text[],
                                                       p_version bigint, p_delete boolean DEFAULT false)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -30,7 +31,7 @@ BEGIN
                    v_family.CompanyColumn, v_where)
        INTO v_exists USING p_company, p_key;
     IF NOT v_exists THEN
-        RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'serialization_failure';
+        RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'TV001';
     END IF;
     IF p_version IS NOT DISTINCT FROM v_row.Version THEN
         RETURN;
@@ -42,10 +43,10 @@ BEGIN
         RAISE EXCEPTION '%', CASE WHEN p_delete THEN 'این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد'
                                   ELSE 'این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد' END
                              || ' (' || v_who || ' ' || v_when || ')'
-            USING ERRCODE = 'serialization_failure';
+            USING ERRCODE = 'TV001';
     END IF;
     RAISE EXCEPTION '%', 'اطلاعات پس از خواندن توسط کاربر ' || v_who || ' در ' || v_when || ' تغییر کرده است'
-        USING ERRCODE = 'serialization_failure';
+        USING ERRCODE = 'TV001';
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_CheckRecordVersion(text, integer, text[], bigint, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_CheckRecordVersion(text, integer, text[], bigint, boolean) TO tarvanel_user;
