@@ -30,7 +30,7 @@ BEGIN
          ORDER BY h.DocumentNo, h.RecNo
            FOR UPDATE
     LOOP
-        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.RecNo, v_voucher.BusyPid) THEN
+        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.BusyPid) THEN
             RAISE EXCEPTION 'سند شماره % در حال ویرایش توسط کاربر دیگری می باشد', v_voucher.DocumentNo
                 USING ERRCODE = 'lock_not_available';
         END IF;

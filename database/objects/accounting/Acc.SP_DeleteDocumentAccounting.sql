@@ -87,7 +87,7 @@ BEGIN
             WHERE u.Company = p_company AND u.UserID = p_userid AND u.RNArm = v_voucher.Arm AND u.AccessDelete = 1) THEN
         v_code := 6;
     END IF;
-    IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.RecNo, v_voucher.BusyPid) THEN
+    IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.BusyPid) THEN
         v_code := 8;
         SELECT u.UserName INTO v_holder FROM Tbl_Main_DefineUser u
          WHERE u.Company = p_company AND u.UserID = v_voucher.isBusy;

@@ -3,19 +3,13 @@
 -- user's included.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReleaseVoucher(p_company integer, p_userid integer, p_recno integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    v_mark record;
 BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    FOR v_mark IN UPDATE Tbl_Acc_HeadDocumentAccounting h SET isBusy = 0, BusyPid = NULL
-                   WHERE h.Company = p_company AND h.isBusy = p_userid AND (p_recno IS NULL OR h.RecNo = p_recno)
-                     AND NOT dbo.Fun_Acc_MarkHeldElsewhere(h.Company, h.RecNo, h.BusyPid)
-                  RETURNING h.RecNo LOOP
-        WHILE pg_advisory_unlock(dbo.Fun_Acc_BusyKey(p_company), v_mark.RecNo) LOOP
-        END LOOP;
-    END LOOP;
+    UPDATE Tbl_Acc_HeadDocumentAccounting h SET isBusy = 0, BusyPid = NULL
+     WHERE h.Company = p_company AND h.isBusy = p_userid AND (p_recno IS NULL OR h.RecNo = p_recno)
+       AND NOT dbo.Fun_Acc_MarkHeldElsewhere(h.Company, h.BusyPid);
 END $$;
 
 REVOKE ALL ON FUNCTION dbo.SP_Acc_ReleaseVoucher(integer, integer, integer) FROM PUBLIC;

@@ -157,7 +157,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
-        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_recno, v_holder_pid) THEN
+        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_holder_pid) THEN
             RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر '
                                  || coalesce((SELECT u.UserName FROM Tbl_Main_DefineUser u
                                                WHERE u.Company = p_company AND u.UserID = v_holder), '')

@@ -51,7 +51,7 @@ BEGIN
                     RAISE EXCEPTION 'سند در وضعیت بررسی و یا قطعی می باشد، امکان حذف اطلاعات  وجود ندارد'
                         USING ERRCODE = 'check_violation';
                 END IF;
-                IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.RecNo, v_voucher.BusyPid) THEN
+                IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.BusyPid) THEN
                     RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر '
                                          || coalesce((SELECT u.UserName FROM Tbl_Main_DefineUser u
                                                        WHERE u.Company = p_company AND u.UserID = v_voucher.isBusy), '')

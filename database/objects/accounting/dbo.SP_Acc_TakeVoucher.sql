@@ -18,9 +18,15 @@ BEGIN
     END IF;
     UPDATE Tbl_Acc_HeadDocumentAccounting h SET isBusy = p_userid, BusyPid = pg_backend_pid()
      WHERE h.Company = p_company AND h.RecNo = p_recno
-       AND NOT dbo.Fun_Acc_MarkHeldElsewhere(h.Company, h.RecNo, h.BusyPid);
+       AND NOT dbo.Fun_Acc_MarkHeldElsewhere(h.Company, h.BusyPid);
     IF FOUND THEN
-        PERFORM pg_advisory_lock(dbo.Fun_Acc_BusyKey(p_company), p_recno);
+        -- The lock no other session ever takes (the key is this backend's): it cannot wait.
+        IF NOT EXISTS (
+               SELECT 1 FROM pg_locks l
+                WHERE l.locktype = 'advisory' AND l.pid = pg_backend_pid() AND l.objsubid = 2
+                  AND l.classid = dbo.Fun_Acc_BusyKey(p_company)::oid AND l.objid = pg_backend_pid()::oid) THEN
+            PERFORM pg_try_advisory_lock(dbo.Fun_Acc_BusyKey(p_company), pg_backend_pid());
+        END IF;
         RETURN NULL;
     END IF;
     SELECT h.isBusy INTO v_holder FROM Tbl_Acc_HeadDocumentAccounting h

@@ -441,12 +441,13 @@ private Q_SLOTS:
         QCOMPARE(held.text(0, 0).toInt(), 8);
         QVERIFY2(held.text(0, 1).startsWith(QStringLiteral("این سند در حال ویرایش توسط کاربر ")),
                  qPrintable(held.text(0, 1)));
+        const QString pid =
+            fExecText(QSqlDatabase::database(holder, false), QStringLiteral("SELECT pg_backend_pid()"))
+                .text(0, 0);
         pRemoveConnection(holder);
         // The server lets go of a closed session's locks once its backend has gone.
         QTRY_COMPARE(
-            value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = "
-                                 "%1::oid")
-                      .arg(p.recNo)),
+            value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid.toInt())),
             QStringLiteral("0"));
         const PgResult free = fExecParams(mainDb(), takeBack, {p.advertNo, Year});
         QVERIFY2(free.ok(), qPrintable(free.error()));

@@ -207,11 +207,14 @@ private Q_SLOTS:
                             QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, ?, ?)"), {recNo, holder});
             QVERIFY2(taken.ok() && taken.text(0, 0).isEmpty(), qPrintable(taken.error()));
             if (ended) {
+                const QString pid =
+                    fExecText(QSqlDatabase::database(side, false), QStringLiteral("SELECT pg_backend_pid()"))
+                        .text(0, 0);
                 pRemoveConnection(side);
                 // The server lets go of a closed session's locks once its backend has gone.
-                QTRY_VERIFY(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = "
-                                                             "'advisory' AND objid = ?::oid"),
-                                              {recNo}) == QLatin1String("0"));
+                QTRY_VERIFY(
+                    UserRoles::fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"),
+                                      {pid.toInt()}) == QLatin1String("0"));
             }
         }
 
