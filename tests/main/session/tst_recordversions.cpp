@@ -15,8 +15,8 @@ const QString Password = QStringLiteral("Versions 1234!");
 constexpr int First = 3;    // «اول»: opens the record first and saves last
 constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
 constexpr int Stranger = 7; // the same rights in company 2
-const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
-                        3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107};
+const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117, 3181, 3072,
+                        3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052, 3053, 3054, 3262};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
@@ -163,6 +163,31 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + SaleForm +
           QStringLiteral(", '{\"amount\": 0}', '{}')"),
       QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
+    {QStringLiteral("sale service"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+          " SELECT 1, r, p, c, n, k FROM (VALUES (1, 0, '', 'گروه خدمات', 0), (61, 1, '6', 'خدمات الف', 2),"
+          " (62, 1, '7', 'خدمات ب', 2)) v(r, p, c, n, k)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupService g WHERE g.Company = 1 AND g.RecNo = v.r);"
+          "DELETE FROM Sal.Tbl_GroupServiceDetail WHERE Company = 1 AND RefService = 61;"
+          "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 61;"
+          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
+          "KindService)"
+          " VALUES (1, 61, '6000001', 'پیشین', 101, 2);"
+          "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES (1, 61, 61, "
+          "61)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.service', 1, ARRAY['61'])"),
+      QStringLiteral("SELECT Sal.SP_SaveService(1, 61, 2, 61, '', '%2', NULL, 101, 1::smallint, %1)"),
+      QStringLiteral("SELECT s.ServiceName || ':' || m.RefGroup FROM Sal.Tbl_DefineService s JOIN"
+                     " Sal.Tbl_GroupServiceDetail m ON m.Company = s.Company AND m.RefService = s.RecNo"
+                     " WHERE s.Company = 1 AND s.RecNo = 61"),
+      QStringLiteral("%1:61"),
+      // The service moved to another group by the group window's own statement.
+      QStringLiteral(
+          "UPDATE Sal.Tbl_GroupServiceDetail SET RefGroup = 62 WHERE Company = 1 AND RefService = 61"),
+      QStringLiteral("پیشین:62"), QStringLiteral("%1:62")}},
     {QStringLiteral("service purchase document"),
      {QStringLiteral(
           "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
