@@ -2,6 +2,7 @@
 
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Reopen.h"
@@ -51,16 +52,19 @@ void pRegisterSaleHooks()
 
 bool TDM_Sale::CADO_DefineForm(const SaleFormFilter &filter)
 {
-    QString sql = QStringLiteral(
-        "SELECT f.*,"
-        " CASE WHEN f.IndexKind BETWEEN 3000 AND 3499 THEN 'فروش' ELSE 'انبار' END AS Package,"
-        " CASE WHEN coalesce(f.ImageIndex, 0) = 0 THEN 'ندارد' ELSE 'دارد' END AS Image,"
-        " CASE WHEN f.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active,"
-        " CASE WHEN f.Interim = 1 OR f.Conf = 1 THEN"
-        "   CASE WHEN f.Warning = 1 THEN 'در حد هشدار' ELSE 'جلوگيري از عمليات' END END AS Control,"
-        " CASE WHEN f.Interim = 1 AND f.Conf = 1 THEN 'موقت / تاييد' WHEN f.Interim = 1 THEN 'موقت'"
-        "   WHEN f.Conf = 1 THEN 'تاييد' END AS ControlTime"
-        " FROM Sal.Tbl_DefineForm f WHERE f.Company = ? AND f.IndexKind IS DISTINCT FROM 1121");
+    QString sql =
+        QStringLiteral(
+            "SELECT f.*,"
+            " CASE WHEN f.IndexKind BETWEEN 3000 AND 3499 THEN 'فروش' ELSE 'انبار' END AS Package,"
+            " CASE WHEN coalesce(f.ImageIndex, 0) = 0 THEN 'ندارد' ELSE 'دارد' END AS Image,"
+            " CASE WHEN f.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active,"
+            " CASE WHEN f.Interim = 1 OR f.Conf = 1 THEN"
+            "   CASE WHEN f.Warning = 1 THEN 'در حد هشدار' ELSE 'جلوگيري از عمليات' END END AS Control,"
+            " CASE WHEN f.Interim = 1 AND f.Conf = 1 THEN 'موقت / تاييد' WHEN f.Interim = 1 THEN 'موقت'"
+            "   WHEN f.Conf = 1 THEN 'تاييد' END AS ControlTime, ") +
+        fRecordVersionSql(SaleFormFamily, QStringLiteral("f.Company"), {QStringLiteral("f.RecNo")}) +
+        QStringLiteral(
+            " FROM Sal.Tbl_DefineForm f WHERE f.Company = ? AND f.IndexKind IS DISTINCT FROM 1121");
     QVariantList values{Session.CompanyCode};
     if (filter.returnKinds) sql += QStringLiteral(" AND f.IndexKind NOT IN (1044, 1130, 1122)");
     if (!filter.specials.isEmpty()) {

@@ -20,6 +20,9 @@ struct SaleFormFilter
     int exceptProcess = 0;    // leave out the steps of this process; 0: none
 };
 
+// A sale form with its structure and inventory kinds (Main.Tbl_RecordFamily).
+inline const QString SaleFormFamily = QStringLiteral("sal.form");
+
 class TDM_Sale
 {
 public:
@@ -28,7 +31,8 @@ public:
     TDM_Sale(const TDM_Sale &) = delete;
     TDM_Sale &operator=(const TDM_Sale &) = delete;
 
-    // The sale forms with their computed texts Package, Image, Active, Control and ControlTime.
+    // The sale forms with their computed texts Package, Image, Active, Control and ControlTime, and each
+    // form's record version (SaleFormFamily) for the form window's save.
     DataSet ADO_DefineForm;
 
     // The sale centres (Sal.View_DefineSaleCenter) with the computed text Active; posts to the centres.

@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -225,6 +226,7 @@ void TFormBase::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
     vNew = true;
+    vEditVersion = QVariant();
     AclClearExecute();
     const QVariantMap preset = property(NewRowValuesProperty).toMap();
     for (auto it = preset.cbegin(); it != preset.cend(); ++it)
@@ -238,6 +240,9 @@ void TFormBase::AclEditExecute()
     if (!vDataSet || vDataSet->isEmpty()) return;
     if (fVerbDenied(Verb::Edit) || (vInUseBlocksEdit && fInUse())) return;
     vNew = false;
+    // The version of what the fields show, read with the row: the save sends it back.
+    vEditVersion =
+        vDataSet->fieldIndex(RecordVersionColumn) >= 0 ? vDataSet->value(RecordVersionColumn) : QVariant();
     pLock(false);
     pFocusFirst(vEditControls);
 }
@@ -366,6 +371,7 @@ void TFormBase::pMove(void (DataSet::*move)())
 bool TFormBase::fInTransaction(const std::function<void()> &work)
 {
     const int recNo = vDataSet ? vDataSet->recNo() : 0;
+    bool reload = false;
     pBeginTrans(true, vKeySchema, vKeyTable);
     try {
         work();
@@ -373,7 +379,9 @@ bool TFormBase::fInTransaction(const std::function<void()> &work)
         return true;
     } catch (const SqlError &e) {
         pRollbackTrans(true);
-        pMsgServerRefusal(e);
+        // Another user changed the record meanwhile: the edit is dropped for what is stored now, or kept
+        // (a further save is refused the same way) for the user to copy from.
+        reload = fRefusedReadAgain(e);
     } catch (const ActionAborted &) {
         pRollbackTrans(true);
     }
@@ -382,6 +390,10 @@ bool TFormBase::fInTransaction(const std::function<void()> &work)
         if (vDataSet->state() != DataSet::State::Browse) vDataSet->cancel();
         if (recNo > 0) vDataSet->setRecNo(std::min(recNo, vDataSet->recordCount()));
         pReOpenDataSet(*vDataSet, QStringLiteral("@RecNo"));
+    }
+    if (reload) {
+        AclSearchExecute();
+        pFocusFirst(vBrowseControls);
     }
     return false;
 }

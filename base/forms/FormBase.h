@@ -150,8 +150,13 @@ protected:
     virtual QVariantList fSavedKey() const;
     // Reads the list again after a save or delete; by default it reopens the data set.
     virtual void pReadList();
-    // Runs work in one transaction; false (rolled back, the user told) when it failed.
+    // Runs work in one transaction; false (rolled back, the user told) when it failed. When the server
+    // refused because the record changed elsewhere (fChangedElsewhere), the user may have it read again:
+    // the form then shows what is stored, in browse mode.
     bool fInTransaction(const std::function<void()> &work);
+    // The record version of the row the edit started on (RecordVersionColumn of the list), null for a new
+    // row or a list without versions: the save sends it to the server function, which checks it.
+    QVariant fEditVersion() const { return vEditVersion; }
 
     // The form's action of that object name (standard or its own), null when none.
     QAction *fAction(const QString &name) const;
@@ -196,6 +201,7 @@ private:
     void pFocusFirst(const QList<QPointer<QWidget>> &controls);
 
     QPointer<DataSet> vDataSet;
+    QVariant vEditVersion;
     TMyControlExit *vControlExit;
     QList<QPointer<QWidget>> vEditControls;
     QList<QPointer<QWidget>> vBrowseControls;

@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/ScriptedResponder.h"
@@ -356,6 +357,13 @@ QString fServerRefusalText(const SqlError &error)
     if (end.hasMatch()) message.truncate(end.capturedStart());
     message = message.trimmed();
     return message.contains(persian) ? message : QString();
+}
+
+bool fRefusedReadAgain(const SqlError &error)
+{
+    pMsgServerRefusal(error);
+    return fChangedElsewhere(error) &&
+           fMsgYesNo(QStringLiteral("اطلاعات دوباره از بانک اطلاعاتی خوانده شود؟")) == mrYes;
 }
 
 void pMsgServerRefusal(const SqlError &error)

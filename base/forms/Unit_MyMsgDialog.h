@@ -91,6 +91,11 @@ QString fServerRefusalText(const SqlError &error);
 // A refusal the server words for the user (a Persian message) is shown as it is; any other failure with the
 // standard SQL message.
 void pMsgServerRefusal(const SqlError &error);
+// A failed save's refusal (pMsgServerRefusal); when the server refused because another writer changed the
+// record since the window read it (fChangedElsewhere), the question whether to read it again: true for
+// yes, and the window then shows what is stored. A window that keeps its edit is refused the same way
+// again.
+bool fRefusedReadAgain(const SqlError &error);
 // Refusals found in a batch of rows, one a line, under the title, in the message dialog's «more» part.
 void pMsgFindings(const QStringList &lines,
                   const QString &title = QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));

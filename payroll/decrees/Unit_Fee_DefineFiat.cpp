@@ -8,6 +8,7 @@
 
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -251,6 +252,8 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     vFiat = fiat;
     vView = view;
     vSavedFiat = 0;
+    // Read before the decree: a change made while it is read refuses the save rather than being lost.
+    vVersion = fiat > 0 ? fRecordVersion(fFeeFiatFamily(draft), {person, QString::number(fiat)}) : QVariant();
     vFiatType = 0;
     vLockBox = fiat > 0 && fFeeFiatFrozen(draft, person, fiat);
     vPersonName = fFeeFiatPersonName(person);
@@ -675,7 +678,8 @@ bool TForm_Fee_DefineFiat::fSave()
         {"promiseno", vKept.promiseNo},
         {"insurancenumber", vKept.insuranceNumber},
         {"jobcode", vKept.jobCode.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(vKept.jobCode)},
-        {"indexcategory", vKept.indexCategory}};
+        {"indexcategory", vKept.indexCategory},
+        {"recordversion", QJsonValue::fromVariant(vVersion)}};
     QJsonArray items;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
@@ -706,7 +710,7 @@ bool TForm_Fee_DefineFiat::fSave()
                                   QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)),
                                   fText(details), fText(items), fText(months));
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        if (fRefusedReadAgain(e)) pLoad(vDraft, vPerson, vFiat, vView);
         return false;
     }
     pBalloonStatus(1);

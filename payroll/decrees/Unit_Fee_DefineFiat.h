@@ -149,5 +149,7 @@ private:
     int vFiatType = 0;
     QString vPerson;
     int vFiat = 0;
+    // The decree's record version as pLoad read it, sent back with the save (null for a new decree).
+    QVariant vVersion;
     QString vPersonName;
 };

@@ -118,5 +118,11 @@ bool fFeeHasDecreeInformationItems(const QVariant &type, const QVariant &insuran
 
 // Saves the decree or draft (fiat 0 for a new one) from its columns, information values, amounts and
 // months, each a JSON text; gives back its number.
+// The record family of a decree (or draft) with its values, amounts and exemption months, keyed by person and
+// number (Main.Tbl_RecordFamily).
+inline QString fFeeFiatFamily(bool draft)
+{
+    return draft ? QStringLiteral("fee.draft") : QStringLiteral("fee.decree");
+}
 int fFeeSaveFiat(bool draft, const QString &person, int fiat, const QString &master, const QString &details,
                  const QString &items, const QString &months);

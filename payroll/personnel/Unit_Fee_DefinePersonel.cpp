@@ -850,6 +850,7 @@ void TForm_Fee_DefinePersonel::pSave()
         person.insert(QStringLiteral("emissionplacecode"), person.value(QStringLiteral("birthplacecode")));
     person.insert(QStringLiteral("rngroupformal"),
                   fJson(fFeePersonaGroup(ComboBox_PersonelName->currentData())));
+    if (!vNew) person.insert(QStringLiteral("recordversion"), fJson(fEditVersion()));
     // The password leaves the program only as its Argon2id hash; none typed leaves the stored one.
     QVariant web(QMetaType(QMetaType::QString));
     if (vWebRight && !MyEdit_WebPassword->text().isEmpty()) {

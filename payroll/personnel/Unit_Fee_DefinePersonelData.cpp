@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Geography.h"
 
@@ -28,15 +29,18 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter)
             " a.NamePersona AS FirstName, a.FamilyPersona AS LastName,"
             " CASE p.IndexSex WHEN 1 THEN 'مرد' ELSE 'زن' END AS Sex,"
             " CASE WHEN p.Iranian = 1 THEN 'ايراني' ELSE 'غير ايراني' END AS NameIranian,"
-            " g.Name AS BirthPlaceName, b.NameBank, pa.AccountNumber"
-            " FROM Tbl_Fee_DefinePersonel p"
-            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN Tbl_Main_Geography g ON g.Company = p.Company AND g.Parent = p.BirthPlaceCode"
-            " LEFT JOIN Tbl_Fee_PersonelAccount pa ON pa.Company = p.Company AND pa.PersonelCode = "
-            "p.PersonelCode"
-            " AND pa.Active = 1"
-            " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = pa.Company AND b.RecNo = pa.CodeBank"
-            " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) ORDER BY p.PersonelCode"),
+            " g.Name AS BirthPlaceName, b.NameBank, pa.AccountNumber, ") +
+            fRecordVersionSql(FeePersonnelFamily, QStringLiteral("p.Company"),
+                              {QStringLiteral("p.PersonelCode")}) +
+            QStringLiteral(
+                " FROM Tbl_Fee_DefinePersonel p"
+                " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+                " LEFT JOIN Tbl_Main_Geography g ON g.Company = p.Company AND g.Parent = p.BirthPlaceCode"
+                " LEFT JOIN Tbl_Fee_PersonelAccount pa ON pa.Company = p.Company AND pa.PersonelCode = "
+                "p.PersonelCode"
+                " AND pa.Active = 1"
+                " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = pa.Company AND b.RecNo = pa.CodeBank"
+                " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) ORDER BY p.PersonelCode"),
         {Session.CompanyCode, index, index});
 }
 

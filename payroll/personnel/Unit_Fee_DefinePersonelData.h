@@ -83,8 +83,13 @@ QString fFeeFreePersonasCondition();
 // The detail account's group.
 QVariant fFeePersonaGroup(const QVariant &persona);
 
-// A person as the save takes it: its columns and each page's rows as JSON, the pictures (empty for none) and
-// the web password's hash (null to keep the stored one).
+// The record family of a person with its sub-records (Main.Tbl_RecordFamily): the list reads each person's
+// version, a change sends the one its edit started on as the person's "recordversion".
+inline const QString FeePersonnelFamily = QStringLiteral("fee.personnel");
+
+// A person as the save takes it: its columns and each page's rows as JSON (the record version among the
+// columns of a change), the pictures (empty for none) and the web password's hash (null to keep the stored
+// one).
 struct FeePersonnelSave
 {
     QString code; // empty for a new person

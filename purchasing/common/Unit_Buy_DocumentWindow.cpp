@@ -671,8 +671,11 @@ void TBuy_DocumentWindow::pSave()
 {
     const QList<QVariantMap> lines =
         TradeDocument::fLines(Rows->ADO_Exportation, {}, [this](int r) { return fLineValues(r); });
+    QVariantMap header = fHeaderValues();
+    // A stored document goes back with the version its list read (none where the list reads none).
+    if (!vNew && !fEditVersion().isNull()) header.insert(QStringLiteral("recordversion"), fEditVersion());
     try {
-        const ClrSavedDocument saved = vData.save(fHeaderValues(), lines);
+        const ClrSavedDocument saved = vData.save(header, lines);
         vRecNo = saved.RecNo;
         pSetSavedKey(saved.RecNo);
     } catch (const CellarDocumentRefused &refused) {

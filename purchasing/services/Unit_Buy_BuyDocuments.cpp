@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
@@ -385,7 +386,10 @@ bool TForm_Buy_BuyDocuments::fLockBox() const
 
 void TForm_Buy_BuyDocuments::CADO_HeadDocument()
 {
-    pOpenList(QStringLiteral("SELECT * FROM dbo.Fun_Buy_DocumentList(?, ?, ?::jsonb)"),
+    pOpenList(QStringLiteral("SELECT l.*, ") +
+                  fRecordVersionSql(QStringLiteral("buy.document"), QStringLiteral("l.Company"),
+                                    {QStringLiteral("l.RecNo")}) +
+                  QStringLiteral(" FROM dbo.Fun_Buy_DocumentList(?, ?, ?::jsonb) l"),
               {vKind, Session.FiscalYearStart, vFilterJson});
 }
 

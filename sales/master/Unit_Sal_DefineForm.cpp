@@ -244,12 +244,12 @@ bool TForm_Sal_DefineForm::fInUse()
 
 void TForm_Sal_DefineForm::pSave()
 {
-    QSqlQuery saved =
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveDefineForm(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_FormCode->text().trimmed(),
-                    MyEdit_FormName->text().trimmed(), MyEdit_FormNameEN->text().trimmed(),
-                    CheckBox_IsActive->isChecked(), ComboBox_IndexSpecial->currentIndex() + 1,
-                    MyEdit_PrintFile1->text(), MyEdit_PrintFile2->text(), MyEdit_PrintFile3->text()});
+    QSqlQuery saved = fOpenQuery(
+        QStringLiteral("SELECT Sal.SP_SaveDefineForm(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+        {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_FormCode->text().trimmed(),
+         MyEdit_FormName->text().trimmed(), MyEdit_FormNameEN->text().trimmed(),
+         CheckBox_IsActive->isChecked(), ComboBox_IndexSpecial->currentIndex() + 1, MyEdit_PrintFile1->text(),
+         MyEdit_PrintFile2->text(), MyEdit_PrintFile3->text(), fEditVersion()});
     vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
 }
 

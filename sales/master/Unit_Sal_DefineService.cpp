@@ -6,6 +6,7 @@
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -141,12 +142,17 @@ bool TForm_Sal_DefineService::CADO_DefineObject()
                 "SELECT s.RecNo, s.Company, s.ServiceCode, s.ServiceName, s.ServiceNameEN, s.RNScruple,"
                 " s.Active, s.KindService, u.NameScruple, m.RefGroup, g.GroupName, g.GroupCode,"
                 " CASE WHEN s.KindService = 1 THEN 'خدمات دریافتی' ELSE 'خدمات ارائه شده' END AS "
-                "KindServiceName"
-                " FROM Sal.Tbl_DefineService s"
-                " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
-                " LEFT JOIN Sal.Tbl_GroupServiceDetail m ON m.Company = s.Company AND m.RefService = s.RecNo"
-                " LEFT JOIN Sal.Tbl_GroupService g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
-                " WHERE s.Company = ? AND coalesce(nullif(g.KindService, 0), ?) = ? ORDER BY s.ServiceCode"),
+                "KindServiceName, ") +
+                fRecordVersionSql(QStringLiteral("sal.service"), QStringLiteral("s.Company"),
+                                  {QStringLiteral("s.RecNo")}) +
+                QStringLiteral(
+                    " FROM Sal.Tbl_DefineService s"
+                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
+                    " LEFT JOIN Sal.Tbl_GroupServiceDetail m ON m.Company = s.Company AND m.RefService = "
+                    "s.RecNo"
+                    " LEFT JOIN Sal.Tbl_GroupService g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
+                    " WHERE s.Company = ? AND coalesce(nullif(g.KindService, 0), ?) = ? ORDER BY "
+                    "s.ServiceCode"),
             {Session.CompanyCode, vKindService, vKindService});
         ADO_DefineService->setUniqueTable(QStringLiteral("Sal.Tbl_DefineService"));
         ADO_DefineService->open();
@@ -338,11 +344,12 @@ void TForm_Sal_DefineService::pSave()
 {
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Sal.SP_SaveService(?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS smallint))"),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveService(?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS smallint), ?::bigint)"),
             {Session.CompanyCode, vNew ? 0 : vRecNo, vKindService, vRefGroup,
              QString(MyEdit_GroupCode->text() + MyEdit_Code->text()), MyEdit_Name->text(),
              MyEdit_NameEN->text().trimmed(), ComboBox_Scruple->currentData(),
-             CheckBox_Active->isChecked() ? 1 : 0});
+             CheckBox_Active->isChecked() ? 1 : 0, fEditVersion()});
         vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
     } catch (const SqlError &e) {
         // Another service of the company holds the code or the name (spaces aside): the unique indexes.

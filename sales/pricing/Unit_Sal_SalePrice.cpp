@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
@@ -50,7 +51,7 @@ const QString ListSql = QStringLiteral(
     "coalesce(p.ProcessName, 'همه فرآيندها') AS ProcessName, h.RefIssuant, i.UserName AS IssuantName, "
     "h.RefSeconder, s.UserName AS SeconderName, h.IndexStatus, CASE h.IndexStatus WHEN 0 THEN 'یادداشت' "
     "WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' END AS Status, h.FullDes, h.ChangeValuta, "
-    "h.RNValuta, h.NameValuta, h.RateS "
+    "h.RNValuta, h.NameValuta, h.RateS, %1 "
     "FROM Sal.Tbl_HeadSalePrice h "
     "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RefValuta "
     "LEFT JOIN Sal.View_DefineSaleCenter c ON c.Company = h.Company AND c.RecNo = h.RefSaleCenter "
@@ -62,6 +63,8 @@ const QString ListSql = QStringLiteral(
     "AND EXISTS (SELECT 1 FROM Sal.Fun_SalePriceFilter(?::jsonb, h.Company) f WHERE f = h.RecNo) "
     "ORDER BY h.DocumentNo");
 
+// A declaration with its rows (Main.Tbl_RecordFamily): the list reads each one's version for the save.
+const QString SalePriceFamily = QStringLiteral("sal.pricelist");
 const QString PrintTemplate = QStringLiteral("Rep_Sal_SalePrice");
 // The quantity range a declaration row takes when its boxes are left empty.
 const QString WidestLowQty = QStringLiteral("1");
@@ -688,14 +691,14 @@ void TForm_Sal_SalePrice::pSave()
     try {
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, "
-                           "?::numeric, ?, ?, ?)"),
+                           "?::numeric, ?, ?, ?, ?::bigint)"),
             {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
              ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
              ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
              follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
              follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
              follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
-             Session.CompanyCode, vStore});
+             Session.CompanyCode, vStore, fEditVersion()});
         vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
     } catch (const SqlError &e) {
         // The server names the refused row and column: the grid shows them.
@@ -1103,7 +1106,9 @@ void TForm_Sal_SalePrice::AclImportExcelExecute()
 
 void TForm_Sal_SalePrice::pSetListSql()
 {
-    ADO_HeadDocument->setSql(ListSql, {Session.CompanyCode, Session.FiscalYearStart, vStore, vFilterJson});
+    ADO_HeadDocument->setSql(ListSql.arg(fRecordVersionSql(SalePriceFamily, QStringLiteral("h.Company"),
+                                                           {QStringLiteral("h.RecNo")})),
+                             {Session.CompanyCode, Session.FiscalYearStart, vStore, vFilterJson});
 }
 
 std::optional<Money> TForm_Sal_SalePrice::fPercentRate(const Money &percent, const QVariant &autoNumber) const

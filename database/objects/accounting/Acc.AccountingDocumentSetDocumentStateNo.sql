@@ -21,7 +21,7 @@ BEGIN
         RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';
     END IF;
     FOR v_voucher IN
-        SELECT h.RecNo, h.DocumentNo, h.isBusy, h.CodeDocumentSpecies,
+        SELECT h.RecNo, h.DocumentNo, h.isBusy, h.BusyPid, h.CodeDocumentSpecies,
                (SELECT coalesce(sum(d.Debtor), 0) - coalesce(sum(d.Creditor), 0)
                   FROM Tbl_Acc_DetailDocumentAccounting d
                  WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo) AS Difference
@@ -30,7 +30,7 @@ BEGIN
          ORDER BY h.DocumentNo, h.RecNo
            FOR UPDATE
     LOOP
-        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.isBusy, p_userid) THEN
+        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.BusyPid) THEN
             RAISE EXCEPTION 'سند شماره % در حال ویرایش توسط کاربر دیگری می باشد', v_voucher.DocumentNo
                 USING ERRCODE = 'lock_not_available';
         END IF;

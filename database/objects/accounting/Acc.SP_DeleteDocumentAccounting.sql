@@ -13,7 +13,7 @@
 --   1 the voucher is checked or final;
 --   2..5 a line's Moein, detail account, cost centre or project is inactive;
 --   6 the voucher has a branch in which the user may not delete;
---   8 the voucher is open for editing (its edit mark isBusy).
+--   8 the voucher is open for editing in another live session (its edit mark, dbo.Fun_Acc_MarkHeldElsewhere).
 -- A closing voucher of the voucher's branch in the year raises
 -- "امکان صدور یا حذف سند به علت وجود سند اختتاميه در سال مالي جاري وجود ندارد.".
 DROP FUNCTION IF EXISTS Acc.SP_DeleteDocumentAccounting(integer, integer, integer, varchar, integer);
@@ -39,7 +39,7 @@ BEGIN
            SELECT 1 FROM Acc.Tbl_PostingModules m WHERE m.BuildID = p_buildid AND Main.Fun_HasRight(m.RightNo)) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    SELECT h.RecNo, coalesce(h.RNArm, 0) AS Arm, h.DocumentStateNo, h.isBusy INTO v_voucher
+    SELECT h.RecNo, coalesce(h.RNArm, 0) AS Arm, h.DocumentStateNo, h.isBusy, h.BusyPid INTO v_voucher
       FROM Tbl_Acc_HeadDocumentAccounting h
      WHERE h.Company = p_company AND h.AdvertNo = p_advertno AND h.FiscalYear = p_fiscalyear
        AND h.BuildID = p_buildid
@@ -87,7 +87,7 @@ BEGIN
             WHERE u.Company = p_company AND u.UserID = p_userid AND u.RNArm = v_voucher.Arm AND u.AccessDelete = 1) THEN
         v_code := 6;
     END IF;
-    IF coalesce(v_voucher.isBusy, 0) <> 0 THEN
+    IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.BusyPid) THEN
         v_code := 8;
         SELECT u.UserName INTO v_holder FROM Tbl_Main_DefineUser u
          WHERE u.Company = p_company AND u.UserID = v_voucher.isBusy;

@@ -6,18 +6,17 @@
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_DeleteClosingVoucher(p_company integer, p_recno integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_user integer := Main.Fun_SessionUserID(p_company);
     v_voucher record;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 457);
-    SELECT h.RecNo, h.AdvertNo, h.isBusy INTO v_voucher FROM Tbl_Acc_HeadDocumentAccounting h
+    SELECT h.RecNo, h.AdvertNo, h.isBusy, h.BusyPid INTO v_voucher FROM Tbl_Acc_HeadDocumentAccounting h
      WHERE h.Company = p_company AND h.RecNo = p_recno AND h.SystemDocument = 2
        AND h.CodeDocumentSpecies IS DISTINCT FROM 200
        FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سند اختتامیه یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.isBusy, v_user) THEN
+    IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.BusyPid) THEN
         RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر '
                              || coalesce((SELECT u.UserName FROM Tbl_Main_DefineUser u
                                            WHERE u.Company = p_company AND u.UserID = v_voucher.isBusy), '')

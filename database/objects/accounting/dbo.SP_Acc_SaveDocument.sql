@@ -49,6 +49,7 @@ DECLARE
     v_new_lines integer;
     v_first_key integer;
     v_holder integer;
+    v_holder_pid integer;
     v_dropped integer[];
     v_head Tbl_Acc_HeadDocumentAccounting;
 BEGIN
@@ -150,12 +151,13 @@ BEGIN
         -- it is checked when the header is there (dbo.Trg_Acc_HeadDocumentInserted holds them to its rules).
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED;
     ELSE
-        SELECT h.DocumentDate, h.isBusy INTO v_stored_date, v_holder FROM Tbl_Acc_HeadDocumentAccounting h
+        SELECT h.DocumentDate, h.isBusy, h.BusyPid INTO v_stored_date, v_holder, v_holder_pid
+          FROM Tbl_Acc_HeadDocumentAccounting h
          WHERE h.Company = p_company AND h.RecNo = v_recno FOR UPDATE;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
-        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_holder, p_userid) THEN
+        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_holder_pid) THEN
             RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر '
                                  || coalesce((SELECT u.UserName FROM Tbl_Main_DefineUser u
                                                WHERE u.Company = p_company AND u.UserID = v_holder), '')

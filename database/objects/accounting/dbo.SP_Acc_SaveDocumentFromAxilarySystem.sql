@@ -44,14 +44,14 @@ BEGIN
                    RefAccounting = v_saved.RecNo, FiscalYear = p_fiscalyear
              WHERE t.RecNo = v_head.RecNo;
         ELSIF p_action = 'Delete' THEN
-            SELECT h.RecNo, h.DocumentStateNo, h.isBusy INTO v_voucher FROM Tbl_Acc_HeadDocumentAccounting h
+            SELECT h.RecNo, h.DocumentStateNo, h.isBusy, h.BusyPid INTO v_voucher FROM Tbl_Acc_HeadDocumentAccounting h
              WHERE h.Company = p_company AND h.RecNo = v_head.RefAccounting FOR UPDATE;
             IF FOUND THEN
                 IF v_voucher.DocumentStateNo >= 3 THEN
                     RAISE EXCEPTION 'سند در وضعیت بررسی و یا قطعی می باشد، امکان حذف اطلاعات  وجود ندارد'
                         USING ERRCODE = 'check_violation';
                 END IF;
-                IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.isBusy, p_userid) THEN
+                IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_voucher.BusyPid) THEN
                     RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر '
                                          || coalesce((SELECT u.UserName FROM Tbl_Main_DefineUser u
                                                        WHERE u.Company = p_company AND u.UserID = v_voucher.isBusy), '')

@@ -10,8 +10,8 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_free text[] := ARRAY['isbusy', 'selected', 'attach'];
-    v_posted_free text[] := ARRAY['isbusy', 'selected', 'attach', 'documentstateno', 'seconderid', 'documentno',
+    v_free text[] := ARRAY['isbusy', 'busypid', 'selected', 'attach'];
+    v_posted_free text[] := ARRAY['isbusy', 'busypid', 'selected', 'attach', 'documentstateno', 'seconderid', 'documentno',
                                   'advertno', 'daysno'];
     v_refusal text;
     v_unmarked Tbl_Acc_HeadDocumentAccounting;
@@ -22,6 +22,7 @@ BEGIN
     IF TG_OP = 'UPDATE' THEN
         v_unmarked := OLD;
         v_unmarked.isBusy := NEW.isBusy;
+        v_unmarked.BusyPid := NEW.BusyPid;
         -- The mark of the copy sent to the main company, which the group's transfer sets on any state.
         IF (NEW.TransferRecNo, NEW.TransferCompany) IS DISTINCT FROM (OLD.TransferRecNo, OLD.TransferCompany)
            AND Main.Fun_RuleSwitchedOff('Arm.TransferMark') THEN

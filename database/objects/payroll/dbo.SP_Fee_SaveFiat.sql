@@ -1,7 +1,8 @@
 -- Saves a decree (p_draft false) or draft with its information values, item amounts and housing-loan
 -- exemption months, in the caller's one transaction; every rule of the decree window holds here for every
 -- writer. p_fiat null makes a new one (right 668) numbered by dbo.Fun_Fee_NextFiatCode; else it edits that
--- one (669). A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
+-- one (669), as its window read it: p_master's "recordversion" is the version of 'fee.decree' ('fee.draft')
+-- it read (Main.Fun_RecordVersion), refused when the decree changed since. A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
 -- post, children, regions exemption and item amounts; a decree issued from a draft is not edited here. An
 -- edit keeps each column p_master does not name (a column named with null is cleared). The checks: the three
 -- dates valid, issue and execution not before the person's start of work, validity not before either; an
@@ -50,6 +51,14 @@ BEGIN
         END IF;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'حکم مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        -- The decree as its window read it (its amounts and months are replaced whole), or nothing.
+        IF p_draft THEN
+            PERFORM Main.SP_CheckRecordVersion('fee.draft', p_company, ARRAY[p_person, v_fiat::text],
+                                               (p_master ->> 'recordversion')::bigint);
+        ELSE
+            PERFORM Main.SP_CheckRecordVersion('fee.decree', p_company, ARRAY[p_person, v_fiat::text],
+                                               (p_master ->> 'recordversion')::bigint);
         END IF;
         IF NOT p_draft AND EXISTS (SELECT 1 FROM Tbl_Fee_TempFiatMaster WHERE Company = p_company
                                       AND PersonelCode = p_person AND FiatCode = v_fiat) THEN

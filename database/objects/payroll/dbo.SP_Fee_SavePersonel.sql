@@ -1,7 +1,9 @@
 -- Saves a person with all its sub-records in the caller's one transaction: the personnel row (p_person, an
 -- object of its columns; p_old_code empty for a new person), its pictures, its web password's Argon2id hash
 -- (null: unchanged, empty: removed; right 689), and its addresses, relatives, work history, education and
--- bank accounts (arrays of objects), each of which replaces all the person's rows of its kind. New needs
+-- bank accounts (arrays of objects), each of which replaces all the person's rows of its kind. A change
+-- carries in p_person the record version its window read ("recordversion", Main.Fun_RecordVersion of
+-- 'fee.personnel') and is refused when the person or any of its sub-records changed since. New needs
 -- right 664, edit 665. The personnel code is padded to the company's length, and a new person without one
 -- gets the next free code. Returns the code saved.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SavePersonel(p_company integer, p_old_code varchar, p_person jsonb,
@@ -49,6 +51,9 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'پرسنل مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        -- Every sub-record kind is replaced whole: the person as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('fee.personnel', p_company, ARRAY[v_old.PersonelCode::text],
+                                           (p_person ->> 'recordversion')::bigint);
         IF v_code <> v_old.PersonelCode OR (p_person ->> 'rnformal')::integer IS DISTINCT FROM v_old.RNFormal THEN
             v_use := dbo.Fun_Fee_PersonelUses(p_company, v_old.PersonelCode);
             IF v_use IS NOT NULL THEN

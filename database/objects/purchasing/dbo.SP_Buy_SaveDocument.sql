@@ -20,7 +20,8 @@
 -- - the order links: the orders named in the header's "orders" (an array of order keys), else the user's
 --   chosen orders (Tbl_Buy_SelectDocumentsBuy), each a confirmed goods purchase order (22), each once.
 -- p_header: Tbl_Buy_HeadDocument's columns by name (RecNo 0 for a new document, DocumentNo 0 for the next
---   number, IndexState the state the window loaded). p_lines: the rows, the buffer's columns by name, in
+--   number, IndexState the state the window loaded, RecordVersion the version of 'buy.document' it read:
+--   a document changed since, its rows, prices and links included, is refused). p_lines: the rows, the buffer's columns by name, in
 --   order, with RateActual, TotRepair and RateRepair; null: the session user's buffer rows in Row order,
 --   whose keys and states are written back.
 -- Refusals: "کد خطا:" + code + two blanks + message for the document; SQLSTATE TL001 with the row's position
@@ -84,6 +85,9 @@ BEGIN
             RAISE EXCEPTION '%', 'سند در وضعیت "' || dbo.Fun_Buy_StateName(v_old.IndexState) || '" می باشد و قابل ویرایش نیست.'
                 USING ERRCODE = 'check_violation';
         END IF;
+        -- The rows are replaced by those sent: the document as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('buy.document', v_company, ARRAY[v_recno::text],
+                                           (v_h ->> 'recordversion')::bigint);
     END IF;
 
     -- What the client does not decide.

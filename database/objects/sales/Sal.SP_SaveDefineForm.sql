@@ -4,10 +4,13 @@
 -- number of 3000..3499 that no document kind or form of the company holds, and that kind's row of the
 -- company's document kinds, in the caller's transaction and under the forms' lock. What a form in use keeps
 -- is held by Sal.Trg_Sal_DefineForm_InUse. A new form shows rates and amounts until its structure hides
--- them. Returns the form's RecNo.
+-- them. A change carries p_version, the record version of 'sal.form' its window read (Main.Fun_RecordVersion),
+-- and is refused when the form, its structure included, changed since. Returns the form's RecNo.
+DROP FUNCTION IF EXISTS Sal.SP_SaveDefineForm(integer, integer, text, text, text, boolean, integer, text, text, text);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveDefineForm(p_company integer, p_recno integer, p_code text, p_name text,
                                                  p_name_en text, p_active boolean, p_special integer,
-                                                 p_print1 text, p_print2 text, p_print3 text)
+                                                 p_print1 text, p_print2 text, p_print3 text,
+                                                 p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -25,6 +28,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'فرم انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('sal.form', v_company, ARRAY[v_recno::text], p_version);
         IF v_kind IS NULL OR v_kind NOT BETWEEN 3000 AND 3499 THEN
             RAISE EXCEPTION 'فرم انتخابی فرم پیش فرض می باشد.' USING ERRCODE = 'check_violation';
         END IF;
@@ -80,10 +84,10 @@ BEGIN
     END IF;
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveDefineForm(integer, integer, text, text, text, boolean, integer, text, text, text)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveDefineForm(integer, integer, text, text, text, boolean, integer, text, text, text)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveDefineForm(integer, integer, text, text, text, boolean, integer, text, text, text,
+                                             bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveDefineForm(integer, integer, text, text, text, boolean, integer, text, text, text,
+                                                bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveDefineForm IS
     'Saves a user sale form with its kind number and document kind under rights 3073 and 3074. Called by the sale-form window.';

@@ -9,13 +9,19 @@
 -- With p_store the declaration is the shop's (IsStore): in the base currency, for every sale centre and
 -- process, not following a foreign currency, its rows' LowQty and HighQty the discount and tax percentages
 -- (0 to 100, none as 0); a declaration is saved only as the kind it was made.
+-- A change carries p_version, the record version of 'sal.pricelist' its window read with it
+-- (Main.Fun_RecordVersion): a declaration changed since (its rows by a bulk change, another user's save, a
+-- status step) is refused.
 DROP FUNCTION IF EXISTS Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer,
                                              smallint, integer, varchar, numeric, text, integer);
+DROP FUNCTION IF EXISTS Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer,
+                                             smallint, integer, varchar, numeric, text, integer, boolean);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveSalePrice(p_recno integer, p_fiscal_year varchar, p_start varchar,
                                                 p_valuta integer, p_center integer, p_method integer,
                                                 p_process integer, p_change_valuta smallint, p_rn_valuta integer,
                                                 p_name_valuta varchar, p_rate_s numeric, p_des text,
-                                                p_company integer DEFAULT NULL, p_store boolean DEFAULT false)
+                                                p_company integer DEFAULT NULL, p_store boolean DEFAULT false,
+                                                p_version bigint DEFAULT NULL)
 RETURNS TABLE (RecNo integer, DocumentNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
@@ -54,6 +60,7 @@ BEGIN
         IF NOT FOUND OR v_old.IsStore <> v_store THEN
             RAISE EXCEPTION 'اعلامیه قیمت یافت نشد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('sal.pricelist', v_actor.Company, ARRAY[v_key::text], p_version);
         IF v_old.IndexStatus <> 1 THEN
             RAISE EXCEPTION '%', 'اعلامیه قیمت در وضعیت "' || Sal.Fun_StatusName(v_old.IndexStatus)
                 || '" می باشد و قابل ویرایش نیست.' USING ERRCODE = 'check_violation';
@@ -197,9 +204,9 @@ BEGIN
     RETURN NEXT;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer, smallint,
-                                            integer, varchar, numeric, text, integer, boolean) FROM PUBLIC;
+                                            integer, varchar, numeric, text, integer, boolean, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer,
-                                               smallint, integer, varchar, numeric, text, integer, boolean)
+                                               smallint, integer, varchar, numeric, text, integer, boolean, bigint)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveSalePrice IS

@@ -2,10 +2,13 @@
 -- 0) under right 3053 with its membership in p_group in the same transaction, so the creating user needs no
 -- right of the group window; an empty code takes the group's next code under its lock, a typed one must be
 -- the group's code and a running number of the group's code length. An edit under right
--- 3054 reaches only a service of the window's own kind. Returns the service's key.
+-- 3054 reaches only a service of the window's own kind, as its window read it: p_version is the record version
+-- of 'sal.service' it read (Main.Fun_RecordVersion), refused when the service or its membership changed since.
+-- Returns the service's key.
+DROP FUNCTION IF EXISTS Sal.SP_SaveService(integer, integer, integer, integer, text, text, text, integer, smallint);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveService(p_company integer, p_recno integer, p_kind integer, p_group integer,
                                               p_code text, p_name text, p_name_en text, p_scruple integer,
-                                              p_active smallint)
+                                              p_active smallint, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_recno integer := coalesce(p_recno, 0);
@@ -18,6 +21,12 @@ BEGIN
     END IF;
     IF v_recno <> 0 THEN
         PERFORM Main.Fun_RequireRight(p_company, 3054);
+        PERFORM 1 FROM Sal.Tbl_DefineService
+         WHERE Company = p_company AND RecNo = v_recno AND KindService = p_kind FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'خدمت انتخابی یافت نشد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        PERFORM Main.SP_CheckRecordVersion('sal.service', p_company, ARRAY[v_recno::text], p_version);
         UPDATE Sal.Tbl_DefineService
            SET ServiceCode = coalesce(v_code, ServiceCode), ServiceName = btrim(p_name), ServiceNameEN = p_name_en,
                RNScruple = p_scruple, Active = coalesce(p_active, Active)
@@ -52,10 +61,10 @@ BEGIN
     PERFORM Main.SP_SwitchRule('TableRights.sal.tbl_groupservicedetail', false);
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveService(integer, integer, integer, integer, text, text, text, integer, smallint)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveService(integer, integer, integer, integer, text, text, text, integer, smallint)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveService(integer, integer, integer, integer, text, text, text, integer, smallint,
+                                          bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveService(integer, integer, integer, integer, text, text, text, integer, smallint,
+                                             bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveService IS
     'Saves a new service with its group membership, or edits a service of the window''s kind. Called by the services window.';

@@ -428,11 +428,13 @@ private Q_SLOTS:
             QVERIFY(vouchers.last() > 0);
         }
         const int third = vouchers.last();
-        // Held by user 3, who is connected: refused; by user 4, who is not: the mark holds nothing.
-        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET isBusy = 3 WHERE RecNo = ?"),
-                    {third}));
+        // Taken by user 3's live session: refused; released, or a mark no session took: it holds nothing.
+        QCOMPARE(attempt(Holder, QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, %1, 3)").arg(third)),
+                 QString());
         const QString held = attempt(Entry, saveSql(Entry, third, Year, QStringLiteral("1403/02/01")));
         QVERIFY2(held.contains(QStringLiteral("در حال ویرایش توسط کاربر نگهدار")), qPrintable(held));
+        QCOMPARE(attempt(Holder, QStringLiteral("SELECT dbo.SP_Acc_ReleaseVoucher(1, 3, %1)").arg(third)),
+                 QString());
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET isBusy = 4 WHERE RecNo = ?"),
                     {third}));
         QCOMPARE(attempt(Entry, saveSql(Entry, third, Year, QStringLiteral("1403/02/01"))), QString());

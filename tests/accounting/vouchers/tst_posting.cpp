@@ -367,8 +367,6 @@ private Q_SLOTS:
             << "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = 3; INSERT INTO Tbl_Main_ArmUsers (Company, "
                "RecNo, UserID, RNArm, AccessDelete) VALUES (1, 1, 1, 3, 1)"
             << 7 << "";
-        QTest::newRow("open for editing") << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET isBusy = 1" << 8
-                                          << "این سند در حال ویرایش توسط کاربر ";
         QTest::newRow("closing voucher of its branch")
             << 5
             << "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
@@ -419,6 +417,42 @@ private Q_SLOTS:
         QCOMPARE(rowCounts(), QStringLiteral("0/0/0/0/0"));
         // The documents are free to be posted again.
         QVERIFY(post(112, balanced(), documents({7})).error.isEmpty());
+    }
+
+    // A voucher another live session holds for editing is not taken back; once that session has ended, it
+    // is, whatever mark it left.
+    void takeBackOfHeldVoucher()
+    {
+        const Posted p = post(112, balanced(), documents({7}));
+        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        // (the branch the posting gave it, as in takeBack, is not the case here)
+        QVERIFY(script(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('posting', true); "
+                                      "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = NULL; COMMIT")));
+        const QString holder = QStringLiteral("EditHolder");
+        QCOMPARE(fOpenConnection(holder, TestDatabase::fInstallationTarget()), QString());
+        const PgResult taken =
+            fExecParams(QSqlDatabase::database(holder, false),
+                        QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, ?, 1)"), {p.recNo});
+        QVERIFY2(taken.ok(), qPrintable(taken.error()));
+        const QString takeBack =
+            QStringLiteral("SELECT DAdvertNo, Message FROM Acc.SP_DeleteDocumentAccounting(1, 1, ?, ?, 5)");
+        const PgResult held = fExecParams(mainDb(), takeBack, {p.advertNo, Year});
+        QVERIFY2(held.ok(), qPrintable(held.error()));
+        QCOMPARE(held.text(0, 0).toInt(), 8);
+        QVERIFY2(held.text(0, 1).startsWith(QStringLiteral("این سند در حال ویرایش توسط کاربر ")),
+                 qPrintable(held.text(0, 1)));
+        const QString pid =
+            fExecText(QSqlDatabase::database(holder, false), QStringLiteral("SELECT pg_backend_pid()"))
+                .text(0, 0);
+        pRemoveConnection(holder);
+        // The server lets go of a closed session's locks once its backend has gone.
+        QTRY_COMPARE(
+            value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid.toInt())),
+            QStringLiteral("0"));
+        const PgResult free = fExecParams(mainDb(), takeBack, {p.advertNo, Year});
+        QVERIFY2(free.ok(), qPrintable(free.error()));
+        QCOMPARE(free.text(0, 0).toInt(), 7);
+        QCOMPARE(rowCounts(), QStringLiteral("0/0/0/0/0"));
     }
 
     // Every module's staging table posted straight from the table gives the voucher its json gives, to the

@@ -171,25 +171,52 @@ private Q_SLOTS:
     void editMark_data()
     {
         QTest::addColumn<int>("holder");
+        QTest::addColumn<bool>("ended");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("free") << 0 << QString();
-        QTest::newRow("the user's own") << 1 << QString();
-        QTest::newRow("another user with a live session")
-            << 2 << QStringLiteral("این سند در حال ویرایش توسط کاربر کاربر حاضر می باشد");
-        QTest::newRow("another user without a session") << 3 << QString();
+        QTest::newRow("free") << 0 << false << QString();
+        QTest::newRow("a mark no session took") << -1 << false << QString();
+        QTest::newRow("another user's live session")
+            << 2 << false << QStringLiteral("این سند در حال ویرایش توسط کاربر کاربر حاضر می باشد");
+        // (user 1 has no row of its own here: the holder is named by its number)
+        QTest::newRow("the same user's other live session")
+            << 1 << false << QStringLiteral("این سند در حال ویرایش توسط کاربر 1 می باشد");
+        // The holder's own session ended; its user is still connected in another.
+        QTest::newRow("another user's session that ended") << 2 << true << QString();
     }
 
-    // Only a live other user keeps the mark; whoever takes it holds it until released.
+    // The mark is the session's that took it, for as long as that session lives: another live session,
+    // the same user's too, keeps it; whoever takes it holds it until released.
     void editMark()
     {
         QFETCH(int, holder);
+        QFETCH(bool, ended);
         QFETCH(QString, refusal);
         const QString live = QStringLiteral("LiveHolder");
+        const QString side = QStringLiteral("SideHolder");
         QCOMPARE(UserRoles::fConnectAs(1, 2, QStringLiteral("pw-live-2"), live), QString());
         QVERIFY(
             stage({{QStringLiteral("5"), QStringLiteral("0")}, {QStringLiteral("0"), QStringLiteral("5")}}));
         const int recNo = fSaveDocument(voucher(2)).RecNo;
-        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET isBusy = ?"), {holder}));
+        if (holder < 0) QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET isBusy = 2")));
+        if (holder > 0) {
+            QCOMPARE(holder == 1 ? fOpenConnection(side, TestDatabase::fInstallationTarget())
+                                 : UserRoles::fConnectAs(1, holder, QStringLiteral("pw-live-2"), side),
+                     QString());
+            const PgResult taken =
+                fExecParams(QSqlDatabase::database(side, false),
+                            QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, ?, ?)"), {recNo, holder});
+            QVERIFY2(taken.ok() && taken.text(0, 0).isEmpty(), qPrintable(taken.error()));
+            if (ended) {
+                const QString pid =
+                    fExecText(QSqlDatabase::database(side, false), QStringLiteral("SELECT pg_backend_pid()"))
+                        .text(0, 0);
+                pRemoveConnection(side);
+                // The server lets go of a closed session's locks once its backend has gone.
+                QTRY_VERIFY(
+                    UserRoles::fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"),
+                                      {pid.toInt()}) == QLatin1String("0"));
+            }
+        }
 
         QCOMPARE(fTakeVoucher(recNo), refusal);
         QCOMPARE(value(QStringLiteral("SELECT isBusy FROM Tbl_Acc_HeadDocumentAccounting")).toInt(),
@@ -197,6 +224,7 @@ private Q_SLOTS:
         pReleaseVouchers();
         QCOMPARE(value(QStringLiteral("SELECT isBusy FROM Tbl_Acc_HeadDocumentAccounting")).toInt(),
                  refusal.isEmpty() ? 0 : holder);
+        pRemoveConnection(side);
         pRemoveConnection(live);
     }
 

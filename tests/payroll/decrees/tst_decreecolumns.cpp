@@ -236,9 +236,11 @@ private Q_SLOTS:
         QCOMPARE(columns(1), Stored);
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '3', 1, ?::jsonb, '[]', '[]',"
-                                        " '[]')"),
-                         {master}),
+            fUserMessage(
+                QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '3', 1, ?::jsonb || jsonb_build_object("
+                               "'recordversion', Main.Fun_RecordVersion('fee.decree', 1, ARRAY['3', '1'])),"
+                               " '[]', '[]', '[]')"),
+                {master}),
             QString());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL")).isEmpty());
         pRestoreInstallation();

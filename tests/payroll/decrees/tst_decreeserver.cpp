@@ -57,7 +57,15 @@ struct Decree
 
     QVariantList values() const
     {
-        return {company, draft, person, fiat, json(master), json(details), json(items), json(exemptions)};
+        // A change carries the version of the decree as its window read it: the one stored now.
+        QJsonObject sent = master;
+        if (!fiat.isNull() && !sent.contains(QLatin1String("recordversion")))
+            sent.insert(QStringLiteral("recordversion"),
+                        fValue(QStringLiteral("SELECT Main.Fun_RecordVersion(?, ?, ARRAY[?, ?])"),
+                               {draft ? QStringLiteral("fee.draft") : QStringLiteral("fee.decree"), company,
+                                person, fiat.toString()})
+                            .toLongLong());
+        return {company, draft, person, fiat, json(sent), json(details), json(items), json(exemptions)};
     }
 };
 } // namespace

@@ -219,6 +219,51 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_FiatMaster")), QStringLiteral("1"));
     }
 
+    // A decree changed elsewhere while the window holds it (the group formula's result set on an item): the
+    // save is refused naming who and when and the other amount stays; read again, the window shows it and
+    // saves.
+    void changedWhileOpen()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode, CodeInsurance, UnitCode, PostCode, FiatName) SELECT 1, 50, '000002', "
+            "'1403/01/15',"
+            " '1403/02/01', '1403/04/31', EmployeeCode, CodeInsurance, 20, 30, 'پیشین' FROM "
+            "Tbl_Fee_DefineEmployeeType,"
+            " Tbl_Fee_DefineInsurance WHERE Tbl_Fee_DefineEmployeeType.Company = 1 AND "
+            "Tbl_Fee_DefineInsurance.Company"
+            " = 1 LIMIT 1;"
+            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) VALUES"
+            " (1, '000002', 50, 'P100', 1000000), (1, '000002', 50, 'P101', 500010)")));
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000002"), 50, false);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "UPDATE Tbl_Fee_FiatItems SET Amount = 1200000 WHERE FiatCode = 50 AND ItemName = 'P100'")));
+        fiat.MyEdit_FiatName->setText(QStringLiteral("تازه"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(!fiat.fSave());
+        QVERIFY2(
+            fShownMessages().value(0).startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر سیستم در ")),
+            qPrintable(fShownMessages().join(u'|')));
+        const QString stored = QStringLiteral(
+            "SELECT m.FiatName || ':' || i.Amount::numeric(19,0) FROM Tbl_Fee_FiatMaster m JOIN "
+            "Tbl_Fee_FiatItems i"
+            " USING (Company, PersonelCode, FiatCode) WHERE i.FiatCode = 50 AND i.ItemName = 'P100'");
+        QCOMPARE(value(stored), QStringLiteral("پیشین:1200000"));
+        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P100")), QStringLiteral("1,200,000"));
+        fiat.MyEdit_FiatName->setText(QStringLiteral("تازه"));
+        ScriptedResponder::clear();
+        QVERIFY2(fiat.fSave(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(value(stored), QStringLiteral("تازه:1200000"));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatItems WHERE FiatCode = 50;"
+                                               "DELETE FROM Tbl_Fee_FiatDetail WHERE FiatCode = 50;"
+                                               "DELETE FROM Tbl_Fee_FiatDetail_Exemtion WHERE FiatCode = 50;"
+                                               "DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode = 50")));
+    }
+
     // A new decree of a person who has left is a retirement decree from the day the person left.
     void retirement()
     {

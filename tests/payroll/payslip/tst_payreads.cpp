@@ -438,7 +438,10 @@ private Q_SLOTS:
             "{\"exportdate\": \"1403/01/01\", \"executedate\": \"1403/01/01\", \"expdate\": \"1403/12/30\","
             " \"employeecode\": 1, \"codeinsurance\": 1, \"description\": \"تازه\"}");
         const QString sql =
-            QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '101', 1, '%1', '[]', '%2', '[]')")
+            QStringLiteral(
+                "SELECT dbo.SP_Fee_SaveFiat(1, false, '101', 1, '%1'::jsonb || jsonb_build_object("
+                "'recordversion', Main.Fun_RecordVersion('fee.decree', 1, ARRAY['101', '1'])), '[]',"
+                " '%2', '[]')")
                 .arg(master, items);
         const QString answer = fAs(Officer, sql);
         QCOMPARE(answer,

@@ -57,10 +57,17 @@ struct Entry
     QVariantList values() const
     {
         const QVariant noBytes(QMetaType(QMetaType::QByteArray));
+        // A change carries the version of the person as its window read it: the one stored now.
+        QJsonObject sent = person;
+        if (!oldCode.isEmpty() && !sent.contains(QLatin1String("recordversion")))
+            sent.insert(QStringLiteral("recordversion"),
+                        fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', ?, ARRAY[?])"),
+                               {company, oldCode})
+                            .toLongLong());
         return {
             company,
             oldCode,
-            json(person),
+            json(sent),
             noBytes,
             noBytes,
             web,

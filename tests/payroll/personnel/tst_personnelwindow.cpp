@@ -224,6 +224,64 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A person changed elsewhere while the window edits it (the records workbook adds a relative): the save
+    // is refused naming who and when, and nothing of the other change is lost. Read again, the window shows
+    // what is stored and saves it; kept, the edit stays open and a further save is refused the same way.
+    void changedWhileEdited_data()
+    {
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("read again") << true;
+        QTest::newRow("kept") << false;
+    }
+    void changedWhileEdited()
+    {
+        QFETCH(bool, reload);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+            " IndexDutyState, BirthDate, Certificate, BirthPlaceCode, EmissionPlaceCode, RefCountery,"
+            " NationalCode) VALUES (1, '000007', 501, 1, 1, 0, '1360/01/01', '12', 21, 21, 1, '0012345679');"
+            "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName,"
+            " LastName) VALUES (1, '000007', 1, 0, 'محمد', 'رضایی')")));
+        TForm_Fee_DefinePersonel form;
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        form.MyEdit_Certificate->setText(QStringLiteral("99"));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName,"
+            " LastName) VALUES (1, '000007', 2, 4, 'وارده', 'رضایی')")));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+        ScriptedResponder::queueAnswer(reload ? QStringLiteral("Yes") : QStringLiteral("No"));
+        form.AclOk->trigger();
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر سیستم در ")),
+                 qPrintable(shown.first()));
+        const QString stored = QStringLiteral(
+            "SELECT p.Certificate || ':' || string_agg(f.FirstName, ',' ORDER BY f.RowNo) FROM "
+            "Tbl_Fee_DefinePersonel p JOIN Tbl_Fee_PersonelFamily f USING (Company, PersonelCode)"
+            " WHERE p.Company = 1 GROUP BY p.Certificate");
+        QCOMPARE(rows(stored), QStringLiteral("12:محمد,وارده"));
+        QCOMPARE(form.fEditing(), !reload);
+        QCOMPARE(ScriptedResponder::shown().last().answer,
+                 reload ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (!reload) {
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.AclOk->trigger();
+            QCOMPARE(rows(stored), QStringLiteral("12:محمد,وارده"));
+            form.AclUndo->trigger();
+        }
+        QCOMPARE(form.Page_Family->fRowCount(), 2);
+        form.AclEdit->trigger();
+        form.MyEdit_Certificate->setText(QStringLiteral("99"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(rows(stored), QStringLiteral("99:محمد,وارده"));
+    }
+
     // A name comes from the persons' list, which offers only persons of no personnel row and, to whoever
     // may make a person, «افزودن آیتم جدید به لیست»; an empty list says where persons are made.
     void personFromTheList_data()

@@ -639,6 +639,11 @@ private Q_SLOTS:
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("RecNo"), recNo);
         header.insert(QStringLiteral("IndexState"), state);
+        header.insert(
+            QStringLiteral("RecordVersion"),
+            fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[?::text])"),
+                   {recNo})
+                .toLongLong());
         Lines again;
         for (int i = 0; i < amounts.size(); ++i) {
             QVariantMap line =

@@ -24,15 +24,23 @@ constexpr int Keeper = 8;   // reads the purchase receipts only
 constexpr int Painting = 1; // services
 constexpr int Cleaning = 2;
 
+// A stored document's header carries the record version a window reads with it: the one stored now.
 QVariantMap fHeader(int recNo = 0, int state = 1)
 {
-    return {{QStringLiteral("RecNo"), recNo},
-            {QStringLiteral("IndexDocument"), Kind},
-            {QStringLiteral("FiscalYear"), Year},
-            {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-            {QStringLiteral("RNFormal"), Supplier},
-            {QStringLiteral("IndexBase"), 1000},
-            {QStringLiteral("IndexState"), state}};
+    QVariantMap header{{QStringLiteral("RecNo"), recNo},
+                       {QStringLiteral("IndexDocument"), Kind},
+                       {QStringLiteral("FiscalYear"), Year},
+                       {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                       {QStringLiteral("RNFormal"), Supplier},
+                       {QStringLiteral("IndexBase"), 1000},
+                       {QStringLiteral("IndexState"), state}};
+    if (recNo > 0)
+        header.insert(QStringLiteral("RecordVersion"),
+                      UserRoles::fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, "
+                                                       "ARRAY[?::text])"),
+                                        {recNo})
+                          .toLongLong());
+    return header;
 }
 
 // A service row with its quantity and invoice price (rate, amount).

@@ -31,11 +31,14 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QList<int> FormRights{3072, 3073, 3074, 3075, 3090, 3091, 3092};
 
-// A new user form of company 1 saved by the installation's role: its RecNo, or the server's refusal.
+// A user form of company 1 saved by the installation's role, a stored one as read now: its RecNo, or the
+// server's refusal.
+const QString VersionRead = QStringLiteral("Main.Fun_RecordVersion('sal.form', 1, ARRAY[?::text])");
 QString fSave(const QString &code, const QString &name, int recNo = 0, int special = 1, bool active = true)
 {
-    return fValue(QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ?, ?, ?, NULL, ?, ?, NULL, NULL, NULL)"),
-                  {recNo, code, name, active, special});
+    return fValue(QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ?, ?, ?, NULL, ?, ?, NULL, NULL, NULL, %1)")
+                      .arg(VersionRead),
+                  {recNo, code, name, active, special, recNo});
 }
 
 QString fForm(int recNo, const QString &columns = QStringLiteral("FormCode || ' ' || FormName"))
@@ -271,9 +274,10 @@ private Q_SLOTS:
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور"), 0, 2).toInt();
         QVERIFY(fRun(use, {recNo}));
         const auto save = [recNo](const QString &code, const QString &name, int special, bool active) {
-            return fValue(
-                QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ?, ?, ?, NULL, ?, ?, 'q.fr3', NULL, NULL)"),
-                {recNo, code, name, active, special});
+            return fValue(QStringLiteral(
+                              "SELECT Sal.SP_SaveDefineForm(1, ?, ?, ?, NULL, ?, ?, 'q.fr3', NULL, NULL, %1)")
+                              .arg(VersionRead),
+                          {recNo, code, name, active, special, recNo});
         };
         QVERIFY(save(QStringLiteral("002"), QStringLiteral("فاکتور"), 2, true).contains(message));
         QVERIFY(save(QStringLiteral("001"), QStringLiteral("پیش فاکتور"), 2, true).contains(message));
@@ -296,8 +300,9 @@ private Q_SLOTS:
         QVERIFY(fConnectAs(1, 2, Password).isEmpty());
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ?, '001', 'دیگر', NULL, true, 2, "
-                                        "NULL, NULL, NULL)"),
-                         {recNo}),
+                                        "NULL, NULL, NULL, %1)")
+                             .arg(VersionRead),
+                         {recNo, recNo}),
             message + QStringLiteral(" کد، عنوان و نوع فرم قابل تغییر نیست."));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo}), message);
         pRestoreInstallation();
@@ -585,7 +590,10 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 2, " + form + ")",
             "DELETE FROM Sal.Tbl_DesAccounting WHERE Company = 1",
             "SELECT Sal.SP_SaveDefineForm(1, 0, '002', 'y', NULL, true, 1, NULL, NULL, NULL)",
-            "SELECT Sal.SP_SaveDefineForm(1, " + form + ", '001', 'z', NULL, true, 1, NULL, NULL, NULL)",
+            "SELECT Sal.SP_SaveDefineForm(1, " + form +
+                ", '001', 'z', NULL, true, 1, NULL, NULL, NULL, "
+                "Main.Fun_RecordVersion('sal.form', 1, ARRAY['" +
+                form + "']))",
             "SELECT Sal.SP_DeleteDefineForm(1, " + form + ")",
             "SELECT Sal.SP_SaveSetupForm(1, " + form + ", '{}', '{}')",
             "SELECT Sal.SP_PutDefaultForms(1, '{1124}')",

@@ -114,8 +114,9 @@ QString fSave(int recNo, const QString &start, const QString &rows, int valuta =
     const QString error = fUserMessage(
         QStringLiteral(
             "SELECT RecNo || '/' || DocumentNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, 0, 0, 0, 0::smallint,"
-            " NULL, NULL, NULL, 'شرح')"),
-        {recNo, Year, start, valuta}, &key);
+            " NULL, NULL, NULL, 'شرح', p_version => Main.Fun_RecordVersion('sal.pricelist', 1, "
+            "ARRAY[?::text]))"),
+        {recNo, Year, start, valuta, recNo}, &key);
     return error.isEmpty() ? key : error;
 }
 
@@ -883,9 +884,10 @@ private Q_SLOTS:
                             .arg(Clerk)
                             .arg(firstPid)));
             QVERIFY(q.lastError().databaseText().contains(QLatin1String("row-level security")));
-            QVERIFY(
-                q.exec(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(2, '1402/01/01', '1402/05/02',"
-                                      " 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'دوم')")));
+            QVERIFY(q.exec(
+                QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(2, '1402/01/01', '1402/05/02',"
+                               " 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'دوم', "
+                               "p_version => Main.Fun_RecordVersion('sal.pricelist', 1, ARRAY['2']))")));
         }
         QSqlDatabase::removeDatabase(other);
         QString rows;
@@ -895,10 +897,11 @@ private Q_SLOTS:
                          {}, &rows),
             QString());
         QCOMPARE(rows, QStringLiteral("10:1000,11:2000"));
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(1, '1402/01/01', "
-                                        "'1402/05/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'یک')")),
-            QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(1, '1402/01/01', "
+                                    "'1402/05/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'یک', "
+                                    "p_version => Main.Fun_RecordVersion('sal.pricelist', 1, ARRAY['1']))")),
+                 QString());
         QCOMPARE(fHeld(1), QStringLiteral("1/1402/05/01/-/1:10:1-10:1000:1,2:11:1-10:2000:1"));
         QCOMPARE(fHeld(2), QStringLiteral("1/1402/05/02/-/1:12:1-10:7:1"));
     }

@@ -116,8 +116,9 @@ QString fSave(int recNo, const QString &start, const QString &rows, bool store =
     QString key;
     const QString error = fUserMessage(
         QStringLiteral("SELECT RecNo || '/' || DocumentNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, 0, "
-                       "0::smallint, NULL, NULL, NULL, 'شرح', NULL, ?)"),
-        {recNo, Year, start, valuta, center, method, store}, &key);
+                       "0::smallint, NULL, NULL, NULL, 'شرح', NULL, ?, "
+                       "Main.Fun_RecordVersion('sal.pricelist', 1, ARRAY[?::text]))"),
+        {recNo, Year, start, valuta, center, method, store, recNo}, &key);
     return error.isEmpty() ? key : error;
 }
 
@@ -587,7 +588,8 @@ private Q_SLOTS:
                 "DO $$ BEGIN PERFORM Sal.SP_LoadSalePrice(1);"
                 " UPDATE Sal.Tbl_TempSalePrice SET RefObject = 10;"
                 " PERFORM Sal.SP_SaveSalePrice(1, '1402/01/01', '1402/05/01', 1, 0, 0, 0, 0::smallint,"
-                " NULL, NULL, NULL, 'دوم', NULL, true); END $$"),
+                " NULL, NULL, NULL, 'دوم', NULL, true,"
+                " Main.Fun_RecordVersion('sal.pricelist', 1, ARRAY['1'])); END $$"),
             [&] { return main.commit(); });
         QVERIFY2(second.contains(QStringLiteral("اعلامیه قیمت به شماره \"2\" صادر شده است.")),
                  qPrintable(second));

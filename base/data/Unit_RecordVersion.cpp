@@ -1,0 +1,27 @@
+#include "data/Unit_RecordVersion.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+QVariant fRecordVersion(const QString &family, const QStringList &key)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Main.Fun_RecordVersion(?, ?, ?::text[])"),
+                             {family, Session.CompanyCode, fSqlTextArray(key)});
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QString fRecordVersionSql(const QString &family, const QString &company, const QStringList &keys)
+{
+    QStringList texts;
+    for (const QString &key : keys)
+        texts << key + QStringLiteral("::text");
+    return QStringLiteral("Main.Fun_RecordVersion(%1, %2, ARRAY[%3]) AS %4")
+        .arg(fQuoted(family), company, texts.join(u", "), RecordVersionColumn);
+}
+
+bool fChangedElsewhere(const SqlError &error)
+{
+    // The driver puts the server's state after its message; the version check's own state, so that no
+    // other refusal (a stale posting's serialization_failure) offers to read a record again.
+    return error.text.contains(QLatin1String("(TV001)"));
+}

@@ -1,0 +1,349 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+// No save writes over what another user, an import or a batch saved after the window read the record: each
+// guarded save, called as two users' own roles, refuses the later of two saves that read the same version
+// (naming who changed it), writes nothing of it, and goes through once the record is read again; an import
+// between the read and the save refuses it the same way; two saves at once queue, and the second is refused.
+namespace {
+const QString Password = QStringLiteral("Versions 1234!");
+constexpr int First = 3;    // «اول»: opens the record first and saves last
+constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
+constexpr int Stranger = 7; // the same rights in company 2
+const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117, 3181, 3072,
+                        3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052, 3053, 3054, 3262};
+const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
+const QString DocumentRefusal =
+    QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
+// The service purchase document of the fixture, the last one made.
+const QString BuyDocument = QStringLiteral("(SELECT max(RecNo) FROM Tbl_Buy_HeadDocument WHERE Company = 1)");
+// The sale form of the fixture, whose key comes from the key counter.
+const QString SaleForm =
+    QStringLiteral("(SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050')");
+
+// A guarded save. %1 in save is the version the window read, %2 a name its user typed; state shows what is
+// stored, saved what it shows after a save (%1 the name); batch is an import or group run over the record,
+// as the second user, batchState what it leaves and batchSaved what a save read after it leaves (saved when
+// empty: the save writes all of it); refusal begins the late save's message, %1 naming who changed the
+// record.
+struct Guarded
+{
+    QString fixture;
+    QString version;
+    QString save;
+    QString state;
+    QString saved;
+    QString batch;
+    QString batchState;
+    QString batchSaved = {};
+    QString refusal = RecordRefusal;
+};
+
+const QString PersonSave = QStringLiteral(
+    "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
+    "\"indexsex\": 1,"
+    " \"indexdutystate\": 0, \"birthdate\": \"1360/01/01\", \"recordversion\": %1}', NULL, NULL, NULL, '[]',"
+    " '[{\"indexfamilytype\": 4, \"firstname\": \"%2\", \"lastname\": \"رضایی\"}]', '[]', '[]', '[]')");
+
+const QMap<QString, Guarded> Saves{
+    {QStringLiteral("personnel file"),
+     {QStringLiteral(
+          "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, 0, "
+          "6)"
+          " ON CONFLICT (Company) DO UPDATE SET AccCheckNationalCode = 0, FeeLenPersonel = 6;"
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+          "Active)"
+          " VALUES (1, 1, '01', 'علی', 'رضایی', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000101';"
+          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+          " IndexDutyState) VALUES (1, '000101', 1, 1, 1, 0);"
+          "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
+          "LastName)"
+          " VALUES (1, '000101', 1, 4, 'پیشین', 'رضایی')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY['000101'])"), PersonSave,
+      QStringLiteral("SELECT string_agg(FirstName, ',' ORDER BY RowNo) FROM Tbl_Fee_PersonelFamily"
+                     " WHERE PersonelCode = '000101'"),
+      QStringLiteral("%1"),
+      // The records workbook adds a relative (columns B to D: relation, first and last name).
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_SavePersonelRecordsData(1, '[{\"Row\": 2, \"Person\": "
+                     "\"000101\", \"Data\": [\"فرزند پسر\", \"وارده\", \"رضایی\"]}]')"),
+      QStringLiteral("پیشین,وارده")}},
+    {QStringLiteral("decree"),
+     {QStringLiteral(
+          "TRUNCATE Tbl_Fee_FiatMaster, Tbl_Fee_FiatDetail, Tbl_Fee_FiatItems, Tbl_Fee_FiatDetail_Exemtion;"
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+          "Active)"
+          " VALUES (1, 2, '02', 'رضا', 'احمدی', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000201';"
+          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel)"
+          " VALUES (1, '000201', 2, '1400/01/01', 0);"
+          "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, "
+          "'قراردادی'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode = "
+          "1);"
+          "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1);"
+          "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+          "BehoofTypeIndex,"
+          " INTypeIndex) SELECT 1, 5, 'حقوق پایه', 0, 0, 6"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 5);"
+          "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
+          " EmployeeCode, CodeInsurance, Description) VALUES (1, 1, '000201', '1403/01/15', '1403/02/01',"
+          " '1403/12/29', 1, 1, 'پیشین');"
+          "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+          " VALUES (1, '000201', 1, 'P5', 500)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.decree', 1, ARRAY['000201', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '000201', 1, '{\"exportdate\": \"1403/01/15\","
+                     " \"executedate\": \"1403/02/01\", \"expdate\": \"1403/12/29\", \"employeecode\": 1,"
+                     " \"codeinsurance\": 1, \"description\": \"%2\", \"recordversion\": %1}', '[]',"
+                     " '[{\"itemname\": \"P5\", \"amount\": 1000}]', '[]')"),
+      QStringLiteral(
+          "SELECT m.Description || ':' || i.Amount::integer FROM Tbl_Fee_FiatMaster m JOIN"
+          " Tbl_Fee_FiatItems i USING (Company, PersonelCode, FiatCode) WHERE m.PersonelCode = '000201'"),
+      QStringLiteral("%1:1000"),
+      // The group formula's results set on the decree.
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_FiatSetItem(1, false, 'P5', '[{\"personelcode\":"
+                     " \"000201\", \"fiatcode\": 1, \"amount\": 777}]')"),
+      QStringLiteral("پیشین:777")}},
+    {QStringLiteral("sale price declaration"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;"
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 1, "
+          "1,"
+          " '1402/01/01', '1402/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE "
+          "Company = 1"
+          " AND StartFiscalYear = '1402/01/01');"
+          "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) SELECT 1, 1,"
+          " 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo "
+          "= 1);"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal)"
+          " SELECT 1, 10, '1001', 'پیچ', 101, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject"
+          " WHERE Company = 1 AND RecNo = 10);"
+          "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+          " RefIssuant, IndexStatus, FullDes) VALUES (1, 1, '1402/01/01', 1, '1402/05/01', 1, 1, 1, 'پیشین');"
+          "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+          " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 101, 1, 1, 1, 10, 101, 1, 10, "
+          "1000, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.pricelist', 1, ARRAY['1'])"),
+      // The window's scratch rows are the declaration's as read; the save stores them with the header.
+      QStringLiteral(
+          "SELECT s.RecNo FROM (SELECT Sal.SP_LoadSalePrice(1)) l CROSS JOIN LATERAL"
+          " Sal.SP_SaveSalePrice(1, '1402/01/01', '1402/05/01', 1, 0, 0, 0, 0::smallint, NULL, NULL,"
+          " NULL, '%2', p_version => %1) s"),
+      QStringLiteral("SELECT h.FullDes || ':' || d.Rate::integer FROM Sal.Tbl_HeadSalePrice h JOIN"
+                     " Sal.Tbl_DetailSalePrice d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.RecNo = 1"),
+      QStringLiteral("%1:1000"),
+      // The bulk price change: the stored rows raised by ten percent.
+      QStringLiteral(
+          "SELECT count(*) FROM Sal.SP_BulkSalePrice(1, 1, false, NULL, 0, 0, 0, 0, false, true, 2,"
+          " 10, false, NULL, 0, true)"),
+      QStringLiteral("پیشین:1100"),
+      // the save stores the rows as read again, the bulk change's prices
+      QStringLiteral("%1:1100")}},
+    {QStringLiteral("sale form"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050';"
+                     "SELECT Sal.SP_SaveDefineForm(1, 0, '050', 'پیشین', NULL, true, 1, NULL, NULL, NULL)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.form', 1, ARRAY[") + SaleForm +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ") + SaleForm +
+          QStringLiteral(", '050', '%2', NULL, true, 1, NULL, NULL, NULL, %1)"),
+      QStringLiteral(
+          "SELECT FormName || ':' || Amount FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = "
+          "'050'"),
+      QStringLiteral("%1:1"),
+      // Its structure saved by the other user.
+      QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + SaleForm +
+          QStringLiteral(", '{\"amount\": 0}', '{}')"),
+      QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
+    {QStringLiteral("sale service"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+          " SELECT 1, r, p, c, n, k FROM (VALUES (1, 0, '', 'گروه خدمات', 0), (61, 1, '6', 'خدمات الف', 2),"
+          " (62, 1, '7', 'خدمات ب', 2)) v(r, p, c, n, k)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupService g WHERE g.Company = 1 AND g.RecNo = v.r);"
+          "DELETE FROM Sal.Tbl_GroupServiceDetail WHERE Company = 1 AND RefService = 61;"
+          "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 61;"
+          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
+          "KindService)"
+          " VALUES (1, 61, '6000001', 'پیشین', 101, 2);"
+          "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES (1, 61, 61, "
+          "61)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.service', 1, ARRAY['61'])"),
+      QStringLiteral("SELECT Sal.SP_SaveService(1, 61, 2, 61, '', '%2', NULL, 101, 1::smallint, %1)"),
+      QStringLiteral("SELECT s.ServiceName || ':' || m.RefGroup FROM Sal.Tbl_DefineService s JOIN"
+                     " Sal.Tbl_GroupServiceDetail m ON m.Company = s.Company AND m.RefService = s.RecNo"
+                     " WHERE s.Company = 1 AND s.RecNo = 61"),
+      QStringLiteral("%1:61"),
+      // The service moved to another group by the group window's own statement.
+      QStringLiteral(
+          "UPDATE Sal.Tbl_GroupServiceDetail SET RefGroup = 62 WHERE Company = 1 AND RefService = 61"),
+      QStringLiteral("پیشین:62"), QStringLiteral("%1:62")}},
+    {QStringLiteral("service purchase document"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
+          "1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE "
+          "Company = 1"
+          " AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+          " SELECT 1, 1, 'S1', 'نقاشی', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService"
+          " WHERE Company = 1 AND RecNo = 1);"
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+          " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+          // the two users see and edit the documents the installation's role issues
+          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
+          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
+          "AccessDelete)"
+          " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+          "SELECT RecNo FROM dbo.SP_Buy_SaveDocument('{\"company\": 1, \"recno\": 0, \"indexdocument\": 1014,"
+          " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
+          " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveDocument(jsonb_build_object('recno', ") + BuyDocument +
+          QStringLiteral(
+              ", 'indexdocument', 1014, 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01',"
+              " 'rnformal', 7, 'fulldes', '%2', 'recordversion', %1), (SELECT jsonb_agg(jsonb_build_object("
+              "'drecno', d.DRecNo, 'rnobject', 1, 'rnscruple', 101, 'value', '6')) FROM "
+              "Tbl_Buy_DetailDocument"
+              " d WHERE d.Company = 1 AND d.RefRecNo = ") +
+          BuyDocument + QStringLiteral("))"),
+      QStringLiteral(
+          "SELECT h.FullDes || ':' || d.DIndexState FROM Tbl_Buy_HeadDocument h JOIN"
+          " Tbl_Buy_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.RecNo = ") +
+          BuyDocument,
+      QStringLiteral("%1:1"),
+      // The row priced by the other user.
+      QStringLiteral(
+          "SELECT count(*) FROM dbo.SP_Buy_SavePrice((SELECT DRecNo FROM Tbl_Buy_DetailDocument WHERE"
+          " Company = 1 AND RefRecNo = ") +
+          BuyDocument +
+          QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
+      QStringLiteral("پیشین:3"), QStringLiteral("%1:3"), DocumentRefusal}},
+};
+} // namespace
+
+class tst_RecordVersions : public QObject
+{
+    Q_OBJECT
+
+    // sql as a user's own role: empty when it went through, else the server's message.
+    static QString as(int user, const QString &sql)
+    {
+        const QString error = fConnectAs(1, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        return fUserMessage(sql);
+    }
+    static QString versionAs(int user, const QString &sql) { return fValueAs(1, user, Password, sql); }
+    static QString saved(const Guarded &g, const QString &version, const QString &name)
+    {
+        return g.save.arg(version, name);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pAddUser(First, QStringLiteral("اول"), Password, Rights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights, 2);
+    }
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void lateSave_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("import");
+        for (auto it = Saves.cbegin(); it != Saves.cend(); ++it) {
+            QTest::newRow(qPrintable(it.key() + QStringLiteral(": another user's save")))
+                << it.key() << false;
+            QTest::newRow(qPrintable(it.key() + QStringLiteral(": an import"))) << it.key() << true;
+        }
+    }
+    // The second user saves, or runs an import over the record, after the first opened it: the first's save
+    // is refused with who and when, and what the second wrote stays whole; read again, the first's save
+    // goes through.
+    void lateSave()
+    {
+        QFETCH(QString, save);
+        QFETCH(bool, import);
+        const Guarded g = Saves.value(save);
+        pRestoreInstallation();
+        QVERIFY(fRun(g.fixture));
+        const QString opened = versionAs(First, g.version);
+        if (import) {
+            QString rows;
+            QCOMPARE(fConnectAs(1, Second, Password), QString());
+            QCOMPARE(fUserMessage(g.batch, {}, &rows), QString());
+        } else {
+            QCOMPARE(as(Second, saved(g, versionAs(Second, g.version), QStringLiteral("دومی"))), QString());
+        }
+        const QString refusal = as(First, saved(g, opened, QStringLiteral("اولی")));
+        QVERIFY2(refusal.startsWith(g.refusal.arg(QStringLiteral("دوم"))), qPrintable(refusal));
+        pRestoreInstallation();
+        QCOMPARE(fValue(g.state), import ? g.batchState : g.saved.arg(QStringLiteral("دومی")));
+        QCOMPARE(as(First, saved(g, versionAs(First, g.version), QStringLiteral("اولی"))), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(g.state),
+                 (import && !g.batchSaved.isEmpty() ? g.batchSaved : g.saved).arg(QStringLiteral("اولی")));
+    }
+
+    void racingSaves_data()
+    {
+        QTest::addColumn<QString>("save");
+        for (auto it = Saves.cbegin(); it != Saves.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
+    // Two saves of one version at once: the second waits for the first's transaction, then is refused.
+    void racingSaves()
+    {
+        QFETCH(QString, save);
+        const Guarded g = Saves.value(save);
+        pRestoreInstallation();
+        QVERIFY(fRun(g.fixture));
+        const QString opened = versionAs(First, g.version);
+        pRestoreInstallation();
+        const QString second =
+            fSecondOfTwoSessions(saved(g, opened, QStringLiteral("اولی")),
+                                 saved(g, opened, QStringLiteral("دومی")), First, Second, Password);
+        QVERIFY2(second.contains(g.refusal.arg(QStringLiteral("اول"))), qPrintable(second));
+        QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
+    }
+
+    // A version is read only in the session's own company, and a user's role writes none itself.
+    void versionsStayTheServers()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(Saves.first().fixture));
+        QCOMPARE(as(Second, QStringLiteral("UPDATE Main.Tbl_RecordVersion SET Version = 0")).isEmpty(),
+                 false);
+        QCOMPARE(as(Second, QStringLiteral("INSERT INTO Main.Tbl_RecordVersion VALUES ('fee.personnel', 1, "
+                                           "'{000101}', 0)"))
+                     .isEmpty(),
+                 false);
+        const QString version =
+            QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY['000101'])");
+        QVERIFY(versionAs(Second, version).toInt() > 0);
+        QCOMPARE(fValueAs(2, Stranger, Password, version), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RecordVersions)
+#include "tst_recordversions.moc"

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""The saves census: every server function the windows call to write a document, a master record or a set
+of rows (a name with Save, Insert, Update, Edit, Replace, Write or Store in an SQL text of the C++ code),
+with what it writes and how it is kept from writing over what another user saved meanwhile. The census
+itself is data, tests/main/session/saves-census.txt; this tool holds it to the code and the database and
+exits non-zero on a fault:
+
+- a save the windows call that the census lacks, or a census entry no window calls any more;
+- an entry whose guard its function does not hold: `version FAMILY` needs a call of
+  Main.SP_CheckRecordVersion for that family, and every table the function writes to be one of the
+  family's (Main.Tbl_RecordFamilyTable, whose rows move the version) or named in the entry's last column;
+  `lock HELPER` and `check HELPER` need a call of that helper (an edit lock the server holds, a check of what
+  was read); `new` needs a function that inserts only;
+- an entry guarded by nothing that is not marked `unguarded`: the list of saves still to guard, which only
+  shrinks. The tool prints it.
+
+saves-census.py SOURCE_DIR [--database NAME] [--draft]
+  reads the families from the database NAME (default tarvanel_template) over psql as the installation role
+  (PGHOST names the server); --draft prints a census line for each save the census lacks, as its function's
+  text suggests it, to be checked by hand before it goes in.
+"""
+import os
+import re
+import subprocess
+import sys
+
+CENSUS = 'tests/main/session/saves-census.txt'
+CODE_FOLDERS = ['accounting', 'app', 'assets', 'base', 'budget', 'cars', 'costing', 'group', 'main', 'payroll',
+                'production', 'purchasing', 'replication', 'reports', 'sales', 'statements', 'treasury',
+                'warehouse']
+# A save's name in an SQL text: schema, then SP_ and a verb that writes, then its call's parenthesis.
+SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|cos|por|ass)\.sp_\w*'
+                  r'(?:save|insert|update|edit|replace|write|store)\w*)\s*\(', re.I)
+STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
+GUARDS = ('version', 'lock', 'check', 'new', 'unguarded')
+# The guards the saves held before the record versions, as --draft recognises them: edit locks the server
+# holds, and checks of what the window read (a header's state, a row's old value).
+HELPERS = [('lock', 'Clr.Fun_LockedHeader'), ('lock', 'dbo.Fun_Acc_MarkHeldElsewhere'),
+           ('lock', 'dbo.Fun_Bud_ChangeableDocument'), ('lock', 'dbo.Fun_Arm_ChangeableDocument'),
+           ('lock', 'Exr.Fun_EditMarkKey'), ('lock', 'Clr.Fun_EditLockHeld'),
+           ('check', 'Clr.Fun_RqstLockedHeader'), ('check', 'Clr.Fun_OrderBuyLockedHeader'),
+           ('check', 'dbo.Fun_Buy_LockPricedDocument'), ('check', 'serialization_failure')]
+
+
+def called_saves(root):
+    """The saves named in SQL texts of the program's code, each with the first file that names it."""
+    found = {}
+    for folder in CODE_FOLDERS:
+        for base, _, files in os.walk(os.path.join(root, folder)):
+            for name in sorted(files):
+                if not name.endswith(('.cpp', '.h')):
+                    continue
+                path = os.path.join(base, name)
+                with open(path, encoding='utf-8') as f:
+                    text = f.read()
+                for literal in STRING.findall(text):
+                    for match in SAVE.finditer(literal):
+                        found.setdefault(match.group(1).lower(), os.path.relpath(path, root))
+    return found
+
+
+def function_texts(root):
+    """The text of each server object file by its name in lower case (schema.name)."""
+    texts = {}
+    for base, _, files in os.walk(os.path.join(root, 'database', 'objects')):
+        for name in files:
+            if name.endswith('.sql'):
+                with open(os.path.join(base, name), encoding='utf-8') as f:
+                    texts[name[:-4].lower()] = f.read()
+    return texts
+
+
+def code_of(text):
+    """The function's text without its comments and quoted texts, so that a word in them counts for nothing."""
+    text = re.sub(r'--[^\n]*', '', text)
+    return re.sub(r"'(?:[^']|'')*'", "''", text)
+
+
+def written_tables(text):
+    tables = set()
+    for name in WRITE.findall(code_of(text)):
+        name = name.lower()
+        if name in ('set', 'of') or name.startswith(('tmp_', 'pg_temp', 'temp_')):
+            continue
+        tables.add(name if '.' in name else 'dbo.' + name)
+    return tables
+
+
+def read_census(root):
+    entries = {}
+    with open(os.path.join(root, CENSUS), encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            fields = line.split('\t')
+            if len(fields) < 4:
+                raise SystemExit(f'{CENSUS}:{number}: a save, what it writes, its rows and its guard, by tabs')
+            name, writes, rows, guard = (x.strip() for x in fields[:4])
+            outside = set(fields[4].split()) if len(fields) > 4 else set()
+            entries[name.lower()] = (writes, rows, guard.split(), outside, number)
+    return entries
+
+
+def families(database):
+    """The families each table's rows move, where the table has the family's trigger."""
+    out = subprocess.run(['psql', '-X', '-At', '-F', '\t', '-U', 'tarvanel_install', '-d', database, '-c',
+                          'SELECT lower(TableName), Family FROM Main.Tbl_RecordFamilyTable t '
+                          'WHERE EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = to_regclass(t.TableName) '
+                          "AND g.tgname = 'trg_recordversion_' || replace(t.Family, '.', '_') || '_delete')"],
+                         check=True, capture_output=True, text=True).stdout
+    tables = {}
+    for line in out.splitlines():
+        table, family = line.split('\t')
+        tables.setdefault(table, set()).add(family)
+    return tables
+
+
+def draft(name, text):
+    code = code_of(text)
+    writes = 'new' if not re.search(r'\b(UPDATE|DELETE\s+FROM)\b', code, re.I) else (
+        'fields' if re.search(r'"old"|->>\s*\'old|\bp_old_\w*(value|values|row)', code, re.I) else 'whole')
+    rows = 'replaces' if re.search(r'\bDELETE\s+FROM\b', code, re.I) and re.search(r'\bINSERT\s+INTO\b', code, re.I) \
+        else 'merges' if re.search(r'ON\s+CONFLICT', code, re.I) else '-'
+    guard = 'new' if writes == 'new' else 'unguarded'
+    if writes != 'new':
+        bare = re.sub(r'--[^\n]*', '', text).lower()
+        for kind, helper in HELPERS:
+            if helper.lower() in bare:
+                guard = f'{kind} {helper}'
+                break
+    return f'{name}\t{writes}\t{rows}\t{guard}'
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        print(__doc__)
+        return 2
+    root = args[0]
+    database = args[args.index('--database') + 1] if '--database' in args else 'tarvanel_template'
+    called = called_saves(root)
+    texts = function_texts(root)
+    census = read_census(root)
+    if '--draft' in args:
+        for name in sorted(set(called) - set(census)):
+            print(draft(name, texts.get(name, '')))
+        return 0
+    family_tables = families(database)
+    faults = []
+    for name in sorted(set(called) - set(census)):
+        faults.append(f'FAIL {name} ({called[name]}): a save the windows call that the census lacks')
+    for name in sorted(set(census) - set(called)):
+        faults.append(f'FAIL {name} ({CENSUS}:{census[name][4]}): no window calls it any more')
+    unguarded = []
+    for name, (writes, rows, guard, outside, number) in sorted(census.items()):
+        where = f'{name} ({CENSUS}:{number})'
+        text = texts.get(name)
+        kind = guard[0] if guard else ''
+        if kind not in GUARDS or (kind in ('version', 'lock', 'check')) != (len(guard) == 2):
+            faults.append(f'FAIL {where}: the guard is one of {", ".join(GUARDS)} (version, lock and check '
+                          'with the family or helper)')
+            continue
+        if kind == 'unguarded':
+            unguarded.append(name)
+            continue
+        if text is None:
+            faults.append(f'FAIL {where}: no object file holds the function')
+            continue
+        code = code_of(text).lower()
+        if kind == 'version':
+            family = guard[1]
+            if not re.search(r"main\.sp_checkrecordversion\s*\(\s*'" + re.escape(family.lower()) + "'",
+                              text.lower()):
+                faults.append(f'FAIL {where}: calls no Main.SP_CheckRecordVersion(\'{family}\', ...)')
+            for table in sorted(written_tables(text) - outside):
+                if family not in family_tables.get(table, set()):
+                    faults.append(f'FAIL {where}: writes {table}, which does not move the {family} version')
+        elif kind in ('lock', 'check'):
+            if guard[1].lower() not in re.sub(r'--[^\n]*', '', text).lower():
+                faults.append(f'FAIL {where}: calls no {guard[1]}')
+        elif kind == 'new' and re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', code):
+            faults.append(f'FAIL {where}: changes stored rows, not only new ones')
+    for fault in faults:
+        print(fault)
+    print(f'unguarded ({len(unguarded)}): ' + ' '.join(unguarded))
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
