@@ -81,10 +81,6 @@ HIDDEN = {
 
 # Settings whose effect another range's issue builds: the column and the issue it waits for.
 PENDING = {
-    'main.tbl_systemmanager.clr_automaticaccounting': 'H11',
-    'main.tbl_systemmanager.usemethodscodeinsearche': 'H11',
-    'main.tbl_systemmanager.dscruple': 'H11',
-    'main.tbl_systemmanager.clr_usetolerance': 'H11',
     'main.tbl_systemmanager.feeinsurancetypes': 'H14',
     'main.tbl_systemmanager.feedocshowtype': 'H14',
     'main.tbl_systemmanager.fee_acc_insurance': 'H15',

@@ -107,15 +107,15 @@ TForm_Clr_FormulaObjectList::TForm_Clr_FormulaObjectList(QWidget *parent) : QDia
                               [this] { AclPrintPreviewExecute(); });
     AclExit = fAction(this, QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape), [this] { reject(); });
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclView, AclTreeView, AclPrintPreview, AclExit});
-    // Moves in the formulas and in the items.
-    for (const auto &[data, pattern] : {std::pair{ADO_DefineFormula, QStringLiteral("Acl%1Formula")},
-                                        std::pair{ADO_DefineObject, QStringLiteral("Acl%1Object")}}) {
-        toolBar->addSeparator();
-        toolBar->addActions(fNavigationActions(this, data, pattern,
-                                               {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
-                                                QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
-                                .all());
-    }
+    // Moves in the formulas and in the items, each on a bar above its grid.
+    const auto movesBar = [this](DataSet *data, const QString &pattern) {
+        auto *bar = new QToolBar(this);
+        bar->addActions(fNavigationActions(this, data, pattern,
+                                           {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                            QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                            .all());
+        return bar;
+    };
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(new QLabel(QStringLiteral("نوع فرمول :"), this));
@@ -126,7 +126,9 @@ TForm_Clr_FormulaObjectList::TForm_Clr_FormulaObjectList(QWidget *parent) : QDia
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(choices);
+    layout->addWidget(movesBar(ADO_DefineFormula, QStringLiteral("Acl%1Formula")));
     layout->addWidget(MyDBGrid_Formula, 3);
+    layout->addWidget(movesBar(ADO_DefineObject, QStringLiteral("Acl%1Object")));
     layout->addWidget(MyDBGrid_Object, 2);
     connect(ComboBox_Type, &QComboBox::currentIndexChanged, this, [this] { pReadItems(); });
     connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] { pReadItems(); });
