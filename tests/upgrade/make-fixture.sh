@@ -15,9 +15,14 @@ server=/tmp/tfx-$$
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 
 [ -d "$tree" ] || git -C "$repo" worktree add --detach "$tree" "$commit"
-(cd "$tree" && ./tools/build.sh tarvanel-dbsetup >/dev/null)
+# A commit with the database's own module installs only with its calculation functions: the fixture's
+# server makes them from that commit's module.
+modules=
+[ -f "$tree/database/extension/CMakeLists.txt" ] && modules=tarvanel_calc_pg
+(cd "$tree" && ./tools/build.sh tarvanel-dbsetup $modules >/dev/null)
 trap '"$tree/tests/support/pg_fixture.sh" stop "$server" >/dev/null' EXIT
-"$tree/tests/support/pg_fixture.sh" start "$server" "$tree/build/tools/tarvanel-dbsetup"
+"$tree/tests/support/pg_fixture.sh" start "$server" "$tree/build/tools/tarvanel-dbsetup" \
+  ${modules:+"$tree/build/database/extension"}
 export PGHOST=$server/sock
 psql -X -q -U postgres -c "CREATE DATABASE fixture TEMPLATE tarvanel_template OWNER tarvanel_install"
 psql -X -q -U tarvanel_install -d fixture -f "$here/fixture-data.sql" >/dev/null
