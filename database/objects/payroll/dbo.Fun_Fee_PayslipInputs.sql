@@ -36,28 +36,32 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'حکم کارگزینی پرسنل % وجود ندارد.', p_person USING ERRCODE = 'no_data_found';
     END IF;
-    -- The insurance of the personnel form's latest record; the decree's where the form has none.
-    SELECT CASE WHEN btrim(d.Data) ~ '^[0-9]+$' THEN btrim(d.Data)::integer END INTO v_insurance
+    -- The insurance of the latest record of the company's insurance form (FeeInsuranceForm); the decree's
+    -- where the form has none.
+    SELECT CASE WHEN btrim(d.Data) ~ '^[0-9]{1,9}$' THEN btrim(d.Data)::integer END INTO v_insurance
       FROM Main.Tbl_FormsObjectData d
-     WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 171 AND d.RefRecNo = p_person
+      JOIN Main.Tbl_SystemManager s ON s.Company = d.Company AND s.FeeInsuranceForm = d.RefForm
+     WHERE d.Company = p_company AND d.RefBehoof = 171 AND d.RefRecNo = p_person
      ORDER BY d.RecGroup DESC LIMIT 1;
     v_insurance := coalesce(v_insurance, v_fiat.CodeInsurance);
     -- The insured state (a code of the FeeInsuranceCode coding) the yearly rates are read by: the
-    -- decree's, for P101; the personnel form's latest record, for every other item, or the decree's where
-    -- the form has none.
+    -- decree's, for P101; the insurance form's latest record, for every other item, or the decree's where
+    -- the form has none. A decree keeps the state's code, a form record its coding row; either is read
+    -- within the coding, since another coding's row may carry the same number.
     SELECT c.cCode INTO v_decree_group
       FROM Tbl_Fee_FiatDetail d
       JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode AND m.INTypeIndex = 7
       JOIN Main.Tbl_SystemManager s ON s.Company = m.Company AND m.LinkedCodingTable = s.FeeInsuranceCode
-      JOIN Main.Tbl_Codings c ON c.Company = d.Company
-                             AND c.ID = CASE WHEN btrim(d.FiatValue) ~ '^[0-9]{1,9}$' THEN btrim(d.FiatValue)::integer END
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company AND c.cType = s.FeeInsuranceCode
+                             AND c.cCode = CASE WHEN btrim(d.FiatValue) ~ '^[0-9]{1,9}$' THEN btrim(d.FiatValue)::integer END
      WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
-     ORDER BY d.BehoofCode LIMIT 1;
+     ORDER BY d.BehoofCode, c.ID LIMIT 1;
     SELECT c.cCode INTO v_group
       FROM Main.Tbl_FormsObjectData d
-      JOIN Main.Tbl_Codings c ON c.Company = d.Company
+      JOIN Main.Tbl_SystemManager s ON s.Company = d.Company AND s.FeeInsuranceForm = d.RefForm
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company AND c.cType = s.FeeInsuranceCode
                              AND c.ID = CASE WHEN btrim(d.Data) ~ '^[0-9]{1,9}$' THEN btrim(d.Data)::integer END
-     WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 69 AND d.RefRecNo = p_person
+     WHERE d.Company = p_company AND d.RefBehoof = 69 AND d.RefRecNo = p_person
      ORDER BY d.RecGroup DESC LIMIT 1;
     v_group := coalesce(v_group, v_decree_group);
     SELECT (to_jsonb(c) ->> ('day' || p_month))::integer, c.Day12 INTO v_days, v_day12
