@@ -4,9 +4,9 @@
 -- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax
 -- table in force with the year so far and the tax status, the totals of the supplement issued with the
 -- month, the negative-pay clearing item, the savings funds with their balances and this month's rows,
--- the payments outside the work record and what the first month's stipend reads. Right 699, the session's company;
--- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
--- null.
+-- the payments outside the work record and what the first month's stipend reads. Right 699 or the
+-- supplement's calculation's 706, the session's company; the person locked. A decree that does not exist
+-- is refused; a missing calendar or insurance row gives null.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipInputs(p_company integer, p_person varchar, p_year integer,
                                                      p_month integer, p_fiat integer)
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -24,7 +24,10 @@ DECLARE
     v_taxtype varchar;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 699);
+    -- The supplement's calculation (right 706) reckons its months' payslips from these inputs too.
+    IF NOT Main.Fun_HasAnyRight(ARRAY[699, 706]) THEN
+        PERFORM Main.Fun_RequireRight(p_company, 699);
+    END IF;
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
     END IF;
