@@ -85,7 +85,6 @@ PENDING = {
     'main.tbl_systemmanager.usemethodscodeinsearche': 'H11',
     'main.tbl_systemmanager.dscruple': 'H11',
     'main.tbl_systemmanager.clr_usetolerance': 'H11',
-    'main.tbl_systemmanager.feedocshowtype': 'H14',
     'main.tbl_systemmanager.fee_acc_insurance': 'H15',
     'sal.tbl_defineform.transaddress': 'H12',
     'sal.tbl_defineform.transinfo': 'H12',

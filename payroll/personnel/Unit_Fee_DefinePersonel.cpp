@@ -217,8 +217,16 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *recordsMenu = new QMenu(this);
     recordsMenu->addActions({AclImportRecords, AclImportFormRecords});
     AclImportRecords->setMenu(recordsMenu);
-    AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this] {
-        if (!V_PersonelCode.isEmpty())
+    // «سوابق پرسنلي» opens every form of the person by the setting FeeDocShowType above 0; else its menu
+    // offers them one by one.
+    int docShowType = 0;
+    try {
+        docShowType = fFeeDocShowType();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this, docShowType] {
+        if (docShowType > 0 && !V_PersonelCode.isEmpty())
             TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, 0, ADO_DefinePersonel);
     });
     AclDocChanges = fAddAction("AclDocChanges", QStringLiteral("تغييرات پرونده پرسنل"), [this] {
@@ -489,9 +497,11 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     top->addWidget(Image_Picture);
     top->addWidget(Image_Sign);
     top->addWidget(pictures);
-    // One button per form of the person's records, its key as the tag.
+    // One button per form of the person's records, its key as the tag; the same forms in the records
+    // button's menu when it does not open them all.
     ToolBar_Forms = new QToolBar(this);
     ToolBar_Forms->setObjectName(QStringLiteral("ToolBar_Forms"));
+    auto *formsMenu = docShowType > 0 ? nullptr : new QMenu(this);
     try {
         for (const auto &[id, title] : fFeePersonnelForms(0)) {
             QAction *form = ToolBar_Forms->addAction(title);
@@ -501,10 +511,12 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                     TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, form->data().toInt(),
                                                      ADO_DefinePersonel);
             });
+            if (formsMenu) formsMenu->addAction(form);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+    if (formsMenu) AclFormsCaller->setMenu(formsMenu);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(ToolBar_Forms);

@@ -21,11 +21,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 #include <sodium.h>
 
 namespace {
@@ -344,9 +345,25 @@ private Q_SLOTS:
     }
 
     // A button for each form of the person's records, by title; a standalone form and another company's
-    // have none.
+    // have none. «سوابق پرسنلي» opens them all by the setting FeeDocShowType above 0; else it drops down
+    // the same forms.
+    void oneButtonPerForm_data()
+    {
+        QTest::addColumn<QVariant>("showType");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("all forms at once") << QVariant(1) << false;
+        QTest::newRow("one by one") << QVariant(0) << true;
+        QTest::newRow("one by one without the setting") << QVariant() << true;
+    }
     void oneButtonPerForm()
     {
+        QFETCH(QVariant, showType);
+        QFETCH(bool, menu);
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Main.Tbl_SystemManager (Company, FeeDocShowType) VALUES (1, ?::integer)"
+                " ON CONFLICT (Company) DO UPDATE SET FeeDocShowType = EXCLUDED.FeeDocShowType"),
+            {showType}));
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "DELETE FROM Main.Tbl_CodingTypes WHERE ID BETWEEN 100700 AND 100703;"
             "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone) VALUES"
@@ -361,6 +378,9 @@ private Q_SLOTS:
         for (const QAction *action : form.ToolBar_Forms->actions())
             buttons << action->text() + u'=' + action->data().toString();
         QCOMPARE(buttons, (QStringList{QStringLiteral("بیمه=100701"), QStringLiteral("سوابق=100700")}));
+        QCOMPARE(form.AclFormsCaller->menu() != nullptr, menu);
+        if (menu) QCOMPARE(form.AclFormsCaller->menu()->actions(), form.ToolBar_Forms->actions());
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeDocShowType = NULL")));
     }
 
     void placesBranchesAndPrints()
