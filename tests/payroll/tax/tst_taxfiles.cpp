@@ -345,9 +345,13 @@ private Q_SLOTS:
                    "فروردین ماه",
                    // the paid amount in words
                    fNumToWords(QStringLiteral("9080000"), QStringLiteral("Rial")).section(u' ', 0, 1)};
-        QTest::newRow("626 percentage list")
-            << QStringLiteral("626")
-            << QStringList{"گزارش خلاصه لیست مالیات تکلیفی", "پژمان", "گلچین", "30,100,001"};
+        QTest::newRow("626 percentage list") << QStringLiteral("626")
+                                             << QStringList{"گزارش خلاصه لیست مالیات تکلیفی",
+                                                            "ریز گزارش مالیات تکلیفی ساعتی",
+                                                            "فروردین ماه سال 1403",
+                                                            "پژمان",
+                                                            "گلچین",
+                                                            "30,100,001"};
         QTest::newRow("610 twelve months")
             << QStringLiteral("610") << QStringList{"ماهه حقوق و دستمزد", "فروردین",     "اردیبهشت",
                                                     "حقوق پایه",          "151,500,005", "121,300,008"};
