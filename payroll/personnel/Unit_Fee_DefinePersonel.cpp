@@ -443,6 +443,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                                          {QStringLiteral("NameIranian"), QStringLiteral("مليت")},
                                          {QStringLiteral("NameBank"), QStringLiteral("بانک")},
                                          {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
+                                         {QStringLiteral("YearsTotal"), QStringLiteral("مانده سنوات(روز)")},
+                                         {QStringLiteral("TideTotal"), QStringLiteral("مانده عيدي(روز)")},
                                          {QStringLiteral("MachineCode"), QStringLiteral("کد کارت")}},
                                         this);
     MyDBGrid_DefinePersonel->setObjectName(QStringLiteral("MyDBGrid_DefinePersonel"));

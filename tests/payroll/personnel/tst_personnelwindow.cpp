@@ -4,6 +4,8 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -342,6 +344,24 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FILTER (WHERE Child = 2) || '/' || count(*) FROM "
                                      "Tbl_Main_Geography WHERE Company = 1")),
                  QStringLiteral("31/33"));
+    }
+
+    // The list shows each person's service-year and bonus balances in days, as the runs keep them.
+    void balanceColumns()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+            " IndexDutyState, YearsTotal, TideTotal) VALUES (1, '000007', 501, 1, 1, 0, 125, 47)")));
+        TForm_Fee_DefinePersonel form;
+        QStringList shown;
+        for (int i = 0; i < form.MyDBGrid_DefinePersonel->Columns().Count(); ++i) {
+            const auto *c = form.MyDBGrid_DefinePersonel->Columns().Items(i);
+            if (c->Title().Caption().startsWith(QStringLiteral("مانده")))
+                shown << c->Title().Caption() + u'=' +
+                             form.ADO_DefinePersonel->value(c->FieldName()).toString();
+        }
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("مانده سنوات(روز)=125"), QStringLiteral("مانده عيدي(روز)=47")}));
     }
 
     // A button for each form of the person's records, by title; a standalone form and another company's
