@@ -518,7 +518,11 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
-    if (formsMenu) AclFormsCaller->setMenu(formsMenu);
+    if (formsMenu) {
+        AclFormsCaller->setMenu(formsMenu);
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(AclFormsCaller)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(ToolBar_Forms);
