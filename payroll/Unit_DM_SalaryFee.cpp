@@ -112,13 +112,11 @@ bool TDM_SalaryFee::CADO_DefineWorkCalendar(int employeeCode, bool allYears)
 
 bool TDM_SalaryFee::CADO_DefineInsurance()
 {
-    return fRefresh(
-        ADO_DefineInsurance,
-        QStringLiteral("SELECT i.*, CASE i.IndexKind WHEN 0 THEN 'بيمه تامين اجتماعي'"
-                       " WHEN 1 THEN 'بيمه سازمان بازنشستگي' WHEN 2 THEN 'بيمه جهاد كشاورزي'"
-                       " WHEN 3 THEN 'بيمه مس' WHEN 4 THEN 'بيمه فولاد' END AS NameKind"
-                       " FROM Tbl_Fee_DefineInsurance i WHERE i.Company = ? ORDER BY i.CodeInsurance"),
-        {Session.CompanyCode}, QStringLiteral("Tbl_Fee_DefineInsurance"));
+    return fRefresh(ADO_DefineInsurance,
+                    QStringLiteral("SELECT i.*, k.Title AS NameKind FROM Tbl_Fee_DefineInsurance i"
+                                   " LEFT JOIN dbo.Fun_Fee_InsuranceKinds(?) k ON k.Code = i.IndexKind"
+                                   " WHERE i.Company = ? ORDER BY i.CodeInsurance"),
+                    {Session.CompanyCode, Session.CompanyCode}, QStringLiteral("Tbl_Fee_DefineInsurance"));
 }
 
 bool TDM_SalaryFee::CADO_BehoofDetail(int employeeCode, int codeInsurance, const QString &fromDate)

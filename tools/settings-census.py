@@ -81,8 +81,6 @@ HIDDEN = {
 
 # Settings whose effect another range's issue builds: the column and the issue it waits for.
 PENDING = {
-    'main.tbl_systemmanager.feeinsurancetypes': 'H14',
-    'main.tbl_systemmanager.feedocshowtype': 'H14',
     'main.tbl_systemmanager.fee_acc_insurance': 'H15',
     'sal.tbl_defineform.transaddress': 'H12',
     'sal.tbl_defineform.transinfo': 'H12',

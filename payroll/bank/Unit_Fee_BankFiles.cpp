@@ -64,7 +64,9 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
     BitBtn_Ok = fNamedButton("BitBtn_Ok", QStringLiteral("تاييد"), this);
     BitBtn_Undo = fNamedButton("BitBtn_Undo", QStringLiteral("لغو"), this);
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
-    for (QPushButton *b : {BitBtn_New, BitBtn_Edit, BitBtn_Delete, BitBtn_Ok, BitBtn_Undo, exit})
+    BitBtn_ExportTo = fNamedButton("BitBtn_ExportTo", QStringLiteral("خروجي"), this);
+    for (QPushButton *b :
+         {BitBtn_New, BitBtn_Edit, BitBtn_Delete, BitBtn_Ok, BitBtn_Undo, BitBtn_ExportTo, exit})
         bar->addWidget(b);
     bar->addStretch();
     layout->addLayout(bar);
@@ -76,6 +78,15 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
                                      this);
     MyDBGrid_ListAccount->setObjectName(QStringLiteral("MyDBGrid_ListAccount"));
     layout->addWidget(MyDBGrid_ListAccount);
+    // The export's own columns, the account's code first.
+    MyDBGrid_Export = fListGrid(ADO_DefineAccount,
+                                {{QStringLiteral("RecNo"), QStringLiteral("کد حساب")},
+                                 {QStringLiteral("NameAccount"), QStringLiteral("نام حساب")},
+                                 {QStringLiteral("Account"), QStringLiteral("نوع حساب")}},
+                                this);
+    MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
+    MyDBGrid_Export->hide();
+    connect(BitBtn_ExportTo, &QPushButton::clicked, this, [this] { AclExportToExecute(); });
     connect(BitBtn_New, &QPushButton::clicked, this, [this] { AclNewExecute(); });
     connect(BitBtn_Edit, &QPushButton::clicked, this, [this] { AclEditExecute(); });
     connect(BitBtn_Delete, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
@@ -89,6 +100,14 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
     ADO_DefineAccount->last();
     AclSearchExecute();
     resize(640, 480);
+}
+
+void TForm_Fee_DefineAccount::AclExportToExecute()
+{
+    TForm_Main_ExportTo exporter(this);
+    exporter.AddFieldToLisBox(ADO_DefineAccount, MyDBGrid_Export, QStringLiteral("لیست انواع حساب"),
+                              QStringLiteral("لیست انواع حساب"));
+    fShowFormModal(exporter);
 }
 
 void TForm_Fee_DefineAccount::pMode(bool editing)

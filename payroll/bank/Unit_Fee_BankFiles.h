@@ -43,6 +43,7 @@ public:
 
     DataSet *ADO_DefineAccount;
     TMyDBGrid *MyDBGrid_ListAccount;
+    TMyDBGrid *MyDBGrid_Export; // hidden: the columns «لیست انواع حساب» is exported with
     QLineEdit *MyEdit_NameAccount;
     QComboBox *ComboBox_Account;
     QPushButton *BitBtn_New;
@@ -50,6 +51,7 @@ public:
     QPushButton *BitBtn_Delete;
     QPushButton *BitBtn_Ok;
     QPushButton *BitBtn_Undo;
+    QPushButton *BitBtn_ExportTo;
 
     void AclNewExecute();
     void AclEditExecute();
@@ -57,6 +59,7 @@ public:
     bool AclOkExecute();
     void AclUndoExecute();
     void AclSearchExecute();
+    void AclExportToExecute();
 
 private:
     void pMode(bool editing);

@@ -10,8 +10,8 @@
 void pSetBankAccountList(DataSet &list)
 {
     QString names;
-    for (const QString &name : fBankFormatNames())
-        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + fQuoted(name.trimmed());
+    for (const QString &name : fBankFormatListNames())
+        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + fQuoted(name);
     list.setSql(QStringLiteral("SELECT RecNo, NameAccount, IndexAccount, (ARRAY[%1])[IndexAccount + 1]"
                                " AS Account FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo")
                     .arg(names),

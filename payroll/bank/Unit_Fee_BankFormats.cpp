@@ -58,6 +58,16 @@ QStringList fBankFormatNames()
             QStringLiteral(" بانک تجارت (فرمت جديد شبا)")};
 }
 
+QStringList fBankFormatListNames()
+{
+    QStringList names = fBankFormatNames();
+    names[9] = QStringLiteral("رفاه كارت(سپرده كوتاه مدت)");
+    names[11] = QStringLiteral("جاري رفاه");
+    names[13] = QStringLiteral("بانک اقتصاد نوین");
+    names[21] = QStringLiteral("بانک تجارت (فرمت جديد شبا)");
+    return names;
+}
+
 BankFile fBankFile(int format, const QList<BankLine> &lines, const BankInputs &inputs)
 {
     BankFile file;

@@ -48,6 +48,8 @@ struct BankFile
 
 // The number of formats (IndexAccount 0 .. count - 1) and the picker's text of each.
 QStringList fBankFormatNames();
+// The text of each format in the list of accounts: the picker's, but at 9, 11, 13 and 21.
+QStringList fBankFormatListNames();
 // IndexAccount of Tbl_Fee_DefineAccount: a payroll bank account's file format, in fBankFormatNames' order.
 enum class BankFormat
 {

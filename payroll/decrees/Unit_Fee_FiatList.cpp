@@ -161,6 +161,7 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclView, AclDelete, AclOkFiat, AclGroupIssue, AclGroupFormula,
                          AclGroupDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    toolBar->addWidget(new QLabel(QStringLiteral("نمايش پرسنل :"), this));
     toolBar->addWidget(ComboBox_Filter);
     toolBar->addWidget(new QLabel(QStringLiteral("نمايش احکام :"), this));
     toolBar->addWidget(ComboBox_Fiat);

@@ -19,9 +19,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -632,11 +634,34 @@ TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int fo
     }
     setWindowTitle(form && !forms.isEmpty() ? QStringLiteral(" ورود اطلاعات ") + forms.first().second
                                             : QStringLiteral("داده هاي فرآيندي"));
+    // The pages' tabs show for one form or by the setting; else a navigation list «سوابق» switches them.
+    int showType = 0;
+    try {
+        showType = fFeeDocShowType();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    NavBar = new QListWidget(this);
+    NavBar->setObjectName(QStringLiteral("NavBar"));
+    NavBar->setMaximumWidth(220);
+    NavBar->addItem(QStringLiteral("سوابق"));
+    NavBar->item(0)->setFlags(Qt::NoItemFlags);
     for (const auto &[id, title] : forms) {
         auto *frame = new TFrame_Fee_FormCaller(id, personCode, PageControl);
         Frames.append(frame);
         PageControl->addTab(frame, title);
+        auto *item = new QListWidgetItem(title, NavBar);
+        item->setData(Qt::UserRole, id);
     }
+    const bool tabs = showType == 1 || form != 0;
+    PageControl->tabBar()->setVisible(tabs);
+    NavBar->setVisible(!tabs);
+    connect(NavBar, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row > 0) PageControl->setCurrentIndex(row - 1);
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this,
+            [this](int index) { NavBar->setCurrentRow(index + 1); });
+    if (!Frames.isEmpty()) NavBar->setCurrentRow(1);
 
     // The person's card, with the previous and the next person of the caller's list.
     Panel_Person = new QWidget(this);
@@ -671,9 +696,12 @@ TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int fo
     Panel_Person->setVisible(!personCode.isEmpty() && personCode != QLatin1String("%%"));
     pShowCard();
 
+    auto *pages = new QHBoxLayout;
+    pages->addWidget(NavBar);
+    pages->addWidget(PageControl, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Panel_Person);
-    layout->addWidget(PageControl);
+    layout->addLayout(pages, 1);
     resize(1100, 640);
 }
 

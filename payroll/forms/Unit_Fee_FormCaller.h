@@ -35,6 +35,7 @@ class DataSet;
 class QAction;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QScrollArea;
 class QTabWidget;
 class QTableWidget;
@@ -124,6 +125,9 @@ public:
                            DataSet *persons = nullptr);
 
     QTabWidget *PageControl;
+    // The navigation list: the heading «سوابق», then one entry per page; shown instead of the pages' tabs
+    // for all forms unless FeeDocShowType is 1.
+    QListWidget *NavBar;
     QList<TFrame_Fee_FormCaller *> Frames;
     DataSet *ReferedADO;
     QWidget *Panel_Person;

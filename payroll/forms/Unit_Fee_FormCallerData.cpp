@@ -52,6 +52,13 @@ int fFeeBaseDateItem()
         .toInt();
 }
 
+int fFeeDocShowType()
+{
+    return fSqlValue(QStringLiteral("SELECT FeeDocShowType FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                     {Session.CompanyCode})
+        .toInt();
+}
+
 KeyNames fFeeItemChoices(int linked, bool score, const QString &person)
 {
     const bool ofForm =

@@ -47,6 +47,10 @@ struct FeeFormItem
 QList<FeeFormItem> fFeeFormItems(int form);
 // The salary item that holds a record's base date (the company's setting FeeBaseDate), 0 for none.
 int fFeeBaseDateItem();
+// How a person's forms are offered (the company's setting FeeDocShowType «نحوه نمايش فرآيندهاي وابسته»):
+// above 0 all in one window from «سوابق پرسنلي», with the pages' tabs when 1 and a navigation list
+// otherwise; below 1 one by one from the records button's menu. Null counts as 0.
+int fFeeDocShowType();
 
 // The choices (key, title) of a coding item: the coding list's rows, or, for a score item or a list that is a
 // form, the titles of the person's records of that form.

@@ -8,7 +8,9 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/FieldBinder.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "insurance/Unit_Fee_DefineArmInsurance.h"
 #include "insurance/Unit_Fee_InsuranceTable.h"
@@ -19,6 +21,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,12 +32,6 @@ void pFillCompanyAccounts(QComboBox *box, bool activeOnly)
     box->addItem(QString(), QVariant());
     for (const KeyName &account : fCompanyAccounts(activeOnly))
         box->addItem(account.name, account.key);
-}
-
-QStringList TForm_Fee_DefineInsurance::fKindNames()
-{
-    return {QStringLiteral("بيمه تامين اجتماعي"), QStringLiteral("بيمه سازمان بازنشستگي"),
-            QStringLiteral("بيمه جهاد كشاورزي"), QStringLiteral("بيمه مس"), QStringLiteral("بيمه فولاد")};
 }
 
 TForm_Fee_DefineInsurance::TForm_Fee_DefineInsurance(QWidget *parent) : TFormBase(parent)
@@ -57,20 +55,34 @@ TForm_Fee_DefineInsurance::TForm_Fee_DefineInsurance(QWidget *parent) : TFormBas
     MyEdit_WorkPlaceNO = new TMyEdit(this);
     MyEdit_WorkPlaceNO->setObjectName(QStringLiteral("MyEdit_WorkPlaceNO"));
     MyEdit_WorkPlaceNO->setMaxLength(20);
-    DBLookupComboBox_IndexKind = fCombo(this, "DBLookupComboBox_IndexKind", fKindNames());
+    // The insurers are the codes of the coding the settings name, under the coding type's title.
+    const InsurerKinds insurers = fInsurerKinds();
+    DBLookupComboBox_IndexKind = fCombo(this, "DBLookupComboBox_IndexKind", {});
+    for (const KeyName &kind : insurers.codes)
+        DBLookupComboBox_IndexKind->addItem(kind.name, kind.key);
+    vInsurerTitle = insurers.title.isEmpty() ? QStringLiteral("نوع بيمه") : insurers.title;
+    Label_IndexKind = new QLabel(vInsurerTitle + QStringLiteral(" :"), this);
+    Label_IndexKind->setObjectName(QStringLiteral("Label_IndexKind"));
+    AclSelectInsuranceType =
+        fAddAction("AclSelectInsuranceType", QStringLiteral("..."), [this] { pSelectInsuranceType(); });
+    auto *pick = new QToolButton(this);
+    pick->setDefaultAction(AclSelectInsuranceType);
     ComboBox_TypeInsurance =
         fCombo(this, "ComboBox_TypeInsurance",
                {QString(), QStringLiteral("خدمات درماني"), QStringLiteral("تامين اجتماعي"),
                 QStringLiteral("بيمه سلامت"), QStringLiteral("ساير"), QStringLiteral("ندارد")});
     vFields.bindText(MyEdit_NameInsurance, QStringLiteral("NameInsurance"));
     vFields.bindText(MyEdit_WorkPlaceNO, QStringLiteral("WorkPlaceNO"));
-    vFields.bindList(DBLookupComboBox_IndexKind, QStringLiteral("IndexKind"), 0, 0);
+    vFields.bindLookup(DBLookupComboBox_IndexKind, QStringLiteral("IndexKind"));
     vFields.bindList(ComboBox_TypeInsurance, QStringLiteral("TypeInsurance"), 0, 0);
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("عـنــوان:"), MyEdit_NameInsurance);
     fields->addRow(QStringLiteral("شماره کارگاهي:"), MyEdit_WorkPlaceNO);
-    fields->addRow(QStringLiteral("نوع بيمه :"), DBLookupComboBox_IndexKind);
+    auto *kindRow = new QHBoxLayout;
+    kindRow->addWidget(DBLookupComboBox_IndexKind, 1);
+    kindRow->addWidget(pick);
+    fields->addRow(Label_IndexKind, kindRow);
     fields->addRow(QStringLiteral("بيمه درماني مرتبط :"), ComboBox_TypeInsurance);
     MyDBGrid_ListInsurance = fListGrid(ADO_List,
                                        {{QStringLiteral("NameInsurance"), QStringLiteral("عنوان")},
@@ -155,6 +167,22 @@ void TForm_Fee_DefineInsurance::AclEditExecute()
     TFormBase::AclEditExecute();
     MyEdit_NameInsurance->setReadOnly(!use.isEmpty());
     DBLookupComboBox_IndexKind->setEnabled(use.isEmpty());
+    AclSelectInsuranceType->setEnabled(use.isEmpty());
+}
+
+// «لیست » and the coding type's title: the insurers of the list above, the one chosen shown in it.
+void TForm_Fee_DefineInsurance::pSelectInsuranceType()
+{
+    if (!fEditing() || !DBLookupComboBox_IndexKind->isEnabled()) return;
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("dbo.Fun_Fee_InsuranceKinds(?)"), QStringLiteral("لیست ") + vInsurerTitle,
+                  QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Title"),
+                  QStringLiteral("عنوان"), QString(), QVariantList{Session.CompanyCode}, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    FieldBinder::pSetLookupKey(DBLookupComboBox_IndexKind, list.ADO_MultiList->value(QStringLiteral("Code")));
 }
 
 bool TForm_Fee_DefineInsurance::fErrorInsert()
@@ -183,10 +211,11 @@ bool TForm_Fee_DefineInsurance::fInUse()
 
 void TForm_Fee_DefineInsurance::pSave()
 {
-    const InsuranceKindFields fields{.title = MyEdit_NameInsurance->text().trimmed(),
-                                     .workPlace = MyEdit_WorkPlaceNO->text().trimmed(),
-                                     .indexKind = std::max(0, DBLookupComboBox_IndexKind->currentIndex()),
-                                     .healthInsurance = std::max(0, ComboBox_TypeInsurance->currentIndex())};
+    const InsuranceKindFields fields{
+        .title = MyEdit_NameInsurance->text().trimmed(),
+        .workPlace = MyEdit_WorkPlaceNO->text().trimmed(),
+        .indexKind = std::max(0, FieldBinder::fLookupKey(DBLookupComboBox_IndexKind).toInt()),
+        .healthInsurance = std::max(0, ComboBox_TypeInsurance->currentIndex())};
     if (vNew)
         vCodeInsurance = fNewInsuranceKind(fields);
     else
@@ -221,8 +250,8 @@ template <class Window> void TForm_Fee_DefineInsurance::pOpen()
 // all kinds share one coding list of items, made on first use.
 void TForm_Fee_DefineInsurance::pShowItems()
 {
-    if (ADO_List->isEmpty() ||
-        DBLookupComboBox_IndexKind->currentIndex() <= int(InsuranceIndexKind::SocialSecurity))
+    if (ADO_List->isEmpty() || FieldBinder::fLookupKey(DBLookupComboBox_IndexKind).toInt() <=
+                                   int(InsuranceIndexKind::SocialSecurity))
         return;
     if (fAccessDenied(QStringLiteral("اطلاعات پايه"), RightInsuranceItems)) return;
     const QString title = QStringLiteral("آیتمهای دیسکت بیمه");

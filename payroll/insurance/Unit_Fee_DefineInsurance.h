@@ -7,17 +7,20 @@
 // (dbo.Trg_Fee_DefineInsurance_Rules).
 //
 // Menu «تعريف انواع بيمه», right 625; also "Fee_DefineInsurance" for a picker's new item. The insurer kind is
-// one of the five of NameKind, 0 the social-security organisation. A kind in use (dbo.Fun_Fee_InsuranceUse)
-// keeps its title and insurer kind and is not deleted. «جدول بيمه» (633), «شعب بيمه» (629) and «اطلاعات پايه»
-// (14050, insurers other than social security; the shared coding list "آیتمهای دیسکت بیمه" is made on first
-// use) open the kind's windows; the copy button copies a kind's latest year and pastes that year's table with
-// its rates into other kinds, each paste one transaction, until Ctrl+B.
+// a code of the coding the setting «جدول نوع بيمه اي» (FeeInsuranceTypes) names, under the coding type's
+// title, picked from the box or from «لیست » + that title; 0 to 4 keep their old names where the coding
+// lacks them (dbo.Fun_Fee_InsuranceKinds), 0 the social-security organisation. A kind in use
+// (dbo.Fun_Fee_InsuranceUse) keeps its title and insurer kind and is not deleted. «جدول بيمه» (633), «شعب
+// بيمه» (629) and «اطلاعات پايه» (14050, insurers other than social security; the shared coding list "آیتمهای
+// دیسکت بیمه" is made on first use) open the kind's windows; the copy button copies a kind's latest year and
+// pastes that year's table with its rates into other kinds, each paste one transaction, until Ctrl+B.
 
 #include "forms/FormBase.h"
 #include "insurance/Unit_Fee_DefineInsuranceData.h"
 
 class DataSet;
 class QComboBox;
+class QLabel;
 class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
@@ -49,6 +52,8 @@ public:
     TMyEdit *MyEdit_NameInsurance;
     TMyEdit *MyEdit_WorkPlaceNO;
     QComboBox *DBLookupComboBox_IndexKind;
+    QLabel *Label_IndexKind;
+    QAction *AclSelectInsuranceType;
     QComboBox *ComboBox_TypeInsurance;
     QAction *AclTable;
     QAction *AclDefineArm;
@@ -56,12 +61,11 @@ public:
     QAction *AclCancelCopy;
     QToolButton *btn_Copy_Paste;
     int vCodeInsurance = 0;
+    QString vInsurerTitle; // the coding type's title, the insurer kind's caption
     // The year and kind of the table copied, while the button pastes.
     QString Copy_Year;
     int Copy_InsuranceCode = 0;
 
-    // "بيمه تامين اجتماعي" ... by IndexKind 0 to 4.
-    static QStringList fKindNames();
     void pCopyPaste();
 
 protected:
@@ -77,5 +81,6 @@ protected:
 
 private:
     void pShowItems();
+    void pSelectInsuranceType();
     template <class Window> void pOpen();
 };

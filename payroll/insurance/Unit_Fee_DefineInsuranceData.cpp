@@ -29,13 +29,26 @@ KeyNames fCompanyAccounts(bool activeOnly)
 
 void pOpenInsuranceKinds(DataSet &kinds)
 {
-    kinds.setSql(QStringLiteral("SELECT CodeInsurance, NameInsurance, WorkPlaceNO, IndexKind, TypeInsurance,"
-                                " DisketListItems, CASE IndexKind WHEN 0 THEN 'بيمه تامين اجتماعي'"
-                                " WHEN 1 THEN 'بيمه سازمان بازنشستگي' WHEN 2 THEN 'بيمه جهاد كشاورزي'"
-                                " WHEN 3 THEN 'بيمه مس' WHEN 4 THEN 'بيمه فولاد' ELSE '' END AS NameKind"
-                                " FROM Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY CodeInsurance"),
-                 {Session.CompanyCode});
+    kinds.setSql(QStringLiteral("SELECT i.CodeInsurance, i.NameInsurance, i.WorkPlaceNO, i.IndexKind,"
+                                " i.TypeInsurance, i.DisketListItems, coalesce(k.Title, '') AS NameKind"
+                                " FROM Tbl_Fee_DefineInsurance i LEFT JOIN dbo.Fun_Fee_InsuranceKinds(?) k"
+                                " ON k.Code = i.IndexKind WHERE i.Company = ? ORDER BY i.CodeInsurance"),
+                 {Session.CompanyCode, Session.CompanyCode});
     kinds.open();
+}
+
+InsurerKinds fInsurerKinds()
+{
+    InsurerKinds kinds;
+    kinds.codes = fKeyNames(QStringLiteral("SELECT Code, Title FROM dbo.Fun_Fee_InsuranceKinds(?)"),
+                            {Session.CompanyCode});
+    kinds.title =
+        fFeeValue(QStringLiteral("SELECT t.ctTitle FROM Main.Tbl_SystemManager s JOIN Main.Tbl_CodingTypes t"
+                                 " ON t.ID = s.FeeInsuranceTypes WHERE s.Company = ?"),
+                  {Session.CompanyCode})
+            .toString()
+            .trimmed();
+    return kinds;
 }
 
 QString fInsuranceUse(int code)

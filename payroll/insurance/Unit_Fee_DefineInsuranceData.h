@@ -17,7 +17,8 @@
 
 class DataSet;
 
-// IndexKind of Tbl_Fee_DefineInsurance: the insurer.
+// IndexKind of Tbl_Fee_DefineInsurance: the insurer, a code of the user coding the setting
+// FeeInsuranceTypes names; 0 to 4 keep the meaning they had before the coding.
 enum class InsuranceIndexKind
 {
     SocialSecurity = 0, /**< بيمه تامين اجتماعي: its files have fixed layouts, no items */
@@ -43,6 +44,14 @@ KeyNames fCompanyAccounts(bool activeOnly);
 
 // The kinds with their insurer's name, for the list.
 void pOpenInsuranceKinds(DataSet &kinds);
+// The insurers a kind chooses from (dbo.Fun_Fee_InsuranceKinds) and the title of the coding type the
+// setting FeeInsuranceTypes names (empty when none).
+struct InsurerKinds
+{
+    KeyNames codes;
+    QString title;
+};
+InsurerKinds fInsurerKinds();
 // Why the kind is in use (empty when it is not).
 QString fInsuranceUse(int code);
 // Whether another kind (not code; 0 for none) holds the title.

@@ -63,9 +63,10 @@
 //
 // Insurance rates: @OID, @OIB, @OIF, @OIT (the employee's share, unemployment, fine, treatment) and @BID,
 // @BIB, @BIF, @BIT (the employer's) are the rate / 100 of the yearly table of the person's insurance and the
-// payslip's year (Tbl_Fee_InsuranceTableDetail) for the person's insured state: the cCode of the coding the
-// personnel form's latest record names (form 100038, field 69), or the decree's item of the FeeInsuranceCode
-// coding where the form has none; P101 reads the decree's state. A rate left empty in the row is 0; a year's
+// payslip's year (Tbl_Fee_InsuranceTableDetail) for the person's insured state: the cCode of the
+// FeeInsuranceCode coding's row the latest record of the company's insurance form names (FeeInsuranceForm,
+// field 69), or the code the decree's item of that coding keeps where the form has none; P101 reads the
+// decree's state. A rate left empty in the row is 0; a year's
 // table without the state refuses the payslip ("جدول بیمه سال ... نرخ وضعیت بیمه ای پرسنل را ندارد"), since a
 // share without its rate would be paid as nothing.
 //

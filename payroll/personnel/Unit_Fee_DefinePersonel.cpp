@@ -217,8 +217,16 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *recordsMenu = new QMenu(this);
     recordsMenu->addActions({AclImportRecords, AclImportFormRecords});
     AclImportRecords->setMenu(recordsMenu);
-    AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this] {
-        if (!V_PersonelCode.isEmpty())
+    // «سوابق پرسنلي» opens every form of the person by the setting FeeDocShowType above 0; else its menu
+    // offers them one by one.
+    int docShowType = 0;
+    try {
+        docShowType = fFeeDocShowType();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this, docShowType] {
+        if (docShowType > 0 && !V_PersonelCode.isEmpty())
             TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, 0, ADO_DefinePersonel);
     });
     AclDocChanges = fAddAction("AclDocChanges", QStringLiteral("تغييرات پرونده پرسنل"), [this] {
@@ -435,6 +443,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                                          {QStringLiteral("NameIranian"), QStringLiteral("مليت")},
                                          {QStringLiteral("NameBank"), QStringLiteral("بانک")},
                                          {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
+                                         {QStringLiteral("YearsTotal"), QStringLiteral("مانده سنوات(روز)")},
+                                         {QStringLiteral("TideTotal"), QStringLiteral("مانده عيدي(روز)")},
                                          {QStringLiteral("MachineCode"), QStringLiteral("کد کارت")}},
                                         this);
     MyDBGrid_DefinePersonel->setObjectName(QStringLiteral("MyDBGrid_DefinePersonel"));
@@ -489,9 +499,11 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     top->addWidget(Image_Picture);
     top->addWidget(Image_Sign);
     top->addWidget(pictures);
-    // One button per form of the person's records, its key as the tag.
+    // One button per form of the person's records, its key as the tag; the same forms in the records
+    // button's menu when it does not open them all.
     ToolBar_Forms = new QToolBar(this);
     ToolBar_Forms->setObjectName(QStringLiteral("ToolBar_Forms"));
+    auto *formsMenu = docShowType > 0 ? nullptr : new QMenu(this);
     try {
         for (const auto &[id, title] : fFeePersonnelForms(0)) {
             QAction *form = ToolBar_Forms->addAction(title);
@@ -501,9 +513,15 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                     TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, form->data().toInt(),
                                                      ADO_DefinePersonel);
             });
+            if (formsMenu) formsMenu->addAction(form);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
+    }
+    if (formsMenu) {
+        AclFormsCaller->setMenu(formsMenu);
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(AclFormsCaller)))
+            button->setPopupMode(QToolButton::InstantPopup);
     }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);

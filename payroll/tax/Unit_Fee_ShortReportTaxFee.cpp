@@ -16,6 +16,7 @@
 #include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_TaxFile.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -349,8 +350,9 @@ QVariantList TForm_Fee_ShortReportTaxFee::fSavedKey() const
 void TForm_Fee_ShortReportTaxFee::pPrintPercentList(QWidget *window, int year, int month, ListPrint kind)
 {
     DataSet rows;
-    if (!fOpenTaxPrint([&] { pOpenFeePercentTaxList(rows, year, month, fTaxMonthTitle(year, month)); }))
-        return;
+    const QString title = QStringLiteral("ریز گزارش مالیات تکلیفی ساعتی / استخدامی  / ") +
+                          fSolarMonthName(month) + QStringLiteral(" ماه سال ") + QString::number(year);
+    if (!fOpenTaxPrint([&] { pOpenFeePercentTaxList(rows, year, month, title); })) return;
     if (kind != ListPrint::Design && !fTaxPrintHasRows(rows)) return;
     pPrintList(window, kind, QStringLiteral("Rep_Fee_ShortCentTax"), rows);
 }

@@ -14,6 +14,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_Items.h"
 #include "loanfund/Unit_Loan_Record.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -418,12 +419,6 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     ComboBox_Month = fMonthBox(this);
     top->addWidget(new QLabel(QStringLiteral("ماه :"), this));
     top->addWidget(ComboBox_Month);
-    ComboBox_Person = new QComboBox(this);
-    ComboBox_Person->setObjectName(QStringLiteral("ComboBox_Person"));
-    TLoanRecordForm::pFillKeys(ComboBox_Person, fFeePersonKeys());
-    if (ComboBox_Person->count() > 0) ComboBox_Person->setCurrentIndex(0);
-    top->addWidget(new QLabel(QStringLiteral("پرسنل :"), this));
-    top->addWidget(ComboBox_Person, 1);
     BitBtn_Edit = fNamedButton("BitBtn_Edit", QStringLiteral("ويرايش"), this);
     QPushButton *ok = fNamedButton("BitBtn_Ok", QStringLiteral("تاييد"), this);
     connect(BitBtn_Edit, &QPushButton::clicked, this, [this] { AclEditExecute(); });
@@ -488,6 +483,38 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     second->addWidget(CheckBox_PersonOnly);
     layout->addLayout(second);
     auto *body = new QHBoxLayout;
+    // «ليست افراد قابل انتخاب»: the person added, the tree follows while browsing.
+    auto *personBox = new QVBoxLayout;
+    personBox->addWidget(new QLabel(QStringLiteral("ليست افراد قابل انتخاب"), this));
+    ComboBox_ShowPersons = fCombo(this, "ComboBox_ShowPersons",
+                                  {QStringLiteral("فعال"), QStringLiteral("غیرفعال"), QStringLiteral("همه")});
+    ComboBox_ShowPersons->setCurrentIndex(0);
+    auto *show = new QHBoxLayout;
+    show->addWidget(new QLabel(QStringLiteral("نمایش افراد :"), this));
+    show->addWidget(ComboBox_ShowPersons, 1);
+    personBox->addLayout(show);
+    ADO_PersonList = new DataSet(this);
+    pSetFeeSelectablePersons(*ADO_PersonList, 0);
+    ADO_PersonList->open();
+    MyDBGrid_PersonList = fListGrid(ADO_PersonList,
+                                    {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+                                     {QStringLiteral("PersonelName"), QStringLiteral("نام و نام خانوادگي")}},
+                                    this);
+    MyDBGrid_PersonList->setObjectName(QStringLiteral("MyDBGrid_PersonList"));
+    personBox->addWidget(MyDBGrid_PersonList, 1);
+    auto *moves = new QHBoxLayout;
+    const QList<std::tuple<const char *, QString, void (DataSet::*)()>> steps{
+        {"BitBtn_FirstPerson", QStringLiteral("سطر اول"), &DataSet::first},
+        {"BitBtn_PriorPerson", QStringLiteral("سطر قبل"), &DataSet::prior},
+        {"BitBtn_NextPerson", QStringLiteral("سطر بعد"), &DataSet::next},
+        {"BitBtn_LastPerson", QStringLiteral("سطر آخر"), &DataSet::last}};
+    for (const auto &[name, caption, step] : steps) {
+        QPushButton *b = fNamedButton(name, caption, this);
+        connect(b, &QPushButton::clicked, this, [this, step] { (ADO_PersonList->*step)(); });
+        moves->addWidget(b);
+    }
+    personBox->addLayout(moves);
+    body->addLayout(personBox, 1);
     auto *treeBox = new QVBoxLayout;
     treeBox->addWidget(new QLabel(QStringLiteral("فعالیت های فعال"), this));
     Tree_Projects = new QTreeWidget(this);
@@ -520,9 +547,10 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         pReadTree();
     });
     // While editing the tree stays on the node people are added to.
-    connect(ComboBox_Person, &QComboBox::currentIndexChanged, this, [this] {
+    connect(ADO_PersonList, &DataSet::currentChanged, this, [this] {
         if (!vEditing) pReadTree();
     });
+    connect(ComboBox_ShowPersons, &QComboBox::activated, this, [this] { pReadPersonList(); });
     for (QCheckBox *box : {CheckBox_AllCostCenters, CheckBox_PersonOnly})
         connect(box, &QCheckBox::toggled, this, [this] { pReadTree(); });
     // An activity chosen on the tree is the link whose people the list shows.
@@ -548,7 +576,7 @@ void TForm_Fee_ProjectPersons::pSetEditing(bool editing)
     for (QWidget *w : std::as_const(m_browseOnly))
         w->setEnabled(!editing);
     for (QWidget *w : std::as_const(m_editOnly))
-        w->setEnabled(editing && ComboBox_Person->count() > 0);
+        w->setEnabled(editing && !ADO_PersonList->isEmpty());
     m_editOnly.first()->setEnabled(editing);
     AclOk->setEnabled(editing);
 }
@@ -613,6 +641,28 @@ FeeStaffingLink TForm_Fee_ProjectPersons::fCurrentLink() const
     return {link("RNCostCenter"), link("RNGroupCostFormal"), link("RNProject"), link("RNGroupProjectFormal")};
 }
 
+QVariant TForm_Fee_ProjectPersons::fPerson() const
+{
+    return ADO_PersonList->isEmpty() ? QVariant() : ADO_PersonList->value(QStringLiteral("PersonelCode"));
+}
+
+void TForm_Fee_ProjectPersons::pReadPersonList()
+{
+    const QVariant kept = fPerson();
+    {
+        const QSignalBlocker block(ADO_PersonList);
+        pSetFeeSelectablePersons(*ADO_PersonList, ComboBox_ShowPersons->currentIndex());
+        ADO_PersonList->open();
+        if (kept.isValid()) ADO_PersonList->locate({QStringLiteral("PersonelCode")}, {kept});
+    }
+    if (!vEditing) pReadTree();
+}
+
+void TForm_Fee_ProjectPersons::pNextPerson()
+{
+    if (ADO_PersonList->recNo() < ADO_PersonList->recordCount()) ADO_PersonList->next();
+}
+
 void TForm_Fee_ProjectPersons::pReadPersons()
 {
     pOpenFeeStaffedPersons(*ADO_Persons, fYear(), fMonth(), fCurrentLink());
@@ -620,20 +670,17 @@ void TForm_Fee_ProjectPersons::pReadPersons()
 
 void TForm_Fee_ProjectPersons::AclAddItemExecute()
 {
-    if (!vEditing || ADO_Links->isEmpty() || ComboBox_Person->currentIndex() < 0 ||
+    if (!vEditing || ADO_Links->isEmpty() || !fPerson().isValid() ||
         fAccessDenied(QStringLiteral("ويرايش"), RightStaffingEdit, 0, true))
         return;
-    if (ADO_Persons->locate({QStringLiteral("PersonelCode")}, {ComboBox_Person->currentData()})) {
-        pMsgError(QStringLiteral("فرد انتخاب شده تکراری می باشد ! ( کد پرسنل : ") +
-                  ComboBox_Person->currentData().toString() + QStringLiteral(" )"));
+    if (ADO_Persons->locate({QStringLiteral("PersonelCode")}, {fPerson()})) {
+        pMsgError(QStringLiteral("فرد انتخاب شده تکراری می باشد ! ( کد پرسنل : ") + fPerson().toString() +
+                  QStringLiteral(" )"));
         return;
     }
-    if (!fSheetRun(
-            [&] { pAddFeeStaffedPerson(fYear(), fMonth(), fCurrentLink(), ComboBox_Person->currentData()); }))
-        return;
+    if (!fSheetRun([&] { pAddFeeStaffedPerson(fYear(), fMonth(), fCurrentLink(), fPerson()); })) return;
     pReadPersons();
-    if (ComboBox_Person->currentIndex() + 1 < ComboBox_Person->count())
-        ComboBox_Person->setCurrentIndex(ComboBox_Person->currentIndex() + 1);
+    pNextPerson();
 }
 
 void TForm_Fee_ProjectPersons::AclDelItemExecute()
@@ -689,9 +736,8 @@ void TForm_Fee_ProjectPersons::pReadTree()
     Tree_Projects->clear();
     QList<FeeStaffingTreeRow> rows;
     try {
-        rows =
-            fFeeStaffingTree(ComboBox_Person->currentData().toString(), CheckBox_AllCostCenters->isChecked(),
-                             fMonth(), fYear(), CheckBox_PersonOnly->isChecked());
+        rows = fFeeStaffingTree(fPerson().toString(), CheckBox_AllCostCenters->isChecked(), fMonth(), fYear(),
+                                CheckBox_PersonOnly->isChecked());
     } catch (const SqlError &error) {
         pMsgError(error.text);
         return;
@@ -722,7 +768,7 @@ void TForm_Fee_ProjectPersons::pReadTree()
 // Adds the chosen person on a link {cost centre, its group, activity, its group}, each once a month.
 bool TForm_Fee_ProjectPersons::fAddPerson(const FeeStaffingLink &link, QStringList &refused)
 {
-    const QVariant person = ComboBox_Person->currentData();
+    const QVariant person = fPerson();
     if (fFeeStaffed(fYear(), fMonth(), link, person)) {
         refused << QStringLiteral("فرد انتخاب شده تکراری می باشد ! ( کد پرسنل : ") + person.toString() +
                        QStringLiteral(" )");
@@ -740,7 +786,7 @@ bool TForm_Fee_ProjectPersons::fAddPerson(const FeeStaffingLink &link, QStringLi
 void TForm_Fee_ProjectPersons::AclAddNodeExecute()
 {
     QTreeWidgetItem *node = Tree_Projects->currentItem();
-    if (!vEditing || !node || ComboBox_Person->currentIndex() < 0 ||
+    if (!vEditing || !node || !fPerson().isValid() ||
         fAccessDenied(QStringLiteral("ويرايش"), RightStaffingEdit, 0, true))
         return;
     const StaffingNode kind = StaffingNode(node->data(0, Qt::UserRole + 1).toInt());
@@ -764,8 +810,7 @@ void TForm_Fee_ProjectPersons::AclAddNodeExecute()
     pReadPersons();
     if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
     // Pressing again staffs the list person by person.
-    if (ComboBox_Person->currentIndex() + 1 < ComboBox_Person->count())
-        ComboBox_Person->setCurrentIndex(ComboBox_Person->currentIndex() + 1);
+    pNextPerson();
 }
 
 void TForm_Fee_ProjectPersons::AclDelNodeExecute()

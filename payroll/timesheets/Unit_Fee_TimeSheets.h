@@ -113,7 +113,14 @@ public:
     DataSet *ADO_Persons;
     TMyDBGrid *MyDBGrid_Links;
     TMyDBGrid *MyDBGrid_Persons;
-    QComboBox *ComboBox_Person;
+    // «ليست افراد قابل انتخاب» by «نمایش افراد» (فعال, غیرفعال, همه), with first, prior, next and last.
+    QComboBox *ComboBox_ShowPersons;
+    DataSet *ADO_PersonList;
+    TMyDBGrid *MyDBGrid_PersonList;
+    // The person chosen in the list; null when the list is empty.
+    QVariant fPerson() const;
+    // The list again by «نمایش افراد», on the same person where it is still listed.
+    void pReadPersonList();
 
     int fYear() const;
     int fMonth() const;
@@ -122,6 +129,8 @@ public:
     QCheckBox *CheckBox_PersonOnly;
 
     void pReadPersons();
+    // The list's next person, after one is added (pressing again staffs the list person by person).
+    void pNextPerson();
     // The month's staffing tree (dbo.SP_Fee_ListProjects) for the chosen person and filters.
     void pReadTree();
     void AclAddItemExecute();

@@ -15,11 +15,15 @@ SqlStatement fFeeProjectKeys()
             {Session.CompanyCode}};
 }
 
-SqlStatement fFeePersonKeys()
+void pSetFeeSelectablePersons(DataSet &list, int show)
 {
-    return {QStringLiteral("SELECT PersonelCode, PersonelCode || ' - ' || PersonelName FROM"
-                           " dbo.View_Fee_PersonelName WHERE Company = ? ORDER BY PersonelCode"),
-            {Session.CompanyCode}};
+    list.setSql(
+        QStringLiteral("SELECT p.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' ||"
+                       " coalesce(a.FamilyPersona, '')) AS PersonelName FROM Tbl_Fee_DefinePersonel p"
+                       " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+                       " WHERE p.Company = ? AND (? = 2 OR coalesce(p.ActivePersonel, 0) = ?)"
+                       " ORDER BY p.PersonelCode"),
+        {Session.CompanyCode, show, show});
 }
 
 std::optional<FeeTimeSheetSetting> fFeeTimeSheetSetting(int year)

@@ -83,8 +83,9 @@ enum class StaffingNode
 
 // The company's activities ("code - name") as a key list.
 SqlStatement fFeeProjectKeys();
-// The company's persons ("code - name") as a key list.
-SqlStatement fFeePersonKeys();
+// «ليست افراد قابل انتخاب»: the company's persons (PersonelCode, PersonelName the first and last name) by
+// «نمایش افراد»: 0 the active, 1 the inactive, 2 all.
+void pSetFeeSelectablePersons(DataSet &list, int show);
 
 // The year's input unit and unabsorbed activity; none when the year has no setting.
 struct FeeTimeSheetSetting

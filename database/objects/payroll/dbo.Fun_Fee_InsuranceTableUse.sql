@@ -1,7 +1,7 @@
 -- Why a kind's yearly insurance table of a year may not change nor go: the first use found, as its message;
 -- null when unused. Payslips of the year and kind; a score table's values under the year (a score item
 -- finds them for every kind with a table of that year); and, once the table has rates, an insured state
--- some decree of the year holds (a coded decree item stores the coding's key). A user's role asks of its
+-- some decree of the year holds (a decree keeps the state's code). A user's role asks of its
 -- session's company only.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_InsuranceTableUse(p_company integer, p_kind integer, p_year integer)
 RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -36,7 +36,7 @@ BEGIN
                                JOIN Tbl_Fee_BehoofMaster b ON b.Company = d.Company AND b.BehoofCode = d.BehoofCode
                               WHERE d.Company = p_company AND b.INTypeIndex = 7
                                 AND b.LinkedCodingTable = s.FeeInsuranceCode
-                                AND btrim(d.FiatValue) = c.ID::text AND left(m.ExecuteDate, 4) = p_year::text)
+                                AND btrim(d.FiatValue) = c.cCode::text AND left(m.ExecuteDate, 4) = p_year::text)
                ORDER BY c.cCode LIMIT 1)
     END;
 END $$;

@@ -4,9 +4,9 @@
 -- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax
 -- table in force with the year so far and the tax status, the totals of the supplement issued with the
 -- month, the negative-pay clearing item, the savings funds with their balances and this month's rows,
--- the payments outside the work record and what the first month's stipend reads. Right 699, the session's company;
--- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
--- null.
+-- the payments outside the work record and what the first month's stipend reads. Right 699 or the
+-- supplement's calculation's 706, the session's company; the person locked. A decree that does not exist
+-- is refused; a missing calendar or insurance row gives null.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipInputs(p_company integer, p_person varchar, p_year integer,
                                                      p_month integer, p_fiat integer)
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -24,7 +24,10 @@ DECLARE
     v_taxtype varchar;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 699);
+    -- The supplement's calculation (right 706) reckons its months' payslips from these inputs too.
+    IF NOT Main.Fun_HasAnyRight(ARRAY[699, 706]) THEN
+        PERFORM Main.Fun_RequireRight(p_company, 699);
+    END IF;
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
     END IF;
@@ -36,28 +39,32 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'حکم کارگزینی پرسنل % وجود ندارد.', p_person USING ERRCODE = 'no_data_found';
     END IF;
-    -- The insurance of the personnel form's latest record; the decree's where the form has none.
-    SELECT CASE WHEN btrim(d.Data) ~ '^[0-9]+$' THEN btrim(d.Data)::integer END INTO v_insurance
+    -- The insurance of the latest record of the company's insurance form (FeeInsuranceForm); the decree's
+    -- where the form has none.
+    SELECT CASE WHEN btrim(d.Data) ~ '^[0-9]{1,9}$' THEN btrim(d.Data)::integer END INTO v_insurance
       FROM Main.Tbl_FormsObjectData d
-     WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 171 AND d.RefRecNo = p_person
+      JOIN Main.Tbl_SystemManager s ON s.Company = d.Company AND s.FeeInsuranceForm = d.RefForm
+     WHERE d.Company = p_company AND d.RefBehoof = 171 AND d.RefRecNo = p_person
      ORDER BY d.RecGroup DESC LIMIT 1;
     v_insurance := coalesce(v_insurance, v_fiat.CodeInsurance);
     -- The insured state (a code of the FeeInsuranceCode coding) the yearly rates are read by: the
-    -- decree's, for P101; the personnel form's latest record, for every other item, or the decree's where
-    -- the form has none.
+    -- decree's, for P101; the insurance form's latest record, for every other item, or the decree's where
+    -- the form has none. A decree keeps the state's code, a form record its coding row; either is read
+    -- within the coding, since another coding's row may carry the same number.
     SELECT c.cCode INTO v_decree_group
       FROM Tbl_Fee_FiatDetail d
       JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode AND m.INTypeIndex = 7
       JOIN Main.Tbl_SystemManager s ON s.Company = m.Company AND m.LinkedCodingTable = s.FeeInsuranceCode
-      JOIN Main.Tbl_Codings c ON c.Company = d.Company
-                             AND c.ID = CASE WHEN btrim(d.FiatValue) ~ '^[0-9]{1,9}$' THEN btrim(d.FiatValue)::integer END
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company AND c.cType = s.FeeInsuranceCode
+                             AND c.cCode = CASE WHEN btrim(d.FiatValue) ~ '^[0-9]{1,9}$' THEN btrim(d.FiatValue)::integer END
      WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
-     ORDER BY d.BehoofCode LIMIT 1;
+     ORDER BY d.BehoofCode, c.ID LIMIT 1;
     SELECT c.cCode INTO v_group
       FROM Main.Tbl_FormsObjectData d
-      JOIN Main.Tbl_Codings c ON c.Company = d.Company
+      JOIN Main.Tbl_SystemManager s ON s.Company = d.Company AND s.FeeInsuranceForm = d.RefForm
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company AND c.cType = s.FeeInsuranceCode
                              AND c.ID = CASE WHEN btrim(d.Data) ~ '^[0-9]{1,9}$' THEN btrim(d.Data)::integer END
-     WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 69 AND d.RefRecNo = p_person
+     WHERE d.Company = p_company AND d.RefBehoof = 69 AND d.RefRecNo = p_person
      ORDER BY d.RecGroup DESC LIMIT 1;
     v_group := coalesce(v_group, v_decree_group);
     SELECT (to_jsonb(c) ->> ('day' || p_month))::integer, c.Day12 INTO v_days, v_day12

@@ -15,9 +15,9 @@
 --   years     at least 1 day; a reserve (index 0) is f / dayYear x (the days in reserve before the month +
 --             days) less the reserve made before the month; a buy-back f / dayYear x days.
 --   leave     a reserve is f x (the leave days in reserve before the month + days) / 30 less the reserve made
---             (a negative balance gives a negative reserve); a buy-back pays the reserve made pro rata of the
---             days bought back to the leave in reserve; the leave item's operands are decree or computed
---             items only.
+--             (a negative balance gives a negative reserve); a buy-back of all the leave in reserve pays the
+--             reserve made, of part of it the days x the reserve of one day (the reserve / the leave in
+--             reserve, rounded first); the leave item's operands are decree or computed items only.
 --   A bonus or buy-back under "درصدي" is taxed cent % less the person's exemption (dbo.Fun_Fee_PercentTax);
 --   a reserve and a payment under the tax table are not taxed here.
 -- Internal: for dbo.SP_Fee_SaveReserves, which checks the right, the company and the refusals first.
@@ -138,9 +138,12 @@ BEGIN
         ELSIF v_reserve THEN
             v_amount := dbo.Fun_Fee_RoundEven(v_f * (v_c.PriorDays + p_days) / 30) - v_c.Saved;
         ELSE
-            -- The leave offered is what is in reserve now plus what this row had already taken out of it.
+            -- The leave offered is what is in reserve now plus what this row had already taken out of it;
+            -- all of it takes the whole reserve, part of it the reserve of one day, rounded, times the days.
             v_amount := CASE WHEN v_c.Days + v_before = 0 THEN 0
-                             ELSE dbo.Fun_Fee_RoundEven(v_c.Saved * p_days / (v_c.Days + v_before)) END;
+                             WHEN p_days = v_c.Days + v_before THEN v_c.Saved
+                             ELSE dbo.Fun_Fee_RoundEven(
+                                      p_days * dbo.Fun_Fee_RoundEven(v_c.Saved / (v_c.Days + v_before))) END;
         END IF;
         IF NOT v_reserve AND NOT p_taxtable AND v_amount > 0 THEN
             v_tax := dbo.Fun_Fee_PercentTax(p_company, p_person, v_c.FiatCode, p_employee, p_paydate, p_centtax,

@@ -49,11 +49,14 @@ BEGIN
           JOIN persons p ON p.PersonelCode = s.PersonelCode
           JOIN Tbl_Fee_DefineEmployeeType t ON t.Company = p_company AND t.EmployeeCode = s.EmployeeCode AND t.Tax = 1
          GROUP BY s.PersonelCode, s.FiatCode, s.EmployeeCode, s.ItemName),
-    -- The newest value of a personnel-form item of the person, any form.
+    -- The newest value of a personnel-form item of the person: the exemption and service-place states
+    -- (items 9 and 20) of the company's tax form (FeeTaxForm), the others of any form.
     form AS (
         SELECT DISTINCT ON (d.RefRecNo, d.RefBehoof) d.RefRecNo, d.RefBehoof, btrim(d.Data) AS Data
           FROM Main.Tbl_FormsObjectData d
-         WHERE d.Company = p_company AND d.RefBehoof IN (9, 20, 94, 95, 96)
+          LEFT JOIN Main.Tbl_SystemManager s ON s.Company = d.Company
+         WHERE d.Company = p_company
+           AND (d.RefBehoof IN (94, 95, 96) OR (d.RefBehoof IN (9, 20) AND d.RefForm = s.FeeTaxForm))
          ORDER BY d.RefRecNo, d.RefBehoof, d.ID DESC)
     SELECT g.PersonelCode, g.FiatCode, g.EmployeeCode,
            coalesce(jsonb_object_agg(g.ItemName, g.Amount) FILTER (WHERE g.ItemName NOT LIKE '#%'), '{}'::jsonb),

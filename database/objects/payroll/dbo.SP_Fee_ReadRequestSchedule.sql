@@ -3,11 +3,15 @@
 -- ([{DebitYear, DebitMonth, DebitPrice, Status}] for a loan, whose Second is 0; [{Year, Month,
 -- EmployeePrice, MasterPrice, Status}] for an enrolment, Amount the employee's share), checked as a
 -- schedule, one row a month, whole rials not below 0, status 0 to 2; then the months the work record took
--- (status 1) stay as stored, whatever the caller sent, and no other row keeps status 1. The caller sums the
--- rows and writes them (dbo.SP_Fee_WriteRequestSchedule).
-CREATE OR REPLACE FUNCTION dbo.SP_Fee_ReadRequestSchedule(p_loan boolean, p_company integer, p_person varchar,
-                                                          p_request integer, p_new boolean, p_schedule jsonb)
-RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+-- (status 1) stay as stored, whatever the caller sent, and no other row keeps status 1. Returns the rows'
+-- totals (the amounts, the enrolment's second shares, the months), which the caller holds against the
+-- request's; it writes them with dbo.SP_Fee_WriteRequestSchedule.
+DROP FUNCTION IF EXISTS dbo.SP_Fee_ReadRequestSchedule(boolean, integer, varchar, integer, boolean, jsonb);
+CREATE FUNCTION dbo.SP_Fee_ReadRequestSchedule(p_loan boolean, p_company integer, p_person varchar,
+                                               p_request integer, p_new boolean, p_schedule jsonb)
+RETURNS TABLE (Amount numeric, Second numeric, Months bigint)
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
 DECLARE
     v_bad text;
 BEGIN
@@ -50,6 +54,9 @@ BEGIN
           FROM pg_temp.Tmp_Fee_TakenMonths d;
         DROP TABLE pg_temp.Tmp_Fee_TakenMonths;
     END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_RequestSchedule');
+    RETURN QUERY SELECT coalesce(sum(s.Amount), 0), coalesce(sum(s.Second), 0), count(*)
+                   FROM pg_temp.Tmp_Fee_RequestSchedule s;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_ReadRequestSchedule(boolean, integer, varchar, integer, boolean, jsonb) FROM PUBLIC;
 

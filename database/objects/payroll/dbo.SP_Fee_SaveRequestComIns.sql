@@ -13,9 +13,7 @@ DECLARE
     v_old Tbl_Fee_RequestComIns%ROWTYPE;
     v_new Tbl_Fee_RequestComIns%ROWTYPE;
     v_taken boolean;
-    v_employee numeric;
-    v_master numeric;
-    v_months bigint;
+    v_sums record;
 BEGIN
     v_taken := dbo.Fun_Fee_OpenRequest(false, p_company, p_person, p_request, p_new);
     SELECT * INTO v_old FROM Tbl_Fee_RequestComIns
@@ -61,16 +59,12 @@ BEGIN
         RAISE EXCEPTION 'اقساط بیمه تکمیلی انتخابی پرداخت شده است.' USING ERRCODE = 'check_violation';
     END IF;
 
-    PERFORM dbo.SP_Fee_ReadRequestSchedule(false, p_company, p_person, p_request, p_new, p_schedule);
-    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_RequestSchedule');
-    SELECT coalesce(sum(Amount), 0), coalesce(sum(Second), 0), count(*) INTO v_employee, v_master, v_months
-      FROM pg_temp.Tmp_Fee_RequestSchedule;
-    IF v_employee <> v_new.EmployeePrice OR v_master <> v_new.MasterPrice OR v_months = 0 THEN
+    SELECT * INTO v_sums FROM dbo.SP_Fee_ReadRequestSchedule(false, p_company, p_person, p_request, p_new, p_schedule);
+    IF v_sums.Amount <> v_new.EmployeePrice OR v_sums.Second <> v_new.MasterPrice OR v_sums.Months = 0 THEN
         RAISE EXCEPTION 'جمع مبلغ با مبلغ کل مغایرت دارد.' USING ERRCODE = 'check_violation';
     END IF;
 
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestcomins', true);
-    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentcomins', true);
     IF p_new THEN
         v_new.RequestNO := dbo.Fun_Fee_NewRequestNumber(false, p_company, p_person, p_request);
         INSERT INTO Tbl_Fee_RequestComIns SELECT v_new.*;
@@ -81,9 +75,8 @@ BEGIN
                EmployeePrice = v_new.EmployeePrice, MasterPrice = v_new.MasterPrice
          WHERE r.Company = p_company AND r.PersonelCode = p_person AND r.RequestNO = p_request;
     END IF;
-    PERFORM dbo.SP_Fee_WriteRequestSchedule(false, p_company, p_person, v_new.RequestNO, p_new);
-    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentcomins', false);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestcomins', false);
+    PERFORM dbo.SP_Fee_WriteRequestSchedule(false, p_company, p_person, v_new.RequestNO, p_new);
     RETURN v_new.RequestNO;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb) FROM PUBLIC;

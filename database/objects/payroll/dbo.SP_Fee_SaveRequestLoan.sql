@@ -119,9 +119,8 @@ BEGIN
     END IF;
 
     -- The schedule: the caller's rows but the months the work record took, which stay as stored.
-    PERFORM dbo.SP_Fee_ReadRequestSchedule(true, p_company, p_person, p_request, p_new, p_schedule);
-    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_RequestSchedule');
-    SELECT coalesce(sum(Amount), 0) INTO v_sum FROM pg_temp.Tmp_Fee_RequestSchedule;
+    SELECT s.Amount INTO v_sum FROM dbo.SP_Fee_ReadRequestSchedule(true, p_company, p_person, p_request, p_new,
+                                                                   p_schedule) s;
     IF v_sum <> v_new.PayPrice THEN
         RAISE EXCEPTION '%', 'جمع ستون اقساط ' || to_char(abs(v_sum - v_new.PayPrice), 'FM999G999G999G999G999')
                              || CASE WHEN v_sum > v_new.PayPrice THEN ' ریال بیشتر از مبلغ بازپرداخت می باشد .'
@@ -130,7 +129,6 @@ BEGIN
     END IF;
 
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestloan', true);
-    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_debit', true);
     IF p_new THEN
         v_new.RequestNO := dbo.Fun_Fee_NewRequestNumber(true, p_company, p_person, p_request);
         INSERT INTO Tbl_Fee_RequestLoan SELECT v_new.*;
@@ -144,9 +142,8 @@ BEGIN
                NameArm = v_new.NameArm, Serial = v_new.Serial, Des = v_new.Des, RefDepository = v_new.RefDepository
          WHERE r.Company = p_company AND r.PersonelCode = p_person AND r.RequestNO = p_request;
     END IF;
-    PERFORM dbo.SP_Fee_WriteRequestSchedule(true, p_company, p_person, v_new.RequestNO, p_new);
-    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_debit', false);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestloan', false);
+    PERFORM dbo.SP_Fee_WriteRequestSchedule(true, p_company, p_person, v_new.RequestNO, p_new);
     RETURN v_new.RequestNO;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveRequestLoan(integer, varchar, integer, boolean, jsonb, jsonb) FROM PUBLIC;

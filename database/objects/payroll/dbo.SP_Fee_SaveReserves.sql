@@ -5,8 +5,8 @@
 -- person's decree, the item's formula by the program's evaluator, the work calendar, the tax), so an amount
 -- sent with a row is not read. The server holds the rest for every writer: the work's right
 -- (dbo.Fun_Fee_ReserveRight) for each row's mode, the session's company, a person of the company, no one
--- else building the month's payroll voucher of the run, the refusals of dbo.Fun_Fee_ReserveRefusal (a posted
--- row stays as it is), a tax percentage of 0..100. Each person is locked, so two sessions take turns. The
+-- else building the month's payroll voucher of the run, no posted leave row of the month for a leave run,
+-- the refusals of dbo.Fun_Fee_ReserveRefusal (a posted row stays as it is), a tax percentage of 0..100. Each person is locked, so two sessions take turns. The
 -- person's running totals move by the days the row changed (dbo.SP_Fee_MoveReserveTotals).
 --   p_rows  [{person, index, days}]
 -- Returns how many rows were stored.
@@ -39,6 +39,13 @@ BEGIN
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_paydate), false) THEN
         RAISE EXCEPTION 'تاریخ پرداخت معتبر نیست.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A leave run is refused once any leave row of the company's month, of any person, is posted.
+    IF p_kind = 'Vacation' AND EXISTS (SELECT 1 FROM Tbl_Fee_BuyVacation v
+                                        WHERE v.Company = p_company AND v.Year = p_year AND v.Month = p_month
+                                          AND v.AdvertNo > 0) THEN
+        RAISE EXCEPTION '%', 'سند حسابداری مرخصی ماه ' || v_monthname || ' صادر شده صادر شده است.'
+            USING ERRCODE = 'check_violation';
     END IF;
     -- The run as a whole waits while another session builds the voucher of one of its documents.
     IF EXISTS (SELECT 1 FROM (SELECT DISTINCT coalesce((r ->> 'index')::integer, 0) AS index

@@ -1,4 +1,5 @@
 #include "AdministratorSession.h"
+#include "ModalAction.h"
 #include "PayrollPostingRows.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Fee_Module.h"
@@ -6,16 +7,20 @@
 #include "XlsxCheck.h"
 #include "bank/Unit_Fee_BankFiles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "report/ReportEngine.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +91,44 @@ private Q_SLOTS:
                            "CodeBank, AccountNumber,"
                            " Active) SELECT 1, p, 1, (SELECT max(RecNo) FROM Tbl_Fee_DefineAccount), 1, a, 1"
                            " FROM (VALUES ('1', '1234567890123'), ('2', '98765')) v(p, a)")));
+    }
+
+    // The list names a format as its own texts do (11 «جاري رفاه», where the picker says «رفاه(جاري)»),
+    // and «لیست انواع حساب» exports each account's code, title and format.
+    void accountKindsExported()
+    {
+        TForm_Fee_DefineAccount form;
+        form.AclNewExecute();
+        form.MyEdit_NameAccount->setText(QStringLiteral("حقوق رفاه"));
+        form.ComboBox_Account->setCurrentIndex(11);
+        QVERIFY(form.AclOkExecute());
+        const auto drop = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineAccount WHERE NameAccount = 'حقوق رفاه'"));
+        });
+        QCOMPARE(form.ComboBox_Account->itemText(11), QStringLiteral("رفاه(جاري)"));
+        QCOMPARE(form.ADO_DefineAccount->value(QStringLiteral("Account")).toString(),
+                 QStringLiteral("جاري رفاه"));
+        const QString recNo = form.ADO_DefineAccount->value(QStringLiteral("RecNo")).toString();
+        const QString book = dir.filePath(QStringLiteral("accounts.xlsx"));
+        QString written;
+        QVERIFY(fInModal<TForm_Main_ExportTo>([&] { form.BitBtn_ExportTo->click(); },
+                                              [&](TForm_Main_ExportTo *exportTo) {
+                                                  exportTo->vShowExcel = false;
+                                                  exportTo->MyEdit_PathFileName->setText(book);
+                                                  written = exportTo->AclExportToExcelExecute();
+                                                  exportTo->reject();
+                                              }));
+        QCOMPARE(written, book);
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(book), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست انواع حساب"));
+        QStringList values;
+        const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            values << it.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const QString &text :
+             {QStringLiteral("کد حساب"), QStringLiteral("نام حساب"), QStringLiteral("نوع حساب"),
+              QStringLiteral("حقوق رفاه"), QStringLiteral("جاري رفاه"), recNo})
+            QVERIFY2(values.contains(text), qPrintable(text + u" not in " + values.join(u' ')));
     }
 
     // A path that names a folder writes nothing, keeps no payment and says which path and why.

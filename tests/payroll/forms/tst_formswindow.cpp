@@ -14,11 +14,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTabBar>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 // The packed text read back by an independent decoder: Python's base64 and zlib.
@@ -412,6 +414,45 @@ private Q_SLOTS:
         // Without the caller's list there is no other person to move to.
         const auto *moves = window.findChild<QToolBar *>(QStringLiteral("ToolBar_Persons"));
         QVERIFY(moves && !moves->isVisibleTo(&window));
+    }
+
+    // How the pages are offered, by the setting «نحوه نمايش فرآيندهاي وابسته»: every form with the pages'
+    // tabs at 1, else through the navigation list «سوابق» whose entries switch the pages; one form always
+    // by its tab.
+    void recordsNavigation_data()
+    {
+        QTest::addColumn<QVariant>("showType");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("tabs");
+        QTest::newRow("tabs at 1") << QVariant(1) << 0 << true;
+        QTest::newRow("a list at 2") << QVariant(2) << 0 << false;
+        QTest::newRow("a list without the setting") << QVariant() << 0 << false;
+        QTest::newRow("one form at 2") << QVariant(2) << 100500 << true;
+    }
+    void recordsNavigation()
+    {
+        QFETCH(QVariant, showType);
+        QFETCH(int, form);
+        QFETCH(bool, tabs);
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Main.Tbl_SystemManager (Company, FeeDocShowType) VALUES (1, ?::integer)"
+                " ON CONFLICT (Company) DO UPDATE SET FeeDocShowType = EXCLUDED.FeeDocShowType"),
+            {showType}));
+        TForm_Main_FormsCaller window(QStringLiteral("000001"), form);
+        QCOMPARE(window.PageControl->tabBar()->isVisibleTo(&window), tabs);
+        QCOMPARE(window.NavBar->isVisibleTo(&window), !tabs);
+        if (!tabs) {
+            QStringList entries;
+            for (int i = 0; i < window.NavBar->count(); ++i)
+                entries << window.NavBar->item(i)->text();
+            QCOMPARE(entries.join(u'|'), QStringLiteral("سوابق|بیمه|سوابق"));
+            window.NavBar->setCurrentRow(2);
+            QCOMPARE(window.PageControl->currentIndex(), 1);
+            window.PageControl->setCurrentIndex(0);
+            QCOMPARE(window.NavBar->currentRow(), 1);
+        }
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeDocShowType = NULL")));
     }
 
     // Previous and next walk the caller's list of persons; each page then shows that person's records, and

@@ -87,7 +87,7 @@ inline const char *Seed =
     "   CASE WHEN r = 205 THEN '1'');DROP TABLE x;--' ELSE '0' END, '9' || r, '1122'"
     "   FROM generate_series(201, 207) r;\n"
     "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)\n"
-    " SELECT 1, 1, r::text, 69, CASE WHEN r = 203 THEN '502' ELSE '501' END FROM generate_series(201, 207) "
+    " SELECT 1, 1, r::text, 69, CASE WHEN r = 203 THEN '2' ELSE '1' END FROM generate_series(201, 207) "
     "r;\n"
     "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiatCode, EmployeeCode,"
     "   CodeInsurance, SumAdd, SumUnder, SumIncome, Pay)\n"

@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "InsuranceFixture.h"
+#include "ModalAction.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -8,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "insurance/Unit_Fee_DefineArmInsurance.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
 #include "insurance/Unit_Fee_InsuranceReports.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -106,6 +109,56 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(Code || ':' || NoDisket, ',' ORDER BY Code) FROM "
                                   "Tbl_Fee_InsuranceTableDetail WHERE CodeInsurance = 3 AND Year = 1403")),
             QStringLiteral("1:0,2:1"));
+    }
+
+    // The insurer kinds are the codes of the coding «جدول نوع بيمه اي» names, under its title; the kinds
+    // stored before it keep their codes, 1 to 4 under their old names where the coding lacks them, and
+    // one picked from «لیست » + the title is stored by its code.
+    void insurerKinds()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem) VALUES (9003, 'نوع بیمه گر', 3)"
+            " ON CONFLICT (ID) DO NOTHING;"
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (510, 1, 9003, 0,"
+            " 'تامین اجتماعی کشور'), (511, 1, 9003, 7, 'بیمه نفت'), (512, 2, 9003, 8, 'دیگری');"
+            "UPDATE Main.Tbl_SystemManager SET FeeInsuranceTypes = 9003 WHERE Company = 1")));
+        TForm_Fee_DefineInsurance form;
+        QCOMPARE(form.Label_IndexKind->text(), QStringLiteral("نوع بیمه گر :"));
+        QStringList offered;
+        for (int i = 0; i < form.DBLookupComboBox_IndexKind->count(); ++i)
+            offered << form.DBLookupComboBox_IndexKind->itemData(i).toString() + u'=' +
+                           form.DBLookupComboBox_IndexKind->itemText(i);
+        QCOMPARE(offered.join(u'|'),
+                 QStringLiteral("0=تامین اجتماعی کشور|1=بيمه سازمان بازنشستگي|2=بيمه جهاد كشاورزي|3=بيمه "
+                                "مس|4=بيمه فولاد|7=بیمه نفت"));
+        QStringList listed;
+        for (int row = 0; row < form.ADO_List->recordCount(); ++row) {
+            form.ADO_List->setRecNo(row + 1);
+            listed << form.ADO_List->value(QStringLiteral("CodeInsurance")).toString() + u'=' +
+                          form.ADO_List->value(QStringLiteral("NameKind")).toString();
+        }
+        listed.sort();
+        QCOMPARE(listed.join(u'|'),
+                 QStringLiteral("1=تامین اجتماعی کشور|2=بيمه سازمان بازنشستگي|3=تامین اجتماعی کشور"));
+        form.AclNew->trigger();
+        form.MyEdit_NameInsurance->setText(QStringLiteral("نفت"));
+        QVERIFY(fInModal<TForm_MultiList>(
+            [&] { form.AclSelectInsuranceType->trigger(); },
+            [&](TForm_MultiList *list) {
+                QCOMPARE(list->StaticText_Title->text(), QStringLiteral("لیست نوع بیمه گر"));
+                QVERIFY(list->ADO_MultiList->locate({QStringLiteral("Code")}, {7}));
+                list->AclOk->trigger();
+            }));
+        QCOMPARE(form.DBLookupComboBox_IndexKind->currentText(), QStringLiteral("بیمه نفت"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexKind FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND "
+                                       "NameInsurance = 'نفت'")),
+                 QStringLiteral("7"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineInsurance WHERE NameInsurance = 'نفت';"
+                                    "DELETE FROM Main.Tbl_Codings WHERE ID BETWEEN 510 AND 512;"
+                                    "UPDATE Main.Tbl_SystemManager SET FeeInsuranceTypes = NULL")));
     }
 
     // The rate kinds are the codes of the coding the settings name; without it the list says where.

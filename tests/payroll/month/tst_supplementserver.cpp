@@ -28,9 +28,10 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Officer = 3;  // the supplementary payslips' rights
-constexpr int Clerk = 4;    // the window without calculation or removal
-constexpr int Stranger = 7; // the officer's rights in company 2
+constexpr int Officer = 3;      // the supplementary payslips' rights
+constexpr int Clerk = 4;        // the window without calculation or removal
+constexpr int Stranger = 7;     // the officer's rights in company 2
+constexpr int Supplementer = 8; // the supplement window's rights alone, without the payslip's 699
 
 // Person 104's regular payslips of Khordad to Mordad 1403 (months 3-5) calculated with decree 1 (base pay
 // P5 1,000,000, tax P119 50,000), and decree 2 executed from Khordad (month 3).
@@ -161,6 +162,7 @@ private Q_SLOTS:
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, {699, 705, 706, 707});
         pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {705});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {705, 706, 707}, 2);
+        pAddUser(Supplementer, QStringLiteral("متمم"), Password, {705, 706, 707});
         ScriptedResponder::start();
     }
 
@@ -331,7 +333,8 @@ private Q_SLOTS:
         // Called inside the caller's open transaction, the refused step takes back its own work only.
         QSqlDatabase db = QSqlDatabase::database(Connection::Main);
         QVERIFY(db.transaction());
-        QVERIFY(fExecText(db, QStringLiteral("CREATE TEMP TABLE callers_work AS SELECT 'kept' AS note")).ok());
+        QVERIFY(
+            fExecText(db, QStringLiteral("CREATE TEMP TABLE callers_work AS SELECT 'kept' AS note")).ok());
         QVERIFY(!FeeSupplement::fCalculate(db, 1, 1403, 7, QStringLiteral("104"), 2, &error));
         const PgResult kept = fExecText(db, QStringLiteral("SELECT note FROM callers_work"));
         QVERIFY2(kept.ok() && kept.rows() == 1, qPrintable(kept.error()));
@@ -617,8 +620,8 @@ private Q_SLOTS:
 
     // A supplement holds only what the server reckons from the stored inputs, whoever writes: the store of
     // new payslips takes no figures from a user, the supplement's rows take no direct write, and the
-    // calculation keeps to its right and the session's company; then the server's own calculation stores
-    // decree 2's 6,000,000 a month.
+    // calculation keeps to its right and the session's company; then the server's own calculation, by a
+    // user with the supplement's rights and without the payslip's, stores decree 2's 6,000,000 a month.
     void noSupplementButTheServers_data()
     {
         QTest::addColumn<int>("user");
@@ -666,7 +669,7 @@ private Q_SLOTS:
         QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
         pRestoreInstallation();
         QCOMPARE(supplements(), made);
-        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(fConnectAs(1, Supplementer, Password), QString());
         QVERIFY2(FeeSupplement::fCalculate(QSqlDatabase::database(Connection::Main), 1, 1403, 6,
                                            QStringLiteral("104"), 2, &error),
                  qPrintable(error));

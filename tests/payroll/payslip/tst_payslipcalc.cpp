@@ -7,8 +7,6 @@
 #include "data/Unit_Transactions.h"
 #include "payslip/Unit_Fee_PayslipRun.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -38,8 +36,6 @@ const QString PayslipTables = QStringLiteral(
 class tst_PayslipCalc : public QObject
 {
     Q_OBJECT
-
-    static inline QString lastRates;
 
     static QString as(int user, const QString &sql, const QVariantList &values = {}, int company = 1)
     {
@@ -564,75 +560,102 @@ private Q_SLOTS:
                            "DELETE FROM Tbl_Fee_DetailDepository; DELETE FROM Tbl_Fee_DefineDepository")));
     }
 
-    // The rates on the server: the year's table of the fixture's kind, by the person's insured state on the
-    // personnel form (code 4), by the decree's for P101 (code 5) and where the form has none; a year whose
-    // table lacks the state refuses the payslip. P115 = P118 x @OIB: 7,500,000 insurable at 2 percent;
-    // P101 = P5 x @BID, 30,000,000 at 30 percent for 15 days of 30.
+    // The rates on the server, through the payslip as the officer: the year's table of the fixture's kind by
+    // the person's insured state. A decree keeps the state's code, the company's insurance form (100500
+    // here) its coding row; another coding's rows (education, 9102) carry the same numbers, and the
+    // rates of 1402 and of state 3 (education row 7's code) are traps. P115 = P118 x @OIB of the state
+    // of the form, else the decree's: 7,500,000 insurable; P101 = P5 x @BID of the decree's state:
+    // 30,000,000 for 15 days of 30. State 1: 2 %, 30 %; state 7: 3 %, 20 %; state 560: 1 %, 10 %.
+    void insuranceRatesRead_data()
+    {
+        QTest::addColumn<QString>("decree");   // the decree's stored value
+        QTest::addColumn<QString>("form");     // "form:coding row" of the person's record, or empty
+        QTest::addColumn<QString>("expected"); // "P115/P101", or the refusal
+        QTest::newRow("code 1") << "1"
+                                << ""
+                                << "150000/4500000";
+        QTest::newRow("code 7, another coding's row 7") << "7"
+                                                        << ""
+                                                        << "225000/3000000";
+        QTest::newRow("code 560, the coding's row of code 1") << "560"
+                                                              << ""
+                                                              << "75000/1500000";
+        QTest::newRow("the form's state 7 over the decree's 1") << "1"
+                                                                << "100500:561"
+                                                                << "225000/4500000";
+        QTest::newRow("the form's state 560 over the decree's 7") << "7"
+                                                                  << "100500:562"
+                                                                  << "75000/3000000";
+        QTest::newRow("a record of another form") << "7"
+                                                  << "100038:560"
+                                                  << "225000/3000000";
+        QTest::newRow("the form naming another coding's row") << "560"
+                                                              << "100500:7"
+                                                              << "75000/1500000";
+        QTest::newRow("a code the table of the year lacks")
+            << "8"
+            << ""
+            << "جدول بیمه سال 1403 نرخ وضعیت بیمه ای پرسنل را ندارد";
+    }
     void insuranceRatesRead()
     {
+        QFETCH(QString, decree);
+        QFETCH(QString, form);
+        QFETCH(QString, expected);
+        const QString clear =
+            QStringLiteral("DELETE FROM Main.Tbl_Codings WHERE ID IN (1, 7, 560, 561, 562, 563);"
+                           "DELETE FROM Main.Tbl_FormsObjectData WHERE RecGroup = 900; DELETE FROM "
+                           "Tbl_Fee_InsuranceTableDetail;"
+                           "UPDATE Main.Tbl_SystemManager SET FeeInsuranceForm = NULL");
+        QVERIFY(fRun(clear));
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (560, 1, 9101, 4, "
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (560, 1, 9101, 1, "
             "'عادی'),"
-            " (561, 1, 9101, 5, 'جانباز');"
-            "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceCode) VALUES (1, 9101)"
-            " ON CONFLICT (Company) DO UPDATE SET FeeInsuranceCode = 9101;"
+            " (561, 1, 9101, 7, 'جانباز'), (562, 1, 9101, 560, 'معاف'), (563, 1, 9101, 8, 'بی جدول'),"
+            " (1, 1, 9102, 1, 'دیپلم'), (7, 1, 9102, 3, 'لیسانس');"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceCode, FeeInsuranceForm) VALUES (1, "
+            "9101,"
+            " 100500) ON CONFLICT (Company) DO UPDATE SET FeeInsuranceCode = 9101, FeeInsuranceForm = 100500;"
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
             "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 95, 'وضعیت بیمه', 2, 0, "
             "7, 0,"
-            " 9101);"
-            "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
-            " VALUES (1, 1, '101', 95, '561');"
-            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
-            " VALUES (1, 100038, 69, '101', 900, '560');"
-            "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, Code, OfficerCent,"
-            " OfficerIdle, OfficerFine, OfficerTreatment, BossCent, BossIdle, BossFine, BossTreatment)"
-            " VALUES (1, 1, 1403, 4, 7, 2, 1.5, 0.5, 20, 3, 4, NULL), (1, 1, 1403, 5, 8, NULL, NULL, NULL, "
-            "30,"
-            " NULL, NULL, NULL);"
+            " 9101) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year) VALUES (1, 1, 1402)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, Code, OfficerIdle, "
+            "BossCent)"
+            " VALUES (1, 1, 1403, 1, 2, 30), (1, 1, 1403, 7, 3, 20), (1, 1, 1403, 560, 1, 10),"
+            " (1, 1, 1403, 3, 4, 40), (1, 1, 1402, 1, 9, 50), (1, 1, 1402, 7, 9, 50), (1, 1, 1402, 560, 9, "
+            "50),"
+            " (1, 1, 1402, 8, 9, 50);"
             "UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P118\\n*\\n@OIB' WHERE Company = 1 AND "
             "BehoofCode = 115;"
             "UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P5\\n*\\n@BID' WHERE Company = 1 AND BehoofCode "
             "= 101")));
-        const auto read = [] {
-            QCOMPARE(fConnectAs(1, Officer, Password), QString());
-            const QString json =
-                fValue(QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1)::text"));
-            QString error;
-            const auto in =
-                FeePayslip::Inputs::fromJson(QJsonDocument::fromJson(json.toUtf8()).object(), &error);
-            QVERIFY2(in, qPrintable(error));
-            const auto show = [](const std::optional<FeePayslip::Rates> &rates) {
-                if (!rates) return QStringLiteral("none");
-                QStringList cells;
-                for (const char *name : {"OID", "OIB", "OIF", "OIT", "BID", "BIB", "BIF", "BIT"})
-                    cells << rates->value(QLatin1String(name), Exact(Money())).toText(1);
-                return cells.join(u' ');
-            };
-            lastRates = show(in->rates) + u" / " + show(in->decreeRates);
-        };
-        read();
-        QCOMPARE(lastRates,
-                 QStringLiteral("7.0 2.0 1.5 0.5 20.0 3.0 4.0 0.0 / 8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0"));
-        QCOMPARE(calculate(), QString());
-        pRestoreInstallation();
-        QVERIFY2(payslip().contains(u"P101=4500000,") && payslip().contains(u"P115=150000,"),
-                 qPrintable(payslip()));
-        // Without the form's record the decree's state serves both.
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData WHERE RecGroup = 900")));
-        read();
-        QCOMPARE(lastRates,
-                 QStringLiteral("8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0 / 8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0"));
-        // A table of the year without the person's state: refused, the old payslip kept.
-        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, "
+                                    "BehoofCode, FiatValue) VALUES (1, 1, '101', 95, ?)"),
+                     {decree}));
+        if (!form.isEmpty())
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, "
+                                        "RefRecNo, RecGroup, Data) VALUES (1, ?, 69, '101', 900, ?)"),
+                         {form.section(u':', 0, 0).toInt(), form.section(u':', 1)}));
         const QString kept = payslip();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceTableDetail WHERE Code = 5")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
-        QVERIFY2(calculate().contains(u"جدول بیمه سال 1403 نرخ وضعیت بیمه ای پرسنل را ندارد"),
-                 qPrintable(calculate()));
+        const QString outcome = calculate();
         pRestoreInstallation();
-        QCOMPARE(payslip(), kept);
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_Codings WHERE ID IN (560, 561);"
-                                    "DELETE FROM Tbl_Fee_InsuranceTableDetail")));
+        const QString figures = fValue(QStringLiteral(
+            "SELECT string_agg(trim_scale(Amount)::text, '/' ORDER BY ItemName DESC) FROM "
+            "Tbl_Fee_MonthFeeItems"
+            " WHERE Company = 1 AND PersonelCode = '101' AND Year = 1403 AND Month = 7 AND OrderCode = 0"
+            " AND ItemName IN ('P115', 'P101')"));
+        if (expected.contains(u'/')) {
+            QCOMPARE(outcome, QString());
+            QCOMPARE(figures, expected);
+        } else {
+            QVERIFY2(outcome.contains(expected), qPrintable(outcome));
+            QCOMPARE(payslip(), kept);
+        }
+        QVERIFY(fRun(clear));
     }
 
     // A month whose insurance list went out keeps its payslips: a filed list that names the person, or a

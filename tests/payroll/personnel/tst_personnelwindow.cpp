@@ -4,6 +4,8 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -21,11 +23,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QTest>
+#include <QToolBar>
 #include <sodium.h>
 
 namespace {
@@ -401,10 +404,44 @@ private Q_SLOTS:
                  QStringLiteral("31/33"));
     }
 
+    // The list shows each person's service-year and bonus balances in days, as the runs keep them.
+    void balanceColumns()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+            " IndexDutyState, YearsTotal, TideTotal) VALUES (1, '000007', 501, 1, 1, 0, 125, 47)")));
+        TForm_Fee_DefinePersonel form;
+        QStringList shown;
+        for (int i = 0; i < form.MyDBGrid_DefinePersonel->Columns().Count(); ++i) {
+            const auto *c = form.MyDBGrid_DefinePersonel->Columns().Items(i);
+            if (c->Title().Caption().startsWith(QStringLiteral("مانده")))
+                shown << c->Title().Caption() + u'=' +
+                             form.ADO_DefinePersonel->value(c->FieldName()).toString();
+        }
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("مانده سنوات(روز)=125"), QStringLiteral("مانده عيدي(روز)=47")}));
+    }
+
     // A button for each form of the person's records, by title; a standalone form and another company's
-    // have none.
+    // have none. «سوابق پرسنلي» opens them all by the setting FeeDocShowType above 0; else it drops down
+    // the same forms.
+    void oneButtonPerForm_data()
+    {
+        QTest::addColumn<QVariant>("showType");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("all forms at once") << QVariant(1) << false;
+        QTest::newRow("one by one") << QVariant(0) << true;
+        QTest::newRow("one by one without the setting") << QVariant() << true;
+    }
     void oneButtonPerForm()
     {
+        QFETCH(QVariant, showType);
+        QFETCH(bool, menu);
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Main.Tbl_SystemManager (Company, FeeDocShowType) VALUES (1, ?::integer)"
+                " ON CONFLICT (Company) DO UPDATE SET FeeDocShowType = EXCLUDED.FeeDocShowType"),
+            {showType}));
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "DELETE FROM Main.Tbl_CodingTypes WHERE ID BETWEEN 100700 AND 100703;"
             "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone) VALUES"
@@ -419,6 +456,9 @@ private Q_SLOTS:
         for (const QAction *action : form.ToolBar_Forms->actions())
             buttons << action->text() + u'=' + action->data().toString();
         QCOMPARE(buttons, (QStringList{QStringLiteral("بیمه=100701"), QStringLiteral("سوابق=100700")}));
+        QCOMPARE(form.AclFormsCaller->menu() != nullptr, menu);
+        if (menu) QCOMPARE(form.AclFormsCaller->menu()->actions(), form.ToolBar_Forms->actions());
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeDocShowType = NULL")));
     }
 
     void placesBranchesAndPrints()

@@ -169,6 +169,13 @@ private Q_SLOTS:
             QStringLiteral(
                 "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
                 "VALUES (1, '103', 1403, 7, 1, 1);");
+        const QString threeDays =
+            QStringLiteral("INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, "
+                           "BuyVacation, Price, "
+                           "Pay, EmployeeCode) VALUES (1, '101', 1403, 6, 0, 3, 1000000, 1000000, 1); UPDATE "
+                           "Tbl_Fee_DefinePersonel SET DVacationSave = 3, HVacationSave = 0, MVacationSave = "
+                           "0 WHERE Company = 1 "
+                           "AND PersonelCode = '101'");
         // clang-format off
         struct Case { const char *name; int user; const char *kind, *person; int index; const char *days, *cent; QString setup; const char *expected; };
         const Case cases[] = {
@@ -199,6 +206,9 @@ private Q_SLOTS:
             {"leave reserve of 10 days",     Officer, "Vacation", "101", 0, "10", "0", {}, "10000000/0/10000000/0/0"},
             {"negative leave",               Officer, "Vacation", "101", 0, "-3", "0", {}, "-3000000/0/-3000000/0/0"},
             {"leave bought back, 3 of 10 days at 10 %", Payer, "Vacation", "101", 3, "3", "10", QStringLiteral("INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation, Price, Pay, EmployeeCode) VALUES (1, '101', 1403, 6, 0, 10, 4000000, 4000000, 1); UPDATE Tbl_Fee_DefinePersonel SET DVacationSave = 10, HVacationSave = 0, MVacationSave = 0 WHERE Company = 1 AND PersonelCode = '101'"), "1200000/120000/1080000/0/0"},
+            // A reserve of 1,000,000 for 3 days: one day's is 333,333, so 2 days pay 666,666 (not 666,667).
+            {"leave bought back, 2 of 3 days at 10 %", Payer, "Vacation", "101", 3, "2", "10", threeDays, "666666/66667/599999/0/0"},
+            {"leave bought back, all 3 days at 10 %", Payer, "Vacation", "101", 3, "3", "10", threeDays, "1000000/100000/900000/0/0"},
             {"leave reserve under a time sheet", Officer, "Vacation", "101", 0, "5", "0", timeSheet(4), "تایم شیت محاسبه شده است."},
             {"leave at work without the work record", Officer, "Vacation", "104", 0, "5", "0", {}, "کارکرد وارد نشده است."},
             {"leave formula over a work-record item", Officer, "Vacation", "101", 0, "5", "0", QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulMerge = '@P200' WHERE Company = 1 AND BehoofCode = 134"), "عامل ساعت حضور (P200) از نوع مجاز نیست و فرمول مرخصی اشتباه است "},
@@ -532,6 +542,42 @@ private Q_SLOTS:
         const int company = user == Stranger ? 2 : 1;
         const QString got = as(user, sql, {}, company);
         QVERIFY2(got.contains(refusal), qPrintable(got));
+    }
+
+    // A leave run of the month is refused once any person's leave row of the company's month is posted,
+    // a reserve as a buy-back; a posted row of another month, or a posted bonus, does not refuse it.
+    void leaveRunAfterAPostedRow_data()
+    {
+        QTest::addColumn<QString>("posted");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing posted") << "" << 0 << false;
+        QTest::newRow("another person's buy-back posted, a reserve")
+            << "UPDATE Tbl_Fee_BuyVacation SET AdvertNo = 5" << 0 << true;
+        QTest::newRow("another person's buy-back posted, a buy-back")
+            << "UPDATE Tbl_Fee_BuyVacation SET AdvertNo = 5" << 3 << true;
+        QTest::newRow("posted in another month")
+            << "UPDATE Tbl_Fee_BuyVacation SET AdvertNo = 5, Month = 6" << 0 << false;
+        QTest::newRow("a bonus of the month posted")
+            << "UPDATE Tbl_Fee_BuyTide SET AdvertNo = 5" << 0 << false;
+    }
+    void leaveRunAfterAPostedRow()
+    {
+        QFETCH(QString, posted);
+        QFETCH(int, index);
+        QFETCH(bool, refused);
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
+        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 3, "2")})), QString());
+        QCOMPARE(save(Officer, fRun(Kind::Tide, {fRow(QStringLiteral("102"), 0, "30")})), QString());
+        pRestoreInstallation();
+        if (!posted.isEmpty()) QVERIFY(UserRoles::fRun(posted));
+        const QString got = save(Officer, fRun(Kind::Vacation, {fRow(QStringLiteral("101"), index, "1")}));
+        if (refused)
+            QCOMPARE(got, QStringLiteral("سند حسابداری مرخصی ماه مهر صادر شده صادر شده است."));
+        else
+            QCOMPARE(got, QString());
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyVacation; DELETE FROM Tbl_Fee_BuyTide")));
     }
 
     // The voucher lock, two sessions at once: while another live session holds the month's bonus document

@@ -58,12 +58,14 @@ const char *Lines =
     " DateNews, PayType, SerialMoney, DateMoney, IndexBank, ArmName, Account, PayPrice)"
     " VALUES (1, 1403, 1, 1, 12, 34, '1403/02/05', 1, '998877', '1403/02/06', 5, 'شعبه گیشا',"
     " '55-66', 9080000);"
-    // The status of 301 only: code 1 of the exemption states.
+    // The status of 301 only, on the tax form (100045): code 1 of the exemption states; 302's code 2 is
+    // on another form, which the files do not read.
     "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem) VALUES (9101, 'وضعیت', 3)"
     " ON CONFLICT (ID) DO NOTHING;"
-    "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (710, 1, 9101, 1, 'عادی');"
+    "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (710, 1, 9101, 1, 'عادی'),"
+    " (711, 1, 9101, 2, 'معاف');"
     "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
-    " VALUES (1, 100045, 9, '301', 9401, '710');";
+    " VALUES (1, 100045, 9, '301', 9401, '710'), (1, 100028, 9, '302', 9402, '711');";
 
 // What the prints read: two brackets of table 1, a percentage of type 1 for tax group 1 (code 1), the
 // twelve-month choice of the table kind (base pay, then the tax).
@@ -171,6 +173,9 @@ private Q_SLOTS:
         // 301's certificate is its national code: "0"; status 1; the others have none.
         QCOMPARE(wp.value(0).section(u',', 0, 7), QStringLiteral("1,0030112345,پژمان,گلچین,,13700506,0,"));
         QCOMPARE(wp.value(0).section(u',', 12, 12), QStringLiteral("1"));
+        const QStringList of302 = wp.filter(QStringLiteral(",کیان,"));
+        QCOMPARE(of302.size(), 1);
+        QCOMPARE(of302.value(0).section(u',', 12, 12), QString());
         QVERIFY(wp.value(0).endsWith(u','));
         const QStringList wh = fIconv(folder.filePath(QStringLiteral("WH140301.TXT")))
                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -340,9 +345,13 @@ private Q_SLOTS:
                    "فروردین ماه",
                    // the paid amount in words
                    fNumToWords(QStringLiteral("9080000"), QStringLiteral("Rial")).section(u' ', 0, 1)};
-        QTest::newRow("626 percentage list")
-            << QStringLiteral("626")
-            << QStringList{"گزارش خلاصه لیست مالیات تکلیفی", "پژمان", "گلچین", "30,100,001"};
+        QTest::newRow("626 percentage list") << QStringLiteral("626")
+                                             << QStringList{"گزارش خلاصه لیست مالیات تکلیفی",
+                                                            "ریز گزارش مالیات تکلیفی ساعتی",
+                                                            "فروردین ماه سال 1403",
+                                                            "پژمان",
+                                                            "گلچین",
+                                                            "30,100,001"};
         QTest::newRow("610 twelve months")
             << QStringLiteral("610") << QStringList{"ماهه حقوق و دستمزد", "فروردین",     "اردیبهشت",
                                                     "حقوق پایه",          "151,500,005", "121,300,008"};

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -78,11 +79,47 @@ private Q_SLOTS:
     void init() { ScriptedResponder::clear(); }
     void cleanupTestCase() { session.pClose(); }
 
+    // «ليست افراد قابل انتخاب» by «نمایش افراد»: the active at first, the inactive, or all, each with the
+    // name of his detail account; the person chosen stays chosen where still listed, and the tree follows
+    // the person chosen while browsing.
+    void personList()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 1 WHERE PersonelCode = '2'")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral(
+                "UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 0 WHERE PersonelCode = '2'"));
+        });
+        TForm_Fee_ProjectPersons form;
+        const auto listed = [&] {
+            QStringList rows;
+            for (int row = 1; row <= form.ADO_PersonList->recordCount(); ++row) {
+                form.ADO_PersonList->setRecNo(row);
+                rows << form.ADO_PersonList->value(QStringLiteral("PersonelCode")).toString();
+            }
+            return rows.join(u',');
+        };
+        QCOMPARE(form.ComboBox_ShowPersons->currentText(), QStringLiteral("فعال"));
+        QCOMPARE(listed(), QStringLiteral("1"));
+        QVERIFY(!form.ADO_PersonList->value(QStringLiteral("PersonelName")).toString().isEmpty());
+        form.ComboBox_ShowPersons->setCurrentIndex(2);
+        form.pReadPersonList();
+        QCOMPARE(listed(), QStringLiteral("1,2"));
+        form.findChild<QPushButton *>(QStringLiteral("BitBtn_FirstPerson"))->click();
+        QCOMPARE(form.fPerson().toString(), QStringLiteral("1"));
+        form.findChild<QPushButton *>(QStringLiteral("BitBtn_NextPerson"))->click();
+        QCOMPARE(form.fPerson().toString(), QStringLiteral("2"));
+        form.ComboBox_ShowPersons->setCurrentIndex(1);
+        form.pReadPersonList();
+        QCOMPARE(form.fPerson().toString(), QStringLiteral("2"));
+        QCOMPARE(listed(), QStringLiteral("2"));
+    }
+
     void tree()
     {
         TForm_Fee_ProjectPersons form;
         QCOMPARE(form.fMonth(), 1);
-        form.ComboBox_Person->setCurrentIndex(form.ComboBox_Person->findData(QStringLiteral("1")));
+        QVERIFY(form.ADO_PersonList->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
         QCOMPARE(tree(form.Tree_Projects), (QStringList{"101", "-A", "-B", "-C"}));
 
         form.AclAddDefaultsExecute();
@@ -161,7 +198,7 @@ private Q_SLOTS:
     void states()
     {
         TForm_Fee_ProjectPersons form;
-        form.ComboBox_Person->setCurrentIndex(form.ComboBox_Person->findData(QStringLiteral("1")));
+        QVERIFY(form.ADO_PersonList->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
         const auto button = [&form](const char *name) {
             return form.findChild<QPushButton *>(QLatin1String(name))->isEnabled();
         };
@@ -191,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(!form.ComboBox_Month->isEnabled() && !button("BitBtn_DelNode") && !button("BitBtn_Edit"));
         QVERIFY(button("BitBtn_AddNode") && button("BitBtn_Ok"));
         // The person changes, the tree keeps its node; removing does nothing while editing.
-        form.ComboBox_Person->setCurrentIndex(form.ComboBox_Person->findData(QStringLiteral("2")));
+        QVERIFY(form.ADO_PersonList->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("2")}));
         QCOMPARE(form.Tree_Projects->currentItem(), node(form.Tree_Projects, QStringLiteral("A")));
         form.AclDelNodeExecute();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_ProjectPersons")), before);

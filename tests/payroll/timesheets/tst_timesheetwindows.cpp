@@ -86,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(persons.AclEditExecute());
         for (int row = 0; row < 3; ++row) {
             persons.ADO_Links->setRecNo(row + 1);
-            persons.ComboBox_Person->setCurrentIndex(persons.ComboBox_Person->findData(QStringLiteral("1")));
+            QVERIFY(persons.ADO_PersonList->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
             persons.AclAddItemExecute();
             QCOMPARE(persons.ADO_Persons->recordCount(), 1);
         }
