@@ -160,15 +160,17 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclView, AclDelete, AclOkFiat, AclGroupIssue, AclGroupFormula,
-                         AclGroupDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
-    toolBar->addWidget(new QLabel(QStringLiteral("نمايش پرسنل :"), this));
-    toolBar->addWidget(ComboBox_Filter);
-    toolBar->addWidget(new QLabel(QStringLiteral("نمايش احکام :"), this));
-    toolBar->addWidget(ComboBox_Fiat);
-    cbViewAppliedAction = toolBar->addWidget(cbViewApplied);
-    toolBar->addAction(AclExit);
+                         AclGroupDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+    // The filters on a bar of their own, under the commands.
+    auto *filters = new QToolBar(this);
+    filters->addWidget(new QLabel(QStringLiteral("نمايش پرسنل :"), this));
+    filters->addWidget(ComboBox_Filter);
+    filters->addWidget(new QLabel(QStringLiteral("نمايش احکام :"), this));
+    filters->addWidget(ComboBox_Fiat);
+    cbViewAppliedAction = filters->addWidget(cbViewApplied);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(filters);
     layout->addWidget(MyDBGrid_PersonelList, 1);
     auto *lists = new QHBoxLayout;
     lists->addWidget(MyDBGrid_List, 2);
