@@ -1,5 +1,6 @@
 #include "forecasts/Unit_Bud_Forecast.h"
 
+#include "Unit_Bud_Main.h"
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -32,6 +33,14 @@
 #include <QToolButton>
 
 namespace {
+// The resources' and uses' picker titles, as assets and liabilities on the assets basis.
+QString fFundsPickerTitle(bool resource)
+{
+    if (Budget().BudgetBase)
+        return resource ? QStringLiteral("لیست دارایی ها") : QStringLiteral("لیست بدهی ها وحقوق مالکانه");
+    return resource ? QStringLiteral("لیست منابع") : QStringLiteral("لیست مصارف");
+}
+
 // A header choice shown as a field: a framed read-only box that says when nothing is chosen yet, and a
 // click in it or on its button opens the picker.
 class PickBoxClick : public QObject
@@ -590,10 +599,9 @@ void TForm_Bud_Forecast::AclNewExecute()
     QVariantList values;
     if (Kind == BudForecast::Resource || Kind == BudForecast::Use) {
         const bool resource = Kind == BudForecast::Resource;
-        pAddChosen(fCosPick(this, fBudFundsTable(Kind),
-                            resource ? QStringLiteral("لیست منابع") : QStringLiteral("لیست مصارف"),
-                            QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Name"),
-                            QStringLiteral("عنوان"), {}, {}, true),
+        pAddChosen(fCosPick(this, fBudFundsTable(Kind), fFundsPickerTitle(resource), QStringLiteral("Code"),
+                            QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"), {}, {},
+                            true),
                    0);
         return;
     }

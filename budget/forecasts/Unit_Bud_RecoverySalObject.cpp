@@ -133,6 +133,11 @@ bool TForm_Bud_RecoverySalObject::SetupForm(int period, int recNo, int calendarD
     vKind = kind;
     const bool interest = kind == BudInstalmentKind::Resource;
     MyDBGrid_Days->Columns()[5]->SetVisible(interest);
+    // A resource's instalments repay its principal, a use's are its instalment amounts.
+    MyDBGrid_Days->Columns()[4]->Title().SetCaption(interest ? QStringLiteral("اصل اقساط")
+                                                    : kind == BudInstalmentKind::Use
+                                                        ? QStringLiteral("مبلغ اقساط")
+                                                        : QStringLiteral("مبلغ"));
     MyEdit_Value2->setVisible(interest);
     for (QWidget *widget : {static_cast<QWidget *>(Button_Moein1), static_cast<QWidget *>(Button_Moein2)}) {
         widget->setVisible(interest);

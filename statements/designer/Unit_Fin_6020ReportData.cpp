@@ -86,13 +86,15 @@ QString fFin6020ListSql(const Fin6020List &list, QVariantList &values)
             : QString();
     values = {list.codeTotal, list.codeTotal, list.codeMoein, list.codeMoein};
     if (list.picking) values << list.element;
-    // The books' balance and the statements' balance are one figure: no reclassification is kept, so its
-    // pair stays empty.
+    // The books' balance and the statements' balance each netted over the rows of the level; the
+    // classification adjustments between them as booked, debits and credits.
     return QStringLiteral(
-               "SELECT %1, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtor, CASE WHEN Net < 0 THEN "
-               "-Net END AS DebrisCreditor, NULL::numeric AS DebrisDebtor2, NULL::numeric AS "
+               "SELECT %1, CASE WHEN Books >= 0 THEN Books END AS DebrisDebtor, CASE WHEN Books < 0 THEN "
+               "-Books END AS DebrisCreditor, NULLIF(AD, 0) AS DebrisDebtor2, NULLIF(AC, 0) AS "
                "DebrisCreditor2, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtorFinal, CASE WHEN Net < "
                "0 THEN -Net END AS DebrisCreditorFinal FROM (SELECT %4, "
+               "sum(COALESCE(t.DebrisDebtor, 0) - COALESCE(t.DebrisCreditor, 0)) AS Books, "
+               "sum(COALESCE(t.DebrisDebtor2, 0)) AS AD, sum(COALESCE(t.DebrisCreditor2, 0)) AS AC, "
                "sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) AS Net FROM %2 t WHERE "
                "(COALESCE(?, '') = '' OR t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR "
                "t.CodeMoein = ?)%3 GROUP BY %4) n ORDER BY %1")
@@ -124,13 +126,16 @@ void pFin6020RefillBalances(bool previousYear, const QString &level, const QStri
     request.startDate = from;
     request.endDate = to;
     // As the statements read the ledger: no opening nor closing vouchers, nor the closing of profit and loss.
+    // The review holds no classification adjustments, so a filtered worksheet's statements' balance is the
+    // books'.
     request.closeAccount = false;
     request.noZero = true;
     pApplySpecialFilter(request, filter);
     const QString insert = QStringLiteral(
         "INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
-        "DebrisDebtorFinal, DebrisCreditorFinal, DebrisVDebtor, DebrisVCreditor, UserID, Company) SELECT "
-        "t.CodeTotal, t.NameTotal, m.CodeMoein, m.NameMoein, %2, r.DebrisDebtor, r.DebrisCreditor, "
+        "DebrisDebtorFinal, DebrisCreditorFinal, DebrisDebtor, DebrisCreditor, DebrisVDebtor, "
+        "DebrisVCreditor, UserID, Company) SELECT t.CodeTotal, t.NameTotal, m.CodeMoein, m.NameMoein, %2, "
+        "r.DebrisDebtor, r.DebrisCreditor, r.DebrisDebtor, r.DebrisCreditor, "
         "r.DebrisVDebtor, r.DebrisVCreditor, ?, ? FROM (%3) r JOIN "
         "Tbl_Acc_DefineMoein m ON m.Company = ? AND m.RecNo = %4 JOIN Tbl_Acc_DefineTotal t ON t.Company = "
         "m.Company AND t.RecNo = m.RefTotal");

@@ -491,7 +491,8 @@ QString fFillAccountPerusal(bool compareYear, const QString &start, const QStrin
                  "StartVDebtor numeric, StartVCreditor numeric, PerusalVDebtor numeric, PerusalVCreditor "
                  "numeric, DebrisVDebtor numeric, DebrisVCreditor numeric, UnionDebtor numeric, "
                  "UnionCreditor numeric, UnionVDebtor numeric, UnionVCreditor numeric, UserID integer, "
-                 "Company integer)")
+                 "Company integer, DebrisDebtor numeric, DebrisCreditor numeric, DebrisDebtor2 numeric, "
+                 "DebrisCreditor2 numeric)")
                  .arg(table));
     if (recreate) pExecSQL(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(table));
     if (from.isEmpty() || to.isEmpty()) return table;
@@ -500,13 +501,15 @@ QString fFillAccountPerusal(bool compareYear, const QString &start, const QStrin
                  "FormalRequired, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, "
                  "DebrisDebtorFinal, DebrisCreditorFinal, StartVDebtor, StartVCreditor, PerusalVDebtor, "
                  "PerusalVCreditor, DebrisVDebtor, DebrisVCreditor, UnionDebtor, UnionCreditor, "
-                 "UnionVDebtor, UnionVCreditor, UserID, Company) SELECT b.CodeTotal, b.NameTotal, "
+                 "UnionVDebtor, UnionVCreditor, UserID, Company, DebrisDebtor, DebrisCreditor, "
+                 "DebrisDebtor2, DebrisCreditor2) SELECT b.CodeTotal, b.NameTotal, "
                  "b.CodeMoein, b.NameMoein, b.CodeFormal, b.NameFormal, b.FormalRequired, b.StartDebtor, "
                  "b.StartCreditor, b.PerusalDebtor, b.PerusalCreditor, b.DebrisDebtorFinal, "
                  "b.DebrisCreditorFinal, b.StartVDebtor, b.StartVCreditor, b.PerusalVDebtor, "
                  "b.PerusalVCreditor, b.DebrisVDebtor, b.DebrisVCreditor, b.StartDebtor + b.PerusalDebtor, "
                  "b.StartCreditor + b.PerusalCreditor, b.StartVDebtor + b.PerusalVDebtor, "
-                 "b.StartVCreditor + b.PerusalVCreditor, ?, ? FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b "
+                 "b.StartVCreditor + b.PerusalVCreditor, ?, ?, b.DebrisDebtor, b.DebrisCreditor, "
+                 "b.DebrisDebtor2, b.DebrisCreditor2 FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b "
                  "ORDER BY b.CodeMoein, b.CodeFormal")
                  .arg(table),
              {Session.UserCode, Session.CompanyCode, Session.CompanyCode, level, from, to});

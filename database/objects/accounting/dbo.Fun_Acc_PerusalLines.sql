@@ -14,6 +14,8 @@
 -- Moeins a user may see are dbo.Fun_Acc_PerusalMoeins. The line filter of the review's special filter: the
 -- voucher's date, the line's follow-up date and number (each equal, null for any) and a text its description
 -- contains; the reference numbers p_adverts are those of the fiscal year p_advert_year when it is given.
+-- The statements' classification adjustments (species 200) are in no review: p_adjustments reads them
+-- alone, for the financial statements.
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_PerusalLines(integer, integer, text, boolean, varchar, varchar, varchar,
     varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
     integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
@@ -26,6 +28,10 @@ DROP FUNCTION IF EXISTS dbo.Fun_Acc_PerusalLines(integer, integer, text, boolean
     varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
     integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
     integer[], varchar, varchar, varchar, varchar, varchar);
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_PerusalLines(integer, integer, text, boolean, varchar, varchar, varchar,
+    varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    integer[], varchar, varchar, varchar, varchar, varchar, boolean);
 CREATE FUNCTION dbo.Fun_Acc_PerusalLines(
     p_company integer,
     p_user integer,
@@ -60,7 +66,8 @@ CREATE FUNCTION dbo.Fun_Acc_PerusalLines(
     p_date_detection varchar DEFAULT NULL,
     p_no_detection varchar DEFAULT NULL,
     p_des varchar DEFAULT NULL,
-    p_advert_year varchar DEFAULT NULL)
+    p_advert_year varchar DEFAULT NULL,
+    p_adjustments boolean DEFAULT false)
 RETURNS TABLE (Before boolean, Item integer, HRecNo integer, DocumentNo integer, LineRow integer, AdvertNo integer,
                Attach integer, DaysNo integer, DocumentDate varchar, FiscalYear varchar,
                CodeDocumentSpecies integer, RNArm integer, DRecNo integer, RNMoein integer, RNFormal integer,
@@ -104,7 +111,8 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
                        ELSE h.FiscalYear = p_end_year AND h.DocumentNo >= p_start_no
                    END AND (p_close_account OR h.CodeDocumentSpecies <> 101) AS Inside) p
      WHERE d.Company = p_company AND h.Company = p_company
-       AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies IS DISTINCT FROM 200
+       AND h.DocumentStateNo <> 1
+       AND CASE WHEN p_adjustments THEN h.CodeDocumentSpecies = 200 ELSE h.CodeDocumentSpecies IS DISTINCT FROM 200 END
        AND CASE WHEN p_by_date THEN h.DocumentDate <= p_end_date
                 ELSE h.FiscalYear < p_end_year OR h.FiscalYear = p_end_year AND h.DocumentNo <= p_end_no END
        AND (p.Before OR p.Inside)

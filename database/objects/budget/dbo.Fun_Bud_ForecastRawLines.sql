@@ -9,8 +9,11 @@
 --   on the day received against the instalments account.
 --   Purchases: inventory, tax and levies debited; cash and instalments credited (a day without its payment
 --   split all cash); the instalments due on the day paid from cash.
---   Resources: the amount and the interest, each on its debit and credit account.
---   Uses: the cash part and the instalment part, each credited to its account against its counterpart.
+--   Resources: the amount and the interest, each on its debit and credit account; an instalment due on the
+--   day repays its principal and its interest from the resource's cash account (debited to the
+--   instalment's repayment accounts, else to the resource's credit accounts).
+--   Uses: the cash part and the instalment part, each credited to its account against its counterpart; an
+--   instalment due on the day paid from the cash part's account against the instalment part's.
 --   Share sales: the sale debited, the share's nominal amount credited to the share's Moein, the premium
 --   credited (a discount debited) to the premium account.
 --   Salaries and overheads: the day's cost debited to the line's account and credited to its counter account
@@ -139,6 +142,32 @@ SELECT 5::smallint, r.RecNo, r.RNCalendar, r.RNResource, d.Name::varchar, v.Fact
  WHERE p_kind = 5 AND r.Company = p_company AND r.RNPeriod = p_period AND r.RNCostCenter = p_centre
    AND r.BudgetKind = p_budgetkind AND coalesce(r.RNArm, 0) = coalesce(p_arm, 0) AND r.RNCalendar = ANY (p_days)
    AND r.AdvertNo IS NULL AND v.D + v.C <> 0
+UNION ALL
+SELECT 3::smallint, i.RecNo, i.RNCalendar, r.RNResource, d.Name::varchar, v.Factor::smallint, v.Caption::varchar,
+       v.Moein, r.StateFormal, r.RNFormal, v.D, v.C
+  FROM Tbl_Bud_EstimateRecieveResource r
+  JOIN Tbl_Bud_DefineResource d ON d.Company = r.Company AND d.RecNo = r.RNResource
+  JOIN Tbl_Bud_RecoveryInstallMents i ON i.Company = r.Company AND i.Kind = 2 AND i.RecNoResource = r.RecNo
+  CROSS JOIN LATERAL (VALUES
+      (0, 'بازپرداخت اصل اقساط منابع', coalesce(i.RNMoein1, r.RNMoeinCreditor), coalesce(i.Value1, 0), 0::numeric),
+      (0, 'بازپرداخت اصل اقساط منابع', r.RNMoein, 0, coalesce(i.Value1, 0)),
+      (1, 'بازپرداخت بهره اقساط منابع', coalesce(i.RNMoein2, r.RNMoeinCreditor1), coalesce(i.Value2, 0), 0),
+      (1, 'بازپرداخت بهره اقساط منابع', r.RNMoein, 0, coalesce(i.Value2, 0))) v(Factor, Caption, Moein, D, C)
+ WHERE p_kind = 5 AND r.Company = p_company AND r.RNPeriod = p_period AND r.RNCostCenter = p_centre
+   AND r.BudgetKind = p_budgetkind AND coalesce(r.RNArm, 0) = coalesce(p_arm, 0) AND i.RNPeriod = p_period
+   AND i.RNCalendar IN (SELECT Day FROM dues) AND i.AdvertNo IS NULL AND v.D + v.C <> 0
+UNION ALL
+SELECT 3::smallint, i.RecNo, i.RNCalendar, r.RNCosts, d.Name::varchar, 0::smallint, v.Caption::varchar, v.Moein,
+       r.StateFormal, r.RNFormal, v.D, v.C
+  FROM Tbl_Bud_EstimateRecieveCosts r
+  JOIN Tbl_Bud_DefineCosts d ON d.Company = r.Company AND d.RecNo = r.RNCosts
+  JOIN Tbl_Bud_RecoveryInstallMents i ON i.Company = r.Company AND i.Kind = 3 AND i.RecNoCosts = r.RecNo
+  CROSS JOIN LATERAL (VALUES
+      ('پرداخت اقساط مصارف', r.RNMoein1, coalesce(i.Value1, 0), 0::numeric),
+      ('پرداخت اقساط مصارف', r.RNMoein, 0, coalesce(i.Value1, 0))) v(Caption, Moein, D, C)
+ WHERE p_kind = 6 AND r.Company = p_company AND r.RNPeriod = p_period AND r.RNCostCenter = p_centre
+   AND r.BudgetKind = p_budgetkind AND coalesce(r.RNArm, 0) = coalesce(p_arm, 0) AND i.RNPeriod = p_period
+   AND i.RNCalendar IN (SELECT Day FROM dues) AND i.AdvertNo IS NULL AND v.D + v.C <> 0
 UNION ALL
 SELECT 6::smallint, r.RecNo, r.RNCalendar, r.RNCosts, d.Name::varchar, 0::smallint, v.Caption::varchar, v.Moein,
        r.StateFormal, r.RNFormal, v.D, v.C

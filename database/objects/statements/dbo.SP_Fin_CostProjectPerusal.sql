@@ -3,7 +3,8 @@
 -- (the kept balances hold the cost centre and the project each alone, never the two together). The same
 -- lines and rules as dbo.SP_Fin_AccountPerusal: notes left out, the closing vouchers (102) and the closing of
 -- profit and loss (101) inside the period left out, the years before carried, the user's branches and the
--- Moeins and details hidden from the user left out (a hidden detail's lines count on the Moein without it).
+-- Moeins and details hidden from the user left out (a hidden detail's lines count on the Moein without it);
+-- the classification adjustments (species 200) dated inside the period counted, as the statements take them.
 -- The user and company from the session; another company is refused, and so is a user without right 552.
 CREATE OR REPLACE FUNCTION dbo.SP_Fin_CostProjectPerusal(p_company integer, p_start_date varchar,
                                                          p_end_date varchar, p_moein_codes text[])
@@ -27,6 +28,14 @@ BEGIN
                                         v_first_year, NULL, NULL, v_moeins, NULL, NULL, NULL, NULL, NULL, NULL,
                                         NULL, NULL, false, false, false, true, false, false, NULL, NULL, NULL,
                                         NULL) l
+         WHERE COALESCE(l.RNCostcenter, 0) <> 0 AND COALESCE(l.RNProject, 0) <> 0
+         GROUP BY 1, 2, 3, 4
+        UNION ALL
+        SELECT l.RNMoein, l.RNFormal, l.RNCostcenter, l.RNProject, sum(l.Debtor - l.Creditor)
+          FROM dbo.Fun_Acc_PerusalLines(p_company, v_user, 'Moein', true, p_start_date, p_end_date, NULL,
+                                        v_first_year, NULL, NULL, v_moeins, NULL, NULL, NULL, NULL, NULL, NULL,
+                                        NULL, NULL, false, false, false, false, false, false, NULL, NULL, NULL,
+                                        NULL, p_adjustments => true) l
          WHERE COALESCE(l.RNCostcenter, 0) <> 0 AND COALESCE(l.RNProject, 0) <> 0
          GROUP BY 1, 2, 3, 4
     )

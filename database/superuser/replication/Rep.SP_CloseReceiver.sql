@@ -12,6 +12,8 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'گیرنده یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
+    -- A dropped slot cannot come back: a row that stays in use keeps it.
+    PERFORM Rep.SP_RequireServerRowFree(true, v_row.Company, v_row.RecNo);
     SELECT s.ServerCode INTO v_self FROM Rep.Tbl_DefineServer s WHERE s.Company = v_row.Company AND s.Self = 1;
     v_slot := Rep.Fun_SlotName(v_row.Company, v_row.PublisherCode, v_self, v_row.ServerCode);
     IF EXISTS (SELECT 1 FROM pg_replication_slots s WHERE s.slot_name = v_slot AND s.active) THEN

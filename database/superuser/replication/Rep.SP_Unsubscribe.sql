@@ -6,6 +6,9 @@ DECLARE
     v_name text;
 BEGIN
     v_name := Rep.Fun_SubscriptionOf(p_recno, 8016);
+    -- A dropped subscription cannot come back: a row that stays in use keeps it.
+    PERFORM Rep.SP_RequireServerRowFree(false, s.Company, s.RecNo) FROM Rep.Tbl_ServerSender s
+     WHERE s.RecNo = p_recno AND s.Company = Rep.Fun_CallerCompany(8016, s.Company);
     IF Rep.Fun_PglogicalEnabled(v_name) IS NOT NULL THEN
         PERFORM pglogical.drop_subscription(v_name, true);
     ELSIF EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) THEN

@@ -1,6 +1,7 @@
 #include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -439,6 +440,8 @@ private Q_SLOTS:
                                                          : QStringLiteral("Tbl_Bud_EstimateRecieveCosts")));
             QVERIFY(schedule.SetupForm(1, row.toInt(), 0, BudInstalmentKind(kind)));
             QCOMPARE(schedule.MyEdit_Value2->isVisibleTo(&schedule), kind == 2);
+            QCOMPARE(schedule.MyDBGrid_Days->Columns()[4]->Title().Caption(),
+                     kind == 2 ? QStringLiteral("اصل اقساط") : QStringLiteral("مبلغ اقساط"));
             schedule.AclEdit->trigger();
             schedule.ComboBox_Step->setCurrentIndex(schedule.ComboBox_Step->findData(30));
             schedule.ComboBox_FirstDue->setCurrentIndex(schedule.ComboBox_FirstDue->findText("1405/01/20"));

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -63,6 +64,26 @@ QString fIssue(const QList<int> &days, const QString &date, const QString &des =
         QStringLiteral("SELECT RecNo || '/' || AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, 1, 1, "
                        "1, 0, 0, ?::integer[], ?, ?, false, true, true)"),
         {Year, fDays(days), date, des});
+}
+
+// The issue of one day of a forecast kind as the session's user: the voucher's key and reference number, or
+// the refusal.
+QString fIssueDay(int kind, int day)
+{
+    return fSeen(
+        QStringLiteral("SELECT RecNo || '/' || AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, 1, 1, "
+                       "?, 0, 0, ?::integer[], ?, 'پیش بینی', false, true, true)"),
+        {Year, kind, fDays({day}), QStringLiteral("1405/01/%1").arg(day, 2, 10, QLatin1Char('0'))});
+}
+
+// A voucher's total and the difference of its debits and credits.
+QString fVoucherSums(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT trim_scale(Tot) || '/' || trim_scale((SELECT sum(Debtor) - sum(Creditor) "
+                       "FROM Tbl_Bud_DetailDocumentAccounting WHERE RefRecNo = h.RecNo)) FROM "
+                       "Tbl_Bud_HeadDocumentAccounting h WHERE RecNo = ?"),
+        {recNo});
 }
 
 // The lines the days would be issued as: Moein, debit and credit, and the fault mark, in order.
@@ -395,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Days.recordCount(), 3);
         QCOMPARE(form.ADO_Rows.value(QStringLiteral("NameMoein")).toString(), QStringLiteral("تخفیف"));
         QCOMPARE(form.ADO_Rows.value(QStringLiteral("TotalCostFee")).toDouble(), 80.0);
-        QVERIFY(form.MyDBGrid_Rows->Columns()[21]->Visible() && !form.MyDBGrid_Rows->Columns()[3]->Visible());
+        QVERIFY(form.MyDBGrid_Rows->Columns()[23]->Visible() && !form.MyDBGrid_Rows->Columns()[3]->Visible());
     }
 
     void otherKinds_data()
@@ -419,25 +440,107 @@ private Q_SLOTS:
         QFETCH(QString, table);
         QFETCH(QString, total);
         pAs(Planner);
-        QString issued;
-        QCOMPARE(
-            fUserMessage(
-                QStringLiteral("SELECT RecNo || '/' || AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, "
-                               "1, 1, ?, 0, 0, ?::integer[], '1405/01/06', 'منابع', false, true, true)"),
-                {Year, kind, fDays({6})}, &issued),
-            QString());
+        const QString issued = fIssueDay(kind, 6);
         const int recNo = issued.section(u'/', 0, 0).toInt();
-        QCOMPARE(fValue(QStringLiteral(
-                            "SELECT trim_scale(Tot) || '/' || trim_scale((SELECT sum(Debtor) - sum(Creditor) "
-                            "FROM Tbl_Bud_DetailDocumentAccounting WHERE RefRecNo = h.RecNo)) FROM "
-                            "Tbl_Bud_HeadDocumentAccounting h WHERE RecNo = ?"),
-                        {recNo}),
-                 total + QStringLiteral("/0"));
+        QVERIFY2(recNo > 0, qPrintable(issued));
+        QCOMPARE(fVoucherSums(recNo), total + QStringLiteral("/0"));
         const QString marked =
             QStringLiteral("SELECT string_agg(coalesce(AdvertNo::text, '-'), ',') FROM dbo.%1").arg(table);
         QCOMPARE(fValue(marked), issued.section(u'/', 1, 1));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
         QCOMPARE(fValue(marked), QStringLiteral("-"));
+    }
+
+    void fundInstalments_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instalment");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("total");
+        // Day 12: the loan's principal 300,000 repaid to 10107 and its interest 30,000 to the loan's
+        // interest credit account 10106 (no repayment account given), both from its cash account 10102;
+        // the use's instalment of 200,000 paid from 10102 against its instalment account 10103.
+        QTest::newRow("resource")
+            << 5
+            << QStringLiteral("SELECT 1, 2, 1, Id, RecNoResource, Value1, Value2, RNMoein1 FROM (SELECT "
+                              "RecNo AS RecNoResource, 300000 AS Value1, 30000 AS Value2, 16 AS RNMoein1 "
+                              "FROM Tbl_Bud_EstimateRecieveResource) r, Tbl_Cos_Calendar WHERE Day = 12")
+            << QStringLiteral("وام بانکی:1000000:100000:300000:30000")
+            << QStringLiteral("10106:30000:0 10107:300000:0 10102:0:300000 10102:0:30000")
+            << QStringLiteral("330000");
+        QTest::newRow("use") << 6
+                             << QStringLiteral(
+                                    "SELECT 1, 3, 1, Id, RecNo, 200000, NULL::numeric, NULL::integer "
+                                    "FROM Tbl_Bud_EstimateRecieveCosts, Tbl_Cos_Calendar "
+                                    "WHERE Day = 12")
+                             << QStringLiteral("اجاره:500000:200000:-:-")
+                             << QStringLiteral("10103:200000:0 10102:0:200000") << QStringLiteral("200000");
+    }
+
+    // A resource's or use's instalment due on a day is listed on that day beside its row's figures, booked
+    // by the day's voucher on its own accounts, marked by the issue alone (its row stays unissued) and
+    // cleared by the take-back; the list window shows the principal and interest columns for resources only.
+    void fundInstalments()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instalment);
+        QFETCH(QString, listed);
+        QFETCH(QString, lines);
+        QFETCH(QString, total);
+        const bool resource = kind == 5;
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Bud_RecoveryInstallMents (Company, Kind, RNPeriod, "
+                           "RNCalendar, %1, Value1, Value2, RNMoein1) %2")
+                .arg(resource ? QStringLiteral("RecNoResource") : QStringLiteral("RecNoCosts"), instalment)));
+        const auto dropInstalments = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Bud_RecoveryInstallMents WHERE Kind IN (2, 3)")); });
+        pAs(Planner);
+        const QString list = QStringLiteral(
+            "SELECT string_agg(Name || ':' || trim_scale(Tot) || ':' || trim_scale(ProfitPrice) || ':' || "
+            "coalesce(trim_scale(TotResource)::text, '-') || ':' || "
+            "coalesce(trim_scale(ProfitResource)::text, "
+            "'-') || coalesce('@' || AdvertNo, ''), ' ') FROM dbo.SP_Bud_ListDocuments(1, 1, 1, ?, ?, 0, 0) "
+            "WHERE RecNo = ?");
+        QCOMPARE(fSeen(list, {kind, 1, fDay(12)}), listed);
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(coalesce(CodeMoein, '-') || ':' || "
+                                 "Debtor::numeric(19,0) || ':' || Creditor::numeric(19,0) || "
+                                 "coalesce(Error, ''), ' ' ORDER BY RowNo) FROM "
+                                 "dbo.SP_Bud_ForecastDocumentLines(1, 1, 1, ?, 0, 0, ?::integer[], false, "
+                                 "true, true)"),
+                  {kind, fDays({12})}),
+            lines);
+        const QString issued = fIssueDay(kind, 12);
+        const int recNo = issued.section(u'/', 0, 0).toInt();
+        QVERIFY2(recNo > 0, qPrintable(issued));
+        QCOMPARE(fVoucherSums(recNo), total + QStringLiteral("/0"));
+        const QString marks =
+            QStringLiteral("SELECT string_agg(coalesce(AdvertNo::text, '-'), ',') FROM (SELECT AdvertNo FROM "
+                           "Tbl_Bud_RecoveryInstallMents WHERE Kind IN (2, 3) UNION ALL SELECT NULL UNION "
+                           "ALL SELECT AdvertNo "
+                           "FROM dbo.%1) x")
+                .arg(resource ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                              : QStringLiteral("Tbl_Bud_EstimateRecieveCosts"));
+        QCOMPARE(fValue(marks), issued.section(u'/', 1, 1) + QStringLiteral(",-,-"));
+        QCOMPARE(fSeen(list, {kind, 1, fDay(12)}), QString());
+        QCOMPARE(fSeen(list, {kind, 2, fDay(12)}), listed + u'@' + issued.section(u'/', 1, 1));
+
+        TForm_Bud_Documents form;
+        form.pSetPeriod(1, QStringLiteral("فروردین"));
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        form.Combo_Kind->setCurrentIndex(kind - 1);
+        QStringList shown;
+        for (int i = 0; i < form.MyDBGrid_Rows->Columns().Count(); ++i) {
+            TColumn *column = form.MyDBGrid_Rows->Columns()[i];
+            if (column->Visible() && column->FieldName().contains(QLatin1String("Resource")))
+                shown << column->Title().Caption();
+        }
+        const QStringList resourceColumns{QStringLiteral("اصلا اقساط"), QStringLiteral("بهره اقساط")};
+        QCOMPARE(shown, resource ? resourceColumns : QStringList());
+
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
+        QCOMPARE(fValue(marks), QStringLiteral("-,-,-"));
     }
 
     void costKinds_data()

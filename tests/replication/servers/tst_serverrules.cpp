@@ -5,6 +5,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -14,6 +15,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Admin = 3;  // the register's rights
 constexpr int Viewer = 4; // none
 constexpr int Keeper = 5; // the server window and its edit
+constexpr int Linker = 6; // the receiver and sender rows
 
 const QString AddServer =
     QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, ServerName, "
@@ -42,6 +44,7 @@ private Q_SLOTS:
         pAddUser(Admin, QStringLiteral("مدیر"), Password, {4010, 4011, 4012});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {});
         pAddUser(Keeper, QStringLiteral("سرورها"), Password, {4009, 4011});
+        pAddUser(Linker, QStringLiteral("پیوندها"), Password, {4018, 4019, 4020, 8014, 8015, 8016});
         pAddUser(Admin, QStringLiteral("دیگر"), Password, {4010, 4011, 4012}, 2);
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE ROLE %1 SUPERUSER NOLOGIN; CREATE ROLE %2 "
                                                            "LOGIN REPLICATION")
@@ -276,6 +279,68 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET ServerCode = 7")), used);
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Self = 0")), used);
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer")), used);
+    }
+
+    void serverRowInUseKept_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<QString>("refusedEdit");
+        QTest::addColumn<QString>("freeEdit");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("receiver") << QStringLiteral("Tbl_ServerReceiver")
+                                  << QStringLiteral(
+                                         "INSERT INTO Rep.Tbl_BatchReceiver (RecNo, Company, RefReceiver, "
+                                         "Ranking, MinLog, MaxLog) VALUES (1, 1, 1, 1, '0/1', '0/2')")
+                                  << QStringLiteral("DataBaseName = 'db3'")
+                                  << QStringLiteral("ReadMaxLog = 5")
+                                  << QStringLiteral("برای رکورد انتخابی بچ ایجاد شده است.");
+        // A sender row in use keeps its server; its database and publication may change.
+        QTest::newRow("sender") << QStringLiteral("Tbl_ServerSender")
+                                << QStringLiteral(
+                                       "INSERT INTO Rep.Tbl_BatchSender (RecNo, Company, RefSender, "
+                                       "Ranking, MinLog, MaxLog) VALUES (1, 1, 1, 1, '0/1', '0/2')")
+                                << QStringLiteral("ServerCode = 1") << QStringLiteral("DataBaseName = 'db3'")
+                                << QStringLiteral("از سرور \"host\" استفاده شده است.");
+    }
+
+    // A receiver or sender row that has batches, or whose schedule is installed, is refused on edit and
+    // delete with its own words for every writer; what the transport writes on it stays free, and once the
+    // batches are gone the row goes.
+    void serverRowInUseKept()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, batch);
+        QFETCH(QString, refusedEdit);
+        QFETCH(QString, freeEdit);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(AddServer, {2, 2, QStringLiteral("شعبه"), 0, 0, 1001, 2000, 501, 900}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode) VALUES "
+                                "(1, 1, 1); INSERT INTO Rep.%1 (Company, RecNo, ServerCode, DataBaseName, "
+                                "PublisherCode) VALUES (1, 1, 2, 'db2', 1); %2")
+                     .arg(table, batch)));
+        const auto drop = qScopeGuard([table] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("DELETE FROM Rep.Tbl_BatchReceiver; DELETE FROM Rep.Tbl_BatchSender; DELETE "
+                                "FROM Rep.%1")
+                     .arg(table));
+        });
+        QCOMPARE(fConnectAs(1, Linker, Password), QString());
+        const QString edit = QStringLiteral("UPDATE Rep.%1 SET %2 WHERE RecNo = 1").arg(table);
+        const QString remove = QStringLiteral("DELETE FROM Rep.%1 WHERE RecNo = 1").arg(table);
+        QCOMPARE(fUserMessage(edit.arg(refusedEdit)), refusal);
+        QCOMPARE(fUserMessage(remove), refusal);
+        QCOMPARE(fUserMessage(edit.arg(freeEdit)), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.%1 SET InstallJob = 1").arg(table)), QString());
+
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Rep.Tbl_BatchReceiver; DELETE FROM Rep.Tbl_BatchSender")));
+        QCOMPARE(fConnectAs(1, Linker, Password), QString());
+        QCOMPARE(fUserMessage(remove), QStringLiteral("برای سرور انتخابی زمانبندی نصب شده است."));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.%1 SET InstallJob = 0").arg(table)), QString());
+        QCOMPARE(fUserMessage(remove), QString());
     }
 
     // New vouchers take their reference numbers from the current server's range while it is active.

@@ -21,6 +21,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "ledger/Unit_Acc_AccountPerusal.h"
 #include "report/ReportEngine.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -56,15 +58,16 @@ struct Line
     const char *creditor;
 };
 
-bool voucher(const QString &year, const QString &date, int state, const QList<Line> &lines)
+bool voucher(const QString &year, const QString &date, int state, const QList<Line> &lines, int species = 1)
 {
     const int recNo = nextVoucher++;
     QString sql =
         QStringLiteral("BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
                        "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, "
-                       "SystemDocument, IssuantID) VALUES (1, %1, '%2', %1, %1, %1, '%3', 2, 1, 0, 1);")
+                       "SystemDocument, IssuantID) VALUES (1, %1, '%2', %1, %1, %1, '%3', 2, %4, 0, 1);")
             .arg(recNo)
-            .arg(year, date);
+            .arg(year, date)
+            .arg(species);
     int row = 0;
     for (const Line &l : lines)
         sql += QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
@@ -145,6 +148,20 @@ QString fromLines(int element, const QString &end)
             "AND CASE WHEN COALESCE(l.CodeFormal, '') = '' THEN m.Formal = '' ELSE p.CodePersona = "
             "l.CodeFormal END"),
         {element, end});
+}
+// The session's fiscal year 1403, as the worksheet reads it.
+void pSessionYear1403()
+{
+    Session.FiscalYearName = QStringLiteral("1403");
+    Session.FiscalYearStart = QStringLiteral("1403/01/01");
+    Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+}
+
+// The Moein balances of the first half of 1403 in the connection's balance table.
+void pFillFirstHalf()
+{
+    fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
+                        QStringLiteral("Moein"), true, QStringLiteral("1403"));
 }
 } // namespace
 
@@ -1012,9 +1029,7 @@ private Q_SLOTS:
     void worksheet()
     {
         pAs(Accountant);
-        Session.FiscalYearName = QStringLiteral("1403");
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pSessionYear1403();
         TForm_Fin_6020Report sheet;
         sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
         sheet.pShowLevel(AccountLevel::Total);
@@ -1160,6 +1175,77 @@ private Q_SLOTS:
 
     // The filter keeps the balances of the chosen vouchers alone, at every level and in the drill-down;
     // the current list goes to a workbook only under right 30, as it is shown.
+    // A classification adjustment (a voucher of species 200) moves the statements' figures and fills the
+    // worksheet's adjustment pair between the books' balance and the statements'; the ledger's review and
+    // turnover leave it out, even when its species is asked for.
+    void classificationAdjustments()
+    {
+        const auto review = [](const QList<int> &species) {
+            PerusalRequest request;
+            request.level = QStringLiteral("Moein");
+            request.startDate = QStringLiteral("1403/01/01");
+            request.endDate = QStringLiteral("1403/06/31");
+            request.species = species;
+            QVariantList values;
+            const QString sql = fPerusalSql(request, values);
+            return VoucherTest::value(
+                QStringLiteral("SELECT count(*) || ':' || COALESCE(string_agg(r.Code || '=' || "
+                               "trim_scale(r.DebrisDebtor - r.DebrisCreditor), ' ' ORDER BY r.Code), '') "
+                               "FROM (%1) r")
+                    .arg(sql),
+                values);
+        };
+        UserRoles::pRestoreInstallation();
+        const QString before = review({});
+        QVERIFY2(before.contains(QStringLiteral("1101=1557.5")), qPrintable(before));
+        const int adjustment = nextVoucher;
+        QVERIFY(voucher("1403/01/01", "1403/06/31", 2, {{211, 0, "100", "0"}, {111, 501, "0", "100"}}, 200));
+        const auto drop = qScopeGuard([adjustment] {
+            UserRoles::pRestoreInstallation();
+            fExecText(
+                VoucherTest::mainDb(),
+                QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = %1; DELETE "
+                               "FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %1")
+                    .arg(adjustment));
+        });
+        pAs(Accountant);
+
+        TFin_Evaluation e(report);
+        QCOMPARE(e.ComponentValue(eCash).BigFloatToStr(), QStringLiteral("1457.5"));
+        QCOMPARE(e.ComponentValue(eRevenue).BigFloatToStr(), QStringLiteral("4001457.5"));
+        QCOMPARE(Money::fromText(e.ComponentValue(eCash).BigFloatToStr()).value(),
+                 Money::fromText(fromLines(eCash, QStringLiteral("1403/06/31"))).value());
+        pFillFirstHalf();
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', CodeMoein, trim_scale(DebrisDebtor - DebrisCreditor), "
+                "trim_scale(DebrisDebtor2), trim_scale(DebrisCreditor2), trim_scale(DebrisDebtorFinal - "
+                "DebrisCreditorFinal)), ' ' ORDER BY CodeMoein) FROM pg_temp.Tbl_Fin_TempAccountPerusal")),
+            QStringLiteral("1101/1557.5/0/100/1457.5 1102/4000000/0/0/4000000 "
+                           "2101/-4001557.5/100/0/-4001457.5"));
+
+        pSessionYear1403();
+        TForm_Fin_6020Report sheet;
+        sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        sheet.pShowLevel(AccountLevel::Total);
+        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5|||100|4,001,457.5| "
+                                                          "21|فروش||4,001,557.5|100|||4,001,457.5"));
+
+        sheet.pDrillDown(0);
+        sheet.pDrillDown(0);
+        sheet.Grid_Current->setRangeSelected(
+            QTableWidgetSelectionRange(0, 0, 0, sheet.Grid_Current->columnCount() - 1), true);
+        TForm_Acc_AccountCircuit turnover;
+        QVERIFY(turnover.pShowTurnover(sheet.fCircuitRequest(false)));
+        DataSet &lines = *turnover.ADO_TempAccountCircuit;
+        lines.setRecNo(lines.rowCount());
+        QCOMPARE(Money::fromText(lines.value(QStringLiteral("DebrisDebtor")).toString()).value(),
+                 Money::fromText(u"1257.5").value());
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(review({}), before);
+        QCOMPARE(review({200}), QStringLiteral("0:"));
+    }
+
     void worksheetFilterAndExport()
     {
         pAs(Accountant);
@@ -1333,8 +1419,7 @@ private Q_SLOTS:
                 "0);"
                 "COMMIT;"));
         QVERIFY2(made.ok(), qPrintable(made.error()));
-        fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
-                            QStringLiteral("Moein"), true, QStringLiteral("1403"));
+        pFillFirstHalf();
         QCOMPARE(
             VoucherTest::value(QStringLiteral(
                 "SELECT concat_ws('/', trim_scale(DebrisDebtorFinal), trim_scale(StartVDebtor), "
