@@ -52,10 +52,14 @@ SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(1, '1403/01/01', '1403/01/31', 'حق
 -- The loan fund: member 12 (person 1), loan kind 1 of group 1 on a contract with 4% profit, a request of
 -- 1,200,000 confirmed, paid out in 12 instalments of 104,000 (the contract's formula as the program works
 -- it out), the first settled.
-INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, Iranian)
-VALUES (1, '12', 1, '0012345679', 1);
-INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate, IsActive)
-SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel;
+-- The member's places and country are the company's geography: Iran (a top row) and its city Tehran.
+INSERT INTO Tbl_Main_Geography (Company, Parent, Child, Code, Name) VALUES (1, 61, 1, '1', 'ایران'), (1, 62, 61, '1', 'تهران');
+INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, Iranian, BirthPlaceCode,
+    EmissionPlaceCode, RefCountery, IndexSex, IndexDutyState)
+VALUES (1, '12', 1, '0012345679', 1, 62, 62, 61, 1, 0);
+INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate, EndDate,
+    RNCostCenter, IsActive)
+SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 20, 1 FROM Tbl_Loan_DefinePersonnel;
 INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (1, 1, 'وام ضروری');
 INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (1, 1, 1, '1', 'ضروری');
 INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title, MaxLoan, HasProfit, ProfitRate,
@@ -66,8 +70,16 @@ INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona, Id_GroupLoan
 VALUES (1, 1, 1, 1, 1, 1, '1403/01/10', 1500000);
 SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, (SELECT max(Id) FROM Tbl_Loan_RequestLoan), 0,
     'Confirm', '1403/01/15', 1200000, 0, '');
+-- An older save takes the instalments as the program worked them out; a later one works them out itself.
+SELECT to_regprocedure('dbo.SP_Loan_RequestLoan_CalculateAndSave(integer, integer, integer, text, varchar, numeric,
+    integer, varchar, numeric[])') IS NOT NULL AS loan_save_takes_instalments \gset
+\if :loan_save_takes_instalments
 SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, (SELECT max(Id) FROM Tbl_Loan_RequestLoan), 0,
     'CalculatePayments', '1403/01/16', 0, 12, '1403/02/01', array_fill(104000::numeric, ARRAY[12]));
+\else
+SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, (SELECT max(Id) FROM Tbl_Loan_RequestLoan), 0,
+    'CalculatePayments', '1403/01/16', 0, 12, '1403/02/01');
+\endif
 SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, (SELECT max(Id) FROM Tbl_Loan_RequestLoan),
     (SELECT min(Id) FROM Tbl_Loan_PaymentLoan), 'Clearing', '1403/02/01', 0, 0, '');
 

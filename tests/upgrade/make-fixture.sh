@@ -4,8 +4,9 @@
 # builds only that commit's installer, installs a database with it on a throwaway server of that commit's
 # own test fixture, writes a little of every kind of document through that commit's server functions
 # (fixture-data.sql, then fixture-data-modules.sql where the commit has payroll and the modules after it)
-# and keeps the database's plain pg_dump, schema and data. Each wave's last main gets a fixture of its
-# own: run this with it and commit the new file; the test brings up every fixture in fixtures/.
+# and keeps the database's plain pg_dump, schema and data, as the program's backup makes it. Each wave's
+# last main gets a fixture of its own: run this with it and commit the new file; the test brings up every
+# fixture in fixtures/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(git -C "$here" rev-parse --show-toplevel)
@@ -29,5 +30,7 @@ psql -X -q -U tarvanel_install -d fixture -f "$here/fixture-data.sql" >/dev/null
 if [ "$(psql -X -At -U tarvanel_install -d fixture -c "SELECT to_regclass('dbo.tbl_fee_fiatmaster') IS NOT NULL")" = t ]; then
   psql -X -q -U tarvanel_install -d fixture -f "$here/fixture-data-modules.sql" >/dev/null
 fi
-pg_dump -U postgres --no-owner -d fixture | grep -v '^-- Dumped \(from\|by\)' | gzip -9n >"$here/fixtures/$commit.sql.gz"
+# As the program's backup makes it: the superuser steps' schemas left out, the server restored to makes them.
+pg_dump -U postgres --no-owner --exclude-schema=calc --exclude-schema=authguard --exclude-schema=roles -d fixture |
+  grep -v '^-- Dumped \(from\|by\)' | gzip -9n >"$here/fixtures/$commit.sql.gz"
 echo "fixture of $commit: $(du -h "$here/fixtures/$commit.sql.gz" | cut -f1) (worktree $tree kept; git worktree remove it when done)"

@@ -19,13 +19,15 @@ user_role=${tag}_u2
 clerk_role=${tag}_u1
 work=$(mktemp -d)
 failures=0
-# Rows an upgrade rewrites by design: the installer's record of the object files it installed, the rights
-# catalogue, and the settings later patches set (the purchase invoice's warehouse document, the assets'
-# plaque styles that were unset), the per-company key counters of tables keyed without their company,
-# folded into one counter for every company, the users' rights stamps, raised by the patches that pair
-# rights (so a session reads its rights again), and the depreciation threads, whose months the thread's
-# accumulated depreciation takes in beside what it opened with (checked below against their recompute).
-KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_tablerights|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|'
+# Rows an upgrade rewrites by design: the installer's record of the object files it installed and of the
+# level it brought the database to, the installation's role names (taken from the roles' superuser step,
+# which names them after the database restored to), the rights catalogue, and the settings later patches
+# set (the purchase invoice's warehouse document, the assets' plaque styles that were unset), the
+# per-company key counters of tables keyed without their company, folded into one counter for every
+# company, the users' rights stamps, raised by the patches that pair rights (so a session reads its rights
+# again), and the depreciation threads, whose months the thread's accumulated depreciation takes in beside
+# what it opened with (checked below against their recompute).
+KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_schemastate|\|^main\.tbl_installation|\|^main\.tbl_tablerights|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|'
 
 psql_() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
 as_install() { PGOPTIONS="-c search_path=dbo,public" psql_ -U "$INSTALL" -At -d "$@"; }
