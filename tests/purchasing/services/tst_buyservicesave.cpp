@@ -985,11 +985,12 @@ private Q_SLOTS:
         QCOMPARE(fHeld(saved.RecNo), QStringLiteral("2|0|1|1 3 3 1500, 2 1 1"));
     }
 
-    // The automatic creditor accounts: the role the kind and the supplier's kind choose (a person supplier
-    // of an internal purchase role 7, an external purchase role 9), of the row's service group, the
-    // activity's row over the cost centre's over the group's own, each only where it holds the role; a kind
-    // without a role, a document past priced and a user without right 2106 leave the accounts, each named;
-    // typed accounts must be active ones of the company, and a posted document's stay.
+    // The automatic creditor accounts, given by every save and on request: the role the kind and the
+    // supplier's kind choose (a person supplier of an internal purchase role 7, an external purchase role
+    // 9), of the row's service group, the activity's row over the cost centre's over the group's own, each
+    // only where it holds the role; asked for, a kind without a role, a document past priced and a user
+    // without right 2106 leave the accounts, each named; typed accounts must be active ones of the company,
+    // and a posted document's stay.
     void accounts_data()
     {
         QTest::addColumn<int>("kind");
@@ -997,16 +998,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("accounts");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("saved");
         QTest::newRow("internal, person") << 1013 << 3 << Buyer << "71 72 73 71"
-                                          << "";
+                                          << ""
+                                          << "71 72 73 71";
         QTest::newRow("external") << 1014 << 3 << Buyer << "91 91 91 91"
-                                  << "";
+                                  << ""
+                                  << "91 91 91 91";
         QTest::newRow("items in transit") << 1016 << 3 << Buyer << "- - - -"
-                                          << "برای این نوع سند و طرف حساب آن معین بستانکار تعریف نمی شود.";
+                                          << "برای این نوع سند و طرف حساب آن معین بستانکار تعریف نمی شود."
+                                          << "- - - -";
         QTest::newRow("past priced") << 1013 << 4 << Buyer << "- - - -"
-                                     << "سند در وضعیت \"سند تکمیل نشده\" می باشد و معین آن تغییر نمی کند.";
+                                     << "سند در وضعیت \"سند تکمیل نشده\" می باشد و معین آن تغییر نمی کند."
+                                     << "71 72 73 71";
         QTest::newRow("no right") << 1013 << 3 << Clerk << "- - - -"
-                                  << "کاربر اجازه اين عمل را ندارد";
+                                  << "کاربر اجازه اين عمل را ندارد"
+                                  << "71 72 73 71";
     }
     void accounts()
     {
@@ -1015,6 +1022,7 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(QString, accounts);
         QFETCH(QString, refusal);
+        QFETCH(QString, saved);
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, "
             "'معین' "
@@ -1047,7 +1055,14 @@ private Q_SLOTS:
         const int recNo = fSaved({row(0, 0), row(40, 0), row(0, 50), row(41, 0)}, header);
         pRestoreInstallation();
         QVERIFY(recNo > 0);
-        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = %1").arg(state)));
+        const QString stored =
+            QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
+                           "FROM Tbl_Buy_DetailDocument");
+        // The save itself assigns them, whoever saves; the request is then tried on rows without any.
+        QCOMPARE(fValue(stored), saved);
+        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET AccRNMoein = NULL;"
+                                              "UPDATE Tbl_Buy_HeadDocument SET IndexState = %1")
+                                   .arg(state)));
         pAs(user);
         QString outcome;
         try {
@@ -1059,9 +1074,6 @@ private Q_SLOTS:
         }
         QCOMPARE(outcome, refusal);
         pRestoreInstallation();
-        const QString stored =
-            QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
-                           "FROM Tbl_Buy_DetailDocument");
         QCOMPARE(fValue(stored), accounts);
         // By hand: an active account of the company, not a closed one; nothing once posted.
         const QString first = fFirstRow(recNo);
