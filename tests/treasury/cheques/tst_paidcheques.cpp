@@ -1023,6 +1023,83 @@ private Q_SLOTS:
                  QStringLiteral("Rep_Exr_ChequeMellat.fr3"));
     }
 
+    // A current cheque, paid on issue, cannot spend money that a later return brings back into the account,
+    // though the account's total holds it: saved back-dated, moved back by an edit, or left short on its day
+    // when that return is deleted, each refused by the server on the lowest balance from the date on, and
+    // nothing moved.
+    void backDatedChequeRefused_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("refusal");
+        const QString saved = QStringLiteral("با ذخیره این رکورد موجودی بانک منفی می شود.");
+        QTest::newRow("saved back-dated") << QStringLiteral("save") << saved;
+        QTest::newRow("edited back") << QStringLiteral("edit") << saved;
+        QTest::newRow("return deleted")
+            << QStringLiteral("delete") << QStringLiteral("با حذف این رکورد موجودی بانک منفی می شود.");
+    }
+
+    void backDatedChequeRefused()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        const auto current = [](qint64 serial, const QString &date, int amount) {
+            QVariantMap line = issueLine(serial, 5);
+            line.insert(QStringLiteral("Date"), date);
+            line.insert(QStringLiteral("Num"), amount);
+            return QList<QVariantMap>{line};
+        };
+        const auto returned = [](const QString &date, qint64 serial, int *recNo = nullptr) {
+            return save(stepHead(206, date), {{{QStringLiteral("Serial"), serial}}}, recNo);
+        };
+        // The account's 10,000,000: 4,000,000 out on 03/01 and on 03/02, back on 04/01 and on 06/01.
+        const QString early = QStringLiteral("1403/03/15"), late = QStringLiteral("1403/04/15");
+        QCOMPARE(save(issueHead(QStringLiteral("1403/03/01")),
+                      current(1001, QStringLiteral("1403/03/01"), 4000000)),
+                 QString());
+        QCOMPARE(save(issueHead(QStringLiteral("1403/03/02")),
+                      current(1002, QStringLiteral("1403/03/02"), 4000000)),
+                 QString());
+        int firstBack = 0;
+        QCOMPARE(returned(QStringLiteral("1403/04/01"), 1001, &firstBack), QString());
+        QCOMPARE(returned(QStringLiteral("1403/06/01"), 1002), QString());
+        int later = 0;
+        if (step != QLatin1String("save"))
+            QCOMPARE(save(issueHead(late), current(1003, late, 5000000), &later), QString());
+        const QString kept = QStringLiteral(
+            "SELECT Movement::numeric(19,0) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1 AND RefAccount = 11");
+        const QString before = fValue(kept);
+        QString outcome;
+        if (step == QLatin1String("save")) {
+            outcome = save(issueHead(early), current(1003, early, 5000000));
+        } else if (step == QLatin1String("edit")) {
+            QVariantMap header = issueHead(early);
+            header.insert(QStringLiteral("RecNo"), later);
+            QList<QVariantMap> lines = current(1003, early, 5000000);
+            lines[0].insert(
+                QStringLiteral("DRecNo"),
+                fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                       {later}));
+            // An edit as the window makes it: the articles taken back, then the save, in one transaction.
+            try {
+                TransactionScope transaction;
+                pTakeBackEntries(later);
+                fExrSaveDocument(header, lines);
+                transaction.commit();
+            } catch (const SqlError &e) {
+                outcome = QString::fromUtf8(e.what());
+            }
+        } else {
+            outcome = remove(firstBack);
+        }
+        QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
+        QCOMPARE(fValue(kept), before);
+        // The same cheque dated after the money came back is taken.
+        if (step == QLatin1String("save"))
+            QCOMPARE(save(issueHead(late), current(1003, late, 5000000)), QString());
+    }
+
     // Two clerks issue the same leaf at the same moment: the second save waits for the first and is refused;
     // the leaf is issued once.
     void twoSessionsIssueOneLeaf()
