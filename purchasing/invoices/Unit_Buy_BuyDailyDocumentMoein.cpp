@@ -1,7 +1,6 @@
 #include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 

@@ -617,9 +617,10 @@ private Q_SLOTS:
     }
 
     // Rows taken from a confirmed service purchase request row consume its confirmed quantity, across
-    // documents: 4 of 10 leave 6; 7 more are refused, 6 pass. A row not confirmed, or confirmed after the
-    // document's date, is not taken. What was taken stays, for every writer: the consumed row is neither
-    // cancelled, taken back to temporary, deleted, nor given a confirmed quantity below it.
+    // documents: 4 of 10 leave 6; 7 more are refused, 6 pass. A row not confirmed, confirmed after the
+    // document's date, or of a request of another fiscal year is neither offered nor taken. What was taken
+    // stays, for every writer: the consumed row is neither cancelled, taken back to temporary, deleted, nor
+    // given a confirmed quantity below it.
     void requestBase_data()
     {
         QTest::addColumn<int>("row");
@@ -632,6 +633,8 @@ private Q_SLOTS:
                                   << "";
         QTest::newRow("temporary row") << 701 << "1" << unconfirmed;
         QTest::newRow("confirmed later") << 702 << "1" << unconfirmed;
+        QTest::newRow("another fiscal year")
+            << 703 << "1" << QStringLiteral("0/0:درخواست خرید خدمات این ردیف از سال مالی دیگری است.");
     }
     void requestBase()
     {
@@ -644,10 +647,11 @@ private Q_SLOTS:
             "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
             "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2),"
             "(601, 1, '1403/01/01', 2, '1403/01/10', '', 40, 50, 3, 1),"
-            "(602, 1, '1403/01/01', 3, '1403/01/10', '1403/03/01', 40, 50, 3, 2);"
+            "(602, 1, '1403/01/01', 3, '1403/01/10', '1403/03/01', 40, 50, 3, 2),"
+            "(603, 1, '1402/01/01', 1, '1402/12/10', '1402/12/15', 40, 50, 3, 2);"
             "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
             "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2), (701, 601, 1, 1, 1, 10, NULL, 1),"
-            " (702, 602, 1, 1, 1, 10, 10, 2)")));
+            " (702, 602, 1, 1, 1, 10, 10, 2), (703, 603, 1, 1, 1, 10, 10, 2)")));
         auto based = [](int request, const QString &value) {
             QVariantMap line = fLine(Painting, value, "100");
             line.insert(QStringLiteral("RecNoAdvert"), request);
@@ -657,6 +661,11 @@ private Q_SLOTS:
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexBase"), 1171);
         pAs(Buyer);
+        // Offered: the confirmed rows of the year's requests confirmed by the date.
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) FROM "
+                                          "dbo.Fun_Buy_OpenRequestRows(?, '1403/02/01', 0)"),
+                           {Year}),
+                 QStringLiteral("700"));
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(700, "4")}); }), QString());
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(row, second)}); }), refusal);
         pRestoreInstallation();
