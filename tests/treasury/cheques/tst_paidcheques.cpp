@@ -1027,16 +1027,7 @@ private Q_SLOTS:
     // though the account's total holds it: saved back-dated, moved back by an edit, or left short on its day
     // when that return is deleted, each refused by the server on the lowest balance from the date on, and
     // nothing moved.
-    void backDatedChequeRefused_data()
-    {
-        QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("refusal");
-        const QString saved = QStringLiteral("با ذخیره این رکورد موجودی بانک منفی می شود.");
-        QTest::newRow("saved back-dated") << QStringLiteral("save") << saved;
-        QTest::newRow("edited back") << QStringLiteral("edit") << saved;
-        QTest::newRow("return deleted")
-            << QStringLiteral("delete") << QStringLiteral("با حذف این رکورد موجودی بانک منفی می شود.");
-    }
+    void backDatedChequeRefused_data() { pBackDatedSteps(); }
 
     void backDatedChequeRefused()
     {
