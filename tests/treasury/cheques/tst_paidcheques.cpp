@@ -491,6 +491,12 @@ private Q_SLOTS:
         type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
         type(QStringLiteral("Num"), 1250000);
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("1250000"));
+        // The cheque's amount and the total in words under the rows.
+        QVERIFY(form.Panel_Words->isVisibleTo(&form));
+        QCOMPARE(form.MyEdit_WordsOfNumber->text(),
+                 fNumToWords(QStringLiteral("1250000"), QStringLiteral("Rial")));
+        QVERIFY(form.MyEdit_WordsOfNumber->text().contains(QStringLiteral("ميليون")));
+        QCOMPARE(form.MyEdit_WordsOfNumbertot->text(), form.MyEdit_WordsOfNumber->text());
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailCheque WHERE Serial = 1003")),
