@@ -474,6 +474,7 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.caption = QStringLiteral("صدور چک");
     kind.rightNew = 236;
     kind.amountsInWords = true;
+    kind.exportListTitle = QStringLiteral("لیست رسیدهای پرداختی");
     kind.operations = {5, 36, 37, 6, 7, 8};
     kind.accountKinds = {203};
     kind.payer = true;

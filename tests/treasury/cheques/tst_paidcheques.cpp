@@ -3,6 +3,7 @@
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
 #include "InstrumentInput.h"
+#include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -16,6 +17,7 @@
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
@@ -39,10 +41,10 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
-// Books, issue, due date, guarantee made ordinary, return and voiding.
+// Books, issue, due date, guarantee made ordinary, return and voiding; the export to Excel (30).
 // 205: opening issues of cheques.
 const QList<int> TreasurerRights{205, 232, 233, 234, 236, 237, 238, 241, 242,
-                                 243, 246, 247, 248, 251, 252, 253, 256};
+                                 243, 246, 247, 248, 251, 252, 253, 256, 30};
 enum User
 {
     Treasurer = 2,  // every right, bank account B01 only
@@ -508,6 +510,15 @@ private Q_SLOTS:
         QCOMPARE(again.vRecNo, form.vRecNo);
         QCOMPARE(again.MyEdit_CodeAccount->text(), QStringLiteral("B01"));
         QCOMPARE(again.ADO_Exportation.asString(QStringLiteral("Serial")), QStringLiteral("1003"));
+        // Its list exported under the list's own title.
+        again.PageControl->setCurrentIndex(1);
+        QString title;
+        QVERIFY(fInModal<TForm_Main_ExportTo>([&] { again.AclExportTo->trigger(); },
+                                              [&](TForm_Main_ExportTo *form) {
+                                                  title = form->MyEdit_Title->text();
+                                                  form->close();
+                                              }));
+        QCOMPARE(title, QStringLiteral("لیست رسیدهای پرداختی"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"
                                        " WHERE Serial = 1003")),
                  QStringLiteral("0"));
