@@ -1,5 +1,6 @@
 #include "services/Unit_Buy_Accounting.h"
 
+#include "common/Unit_Buy_DocumentMoein.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -9,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_DetailBuy.h"
 #include "services/Unit_Buy_PostingData.h"
 
@@ -280,6 +282,38 @@ void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
     });
 }
 
+static void pAddBuyMoeinAction(TForm_Buy_BuyDocuments *window)
+{
+    QAction *moein = nullptr;
+    for (QAction *companion : window->vCompanions)
+        if (companion->objectName() == QLatin1String("AclMoein")) moein = companion;
+    if (!moein) return;
+    window->vCompanions.removeAll(moein);
+    moein->setObjectName(QStringLiteral("AclDocumentMoein"));
+    moein->setToolTip(moein->text());
+    moein->setVisible(true);
+    // The rows as the user reads them: the price rows only with the amounts right (their row policy).
+    pAttachDocumentMoein(
+        window, moein,
+        {BuyDocumentsData::RightPricing, BuyDocumentsData::fAssignMoein, BuyDocumentsData::pSaveMoein,
+         QStringLiteral(
+             "SELECT d.DRecNo, s.ServiceCode AS CodeObject, s.ServiceName AS NameObject, coalesce(c.Tot, 0) "
+             "AS Tot, "
+             "CASE WHEN d.Value <> 0 THEN round(coalesce(c.Tot, 0) / d.Value, 3) ELSE 0 END AS Rate, "
+             "f.CodeFormal, "
+             "d.AccRNMoein AS RNMoein, m.CodeMoein, cc.CodeCostCenter, p.CodeProject, d.AccDes AS Des "
+             "FROM Tbl_Buy_DetailDocument d "
+             "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService "
+             "LEFT JOIN LATERAL (SELECT sum(x.Tot) AS Tot FROM Tbl_Buy_DetailPrice x "
+             "WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo AND x.IndexKind <= 3) c ON true "
+             "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal "
+             "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein "
+             "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter "
+             "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNDProject "
+             "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row")},
+        {});
+}
+
 void pRegisterBuyServiceVoucherForms()
 {
     Registry::pRegisterFormClass<TForm_Buy_Document>("TForm_Buy_Document");
@@ -293,6 +327,7 @@ void pRegisterBuyServiceVoucherForms()
                             [window](const QVariantList &arguments) {
                                 if (TForm_Buy_BuyDocuments *w = window(arguments)) {
                                     pAddBuyVoucherActions(w);
+                                    pAddBuyMoeinAction(w);
                                     pAddBuyDetailBuyAction(w);
                                 }
                                 return QVariant();

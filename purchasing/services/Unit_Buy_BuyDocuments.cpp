@@ -733,9 +733,10 @@ void TForm_Buy_BuyDocuments::pBaseRows()
                                                                      {"NameScruple", "واحد سنجش"},
                                                                      {"Debris", "مانده"}});
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_OpenRequestRows(?, ?) ORDER BY DocumentNo, \"Row\""),
-        {MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo}, QStringLiteral("لیست در خواست ها "), columns,
-        width() - 20);
+        this,
+        QStringLiteral("SELECT * FROM dbo.Fun_Buy_OpenRequestRows(?, ?, ?) ORDER BY DocumentNo, \"Row\""),
+        {Session.FiscalYearStart, MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo},
+        QStringLiteral("لیست در خواست ها "), columns, width() - 20);
     pAddBaseRows(RequestBase, chosen);
 }
 

@@ -8,6 +8,8 @@
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 
+#include <QTest>
+
 inline void pTakeBackEntries(int recNo)
 {
     const int state = UserRoles::fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument"
@@ -23,4 +25,18 @@ inline void pTakeBackEntries(const QVariantMap &header)
     for (auto it = header.cbegin(); it != header.cend(); ++it)
         if (it.key().compare(QLatin1String("RecNo"), Qt::CaseInsensitive) == 0 && it.value().toInt() > 0)
             pTakeBackEntries(it.value().toInt());
+}
+
+// The steps that back-date a payment of an instrument paid on issue into a dip a later return makes good,
+// each with the server's refusal: issued back-dated ("save"), one issued later moved back ("edit"), the
+// return that pays for one issued later deleted ("delete").
+inline void pBackDatedSteps()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("refusal");
+    const QString saved = QStringLiteral("با ذخیره این رکورد موجودی بانک منفی می شود.");
+    QTest::newRow("saved back-dated") << QStringLiteral("save") << saved;
+    QTest::newRow("edited back") << QStringLiteral("edit") << saved;
+    QTest::newRow("return deleted")
+        << QStringLiteral("delete") << QStringLiteral("با حذف این رکورد موجودی بانک منفی می شود.");
 }

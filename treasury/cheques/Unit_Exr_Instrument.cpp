@@ -473,6 +473,8 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.objectName = QStringLiteral("Form_Exr_PaidCheque");
     kind.caption = QStringLiteral("صدور چک");
     kind.rightNew = 236;
+    kind.amountsInWords = true;
+    kind.exportListTitle = QStringLiteral("لیست رسیدهای پرداختی");
     kind.operations = {5, 36, 37, 6, 7, 8};
     kind.accountKinds = {203};
     kind.payer = true;
@@ -811,10 +813,20 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("جمع ريالي :"), entry));
     bottom->addWidget(MyEdit_SumRial);
+    Panel_Words = new QWidget(entry);
+    MyEdit_WordsOfNumber = fEdit(Panel_Words, "MyEdit_WordsOfNumber", true);
+    MyEdit_WordsOfNumbertot = fEdit(Panel_Words, "MyEdit_WordsOfNumbertot", true);
+    auto *words = new QHBoxLayout(Panel_Words);
+    words->setContentsMargins(0, 0, 0, 0);
+    words->addWidget(new QLabel(QStringLiteral("مبلغ چک به حروف:"), Panel_Words));
+    words->addWidget(MyEdit_WordsOfNumber, 1);
+    words->addWidget(new QLabel(QStringLiteral("جمع کل به حروف:"), Panel_Words));
+    words->addWidget(MyEdit_WordsOfNumbertot, 1);
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addLayout(bottom);
+    entryLayout->addWidget(Panel_Words);
 
     MyDBGrid_ListDocument = new TMyDBGrid(list);
     MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
@@ -919,6 +931,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
             MyEdit_Stock->clear();
         }
         pApplyEditable();
+        pSumRial();
     });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
@@ -996,6 +1009,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     }
     GroupBox_Remain->setVisible(kind.cashDocument);
     Panel_BankStock->setVisible(kind.bankAdvice);
+    Panel_Words->setVisible(kind.amountsInWords);
     RadioGroup_Base->setVisible(kind.requests);
     bool dated = false;
     for (const ExrInstrumentColumn &c : kind.columns)
@@ -1322,6 +1336,13 @@ void TForm_Exr_Instrument::pSumRial()
     for (int row = 0; ADO_Exportation.isOpen() && row < ADO_Exportation.recordCount(); ++row)
         sum += fMoney(ADO_Exportation.valueAt(row, QStringLiteral("Rial")));
     MyEdit_SumRial->setText(fFormatNumber(sum));
+    if (!vKind.amountsInWords) return;
+    const bool row = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
+    MyEdit_WordsOfNumber->setText(
+        row ? fNumToWords(fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).toString(),
+                          QStringLiteral("Rial"))
+            : QString());
+    MyEdit_WordsOfNumbertot->setText(fNumToWords(sum.toString(), QStringLiteral("Rial")));
 }
 
 void TForm_Exr_Instrument::AclNewExecute()

@@ -120,6 +120,8 @@ struct ExrInstrumentKind
     // The document moves the box's money (cash receipts and payments): the header names the box by its code
     // too, may be a currency revaluation (no party, rial-only rows), and the box's balance is shown.
     bool cashDocument = false;
+    // The current row's amount and the rows' total in words under the rows (cheques issued).
+    bool amountsInWords = false;
     // Each row names its own bank account and counter party (bank advices), the operation is the kind's
     // (IndexKind: 0 deposit, 1 withdrawal), a revaluation is the outcome 4, and the name and balance of the
     // current row's account are shown under the rows. The rows' counter parties of these detail kinds.
@@ -292,6 +294,9 @@ public:
     QLabel *Label_Rase;
     TMyEdit *MyEdit_Rase;
     TMyEdit *MyEdit_SumRial;
+    QWidget *Panel_Words;
+    TMyEdit *MyEdit_WordsOfNumber;
+    TMyEdit *MyEdit_WordsOfNumbertot;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListDocument;
     TForm_Exr_BaseInfoCheque *Form_BaseInfoCheque;

@@ -18,7 +18,8 @@
 --   other price rows, works out by the price rows' trigger); a rate and amount of 0 drop that price row, and
 --   nothing else of the row's prices. A row whose amount pricing changed keeps its prices;
 -- - the order links: the orders named in the header's "orders" (an array of order keys), else the user's
---   chosen orders (Tbl_Buy_SelectDocumentsBuy), each a confirmed goods purchase order (22), each once.
+--   chosen orders (Tbl_Buy_SelectDocumentsBuy), each a confirmed goods purchase order (22), each once;
+-- - then the rows' creditor accounts by service group (dbo.SP_Buy_AssignDocumentRows).
 -- p_header: Tbl_Buy_HeadDocument's columns by name (RecNo 0 for a new document, DocumentNo 0 for the next
 --   number, IndexState the state the window loaded, RecordVersion the version of 'buy.document' it read:
 --   a document changed since, its rows, prices and links included, is refused). p_lines: the rows, the buffer's columns by name, in
@@ -367,6 +368,8 @@ BEGIN
                                  WHERE r.Company = v_company AND r.RefRecNo = h.RecNo), 0)
      WHERE d.Company = v_company AND d.RecNo = h.RecNo;
     PERFORM Main.SP_SwitchRule('Buy.ServiceStates', false);
+    -- The rows' creditor accounts by service group, after every save, whoever saves.
+    PERFORM dbo.SP_Buy_AssignDocumentRows(v_company, h.RecNo);
 
     -- The buffer: new keys and states written back, nothing left marked as changed.
     IF v_staging THEN

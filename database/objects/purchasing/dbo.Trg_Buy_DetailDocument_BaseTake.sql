@@ -1,7 +1,8 @@
 -- What service purchase rows take of their base rows holds for every writer, the installation role's direct
 -- statements too: a row that takes more of a base row, or takes another one, names a base row of its own
 -- service that may be taken (dbo.Fun_Buy_BaseRow: a confirmed request row, a warehouse document's service
--- line, a confirmed sale service row, a confirmed production order service row), and all rows together never take more than it gives. The base row is
+-- line, a confirmed sale service row, a confirmed production order service row; a request of the document's
+-- fiscal year), and all rows together never take more than it gives. The base row is
 -- locked before the rows are counted, so two writers taking the same row at once take turns and the second
 -- counts what the first left (the save locks them first, in key order). Other bases (a return's service
 -- purchase row) are not counted here.
@@ -47,6 +48,15 @@ BEGIN
                                                 WHEN 'sale' THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
                                                 WHEN 'production' THEN 'ردیف دستور ساخت تایید شده نیست.'
                                                 ELSE 'ردیف سند مبنا یافت نشد.' END
+            USING ERRCODE = 'check_violation', DETAIL = format('base %s row %s', NEW.IndexAdvert, NEW.RecNoAdvert);
+    END IF;
+    -- A request serves the service purchases of its own fiscal year only.
+    IF NEW.IndexAdvert = 1171 AND NOT EXISTS (
+           SELECT 1 FROM Tbl_Buy_DetailOrderBuy d
+             JOIN Tbl_Buy_HeadOrderBuy r ON r.Company = d.Company AND r.RecNo = d.RefRecNo
+             JOIN Tbl_Buy_HeadDocument b ON b.Company = NEW.Company AND b.RecNo = NEW.RefRecNo
+            WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert AND r.FiscalYear = b.FiscalYear) THEN
+        RAISE EXCEPTION '%', 'درخواست خرید خدمات این ردیف از سال مالی دیگری است.'
             USING ERRCODE = 'check_violation', DETAIL = format('base %s row %s', NEW.IndexAdvert, NEW.RecNoAdvert);
     END IF;
     v_taken := dbo.Fun_Buy_BaseDrawn(NEW.Company, NEW.IndexAdvert, NEW.RecNoAdvert, 0);

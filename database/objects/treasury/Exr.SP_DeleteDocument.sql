@@ -40,9 +40,7 @@ BEGIN
     DELETE FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM pg_temp.Tmp_Exr_Related r CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, r.RecNo) m;
-    IF v_doc.IndexDocument IN (201, 202, 216) THEN
-        PERFORM Exr.SP_CheckCashFromDate(p_company, v_doc.DocumentDate, 'حذف');
-    END IF;
+    PERFORM Exr.SP_CheckStockFromDate(p_company, p_recno, v_doc.DocumentDate, 'حذف');
     PERFORM Exr.SP_ApplyMovements(p_company);
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_DeleteDocument(integer, integer) FROM PUBLIC;

@@ -393,10 +393,8 @@ BEGIN
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM (SELECT h.RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
      CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
-    IF h.IndexDocument IN (201, 202, 216) THEN
-        PERFORM Exr.SP_CheckCashFromDate(p_company, least(coalesce(v_old.DocumentDate, h.DocumentDate),
-                                                          h.DocumentDate), 'ذخیره');
-    END IF;
+    PERFORM Exr.SP_CheckStockFromDate(p_company, h.RecNo,
+                                      least(coalesce(v_old.DocumentDate, h.DocumentDate), h.DocumentDate), 'ذخیره');
     PERFORM Exr.SP_ApplyMovements(p_company);
 
     RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DayNo, v_message;

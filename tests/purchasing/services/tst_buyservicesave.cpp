@@ -625,9 +625,10 @@ private Q_SLOTS:
     }
 
     // Rows taken from a confirmed service purchase request row consume its confirmed quantity, across
-    // documents: 4 of 10 leave 6; 7 more are refused, 6 pass. A row not confirmed, or confirmed after the
-    // document's date, is not taken. What was taken stays, for every writer: the consumed row is neither
-    // cancelled, taken back to temporary, deleted, nor given a confirmed quantity below it.
+    // documents: 4 of 10 leave 6; 7 more are refused, 6 pass. A row not confirmed, confirmed after the
+    // document's date, or of a request of another fiscal year is neither offered nor taken. What was taken
+    // stays, for every writer: the consumed row is neither cancelled, taken back to temporary, deleted, nor
+    // given a confirmed quantity below it.
     void requestBase_data()
     {
         QTest::addColumn<int>("row");
@@ -640,6 +641,8 @@ private Q_SLOTS:
                                   << "";
         QTest::newRow("temporary row") << 701 << "1" << unconfirmed;
         QTest::newRow("confirmed later") << 702 << "1" << unconfirmed;
+        QTest::newRow("another fiscal year")
+            << 703 << "1" << QStringLiteral("0/0:درخواست خرید خدمات این ردیف از سال مالی دیگری است.");
     }
     void requestBase()
     {
@@ -652,10 +655,11 @@ private Q_SLOTS:
             "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
             "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2),"
             "(601, 1, '1403/01/01', 2, '1403/01/10', '', 40, 50, 3, 1),"
-            "(602, 1, '1403/01/01', 3, '1403/01/10', '1403/03/01', 40, 50, 3, 2);"
+            "(602, 1, '1403/01/01', 3, '1403/01/10', '1403/03/01', 40, 50, 3, 2),"
+            "(603, 1, '1402/01/01', 1, '1402/12/10', '1402/12/15', 40, 50, 3, 2);"
             "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
             "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2), (701, 601, 1, 1, 1, 10, NULL, 1),"
-            " (702, 602, 1, 1, 1, 10, 10, 2)")));
+            " (702, 602, 1, 1, 1, 10, 10, 2), (703, 603, 1, 1, 1, 10, 10, 2)")));
         auto based = [](int request, const QString &value) {
             QVariantMap line = fLine(Painting, value, "100");
             line.insert(QStringLiteral("RecNoAdvert"), request);
@@ -665,6 +669,11 @@ private Q_SLOTS:
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexBase"), 1171);
         pAs(Buyer);
+        // Offered: the confirmed rows of the year's requests confirmed by the date.
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) FROM "
+                                          "dbo.Fun_Buy_OpenRequestRows(?, '1403/02/01', 0)"),
+                           {Year}),
+                 QStringLiteral("700"));
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(700, "4")}); }), QString());
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(row, second)}); }), refusal);
         pRestoreInstallation();
@@ -993,11 +1002,12 @@ private Q_SLOTS:
         QCOMPARE(fHeld(saved.RecNo), QStringLiteral("2|0|1|1 3 3 1500, 2 1 1"));
     }
 
-    // The automatic creditor accounts: the role the kind and the supplier's kind choose (a person supplier
-    // of an internal purchase role 7, an external purchase role 9), of the row's service group, the
-    // activity's row over the cost centre's over the group's own, each only where it holds the role; a kind
-    // without a role, a document past priced and a user without right 2106 leave the accounts, each named;
-    // typed accounts must be active ones of the company, and a posted document's stay.
+    // The automatic creditor accounts, given by every save and on request: the role the kind and the
+    // supplier's kind choose (a person supplier of an internal purchase role 7, an external purchase role
+    // 9), of the row's service group, the activity's row over the cost centre's over the group's own, each
+    // only where it holds the role; asked for, a kind without a role, a document past priced and a user
+    // without right 2106 leave the accounts, each named; typed accounts must be active ones of the company,
+    // and a posted document's stay.
     void accounts_data()
     {
         QTest::addColumn<int>("kind");
@@ -1005,16 +1015,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("accounts");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("saved");
         QTest::newRow("internal, person") << 1013 << 3 << Buyer << "71 72 73 71"
-                                          << "";
+                                          << ""
+                                          << "71 72 73 71";
         QTest::newRow("external") << 1014 << 3 << Buyer << "91 91 91 91"
-                                  << "";
+                                  << ""
+                                  << "91 91 91 91";
         QTest::newRow("items in transit") << 1016 << 3 << Buyer << "- - - -"
-                                          << "برای این نوع سند و طرف حساب آن معین بستانکار تعریف نمی شود.";
+                                          << "برای این نوع سند و طرف حساب آن معین بستانکار تعریف نمی شود."
+                                          << "- - - -";
         QTest::newRow("past priced") << 1013 << 4 << Buyer << "- - - -"
-                                     << "سند در وضعیت \"سند تکمیل نشده\" می باشد و معین آن تغییر نمی کند.";
+                                     << "سند در وضعیت \"سند تکمیل نشده\" می باشد و معین آن تغییر نمی کند."
+                                     << "71 72 73 71";
         QTest::newRow("no right") << 1013 << 3 << Clerk << "- - - -"
-                                  << "کاربر اجازه اين عمل را ندارد";
+                                  << "کاربر اجازه اين عمل را ندارد"
+                                  << "71 72 73 71";
     }
     void accounts()
     {
@@ -1023,6 +1039,7 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(QString, accounts);
         QFETCH(QString, refusal);
+        QFETCH(QString, saved);
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, "
             "'معین' "
@@ -1055,7 +1072,14 @@ private Q_SLOTS:
         const int recNo = fSaved({row(0, 0), row(40, 0), row(0, 50), row(41, 0)}, header);
         pRestoreInstallation();
         QVERIFY(recNo > 0);
-        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = %1").arg(state)));
+        const QString stored =
+            QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
+                           "FROM Tbl_Buy_DetailDocument");
+        // The save itself assigns them, whoever saves; the request is then tried on rows without any.
+        QCOMPARE(fValue(stored), saved);
+        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET AccRNMoein = NULL;"
+                                              "UPDATE Tbl_Buy_HeadDocument SET IndexState = %1")
+                                   .arg(state)));
         pAs(user);
         QString outcome;
         try {
@@ -1067,9 +1091,6 @@ private Q_SLOTS:
         }
         QCOMPARE(outcome, refusal);
         pRestoreInstallation();
-        const QString stored =
-            QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
-                           "FROM Tbl_Buy_DetailDocument");
         QCOMPARE(fValue(stored), accounts);
         // By hand: an active account of the company, not a closed one; nothing once posted.
         const QString first = fFirstRow(recNo);

@@ -391,7 +391,8 @@ private Q_SLOTS:
         QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("تایید"));
         // Two hours stay open on the request.
         QCOMPARE(fSqlValue(QStringLiteral(
-                     "SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/05/01', 0)")),
+                     "SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/01/01', "
+                     "'1403/05/01', 0)")),
                  QStringLiteral("2.00"));
         // The confirmation cancelled takes it back to temporary; confirmed again it is confirmed.
         QVERIFY(window->Acl_CancelConfirm->isEnabled());

@@ -1,4 +1,6 @@
+#include "../PurchaseWindowSession.h"
 #include "AdministratorSession.h"
+#include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
@@ -6,6 +8,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "common/Unit_Buy_DocumentMoein.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
@@ -313,6 +316,102 @@ private Q_SLOTS:
         form.AclDeleteExecute();
         QCOMPARE(form.ADO_DetailBuy->recordCount(), 0);
         QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
+    }
+    // A clerk types a service purchase of a person supplier and prices it in the document window; the save
+    // gives its row the creditor account of its service's group, «معين گذاري سند» shows it and replaces it
+    // by hand, the list page's automatic assignment gives the group's again after its question, and the
+    // document is posted from the window on that account. No statement of the test writes the document.
+    void typedPricedAndPostedByAClerk()
+    {
+        constexpr int Clerk = 6;
+        const QString password = QStringLiteral("Pass 1234!");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 31, '3102', 'بستانکاران دیگر', '', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 20, 0, '', 'خدمات', 0), (1, 21, 20, '01', 'خدمات خرید', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES (1, 1, 1, "
+            "21)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNMoein7)"
+            " VALUES (2, 1, 2, 21, 30) ON CONFLICT DO NOTHING;")));
+        UserRoles::pAddUser(Clerk, QStringLiteral("کارپرداز"), password,
+                            {2101, 2102, 2103, 2106, 1063, 1282});
+        const int administrator = Session.UserCode;
+        PurchaseWindowSession::pConnect(session, Clerk, password);
+        const auto back = qScopeGuard(
+            [&] { PurchaseWindowSession::pConnect(session, administrator, AdministratorSession::Password); });
+        const auto stored = [] {
+            return fValue(
+                QStringLiteral("SELECT h.IndexState || ':' || string_agg(coalesce(m.CodeMoein, '-'), "
+                               "' ' ORDER BY d.Row) FROM Tbl_Buy_HeadDocument h JOIN "
+                               "Tbl_Buy_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = "
+                               "h.RecNo LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND "
+                               "m.RecNo = d.AccRNMoein WHERE h.NoDetection = 'M-1' GROUP BY "
+                               "h.IndexState"));
+        };
+
+        TForm_Buy_BuyDocuments window(session.mainWindow.get());
+        QVERIFY(window.pManageForm(1013));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.AclNew->trigger();
+        window.MyEdit_NoDetection->setText(QStringLiteral("M-1"));
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/10"));
+        window.MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window.MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        PurchaseWindowSession::pType(window.Rows, tcCodeObject, QStringLiteral("S1"));
+        PurchaseWindowSession::pType(window.Rows, tcQty, QStringLiteral("2"));
+        PurchaseWindowSession::pType(window.Rows, tcRate, QStringLiteral("500"));
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(PurchaseWindowSession::fTold(), QString());
+        QCOMPARE(stored(), QStringLiteral("3:3101"));
+
+        QAction *moein = window.findChild<QAction *>(QStringLiteral("AclDocumentMoein"));
+        QVERIFY(moein && moein->isVisible() && moein->isEnabled());
+        QVERIFY(!window.vCompanions.contains(moein));
+        QVERIFY(fInModal<TForm_Buy_DocumentMoein>(
+            [moein] { moein->trigger(); },
+            [](TForm_Buy_DocumentMoein *form) {
+                // A failed check leaves the window, not the test waiting on it.
+                const auto close = qScopeGuard([form] { form->close(); });
+                QCOMPARE(form->ADO_Exportation->recordCount(), 1);
+                QCOMPARE(form->ADO_Exportation->value(QStringLiteral("NameObject")).toString(),
+                         QStringLiteral("نقاشی"));
+                QCOMPARE(form->ADO_Exportation->value(QStringLiteral("Tot")).toDouble(), 1000.0);
+                QCOMPARE(form->ADO_Exportation->value(QStringLiteral("Rate")).toDouble(), 500.0);
+                QCOMPARE(form->MyEdit_CodeMoein->text(), QStringLiteral("3101"));
+                form->AclEdit->trigger();
+                form->pTypedMoein(QStringLiteral("3102"));
+                form->AclOk->trigger();
+                QVERIFY(!form->AclOk->isEnabled());
+            }));
+        QCOMPARE(stored(), QStringLiteral("3:3102"));
+
+        // The list page: the current document, after the question.
+        window.vTag = 0;
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        moein->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 (QStringList{QStringLiteral("آیا معین گذاری اتوماتیک اعمال شود؟"),
+                              QStringLiteral("معین گذاری اتوماتیک انجام شد")}));
+        QCOMPARE(stored(), QStringLiteral("3:3101"));
+
+        QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("M-1")}));
+        window.vTag = 1;
+        auto *issue = window.findChild<QAction *>(QStringLiteral("AclAccounting"));
+        QVERIFY(issue && issue->isEnabled());
+        bool issued = false;
+        pIssueInNextWindow(QStringLiteral("1403/02/20"), &issued);
+        issue->trigger();
+        QVERIFY2(issued, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(stored(), QStringLiteral("5:3101"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeMoein || ' ' || Creditor::numeric(19,0), ',') "
+                                       "FROM Tbl_Acc_DetailDocumentAccounting WHERE Creditor <> 0")),
+                 QStringLiteral("3101 1000"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
 #include "InstrumentInput.h"
+#include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -16,6 +17,7 @@
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
@@ -39,10 +41,10 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
-// Books, issue, due date, guarantee made ordinary, return and voiding.
+// Books, issue, due date, guarantee made ordinary, return and voiding; the export to Excel (30).
 // 205: opening issues of cheques.
 const QList<int> TreasurerRights{205, 232, 233, 234, 236, 237, 238, 241, 242,
-                                 243, 246, 247, 248, 251, 252, 253, 256};
+                                 243, 246, 247, 248, 251, 252, 253, 256, 30};
 enum User
 {
     Treasurer = 2,  // every right, bank account B01 only
@@ -491,6 +493,12 @@ private Q_SLOTS:
         type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
         type(QStringLiteral("Num"), 1250000);
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("1250000"));
+        // The cheque's amount and the total in words under the rows.
+        QVERIFY(form.Panel_Words->isVisibleTo(&form));
+        QCOMPARE(form.MyEdit_WordsOfNumber->text(),
+                 fNumToWords(QStringLiteral("1250000"), QStringLiteral("Rial")));
+        QVERIFY(form.MyEdit_WordsOfNumber->text().contains(QStringLiteral("ميليون")));
+        QCOMPARE(form.MyEdit_WordsOfNumbertot->text(), form.MyEdit_WordsOfNumber->text());
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailCheque WHERE Serial = 1003")),
@@ -502,6 +510,15 @@ private Q_SLOTS:
         QCOMPARE(again.vRecNo, form.vRecNo);
         QCOMPARE(again.MyEdit_CodeAccount->text(), QStringLiteral("B01"));
         QCOMPARE(again.ADO_Exportation.asString(QStringLiteral("Serial")), QStringLiteral("1003"));
+        // Its list exported under the list's own title.
+        again.PageControl->setCurrentIndex(1);
+        QString title;
+        QVERIFY(fInModal<TForm_Main_ExportTo>([&] { again.AclExportTo->trigger(); },
+                                              [&](TForm_Main_ExportTo *form) {
+                                                  title = form->MyEdit_Title->text();
+                                                  form->close();
+                                              }));
+        QCOMPARE(title, QStringLiteral("لیست رسیدهای پرداختی"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"
                                        " WHERE Serial = 1003")),
                  QStringLiteral("0"));
@@ -1021,6 +1038,74 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(fValue(QStringLiteral("SELECT PathFile FROM Tbl_Exr_DefineCheque")),
                  QStringLiteral("Rep_Exr_ChequeMellat.fr3"));
+    }
+
+    // A current cheque, paid on issue, cannot spend money that a later return brings back into the account,
+    // though the account's total holds it: saved back-dated, moved back by an edit, or left short on its day
+    // when that return is deleted, each refused by the server on the lowest balance from the date on, and
+    // nothing moved.
+    void backDatedChequeRefused_data() { pBackDatedSteps(); }
+
+    void backDatedChequeRefused()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        const auto current = [](qint64 serial, const QString &date, int amount) {
+            QVariantMap line = issueLine(serial, 5);
+            line.insert(QStringLiteral("Date"), date);
+            line.insert(QStringLiteral("Num"), amount);
+            return QList<QVariantMap>{line};
+        };
+        const auto returned = [](const QString &date, qint64 serial, int *recNo = nullptr) {
+            return save(stepHead(206, date), {{{QStringLiteral("Serial"), serial}}}, recNo);
+        };
+        // The account's 10,000,000: 4,000,000 out on 03/01 and on 03/02, back on 04/01 and on 06/01.
+        const QString early = QStringLiteral("1403/03/15"), late = QStringLiteral("1403/04/15");
+        QCOMPARE(save(issueHead(QStringLiteral("1403/03/01")),
+                      current(1001, QStringLiteral("1403/03/01"), 4000000)),
+                 QString());
+        QCOMPARE(save(issueHead(QStringLiteral("1403/03/02")),
+                      current(1002, QStringLiteral("1403/03/02"), 4000000)),
+                 QString());
+        int firstBack = 0;
+        QCOMPARE(returned(QStringLiteral("1403/04/01"), 1001, &firstBack), QString());
+        QCOMPARE(returned(QStringLiteral("1403/06/01"), 1002), QString());
+        int later = 0;
+        if (step != QLatin1String("save"))
+            QCOMPARE(save(issueHead(late), current(1003, late, 5000000), &later), QString());
+        const QString kept = QStringLiteral(
+            "SELECT Movement::numeric(19,0) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1 AND RefAccount = 11");
+        const QString before = fValue(kept);
+        QString outcome;
+        if (step == QLatin1String("save")) {
+            outcome = save(issueHead(early), current(1003, early, 5000000));
+        } else if (step == QLatin1String("edit")) {
+            QVariantMap header = issueHead(early);
+            header.insert(QStringLiteral("RecNo"), later);
+            QList<QVariantMap> lines = current(1003, early, 5000000);
+            lines[0].insert(
+                QStringLiteral("DRecNo"),
+                fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                       {later}));
+            // An edit as the window makes it: the articles taken back, then the save, in one transaction.
+            try {
+                TransactionScope transaction;
+                pTakeBackEntries(later);
+                fExrSaveDocument(header, lines);
+                transaction.commit();
+            } catch (const SqlError &e) {
+                outcome = QString::fromUtf8(e.what());
+            }
+        } else {
+            outcome = remove(firstBack);
+        }
+        QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
+        QCOMPARE(fValue(kept), before);
+        // The same cheque dated after the money came back is taken.
+        if (step == QLatin1String("save"))
+            QCOMPARE(save(issueHead(late), current(1003, late, 5000000)), QString());
     }
 
     // Two clerks issue the same leaf at the same moment: the second save waits for the first and is refused;

@@ -399,9 +399,17 @@ private Q_SLOTS:
         QVariantMap header = deposit();
         header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01"));
         stored(QStringLiteral("deposit"), header, depositLine(1000000));
-        header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01"));
+        // A withdrawal dated before the deposit that pays for it, as stores kept from before the save refused
+        // one: saved after the deposit, then given its earlier date.
+        header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01"));
         header.insert(QStringLiteral("IndexKind"), 1);
         stored(QStringLiteral("withdrawal"), header, depositLine(500000));
+        [&] {
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET DocumentDate = '1403/03/01' WHERE "
+                                    "RecNo = (SELECT RefRecNo FROM Tbl_Exr_DetailDocument WHERE DRecNo = ?)"),
+                     {lines.value(QStringLiteral("withdrawal"))}));
+        }();
         return lines;
     }
 

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <tuple>
 
 using namespace UserRoles;
 
@@ -441,6 +442,73 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         as(Clerk);
         QVERIFY(run(voidIt, {bookNo, true}).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+    }
+
+    // A current note, paid on issue, cannot spend money that a later return brings back into the account,
+    // though the account's total holds it: issued back-dated, moved back by an edit, or left short on its day
+    // when that return is deleted, each refused by the server on the lowest balance from the date on.
+    void backDatedNoteRefused_data() { pBackDatedSteps(); }
+
+    void backDatedNoteRefused()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("N"), 1, 5, 6000000), QString());
+        const auto issue = [](qint64 serial, const QString &date, qint64 amount) {
+            QVariantMap header = issueHead();
+            header.insert(QStringLiteral("DocumentDate"), date);
+            return std::make_pair(header, QList<QVariantMap>{issueLine(serial, 16, amount, date)});
+        };
+        const auto returned = [](const QString &date, qint64 serial, int *recNo = nullptr) {
+            return save(
+                {{QStringLiteral("FiscalYear"), Year},
+                 {QStringLiteral("IndexDocument"), 236},
+                 {QStringLiteral("DocumentDate"), date},
+                 {QStringLiteral("RNPersona"), Payee}},
+                {{{QStringLiteral("Serial"), serial}, {QStringLiteral("Series"), QStringLiteral("N")}}},
+                recNo);
+        };
+        // The account's 10,000,000: 5,000,000 out on 03/01 and 4,000,000 on 03/02, back on 04/01 and 06/01.
+        const QString early = QStringLiteral("1403/03/15"), late = QStringLiteral("1403/04/15");
+        for (const auto &[serial, date, amount] :
+             {std::tuple{1, "1403/03/01", 5000000}, std::tuple{2, "1403/03/02", 4000000}}) {
+            const auto [header, lines] = issue(serial, QString::fromLatin1(date), amount);
+            QCOMPARE(save(header, lines), QString());
+        }
+        int firstBack = 0;
+        QCOMPARE(returned(QStringLiteral("1403/04/01"), 1, &firstBack), QString());
+        QCOMPARE(returned(QStringLiteral("1403/06/01"), 2), QString());
+        auto [header, lines] = issue(3, step == QLatin1String("save") ? early : late, 3000000);
+        int later = 0;
+        if (step != QLatin1String("save")) QCOMPARE(save(header, lines, &later), QString());
+        const QString kept = QStringLiteral(
+            "SELECT Movement::numeric(19,0) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1 AND RefAccount = 11");
+        const QString before = fValue(kept);
+        QString outcome;
+        try {
+            TransactionScope transaction;
+            if (step == QLatin1String("save")) {
+                fExrSaveDocument(header, lines);
+            } else if (step == QLatin1String("edit")) {
+                std::tie(header, lines) = issue(3, early, 3000000);
+                header.insert(QStringLiteral("RecNo"), later);
+                lines[0].insert(
+                    QStringLiteral("DRecNo"),
+                    fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                           {later}));
+                pTakeBackEntries(later);
+                fExrSaveDocument(header, lines);
+            } else {
+                pTakeBackEntries(firstBack);
+                pExrDeleteDocument(firstBack);
+            }
+            transaction.commit();
+        } catch (const SqlError &e) {
+            outcome = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(outcome.contains(refusal) && !outcome.isEmpty(), qPrintable(outcome));
+        QCOMPARE(fValue(kept), before);
     }
 
     // Direct writes, a user without the rights and another company are refused.
