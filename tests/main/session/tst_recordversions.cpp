@@ -15,9 +15,9 @@ const QString Password = QStringLiteral("Versions 1234!");
 constexpr int First = 3;    // «اول»: opens the record first and saves last
 constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
 constexpr int Stranger = 7; // the same rights in company 2
-const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116,
-                        3117, 3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106,
-                        2107, 3052, 3053, 3054, 3262, 2146, 2147, 2148, 1268};
+const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
+                        3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
+                        3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
@@ -215,6 +215,24 @@ const QMap<QString, Guarded> Saves{
       // The quantities confirmed by the other user; a save of an invoice with no amount takes it back.
       QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(") + Invoice + QStringLiteral(", 1)"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:1"), DocumentRefusal}},
+    {QStringLiteral("sale customer"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+          " VALUES (1, 8, '08', 'خریدار', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 71;"
+          "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode, EconomicCode,"
+          " IndexCredit, IndexOwner, IndexKind, IndexClass, IndexState, IsActive)"
+          " VALUES (1, 71, 8, '71', 'پیشین', 1, 1, 1, 1, 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.customer', 1, ARRAY['71'])"),
+      QStringLiteral("SELECT Sal.SP_UpdateCustomer(1, 71, 0, 0, 8, '71', NULL, '%2', 1, 1, 1, 1, 1, 1, %1)"),
+      QStringLiteral("SELECT EconomicCode || ':' || IndexClass FROM Sal.Tbl_DefineCustomer WHERE Company = 1 "
+                     "AND RecNo = 71"),
+      QStringLiteral("%1:1"),
+      // The customer window's change of several customers' lists at once.
+      QStringLiteral(
+          "UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = 1, IndexOwner = 1, IndexKind = 1,"
+          " IndexClass = 2, IndexState = 1 WHERE Company = 1 AND RecNo = ANY(CAST('{71}' AS integer[]))"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("sale form"),
      {QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050';"
                      "SELECT Sal.SP_SaveDefineForm(1, 0, '050', 'پیشین', NULL, true, 1, NULL, NULL, NULL)"),
