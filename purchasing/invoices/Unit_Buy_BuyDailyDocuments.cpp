@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
@@ -52,8 +53,9 @@ constexpr int WarehouseSystem = 2500;
 
 // The invoices of a fiscal year the user may read, of the issuers whose documents the user may see, that
 // meet the advanced search (dbo.Fun_Buy_InvoiceSearch: its items as typed values, never SQL).
+// Each with the version its save sends back (fEditVersion), read in CADO_HeadDocument.
 const QString HeadListSql = QStringLiteral(
-    "SELECT h.* FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?) h"
+    " FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?) h"
     " WHERE ?::jsonb = '[]'::jsonb OR h.RecNo IN (SELECT dbo.Fun_Buy_InvoiceSearch(?::jsonb))");
 
 // The user's buffer rows (the invoice shown, loaded when it is shown) under the names of the trade rows:
@@ -345,7 +347,10 @@ void TForm_Buy_BuyDailyDocuments::CADO_HeadDocument()
 {
     QString users = fViewableUsers(WarehouseSystem);
     users.remove(u'(').remove(u')').remove(u' ');
-    pOpenList(HeadListSql,
+    pOpenList(QStringLiteral("SELECT h.*, ") +
+                  fRecordVersionSql(QStringLiteral("clr.document"), QString::number(Session.CompanyCode),
+                                    {QStringLiteral("h.RecNo")}) +
+                  HeadListSql,
               {Kind, Session.FiscalYearStart, users, Session.CompanyCode, vFilterJson, vFilterJson});
 }
 

@@ -10,6 +10,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -239,7 +240,11 @@ bool TForm_Sal_DefineCustomer::CADO_DefineCustomer(const FilterClause &filter)
 {
     vFilter = filter;
     QVariantList values;
-    const QString sql = fCustomerListSql(filter, values);
+    // Each customer with the version its save sends back (fEditVersion).
+    const QString sql = QStringLiteral("SELECT l.*, ") +
+                        fRecordVersionSql(QStringLiteral("sal.customer"), QStringLiteral("l.Company"),
+                                          {QStringLiteral("l.RecNo")}) +
+                        QStringLiteral(" FROM (") + fCustomerListSql(filter, values) + QStringLiteral(") l");
     try {
         ADO_DefineCustomer->close();
         ADO_DefineCustomer->setSql(sql, values);
@@ -533,11 +538,8 @@ void TForm_Sal_DefineCustomer::pSave()
     } else {
         vSavedRecNo = vRecNo;
         pExecSQL(QStringLiteral(
-                     "UPDATE Sal.Tbl_DefineCustomer SET LockNational = ?, LockEconomic = ?, RefFormal = ?,"
-                     " CustomerCode = ?, NationalCode = ?, EconomicCode = ?, IndexCredit = ?,"
-                     " IndexOwner = ?, IndexKind = ?, IndexClass = ?, IndexState = ?, IsActive = ?"
-                     " WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{Session.CompanyCode, vRecNo});
+                     "SELECT Sal.SP_UpdateCustomer(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
     }
 }
 

@@ -293,13 +293,14 @@ BEGIN
     -- Actual price rows of the purchases, from the rows' invoice figures; a row whose amount pricing changed
     -- keeps its prices.
     IF v_writes_prices THEN
-        IF to_regclass('pg_temp.tmp_buy_prices') IS NULL THEN
-            CREATE TEMP TABLE Tmp_Buy_Prices (DRecNo integer, Rate numeric, Amount numeric, Tax numeric,
-                                              PriceRecNo integer) ON COMMIT DELETE ROWS;
+        IF to_regclass('pg_temp.tmp_buy_serviceprices') IS NULL THEN
+            -- Not the invoice save's Tmp_Buy_Prices, of other columns: one session may call both.
+            CREATE TEMP TABLE Tmp_Buy_ServicePrices (DRecNo integer, Rate numeric, Amount numeric, Tax numeric,
+                                                     PriceRecNo integer) ON COMMIT DELETE ROWS;
         END IF;
-        PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_Prices');
-        DELETE FROM pg_temp.Tmp_Buy_Prices;
-        INSERT INTO pg_temp.Tmp_Buy_Prices
+        PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_ServicePrices');
+        DELETE FROM pg_temp.Tmp_Buy_ServicePrices;
+        INSERT INTO pg_temp.Tmp_Buy_ServicePrices
         SELECT l.DRecNo, coalesce(p.Rate, 0),
                coalesce(p.Amount, CASE WHEN l.Value <> 0 THEN round(coalesce(p.Rate, 0) * l.Value, 0) ELSE 0 END),
                coalesce(p.Tax, 0),
@@ -310,17 +311,17 @@ BEGIN
          WHERE dbo.Fun_Buy_RowHeldReason(v_company, l.DRecNo, v_kind) IS NULL
             OR NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice x WHERE x.Company = v_company AND x.RefRecNo = l.DRecNo);
         DELETE FROM Tbl_Buy_DetailPrice x
-         USING pg_temp.Tmp_Buy_Prices t
+         USING pg_temp.Tmp_Buy_ServicePrices t
          WHERE x.Company = v_company AND x.RecNo = t.PriceRecNo AND t.Rate = 0 AND t.Amount = 0;
         UPDATE Tbl_Buy_DetailPrice x
            SET Date = h.DocumentDate, FactorDate = h.DocumentDate, RateFactor = t.Rate, TotFactor = t.Amount,
                SumTot = t.Amount, CostCarry = 0, Tax = t.Tax, RialTax = round(t.Amount * t.Tax / 100, 3)
-          FROM pg_temp.Tmp_Buy_Prices t
+          FROM pg_temp.Tmp_Buy_ServicePrices t
          WHERE x.Company = v_company AND x.RecNo = t.PriceRecNo AND (t.Rate <> 0 OR t.Amount <> 0)
            AND (x.Date, x.FactorDate, x.RateFactor, x.TotFactor, x.SumTot, x.CostCarry, x.Tax, x.RialTax)
                IS DISTINCT FROM (h.DocumentDate, h.DocumentDate, t.Rate, t.Amount, t.Amount, 0::numeric, t.Tax,
                                  round(t.Amount * t.Tax / 100, 3));
-        SELECT count(*) INTO v_count FROM pg_temp.Tmp_Buy_Prices t
+        SELECT count(*) INTO v_count FROM pg_temp.Tmp_Buy_ServicePrices t
          WHERE t.PriceRecNo IS NULL AND (t.Rate <> 0 OR t.Amount <> 0);
         IF v_count > 0 THEN
             v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Buy_DetailPrice', v_count);
@@ -328,7 +329,7 @@ BEGIN
                                              RateFactor, TotFactor, SumTot, Tax, RialTax, CostCarry)
             SELECT v_key + row_number() OVER (ORDER BY t.DRecNo) - 1, v_company, t.DRecNo, 2, 1, h.DocumentDate,
                    h.DocumentDate, t.Rate, t.Amount, t.Amount, t.Tax, round(t.Amount * t.Tax / 100, 3), 0
-              FROM pg_temp.Tmp_Buy_Prices t
+              FROM pg_temp.Tmp_Buy_ServicePrices t
              WHERE t.PriceRecNo IS NULL AND (t.Rate <> 0 OR t.Amount <> 0);
         END IF;
     END IF;

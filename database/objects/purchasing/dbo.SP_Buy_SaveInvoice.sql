@@ -32,7 +32,8 @@
 --   it returns.
 --
 -- p_header: the header's columns by name, as dbo.SP_Clr_SaveDocument takes them (RecNo 0 for a new invoice,
---   DocumentNo 0 for the next number, IndexState the state the window loaded). p_lines: the rows, the staging
+--   DocumentNo 0 for the next number, IndexState the state the window loaded, RecordVersion the version of
+--   'clr.document' it read: an invoice changed since, its rows and states included, is refused). p_lines: the rows, the staging
 --   table's columns by name, in order, with RateActual and TotRepair; null: the session user's staging rows in
 --   Row order, whose new keys (and, for a user who may see them, prices) are written back.
 -- Refusals as dbo.SP_Clr_SaveDocument's: "کد خطا:" + code for a check of the invoice, SQLSTATE TL001 with the
@@ -75,6 +76,9 @@ BEGIN
             RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.'
                 USING ERRCODE = 'no_data_found';
         END IF;
+        -- Its rows are replaced by those sent: the invoice as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('clr.document', v_company, ARRAY[v_recno::text],
+                                           (v_h ->> 'recordversion')::bigint);
         IF v_old.IndexState IS DISTINCT FROM coalesce(nullif(v_h ->> 'indexstate', '')::integer, v_old.IndexState) THEN
             RAISE EXCEPTION '%', 'کد خطا:6  وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد'
                 USING ERRCODE = 'check_violation';

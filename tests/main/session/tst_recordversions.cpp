@@ -15,13 +15,17 @@ const QString Password = QStringLiteral("Versions 1234!");
 constexpr int First = 3;    // «اول»: opens the record first and saves last
 constexpr int Second = 4;   // «دوم»: saves, or runs the import, meanwhile
 constexpr int Stranger = 7; // the same rights in company 2
-const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117, 3181, 3072,
-                        3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052, 3053, 3054, 3262};
+const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
+                        3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
+                        3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
 // The service purchase document of the fixture, the last one made.
 const QString BuyDocument = QStringLiteral("(SELECT max(RecNo) FROM Tbl_Buy_HeadDocument WHERE Company = 1)");
+// The purchase invoice of the fixture, the last one made.
+const QString Invoice = QStringLiteral(
+    "(SELECT max(RecNo) FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND IndexDocument = 1169)");
 // The sale form of the fixture, whose key comes from the key counter.
 const QString SaleForm =
     QStringLiteral("(SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050')");
@@ -148,6 +152,87 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:1100"),
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
+    {QStringLiteral("purchase invoice"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
+          "1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
+          " StylePrice) SELECT 1, 20, '2001', 'میخ', 101, 0, 0, 1 WHERE NOT EXISTS (SELECT 1 FROM"
+          " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 20);"
+          "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, "
+          "1,"
+          " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
+          " AND RecNo = 500);"
+          "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar) SELECT 2, "
+          "1,"
+          " '2', 'کالا', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND"
+          " RecNo = 2);"
+          "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) SELECT 1, 1, 500, 2"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 1);"
+          // the company's document kinds, the invoice's kept in the goods warehouses
+          "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) SELECT 1, 'یک'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1);"
+          "SELECT dbo.SP_Clr_DefaultSetupDocuments(1);"
+          "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = 1 AND IndexKind = 1169;"
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+          " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 500;"
+          "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+          " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+          " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1, 1, 1, 1);"
+          // the two users see and edit the documents the installation's role issues
+          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
+          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
+          "AccessDelete)"
+          " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+          "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
+          "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+          "SELECT RecNo FROM dbo.SP_Buy_SaveInvoice('{\"company\": 1, \"recno\": 0, \"fiscalyear\":"
+          " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
+          " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
+          " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
+          QStringLiteral("::text])"),
+      // The window sends the state it shows, as read with the invoice.
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(jsonb_build_object('recno', ") + Invoice +
+          QStringLiteral(", 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01', 'rncellar', 500,"
+                         " 'rnformal', 7, 'indexbase', 1000, 'indexstate', (SELECT IndexState FROM"
+                         " Tbl_Clr_HeadDocument WHERE RecNo = ") +
+          Invoice +
+          QStringLiteral("), 'fulldes', '%2', 'recordversion', %1), (SELECT jsonb_agg(jsonb_build_object("
+                         "'drecno', d.DRecNo, 'rnobject', 20, 'rnscruple', 101, 'value', '6')) FROM"
+                         " Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
+          Invoice + QStringLiteral("))"),
+      QStringLiteral(
+          "SELECT h.FullDes || ':' || d.DIndexState FROM Tbl_Clr_HeadDocument h JOIN"
+          " Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.RecNo = ") +
+          Invoice,
+      QStringLiteral("%1:1"),
+      // The quantities confirmed by the other user; a save of an invoice with no amount takes it back.
+      QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(") + Invoice + QStringLiteral(", 1)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:1"), DocumentRefusal}},
+    {QStringLiteral("sale customer"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+          " VALUES (1, 8, '08', 'خریدار', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 71;"
+          "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode, EconomicCode,"
+          " IndexCredit, IndexOwner, IndexKind, IndexClass, IndexState, IsActive)"
+          " VALUES (1, 71, 8, '71', 'پیشین', 1, 1, 1, 1, 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.customer', 1, ARRAY['71'])"),
+      QStringLiteral("SELECT Sal.SP_UpdateCustomer(1, 71, 0, 0, 8, '71', NULL, '%2', 1, 1, 1, 1, 1, 1, %1)"),
+      QStringLiteral("SELECT EconomicCode || ':' || IndexClass FROM Sal.Tbl_DefineCustomer WHERE Company = 1 "
+                     "AND RecNo = 71"),
+      QStringLiteral("%1:1"),
+      // The customer window's change of several customers' lists at once.
+      QStringLiteral(
+          "UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = 1, IndexOwner = 1, IndexKind = 1,"
+          " IndexClass = 2, IndexState = 1 WHERE Company = 1 AND RecNo = ANY(CAST('{71}' AS integer[]))"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("sale form"),
      {QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '050';"
                      "SELECT Sal.SP_SaveDefineForm(1, 0, '050', 'پیشین', NULL, true, 1, NULL, NULL, NULL)"),

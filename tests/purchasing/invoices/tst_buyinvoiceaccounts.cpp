@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
@@ -293,6 +294,8 @@ private Q_SLOTS:
         // The save keeps the stored row's account whatever its line carries, and gives a new row the map's.
         QVariantMap header = fHeader(7);
         header.insert(QStringLiteral("RecNo"), recNo);
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)}));
         QVariantMap stored = fLine(1);
         stored.insert(QStringLiteral("DRecNo"), row);
         stored.insert(QStringLiteral("CodeMoein"), QStringLiteral("72"));

@@ -2,6 +2,7 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyImports.h"
@@ -1021,6 +1022,8 @@ private Q_SLOTS:
         QVERIFY(recNo > 0);
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("RecNo"), recNo);
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)}));
         line.insert(QStringLiteral("DRecNo"), fRowKey(recNo, 1));
         line.insert(QStringLiteral("Value"), QStringLiteral("3"));
         QCOMPARE(fOutcome([&] { BuyDailyDocumentsData::fSave(header, QList<QVariantMap>{line}); }),

@@ -2,6 +2,7 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyPriceData.h"
@@ -366,6 +367,8 @@ private Q_SLOTS:
             QVariantMap header = fHeader();
             header.insert(QStringLiteral("RecNo"), recNo);
             header.insert(QStringLiteral("IndexState"), fState(recNo));
+            header.insert(QStringLiteral("RecordVersion"),
+                          fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)}));
             QVariantMap firstLine = fLine(1, QStringLiteral("2"), QStringLiteral("1000"));
             firstLine.insert(QStringLiteral("DRecNo"), row);
             QVariantMap secondLine = fLine(3, QStringLiteral("1"), QStringLiteral("500"));

@@ -2,6 +2,7 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 
@@ -21,7 +22,7 @@ constexpr int Stranger = 6; // every right of the invoice, in company 2
 constexpr int Cellar = 500;
 constexpr int Supplier = 7;
 
-QVariantMap fHeader(int recNo = 0, int state = 1, int cellar = Cellar)
+QVariantMap fFields(int recNo, int state, int cellar)
 {
     return {{QStringLiteral("RecNo"), recNo},
             {QStringLiteral("FiscalYear"), Year},
@@ -30,6 +31,16 @@ QVariantMap fHeader(int recNo = 0, int state = 1, int cellar = Cellar)
             {QStringLiteral("RNFormal"), Supplier},
             {QStringLiteral("IndexBase"), 1000},
             {QStringLiteral("IndexState"), state}};
+}
+
+// A stored invoice's header carries the record version a window reads with it: the one stored now.
+QVariantMap fHeader(int recNo = 0, int state = 1, int cellar = Cellar)
+{
+    QVariantMap header = fFields(recNo, state, cellar);
+    if (recNo > 0)
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)}));
+    return header;
 }
 
 // A row of an item (1 screws by the piece, 2 nails by the kilogram) with its quantity and invoice price.
@@ -560,6 +571,8 @@ private Q_SLOTS:
         QVariantMap again = fLine(1, QStringLiteral("2"), QStringLiteral("10"), {}, drecno.toInt());
         (row ? again : header).insert(field, key);
         header.insert(QStringLiteral("RecNo"), recNo);
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)}));
         const QString result = fRefusal([&] { fSaved({again}, header); });
         pRestoreInstallation();
         QVERIFY(fRun(QString(closing).replace(QStringLiteral("Active = 0"), QStringLiteral("Active = 1"))));

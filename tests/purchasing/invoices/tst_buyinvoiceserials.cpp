@@ -2,6 +2,7 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 
@@ -20,7 +21,7 @@ constexpr int Second = 4;
 constexpr int Barcoded = 1;  // an item whose group keeps a barcode attribute (special 2) and a colour (1)
 constexpr int Serialled = 3; // an item whose group has a structure of serials of pieces
 
-QVariantMap fHeader(int recNo = 0, int state = 1)
+QVariantMap fFields(int recNo, int state)
 {
     return {{QStringLiteral("RecNo"), recNo},
             {QStringLiteral("FiscalYear"), Year},
@@ -29,6 +30,16 @@ QVariantMap fHeader(int recNo = 0, int state = 1)
             {QStringLiteral("RNFormal"), 7},
             {QStringLiteral("IndexBase"), 1000},
             {QStringLiteral("IndexState"), state}};
+}
+
+// A stored invoice's header carries the record version a window reads with it: the one stored now.
+QVariantMap fHeader(int recNo = 0, int state = 1)
+{
+    QVariantMap header = fFields(recNo, state);
+    if (recNo > 0)
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)}));
+    return header;
 }
 
 // A line whose scratch sets or serials are those attached to autoNumber.

@@ -10,6 +10,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/ScriptedResponder.h"
@@ -42,7 +43,7 @@ constexpr int Clerk = 6;
 const QList<int> ClerkRights{2146, 2147, 2148, 2150, 1268, 2160};
 
 // An invoice's header for the save: of the supplier (a person's key, 0 none) under the contract (0 none).
-QVariantMap fHeader(int supplier, int treaty, int recNo = 0)
+QVariantMap fFields(int supplier, int treaty, int recNo)
 {
     return {{QStringLiteral("RecNo"), recNo},
             {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
@@ -52,6 +53,16 @@ QVariantMap fHeader(int supplier, int treaty, int recNo = 0)
             {QStringLiteral("IndexBase"), 1000},
             {QStringLiteral("IndexState"), 1},
             {QStringLiteral("RefTreaty"), treaty}};
+}
+
+// A stored invoice's header carries the record version a window reads with it: the one stored now.
+QVariantMap fHeader(int supplier, int treaty, int recNo = 0)
+{
+    QVariantMap header = fFields(supplier, treaty, recNo);
+    if (recNo > 0)
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)}));
+    return header;
 }
 
 // Rows of goods (a positive key) and services (a negative one), one unit each.
