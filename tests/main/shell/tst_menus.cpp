@@ -216,6 +216,36 @@ private Q_SLOTS:
         QCOMPARE(shownNames(mainWindow->fFrame(frameClass)->NavBar), shown);
     }
 
+    // A planner given the production module's tree alone (not the catalogue's root, the administrator's)
+    // sees its entries: those with a right of their own and those with none; each opens.
+    void moduleTreeShowsItsEntries()
+    {
+        // Offered here only: more windows would change the other bars' tests.
+        for (const char *form : {"TForm_Por_ProductLineDefinition", "TForm_Por_ReportProduction"})
+            registerForm(form);
+        const ModuleSwitches switches = Session.ModuleFlags;
+        Session.ModuleFlags.ShowProduction = true;
+        // The bars are built with the main window, as after a log-in.
+        cleanup();
+        init();
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser WITH RECURSIVE t AS (SELECT "
+                                        "RecNo FROM Main.Tbl_SystemActionForms "
+                                        "WHERE RecNo = -13 UNION SELECT s.RecNo FROM "
+                                        "Main.Tbl_SystemActionForms s JOIN t ON s.acParent = t.RecNo "
+                                        "WHERE s.RecNo <> s.acParent) SELECT 1, 5, RecNo FROM t")));
+        TNavBar *bar = open("PopupMenu_Production", "TFrame_Por_Main");
+        Session.ModuleFlags = switches;
+        const QStringList shown = shownCaptions(bar);
+        QVERIFY2(shown.contains(QStringLiteral("NavBar_Item_DefineProductLine=تعریف خط تولید")),
+                 qPrintable(shown.join(u' ')));
+        QVERIFY(shown.contains(QStringLiteral("NavBar_Item_Circuit=گزارش تولیدات انجام شده")));
+        for (const char *item : {"NavBar_Item_DefineProductLine", "NavBar_Item_Circuit"}) {
+            ScriptedResponder::clear();
+            click(bar, item);
+            QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});
+        }
+    }
+
     // One locked treasury window at a time: a second is refused, also after a modal window that used to
     // free the lock has closed; once the first closes, the next opens.
     void treasuryLock()
