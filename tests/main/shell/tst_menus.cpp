@@ -106,10 +106,11 @@ private Q_SLOTS:
              {"TForm_Exr_PaidCheque", "TForm_Exr_UsancePaidCheque", "TForm_Exr_CashOperation",
               "TForm_Main_DefineFiscalYear", "TForm_Car_ReferReason", "TForm_Acc_Document",
               "TForm_Acc_DefineDocumentSpecies", "TForm_Sal_SalePrice", "TForm_Bud_DefineResource",
-              "TForm_Bud_EstimateCosts"})
+              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo"})
             registerForm(form);
-        Registry::pRegisterHook(QStringLiteral("TForm_Main_ChangeFiscalYear.ShowForm"),
-                                [](const QVariantList &) { return QVariant(); });
+        for (const char *hook :
+             {"TForm_Main_ChangeFiscalYear.ShowForm", "TForm_Fee_EmployeeDate.pShowEmployeeDate"})
+            Registry::pRegisterHook(QLatin1String(hook), [](const QVariantList &) { return QVariant(); });
         QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) "
                                         "VALUES (1, 'شرکت نمونه')")));
     }
@@ -192,6 +193,15 @@ private Q_SLOTS:
         QTest::newRow("payroll, group without items")
             << "PopupMenu_SalaryFee"
             << "TFrame_Fee_Main" << QList<int>{474, 476} << QStringList{};
+        // A time-card clerk: the work record without the payslips beside it.
+        const QList<int> workRecord{690, 13931, 13932, 13933, 13934, 13935, 13936};
+        QTest::newRow("payroll, work record alone")
+            << "PopupMenu_SalaryFee"
+            << "TFrame_Fee_Main" << workRecord << QStringList{"NavBar_Group_9", "NavBar_Item_EnterMonthInfo"};
+        QTest::newRow("payroll, work record and payslips")
+            << "PopupMenu_SalaryFee"
+            << "TFrame_Fee_Main" << workRecord + QList<int>{698}
+            << QStringList{"NavBar_Group_9", "NavBar_Item_EnterMonthInfo", "NavBar_Item_PersonelMonthFee"};
         QTest::newRow("car workshop, none") << "PopupMenu_CarSystem"
                                             << "TFrame_Car_Main" << QList<int>{} << QStringList{};
         QTest::newRow("car workshop, basics")
