@@ -409,6 +409,11 @@ private Q_SLOTS:
                                     "WHERE RightNo IN (SELECT RecNo FROM Tmp_LoanRights)")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Acc.Tbl_PostingModules WHERE RightNo IN "
                                     "(SELECT RecNo FROM Tmp_LoanRights)")));
+        // and so are the twins that stand among them
+        QVERIFY(fRun(QStringLiteral("CREATE TABLE Tmp_LoanTwins AS SELECT * FROM Main.Tbl_RightTwins "
+                                    "WHERE Twin IN (SELECT RecNo FROM Tmp_LoanRights)")));
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Main.Tbl_RightTwins WHERE Twin IN (SELECT RecNo FROM Tmp_LoanRights)")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms WHERE RecNo IN "
                                     "(SELECT RecNo FROM Main.Fun_FindChilds(-17, 0))")));
         QVERIFY(fRun(QStringLiteral(
@@ -715,6 +720,8 @@ private Q_SLOTS:
                                     "ON CONFLICT (RecNo) DO NOTHING")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Acc.Tbl_PostingModules SELECT * FROM Tmp_LoanPosting "
                                     "ON CONFLICT (CodeDocument) DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_RightTwins SELECT * FROM Tmp_LoanTwins ON CONFLICT DO NOTHING")));
         const CheckedRights::Reader reader(qEnvironmentVariable("TARVANEL_SOURCE_DIR"));
         QStringList failures = reader.scan.problems;
         pFirstAdministrator();

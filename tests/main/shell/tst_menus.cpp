@@ -226,30 +226,57 @@ private Q_SLOTS:
         QCOMPARE(shownNames(mainWindow->fFrame(frameClass)->NavBar), shown);
     }
 
-    // A planner given the production module's tree alone (not the catalogue's root, the administrator's)
-    // sees its entries: those with a right of their own and those with none; each opens.
+    // A user given one module's tree alone (not the catalogue's root, the administrator's) sees its entries:
+    // those with a right of their own, those with none, and the chart's cost centres and activities, whose
+    // rights hang under «عمومی» and are given through their twins in the module's tree.
+    void moduleTreeShowsItsEntries_data()
+    {
+        QTest::addColumn<int>("root");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<QStringList>("items");
+        const QStringList chart{"NavBar_Item_CostCenter=مراکز مسئوليت", "NavBar_Item_Project=فعالیت"};
+        QTest::newRow("production planner") << -13 << "PopupMenu_Production"
+                                            << "TFrame_Por_Main"
+                                            << QStringList{"NavBar_Item_DefineProductLine=تعریف خط تولید",
+                                                           "NavBar_Item_Circuit=گزارش تولیدات انجام شده"} +
+                                                   chart;
+        QTest::newRow("cost accountant") << -15 << "PopupMenu_Cost"
+                                         << "TFrame_Cos_Main" << chart;
+        QTest::newRow("asset keeper") << -7 << "PopupMenu_Asset"
+                                      << "TFrame_Ass_Main" << chart;
+    }
     void moduleTreeShowsItsEntries()
     {
+        QFETCH(int, root);
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(QStringList, items);
         // Offered here only: more windows would change the other bars' tests.
-        for (const char *form : {"TForm_Por_ProductLineDefinition", "TForm_Por_ReportProduction"})
+        for (const char *form : {"TForm_Por_ProductLineDefinition", "TForm_Por_ReportProduction",
+                                 "TForm_Acc_DefineCostCenter", "TForm_Acc_DefineProject"})
             registerForm(form);
         const ModuleSwitches switches = Session.ModuleFlags;
-        Session.ModuleFlags.ShowProduction = true;
+        Session.ModuleFlags.ShowProduction = Session.ModuleFlags.ShowCost = Session.ModuleFlags.ShowAsset =
+            true;
         // The bars are built with the main window, as after a log-in.
         cleanup();
         init();
         QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser WITH RECURSIVE t AS (SELECT "
                                         "RecNo FROM Main.Tbl_SystemActionForms "
-                                        "WHERE RecNo = -13 UNION SELECT s.RecNo FROM "
+                                        "WHERE RecNo = ? UNION SELECT s.RecNo FROM "
                                         "Main.Tbl_SystemActionForms s JOIN t ON s.acParent = t.RecNo "
-                                        "WHERE s.RecNo <> s.acParent) SELECT 1, 5, RecNo FROM t")));
-        TNavBar *bar = open("PopupMenu_Production", "TFrame_Por_Main");
+                                        "WHERE s.RecNo <> s.acParent) SELECT 1, 5, RecNo FROM t"),
+                         {root}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TNavBar *bar = open(qPrintable(entry), qPrintable(frameClass));
         Session.ModuleFlags = switches;
         const QStringList shown = shownCaptions(bar);
-        QVERIFY2(shown.contains(QStringLiteral("NavBar_Item_DefineProductLine=تعریف خط تولید")),
-                 qPrintable(shown.join(u' ')));
-        QVERIFY(shown.contains(QStringLiteral("NavBar_Item_Circuit=گزارش تولیدات انجام شده")));
+        for (const QString &item : items)
+            QVERIFY2(shown.contains(item), qPrintable(item + u'\n' + shown.join(u' ')));
+        // the production's own entries open (the chart's are the accounting's, opened in its own tests)
         for (const char *item : {"NavBar_Item_DefineProductLine", "NavBar_Item_Circuit"}) {
+            if (root != -13) break;
             ScriptedResponder::clear();
             click(bar, item);
             QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});
