@@ -33,6 +33,8 @@
 
 namespace {
 constexpr int RecNoRole = Qt::UserRole;
+// The mark a node had, so that a change of its flags is not taken for a tick.
+constexpr int MarkRole = Qt::UserRole + 1;
 
 // The rights module of the menus the main window shows, 0 for none or one without its own rights.
 int fShownModule()
@@ -109,6 +111,7 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
     connect(WWLDBTreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *node) {
         if (!vDoubleOnTick) pToggle(node);
     });
+    connect(WWLDBTreeView1, &QTreeWidget::itemChanged, this, &TForm_Main_DefineAccessUser::pMarkSubtree);
 
     const auto action = [this](const QString &caption, void (TForm_Main_DefineAccessUser::*execute)()) {
         auto *a = new QAction(caption, this);
@@ -166,8 +169,8 @@ void TForm_Main_DefineAccessUser::pLockTree(bool browse)
     AclNoSelectAll->setEnabled(!browse);
     AclEdit->setEnabled(browse && fUserId() > 0);
     ComboBox_System->setEnabled(browse);
-    // While editing one click on a node's tick box flips it, as a tick box does; the node alone has no
-    // tristate, so its parent and children keep their marks.
+    // While editing one click on a node's tick box flips it, as a tick box does, with its subtree
+    // (pMarkSubtree); its parent keeps its mark.
     for (QTreeWidgetItemIterator it(WWLDBTreeView1); *it; ++it)
         (*it)->setFlags(browse ? (*it)->flags() & ~Qt::ItemIsUserCheckable
                                : (*it)->flags() | Qt::ItemIsUserCheckable);
@@ -231,6 +234,7 @@ void TForm_Main_DefineAccessUser::ComboBox_SystemClick()
             node->setData(0, RecNoRole, recNo);
             node->setFlags(node->flags() & ~Qt::ItemIsUserCheckable); // tickable only while editing
             node->setCheckState(0, q.value(3).toBool() ? Qt::Checked : Qt::Unchecked);
+            node->setData(0, MarkRole, node->checkState(0));
             if (q.value(3).toBool()) vHeld.insert(recNo);
             nodes.insert(recNo, node);
             parents << qMakePair(node, q.value(1).toInt());
@@ -262,11 +266,24 @@ bool TForm_Main_DefineAccessUser::fGranted(int recNo) const
     return node && node->checkState(0) == Qt::Checked;
 }
 
-// Only while editing; only the node itself changes, never its parent or children.
+// Only while editing; the node's subtree follows it (pMarkSubtree), its parent does not.
 void TForm_Main_DefineAccessUser::pToggle(QTreeWidgetItem *node)
 {
     if (!node || !fEditing()) return;
     node->setCheckState(0, node->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+// A branch ticked grants the rights under it, unticked takes them away: a branch's right alone opens
+// nothing. The marks as read (a branch held without its children) stay until the branch is flipped.
+void TForm_Main_DefineAccessUser::pMarkSubtree(QTreeWidgetItem *node)
+{
+    const Qt::CheckState mark = node->checkState(0);
+    if (node->data(0, MarkRole).toInt() == mark) return; // its flags changed, not its mark
+    node->setData(0, MarkRole, mark);
+    if (!fEditing()) return;
+    // each child's change comes back here for its own children: the walk is as deep as the tree
+    for (int i = 0; i < node->childCount(); ++i)
+        node->child(i)->setCheckState(0, mark);
 }
 
 QRect TForm_Main_DefineAccessUser::fTickRect(QTreeWidgetItem *node) const
@@ -289,8 +306,8 @@ bool TForm_Main_DefineAccessUser::eventFilter(QObject *watched, QEvent *event)
         vDoubleOnTick = node && fTickRect(node).contains(at);
     }
     // (the event's kind first: the list's own events come on while the window is taken down)
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
-        watched == ComboBox_System->view()) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && watched == ComboBox_System->view()) {
         event->accept(); // the list takes its Escape as a key, and closes
         return false;
     }

@@ -50,6 +50,7 @@ public:
     QTreeWidgetItem *fNode(int recNo) const;
     bool fGranted(int recNo) const;
     void pToggle(QTreeWidgetItem *node);
+    void pMarkSubtree(QTreeWidgetItem *node);
     // Where a node's tick box stands in the tree's viewport.
     QRect fTickRect(QTreeWidgetItem *node) const;
 

@@ -21,7 +21,7 @@ void pAddAccountingMenu()
                  fSingleItem(QStringLiteral("NavBar_Item_DefineProject"), QStringLiteral("فعالیت"), 425,
                              QStringLiteral("TForm_Acc_DefineProject")),
                  fSingleItem(QStringLiteral("NavBar_Item_DefineActionMoein"),
-                             QStringLiteral("تعيين نوع رفتار عوامل هزينه"), 0,
+                             QStringLiteral("تعيين نوع رفتار عوامل هزينه"), 512,
                              QStringLiteral("TForm_Acc_DefineActionMoein"), fSetField("vTypeSystem", 1)),
                  fSingleItem(QStringLiteral("NavBar_Item_DefineArm"), QStringLiteral("معرفي شعب"), 498,
                              QStringLiteral("TForm_Main_DefineArm")),

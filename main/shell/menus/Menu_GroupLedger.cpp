@@ -53,7 +53,7 @@ void pAddGroupLedgerMenu()
                          fCurrentCompany("TForm_Arm_Document.pManageForm")),
               fSingleItem(QStringLiteral("NavBar_Item_RelocationDocument"), QStringLiteral("جابجايي اسناد"),
                           11026, QStringLiteral("TForm_Arm_RelocationDocument")),
-              fCallItem(QStringLiteral("NavBar_Item_SortDocument"), QStringLiteral("شماره گذاري اسناد"), 0,
+              fCallItem(QStringLiteral("NavBar_Item_SortDocument"), QStringLiteral("شماره گذاري اسناد"), -1,
                         QStringLiteral("TForm_Arm_Document.SortDocument")),
               fSingleItem(QStringLiteral("NavBar_Item_DocumentChecking"), QStringLiteral("بررسي اسناد"),
                           11019, QStringLiteral("TForm_Arm_DocumentChecking")),

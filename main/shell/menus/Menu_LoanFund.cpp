@@ -66,7 +66,7 @@ void pAddLoanFundMenu()
                  fModalItem(QStringLiteral("NavBar_Loan_HeadFiles1"),
                             QStringLiteral("ثبت فایل پرداخت های انجام شده توسط بانک"), 1014,
                             QStringLiteral("TForm_Loan_HeadFilesIns"))}),
-         fGroup(QStringLiteral("NavBar_Group_8"), QStringLiteral("محاسبه اقساط وام"), 0, {}),
+         fGroup(QStringLiteral("NavBar_Group_8"), QStringLiteral("محاسبه اقساط وام"), -1, {}),
          fFiscalYearGroup(QStringLiteral("NavBar_Group_9")),
          fGroup(
              QStringLiteral("NavBar_Group_10"), QStringLiteral("تهيه گزارشات"), 1392,

@@ -5,7 +5,7 @@ void pAddMacroMenu()
 {
     ModuleMenus::pAdd(
         QStringLiteral("TFrame_Mac_Main"),
-        {fGroup(QStringLiteral("NavBar_Group_1"), QStringLiteral("سرفصل حسابها"), 0,
+        {fGroup(QStringLiteral("NavBar_Group_1"), QStringLiteral("سرفصل حسابها"), 400,
                 {fSingleItem(QStringLiteral("NavBar_Item_DefineGroup"), QStringLiteral("گروه"), 401,
                              QStringLiteral("TForm_Acc_DefineGroup")),
                  fSingleItem(QStringLiteral("NavBar_Item_DefineTotal"), QStringLiteral("کل"), 405,
@@ -24,7 +24,7 @@ void pAddMacroMenu()
              QStringLiteral("NavBar_Group_2"), QStringLiteral("اطلاعات پايه"), 7090,
              {fModalItem(QStringLiteral("NavBar_Item_StandardPeriod"), QStringLiteral("دوره هاي استاندارد"),
                          7091, QStringLiteral("TForm_Clr_StandardPeriod"), fSetField("vTypeForm", 2)),
-              fModalItem(QStringLiteral("NavBar_Item_Topic"), QStringLiteral("تعریف فعالیت"), 0,
+              fModalItem(QStringLiteral("NavBar_Item_Topic"), QStringLiteral("تعریف فعالیت"), -1,
                          QStringLiteral("TForm_Main_Topic")),
               fModalItem(QStringLiteral("NavBar_Item_DefineShiftWork"), QStringLiteral("تعریف شیفت کاری"),
                          7093, QStringLiteral("TForm_Main_DefineShiftWork")),
@@ -57,5 +57,5 @@ void pAddMacroMenu()
                  fActionItem(QStringLiteral("NavBar_Item_DefineFiscalYear"), QStringLiteral("تعریف سال مالی"),
                              746, QStringLiteral("TForm_Main_DefineFiscalYear"),
                              QStringLiteral("AclDefineFiscalYear"), false)}),
-         fGroup(QStringLiteral("NavBar_Group_5"), QStringLiteral("تهيه گزارشات"), 0, {})});
+         fGroup(QStringLiteral("NavBar_Group_5"), QStringLiteral("تهيه گزارشات"), -1, {})});
 }

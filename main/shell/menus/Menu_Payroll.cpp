@@ -92,7 +92,9 @@ void pAddPayrollMenu()
                          QStringLiteral("TForm_Fee_DefineCompleteIns")),
               fModalItem(QStringLiteral("NavBar_Item_RequestComIns"), QStringLiteral("درخواست بيمه تکميلي"),
                          685, QStringLiteral("TForm_Fee_RequestComInsList"))}),
-         fGroup(QStringLiteral("NavBar_Group_9"), QStringLiteral("کارکرد و محاسبه حقوق"), 697,
+         // The group has no right of its own: its node's tick gives the payslips too, so a time-card clerk
+         // is given the work record's rights alone.
+         fGroup(QStringLiteral("NavBar_Group_9"), QStringLiteral("کارکرد و محاسبه حقوق"), -1,
                 {fModalItem(QStringLiteral("NavBar_Item_EnterMonthInfo"), QStringLiteral("اطلاعات ماهانه"),
                             690, QStringLiteral("TForm_Fee_EnterMonthInfo")),
                  fCallItem(QStringLiteral("NavBar_Item_PersonelMonthFee"), QStringLiteral("فيش حقوقي"), 698,

@@ -59,7 +59,7 @@ QList<MenuGroup> fPurchasingGroups(bool o)
                            QStringLiteral("TForm_Clr_OrderBuy"),
                            fEntryCall(QStringLiteral("TForm_Clr_OrderBuy.pManagerForm"),
                                       {false, QStringLiteral("1165")})),
-                fModalItem(QStringLiteral("NavBar_Item_ImportRqstObject"), QStringLiteral("ورود اطلاعات"), 0,
+                fModalItem(QStringLiteral("NavBar_Item_ImportRqstObject"), QStringLiteral("ورود اطلاعات"), -1,
                            QStringLiteral("TForm_Clr_ImportRqstObject"))}),
         fGroup(
             QStringLiteral("NavBar_Group_CellarDocuments"), text("ثبت فاکتور خرید", "ثبت سفارش و خرید"),
@@ -121,7 +121,7 @@ QList<MenuGroup> fPurchasingGroups(bool o)
              fModalItem(QStringLiteral("NavBar_Item_CellarKindMoein"),
                         QStringLiteral("معين براساس گروه خدمات"), 2121,
                         QStringLiteral("TForm_Buy_ServiceKindMoein")),
-             fModalItem(QStringLiteral("NavBar_Item_WasterMoein"), QStringLiteral("معين هاي مصرف"), 0,
+             fModalItem(QStringLiteral("NavBar_Item_WasterMoein"), QStringLiteral("معين هاي مصرف"), -1,
                         QStringLiteral("TForm_Clr_WasterMoein")),
              fModalItem(QStringLiteral("NavBar_Item_DesAccounting"),
                         QStringLiteral("شرح آرتيکل هاي اسناد حسابداري"), 1313,

@@ -112,7 +112,7 @@ void pAddSalesMenu()
                 {fModalItem(QStringLiteral("NavBar_Item_DefineCustomer"), QStringLiteral("مشتريان"), 3010,
                             QStringLiteral("TForm_Sal_DefineCustomer")),
                  fModalItem(QStringLiteral("NavBar_Item_SecGroupCustomer"),
-                            QStringLiteral("گروه بندي فرعي مشتريان"), 0,
+                            QStringLiteral("گروه بندي فرعي مشتريان"), 3024,
                             QStringLiteral("TForm_Sal_GroupCustomer"),
                             fEntryCall(QStringLiteral("TForm_Sal_GroupCustomer.pManagerForm"), {2})),
                  fModalItem(QStringLiteral("NavBar_Item_GroupCustomer"),

@@ -111,7 +111,7 @@ void pAddWarehouseMenu()
              QStringLiteral("NavBar_Group_CellarDocuments"), QStringLiteral("رسید ها و حواله ها"), 1053,
              {fKindChooserItem(QStringLiteral("NavBar_Item_Pitch"), QStringLiteral("اسناد استقرار دوره"),
                                1256, QStringLiteral("{1001}{1160}")),
-              fKindChooserItem(QStringLiteral("NavBar_Item_Buy"), QStringLiteral("اسناد خريد"), 0,
+              fKindChooserItem(QStringLiteral("NavBar_Item_Buy"), QStringLiteral("اسناد خريد"), -1,
                                QStringLiteral("{1002}{1003}{1081}{1082}")),
               fKindChooserItem(QStringLiteral("NavBar_Item_Waster"), QStringLiteral("اسناد مصرف"), 1258,
                                QStringLiteral("{1121}{1122}{1135}{1136}{1041}{1042}")),

@@ -409,6 +409,11 @@ private Q_SLOTS:
                                     "WHERE RightNo IN (SELECT RecNo FROM Tmp_LoanRights)")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Acc.Tbl_PostingModules WHERE RightNo IN "
                                     "(SELECT RecNo FROM Tmp_LoanRights)")));
+        // and so are the twins that stand among them
+        QVERIFY(fRun(QStringLiteral("CREATE TABLE Tmp_LoanTwins AS SELECT * FROM Main.Tbl_RightTwins "
+                                    "WHERE Twin IN (SELECT RecNo FROM Tmp_LoanRights)")));
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Main.Tbl_RightTwins WHERE Twin IN (SELECT RecNo FROM Tmp_LoanRights)")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms WHERE RecNo IN "
                                     "(SELECT RecNo FROM Main.Fun_FindChilds(-17, 0))")));
         QVERIFY(fRun(QStringLiteral(
@@ -524,6 +529,52 @@ private Q_SLOTS:
         QVERIFY(form->fGranted(95010));
     }
 
+    // Ticking a branch ticks its subtree and unticking unticks it, by the mouse and by Space, and the save
+    // stores what the tree shows; a branch held alone, as read, keeps its children's marks until it is
+    // flipped, also when editing starts.
+    void branchMarksItsSubtree_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tick box") << "tick";
+        QTest::newRow("space") << "space";
+    }
+    void branchMarksItsSubtree()
+    {
+        QFETCH(QString, way);
+        pAddUser(5, QStringLiteral("مینا"), Password, {95000, 96000});
+        auto form = editorFor(5, QStringLiteral("مینا"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->WWLDBTreeView1->expandAll();
+        const auto flip = [&](int recNo) {
+            if (way == QLatin1String("tick")) {
+                clickTick(form.get(), recNo);
+            } else {
+                form->WWLDBTreeView1->setCurrentItem(form->fNode(recNo));
+                QTest::keyClick(form->WWLDBTreeView1, Qt::Key_Space);
+            }
+        };
+        form->AclEdit->trigger();
+        QVERIFY(form->fGranted(95000));
+        QVERIFY(!form->fGranted(95001));
+        QVERIFY(!form->fGranted(95002));
+        flip(95000);
+        flip(95000);
+        QVERIFY(form->fGranted(95001));
+        QVERIFY(form->fGranted(95002));
+        QVERIFY(!form->fGranted(95010));
+        form->AclOk->trigger();
+        QCOMPARE(rightsOf(5), QStringLiteral("95000,95001,95002,96000"));
+        form->AclEdit->trigger();
+        flip(95001); // a child alone: the branch keeps its mark
+        QVERIFY(form->fGranted(95000));
+        QVERIFY(!form->fGranted(95001));
+        flip(95000);
+        QVERIFY(!form->fGranted(95002));
+        form->AclOk->trigger();
+        QCOMPARE(rightsOf(5), QStringLiteral("96000"));
+    }
+
     // Escape in the dropped module list closes the list and keeps the window; leaving the window with
     // marks not saved asks first.
     void escapeKeepsTheWindow()
@@ -610,8 +661,8 @@ private Q_SLOTS:
 
     // Under the user's own role the kept rights follow rights given and taken away by another session after
     // the log-in: a refusal about to be told reads them again first, and so does the next opening from the
-    // menus; a refusal that stands names where the right is given. The stamp that tells of a change is the server's alone, and the server still refuses
-    // what the user lacks.
+    // menus; a refusal that stands names where the right is given. The stamp that tells of a change is the
+    // server's alone, and the server still refuses what the user lacks.
     void keptRightsTakenUp()
     {
         pAddUser(20, QStringLiteral("صندوقدار"), Password, {6});
@@ -669,6 +720,8 @@ private Q_SLOTS:
                                     "ON CONFLICT (RecNo) DO NOTHING")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Acc.Tbl_PostingModules SELECT * FROM Tmp_LoanPosting "
                                     "ON CONFLICT (CodeDocument) DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_RightTwins SELECT * FROM Tmp_LoanTwins ON CONFLICT DO NOTHING")));
         const CheckedRights::Reader reader(qEnvironmentVariable("TARVANEL_SOURCE_DIR"));
         QStringList failures = reader.scan.problems;
         pFirstAdministrator();

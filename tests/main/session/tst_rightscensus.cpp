@@ -17,9 +17,9 @@ QList<int> censusRights(const QString &module)
 {
     const QString source = qEnvironmentVariable("TARVANEL_SOURCE_DIR");
     QProcess census;
-    census.start(QStringLiteral("python3"), {source + QStringLiteral("/tools/rights-census.py"), source,
-                                             QStringLiteral("--database"), TestDatabase::fName(),
-                                             QStringLiteral("--rights-of"), module});
+    census.start(QStringLiteral("python3"),
+                 {source + QStringLiteral("/tools/rights-census.py"), source, QStringLiteral("--database"),
+                  TestDatabase::fName(), QStringLiteral("--rights-of"), module});
     if (!census.waitForFinished(120000) || census.exitCode() != 0) {
         qWarning("%s", census.readAllStandardError().constData());
         return {};
@@ -37,14 +37,28 @@ QList<int> tree(const QList<int> &roots)
     for (int root : roots)
         list << QString::number(root);
     QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
-    q.exec(QStringLiteral("WITH RECURSIVE t AS (SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo IN (%1) "
-                          "UNION SELECT s.RecNo FROM Main.Tbl_SystemActionForms s JOIN t ON s.acParent = t.RecNo "
-                          "WHERE s.RecNo <> s.acParent) SELECT RecNo FROM t")
+    q.exec(QStringLiteral(
+               "WITH RECURSIVE t AS (SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo IN (%1) "
+               "UNION SELECT s.RecNo FROM Main.Tbl_SystemActionForms s JOIN t ON s.acParent = t.RecNo "
+               "WHERE s.RecNo <> s.acParent) SELECT RecNo FROM t")
                .arg(list.join(u',')));
     QList<int> rights;
     while (q.next())
         rights << q.value(0).toInt();
     return rights;
+}
+
+// Those of the rights the user's role does not hold as the server reads them, comma separated.
+QString fUnheld(int user, const QList<int> &rights)
+{
+    QStringList list;
+    for (int right : rights)
+        list << QString::number(right);
+    return fValueAs(
+        1, user, Password,
+        QStringLiteral("SELECT coalesce(string_agg(r::text, ','), '') FROM unnest('{%1}'::int[]) r "
+                       "WHERE NOT Main.Fun_HasRight(r)")
+            .arg(list.join(u',')));
 }
 } // namespace
 
@@ -56,11 +70,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode) VALUES (1, 5);"
-            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, 'تامین اجتماعی');"
-            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode) VALUES (1, 1);"
-            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance) VALUES (1, 5, 1, 1)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode) VALUES (1, 5);"
+                           "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) "
+                           "VALUES (1, 1, 'تامین اجتماعی');"
+                           "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode) VALUES (1, 1);"
+                           "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, "
+                           "CodeInsurance) VALUES (1, 5, 1, 1)")));
     }
     void cleanupTestCase()
     {
@@ -81,11 +97,18 @@ private Q_SLOTS:
                "WHERE Company = 1 AND BehoofCode = 5";
         QTest::newRow("all of fixed assets: an activity for an acquisition")
             << "assets" << QList<int>{-7} << 62
-            << "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES (1, 9001, "
+            << "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+               "(1, 9001, "
                "'9001', 'فعالیت', 1)";
+        QTest::newRow("all of cost accounting: a responsibility centre")
+            << "costing" << QList<int>{-15} << 65
+            << "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+               "Active) "
+               "VALUES (1, 9003, '9003', 'مرکز', 1)";
         QTest::newRow("all of fixed assets: a responsibility centre for an acquisition")
             << "assets" << QList<int>{-7} << 63
-            << "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
+            << "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+               "Active) "
                "VALUES (1, 9002, '9002', 'مرکز', 1)";
     }
     void moduleRole()
@@ -97,17 +120,36 @@ private Q_SLOTS:
         const QList<int> asked = censusRights(module);
         QVERIFY(asked.size() > 20);
         pAddUser(user, module + QString::number(user), Password, tree(roots));
-        QStringList list;
-        for (int right : asked)
-            list << QString::number(right);
         // every right the module asks, held by the role as the server reads it
-        QCOMPARE(fValueAs(1, user, Password,
-                          QStringLiteral("SELECT coalesce(string_agg(r::text, ','), '') FROM unnest('{%1}'::int[]) r "
-                                         "WHERE NOT Main.Fun_HasRight(r)")
-                              .arg(list.join(u','))),
-                 QString());
+        QCOMPARE(fUnheld(user, asked), QString());
         QCOMPARE(fConnectAs(1, user, Password), QString());
         QCOMPARE(fUserMessage(step), QString());
+        pRestoreInstallation();
+    }
+
+    // Rights a module's work needs that hang in another tree are held by a role given the module's tree
+    // alone: the personnel forms' items (under the treasury's guarantee kinds), the chart's cost centres and
+    // activities with their group (under «عمومی»), the outputs.
+    void treeHoldsRightsHungElsewhere_data()
+    {
+        QTest::addColumn<QList<int>>("roots");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QList<int>>("rights");
+        const QList<int> chart{400, 420, 421, 422, 423, 424, 425, 426, 427, 428, 429};
+        QTest::newRow("payroll: the personnel forms' items")
+            << QList<int>{-3} << 70 << QList<int>{766, 767, 768};
+        QTest::newRow("cost accounting: cost centres and activities") << QList<int>{-15} << 71 << chart;
+        QTest::newRow("fixed assets: cost centres and activities") << QList<int>{-7} << 72 << chart;
+        QTest::newRow("production: cost centres and activities") << QList<int>{-13} << 73 << chart;
+        QTest::newRow("loan fund: the outputs") << QList<int>{-17} << 74 << QList<int>{30, 31, 36};
+    }
+    void treeHoldsRightsHungElsewhere()
+    {
+        QFETCH(QList<int>, roots);
+        QFETCH(int, user);
+        QFETCH(QList<int>, rights);
+        pAddUser(user, QStringLiteral("tree") + QString::number(user), Password, tree(roots));
+        QCOMPARE(fUnheld(user, rights), QString());
         pRestoreInstallation();
     }
 
@@ -116,8 +158,10 @@ private Q_SLOTS:
     void holdersKeepTheirRights()
     {
         pAddUser(64, QStringLiteral("warehouse formulas"), Password, {656});
-        QCOMPARE(fValueAs(1, 64, Password, QStringLiteral("SELECT Main.Fun_HasRight(656)")), QStringLiteral("true"));
-        QCOMPARE(fValueAs(1, 64, Password, QStringLiteral("SELECT Main.Fun_HasRight(655)")), QStringLiteral("false"));
+        QCOMPARE(fValueAs(1, 64, Password, QStringLiteral("SELECT Main.Fun_HasRight(656)")),
+                 QStringLiteral("true"));
+        QCOMPARE(fValueAs(1, 64, Password, QStringLiteral("SELECT Main.Fun_HasRight(655)")),
+                 QStringLiteral("false"));
     }
 };
 

@@ -106,10 +106,11 @@ private Q_SLOTS:
              {"TForm_Exr_PaidCheque", "TForm_Exr_UsancePaidCheque", "TForm_Exr_CashOperation",
               "TForm_Main_DefineFiscalYear", "TForm_Car_ReferReason", "TForm_Acc_Document",
               "TForm_Acc_DefineDocumentSpecies", "TForm_Sal_SalePrice", "TForm_Bud_DefineResource",
-              "TForm_Bud_EstimateCosts"})
+              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo"})
             registerForm(form);
-        Registry::pRegisterHook(QStringLiteral("TForm_Main_ChangeFiscalYear.ShowForm"),
-                                [](const QVariantList &) { return QVariant(); });
+        for (const char *hook :
+             {"TForm_Main_ChangeFiscalYear.ShowForm", "TForm_Fee_EmployeeDate.pShowEmployeeDate"})
+            Registry::pRegisterHook(QLatin1String(hook), [](const QVariantList &) { return QVariant(); });
         QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) "
                                         "VALUES (1, 'شرکت نمونه')")));
     }
@@ -192,6 +193,15 @@ private Q_SLOTS:
         QTest::newRow("payroll, group without items")
             << "PopupMenu_SalaryFee"
             << "TFrame_Fee_Main" << QList<int>{474, 476} << QStringList{};
+        // A time-card clerk: the work record without the payslips beside it.
+        const QList<int> workRecord{690, 13931, 13932, 13933, 13934, 13935, 13936};
+        QTest::newRow("payroll, work record alone")
+            << "PopupMenu_SalaryFee"
+            << "TFrame_Fee_Main" << workRecord << QStringList{"NavBar_Group_9", "NavBar_Item_EnterMonthInfo"};
+        QTest::newRow("payroll, work record and payslips")
+            << "PopupMenu_SalaryFee"
+            << "TFrame_Fee_Main" << workRecord + QList<int>{698}
+            << QStringList{"NavBar_Group_9", "NavBar_Item_EnterMonthInfo", "NavBar_Item_PersonelMonthFee"};
         QTest::newRow("car workshop, none") << "PopupMenu_CarSystem"
                                             << "TFrame_Car_Main" << QList<int>{} << QStringList{};
         QTest::newRow("car workshop, basics")
@@ -214,6 +224,63 @@ private Q_SLOTS:
         grant(rights);
         mainWindow->fModuleAction(entry)->trigger();
         QCOMPARE(shownNames(mainWindow->fFrame(frameClass)->NavBar), shown);
+    }
+
+    // A user given one module's tree alone (not the catalogue's root, the administrator's) sees its entries:
+    // those with a right of their own, those with none, and the chart's cost centres and activities, whose
+    // rights hang under «عمومی» and are given through their twins in the module's tree.
+    void moduleTreeShowsItsEntries_data()
+    {
+        QTest::addColumn<int>("root");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<QStringList>("items");
+        const QStringList chart{"NavBar_Item_CostCenter=مراکز مسئوليت", "NavBar_Item_Project=فعالیت"};
+        QTest::newRow("production planner") << -13 << "PopupMenu_Production"
+                                            << "TFrame_Por_Main"
+                                            << QStringList{"NavBar_Item_DefineProductLine=تعریف خط تولید",
+                                                           "NavBar_Item_Circuit=گزارش تولیدات انجام شده"} +
+                                                   chart;
+        QTest::newRow("cost accountant") << -15 << "PopupMenu_Cost"
+                                         << "TFrame_Cos_Main" << chart;
+        QTest::newRow("asset keeper") << -7 << "PopupMenu_Asset"
+                                      << "TFrame_Ass_Main" << chart;
+    }
+    void moduleTreeShowsItsEntries()
+    {
+        QFETCH(int, root);
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(QStringList, items);
+        // Offered here only: more windows would change the other bars' tests.
+        for (const char *form : {"TForm_Por_ProductLineDefinition", "TForm_Por_ReportProduction",
+                                 "TForm_Acc_DefineCostCenter", "TForm_Acc_DefineProject"})
+            registerForm(form);
+        const ModuleSwitches switches = Session.ModuleFlags;
+        Session.ModuleFlags.ShowProduction = Session.ModuleFlags.ShowCost = Session.ModuleFlags.ShowAsset =
+            true;
+        // The bars are built with the main window, as after a log-in.
+        cleanup();
+        init();
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser WITH RECURSIVE t AS (SELECT "
+                                        "RecNo FROM Main.Tbl_SystemActionForms "
+                                        "WHERE RecNo = ? UNION SELECT s.RecNo FROM "
+                                        "Main.Tbl_SystemActionForms s JOIN t ON s.acParent = t.RecNo "
+                                        "WHERE s.RecNo <> s.acParent) SELECT 1, 5, RecNo FROM t"),
+                         {root}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TNavBar *bar = open(qPrintable(entry), qPrintable(frameClass));
+        Session.ModuleFlags = switches;
+        const QStringList shown = shownCaptions(bar);
+        for (const QString &item : items)
+            QVERIFY2(shown.contains(item), qPrintable(item + u'\n' + shown.join(u' ')));
+        // the production's own entries open (the chart's are the accounting's, opened in its own tests)
+        for (const char *item : {"NavBar_Item_DefineProductLine", "NavBar_Item_Circuit"}) {
+            if (root != -13) break;
+            ScriptedResponder::clear();
+            click(bar, item);
+            QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});
+        }
     }
 
     // One locked treasury window at a time: a second is refused, also after a modal window that used to
