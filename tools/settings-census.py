@@ -84,10 +84,6 @@ PENDING = {
     'main.tbl_systemmanager.feeinsurancetypes': 'H14',
     'main.tbl_systemmanager.feedocshowtype': 'H14',
     'main.tbl_systemmanager.fee_acc_insurance': 'H15',
-    'sal.tbl_defineform.transaddress': 'H12',
-    'sal.tbl_defineform.transinfo': 'H12',
-    'sal.tbl_defineform.recieveinfo': 'H12',
-    'sal.tbl_defineform.flowinv': 'H12',
 }
 
 MODULES = ['base', 'main', 'accounting', 'warehouse', 'sales', 'treasury', 'purchasing', 'payroll', 'assets',

@@ -1869,6 +1869,63 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // Each of the form's switches shows its action or stock figure, and only that one.
+    void actionsOfSwitches_data()
+    {
+        QTest::addColumn<QString>("switchOn");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("customer information") << "TransAddress"
+                                              << "AclInfoCustomer";
+        QTest::newRow("receipt information") << "RecieveInfo"
+                                             << "AclRecieveInfo";
+        QTest::newRow("goods flow") << "FlowInv"
+                                    << "tlbGoodsFlow";
+        QTest::newRow("carriage information") << "TransInfo"
+                                              << "ToolButton_TransInfo";
+        QTest::newRow("company stock") << "ObjectInv"
+                                       << "MyEdit_CountCompanyP";
+        QTest::newRow("warehouse stock") << "CellarInv"
+                                         << "MyEdit_CountCellarP";
+        QTest::newRow("reserved stock") << "RsvInv"
+                                        << "MyEdit_RsvInv";
+        QTest::newRow("saleable stock") << "SaleInv"
+                                        << "MyEdit_SaleInv";
+        QTest::newRow("none") << ""
+                              << "";
+    }
+    void actionsOfSwitches()
+    {
+        QFETCH(QString, switchOn);
+        QFETCH(QString, control);
+        const QStringList switches{"TransAddress", "RecieveInfo", "FlowInv", "TransInfo",
+                                   "ObjectInv",    "CellarInv",   "RsvInv",  "SaleInv"};
+        const QStringList controls{"AclInfoCustomer",      "AclRecieveInfo",       "tlbGoodsFlow",
+                                   "ToolButton_TransInfo", "MyEdit_CountCompanyP", "MyEdit_CountCellarP",
+                                   "MyEdit_RsvInv",        "MyEdit_SaleInv"};
+        QStringList set;
+        for (const QString &name : switches)
+            set << QStringLiteral("%1 = %2").arg(name).arg(name == switchOn ? 1 : 0);
+        QVERIFY(fRun(SwitchesOff + QStringLiteral(";UPDATE Sal.Tbl_DefineForm SET %1 WHERE Company = 1 AND "
+                                                  "RecNo = 15")
+                                       .arg(set.join(QStringLiteral(", ")))));
+        const auto window = open(15, 6);
+        for (const QString &name : controls) {
+            const bool on = name == control;
+            if (auto *action = window->findChild<QAction *>(name))
+                QVERIFY2(action->isVisible() == on, qPrintable(name));
+            else
+                QVERIFY2(shown(window.get(), qPrintable(name)) == on, qPrintable(name));
+        }
+        // Each figure's caption is hidden with it.
+        const auto *company = window->findChild<QWidget *>(QStringLiteral("Panel_Stock"));
+        QVERIFY(company);
+        bool captionShown = false;
+        for (const QLabel *label : company->findChildren<QLabel *>())
+            if (label->text().contains(QStringLiteral("موجودي کالا در شرکت :")))
+                captionShown = !label->isHidden();
+        QCOMPARE(captionShown, switchOn == u"ObjectInv");
+    }
+
     // The form's switches show the shortage list's button (Extant) and the attachments' (Attach).
     void buttonsOfSwitches_data()
     {
@@ -1885,8 +1942,9 @@ private Q_SLOTS:
         QFETCH(int, attach);
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = ?, Attach = ? WHERE RecNo = 11"),
                      {extant, attach}));
-        const auto restore = qScopeGuard(
-            [] { fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = 0, Attach = 1 WHERE RecNo = 11")); });
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = 0, Attach = 1 WHERE RecNo = 11"));
+        });
         const auto window = open(11, 1);
         QCOMPARE(window->findChild<QAction *>(QStringLiteral("tlbMojoodie_Kala"))->isVisible(), extant == 1);
         QCOMPARE(window->findChild<QAction *>(QStringLiteral("ToolButton_Attach"))->isVisible(), attach == 1);
