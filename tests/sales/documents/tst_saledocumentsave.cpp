@@ -354,6 +354,16 @@ private Q_SLOTS:
         QCOMPARE(fSaveOutcome(SaleDocumentTestData::fWith(again, {{QStringLiteral("RefAddress"), 901}}),
                               fBufferLines()),
                  QStringLiteral("آدرس انتخاب شده از آدرس هاي مشتري نمي باشد.|0|RefAddress|"));
+        // A copy for the same customer keeps the address; one for another customer names none.
+        for (const auto &[customer, date, kept] :
+             {std::tuple{100, "1403/02/05", "902"}, std::tuple{101, "1403/02/06", "0"}}) {
+            const SaleCopyResult copy = SaleDocumentsData::fCopy(recNo, QLatin1String(date), customer, 2);
+            QCOMPARE(copy.Errors.value(0).DesError, QString());
+            QCOMPARE(fValue(QStringLiteral(
+                                "SELECT coalesce(RefAddress, 0) FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                            {copy.Saved.RecNo}),
+                     QLatin1String(kept));
+        }
     }
 
     // A new invoice: numbered in its series with its prefix, its rows, factors and totals as the server
