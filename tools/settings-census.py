@@ -82,10 +82,6 @@ HIDDEN = {
 # Settings whose effect another range's issue builds: the column and the issue it waits for.
 PENDING = {
     'main.tbl_systemmanager.fee_acc_insurance': 'H15',
-    'sal.tbl_defineform.transaddress': 'H12',
-    'sal.tbl_defineform.transinfo': 'H12',
-    'sal.tbl_defineform.recieveinfo': 'H12',
-    'sal.tbl_defineform.flowinv': 'H12',
 }
 
 MODULES = ['base', 'main', 'accounting', 'warehouse', 'sales', 'treasury', 'purchasing', 'payroll', 'assets',

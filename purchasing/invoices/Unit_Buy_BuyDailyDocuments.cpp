@@ -193,7 +193,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     // The current row's stock, read when a stock label is clicked (a purchase reserves nothing); the
     // other warehouses holding it in a message.
     Panel_Stock = new TSal_TradeFigures(entry);
-    Panel_Stock->pShowReservations(false);
+    Panel_Stock->pShowFigures(true, true, false, false);
     connect(Panel_Stock, &TSal_TradeFigures::refreshAsked, this, [this] {
         try {
             Panel_Stock->pShowRow(Rows->ADO_Exportation, vRNCellar, true);

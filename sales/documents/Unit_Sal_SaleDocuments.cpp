@@ -34,6 +34,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
+#include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
@@ -544,7 +545,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     rowsBar->addActions({StockViews->tlbGoodsFlow, StockViews->tlbMojoodie_Kala});
     TradeWidgets::fMenuButton(rowsBar, QStringLiteral("صادرات و ضمائم"),
                               {StockViews->ToolButton_ExportSale, StockViews->ToolButton_Attach});
-    rowsBar->addActions({SaleInstalments::fAddAction(this), AclCustomerTurnover});
+    AclRecieveInfo = SaleInstalments::fAddAction(this);
+    AclInfoCustomer =
+        fAddAction("AclInfoCustomer", QStringLiteral("اطلاعات مشتري"), [this] { pInfoCustomer(); });
+    rowsBar->addActions({AclRecieveInfo, AclCustomerTurnover, AclInfoCustomer});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -847,6 +851,14 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
     StockViews->tlbMojoodie_Kala->setVisible(vForm.on(QStringLiteral("Extant")));
     StockViews->ToolButton_Attach->setVisible(vForm.on(QStringLiteral("Attach")));
+    StockViews->tlbGoodsFlow->setVisible(vForm.on(QStringLiteral("FlowInv")));
+    AclRecieveInfo->setVisible(vForm.on(QStringLiteral("RecieveInfo")));
+    // Cost-centre documents name no customer, so no address.
+    AclInfoCustomer->setVisible(vForm.on(QStringLiteral("TransAddress")) && !vCostCenter);
+    Delivery->ToolButton_TransInfo->setVisible(vForm.on(QStringLiteral("TransInfo")));
+    Panel_Figures->Figures->pShowFigures(
+        vForm.on(QStringLiteral("ObjectInv")), vForm.on(QStringLiteral("CellarInv")),
+        vForm.on(QStringLiteral("RsvInv")), vForm.on(QStringLiteral("SaleInv")));
     vHeader.pFlow();
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
@@ -1056,6 +1068,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     MyEdit_DateDetection->setText(text("DateDetection"));
     MyEdit_DayNo->setText(text("DayNo"));
     vRNCustomer = h.value(vRefField).toInt();
+    vRefAddress = h.value(QStringLiteral("RefAddress")).toInt();
     MyEdit_CustomerCode->setText(h.asString(vFieldCode));
     MyEdit_CustomerName->setText(h.asString(vFieldName));
     vActiveCustomer =
@@ -1166,7 +1179,7 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
     MyEdit_CellarName->clear();
     MyEdit_CustomerCode->clear();
     MyEdit_CustomerName->clear();
-    vRNCellar = vRNCustomer = 0;
+    vRNCellar = vRNCustomer = vRefAddress = 0;
     // The user's defaults fill a new document of the process's first sale form.
     if (!vDefaults.isEmpty() && vPlace.firstFormSal) {
         pSetComboKey(DBLookupCombo_SaleCenter, vDefaults.value(QStringLiteral("refsalecenter")));
@@ -1195,6 +1208,7 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
 
 void TForm_Sal_SaleDocuments::pFindCustomer()
 {
+    const int before = vRNCustomer;
     vRNCustomer = 0;
     MyEdit_CustomerName->clear();
     const QString code = MyEdit_CustomerCode->text().trimmed();
@@ -1212,8 +1226,42 @@ void TForm_Sal_SaleDocuments::pFindCustomer()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    // An address is the customer's own: another customer's is dropped.
+    if (vRNCustomer != before) vRefAddress = 0;
     if (!vCostCenter) pFilterGroupCustomer();
     Panel_Figures->pShowCustomerAccount();
+}
+
+void TForm_Sal_SaleDocuments::pInfoCustomer()
+{
+    if (vCostCenter || vRNCustomer == 0) return;
+    int kind = 0;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT IndexKind FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, vRNCustomer});
+        kind = q.next() ? q.value(0).toInt() : 0;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (kind == 2) {
+        // The one-off buyer is the stored document's: a new one is asked for after its first save.
+        const bool editing = fEditing() && !vNew && vRecNo > 0;
+        TForm_Sal_OtherAddress other(this);
+        other.pManageForm(vNew ? 0 : vRecNo, editing);
+        other.pFetchAddress();
+        fShowFormModal(other);
+        if (editing) other.AclSaveExecute();
+        return;
+    }
+    TForm_Sal_CustomerAddress addresses(this);
+    addresses.ManageForm(QString::number(vRNCustomer), MyEdit_CustomerCode->text(),
+                         MyEdit_CustomerName->text(), !fEditing());
+    if (!addresses.CADO_BaseInfo()) return;
+    addresses.vRefAddress = vRefAddress;
+    fShowFormModal(addresses);
+    if (fEditing() && addresses.vRefAddress > 0) vRefAddress = addresses.vRefAddress;
 }
 
 void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
@@ -1402,6 +1450,7 @@ QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
                                            : QVariant(MyEdit_RDocumentNo->text().trimmed().toInt())},
         {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
         {vCostCenter ? QStringLiteral("RefCostCenter") : QStringLiteral("RefCustomer"), fKey(vRNCustomer)},
+        {QStringLiteral("RefAddress"), fKey(vRefAddress)},
         {QStringLiteral("RefSeller"), fKey(vRNSeller)},
         {QStringLiteral("RefCellar"), fKey(vRNCellar)},
         {QStringLiteral("Reserve"), CheckBox_Reserve->isChecked() ? 1 : 0},
@@ -1490,7 +1539,7 @@ void TForm_Sal_SaleDocuments::pSave()
     QVariantMap header;
     if (!vNew)
         for (const char *kept :
-             {"FiscalYear", "RefPriorIndex", "RefAddress", "PreCent", "IsPreTot", "PreAmountTot", "FullDes",
+             {"FiscalYear", "RefPriorIndex", "PreCent", "IsPreTot", "PreAmountTot", "FullDes",
               "RecieptClause", "DeliveryDate", "RNGroupFormal", "RNGroupProjectFormal", "RNGroupCostFormal",
               "RNGroupSellerFormal", "DetectNumber", "RNPersona_Supplier", "RNCompany_Supplier", "TreatyNo",
               "CodeProject", "IndexBelong"})

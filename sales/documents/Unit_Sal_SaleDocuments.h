@@ -192,6 +192,11 @@ public:
     QAction *AclSelectForm;
     // The customer's turnover or statement, on forms that keep a customer account.
     QAction *AclCustomerTurnover;
+    // The buyer of the document: an ordinary customer's address, chosen while editing; a miscellaneous
+    // customer's one-off data, corrected while editing a stored document.
+    QAction *AclInfoCustomer;
+    // The document's instalments.
+    QAction *AclRecieveInfo;
     // The contract's open items into the rows (beside the contract box).
     QAction *AclTreatyRows;
     QToolButton *ToolButton_TreatyRows;
@@ -260,6 +265,7 @@ private:
     // The shown document may not be changed: its party or seller is inactive.
     bool fErrorChange();
     void pFindCustomer();
+    void pInfoCustomer();
     // The sale centre, method and site boxes: every one, or only the active ones; the chosen kept.
     void pRefreshLookups(bool onlyActive);
     // The customer groups of the header's customer, the one chosen kept (the first when it is not among
@@ -276,6 +282,8 @@ private:
     QList<QWidget *> fPart(const QString &part) const;
 
     int vRNCustomer = 0;
+    // The customer's address the document names (Sal.Tbl_InfoCustomer), 0 for none.
+    int vRefAddress = 0;
     int vRNCellar = 0;
     int vRNSeller = 0;
     int vRNTreaty = 0;

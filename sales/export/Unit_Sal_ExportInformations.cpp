@@ -39,6 +39,8 @@ const char *const DeliveryTerms[] = {"درب کارخانه (EXW)",
                                      "تحویل مرز مقصد با بیمه (CIF)",
                                      "تحویل مرز مقصد بدون بیمه (CFR)"};
 const char *const PayTerms[] = {"نقد (Cash in Advance)", "اعتیار اسنادی (LC)", ""};
+// A border's province, beside its key in the border box.
+constexpr int ProvinceRole = Qt::UserRole + 1;
 } // namespace
 
 TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TFormBase(parent)
@@ -62,7 +64,14 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     MyEdit_DocumentDate = readOnly();
     MyEdit_CompanyName = readOnly();
     MyEdit_CommissionAmount = readOnly();
+    MyEdit_Email = readOnly();
+    MyEdit_Country = readOnly();
+    MyEdit_Valuta = readOnly();
+    MyEdit_BorderProvince = readOnly();
     ComboBox_Border = new QComboBox(this);
+    connect(ComboBox_Border, &QComboBox::currentIndexChanged, this, [this] {
+        MyEdit_BorderProvince->setText(ComboBox_Border->currentData(ProvinceRole).toString());
+    });
     ComboBox_Delivery = new QComboBox(this);
     for (const char *term : DeliveryTerms)
         ComboBox_Delivery->addItem(QString::fromUtf8(term));
@@ -134,9 +143,13 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     documentFields->addRow(QStringLiteral("شماره پیش فاکتور:"), MyEdit_DocumentNo);
     documentFields->addRow(QStringLiteral("تـاريـــخ صدور:"), MyEdit_DocumentDate);
     documentFields->addRow(QStringLiteral("نام شرکت:"), MyEdit_CompanyName);
+    documentFields->addRow(QStringLiteral("پست الکترونيک :"), MyEdit_Email);
+    documentFields->addRow(QStringLiteral("نام کشور مقصد:"), MyEdit_Country);
+    documentFields->addRow(QStringLiteral("ارز:"), MyEdit_Valuta);
     auto *terms = new QGroupBox(this);
     auto *termFields = new QFormLayout(terms);
     termFields->addRow(QStringLiteral("مرز خروجی:"), ComboBox_Border);
+    termFields->addRow(QStringLiteral("استان مرزی :"), MyEdit_BorderProvince);
     termFields->addRow(QStringLiteral("شرایط تحویل:"), ComboBox_Delivery);
     termFields->addRow(QStringLiteral("شرایط پرداخت:"), ComboBox_Pay);
     termFields->addRow(QStringLiteral("نام نماینده شرکت:"), ComboBox_Employee);
@@ -193,6 +206,8 @@ void TForm_Sal_ExportInformations::pReadDocument()
     MyEdit_DocumentDate->clear();
     MyEdit_CompanyName->clear();
     MyEdit_CommissionAmount->clear();
+    for (TMyEdit *edit : {MyEdit_Email, MyEdit_Country, MyEdit_Valuta})
+        edit->clear();
     ComboBox_Employee->clear();
     if (vAdvert <= 0) return;
     DataSet document;
@@ -206,6 +221,12 @@ void TForm_Sal_ExportInformations::pReadDocument()
                                 QStringLiteral(" - ") +
                                 document.value(QStringLiteral("NameFormal")).toString());
     MyEdit_CommissionAmount->setProperty("CurTotal", document.value(QStringLiteral("CurTotal")));
+    MyEdit_Email->setText(document.value(QStringLiteral("Email")).toString());
+    MyEdit_Country->setText(document.value(QStringLiteral("CountryName")).toString());
+    if (!document.value(QStringLiteral("ValutaCode")).isNull())
+        MyEdit_Valuta->setText(document.value(QStringLiteral("ValutaCode")).toString() +
+                               QStringLiteral(" - ") +
+                               document.value(QStringLiteral("ValutaName")).toString());
     DataSet staff;
     staff.setSql(
         QStringLiteral("SELECT RecNo, FullName FROM View_Acc_DefineEmployee WHERE Company = ? AND RefRecNo "
@@ -223,15 +244,20 @@ void TForm_Sal_ExportInformations::pFillBorders()
     ComboBox_Border->clear();
     DataSet borders;
     borders.setSql(
-        QStringLiteral("SELECT Id, Code || ' - ' || Name AS Title FROM Sal.Tbl_DefineBorder b WHERE "
-                       "b.Company = ? AND (b.IsActive OR EXISTS (SELECT 1 FROM Sal.Tbl_ExportInformations "
-                       "e WHERE e.Company = b.Company AND e.SalAdvert = ? AND e.RNBorder = b.Id)) "
-                       "ORDER BY Code"),
+        QStringLiteral(
+            "SELECT b.Id, b.Code || ' - ' || b.Name AS Title, p.Name AS Province FROM Sal.Tbl_DefineBorder b"
+            " LEFT JOIN Tbl_Main_Geography c ON c.Company = b.Company AND c.Parent = b.RefCity"
+            " LEFT JOIN Tbl_Main_Geography p ON p.Company = c.Company AND p.Parent = c.Child WHERE "
+            "b.Company = ? AND (b.IsActive OR EXISTS (SELECT 1 FROM Sal.Tbl_ExportInformations "
+            "e WHERE e.Company = b.Company AND e.SalAdvert = ? AND e.RNBorder = b.Id)) "
+            "ORDER BY b.Code"),
         {Session.CompanyCode, vAdvert});
     borders.open();
-    for (int i = 0; i < borders.rowCount(); ++i)
+    for (int i = 0; i < borders.rowCount(); ++i) {
         ComboBox_Border->addItem(borders.valueAt(i, QStringLiteral("Title")).toString(),
                                  borders.valueAt(i, QStringLiteral("Id")));
+        ComboBox_Border->setItemData(i, borders.valueAt(i, QStringLiteral("Province")), ProvinceRole);
+    }
 }
 
 void TForm_Sal_ExportInformations::AclSearchExecute()

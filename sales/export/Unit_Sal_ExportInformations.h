@@ -29,7 +29,13 @@ public:
     TMyEdit *MyEdit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate;
     TMyEdit *MyEdit_CompanyName;
+    // The buyer's e-mail and destination country, and the currency of the rows.
+    TMyEdit *MyEdit_Email;
+    TMyEdit *MyEdit_Country;
+    TMyEdit *MyEdit_Valuta;
     QComboBox *ComboBox_Border;
+    // The province of the chosen border's city.
+    TMyEdit *MyEdit_BorderProvince;
     QComboBox *ComboBox_Delivery;
     QComboBox *ComboBox_Pay;
     QComboBox *ComboBox_Employee;

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QSqlQuery>
 
+#include <tuple>
+
 namespace {
 Money fMoneyOf(const QVariant &value)
 {
@@ -79,13 +81,15 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
         if (refresh) connect(label, &QLabel::linkActivated, this, [this] { Q_EMIT refreshAsked(); });
         return std::pair{label, edit};
     };
-    MyEdit_CountCompanyP = add("MyEdit_CountCompanyP", QStringLiteral("موجودی شرکت :"), true).second;
-    MyEdit_CountCellarP = add("MyEdit_CountCellarP", QStringLiteral("موجودی انبار :"), true).second;
-    const auto reserved = add("MyEdit_RsvInv", QStringLiteral("رزرو :"), true);
-    const auto saleable = add("MyEdit_SaleInv", QStringLiteral("قابل فروش :"), true);
-    MyEdit_RsvInv = reserved.second;
-    MyEdit_SaleInv = saleable.second;
-    vReservations = {reserved.first, reserved.second, saleable.first, saleable.second};
+    for (const auto &[name, caption, edit] :
+         {std::tuple{"MyEdit_CountCompanyP", "موجودي کالا در شرکت :", &MyEdit_CountCompanyP},
+          std::tuple{"MyEdit_CountCellarP", "موجودي انبار :", &MyEdit_CountCellarP},
+          std::tuple{"MyEdit_RsvInv", "موجودي رزرو شده :", &MyEdit_RsvInv},
+          std::tuple{"MyEdit_SaleInv", "موجودي قابل فروش :", &MyEdit_SaleInv}}) {
+        const auto figure = add(name, QString::fromUtf8(caption), true);
+        *edit = figure.second;
+        vFigures.append({figure.first, figure.second});
+    }
     QLabel *rateBuy = add("MyEdit_RateBuy", QStringLiteral("في آخرين خريد "), false).first;
     MyEdit_RateBuy = findChild<TMyEdit *>(QStringLiteral("MyEdit_RateBuy"));
     rateBuy->setText(QStringLiteral("<a href=\"#\">في آخرين خريد </a>"));
@@ -99,10 +103,13 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
     grid->setColumnStretch(column, 1);
 }
 
-void TSal_TradeFigures::pShowReservations(bool shown)
+void TSal_TradeFigures::pShowFigures(bool company, bool cellar, bool reserved, bool saleable)
 {
-    for (QWidget *w : vReservations)
-        w->setVisible(shown);
+    const bool shown[] = {company, cellar, reserved, saleable};
+    for (int i = 0; i < vFigures.size(); ++i) {
+        vFigures[i].first->setVisible(shown[i]);
+        vFigures[i].second->setVisible(shown[i]);
+    }
 }
 
 void TSal_TradeFigures::pClear()

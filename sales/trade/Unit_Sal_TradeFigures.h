@@ -61,8 +61,9 @@ public:
     void pClear();
     // The last purchase price of the row shown (the label's click).
     void pShowRateBuy();
-    // Whether the reserved and the saleable stock are shown (a purchase document reserves nothing).
-    void pShowReservations(bool shown);
+    // Which figures are shown: the company's, the warehouse's, the reserved and the saleable stock (a
+    // purchase document reserves nothing; a sale form chooses each).
+    void pShowFigures(bool company, bool cellar, bool reserved, bool saleable);
 
     bool vAutoStock = false;
     TMyEdit *MyEdit_CountCompanyP;
@@ -80,7 +81,8 @@ Q_SIGNALS:
     void otherStock(const QString &title, const QString &lines);
 
 private:
-    QList<QWidget *> vReservations;
+    // Each figure's label and box, in the order of pShowFigures.
+    QList<std::pair<QWidget *, QWidget *>> vFigures;
     int vItem = 0;
     bool vMainUnit = true;
 };

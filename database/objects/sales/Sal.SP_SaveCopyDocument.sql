@@ -69,6 +69,8 @@ BEGIN
                     || jsonb_build_object('recno', 0, 'company', s.Company, 'fiscalyear', p_fiscal_year,
                                           'documentdate', p_date, 'refcustomer', p_customer,
                                           'refgroupcustomer', p_group_customer, 'nodetection', s.FinalNo,
+                                          -- an address is its customer's: a copy for another keeps none
+                                          'refaddress', CASE WHEN p_customer = s.RefCustomer THEN s.RefAddress END,
                                           'accept', jsonb_build_array('ZeroPrice', 'ZeroCurPrice', 'RepeatedItem'));
         SELECT coalesce(jsonb_agg(to_jsonb(d) - ARRAY['company', 'refrecno', 'dindexstatus']
                                   || jsonb_build_object('drecno', 0) ORDER BY d.Row, d.DRecNo), '[]')

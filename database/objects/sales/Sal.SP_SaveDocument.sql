@@ -170,6 +170,7 @@ BEGIN
     h.RefProject := nullif(h.RefProject, 0);
     h.RefTreaty := nullif(h.RefTreaty, 0);
     h.RefGroupCustomer := nullif(h.RefGroupCustomer, 0);
+    h.RefAddress := nullif(h.RefAddress, 0);
     h.RNPersona_Supplier := nullif(h.RNPersona_Supplier, 0);
     h.RNCompany_Supplier := nullif(h.RNCompany_Supplier, 0);
     IF NOT v_new AND coalesce(v_old.IndexStatus, 0) >= 1 THEN
@@ -272,6 +273,14 @@ BEGIN
         IF NOT FOUND THEN
             PERFORM Sal.SP_RaiseDocumentError('برای مشتری "' || coalesce(v_text, '') || '" گروه بندی مشتری انجام نشده است!',
                                               0, 'RefGroupCustomer');
+        END IF;
+    END IF;
+    -- The delivery address is one of the customer's own (a cost-centre document names none).
+    IF h.RefAddress IS NOT NULL THEN
+        PERFORM 1 FROM Sal.Tbl_InfoCustomer i
+         WHERE i.Company = v_company AND i.RecNo = h.RefAddress AND i.RefCustomer = h.RefCustomer FOR KEY SHARE;
+        IF NOT FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('آدرس انتخاب شده از آدرس هاي مشتري نمي باشد.', 0, 'RefAddress');
         END IF;
     END IF;
     IF h.RefSeller IS NOT NULL THEN

@@ -305,6 +305,67 @@ private Q_SLOTS:
         QCOMPARE(fRefusal(edit), QStringLiteral("done"));
     }
 
+    // The delivery address a document names is one of its customer's own, for every writer: another
+    // customer's address, or none that exists, is refused; a stored document changes to another of its own.
+    void deliveryAddress_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("outcome");
+        const QString refused = QStringLiteral("آدرس انتخاب شده از آدرس هاي مشتري نمي باشد.|0|RefAddress|");
+        QTest::newRow("its own") << 900 << QStringLiteral("saved");
+        QTest::newRow("another customer's") << 901 << refused;
+        QTest::newRow("none such") << 999 << refused;
+        QTest::newRow("none") << 0 << QStringLiteral("saved");
+    }
+    void deliveryAddress()
+    {
+        QFETCH(int, address);
+        QFETCH(QString, outcome);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_InfoCustomer WHERE RecNo IN (900, 901, 902);"
+                                    "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer) VALUES"
+                                    " (1, 900, 100), (1, 901, 101), (1, 902, 100)")));
+        // The next cases' customers are deleted: their addresses go with the documents that name them.
+        const auto clear = qScopeGuard([] {
+            pRestoreInstallation();
+            QVERIFY(fRunAsSteps(
+                SaleDocumentTestData::ClearDocuments +
+                QStringLiteral(";DELETE FROM Sal.Tbl_InfoCustomer WHERE RecNo IN (900, 901, 902)")));
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fSaveOutcome(fHeader({{QStringLiteral("RefAddress"), address}}), TwoLines), outcome);
+        if (outcome != u"saved") return;
+        const int recNo = fValue(QStringLiteral("SELECT max(RecNo) FROM Sal.Tbl_HeadDocument")).toInt();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(RefAddress, 0) FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                   {recNo})
+                .toInt(),
+            address);
+        const QVariantMap again = fHeader({{QStringLiteral("RecNo"), recNo},
+                                           {QStringLiteral("IndexStatus"), 1},
+                                           {QStringLiteral("RefAddress"), 902}});
+        SaleDocumentsData::fLoad(recNo);
+        QCOMPARE(fSaveOutcome(again, fBufferLines()), QStringLiteral("saved"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT RefAddress FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"), {recNo})
+                .toInt(),
+            902);
+        SaleDocumentsData::fLoad(recNo);
+        QCOMPARE(fSaveOutcome(SaleDocumentTestData::fWith(again, {{QStringLiteral("RefAddress"), 901}}),
+                              fBufferLines()),
+                 QStringLiteral("آدرس انتخاب شده از آدرس هاي مشتري نمي باشد.|0|RefAddress|"));
+        // A copy for the same customer keeps the address; one for another customer names none.
+        for (const auto &[customer, date, kept] :
+             {std::tuple{100, "1403/02/05", "902"}, std::tuple{101, "1403/02/06", "0"}}) {
+            const SaleCopyResult copy = SaleDocumentsData::fCopy(recNo, QLatin1String(date), customer, 2);
+            QCOMPARE(copy.Errors.value(0).DesError, QString());
+            QCOMPARE(fValue(QStringLiteral(
+                                "SELECT coalesce(RefAddress, 0) FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                            {copy.Saved.RecNo}),
+                     QLatin1String(kept));
+        }
+    }
+
     // A new invoice: numbered in its series with its prefix, its rows, factors and totals as the server
     // keeps them, its issuer; saved again with a row gone and a price changed, it keeps its number and the
     // kept row's key, and the gone row's factor goes with it.

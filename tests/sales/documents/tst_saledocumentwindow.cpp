@@ -1,6 +1,7 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
 #include "ListAnswer.h"
+#include "ModalAction.h"
 #include "SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -16,6 +17,8 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "master/Unit_Sal_CustomerAddress.h"
+#include "master/Unit_Sal_OtherAddress.h"
 #include "master/Unit_Sal_TableDocuments.h"
 #include "text/Money.h"
 #include "trade/Unit_Sal_TradeRows.h"
@@ -1869,6 +1872,123 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // Each of the form's switches shows its action or stock figure, and only that one.
+    void actionsOfSwitches_data()
+    {
+        QTest::addColumn<QString>("switchOn");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("customer information") << "TransAddress"
+                                              << "AclInfoCustomer";
+        QTest::newRow("receipt information") << "RecieveInfo"
+                                             << "AclRecieveInfo";
+        QTest::newRow("goods flow") << "FlowInv"
+                                    << "tlbGoodsFlow";
+        QTest::newRow("carriage information") << "TransInfo"
+                                              << "ToolButton_TransInfo";
+        QTest::newRow("company stock") << "ObjectInv"
+                                       << "MyEdit_CountCompanyP";
+        QTest::newRow("warehouse stock") << "CellarInv"
+                                         << "MyEdit_CountCellarP";
+        QTest::newRow("reserved stock") << "RsvInv"
+                                        << "MyEdit_RsvInv";
+        QTest::newRow("saleable stock") << "SaleInv"
+                                        << "MyEdit_SaleInv";
+        QTest::newRow("none") << ""
+                              << "";
+    }
+    void actionsOfSwitches()
+    {
+        QFETCH(QString, switchOn);
+        QFETCH(QString, control);
+        const QStringList switches{"TransAddress", "RecieveInfo", "FlowInv", "TransInfo",
+                                   "ObjectInv",    "CellarInv",   "RsvInv",  "SaleInv"};
+        const QStringList controls{"AclInfoCustomer",      "AclRecieveInfo",       "tlbGoodsFlow",
+                                   "ToolButton_TransInfo", "MyEdit_CountCompanyP", "MyEdit_CountCellarP",
+                                   "MyEdit_RsvInv",        "MyEdit_SaleInv"};
+        QStringList set;
+        for (const QString &name : switches)
+            set << QStringLiteral("%1 = %2").arg(name).arg(name == switchOn ? 1 : 0);
+        QVERIFY(fRun(SwitchesOff + QStringLiteral(";UPDATE Sal.Tbl_DefineForm SET %1 WHERE Company = 1 AND "
+                                                  "RecNo = 15")
+                                       .arg(set.join(QStringLiteral(", ")))));
+        const auto window = open(15, 6);
+        for (const QString &name : controls) {
+            const bool on = name == control;
+            if (auto *action = window->findChild<QAction *>(name))
+                QVERIFY2(action->isVisible() == on, qPrintable(name));
+            else
+                QVERIFY2(shown(window.get(), qPrintable(name)) == on, qPrintable(name));
+        }
+        // Each figure's caption is hidden with it.
+        const auto *company = window->findChild<QWidget *>(QStringLiteral("Panel_Stock"));
+        QVERIFY(company);
+        bool captionShown = false;
+        for (const QLabel *label : company->findChildren<QLabel *>())
+            if (label->text().contains(QStringLiteral("موجودي کالا در شرکت :")))
+                captionShown = !label->isHidden();
+        QCOMPARE(captionShown, switchOn == u"ObjectInv");
+    }
+
+    // «اطلاعات مشتري» on a stored document: an ordinary customer's addresses, the document's own shown first,
+    // only looked at in browse and chosen while editing; a miscellaneous customer's one-off buyer.
+    void customerInformation()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineForm SET TransAddress = 1 WHERE RecNo = 11;"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address) VALUES"
+            " (1, 71, 7, 'میدان انقلاب'), (1, 72, 7, 'خیابان آزادی');"
+            "UPDATE Sal.Tbl_HeadDocument SET RefAddress = 71 WHERE Company = 1 AND RecNo = 100;"
+            "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName) VALUES"
+            " (1, 80, 100, 'خریدار متفرقه')")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 1 WHERE RecNo = 7;"
+                "UPDATE Sal.Tbl_HeadDocument SET RefAddress = NULL WHERE Company = 1 AND RecNo = 100;"
+                "DELETE FROM Sal.Tbl_OtherAddress WHERE RecNo = 80;"
+                "DELETE FROM Sal.Tbl_InfoCustomer WHERE RecNo IN (71, 72)")));
+        });
+        const auto window = open(11, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        QVERIFY(window->AclInfoCustomer->isVisible());
+        QCOMPARE(window->AclInfoCustomer->text(), QStringLiteral("اطلاعات مشتري"));
+        const auto current = [&window](bool choose72, bool *locked = nullptr) {
+            int shown = 0;
+            const bool opened = fInModal<TForm_Sal_CustomerAddress>(
+                [&window] { window->AclInfoCustomer->trigger(); },
+                [&](TForm_Sal_CustomerAddress *addresses) {
+                    shown = addresses->ADO_BaseInfo->value(QStringLiteral("RecNo")).toInt();
+                    if (locked) *locked = !addresses->AclOk->isEnabled();
+                    if (choose72 && addresses->ADO_BaseInfo->locate({QStringLiteral("RecNo")}, {72}))
+                        addresses->AclOk->trigger();
+                    // A locked window confirms nothing: it stays open until closed.
+                    if (addresses->isVisible()) addresses->reject();
+                });
+            return opened ? shown : -1;
+        };
+        bool locked = false;
+        QCOMPARE(current(true, &locked), 71);
+        QVERIFY(locked);
+        // Looked at in browse, the choice is not taken.
+        QCOMPARE(current(false), 71);
+        window->AclEdit->trigger();
+        QVERIFY(window->fEditing());
+        QCOMPARE(current(true, &locked), 71);
+        QVERIFY(!locked);
+        QCOMPARE(current(false), 72);
+        window->AclUndo->trigger();
+        QCOMPARE(current(false), 71);
+
+        // A miscellaneous customer's buyer, in its own window.
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 2 WHERE RecNo = 7")));
+        QString buyer;
+        QVERIFY(fInModal<TForm_Sal_OtherAddress>([&window] { window->AclInfoCustomer->trigger(); },
+                                                 [&buyer](TForm_Sal_OtherAddress *other) {
+                                                     buyer = other->MyEdit_CustomerName->text();
+                                                     other->reject();
+                                                 }));
+        QCOMPARE(buyer, QStringLiteral("خریدار متفرقه"));
+    }
+
     // The form's switches show the shortage list's button (Extant) and the attachments' (Attach).
     void buttonsOfSwitches_data()
     {
@@ -1885,8 +2005,9 @@ private Q_SLOTS:
         QFETCH(int, attach);
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = ?, Attach = ? WHERE RecNo = 11"),
                      {extant, attach}));
-        const auto restore = qScopeGuard(
-            [] { fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = 0, Attach = 1 WHERE RecNo = 11")); });
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = 0, Attach = 1 WHERE RecNo = 11"));
+        });
         const auto window = open(11, 1);
         QCOMPARE(window->findChild<QAction *>(QStringLiteral("tlbMojoodie_Kala"))->isVisible(), extant == 1);
         QCOMPARE(window->findChild<QAction *>(QStringLiteral("ToolButton_Attach"))->isVisible(), attach == 1);

@@ -71,7 +71,25 @@ private Q_SLOTS:
                 "RNScruple, Qty, PriQty, Rate, CurRate, DIndexStatus) VALUES (1, 1001, 100, 1, 1, 1, 101, 3, "
                 "3, 10, "
                 "20, 1), (1, 1011, 101, 1, 1, 1, 101, 3, 3, 10, 20, 1);"
-                "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name) VALUES (1, '10', 'بازرگان');")
+                "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name, RefCity) VALUES (1, '10', 'بازرگان', "
+                "9600);"
+                // The buyer's main address in a province of Turkey; the rows in two currencies, the greater
+                // dollars (its row of no quantity leaves the commission as it is); the border's city in
+                // West Azarbaijan.
+                "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES"
+                " (1, 9900, 9800, '90', 'ترکیه'), (1, 9800, 9750, '91', 'وان'),"
+                " (1, 9700, 9600, '92', 'ماکو'), (1, 9650, 9700, '93', 'آذربایجان غربی');"
+                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES"
+                " (1, 300, '300', 1);"
+                "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Original, Email, RefProvince)"
+                " VALUES (1, 301, 300, 0, 'old@buyer.tr', 9750), (1, 302, 300, 1, 'sales@buyer.tr', 9750);"
+                "UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 300 WHERE RecNo = 100;"
+                "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta) VALUES"
+                " (1, 7, 'یورو', 7), (1, 8, 'دلار', 8);"
+                "UPDATE Sal.Tbl_DetailDocument SET RNValuta = 8 WHERE DRecNo = 1001;"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, CurRate, DIndexStatus, RNValuta) VALUES"
+                " (1, 1002, 100, 2, 1, 1, 101, 0, 0, 10, 20, 1, 7);")
                 .arg(Session.UserCode)));
     }
 
@@ -86,9 +104,13 @@ private Q_SLOTS:
         QVERIFY(!form.AclApprove1->isEnabled());
         QCOMPARE(ScriptedResponder::shownTexts().join(u";"), QString());
         QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("100"));
+        QCOMPARE(form.MyEdit_Email->text(), QStringLiteral("sales@buyer.tr"));
+        QCOMPARE(form.MyEdit_Country->text(), QStringLiteral("ترکیه"));
+        QCOMPARE(form.MyEdit_Valuta->text(), QStringLiteral("8 - دلار"));
         form.AclNew->trigger();
         QVERIFY(form.AclOk->isEnabled());
         form.ComboBox_Border->setCurrentIndex(0);
+        QCOMPARE(form.MyEdit_BorderProvince->text(), QStringLiteral("آذربایجان غربی"));
         form.ComboBox_Delivery->setCurrentIndex(2);
         form.MyEdit_ContractNumber->setText(QStringLiteral("EX-7"));
         form.MyEdit_Commission->setText(QStringLiteral("10"));
@@ -156,8 +178,10 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(pdf);
         form.AclPrinting->trigger();
         const QString text = fPdfText(pdf).simplified();
-        for (const QString &shown : {QStringLiteral("EX-7"), QStringLiteral("علی رضایی"),
-                                     QStringLiteral("بازرگان"), QStringLiteral("روی عرشه")})
+        for (const QString &shown :
+             {QStringLiteral("EX-7"), QStringLiteral("علی رضایی"), QStringLiteral("بازرگان"),
+              QStringLiteral("روی عرشه"), QStringLiteral("ترکیه"), QStringLiteral("sales@buyer.tr"),
+              QStringLiteral("دلار"), QStringLiteral("آذربایجان غربی")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         form.close();
     }
