@@ -22,6 +22,7 @@ BEGIN
         END;
     END LOOP;
 END $$;
+TRUNCATE Main.Tbl_LogInLocks;
 
 DROP FUNCTION IF EXISTS Main.SP_LogInFailed(integer, text);
 DROP FUNCTION IF EXISTS Main.SP_LiftLockOuts();
@@ -29,9 +30,8 @@ DROP FUNCTION IF EXISTS Main.Fun_LockOutEnd(integer, text);
 DELETE FROM Main.Tbl_SchemaObject
  WHERE FileName IN ('objects/main/Main.SP_LogInFailed.sql', 'objects/main/Main.SP_LiftLockOuts.sql',
                     'objects/main/Main.Fun_LockOutEnd.sql');
--- The old lock-out's tables, which nothing writes or reads any more.
-DROP TABLE Main.Tbl_LogInLocks;
-DROP TABLE Main.Tbl_LogInAttempts;
+-- The old lock-out's tables stay, emptied and no longer written, for the earlier patches that name them.
+TRUNCATE Main.Tbl_LogInAttempts;
 
 DROP POLICY Pol_LogInRefused ON Tbl_Main_ControlUsers;
 REVOKE INSERT ON Tbl_Main_ControlUsers FROM tarvanel_logins;

@@ -267,7 +267,7 @@ private Q_SLOTS:
             QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_DefineCompany, "
                            "Main.Tbl_System, Main.Tbl_SystemManager, Tbl_Main_ControlUsers, "
                            "Main.Tbl_ErrorLog, Tbl_Acc_DefineCashier, Tbl_Acc_DefineValuta, "
-                           "Tbl_Acc_DefinePersona")));
+                           "Tbl_Acc_DefinePersona, Main.Tbl_LogInLocks")));
         dm = std::make_unique<TDM_Main>();
         mainWindow = std::make_unique<TForm_Main>();
         pSetApplicationTag(0);

@@ -46,8 +46,7 @@ QString asLogInRole(const QString &sql)
     t.UserName = logInRole();
     t.Password = LogInPassword;
     const QString name = QStringLiteral("LogInRole");
-    if (const QString error = fOpenConnection(name, t); !error.isEmpty())
-        return QStringLiteral("<connect: %1>").arg(error);
+    if (const QString error = fOpenConnection(name, t); !error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
     const PgResult r = fExecText(QSqlDatabase::database(name, false), sql);
     const QString out = r.ok() ? r.text(0, 0) : u'!' + r.error();
     pRemoveConnection(name);
@@ -139,7 +138,7 @@ private Q_SLOTS:
     {
         ScriptedResponder::start();
         QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, "
-                                               "Tbl_Main_ControlUsers")));
+                                               "Tbl_Main_ControlUsers, Main.Tbl_LogInLocks")));
         Session.UserCode = 0;
         Session.UserSqlLogin.clear();
         Session.UserLoginName.clear();
@@ -163,13 +162,12 @@ private Q_SLOTS:
     // and the schema's level: nothing it reaches holds a company's or a user's data, and it writes nothing.
     void logInRoleReachesOnlyTheLogIn()
     {
-        QCOMPARE(asLogInRole(
-                     QStringLiteral("SELECT string_agg(p.oid::regprocedure::text, ' ' ORDER BY "
-                                    "p.oid::regprocedure::text) FROM pg_proc p "
-                                    "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.prosecdef "
-                                    "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
-                                    "AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype) "
-                                    "AND has_function_privilege(p.oid, 'EXECUTE')")),
+        QCOMPARE(asLogInRole(QStringLiteral(
+                     "SELECT string_agg(p.oid::regprocedure::text, ' ' ORDER BY p.oid::regprocedure::text) FROM pg_proc p "
+                     "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.prosecdef "
+                     "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+                     "AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype) "
+                     "AND has_function_privilege(p.oid, 'EXECUTE')")),
                  QStringLiteral("main.fun_isloginrole() main.fun_legacychallenge(integer,integer) "
                                 "main.fun_logincompanies() main.fun_logincontrolusers(integer,text) "
                                 "main.fun_loginsystems() main.fun_loginuser(integer,text) "
@@ -200,8 +198,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("typed user") << "SELECT UserID || ' ' || Active FROM Main.Fun_LogInUser(1, 'علی')"
                                     << "<user> 1";
-        QTest::newRow("typed name folded") << "SELECT UserID::text FROM Main.Fun_LogInUser(1, ' علي ')"
-                                           << "<user>";
+        QTest::newRow("typed name folded") << "SELECT UserID::text FROM Main.Fun_LogInUser(1, ' علي ')" << "<user>";
         QTest::newRow("other company's name") << "SELECT count(*)::text FROM Main.Fun_LogInUser(1, 'مریم')"
                                               << "0";
         QTest::newRow("companies") << "SELECT string_agg(NameCompany, ',' ORDER BY CompanyID) FROM "
@@ -213,8 +210,9 @@ private Q_SLOTS:
                                          << "!permission denied for table tbl_main_definecompany";
         QTest::newRow("vouchers") << "SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting"
                                   << "!permission denied for table tbl_acc_headdocumentaccounting";
-        QTest::newRow("first administrator") << "SELECT Main.SP_DefineFirstAdministrator('x', 'y')"
-                                             << "!permission denied for function sp_definefirstadministrator";
+        QTest::newRow("first administrator")
+            << "SELECT Main.SP_DefineFirstAdministrator('x', 'y')"
+            << "!permission denied for function sp_definefirstadministrator";
         QTest::newRow("a new user") << "SELECT Main.SP_DefineUser(1, NULL, 'x', NULL, true, 'v', 'h')"
                                     << "!permission denied for function sp_defineuser";
     }
@@ -239,8 +237,7 @@ private Q_SLOTS:
         const int user = addUser(1, QStringLiteral("علی"), {10});
         QVERIFY(user > 0 && addUser(2, QStringLiteral("مریم")) > 0);
         logIn(QStringLiteral("علی"), QStringLiteral("wrong 1"));
-        QCOMPARE(ScriptedResponder::shownSummaries(),
-                 QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
         QCOMPARE(installed(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers")),
                  QStringLiteral("0"));
         QCOMPARE(mainUser(), logInRole());
@@ -258,8 +255,7 @@ private Q_SLOTS:
         }
         QCOMPARE(Session.CompanyTitle, QStringLiteral("الف"));
         QSqlQuery users(QSqlDatabase::database(Connection::Main, false));
-        QVERIFY(users.exec(
-            QStringLiteral("SELECT string_agg(DISTINCT Company::text, ',') FROM Tbl_Main_DefineUser")));
+        QVERIFY(users.exec(QStringLiteral("SELECT string_agg(DISTINCT Company::text, ',') FROM Tbl_Main_DefineUser")));
         QVERIFY(users.next());
         QCOMPARE(users.value(0).toString(), QStringLiteral("1"));
     }
@@ -395,22 +391,17 @@ private Q_SLOTS:
     void onlyTheInstallationConnects()
     {
         const QString other = QStringLiteral("%1_ts_other").arg(TestDatabase::fName());
-        QCOMPARE(TestDatabase::fAsSuperuser(
-                     QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE tarvanel_user").arg(other)),
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE tarvanel_user").arg(other)),
                  QString());
-        const QString canConnect =
-            QStringLiteral("SELECT string_agg(r || ':' || has_database_privilege(r, 'tarvanel_template', "
-                           "'CONNECT'), ' ' ORDER BY r) "
-                           "FROM unnest(ARRAY['%1', (SELECT UsersRole FROM Main.Tbl_Installation)::text, "
-                           "(SELECT LogInRole FROM Main.Tbl_Installation)::text]) AS r");
+        const QString canConnect = QStringLiteral(
+            "SELECT string_agg(r || ':' || has_database_privilege(r, 'tarvanel_template', 'CONNECT'), ' ' ORDER BY r) "
+            "FROM unnest(ARRAY['%1', (SELECT UsersRole FROM Main.Tbl_Installation)::text, "
+            "(SELECT LogInRole FROM Main.Tbl_Installation)::text]) AS r");
         const QString found = installed(canConnect.arg(other));
         TestDatabase::fAsSuperuser(QStringLiteral("DROP ROLE %1").arg(other));
-        QCOMPARE(
-            found,
-            QStringLiteral("%1:false tarvanel_template_login:true tarvanel_template_users:true").arg(other));
+        QCOMPARE(found, QStringLiteral("%1:false tarvanel_template_login:true tarvanel_template_users:true").arg(other));
         const int user = addUser(1, QStringLiteral("علی"));
-        QCOMPARE(installed(QStringLiteral(
-                               "SELECT pg_has_role(?, UsersRole, 'MEMBER')::text FROM Main.Tbl_Installation"),
+        QCOMPARE(installed(QStringLiteral("SELECT pg_has_role(?, UsersRole, 'MEMBER')::text FROM Main.Tbl_Installation"),
                            {UserRoles::fRoleName(1, user)}),
                  QStringLiteral("true"));
     }
