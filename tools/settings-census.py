@@ -83,7 +83,6 @@ HIDDEN = {
 PENDING = {
     'main.tbl_systemmanager.feeinsurancetypes': 'H14',
     'main.tbl_systemmanager.feedocshowtype': 'H14',
-    'main.tbl_systemmanager.fee_acc_insurance': 'H15',
     'sal.tbl_defineform.transaddress': 'H12',
     'sal.tbl_defineform.transinfo': 'H12',
     'sal.tbl_defineform.recieveinfo': 'H12',
