@@ -81,7 +81,6 @@ HIDDEN = {
 
 # Settings whose effect another range's issue builds: the column and the issue it waits for.
 PENDING = {
-    'main.tbl_systemmanager.fee_acc_insurance': 'H15',
 }
 
 MODULES = ['base', 'main', 'accounting', 'warehouse', 'sales', 'treasury', 'purchasing', 'payroll', 'assets',

@@ -609,10 +609,23 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
     pNextColumn();
     fLookupField(QStringLiteral("RNCostCenter"), QStringLiteral("مرکز مسئولیت :"), fLoanCostCenterKeys());
-    fLookupField(QStringLiteral("Id_Organization_Unit"), QStringLiteral("واحد سازمانی :"),
-                 fLoanOrganizationKeys(OrganizationFlag::Unit));
-    fLookupField(QStringLiteral("Id_Organization_Post"), QStringLiteral("پست سازمانی :"),
-                 fLoanOrganizationKeys(OrganizationFlag::Post));
+    ComboBox_Unit = fLookupField(QStringLiteral("Id_Organization_Unit"), QStringLiteral("واحد سازمانی :"),
+                                 fLoanUnitKeys());
+    ComboBox_Post = fLookupField(QStringLiteral("Id_Organization_Post"), QStringLiteral("پست سازمانی :"),
+                                 fLoanPostKeys(0));
+    // The post is one of the chosen unit's.
+    connect(ComboBox_Unit, &QComboBox::currentIndexChanged, this, [this] {
+        pFillKeys(ComboBox_Post, fLoanPostKeys(FieldBinder::fLookupKey(ComboBox_Unit).toInt()));
+    });
+    QAction *post = fAddAction("AclOrganizationPost", QStringLiteral("پست های سازمانی"), [this] {
+        if (!fEditing()) return;
+        if (FieldBinder::fLookupKey(ComboBox_Unit).toInt() <= 0) {
+            pMsgError(QStringLiteral("واحد سازمانی مشخص نشده"));
+            return;
+        }
+        ComboBox_Post->showPopup();
+    });
+    pAddPicker(ComboBox_Post, post, "Button_Post", post->text());
     // The member's bank account, a detail account of the bank-account kind the user may read.
     fLookupField(QStringLiteral("RecNoAccountBank"), QStringLiteral("حساب بانکي :"), fLoanBankAccountKeys());
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);

@@ -121,6 +121,8 @@ public:
     // "نوع ورود اطلاعات": new records (0) or the members' statuses only (1).
     QComboBox *ComboBox_ImportMode;
     QComboBox *ComboBox_Province, *ComboBox_City;
+    // The post box lists the unit box's unit's posts; its button asks for the unit first.
+    QComboBox *ComboBox_Unit, *ComboBox_Post;
     // A city chosen (its geography key) with the place above it as the province.
     void pTakeCity(int city, int province);
 

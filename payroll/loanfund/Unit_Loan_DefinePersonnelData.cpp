@@ -88,11 +88,18 @@ SqlStatement fLoanCostCenterKeys()
             {Session.CompanyCode}};
 }
 
-SqlStatement fLoanOrganizationKeys(OrganizationFlag flag)
+SqlStatement fLoanUnitKeys()
 {
-    return {QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = ?"
+    return {QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 0"
                            " ORDER BY Router"),
-            {Session.CompanyCode, int(flag)}};
+            {Session.CompanyCode}};
+}
+
+SqlStatement fLoanPostKeys(int unit)
+{
+    return {QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 1"
+                           " AND strpos(Router, '{' || ? || '}') > 0 ORDER BY Router"),
+            {Session.CompanyCode, unit}};
 }
 
 SqlStatement fLoanBankAccountKeys()

@@ -37,13 +37,6 @@ enum class MemberSex
     Woman = 0,
     Man = 1 /**< needs IndexDutyState */
 };
-// Flag of Tbl_Loan_Organization.
-enum class OrganizationFlag
-{
-    Unit = 0,
-    Post = 1
-};
-
 // Members: new, change (their relatives and employment records too), delete.
 static constexpr int RightMemberNew = 14001, RightMemberEdit = 14002, RightMemberDelete = 14003;
 
@@ -64,7 +57,9 @@ SqlStatement fLoanCountryKeys();
 SqlStatement fLoanPersonKeys();
 SqlStatement fLoanEmployeeTypeKeys();
 SqlStatement fLoanCostCenterKeys();
-SqlStatement fLoanOrganizationKeys(OrganizationFlag flag);
+// The chart's units (Flag 0), and the posts (Flag 1) under a unit (none under 0).
+SqlStatement fLoanUnitKeys();
+SqlStatement fLoanPostKeys(int unit);
 // A detail account of the bank-account kind the user may read.
 SqlStatement fLoanBankAccountKeys();
 

@@ -107,6 +107,10 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Combo_Station = new QComboBox(entry);
     Combo_Shift = new QComboBox(entry);
     pFill(Combo_Shift, fPorShiftChoices(), true);
+    // The latest standard period at opening; a new report keeps the one shown.
+    Combo_Period = new QComboBox(entry);
+    pFill(Combo_Period, fPorPeriodChoices(), true);
+    Combo_Period->setCurrentIndex(Combo_Period->count() - 1);
     const KeyNames cellars = fPorEntryCellarChoices();
     Combo_CellarUse = new QComboBox(entry);
     pFill(Combo_CellarUse, cellars, true);
@@ -172,6 +176,8 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         head->addWidget(label(QStringLiteral(" نوع سند مبنا ")), 0, 6);
         head->addWidget(Combo_Base, 0, 7);
     }
+    head->addWidget(label(QStringLiteral("دوره استاندارد:")), fProject() ? 0 : 2, 6);
+    head->addWidget(Combo_Period, fProject() ? 0 : 2, 7);
     if (fProject()) {
         head->addWidget(label(QStringLiteral("شرح گزارش")), 2, 0);
         head->addWidget(Edit_Description, 2, 1, 1, 5);
@@ -371,7 +377,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Check_ConfirmAll = new QCheckBox(QStringLiteral("تایید مقادیر تولیدی"), entry);
     auto *actions = new QHBoxLayout;
     actions->addWidget(button(QStringLiteral("جديد"), [this] {
-        if (fLeaveEntry()) pNew();
+        if (fPeriodChosen() && fLeaveEntry()) pNew();
     }));
     // The save reads as every window's save; the confirmation is named apart, as the other documents name
     // theirs, so that the two do not read as one word.
@@ -551,6 +557,7 @@ void TForm_Por_DailyReport::pManageForm(int id)
     pFillStations();
     choose(Combo_Station, report->station);
     choose(Combo_Shift, report->shift);
+    choose(Combo_Period, report->period);
     choose(Combo_CellarUse, report->cellarUse);
     choose(Combo_CellarService, report->cellarService);
     choose(Combo_CellarPro, report->cellarPro);
@@ -587,6 +594,13 @@ void TForm_Por_DailyReport::pNew()
     pShowRows();
     pSumTime();
     pTakeSnapshot();
+}
+
+bool TForm_Por_DailyReport::fPeriodChosen()
+{
+    if (Combo_Period->currentData().toInt() != 0) return true;
+    pMsgError(QStringLiteral("ابتدا دوره را اتنتخاب کنید"));
+    return false;
 }
 
 bool TForm_Por_DailyReport::fEditable()
@@ -947,7 +961,7 @@ QJsonObject TForm_Por_DailyReport::fHeader() const
         {QStringLiteral("RNShiftWork"), Combo_Shift->currentData().toInt()},
         {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
         {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
-        {QStringLiteral("ReportingBasis"), int(ReportingBasis::Manpower)},
+        {QStringLiteral("RNPeriod"), Combo_Period->currentData().toInt()},
         {QStringLiteral("IndexAdvert"), fProject() ? ReportBaseNone : Combo_Base->currentData().toInt()},
         {QStringLiteral("Description"), Edit_Description->text()}};
     if (fProject())
@@ -992,6 +1006,7 @@ bool TForm_Por_DailyReport::fSave()
     if (vRecNo == 0 ? fStepDenied(QStringLiteral("ايجاد"), ReportStepRight::New)
                     : fStepDenied(QStringLiteral("ويرايش"), ReportStepRight::Edit, vRecNo))
         return false;
+    if (vRecNo == 0 && !fPeriodChosen()) return false;
     pTakeEdits();
     pSumTime();
     const QJsonObject header = fHeader();

@@ -62,6 +62,8 @@ public:
     QComboBox *Combo_Activity; // production basis: the processes
     QComboBox *Combo_Station;  // the chosen process's stations
     QComboBox *Combo_Shift;
+    // «دوره استاندارد:», the report's standard period.
+    QComboBox *Combo_Period;
     QComboBox *Combo_CellarUse;
     QComboBox *Combo_CellarService;
     QComboBox *Combo_CellarPro;
@@ -169,6 +171,8 @@ private:
     void pTakeEdits();
     void pRefreshList();
     bool fEditable();
+    // A standard period is shown; else says so.
+    bool fPeriodChosen();
     bool fHasRow(const QTableWidget *grid) const;
 };
 

@@ -57,6 +57,14 @@ KeyNames fPorShiftChoices()
         {Session.CompanyCode});
 }
 
+KeyNames fPorPeriodChoices()
+{
+    return fChoices(
+        QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ?"
+                       " ORDER BY RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+}
+
 KeyNames fPorEntryCellarChoices()
 {
     return fChoices(
@@ -211,7 +219,8 @@ std::optional<PorReport> fPorReport(int id, ReportKind kind)
     QSqlQuery h = fOpenQuery(
         QStringLiteral(
             "SELECT ReportNo, ReportDate, Status, RNProductionActivity, RNCostCenter, RNShiftWork, "
-            "RNCellarUse, RNCellarService, RNCellarpro, Description, IndexAdvert FROM Tbl_Por_DailyReport "
+            "RNCellarUse, RNCellarService, RNCellarpro, Description, IndexAdvert, RNPeriod FROM "
+            "Tbl_Por_DailyReport "
             "WHERE Company = ? AND RecNo = ? AND IndexDocument = ?"),
         {Session.CompanyCode, id, int(kind)});
     if (!h.next()) return std::nullopt;
@@ -221,6 +230,7 @@ std::optional<PorReport> fPorReport(int id, ReportKind kind)
                      .process = h.value(3),
                      .station = h.value(4),
                      .shift = h.value(5),
+                     .period = h.value(11),
                      .cellarUse = h.value(6),
                      .cellarService = h.value(7),
                      .cellarPro = h.value(8),

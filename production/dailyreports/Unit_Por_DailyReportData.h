@@ -37,13 +37,6 @@ enum class ReportStatus
     Confirmed = 2
 };
 
-// ReportingBasis of Tbl_Por_DailyReport: whose work the report counts; the window enters manpower reports.
-enum class ReportingBasis
-{
-    Manpower = 1,
-    Machine = 2
-};
-
 // The steps whose right dbo.Fun_Por_ReportRight gives a kind.
 enum class ReportStepRight
 {
@@ -65,6 +58,8 @@ constexpr int ReportBaseOrders = 4001;
 // projects and people.
 KeyNames fPorActiveProcessChoices();
 KeyNames fPorShiftChoices();
+// The standard periods of the fiscal year, in their order.
+KeyNames fPorPeriodChoices();
 KeyNames fPorEntryCellarChoices();
 KeyNames fPorReportBaseChoices();
 KeyNames fPorGoodsChoices();
@@ -94,7 +89,7 @@ struct PorReport
 {
     QString number, date;
     int status = 0;
-    QVariant process, station, shift, cellarUse, cellarService, cellarPro, base;
+    QVariant process, station, shift, period, cellarUse, cellarService, cellarPro, base;
     QString description;
     QJsonArray products, stops;
 };

@@ -104,8 +104,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     rowLine->addWidget(Edit_Value);
     rowLine->addWidget(button(QStringLiteral("درج"), [this] { pAddRow(false); }));
     rowLine->addWidget(button(QStringLiteral("درج و تایید"), [this] { pAddRow(true); }));
-    rowLine->addWidget(
-        button(QStringLiteral("حذف سطر"), [this] { Grid_Rows->removeRow(Grid_Rows->currentRow()); }));
+    rowLine->addWidget(button(QStringLiteral("حذف سطر"), [this] { fRemoveRow(); }));
     form->addRow(QStringLiteral("محصول:"), rowLine);
     rowLine->addWidget(button(QStringLiteral("اضافه محصول"), [this] { fAddProducts(); }));
     auto *confirmLine = new QHBoxLayout;
@@ -283,7 +282,7 @@ bool TForm_Por_ProductionRequest::fSave()
             Grid_Rows->setFocus();
             return false;
         }
-        if (vRecNo > 0) return fDelete();
+        if (vRecNo > 0) return fDeleteStored();
         pNew();
         return true;
     }
@@ -322,6 +321,24 @@ bool TForm_Por_ProductionRequest::fSave()
 bool TForm_Por_ProductionRequest::fDelete()
 {
     if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, vRecNo)) return false;
+    if (Grid_Rows->rowCount() > 0) {
+        pMsgError(QStringLiteral("ابتدا محصولهای انتخاب شده را حذف کنید"));
+        Grid_Rows->setFocus();
+        return false;
+    }
+    return fMsgDelete() == mrYes && fDeleteStored();
+}
+
+bool TForm_Por_ProductionRequest::fRemoveRow()
+{
+    const int row = Grid_Rows->currentRow();
+    if (row < 0 || fMsgYesNo(QStringLiteral("آيا از حذف رکورد مطمئن هستيد")) != mrYes) return false;
+    Grid_Rows->removeRow(row);
+    return true;
+}
+
+bool TForm_Por_ProductionRequest::fDeleteStored()
+{
     try {
         pPorDeleteRequest(vRecNo);
     } catch (const SqlError &e) {

@@ -68,7 +68,11 @@ public:
     // A base row (Fun_Por_BaseRows' fields, lower case) as an order row; false for a product already there.
     bool fAddBaseRow(const QVariantMap &row);
     bool fSave();
+    // The order shown deleted once its rows are: «ابتدا محصولهای انتخاب شده را حذف کنید» while it shows
+    // some, else the delete question first.
     bool fDelete();
+    // The current row removed from the grid after «آيا از حذف رکورد مطمئن هستيد».
+    bool fRemoveRow();
     void pNew();
     // Shows a saved order (a double click in the list): its header, base and rows as stored.
     void pLoad(int recNo);
@@ -83,6 +87,8 @@ public:
     void reject() override;
 
 private:
+    // The stored order deleted on the server, the window then cleared.
+    bool fDeleteStored();
     // A new row of a product and method from a list row (fields in lower case), refused for one already
     // there; reference is the base row it names.
     bool fAppendRow(const QVariantMap &source, const QString &requested, const QVariant &reference);

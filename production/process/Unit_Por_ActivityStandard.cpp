@@ -534,7 +534,8 @@ bool TForm_Por_ActivityStandard::fSave()
 bool TForm_Por_ActivityStandard::fDelete()
 {
     const int process = Combo_Process->currentData().toInt();
-    if (process == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, process)) return false;
+    if (process == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, process) || fMsgDelete() != mrYes)
+        return false;
     try {
         pPorDeleteProcess(process);
     } catch (const SqlError &e) {
@@ -542,6 +543,7 @@ bool TForm_Por_ActivityStandard::fDelete()
         return false;
     }
     pLoadProcesses();
+    pBalloonStatus(8);
     return true;
 }
 

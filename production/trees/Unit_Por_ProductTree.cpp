@@ -375,12 +375,15 @@ bool TForm_Por_ProductTree::fChangeComponent()
 bool TForm_Por_ProductTree::fRemoveComponent()
 {
     if (fAccessDenied(QStringLiteral("حذف"), RightDelete)) return false;
+    if (ADO_Base.recordCount() > 0 && fMsgYesNo(QStringLiteral("آیا از حذف رکورد مطمئن هستید")) != mrYes)
+        return false;
     return fUpdate(NodeChange::RemoveComponent);
 }
 
 bool TForm_Por_ProductTree::fRemoveBreakdown()
 {
     if (fAccessDenied(QStringLiteral("حذف"), RightDelete)) return false;
+    if (ADO_Base.recordCount() > 0 && fMsgDelete() != mrYes) return false;
     const bool done = fPorTry(
         [this] { pPorUpdateNodeTree(NodeChange::RemoveBreakdown, fMethodKey(), PorComponentChange()); });
     pOpenBreakdown();

@@ -357,7 +357,9 @@ BEGIN
                    p_period, p_station, w.UnitCode, w.PostCode, u.Name, po.Name, 1, w.RNMoein, m.CodeMoein,
                    m.NameMoein, CASE WHEN v_months = 0 THEN 0 ELSE round(w.Amount / v_months, 0) END, v_months,
                    w.Amount
-              FROM dbo.Fun_Cos_ActualWageLines(p_company, p_period, p_station, coalesce(p_tag, 0) = 1) w
+              FROM (SELECT l.UnitCode, l.PostCode, l.RNMoein, sum(l.Amount) AS Amount
+                      FROM dbo.Fun_Cos_ActualWageLines(p_company, p_period, p_station, coalesce(p_tag, 0) = 1) l
+                     GROUP BY l.UnitCode, l.PostCode, l.RNMoein) w
               LEFT JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = w.RNMoein
               LEFT JOIN dbo.Tbl_Fee_Organization u ON u.Company = p_company AND u.Parent = w.UnitCode
               LEFT JOIN dbo.Tbl_Fee_Organization po ON po.Company = p_company AND po.Parent = w.PostCode;

@@ -6,7 +6,9 @@
 -- one with the highest key becomes active. A change of the flag alone leaves older records as they stand.
 -- The province and city are geography rows of the company and the bank account one of its bank accounts
 -- the writer may read (0 is none); the texts kept from before the keys are only read: a new record has
--- none, and an edit keeps them until a key takes their place.
+-- none, and an edit keeps them until a key takes their place. The unit is a unit of the loan fund's chart
+-- (Flag 0) and the post one of its posts (Flag 1 under that unit, its Router holding the unit's key); a post
+-- needs a unit (0 is none).
 CREATE OR REPLACE FUNCTION dbo.Trg_Loan_Employment_Rules()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -61,6 +63,23 @@ BEGIN
             RAISE EXCEPTION 'حساب بانکی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
         END IF;
     END IF;
+    IF TG_OP = 'INSERT' OR (NEW.Id_Organization_Unit, NEW.Id_Organization_Post)
+                           IS DISTINCT FROM (OLD.Id_Organization_Unit, OLD.Id_Organization_Post) THEN
+        NEW.Id_Organization_Unit := nullif(NEW.Id_Organization_Unit, 0);
+        NEW.Id_Organization_Post := nullif(NEW.Id_Organization_Post, 0);
+        IF NEW.Id_Organization_Unit IS NOT NULL AND NOT EXISTS (
+                SELECT 1 FROM Tbl_Loan_Organization o
+                 WHERE o.Company = NEW.Company AND o.Parent = NEW.Id_Organization_Unit AND o.Flag = 0) THEN
+            RAISE EXCEPTION 'واحد سازمانی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+        ELSIF NEW.Id_Organization_Post IS NOT NULL AND NEW.Id_Organization_Unit IS NULL THEN
+            RAISE EXCEPTION 'واحد سازمانی مشخص نشده' USING ERRCODE = 'check_violation';
+        ELSIF NEW.Id_Organization_Post IS NOT NULL AND NOT EXISTS (
+                SELECT 1 FROM Tbl_Loan_Organization o
+                 WHERE o.Company = NEW.Company AND o.Parent = NEW.Id_Organization_Post AND o.Flag = 1
+                   AND strpos(o.Router, '{' || NEW.Id_Organization_Unit || '}') > 0) THEN
+            RAISE EXCEPTION 'پست سازمانی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+        END IF;
+    END IF;
     IF TG_OP = 'INSERT' THEN
         NEW.Province := NULL;
         NEW.City := NULL;
@@ -87,7 +106,7 @@ CREATE OR REPLACE TRIGGER Trg_Loan_Employment_Successor AFTER DELETE ON Tbl_Loan
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Loan_Employment_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Loan_Employment_Rules IS
-    'A member''s employment records: type, dates in order and cost centre required, no overlapping period, province, city and bank account of the company, one active record, a successor when the active one goes. Trigger function of Trg_Loan_Employment_Rules and Trg_Loan_Employment_Successor.';
+    'A member''s employment records: type, dates in order and cost centre required, no overlapping period, province, city and bank account of the company, a unit and a post of that unit, one active record, a successor when the active one goes. Trigger function of Trg_Loan_Employment_Rules and Trg_Loan_Employment_Successor.';
 COMMENT ON TRIGGER Trg_Loan_Employment_Rules ON Tbl_Loan_PersonnelEmploymentHistory IS
     'Type, dates and cost centre required, no overlapping period; a record saved active makes the member''s others inactive (dbo.Trg_Loan_Employment_Rules).';
 COMMENT ON TRIGGER Trg_Loan_Employment_Successor ON Tbl_Loan_PersonnelEmploymentHistory IS

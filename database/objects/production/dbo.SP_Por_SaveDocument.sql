@@ -6,8 +6,11 @@
 -- A project report has no shift, no consumption and no consumption warehouses, and its times are not summed.
 -- p_report: {IndexDocument (4002 when none), ReportNo (empty: the next of the fiscal year across both
 --   kinds, under its numbering lock), FiscalYear (start date), ReportDate, RNProductionActivity,
---   RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod, ReportingBasis 1 manpower 2 machine,
---   IndexAdvert, RNCellarUse, RNCellarService, Description}.
+--   RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod (a standard period of the company, or none),
+--   IndexAdvert, RNCellarUse, RNCellarService, Description}. The basis is the server's: the machine (2)
+--   where the station's specification for the period (Tbl_Main_StationSpecifications) has a non-zero
+--   ActivityBasisIndex, else the manpower (1); a macro reception's report (dbo.SP_Por_SaveMacroReport)
+--   is kept on the manpower basis. A ReportingBasis sent is not read.
 -- p_products: the product rows in order (keys spelled as here), each {DRecNo (a stored row's key, else 0), RecNoAdvert, AdvertNo,
 --   RNProductionActivity, RNObject, RNScruple, MethodsCode, Value, ConfirmedValue, Des, SerialObject,
 --   Link (the link its scratch attribute sets and serials carry, none when it has none),
@@ -31,7 +34,8 @@ DECLARE
     v_number text := btrim(coalesce(v_h ->> 'reportno', ''));
     v_fiscal text := v_h ->> 'fiscalyear';
     v_date text := v_h ->> 'reportdate';
-    v_basis integer := coalesce(nullif(v_h ->> 'reportingbasis', '')::integer, 1);
+    v_period integer := nullif(nullif(v_h ->> 'rnperiod', '')::integer, 0);
+    v_basis integer := 1;
     v_kind integer := coalesce(nullif(v_h ->> 'indexdocument', '')::integer, 4002);
     v_project boolean := v_kind = 4004;
     v_minutes integer;
@@ -114,6 +118,17 @@ BEGIN
      WHERE y.Company = v_company AND y.StartFiscalYear = v_fiscal;
     IF NOT FOUND OR v_date < v_year.StartFiscalYear OR v_date > v_year.EndFiscalYear THEN
         RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_period IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p
+                                             WHERE p.Company = v_company AND p.RecNo = v_period) THEN
+        RAISE EXCEPTION 'ابتدا دوره را اتنتخاب کنید' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    IF NOT Main.Fun_RuleSwitchedOff('Por.MacroReport') AND coalesce(
+           (SELECT s.ActivityBasisIndex FROM Tbl_Main_StationSpecifications s
+             WHERE s.Company = v_company AND s.RNPeriod = v_period
+               AND s.RNStation = nullif(v_h ->> 'rncostcenter', '')::integer
+             ORDER BY s.Id DESC LIMIT 1), 0) <> 0 THEN
+        v_basis := 2;
     END IF;
     IF v_basis = 1 AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_People GROUP BY Product, Activity HAVING count(*) > 1) THEN
         RAISE EXCEPTION 'برای مبنای منابع انسانی بیشتر از یک پرسنل نمی شود انتخاب کرد' USING ERRCODE = 'check_violation';
@@ -227,7 +242,7 @@ BEGIN
            RNCostCenter = nullif(v_h ->> 'rncostcenter', '')::integer,
            RNGroupCostCenter = nullif(v_h ->> 'rngroupcostcenter', '')::integer,
            RNShiftWork = CASE WHEN v_project THEN r.RNShiftWork ELSE nullif(v_h ->> 'rnshiftwork', '')::integer END,
-           RNPeriod = nullif(v_h ->> 'rnperiod', '')::integer,
+           RNPeriod = v_period,
            ReportingBasis = v_basis, IndexAdvert = coalesce(nullif(v_h ->> 'indexadvert', '')::integer, 1000),
            RNCellarUse = CASE WHEN v_project THEN r.RNCellarUse
                               ELSE nullif(nullif(v_h ->> 'rncellaruse', '')::integer, 0) END,

@@ -395,7 +395,8 @@ private Q_SLOTS:
         QCOMPARE(
             fSeen(QStringLiteral(
                 "SELECT string_agg(o.PostCode || ':' || o.PeopleCount::int || ':' || "
-                "trim_scale(c.PeopleAverageCost) || ':' || trim_scale(c.PeopleAverageCost * c.CountOfMonths * "
+                "trim_scale(c.PeopleAverageCost) || ':' || trim_scale(c.PeopleAverageCost * c.CountOfMonths "
+                "* "
                 "o.PeopleCount), ' ' ORDER BY o.PostCode, c.PeopleAverageCost) FROM "
                 "Tbl_Cos_EstimateSalaryOrganization o JOIN Tbl_Cos_EstimateSalaryCosts c ON c.RefId = o.Id "
                 "WHERE NOT o.Actual AND NOT o.Contractors AND o.RNStation = 20")),
@@ -514,6 +515,58 @@ private Q_SLOTS:
                      "SELECT trim_scale(dbo.Fun_Cos_GetActualInformation('StationActualTime', -1, "
                      "1, 2, 20, 0, 0, 0))")),
                  QStringLiteral("200"));
+    }
+
+    // The insurance line (P117, 200,000 on the wage account) of person 1, whose payslip names branch 3 of
+    // company account 7: by the settings to that account, else on the person's own (detail 1) beside the
+    // salary; the tax office's setting leaves it there. Worked by hand: salary 1,000,001 + 200,000.
+    void insuranceLinesToTheBranch_data()
+    {
+        QTest::addColumn<int>("insurance");
+        QTest::addColumn<int>("tax");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("by branch") << 1 << 0 << QStringLiteral("5/6:10:1/=1000001 5/6:10:/7=200000");
+        QTest::newRow("on the person") << 0 << 0 << QStringLiteral("5/6:10:1/=1200001");
+        QTest::newRow("tax office only") << 0 << 1 << QStringLiteral("5/6:10:1/=1200001");
+    }
+
+    void insuranceLinesToTheBranch()
+    {
+        QFETCH(int, insurance);
+        QFETCH(int, tax);
+        QFETCH(QString, lines);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, "
+            "AgentTypeIndex)"
+            " SELECT 1, 117, 'بیمه سهم کارفرما', 'P117', 0 WHERE NOT EXISTS (SELECT 1 FROM "
+            "Tbl_Fee_BehoofMaster "
+            "WHERE Company = 1 AND BehoofCode = 117);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
+            "SelectAccount)"
+            " VALUES (1, 117, 1, 1, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 117, "
+            "'P117', "
+            "0, 1, '8101', 10) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 7, "
+            "'7001', 'شعبه سه') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmInsurance (Company, CodeInsurance, CodeArm, NameArm, "
+            "Acc_RNCompany)"
+            " VALUES (1, 1, 3, 'شعبه سه', 7) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount) VALUES (1, '1', 1403, 1, 0, 'P117', 200000) ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Fee_MonthFee SET CodeArmInsurance = 3 WHERE PersonelCode = '1';")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Fee_Acc_Insurance = ?, Fee_Acc_Tax = ? "
+                                "WHERE Company = 1"),
+                 {insurance, tax}));
+        pAs(Accountant);
+        QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(format('%s/%s:%s:%s/%s=%s', UnitCode, PostCode, "
+                                      "RNMoein, RNFormal, RNCompany, "
+                                      "trim_scale(Amount)), ' ') "
+                                      "FROM dbo.Fun_Cos_ActualWageLines(1, 1, ?, false)"),
+                       {20}),
+                 lines);
     }
 };
 

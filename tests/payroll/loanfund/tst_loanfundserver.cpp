@@ -116,7 +116,8 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Loan_FixMoein; DELETE FROM Tbl_Loan_DefineLoanTreaty; DELETE FROM "
             "Tbl_Loan_DefineLoan;"
             "DELETE FROM Tbl_Loan_GroupLoan; DELETE FROM Tbl_Loan_DefinePersonnel;"
-"INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, 2, 10, 'تهران')"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, "
+            "2, 10, 'تهران')"
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, "
             "Iranian, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
@@ -180,10 +181,11 @@ private Q_SLOTS:
                            " '/' || min(m.IsActive) FROM Tbl_Loan_PersonnelEmploymentHistory e"
                            " JOIN Tbl_Loan_DefinePersonnel m ON m.Id = e.Id_Personnel");
         QCOMPARE(fValue(active), QStringLiteral("1400/01/01=1/1"));
-        const QString add =
-            QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
-                           " EmployeeCode, RNCostCenter, StartDate, EndDate, IsActive) VALUES (1, ?, 1, 9070, ?, ?, 1)");
-        QCOMPARE(as(Clerk, add, {member, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}), QString());
+        const QString add = QStringLiteral(
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
+            " EmployeeCode, RNCostCenter, StartDate, EndDate, IsActive) VALUES (1, ?, 1, 9070, ?, ?, 1)");
+        QCOMPARE(as(Clerk, add, {member, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}),
+                 QString());
         QCOMPARE(fValue(active), QStringLiteral("1400/01/01=0 1402/01/01=1/1"));
         // Two active records in one statement, or an end not after the start, are refused.
         QVERIFY(!as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 1"))
@@ -667,16 +669,65 @@ private Q_SLOTS:
                  QStringLiteral("{1}{7}{8}"));
         QVERIFY(!as(Clerk, node.arg(9).arg(8).arg(0).arg(QStringLiteral("NULL"))).isEmpty());
         QVERIFY(!as(Viewer, node.arg(9).arg(7).arg(0).arg(QStringLiteral("NULL"))).isEmpty());
-        QCOMPARE(as(Clerk, QStringLiteral(
-                               "UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Post = 8")),
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET"
+                                          " Id_Organization_Unit = 7, Id_Organization_Post = 8")),
                  QString());
         QVERIFY(!as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_Organization WHERE Parent = 8")).isEmpty());
         QVERIFY(!as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_Organization WHERE Parent = 7")).isEmpty());
         pRestoreInstallation();
         QVERIFY(
-            fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Post = NULL;"
+            fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Unit = NULL,"
+                                " Id_Organization_Post = NULL;"
                                 "DELETE FROM Tbl_Loan_Organization WHERE Parent = 8;"
                                 "DELETE FROM Tbl_Loan_Organization WHERE Parent = 7;")));
+    }
+
+    // An employment record's post is a post of its unit: units 7 and 9, post 8 under 7 and 10 under 9;
+    // a post of the other unit, a post given as the unit, a unit as the post and a post without a unit
+    // are refused to the writer's own role.
+    void postOfItsUnit_data()
+    {
+        QTest::addColumn<QVariant>("unit");
+        QTest::addColumn<QVariant>("post");
+        QTest::addColumn<QString>("message");
+        const QVariant none(QMetaType(QMetaType::Int));
+        QTest::newRow("its unit's") << QVariant(7) << QVariant(8) << QString();
+        QTest::newRow("unit alone") << QVariant(9) << none << QString();
+        QTest::newRow("other unit's")
+            << QVariant(9) << QVariant(8) << QStringLiteral("پست سازمانی نامعتبر میباشد .");
+        QTest::newRow("post as unit")
+            << QVariant(8) << none << QStringLiteral("واحد سازمانی نامعتبر میباشد .");
+        QTest::newRow("unit as post")
+            << QVariant(7) << QVariant(9) << QStringLiteral("پست سازمانی نامعتبر میباشد .");
+        QTest::newRow("root as unit")
+            << QVariant(1) << none << QStringLiteral("واحد سازمانی نامعتبر میباشد .");
+        QTest::newRow("no unit") << none << QVariant(8) << QStringLiteral("واحد سازمانی مشخص نشده");
+    }
+
+    void postOfItsUnit()
+    {
+        QFETCH(QVariant, unit);
+        QFETCH(QVariant, post);
+        QFETCH(QString, message);
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(1, true)")), QString());
+        const QString node = QStringLiteral("INSERT INTO Tbl_Loan_Organization (Company, Parent, Child, Name,"
+                                            " Router, Flag, SumPost) VALUES (1, ?, ?, ?, '', ?, ?)");
+        const QVariant noCount(QMetaType(QMetaType::Int));
+        QCOMPARE(as(Clerk, node, {7, 1, QStringLiteral("اداری"), 0, noCount}), QString());
+        QCOMPARE(as(Clerk, node, {9, 1, QStringLiteral("تولید"), 0, noCount}), QString());
+        QCOMPARE(as(Clerk, node, {8, 7, QStringLiteral("منشی"), 1, 1}), QString());
+        QCOMPARE(as(Clerk, node, {10, 9, QStringLiteral("کارگر"), 1, 3}), QString());
+        QCOMPARE(as(Clerk,
+                    QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Unit = ?,"
+                                   " Id_Organization_Post = ?"),
+                    {unit, post}),
+                 message);
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Unit = NULL,"
+                                " Id_Organization_Post = NULL;"
+                                "DELETE FROM Tbl_Loan_Organization WHERE Flag = 1;"
+                                "DELETE FROM Tbl_Loan_Organization WHERE Flag = 0;")));
     }
 
     // Two pay-outs of one request at once take turns: the second waits for the first and is then refused,

@@ -258,7 +258,13 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 98, 30, 'اصفهان'),"
             " (1, 30, 130, 'کاشان') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount)"
-            " VALUES (1, 9501, '701', '0101-55') ON CONFLICT DO NOTHING")));
+            " VALUES (1, 9501, '701', '0101-55') ON CONFLICT DO NOTHING;"
+            // Units 7 and 9 with a post each: 8 under 7, 10 under 9.
+            "SELECT dbo.SP_Fee_OrganizationRoot(1, true);"
+            "INSERT INTO Tbl_Loan_Organization (Company, Parent, Child, Name, Router, Flag, SumPost) VALUES"
+            " (1, 7, 1, 'اداری', '', 0, NULL), (1, 9, 1, 'تولید', '', 0, NULL) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Loan_Organization (Company, Parent, Child, Name, Router, Flag, SumPost) VALUES"
+            " (1, 8, 7, 'منشی', '', 1, 1), (1, 10, 9, 'کارگر', '', 1, 3) ON CONFLICT DO NOTHING")));
         const int member =
             UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
         QVERIFY(member > 0);
@@ -270,6 +276,15 @@ private Q_SLOTS:
         // It fits a 1366x768 screen under the task bar.
         QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768 - 32);
         form.AclNew->trigger();
+        // The post is picked among the chosen unit's posts, and only once a unit is chosen.
+        ScriptedResponder::clear();
+        form.findChild<QAction *>(QStringLiteral("AclOrganizationPost"))->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("واحد سازمانی مشخص نشده")});
+        QCOMPARE(form.ComboBox_Post->count(), 0);
+        pChoose(form.ComboBox_Unit, 7);
+        QCOMPARE(form.ComboBox_Post->count(), 1);
+        QCOMPARE(form.ComboBox_Post->itemData(0).toInt(), 8);
+        pChoose(form.ComboBox_Post, 8);
         pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_EmployeeCode")), 1);
         pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_RNCostCenter")), 9070);
         box("MyEdit_StartDate")->setText(QStringLiteral("1410/01/01"));
@@ -282,11 +297,12 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(
-            rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address || '/' ||"
-                                " Geography_Province || '/' || Geography_City || '/' || RecNoAccountBank"
-                                " FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
-            QStringLiteral("02188776655/1234567890/خیابان آزادی/30/130/9501"));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT Tell || '/' || PostalCode || '/' || Address || '/' ||"
+                     " Geography_Province || '/' || Geography_City || '/' || RecNoAccountBank || '/' ||"
+                     " Id_Organization_Unit || '/' || Id_Organization_Post"
+                     " FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
+                 QStringLiteral("02188776655/1234567890/خیابان آزادی/30/130/9501/7/8"));
         QVERIFY(form.ADO_List->locate({QStringLiteral("StartDate")}, {QStringLiteral("1410/01/01")}));
         QCOMPARE(form.ADO_List->asString(QStringLiteral("Province")) + u'/' +
                      form.ADO_List->asString(QStringLiteral("City")) + u'/' +

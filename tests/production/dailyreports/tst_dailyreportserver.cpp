@@ -218,7 +218,8 @@ private Q_SLOTS:
                               "\"Waster\": [{\"RNObject\": 20, \"RNScruple\": 101, \"Value\": 1}, "
                               "{\"RNObject\": 40, \"RNScruple\": 101, \"Value\": 1}]}]")
                    .arg(fProduct("01:00"))
-            << QStringLiteral("[]") << QStringLiteral("کالاهای فرعی نمی توانند بیش از یک کالا مصرف داشته باشند!");
+            << QStringLiteral("[]")
+            << QStringLiteral("کالاهای فرعی نمی توانند بیش از یک کالا مصرف داشته باشند!");
         QTest::newRow("a number in use")
             << fHeader(QStringLiteral("1")) << QStringLiteral("[%1]").arg(fProduct("01:00"))
             << QStringLiteral("[]") << QStringLiteral("شماره گزارش تکراری است");
@@ -239,6 +240,60 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionObject")), before);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_DailyReport")));
+    }
+
+    // The report's basis is the station's for the report's period, whatever the writer sends: station 4 works
+    // on the machine basis in period 1 (two operators on one activity pass, basis 2 stored) and on the
+    // manpower basis in period 2 (refused even when sent as machine); a period of another company is none.
+    void basisOfTheStationsPeriod_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        const QString manpower =
+            QStringLiteral("برای مبنای منابع انسانی بیشتر از یک پرسنل نمی شود انتخاب کرد");
+        QTest::newRow("machine, sent as manpower") << 1 << 1 << QString() << QStringLiteral("1/2");
+        QTest::newRow("manpower, sent as machine") << 2 << 2 << manpower << QString();
+        QTest::newRow("another company's period")
+            << 3 << 2 << QStringLiteral("ابتدا دوره را اتنتخاب کنید") << QString();
+    }
+
+    void basisOfTheStationsPeriod()
+    {
+        QFETCH(int, period);
+        QFETCH(int, sent);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Por_DailyReport; DELETE FROM Tbl_Main_StationSpecifications;"
+            "DELETE FROM Tbl_Clr_StandardPeriod;"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate) VALUES"
+            " (1, 1, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31'),"
+            " (1, 2, '1403/01/01', 'خرداد', '1403/03/01', '1403/03/31'),"
+            " (2, 3, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31');"
+            "INSERT INTO Tbl_Main_StationSpecifications (Company, RNPeriod, RNStation, ActivityBasisIndex)"
+            " VALUES (1, 1, 4, 1), (1, 2, 4, 0);")));
+        QString header = fHeader(QString(), QStringLiteral("1403/02/10"), sent);
+        header.replace(QStringLiteral("\"RNShiftWork\""),
+                       QStringLiteral("\"RNPeriod\": %1, \"RNShiftWork\"").arg(period));
+        pAs(Clerk);
+        QString key;
+        QCOMPARE(
+            fSave(0, header,
+                  QStringLiteral("[%1]").arg(fProduct(
+                      "01:00", "3", "10", QStringLiteral("[{\"RNPersonel\": 11}, {\"RNPersonel\": 12}]"))),
+                  QStringLiteral("[]"), &key),
+            message);
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(string_agg(RNPeriod || '/' || ReportingBasis, ' '), '')"
+                                  " FROM Tbl_Por_DailyReport")),
+            stored);
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Por_DailyReport; DELETE FROM Tbl_Main_StationSpecifications;"
+                                "DELETE FROM Tbl_Clr_StandardPeriod;")));
     }
 
     // Numbers run on in the year; 1440 minutes is a whole day and passes; a night shift lasts 480 minutes;
@@ -409,7 +464,8 @@ BEGIN
     END LOOP;
     RAISE EXCEPTION 'seen: %', v_seen;
 END $$)");
-        const QString seen = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), block).error();
+        const QString seen =
+            fExecText(QSqlDatabase::database(TestDatabase::Installation, false), block).error();
         QVERIFY2(seen.contains(QStringLiteral("seen: false true true")), qPrintable(seen));
     }
 
@@ -869,13 +925,14 @@ END $$)");
         const QString viaProduct =
             QStringLiteral("RefDRecNo IN (SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?)");
         const std::pair<const char *, QString> tables[] = {{"Tbl_Por_ProductionObject", own},
-                                                            {"Tbl_Por_WasterObject", viaProduct},
-                                                            {"Tbl_Por_ProjectObject", viaProduct},
-                                                            {"Tbl_Por_PersonelObject", own},
-                                                            {"Tbl_Por_StopTime", own}};
+                                                           {"Tbl_Por_WasterObject", viaProduct},
+                                                           {"Tbl_Por_ProjectObject", viaProduct},
+                                                           {"Tbl_Por_PersonelObject", own},
+                                                           {"Tbl_Por_StopTime", own}};
         for (const auto &[table, scope] : tables)
             for (const char *op : {"insert", "update", "delete"})
-                QTest::addRow("%s %s", table, op) << QString::fromLatin1(table) << scope << QString::fromLatin1(op);
+                QTest::addRow("%s %s", table, op)
+                    << QString::fromLatin1(table) << scope << QString::fromLatin1(op);
     }
 
     void everyRowTableOfAConfirmedReportIsHeld()
@@ -898,9 +955,10 @@ END $$)");
                  QStringLiteral("1"));
         const QString sql =
             op == QLatin1String("insert")
-                ? QStringLiteral("INSERT INTO %1 SELECT (jsonb_populate_record(NULL::%1, to_jsonb(t) || "
-                                 "'{\"drecno\": 990001, \"rowid\": 990001, \"rnpersonel\": 990, \"row\": 99}')).* "
-                                 "FROM %1 t WHERE %2")
+                ? QStringLiteral(
+                      "INSERT INTO %1 SELECT (jsonb_populate_record(NULL::%1, to_jsonb(t) || "
+                      "'{\"drecno\": 990001, \"rowid\": 990001, \"rnpersonel\": 990, \"row\": 99}')).* "
+                      "FROM %1 t WHERE %2")
             : op == QLatin1String("update") ? QStringLiteral("UPDATE %1 SET Company = Company WHERE %2")
                                             : QStringLiteral("DELETE FROM %1 WHERE %2");
         QCOMPARE(fUserMessage(sql.arg(table, scope), {report}),

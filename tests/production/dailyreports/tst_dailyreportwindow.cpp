@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ReportWindowYear.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
@@ -19,12 +20,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 using namespace UserRoles;
 
@@ -74,10 +77,7 @@ private Q_SLOTS:
         pRegisterPurchasingModule();
         pRegisterProductionModule();
         QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                                    "EndFiscalYear) VALUES (1, 1, '1403/01/01', '1403/12/30')")));
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pReportWindowYear();
         QVERIFY(fRun(
             QStringLiteral(
                 "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
@@ -161,9 +161,12 @@ private Q_SLOTS:
                  form.Combo_Station, form.Combo_Shift, form.Combo_CellarUse, form.Combo_CellarService,
                  form.Combo_CellarPro, form.Edit_Description, form.Label_Times, form.Combo_Product,
                  form.Combo_Material, form.Combo_Project, form.Combo_Personel})
-            QVERIFY2(field->isVisible() && field->width() >= 60, qPrintable(field->metaObject()->className()));
-        const QList<std::pair<QTableWidget *, int>> grids{
-            {form.Grid_Products, 4}, {form.Grid_Waster, 4}, {form.Grid_Activities, 3}, {form.Grid_Personel, 3}};
+            QVERIFY2(field->isVisible() && field->width() >= 60,
+                     qPrintable(field->metaObject()->className()));
+        const QList<std::pair<QTableWidget *, int>> grids{{form.Grid_Products, 4},
+                                                          {form.Grid_Waster, 4},
+                                                          {form.Grid_Activities, 3},
+                                                          {form.Grid_Personel, 3}};
         for (const auto &[grid, rows] : grids) {
             const int rowHeight = grid->verticalHeader()->defaultSectionSize();
             QVERIFY2(grid->isVisible() && grid->viewport()->height() >= rows * rowHeight,
@@ -235,6 +238,26 @@ private Q_SLOTS:
     // Entered, saved, confirmed and issued; the report then shows as confirmed with its receipt number, and
     // the stock card holds the receipt's and the rows. The production warehouse chosen at entry,
     // stored only when the documents are issued, stays chosen through the save and the confirmation.
+    // Without a standard period no new report is begun, nor saved.
+    void newReportNeedsAPeriod()
+    {
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("10"), QStringLiteral("01:00"));
+        form.Combo_Period->setCurrentIndex(0);
+        ScriptedResponder::clear();
+        QVERIFY(!form.fSave());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا دوره را اتنتخاب کنید")});
+        ScriptedResponder::clear();
+        const auto buttons = form.findChildren<QPushButton *>();
+        const auto fresh = std::find_if(buttons.begin(), buttons.end(),
+                                        [](QPushButton *b) { return b->text() == QStringLiteral("جديد"); });
+        QVERIFY(fresh != buttons.end());
+        (*fresh)->click();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا دوره را اتنتخاب کنید")});
+        QCOMPARE(form.Grid_Products->rowCount(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport")), QStringLiteral("0"));
+    }
+
     void aShiftsReportReachesTheStockCard()
     {
         TForm_Por_DailyReport form;
@@ -255,8 +278,12 @@ private Q_SLOTS:
         pChoose(form.Combo_Project, 6);
         form.pAddActivity();
         form.Grid_Activities->item(0, 1)->setText(QStringLiteral("08:00"));
+        // The latest standard period is shown at opening and stored with the report.
+        QCOMPARE(form.Combo_Period->currentText(), QStringLiteral("تابستان"));
         QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(form.Edit_ReportNo->text(), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNPeriod || '/' || ReportingBasis FROM Tbl_Por_DailyReport")),
+                 QStringLiteral("2/1"));
         QVERIFY(form.fConfirm(true));
         QCOMPARE(form.vStatus, 2);
         // A confirmed report keeps its rows in the window too.
@@ -336,9 +363,10 @@ private Q_SLOTS:
         const QStringList shown = fShownMessages();
         QCOMPARE(shown.contains(QStringLiteral("آيا اطلاعات ذخيره شود؟")), asked);
         QCOMPARE(form.isVisible(), open);
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport WHERE Description = ?"), {tag})
-                     .toInt(),
-                 saved);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport WHERE Description = ?"), {tag})
+                .toInt(),
+            saved);
         if (open) QCOMPARE(form.Grid_Products->rowCount(), 1);
     }
 
@@ -419,8 +447,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("bases");
         QTest::addColumn<QString>("message");
-        QTest::newRow("orders offered") << "1000,4001" << "نوع سند مبنا را انتخاب کنيد.";
-        QTest::newRow("none offered") << "" << "این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است";
+        QTest::newRow("orders offered") << "1000,4001"
+                                        << "نوع سند مبنا را انتخاب کنيد.";
+        QTest::newRow("none offered") << ""
+                                      << "این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است";
     }
 
     void orderRowsWaitForTheirBase()

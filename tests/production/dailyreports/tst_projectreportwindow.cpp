@@ -1,6 +1,7 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
 #include "ListAnswer.h"
+#include "ReportWindowYear.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
@@ -66,10 +67,7 @@ private Q_SLOTS:
         pRegisterPurchasingModule();
         pRegisterProductionModule();
         QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                                    "EndFiscalYear) VALUES (1, 1, '1403/01/01', '1403/12/30')")));
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pReportWindowYear();
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
             " ON CONFLICT (Company) DO UPDATE SET ClrLenKind = 1;"

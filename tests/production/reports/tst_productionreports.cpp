@@ -83,7 +83,7 @@ QString fHeader(const QString &date)
 {
     return QStringLiteral("{\"ReportNo\": \"\", \"FiscalYear\": \"%1\", \"ReportDate\": \"%2\", "
                           "\"RNProductionActivity\": 70, \"RNCostCenter\": 4, \"RNShiftWork\": 1, "
-                          "\"ReportingBasis\": 2, \"RNCellarUse\": 500, \"IndexAdvert\": 1000}")
+                          "\"RNPeriod\": 9, \"RNCellarUse\": 500, \"IndexAdvert\": 1000}")
         .arg(Year, date);
 }
 
@@ -175,6 +175,12 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7230, 7236, 7237, 7241, 7244});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {7230, 7241, 7244}, 2);
         pAddUser(Blind, QStringLiteral("نابینا"), Password, {7230, 7236, 7237});
+        // Station 4 works on the machine basis in the reports' period.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate) VALUES"
+            " (1, 9, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31');"
+            "INSERT INTO Tbl_Main_StationSpecifications (Company, RNPeriod, RNStation, ActivityBasisIndex)"
+            " VALUES (1, 9, 4, 1)")));
         // The foreman's report, confirmed and issued; the clerk's, temporary.
         pAs(Foreman);
         QString report;

@@ -230,6 +230,18 @@ private Q_SLOTS:
         QCOMPARE(tree.ADO_Object.recNo(), 2);
         pChoose(tree.Combo_Product, QStringLiteral("600"));
         tree.Spin_Method->setValue(2);
+        // Each delete asks first; answered No, the breakdown keeps its components.
+        const int components = tree.ADO_Base.recordCount();
+        QVERIFY(components > 0);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!tree.fRemoveComponent());
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!tree.fRemoveBreakdown());
+        QCOMPARE(ScriptedResponder::shownTexts(), (QStringList{QStringLiteral("آیا از حذف رکورد مطمئن هستید"),
+                                                               QStringLiteral("آيا اطلاعات حذف شود؟")}));
+        tree.pOpenBreakdown();
+        QCOMPARE(tree.ADO_Base.recordCount(), components);
         QVERIFY(tree.fRemoveBreakdown());
         // The activity chosen for a new method is its level's.
         pChoose(tree.Combo_Product, QStringLiteral("500"));
@@ -477,6 +489,17 @@ private Q_SLOTS:
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             const QStringList typed = fColumn(process.Grid_Stations);
             QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
+            // The delete answered No leaves the process with its stations.
+            const QString stations =
+                QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionLineStation WHERE RefDRecNo = ?");
+            const QVariantList key{process.Combo_Process->currentData()};
+            const QString before = fValue(stations, key);
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            QVERIFY(!process.fDelete());
+            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("آيا اطلاعات حذف شود؟")});
+            QVERIFY(before.toInt() > 0);
+            QCOMPARE(fValue(stations, key), before);
             QCOMPARE(process.Grid_Stations->rowCount(), 2);
             QCOMPARE(fColumn(process.Grid_Stations), typed);
             QVERIFY(typed.value(0).contains(QStringLiteral(" - ")));
@@ -638,6 +661,17 @@ private Q_SLOTS:
         order.Edit_Value->setText(QStringLiteral("10"));
         order.pAddRow(true);
         QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        // An order with rows is not deleted; a row's delete answered No keeps the row.
+        ScriptedResponder::clear();
+        QVERIFY(!order.fDelete());
+        order.Grid_Rows->setCurrentCell(0, 0);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!order.fRemoveRow());
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 (QStringList{QStringLiteral("ابتدا محصولهای انتخاب شده را حذف کنید"),
+                              QStringLiteral("آيا از حذف رکورد مطمئن هستيد")}));
+        QCOMPARE(order.Grid_Rows->rowCount(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DetailRequest")), QStringLiteral("1"));
         pShow(&order, QStringLiteral("production-order"));
 
         TForm_Por_SumConSumption forecast;
