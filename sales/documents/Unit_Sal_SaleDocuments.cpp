@@ -548,7 +548,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     AclRecieveInfo = SaleInstalments::fAddAction(this);
     AclInfoCustomer =
         fAddAction("AclInfoCustomer", QStringLiteral("اطلاعات مشتري"), [this] { pInfoCustomer(); });
-    rowsBar->addActions({AclRecieveInfo, AclCustomerTurnover, AclInfoCustomer});
+    TradeWidgets::fMenuButton(rowsBar, QStringLiteral("مشتري و وصول"),
+                              {AclInfoCustomer, AclCustomerTurnover, AclRecieveInfo});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);

@@ -146,8 +146,13 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     documentFields->addRow(QStringLiteral("پست الکترونيک :"), MyEdit_Email);
     documentFields->addRow(QStringLiteral("نام کشور مقصد:"), MyEdit_Country);
     documentFields->addRow(QStringLiteral("ارز:"), MyEdit_Valuta);
+    // The terms in two columns, so that the window fits a small screen.
     auto *terms = new QGroupBox(this);
-    auto *termFields = new QFormLayout(terms);
+    auto *termColumns = new QHBoxLayout(terms);
+    auto *termFields = new QFormLayout;
+    auto *termFields2 = new QFormLayout;
+    termColumns->addLayout(termFields, 1);
+    termColumns->addLayout(termFields2, 1);
     termFields->addRow(QStringLiteral("مرز خروجی:"), ComboBox_Border);
     termFields->addRow(QStringLiteral("استان مرزی :"), MyEdit_BorderProvince);
     termFields->addRow(QStringLiteral("شرایط تحویل:"), ComboBox_Delivery);
@@ -157,11 +162,11 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     clearance->addWidget(MyEdit_ClearanceCode);
     clearance->addWidget(clearanceButton);
     clearance->addWidget(MyEdit_ClearanceName, 1);
-    termFields->addRow(QStringLiteral("ترخیص کار:"), clearance);
-    termFields->addRow(QStringLiteral("شماره قرارداد:"), MyEdit_ContractNumber);
-    termFields->addRow(QStringLiteral("کمیسیون (درصد):"), MyEdit_Commission);
-    termFields->addRow(QStringLiteral("مبلغ کمیسیون:"), MyEdit_CommissionAmount);
-    termFields->addRow(QStringLiteral("تاریخ اعتبار پیش فاکتور:"), MyEdit_ExpirationDate);
+    termFields2->addRow(QStringLiteral("ترخیص کار:"), clearance);
+    termFields2->addRow(QStringLiteral("شماره قرارداد:"), MyEdit_ContractNumber);
+    termFields2->addRow(QStringLiteral("کمیسیون (درصد):"), MyEdit_Commission);
+    termFields2->addRow(QStringLiteral("مبلغ کمیسیون:"), MyEdit_CommissionAmount);
+    termFields2->addRow(QStringLiteral("تاریخ اعتبار پیش فاکتور:"), MyEdit_ExpirationDate);
     auto *approvals = new QGroupBox(QStringLiteral("تاییدیه ها"), this);
     auto *approvalFields = new QFormLayout(approvals);
     approvalFields->addRow(QStringLiteral("مدیر فروش:"), Label_Approval1);
