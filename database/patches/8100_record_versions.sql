@@ -20,12 +20,17 @@ CREATE TABLE Main.Tbl_RecordFamily (
 COMMENT ON TABLE Main.Tbl_RecordFamily IS
     'The versioned records: a family''s parent table, its company and key columns. Read by Main.SP_CheckRecordVersion; rows written by the patches.';
 
+-- A table may hold rows of two families' records (a decree's and a draft's exemption months share one
+-- table, told apart by a column), so a table is one of each family it serves, with a trigger of its own for
+-- each: a row moves the version of every family's record its key names (a draft's row moving the decree's
+-- version too only ever refuses a save, never lets one through).
 CREATE TABLE Main.Tbl_RecordFamilyTable (
-    TableName text PRIMARY KEY,
+    TableName text NOT NULL,
     Family varchar(60) NOT NULL REFERENCES Main.Tbl_RecordFamily ON DELETE CASCADE,
     CompanyColumn text NOT NULL,
     -- This table's columns that hold the parent's key, in the order of the family's key columns.
-    KeyColumns text[] NOT NULL
+    KeyColumns text[] NOT NULL,
+    PRIMARY KEY (TableName, Family)
 );
 COMMENT ON TABLE Main.Tbl_RecordFamilyTable IS
     'The tables whose rows move a family''s record version (the parent and its child rows), with the columns that name the record. Rows written by Main.SP_VersionRecords.';
@@ -85,10 +90,14 @@ DECLARE
     v_relation regclass := to_regclass(p_table);
     v_name text;
     v_column text;
+    v_trigger text;
     v_action record;
 BEGIN
     IF v_relation IS NULL THEN
         RAISE EXCEPTION 'relation % does not exist', p_table USING ERRCODE = 'undefined_table';
+    END IF;
+    IF p_family !~ '^[a-z]+\.[a-z]+$' THEN
+        RAISE EXCEPTION 'record family % is not named module.record', p_family;
     END IF;
     v_name := (SELECT format('%s.%s', n.nspname, c.relname) FROM pg_class c
                  JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = v_relation);
@@ -111,19 +120,20 @@ BEGIN
     END IF;
     INSERT INTO Main.Tbl_RecordFamilyTable AS t (TableName, Family, CompanyColumn, KeyColumns)
     VALUES (v_name, p_family, lower(p_company_column), (SELECT array_agg(lower(k)) FROM unnest(p_keys) k))
-    ON CONFLICT (TableName) DO UPDATE SET Family = EXCLUDED.Family, CompanyColumn = EXCLUDED.CompanyColumn,
-                                          KeyColumns = EXCLUDED.KeyColumns;
+    ON CONFLICT (TableName, Family) DO UPDATE SET CompanyColumn = EXCLUDED.CompanyColumn,
+                                                  KeyColumns = EXCLUDED.KeyColumns;
     FOR v_action IN SELECT * FROM (VALUES ('insert', 'NEW TABLE AS tarvanel_version_new'),
                                           ('update', 'OLD TABLE AS tarvanel_version_old NEW TABLE AS tarvanel_version_new'),
                                           ('delete', 'OLD TABLE AS tarvanel_version_old')) AS a(verb, rows)
     LOOP
+        v_trigger := format('trg_recordversion_%s_%s', replace(p_family, '.', '_'), v_action.verb);
         EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON %s REFERENCING %s '
                        'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_RecordVersion(%s)',
-                       'trg_recordversion_' || v_action.verb, upper(v_action.verb), v_relation, v_action.rows,
+                       v_trigger, upper(v_action.verb), v_relation, v_action.rows,
                        (SELECT string_agg(quote_literal(a), ', ')
                           FROM unnest(array_cat(ARRAY[p_family, lower(p_company_column)],
                                                 (SELECT array_agg(lower(k)) FROM unnest(p_keys) k))) a));
-        EXECUTE format('COMMENT ON TRIGGER %I ON %s IS %L', 'trg_recordversion_' || v_action.verb, v_relation,
+        EXECUTE format('COMMENT ON TRIGGER %I ON %s IS %L', v_trigger, v_relation,
                        format('Moves the version of the %s record of each row (Main.Trg_RecordVersion).', p_family));
     END LOOP;
 END $$;
