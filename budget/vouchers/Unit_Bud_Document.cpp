@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Transactions.h"
@@ -24,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -172,7 +175,14 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TForm_Acc_VoucherWindo
     Label_Range->setObjectName(QStringLiteral("Label_Range"));
     Label_Range->setStyleSheet(QStringLiteral("color: red"));
     Label_Range->setVisible(false);
-    pAddVoucherPage(voucherPage, header, {Label_Ledger}, {Label_Range});
+    Label_Period =
+        new QLabel(QStringLiteral("دوره بودجه ای تعریف نشده است: دوره ها در «تعريف دوره های بودجه» "
+                                  "(اطلاعات پايه) تعریف می شوند."),
+                   voucherPage);
+    Label_Period->setObjectName(QStringLiteral("Label_Period"));
+    Label_Period->setStyleSheet(QStringLiteral("color: red"));
+    Label_Period->setVisible(false);
+    pAddVoucherPage(voucherPage, header, {Label_Ledger}, {Label_Range, Label_Period});
 
     TMyDBGrid *list = fLedgerList(ADO_HeadDocument, QStringLiteral("NameArm"));
     connect(list, &QAbstractItemView::doubleClicked, this, [this] { PageControl->setCurrentIndex(0); });
@@ -200,7 +210,7 @@ void TForm_Bud_Document::pManageForm()
     if (vBranches) pAddBudNamed(DBLookup_Arm, fBudViewedArms());
     DBLookup_DocumentSpecies->clear();
     pAddBudNamed(DBLookup_DocumentSpecies, fBudDocumentSpecies());
-    pAddStandardPeriods(DBLookup_Period);
+    pReadPeriods();
     // Without a numbering range of the year no new voucher can be saved: the window says so at once.
     Label_Range->setVisible(!fBudNumberingRange());
     pReadHeads();
@@ -255,10 +265,37 @@ void TForm_Bud_Document::pManageActions()
         a->setEnabled(browse);
 }
 
+void TForm_Bud_Document::pReadPeriods()
+{
+    const QVariant chosen = DBLookup_Period->currentData();
+    DBLookup_Period->clear();
+    pAddStandardPeriods(DBLookup_Period);
+    if (const int at = DBLookup_Period->findData(chosen); at >= 0) DBLookup_Period->setCurrentIndex(at);
+    Label_Period->setVisible(DBLookup_Period->count() == 0);
+}
+
+// A fresh company has no budget period yet: the window opens the period window itself, so the lines
+// typed so far stay, and the user saves again with the period chosen.
+void TForm_Bud_Document::pOfferPeriodDefinition()
+{
+    constexpr int PeriodWindowRight = 7036;
+    if (fMsgConfirm(QStringLiteral("دوره بودجه ای تعریف نشده است. «تعريف دوره های بودجه» باز شود؟")) != mrYes)
+        return;
+    if (fAccessDenied(QStringLiteral("تعريف دوره های بودجه"), PeriodWindowRight)) return;
+    const std::unique_ptr<QWidget> form(
+        Registry::fCreateForm(QStringLiteral("TForm_Clr_StandardPeriod"), this).form);
+    auto *dialog = qobject_cast<QDialog *>(form.get());
+    if (!dialog) return;
+    dialog->setProperty("vTypeForm", 2);
+    fShowFormModal(*dialog);
+    pReadPeriods();
+}
+
 bool TForm_Bud_Document::fErrorHeader()
 {
     if (DBLookup_Period->currentData().toInt() != 0) return false;
     pMsgError(QStringLiteral("دوره اسناندارد وارد نشده"));
+    if (DBLookup_Period->count() == 0) pOfferPeriodDefinition();
     fSetFocus(DBLookup_Period);
     return true;
 }

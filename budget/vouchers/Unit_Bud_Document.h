@@ -49,6 +49,8 @@ public:
     QRadioButton *RadioButton_Amendment;
     // Shown when the fiscal year has no numbering range for budget vouchers, with where it is set.
     QLabel *Label_Range;
+    // Shown when no budget period is defined yet, with where periods are defined.
+    QLabel *Label_Period;
     // Says the voucher is the budget ledger's, under the accounting voucher's caption.
     QLabel *Label_Ledger;
     DataSet ADO_HeadDocument;
@@ -67,5 +69,7 @@ protected:
 
 private:
     void pManageForm();
+    void pReadPeriods();
+    void pOfferPeriodDefinition();
     BudgetKind fBudgetKind() const;
 };

@@ -7,6 +7,7 @@
 #include "controls/Unit_FieldChoice.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "controls/Unit_PeriodWarning.h"
+#include "costing/Unit_Clr_Costing.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_XlsxWriter.h"
@@ -25,9 +26,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
-#include <QStandardItemModel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         ScriptedResponder::start();
+        pRegisterCostingForms();
         pSetRightsLookup([](int, int, int) { return true; });
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
@@ -263,8 +265,9 @@ private Q_SLOTS:
         QCOMPARE(window.ADO_List.valueAt(0, QStringLiteral("DocumentStateName")).toString(),
                  QStringLiteral("موقت"));
         // A voucher typed in the budget window names the budget as where it was made.
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT Build, ',') FROM View_Bud_HeadDocumentAccounting "
-                                       "WHERE BuildID = 2")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DISTINCT Build, ',') FROM View_Bud_HeadDocumentAccounting "
+                     "WHERE BuildID = 2")),
                  QStringLiteral("بودجه"));
 
         window.AclDisplayExecute();
@@ -272,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(!window.Panel_Fields->ListBox_Fields->isEnabled());
         QCOMPARE(window.fHeaderText(), QStringLiteral("این ردیف حذف شود!"));
         window.Panel_Fields->CheckBox_Default->setChecked(false);
-        window.Panel_Fields->ListBox_Fields->item(12)->setCheckState(Qt::Checked); // NameMoein
+        window.Panel_Fields->ListBox_Fields->item(12)->setCheckState(Qt::Checked);   // NameMoein
         window.Panel_Fields->ListBox_Fields->item(27)->setCheckState(Qt::Unchecked); // Des
         window.Panel_Fields->pConfirm();
         QVERIFY(window.Panel_Fields->isHidden());
@@ -364,7 +367,8 @@ private Q_SLOTS:
         shifted[6] = QStringLiteral("مواد");
         write({debit, shifted});
         QVERIFY(!form.pReadFile(path));
-        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("مشکل ساختاری در فایل اکسل وجود دارد"));
+        QCOMPARE(ScriptedResponder::shown().last().text,
+                 QStringLiteral("مشکل ساختاری در فایل اکسل وجود دارد"));
         write({debit, unbalanced});
         QVERIFY(form.pReadFile(path));
         QVERIFY(form.Button_Issue->isEnabled());
@@ -479,6 +483,40 @@ private Q_SLOTS:
         QCOMPARE(form->ADO_Exportation->value(QStringLiteral("NameMoein")).toString(),
                  QStringLiteral("بانک"));
         form->AclUndo->trigger();
+    }
+
+    // A company with no budget period yet: the window says so, the save offers the period window and keeps
+    // the lines typed; the period made there is offered at once and the save goes through.
+    void periodMadeFromTheVoucher()
+    {
+        QVERIFY(TestDatabase::fAsSuperuserHere(
+            QStringLiteral("DELETE FROM Tbl_Clr_StandardPeriod WHERE RecNo = 11")));
+        TForm_Bud_Document window;
+        QVERIFY(!window.Label_Period->isHidden());
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        window.MyEdit_DocumentDes->setText(QStringLiteral("سند بودجه"));
+        type(*window.ADO_Exportation, QStringLiteral("10101"), QStringLiteral("01"), QStringLiteral("70"),
+             QString());
+        window.ADO_Exportation->pAppendLine();
+        type(*window.ADO_Exportation, QStringLiteral("10102"), QString(), QString(), QStringLiteral("70"));
+        // The period the user makes in the period window (which the responder only notes as opened).
+        QVERIFY(TestDatabase::fAsSuperuserHere(QStringLiteral(
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, Parent, StartDate, "
+            "EndDate) VALUES (1, 11, '1403/01/01', 'سال ۱۴۰۳', 0, '1403/01/01', '1403/12/30')")));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(!window.pSaveDocument(2));
+        QCOMPARE(ScriptedResponder::shown().last().kind, QStringLiteral("Form"));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("دوره اسناندارد وارد نشده"));
+        QVERIFY(window.fEditing());
+        QCOMPARE(window.ADO_Exportation->recordCount(), 2);
+        QVERIFY(window.Label_Period->isHidden());
+        QCOMPARE(window.DBLookup_Period->currentData().toInt(), 11);
+        QVERIFY(window.pSaveDocument(2));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DetailDocumentAccounting d JOIN "
+                                       "Tbl_Bud_HeadDocumentAccounting h ON h.RecNo = d.RefRecNo WHERE "
+                                       "h.DocumentDate = '1403/03/01' AND h.RNPeriod = 11")),
+                 QStringLiteral("2"));
     }
 };
 
