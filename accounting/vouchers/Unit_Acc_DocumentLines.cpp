@@ -995,7 +995,7 @@ int VoucherLineEntry::fChooseFormal(const QList<int> &keys) const
         ids << QString::number(key);
     TForm_MultiList list(vOwner);
     list.FormInit(
-        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
+        vLines->vChart.Formals, QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
         QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
         QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}, false);
     fShowFormModal(list);

@@ -132,9 +132,8 @@ TForm_Acc_VoucherWindow::TForm_Acc_VoucherWindow(QWidget *parent, const VoucherL
     // Several lines are chosen for a copy or a swap of sides.
     MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
     Panel_Footer = new VoucherLineFooter(this);
-    if (ledger.LineEntry)
-        vLineEntry = new VoucherLineEntry(
-            this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); }, ledger.MoeinPopup);
+    vLineEntry = new VoucherLineEntry(
+        this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); }, ledger.MoeinPopup);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
     connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
@@ -153,16 +152,7 @@ TForm_Acc_VoucherWindow::TForm_Acc_VoucherWindow(QWidget *parent, const VoucherL
         fAddAction("AclCopyDocument", QStringLiteral("کپي سند"), [this] { AclCopyDocumentExecute(); });
     AclCopyDocument->setVisible(!fAccessDenied(QString(), ledger.Rights.Copy));
     AcShowList = fAddAction(
-        "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
-        [this] {
-            if (vLineEntry)
-                vLineEntry->pPick();
-            else if (fEditing())
-                fPickLineCell(this, *ADO_Exportation, *MyDBGrid_Exportation, vLedger.MoeinPopup);
-        },
-        Qt::Key_F7);
-    if (!vLineEntry)
-        connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, AcShowList, &QAction::trigger);
+        "AcShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { vLineEntry->pPick(); }, Qt::Key_F7);
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclExportTo = fAddAction(
         "AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); },

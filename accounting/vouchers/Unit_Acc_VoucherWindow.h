@@ -38,13 +38,12 @@ struct VoucherLedger
     QString HeadTable;
     // The lines the list's advanced filter looks in.
     QString ListLines;
-    // The lines: the staging rows, their chart, codes only digits, the add-item window beside the Moein
-    // picker, and whether Enter walks the cells and code cells have a pick button (else F7 alone).
+    // The lines: the staging rows, their chart, codes only digits and the add-item window beside the Moein
+    // picker.
     QString Staging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
     VoucherChart Chart;
     bool NumericCodes = false;
     QString MoeinPopup = QStringLiteral("Acc_DefineMoein");
-    bool LineEntry = true;
     // The rights of a new voucher, an edit, a delete and a copy.
     struct
     {

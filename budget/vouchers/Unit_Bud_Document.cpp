@@ -75,7 +75,6 @@ VoucherLedger fBudgetLedger()
     ledger.Staging = QStringLiteral("Tbl_Bud_TempExportation");
     ledger.Chart = fBudgetChart();
     ledger.MoeinPopup.clear();
-    ledger.LineEntry = false;
     ledger.Rights.New = RightBudDocumentNew;
     ledger.Rights.Edit = RightBudDocumentEdit;
     ledger.Rights.Delete = RightBudDocumentDelete;

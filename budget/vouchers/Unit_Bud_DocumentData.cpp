@@ -56,9 +56,7 @@ VoucherChart fBudgetChart()
     chart.Moein = QStringLiteral("Tbl_Bud_DefineMoein");
     chart.Total = QStringLiteral("Tbl_Bud_DefineTotal");
     chart.Group = QStringLiteral("Tbl_Bud_DefineGroup");
-    chart.Formals =
-        QStringLiteral("(SELECT lf.*, NULL::varchar AS NameFormalEN, NULL::integer AS RNGroupFormal "
-                       "FROM View_Bud_ListFormal lf WHERE lf.StateFormal NOT IN (4, 5, 8))");
+    chart.Formals = QStringLiteral("View_Bud_VoucherFormals");
     chart.CostCenter = QStringLiteral("Tbl_Bud_DefineCostCenter");
     chart.Project = QStringLiteral("Tbl_Bud_DefineProject");
     chart.Valuta = QStringLiteral("Tbl_Bud_DefineValuta");

@@ -485,6 +485,42 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // Enter walks the cells a line needs, as in the ledger's voucher: the Moein, its cost centre, the
+    // description, the debit; an amount typed after Enter stays in its cell.
+    void enterWalk()
+    {
+        form->show();
+        form->AclNew->trigger();
+        TMyDBGrid *grid = form->MyDBGrid_Exportation;
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        const auto select = [grid](const char *field) {
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (grid->Columns()[i]->FieldName() == QLatin1String(field)) grid->SetSelectedIndex(i);
+        };
+        const auto cell = [&lines](const char *field) {
+            return lines.index(lines.recNo() - 1, lines.fieldIndex(QLatin1String(field)));
+        };
+        QVERIFY(lines.setData(cell("CodeMoein"), QStringLiteral("10101")));
+        select("CodeMoein");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("CodeCostCenter"));
+        QVERIFY(lines.setData(cell("CodeCostCenter"), QStringLiteral("01")));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("Des"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("Debtor"));
+        QVERIFY(lines.setData(cell("Debtor"), QStringLiteral("90")));
+        // Past the line's last cell, a new line on its Moein.
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(lines.recordCount(), 2);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("CodeMoein"));
+        QCOMPARE(lines.valueAt(0, QStringLiteral("Debtor")).toString().toDouble(), 90.0);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        form->hide();
+    }
+
     // A company with no budget period yet: the window says so, the save offers the period window and keeps
     // the lines typed; the period made there is offered at once and the save goes through.
     void periodMadeFromTheVoucher()
