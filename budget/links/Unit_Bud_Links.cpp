@@ -266,6 +266,7 @@ void TForm_Bud_SetBudAndAcc::AclRemoveExecute(bool all)
         for (int row = 0; row < ADO_Links->recordCount(); ++row)
             rows << ADO_Links->valueAt(row, QStringLiteral("RecNo")).toString();
     } else {
+        if (fMsgYesNo(QStringLiteral("آیا ارتباط ردیف انتخاب شده حذف شود؟"), MsgDlgBtn::No) != mrYes) return;
         rows << ADO_Links->asString(QStringLiteral("RecNo"));
     }
     pEachRow(rows, ProgressBar, [](const QString &link) { pBudUnlinkCode(link.toInt()); });

@@ -255,6 +255,7 @@ void TForm_Arm_ManageStandardCoding::pUnlink()
     QList<int> own;
     for (int row : rows)
         own << ADO_Linked.valueAt(row, QStringLiteral("RecNo")).toInt();
+    if (fMsgYesNo(QStringLiteral("آیا ارتباط ردیف های انتخاب شده حذف شود؟"), MsgDlgBtn::No) != mrYes) return;
     try {
         pArmLinkCoding(level, CodingLink::Unlink, own, 0);
     } catch (const SqlError &e) {

@@ -380,11 +380,13 @@ private Q_SLOTS:
         TForm_Bud_SetBudAndAcc form;
         form.RadioGroup_Level->button(10)->click();
         QCOMPARE(form.ADO_Acc->recordCount(), 3);
-        // Each list shows its code and title (the model's fields); a centre's kind only at the centres' level.
+        // Each list shows its code and title (the model's fields); a centre's kind only at the centres'
+        // level.
         for (TMyDBGrid *grid : {form.MyDBGrid_Bud, form.MyDBGrid_Acc}) {
             QStringList shown;
             for (int c = 0; c < grid->model()->columnCount(); ++c)
-                if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+                if (!grid->isColumnHidden(c))
+                    shown << grid->model()->headerData(c, Qt::Horizontal).toString();
             QVERIFY2(shown.contains(QStringLiteral("name"), Qt::CaseInsensitive) &&
                          !shown.contains(QStringLiteral("type"), Qt::CaseInsensitive),
                      qPrintable(shown.join(u',')));
@@ -419,6 +421,9 @@ private Q_SLOTS:
                      QStringLiteral(":41"));
         QCOMPARE(form.ADO_Acc->recordCount(), 0);
         form.RadioGroup_Level->button(10)->click();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclRemoveLink->trigger();
+        QCOMPARE(form.ADO_Links->recordCount(), 2);
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         form.AclRemoveAll->trigger();
         QCOMPARE(form.ADO_Links->recordCount(), 2);

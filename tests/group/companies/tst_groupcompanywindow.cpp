@@ -165,6 +165,13 @@ private Q_SLOTS:
                                   "Formal, ' ' ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
             QStringLiteral("20>10 21>11{2}"));
         QCOMPARE(window.ADO_Linked.recordCount(), 2);
+        // A link is removed only after the question.
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window.pUnlink();
+        QCOMPARE(window.ADO_Linked.recordCount(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.pUnlink();
+        QCOMPARE(window.ADO_Linked.recordCount(), 1);
 
         // Another level's lists start at their first row: the standard row picked among the Moeins is no
         // row of the general accounts. A reload of the same level keeps the rows.
