@@ -201,10 +201,16 @@ void TMyEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     if (!shortcut && !typed.isEmpty() && typed.front().isPrint() && !accepts(fLatinDigits(typed))) return;
-    // Qt drops a key past the maximum length without a word: the user is told, so that a code is never
-    // kept shorter than typed unnoticed.
+    // Qt drops a key past the maximum length without a word. A full box the program filled (a proposed
+    // code, today's date) takes what is typed in its place; one the user typed full says the key was not
+    // taken, so that a code is never kept shorter than typed unnoticed.
     if (!shortcut && !typed.isEmpty() && typed.front().isPrint() && !isReadOnly() && !hasSelectedText() &&
         text().size() >= maxLength()) {
+        if (!isModified()) {
+            selectAll();
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
         pBalloonHint(QStringLiteral("توجه"),
                      QStringLiteral("این فیلد بیش از %1 نویسه نمی پذیرد؛ آخرین نویسه تایپ شده گرفته نشد.")
                          .arg(maxLength()),

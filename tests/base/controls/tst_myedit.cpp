@@ -286,7 +286,7 @@ private Q_SLOTS:
     }
 
     // A key past the maximum length is not dropped unnoticed: the user is told how long the field is;
-    // typed over a selection, it is taken.
+    // typed over a selection or into a full box the program filled, it is taken.
     void keyPastTheMaximumLengthTold()
     {
         ScriptedResponder::start();
@@ -303,6 +303,17 @@ private Q_SLOTS:
         QTest::keyClicks(&edit, QStringLiteral("7"));
         QCOMPARE(edit.text(), QStringLiteral("7"));
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        // A full box the program filled (a proposed code) takes the typed code in its place, however the
+        // caret came there; once typed full, the next key is told again.
+        edit.setMaxLength(2);
+        edit.setText(QStringLiteral("00"));
+        edit.setCursorPosition(2);
+        QTest::keyClicks(&edit, QStringLiteral("51"));
+        QCOMPARE(edit.text(), QStringLiteral("51"));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QTest::keyClicks(&edit, QStringLiteral("3"));
+        QCOMPARE(edit.text(), QStringLiteral("51"));
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
     }
 
     void hideZero_data()
