@@ -178,7 +178,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, mayAdd);
         if (!mayAdd) {
-            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 416")));
+            // The right with its twins (the budget tree's), each of which gives it.
+            QVERIFY(fRun(
+                QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 416 OR "
+                               "StateIndex IN (SELECT Twin FROM Main.Tbl_RightTwins WHERE RightNo = 416)")));
             QVERIFY(dm->CADO_DefineAccessUser());
         }
         TForm_Sal_DefineSeller form;
