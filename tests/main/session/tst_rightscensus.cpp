@@ -130,7 +130,7 @@ private Q_SLOTS:
     // Rights a module's work needs that hang in another tree are held by a role given the module's tree
     // alone: the personnel forms' items (under the treasury's guarantee kinds), the chart's cost centres and
     // activities with their group (under «عمومی»), the outputs, the budget chart's codes (the ledger chart's
-    // rights).
+    // rights), the standard periods (the warehouse's window, which three modules' menus open).
     void treeHoldsRightsHungElsewhere_data()
     {
         QTest::addColumn<QList<int>>("roots");
@@ -146,6 +146,10 @@ private Q_SLOTS:
         QTest::newRow("budget: its chart's codes, kept under the ledger chart's rights")
             << QList<int>{-14} << 75
             << QList<int>{402, 403, 404, 406, 407, 408, 409, 411, 412, 413, 414, 416, 417, 418, 419};
+        const QList<int> periods{1316, 1317, 1318};
+        QTest::newRow("budget: its periods, in the warehouse's window") << QList<int>{-14} << 76 << periods;
+        QTest::newRow("cost accounting: its periods") << QList<int>{-15} << 77 << periods;
+        QTest::newRow("production: its periods") << QList<int>{-13} << 78 << periods;
     }
     void treeHoldsRightsHungElsewhere()
     {
