@@ -13,7 +13,8 @@ rights-census.py SOURCE_DIR [--database NAME] [--list] [--rights-of MODULE] [--t
 
 Checked where: fAccessDenied(text, right, ...), fHoldsRightNow(right) and the form base's
 pSetRight(verb, right) in C++ (the right a literal or a named constant of the file, its header or a
-namespace such as ReportRight), Main.Fun_HasRight(right), Main.Fun_RequireRight(right) and
+namespace such as ReportRight), the rights a window hands its base (a warehouse list window's constructor,
+a coding kind's right fields), Main.Fun_HasRight(right), Main.Fun_RequireRight(right) and
 Main.Fun_HasKindRight(right, ...) in the server objects, the insert, update and delete rights of the
 module's tables (Main.Tbl_TableRights), and the rights that show the module's menu items. A window that a
 module's menu opens from another folder (a shared window of base or main, or another module's) checks its
@@ -74,6 +75,11 @@ MENU_ITEM = re.compile(r'f\w*Item\(\s*QStringLiteral\("[^"]*"\),\s*QStringLitera
 CALL = re.compile(r'\b(fAccessDenied|fHoldsRightNow|pSetRight)\s*\(')
 # The argument that names the right, by function.
 RIGHT_ARGUMENT = {'fAccessDenied': 1, 'fHoldsRightNow': 0, 'pSetRight': 1}
+# Rights handed to a shared window's base rather than checked in the file: the warehouse list windows'
+# constructor (new, edit, delete) and a coding kind's right fields.
+LIST_RIGHTS = re.compile(r'TForm_Clr_List\(\{\s*"[^"]*",\s*QStringLiteral\("[^"]*"\),\s*QStringLiteral\("[^"]*"\),'
+                         r'\s*(\d+),\s*(\d+),\s*(\d+)')
+KIND_RIGHT = re.compile(r'\.right(?:New|Edit|Delete|Active)\s*=\s*([\w:]+(?:\s*\+\s*\d+)?)\s*;')
 SQL_CALL = re.compile(r'\bMain\.(Fun_HasRight|Fun_RequireRight|Fun_HasKindRight)\s*\(\s*(\d+)', re.I)
 CONSTANT = re.compile(r'\b(?:static\s+)?(?:inline\s+)?(?:constexpr|const)\s+int\s+(\w+)\s*=\s*(\d+)\s*;')
 NAMESPACE = re.compile(r'namespace\s+(\w+)\s*\{(.*?)\}\s*//\s*namespace', re.S)
@@ -148,6 +154,24 @@ def scan(root):
                 functions = [(m.start(), m.group(1)) for m in FUNCTION.finditer(text)]
                 for c in re.findall(r'\b(TForm_\w+)::\1\s*\(', text):
                     class_file.setdefault(c, rel)
+                for m in LIST_RIGHTS.finditer(text):
+                    line = text.count('\n', 0, m.start()) + 1
+                    where = next((f for s, f in reversed(functions) if s < m.start()), '')
+                    for right in (r for r in m.groups() if r != '0'):  # 0: the window asks none
+                        uses.append((int(right), module_of(rel), f'{rel}:{line}', where))
+                        by_file.setdefault(rel, []).append((int(right), f'{rel}:{line}', where))
+                for m in KIND_RIGHT.finditer(text):
+                    base, _, offset = m.group(1).partition('+')
+                    base = base.strip()
+                    value = int(base) if base.isdigit() else known.get(base, known.get(base.split('::')[-1]))
+                    line = text.count('\n', 0, m.start()) + 1
+                    if value is None:
+                        unread.append(f'{rel}:{line} {m.group(1)}')
+                        continue
+                    right = value + int(offset or 0)
+                    where = next((f for s, f in reversed(functions) if s < m.start()), '')
+                    uses.append((right, module_of(rel), f'{rel}:{line}', where))
+                    by_file.setdefault(rel, []).append((right, f'{rel}:{line}', where))
                 for m in CALL.finditer(text):
                     args = arguments(text, m.end() - 1)
                     index = RIGHT_ARGUMENT[m.group(1)]
