@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGridColumns.h"
 #include "data/Unit_Sql.h"
+#include "text/Unit_Keyboard.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -166,7 +167,7 @@ FilterCondition FilterCondition::parse(const FilterField &field, const QString &
             c.m_number = numberOrZero(value);
             c.m_text = f + QLatin1String(" = ") + quoted(c.m_number->text());
         } else {
-            c.m_value = value;
+            c.m_value = fNormalizePersian(value);
             c.m_text = f + QLatin1String(" = ") + quoted(value);
         }
     } else if (field.numeric) {
@@ -183,7 +184,7 @@ FilterCondition FilterCondition::parse(const FilterField &field, const QString &
         }
     } else {
         c.m_op = field.codeField ? Op::StartsWith : Op::Contains;
-        c.m_value = v;
+        c.m_value = fNormalizePersian(v);
         c.m_text = f + QLatin1String(" Like ") +
                    quoted(field.codeField ? QString(v + u'%') : QString(u'%' + v + u'%'));
     }
@@ -212,8 +213,10 @@ bool FilterCondition::matchesText(const QVariant &value) const
 {
     // Texts, by far the most common, are read in place.
     const QString own = value.typeId() == QMetaType::QString ? QString() : value.toString();
-    const QString &text =
+    const QString &read =
         value.typeId() == QMetaType::QString ? *static_cast<const QString *>(value.constData()) : own;
+    // Either form of yeh and kaf (an import's Persian ones, the typed Arabic ones) finds the other.
+    const QString text = m_op == Op::Range ? read : fNormalizePersian(read);
     switch (m_op) {
     case Op::Contains:
         return text.contains(m_value, Qt::CaseInsensitive);
@@ -228,7 +231,8 @@ bool FilterCondition::matchesText(const QVariant &value) const
     return false;
 }
 
-// Texts compare as the in-memory path does: without letter case, ranges in the database's Persian order.
+// Texts compare as the in-memory path does: without letter case or the yeh and kaf forms, ranges in the
+// database's Persian order.
 QString FilterCondition::sql(const QStringList &fieldNames, QVariantList &values) const
 {
     if (isEmpty() || m_field < 0 || m_field >= fieldNames.size()) return {};
@@ -251,16 +255,18 @@ QString FilterCondition::sql(const QStringList &fieldNames, QVariantList &values
         return parts.join(QLatin1String(" AND "));
     }
     const QString text = c + QLatin1String("::text");
+    const QString folded =
+        QLatin1String("translate(") + text + QLatin1String(", ") + fSqlPersianForms() + QLatin1String(")");
     switch (m_op) {
     case Op::Contains:
         values << m_value;
-        return QLatin1String("strpos(lower(") + text + QLatin1String("), lower(?)) > 0");
+        return QLatin1String("strpos(lower(") + folded + QLatin1String("), lower(?)) > 0");
     case Op::StartsWith:
         values << m_value;
-        return QLatin1String("starts_with(lower(") + text + QLatin1String("), lower(?))");
+        return QLatin1String("starts_with(lower(") + folded + QLatin1String("), lower(?))");
     case Op::Equal:
         values << m_value;
-        return QLatin1String("lower(") + text + QLatin1String(") = lower(?)");
+        return QLatin1String("lower(") + folded + QLatin1String(") = lower(?)");
     case Op::Range: {
         QStringList parts;
         if (!m_low.isEmpty()) {

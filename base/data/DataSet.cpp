@@ -2,6 +2,7 @@
 
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Keyboard.h"
 
 #include <QCollator>
 #include <QJsonArray>
@@ -163,9 +164,10 @@ bool matches(const QVariant &value, const QVariant &wanted, DataSet::FieldKind k
     case DataSet::FieldKind::Text: {
         const Qt::CaseSensitivity cs =
             options & DataSet::CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
-        const QString text = value.toString();
-        return options & DataSet::PartialKey ? text.startsWith(wanted.toString(), cs)
-                                             : text.compare(wanted.toString(), cs) == 0;
+        // Either form of yeh and kaf finds the other (an import's Persian ones, the typed Arabic ones).
+        const QString text = fNormalizePersian(value.toString());
+        const QString want = fNormalizePersian(wanted.toString());
+        return options & DataSet::PartialKey ? text.startsWith(want, cs) : text.compare(want, cs) == 0;
     }
     case DataSet::FieldKind::Other:
         break;

@@ -1,5 +1,7 @@
 #include "text/Unit_Keyboard.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 // Xlib's macros clash with Qt's names: this unit is kept out of the unity batches.
@@ -98,13 +100,22 @@ void pSetKeyboardGroups(KeyboardGroups vGroups)
 
 QString fNormalizePersian(QString text)
 {
-    for (QChar &c : text) {
-        if (c == u'\u06CC' || c == u'\u0649')
-            c = u'\u064A';
-        else if (c == u'\u06A9')
-            c = u'\u0643';
+    // A text without the Persian forms is given back shared, without a copy: searches fold every row.
+    const auto persian = [](QChar c) { return c == u'\u06CC' || c == u'\u0649' || c == u'\u06A9'; };
+    const qsizetype first = std::find_if(text.cbegin(), text.cend(), persian) - text.cbegin();
+    if (first == text.size()) return text;
+    for (auto c = text.begin() + first; c != text.end(); ++c) {
+        if (*c == u'\u06CC' || *c == u'\u0649')
+            *c = u'\u064A';
+        else if (*c == u'\u06A9')
+            *c = u'\u0643';
     }
     return text;
+}
+
+QString fSqlPersianForms()
+{
+    return QStringLiteral("U&'\\06CC\\0649\\06A9', U&'\\064A\\064A\\0643'");
 }
 
 QString fLatinDigits(QString text)

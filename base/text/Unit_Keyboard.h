@@ -36,6 +36,8 @@ void pSetKeyboardGroups(KeyboardGroups groups);
 // Typed text in the letter forms the database keeps: the Persian yeh (U+06CC) and the alef maksura
 // (U+0649) become the Arabic yeh (U+064A), the Persian kaf (U+06A9) the Arabic kaf (U+0643).
 QString fNormalizePersian(QString text);
+// The two lists of SQL's translate(column, ...) that fold a column as fNormalizePersian folds text.
+QString fSqlPersianForms();
 // Persian (U+06F0-06F9) and Arabic-Indic (U+0660-0669) digits as 0-9: a Persian layout types them on the
 // number row, while numbers and dates are kept in Latin digits.
 QString fLatinDigits(QString text);

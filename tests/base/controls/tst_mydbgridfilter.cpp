@@ -136,6 +136,13 @@ private Q_SLOTS:
         QTest::newRow("sign at the end") << int(IntGrouped) << "1,234-" << QVariant(-1234) << true;
         QTest::newRow("not a number reads 0") << int(Int) << "abc" << QVariant(0) << true;
         QTest::newRow("grouped, not a number") << int(IntGrouped) << "abc" << QVariant(0) << false;
+        // An import's Persian yeh and kaf and the Arabic ones typing keeps find each other.
+        QTest::newRow("Persian yeh typed, Arabic kept")
+            << int(Text) << QString::fromUtf8("علی") << QVariant(QString::fromUtf8("علي رضا")) << true;
+        QTest::newRow("Arabic kaf typed, Persian kept")
+            << int(Text) << QString::fromUtf8("=كتاب") << QVariant(QString::fromUtf8("کتاب")) << true;
+        QTest::newRow("Persian forms, another word")
+            << int(Text) << QString::fromUtf8("کیف") << QVariant(QString::fromUtf8("كتاب")) << false;
         QTest::newRow("null text") << int(Text) << "a" << QVariant(QMetaType(QMetaType::QString)) << false;
         QTest::newRow("null number") << int(Int) << "..5" << QVariant(QMetaType(QMetaType::Int)) << false;
     }

@@ -55,7 +55,7 @@ private Q_SLOTS:
         exec(QStringLiteral("TRUNCATE dbo.Tbl_PgItem"));
         exec(QStringLiteral(
                  "INSERT INTO dbo.Tbl_PgItem SELECT g, CASE WHEN g % 97 = 0 THEN NULL ELSE "
-                 "(ARRAY['پارس', 'بهار', 'گل', 'ژاله', 'تاج', 'Apple'])[g % 6 + 1] || ' ' || (g % 40) END, "
+                 "(ARRAY['پارس', 'بهار', 'گل', 'کیوان', 'تاج', 'Apple'])[g % 6 + 1] || ' ' || (g % 40) END, "
                  "(g * 37 % 1000) / 8.0, CASE WHEN g % 11 = 0 THEN NULL ELSE g % 7 END "
                  "FROM generate_series(1, %1) g")
                  .arg(Rows));
@@ -160,34 +160,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("code");
+        QTest::addColumn<bool>("finds");
         QTest::newRow("contains") << "Name"
-                                  << "ار 1" << false;
+                                  << "ار 1" << false << true;
         QTest::newRow("letter case") << "Name"
-                                     << "APPLE 3" << false;
+                                     << "APPLE 3" << false << true;
         QTest::newRow("starts") << "Name"
-                                << "گل" << true;
+                                << "گل" << true << true;
         QTest::newRow("equal text") << "Name"
-                                    << "=تاج 5" << false;
+                                    << "=تاج 4" << false << true;
         QTest::newRow("text range") << "Name"
-                                    << "بهار..پارس" << false;
+                                    << "بهار..پارس" << false << true;
         QTest::newRow("number") << "Grp"
-                                << "3" << false;
+                                << "3" << false << true;
         QTest::newRow("decimal range") << "Amount"
-                                       << "10.5..20" << false;
+                                       << "10.5..20" << false << true;
         QTest::newRow("open range") << "Code"
-                                    << "..۱۲" << false;
+                                    << "..۱۲" << false << true;
         QTest::newRow("not a number") << "Code"
-                                      << "=abc" << false;
+                                      << "=abc" << false << false;
         QTest::newRow("quote") << "Name"
-                               << "x'); DROP TABLE dbo.Tbl_PgItem; --" << false;
+                               << "x'); DROP TABLE dbo.Tbl_PgItem; --" << false << false;
         QTest::newRow("like signs") << "Name"
-                                    << "%_" << false;
+                                    << "%_" << false << false;
+        // Kept with the Persian yeh and kaf (as an import writes them), typed with the Arabic ones.
+        QTest::newRow("other letter forms") << "Name" << QString::fromUtf8("كيوان 1") << false << true;
     }
+
     void filtersOnTheServer()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(bool, code);
+        QFETCH(bool, finds);
         DataSet whole;
         whole.setSql(Select + QStringLiteral(" ORDER BY Code"));
         whole.open();
@@ -195,6 +200,7 @@ private Q_SLOTS:
         const bool numeric = whole.fieldKind(index) != DataSet::FieldKind::Text;
         const FilterCondition condition = FilterCondition::parse({field, index, numeric, code, false}, typed);
         whole.setFilter(fRowFilter({condition}));
+        QCOMPARE(whole.recordCount() > 0, finds);
 
         DataSet ds;
         openOnDemand(ds);
