@@ -1,5 +1,6 @@
 #include "decrees/Unit_Fee_FiatList.h"
 #include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_DefineFiatData.h"
 #include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatListData.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace {
@@ -63,6 +65,18 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     ComboBox_Fiat->setCurrentIndex(2);
     cbViewApplied = new QCheckBox(QStringLiteral("نمايش تاييد شده ها"), this);
     cbViewApplied->setObjectName(QStringLiteral("cbViewApplied"));
+    const auto lookup = [this](const char *name, const KeyNames &choices) {
+        QComboBox *box = fCombo(this, name);
+        box->addItem(QString(), QVariant());
+        for (const auto &[key, title] : choices)
+            box->addItem(title, key);
+        return box;
+    };
+    DBLookup_Insurance = lookup("DBLookup_Insurance", fFeeInsuranceChoices());
+    DBLookup_Employee = lookup("DBLookup_Employee", fFeeEmploymentTypeChoices());
+    DBLookup_Costcenter = lookup("DBLookup_Costcenter", fFeeCostCenterChoices());
+    cbAllFiat = new QCheckBox(QStringLiteral("همه احکام"), this);
+    cbAllFiat->setObjectName(QStringLiteral("cbAllFiat"));
     ADO_DefinePersonelOnly = new DataSet(this);
     ADO_DefineFiat = new DataSet(this);
     ADO_Print = new DataSet(this);
@@ -71,6 +85,7 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                                        {QStringLiteral("FirstName"), QStringLiteral("نام")},
                                        {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
                                        {QStringLiteral("EmployeeName"), QStringLiteral("نوع قرارداد")},
+                                       {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")},
                                        {QStringLiteral("NameInsurance"), QStringLiteral("نوع بيمه")}},
                                       this);
     MyDBGrid_PersonelList->setObjectName(QStringLiteral("MyDBGrid_PersonelList"));
@@ -154,6 +169,17 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     };
     connect(ComboBox_Filter, &QComboBox::activated, this, refilter);
     connect(cbViewApplied, &QCheckBox::toggled, this, refilter);
+    for (QComboBox *box : {DBLookup_Insurance, DBLookup_Employee, DBLookup_Costcenter})
+        connect(box, &QComboBox::activated, this, refilter);
+    // Ticked, it clears the three boxes and is unticked again by the list it shows.
+    connect(cbAllFiat, &QCheckBox::toggled, this, [this, refilter](bool all) {
+        if (!all) return;
+        for (QComboBox *box : {DBLookup_Insurance, DBLookup_Employee, DBLookup_Costcenter})
+            box->setCurrentIndex(0);
+        const QSignalBlocker blocker(cbAllFiat);
+        cbAllFiat->setChecked(false);
+        refilter();
+    });
     connect(ComboBox_Fiat, &QComboBox::activated, this, [this] { pReadFiats(); });
     connect(ADO_DefinePersonelOnly, &DataSet::currentChanged, this, [this] { pReadFiats(); });
     connect(ADO_DefineFiat, &DataSet::currentChanged, this, [this] { pLock(); });
@@ -168,6 +194,13 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     filters->addWidget(new QLabel(QStringLiteral("نمايش احکام :"), this));
     filters->addWidget(ComboBox_Fiat);
     cbViewAppliedAction = filters->addWidget(cbViewApplied);
+    filters->addWidget(new QLabel(QStringLiteral("نوع بیمه :"), this));
+    filters->addWidget(DBLookup_Insurance);
+    filters->addWidget(new QLabel(QStringLiteral("نوع استخدامي :"), this));
+    filters->addWidget(DBLookup_Employee);
+    filters->addWidget(new QLabel(QStringLiteral("مرکز هزینه :"), this));
+    filters->addWidget(DBLookup_Costcenter);
+    filters->addWidget(cbAllFiat);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(filters);
@@ -253,8 +286,12 @@ void TForm_Fee_FiatList::pLock()
 
 void TForm_Fee_FiatList::pSetPersons()
 {
-    pSetFeeFiatPersons(*ADO_DefinePersonelOnly, fDraft(), ComboBox_Filter->currentIndex(),
-                       fDraft() && cbViewApplied->isChecked());
+    pSetFeeFiatPersons(*ADO_DefinePersonelOnly, fDraft(),
+                       {.state = ComboBox_Filter->currentIndex(),
+                        .withFiatOnly = fDraft() && cbViewApplied->isChecked(),
+                        .insurance = DBLookup_Insurance->currentData(),
+                        .employee = DBLookup_Employee->currentData(),
+                        .costCenter = DBLookup_Costcenter->currentData()});
 }
 
 QStringList TForm_Fee_FiatList::fMarkedPersons() const

@@ -31,9 +31,20 @@ enum class FiatShow
     Latest = 2      /**< آخرين حکم: the latest by issue date */
 };
 
-// The persons (all 0, active 1, left 2, by the filter box) with the type and insurance of their latest
-// decree (draft in the draft list); only those with one when withFiatOnly. Set only.
-void pSetFeeFiatPersons(DataSet &list, bool draft, int filter, bool withFiatOnly);
+// Which persons the list shows: all 0, active 1, left 2 (the filter box); only those with a decree (draft);
+// and those whose latest decree has the insurance, employment type or cost centre given (null: any).
+struct FiatPersonsFilter
+{
+    int state = 0;
+    bool withFiatOnly = false;
+    QVariant insurance, employee, costCenter;
+};
+
+// The persons the filter gives with the type, insurance and cost centre of their latest decree (draft in the
+// draft list). Set only.
+void pSetFeeFiatPersons(DataSet &list, bool draft, const FiatPersonsFilter &filter);
+// The company's cost centres, for the list's filter box.
+KeyNames fFeeCostCenterChoices();
 // The person's decrees (drafts) the choice shows, with their unit's and post's names. Set only.
 void pSetFeeFiats(DataSet &list, bool draft, const QString &person, FiatShow show);
 

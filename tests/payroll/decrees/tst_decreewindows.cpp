@@ -468,6 +468,33 @@ private Q_SLOTS:
             QCOMPARE(shown(), QString::fromLatin1(codes));
         }
         QVERIFY(!list.cbViewAppliedAction->isVisible());
+        // The persons by their latest decree's insurance: 000002's is «تامین», none has «خدمات درمانی»;
+        // «همه احکام» clears the box and lists every person again.
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance,"
+                                               " NameInsurance) VALUES (1, 2, 'خدمات درمانی')")));
+        list.DBLookup_Insurance->addItem(QStringLiteral("خدمات درمانی"), 2);
+        const int everyone = list.ADO_DefinePersonelOnly->recordCount();
+        const auto listedPersons = [&] {
+            QStringList codes;
+            for (int row = 1; row <= list.ADO_DefinePersonelOnly->recordCount(); ++row) {
+                list.ADO_DefinePersonelOnly->setRecNo(row);
+                codes << list.ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
+            }
+            return codes;
+        };
+        for (const auto &[insurance, listed] : {std::pair{1, true}, std::pair{2, false}}) {
+            const int index = list.DBLookup_Insurance->findData(insurance);
+            list.DBLookup_Insurance->setCurrentIndex(index);
+            Q_EMIT list.DBLookup_Insurance->activated(index);
+            QCOMPARE(listedPersons().contains(QStringLiteral("000002")), listed);
+            if (!listed) QCOMPARE(listedPersons(), QStringList());
+        }
+        list.cbAllFiat->setChecked(true);
+        QVERIFY(!list.cbAllFiat->isChecked());
+        QCOMPARE(list.DBLookup_Insurance->currentIndex(), 0);
+        QCOMPARE(list.ADO_DefinePersonelOnly->recordCount(), everyone);
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineInsurance WHERE CodeInsurance = 2")));
         QVERIFY(
             UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode IN (7, 8, 9)")));
 
