@@ -546,7 +546,7 @@ void TForm_Fee_FiatList::pAskGroupIssue()
     if (!fHasDecreeItems()) return;
     QDialog ask(this);
     ask.setObjectName(QStringLiteral("Form_Fee_FiatGroup"));
-    ask.setWindowTitle(QStringLiteral("حکم گروهي"));
+    ask.setWindowTitle(QStringLiteral("صدور حکم گروهي"));
     ask.setLayoutDirection(Qt::RightToLeft);
     auto *form = new QFormLayout(&ask);
     const auto date = [&ask](const QString &text) {
@@ -591,7 +591,7 @@ void TForm_Fee_FiatList::pAskGroupFormula()
 {
     QDialog ask(this);
     ask.setObjectName(QStringLiteral("Form_Fee_FiatFormula"));
-    ask.setWindowTitle(QStringLiteral("فرمول گروهي"));
+    ask.setWindowTitle(QStringLiteral("فرمول حکم گروهي"));
     ask.setLayoutDirection(Qt::RightToLeft);
     auto *form = new QFormLayout(&ask);
     QComboBox *items = fCombo(&ask, "ComboBox_Behoof");
