@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHash>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -278,22 +279,34 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_TotYears = fEdit(this, "MyEdit_TotYears", 15, edDigit);
 
     const auto cities = fKeyList(places);
-    Page_Address =
-        new TFee_SubRecords(QStringLiteral("Page_Address"),
-                            {{QStringLiteral("IndexAddressType"),
-                              QStringLiteral("نوع نشاني"),
-                              {QStringLiteral("شخصي"), QStringLiteral("استيجاري"), QStringLiteral("ساير...")},
-                              {},
-                              0,
-                              QStringLiteral("0")},
-                             {QStringLiteral("CityCode"), QStringLiteral("شهر"), cities.first, cities.second},
-                             {QStringLiteral("Address"), QStringLiteral("نشاني"), {}, {}, 100},
-                             {QStringLiteral("PostalCode"), QStringLiteral("کد پستي"), {}, {}, 10},
-                             {QStringLiteral("TelePhone"), QStringLiteral("تلفن"), {}, {}, 10},
-                             {QStringLiteral("CellPhone"), QStringLiteral("موبايل"), {}, {}, 11},
-                             {QStringLiteral("TeleFax"), QStringLiteral("فاکس"), {}, {}, 10},
-                             {QStringLiteral("EMail"), QStringLiteral("پست الکترونيک"), {}, {}, 60}},
-                            this);
+    Page_Address = new TFee_SubRecords(
+        QStringLiteral("Page_Address"),
+        {{QStringLiteral("IndexAddressType"),
+          QStringLiteral("نوع نشاني"),
+          {QStringLiteral("شخصي"), QStringLiteral("استيجاري"), QStringLiteral("ساير...")},
+          {},
+          0,
+          QStringLiteral("0")},
+         {QStringLiteral("CityCode"), QStringLiteral("شهر"), cities.first, cities.second},
+         {QStringLiteral("PreNumber"), QStringLiteral("پيش شماره"), {}, {}, 0, {}, false, true},
+         {QStringLiteral("Address"), QStringLiteral("نشاني"), {}, {}, 100},
+         {QStringLiteral("PostalCode"), QStringLiteral("کد پستي"), {}, {}, 10},
+         {QStringLiteral("TelePhone"), QStringLiteral("تلفن"), {}, {}, 10},
+         {QStringLiteral("CellPhone"), QStringLiteral("موبايل"), {}, {}, 11},
+         {QStringLiteral("TeleFax"), QStringLiteral("فاکس"), {}, {}, 10},
+         {QStringLiteral("EMail"), QStringLiteral("پست الکترونيک"), {}, {}, 60}},
+        this);
+    // A row's city gives its telephone prefix.
+    QHash<int, QString> prefixes;
+    for (const auto &[key, code] : fFeePersonnelCityPrefixes())
+        prefixes.insert(key.toInt(), code);
+    connect(Page_Address, &TFee_SubRecords::choiceChanged, this,
+            [this, prefixes](int row, const QString &column) {
+                if (column.compare(QLatin1String("CityCode"), Qt::CaseInsensitive) != 0) return;
+                const QVariant city = Page_Address->fValue(row, QStringLiteral("CityCode"));
+                Page_Address->pSetValue(row, QStringLiteral("PreNumber"),
+                                        city.isNull() ? QString() : prefixes.value(city.toInt()));
+            });
     const QStringList noYes{QStringLiteral("خير"), QStringLiteral("بلي")};
     Page_Family = new TFee_SubRecords(
         QStringLiteral("Page_Family"),

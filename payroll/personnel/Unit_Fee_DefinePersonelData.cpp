@@ -63,6 +63,13 @@ KeyNames fFeePersonnelPlaces()
         {Session.CompanyCode});
 }
 
+KeyNames fFeePersonnelCityPrefixes()
+{
+    return fKeyNames(QStringLiteral("SELECT Parent, coalesce(Code, '') FROM Tbl_Main_Geography"
+                                    " WHERE Company = ? AND Parent IS NOT NULL"),
+                     {Session.CompanyCode});
+}
+
 KeyNames fFeePersonnelCountries()
 {
     return fKeyNames(fCountriesSql(), {Session.CompanyCode});

@@ -149,7 +149,9 @@ private Q_SLOTS:
         pSetCell(form.Page_StudyLevel, 0, 3, QStringLiteral("1385/04/01"));
         form.Page_Address->AclAddRow->trigger();
         pSetCell(form.Page_Address, 0, 1, 21);
-        pSetCell(form.Page_Address, 0, 2, QStringLiteral("خیابان آزادی"));
+        // The city gives its telephone prefix, shown only.
+        QCOMPARE(form.Page_Address->fValue(0, QStringLiteral("PreNumber")).toString(), QStringLiteral("021"));
+        pSetCell(form.Page_Address, 0, 3, QStringLiteral("خیابان آزادی"));
         for (int i = 0; i < 2; ++i) {
             form.Page_Account->AclAddRow->trigger();
             pSetCell(form.Page_Account, i, 0, i + 1);
