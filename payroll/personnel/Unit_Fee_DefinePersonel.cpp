@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -230,6 +231,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         if (docShowType > 0 && !V_PersonelCode.isEmpty())
             TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, 0, ADO_DefinePersonel);
     });
+    AclFormsCaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     AclDocChanges = fAddAction("AclDocChanges", QStringLiteral("تغييرات پرونده پرسنل"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Fee_DocChanges::ShowForm(this, V_PersonelCode);
     });
@@ -455,6 +457,11 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     PageControl->addTab(Page_WorkHistory, QStringLiteral("سوابق کاري"));
     PageControl->addTab(Page_StudyLevel, QStringLiteral("سطح تحصيلات"));
     PageControl->addTab(Page_Account, QStringLiteral("حسابهاي بانکي"));
+    // Ctrl+2 to Ctrl+6 bring the addresses, relatives, work history, education and base information.
+    for (const auto &[key, page] : {std::pair{Qt::Key_2, 1}, std::pair{Qt::Key_3, 2}, std::pair{Qt::Key_4, 3},
+                                    std::pair{Qt::Key_5, 4}, std::pair{Qt::Key_6, 0}})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
+                [this, page] { PageControl->setCurrentIndex(page); });
 
     MyDBGrid_DefinePersonel =
         fListGrid(ADO_DefinePersonel,
