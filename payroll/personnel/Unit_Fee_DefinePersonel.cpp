@@ -606,6 +606,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     setDataSet(ADO_DefinePersonel);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockPages(); });
     connect(AclEdit, &QAction::enabledChanged, this, [this] { pLockPages(); });
+    connect(ComboBox_Sex, &QComboBox::currentIndexChanged, this, [this] { pLockPages(); });
     pLockPages();
     resize(1280, 720);
     // The personnel commands would not fit one bar.
@@ -632,6 +633,8 @@ void TForm_Fee_DefinePersonel::pLockPages()
                             AclEmissionPlaceOther})
         action->setEnabled(editing);
     AclNameOther->setEnabled(editing && ComboBox_PersonelName->isEnabled());
+    // The military service is a man's.
+    ComboBox_DutyState->setEnabled(editing && ComboBox_Sex->currentIndex() == 1);
     AclDefineBank->setEnabled(editing);
     // A person being entered or changed holds its relatives and addresses here, and its save would replace
     // those the records workbook adds meanwhile.
