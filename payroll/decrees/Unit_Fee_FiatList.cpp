@@ -314,6 +314,8 @@ void TForm_Fee_FiatList::pOpenFiat(int mode)
     if (ADO_DefinePersonelOnly->isEmpty()) return;
     if (mode == 1 && (fAccessDenied(QStringLiteral("ايجاد"), RightFiatNew) || !fHasDecreeItems())) return;
     if (mode == 2 && fAccessDenied(QStringLiteral("ويرايش"), RightFiatEdit)) return;
+    // Showing a decree is the print's right.
+    if (mode == 0 && fAccessDenied(QStringLiteral("نمايش اطلاعات"), ReportRight::Print)) return;
     if (mode != 1 && ADO_DefineFiat->isEmpty()) return;
     const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
     const int fiat = mode == 1 ? 0 : ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt();
