@@ -649,11 +649,30 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
                   {QStringLiteral("PersonelCode"), ADO_DefineFiat->value(QStringLiteral("PersonelCode"))},
                   {QStringLiteral("FiatCode"), ADO_DefineFiat->value(QStringLiteral("FiatCode"))},
                   {QStringLiteral("Draft"), fDraft()}});
+    // The decree's employment type may name its own template for the decree and the group print (of the
+    // decree shown, else of the first printed).
+    QString templateFile;
+    if (layout != FiatPrint::Contract) {
+        const QJsonObject shown =
+            ADO_DefineFiat->isEmpty()
+                ? fiats.first().toObject()
+                : QJsonObject{
+                      {"personelcode", ADO_DefineFiat->value(QStringLiteral("PersonelCode")).toString()},
+                      {"fiatcode", ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt()}};
+        try {
+            templateFile = fFeeFiatTemplateFile(
+                fDraft(), shown.value(QStringLiteral("personelcode")).toString(),
+                shown.value(QStringLiteral("fiatcode")).toInt(), layout == FiatPrint::Group);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
+    }
     pPrintList(this, kind,
                layout == FiatPrint::Contract ? ContractReport
                : layout == FiatPrint::Group  ? GroupReport
                                              : FiatReport,
-               *ADO_Print);
+               *ADO_Print, nullptr, templateFile);
 }
 
 void TForm_Fee_FiatList::pFillExport()

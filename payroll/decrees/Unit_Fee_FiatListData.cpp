@@ -68,6 +68,17 @@ void pSetFeeFiatPersons(DataSet &list, bool draft, const FiatPersonsFilter &filt
          employee, costCenter, costCenter});
 }
 
+QString fFeeFiatTemplateFile(bool draft, const QString &person, int fiat, bool group)
+{
+    return fSqlValue(QStringLiteral("SELECT CASE WHEN ? THEN e.GroupFiatPath ELSE e.PathFile END FROM %1 f"
+                                    " JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company"
+                                    " AND e.EmployeeCode = f.EmployeeCode"
+                                    " WHERE f.Company = ? AND f.PersonelCode = ? AND f.FiatCode = ?")
+                         .arg(fFiatListMaster(draft)),
+                     {group, Session.CompanyCode, person, fiat})
+        .trimmed();
+}
+
 KeyNames fFeeCostCenterChoices()
 {
     return fKeyNames(

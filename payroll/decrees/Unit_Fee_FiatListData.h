@@ -96,5 +96,8 @@ KeyNames fFeeDecreeItemChoices();
 // The print's rows of the decrees (a JSON array of personelcode and fiatcode), amounts grouped as the
 // decree window shows them (dbo.Fun_Fee_PrintFiatRows). Set only.
 void pSetFeeFiatPrint(DataSet &print, bool draft, const QString &fiats);
+// The template file the decree's employment type names for its print (group: its group print), empty when
+// it names none.
+QString fFeeFiatTemplateFile(bool draft, const QString &person, int fiat, bool group);
 // The company's decrees of the persons the filter keeps, a column per decree item (names P<code> only).
 void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames);

@@ -194,6 +194,31 @@ private Q_SLOTS:
                 QVERIFY2(other.contains(fFoldedText(QStringLiteral("تعداد اولاد 3"))), qPrintable(other));
         }
 
+        // The decree's employment type may name its own template (by its file name in the templates
+        // folder): the decree information then prints through it; one that is not there is told and
+        // nothing prints.
+        for (const auto &[path, shown] :
+             {std::pair{QStringLiteral("C:\\Templates\\Rep_Fee_Contact.fr3"), QStringLiteral("قرارداد کار")},
+              std::pair{QStringLiteral("Rep_Fee_Gone.fr3"), QString()}}) {
+            QVERIFY(UserRoles::fRun(
+                QStringLiteral("UPDATE Tbl_Fee_DefineEmployeeType SET PathFile = ? WHERE EmployeeCode = 1"),
+                {path}));
+            const QString file = dir.filePath(QStringLiteral("own.pdf"));
+            QFile::remove(file);
+            ScriptedResponder::clear();
+            if (!shown.isEmpty()) ScriptedResponder::queueAnswer(file);
+            list.pPrint(ListPrint::Print, TForm_Fee_FiatList::FiatPrint::Decree);
+            if (shown.isEmpty()) {
+                QCOMPARE(fShownMessages(),
+                         QStringList{QStringLiteral("مسیر فایل چاپ قابل دسترسی نمی باشد.")});
+                QVERIFY(!QFile::exists(file));
+            } else {
+                QVERIFY2(fPdfText(file).simplified().contains(fFoldedText(shown)),
+                         qPrintable(fPdfText(file)));
+            }
+        }
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Fee_DefineEmployeeType SET PathFile = NULL")));
+
         // A formula that is no arithmetic of items is refused before anything reaches the server.
         ScriptedResponder::clear();
         QVERIFY(!list.fGroupFormula({QStringLiteral("000001")}, QStringLiteral("P101"),
