@@ -213,9 +213,18 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, refill);
     connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, refill);
     // The type, insurance, branch and values follow the execution date.
-    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, [this] {
+    const auto executed = [this] {
         pFetchLastStatus();
         pFillInformation();
+    };
+    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, executed);
+    // An execution date not given yet is the issue date.
+    connect(MyEdit_ExportDate, &QLineEdit::editingFinished, this, [this, executed] {
+        if (MyEdit_ExecuteDate->isReadOnly() || MyEdit_ExecuteDate->CheckDate() ||
+            !MyEdit_ExportDate->CheckDate())
+            return;
+        MyEdit_ExecuteDate->setText(MyEdit_ExportDate->text());
+        executed();
     });
     connect(CheckBox_NoInsurance, &QCheckBox::toggled, this,
             [this](bool exempt) { ComboBox_Insurance->setEnabled(!exempt && !vView); });

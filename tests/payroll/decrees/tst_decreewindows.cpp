@@ -116,6 +116,9 @@ private Q_SLOTS:
         QVERIFY(!fiat.fSave());
         QVERIFY2(fShownMessages().join(u'|').contains(QStringLiteral("لطفا تاریخ اجرای حکم  را وارد کنيد.")),
                  qPrintable(fShownMessages().join(u'|')));
+        // Leaving the issue date gives an execution date not yet typed the issue date.
+        Q_EMIT fiat.MyEdit_ExportDate->editingFinished();
+        QCOMPARE(fiat.MyEdit_ExecuteDate->text(), fiat.MyEdit_ExportDate->text());
         fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/01"));
         fiat.MyEdit_EXPDate->setText(QStringLiteral("1403/04/31"));
         fiat.MyEdit_FiatName->setText(QStringLiteral("حکم O'Brien"));
