@@ -71,12 +71,18 @@ void pRegisterPayrollModule()
     // The formula window of the settings window's current item, employment type and insurance.
     Registry::pRegisterForm(QStringLiteral("TForm_Fee_DefineFormul"), [](QWidget *owner) {
         FormulaTarget target;
+        QString caption;
         if (auto *settings = qobject_cast<TForm_Fee_BehoofInsurance *>(owner)) {
             target.behoof = settings->ADO_BehoofDetail->value(QStringLiteral("BehoofCode")).toInt();
             target.employee = settings->fEmployeeCode();
             target.insurance = settings->fInsuranceCode();
+            caption = QStringLiteral(" تعريف عبارت محاسباتي براي عامل  ") +
+                      settings->ADO_BehoofDetail->value(QStringLiteral("FarsiBehoof")).toString() +
+                      QStringLiteral(" مرتبط با استخدامي نوع ") + settings->DBLookup_Employee->currentText() +
+                      QStringLiteral(" در بیمه ") + settings->DBLookup_Insurance->currentText();
         }
         auto *form = new TForm_Fee_DefineBehoofFormul(target, owner);
+        if (!caption.isEmpty()) form->setWindowTitle(caption);
         return RegisteredForm{form, form->windowTitle()};
     });
     // A personnel form's computed item: its key, the form and the caption.

@@ -10,21 +10,21 @@
 #include <QWidget>
 
 void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list,
-                const DataSet *second)
+                const DataSet *second, const QString &templateFile)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     const QVariant data = QVariant::fromValue(&list);
     const QVariant lines = QVariant::fromValue(second);
     switch (kind) {
     case ListPrint::Print:
-        Registry::fCallHook(QStringLiteral("pReportPrintQuery"), {templateName, data, lines});
+        Registry::fCallHook(QStringLiteral("pReportPrintQuery"), {templateName, data, lines, templateFile});
         break;
     case ListPrint::Preview:
-        Registry::fCallHook(QStringLiteral("pReportPreviewQuery"), {templateName, data, lines});
+        Registry::fCallHook(QStringLiteral("pReportPreviewQuery"), {templateName, data, lines, templateFile});
         break;
     case ListPrint::Design:
         Registry::fCallHook(QStringLiteral("pReportDesignQuery"),
-                            {templateName, window->windowTitle(), data, lines});
+                            {templateName, window->windowTitle(), data, lines, templateFile});
         break;
     }
 }

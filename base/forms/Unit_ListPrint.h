@@ -20,9 +20,11 @@ enum class ListPrint
 };
 
 // Prints or previews the list through the template, or opens the template in the designer titled by the
-// window's caption; a second data set (a head's lines) goes to the template's second dataset.
+// window's caption; a second data set (a head's lines) goes to the template's second dataset. A template
+// file the caller names (by its file name in the templates folder) is used in place of the one the print
+// management chooses for the template.
 void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list,
-                const DataSet *second = nullptr);
+                const DataSet *second = nullptr, const QString &templateFile = {});
 
 // The three actions of a window that prints its list: printing (the form's own print action when given,
 // else a new "چاپ"), preview ("نمايش", Ctrl+P) and design ("طراحي"), named AclPrinting, AclPrintPreview

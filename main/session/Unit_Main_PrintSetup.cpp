@@ -61,9 +61,10 @@ enum class ReportAction
 };
 
 void pReport(ReportAction action, const QString &formName, const QString &caption, const DataSet &first,
-             const DataSet *second)
+             const DataSet *second, const QString &templateFile = {})
 {
     TForm_Main_PrintSetup form;
+    form.vTemplateFile = templateFile;
     form.FormInit(formName, caption, &first, second);
     switch (action) {
     case ReportAction::Design:
@@ -146,7 +147,13 @@ bool TForm_Main_PrintSetup::OpenFile()
     // a template without a file of its own is the one named after it.
     const QString ownFile = fReportFilePath(NameForm + QStringLiteral(".fr3"));
     QString path = ownFile;
-    if (ComboBox_SelectReport->count() > 0) {
+    if (!vTemplateFile.trimmed().isEmpty()) {
+        path = fReportFilePath(vTemplateFile.trimmed());
+        if (!QFileInfo(path).isFile()) {
+            pMsgError(QStringLiteral("مسیر فایل چاپ قابل دسترسی نمی باشد."));
+            return false;
+        }
+    } else if (ComboBox_SelectReport->count() > 0) {
         const int selected = ComboBox_SelectReport->currentIndex();
         if (selected < 0) {
             pMsgError(QStringLiteral("فرم چاپ مورد نظر را انتخاب کنید."));
@@ -308,7 +315,8 @@ void pRegisterPrintHooks()
             if (data)
                 pReport(action, arguments.value(0).toString(),
                         withCaption ? arguments.value(1).toString() : QString(), *data,
-                        arguments.value(first + 1).value<const DataSet *>());
+                        arguments.value(first + 1).value<const DataSet *>(),
+                        arguments.value(first + 2).toString());
             return QVariant();
         };
     };

@@ -39,6 +39,9 @@ public:
     void AclPrintingExecute() override;
 
     QString NameForm;
+    // A template file the caller names, by its file name in the templates folder, in place of the print
+    // management's choice; empty for that choice.
+    QString vTemplateFile;
     QComboBox *ComboBox_SelectReport;
     QLabel *Label_Code;
     QLabel *StatusBar;
@@ -82,5 +85,6 @@ void pReportPrintQueries(const QString &formName, const DataSet &first, const Da
 void pReportPrintCDS(const QString &formName, const DataSet &clientDataSet);
 
 // Offers the routines to the layers below through the registry, under their own names: the template
-// name, for design the caption, then the data set(s) as const DataSet *.
+// name, for design the caption, then the data set(s) as const DataSet *, and last, when given, a template
+// file in place of the print management's choice.
 void pRegisterPrintHooks();

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
@@ -89,6 +90,17 @@ TMyEdit *fDate(QWidget *parent, const char *name)
     edit->SetDateMode(dmYear4Digit);
     return edit;
 }
+
+// F4 in an amounts grid copies the amount of the row above into the current row, where amounts may be typed.
+void pCopyAmountFromAbove(QTableWidget *grid)
+{
+    const int row = grid->currentRow();
+    if (row < 1 || grid->editTriggers() == QAbstractItemView::NoEditTriggers) return;
+    const QTableWidgetItem *above = grid->item(row - 1, 1);
+    QTableWidgetItem *here = grid->item(row, 1);
+    if (above && here && (here->flags() & Qt::ItemIsEditable)) here->setText(above->text());
+}
+
 } // namespace
 
 QAction *fFiatAction(QWidget *owner, const char *name, const QString &caption, const QKeySequence &key,
@@ -138,6 +150,11 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     Grid_Items->setObjectName(QStringLiteral("Grid_Items"));
     Grid_Exemptions = fGrid(this, {QStringLiteral("تاريخ"), QStringLiteral("مبلغ (ريال)")});
     Grid_Exemptions->setObjectName(QStringLiteral("Grid_Exemptions"));
+    for (QTableWidget *grid : {Grid_Items, Grid_Exemptions}) {
+        auto *copy =
+            new QShortcut(QKeySequence(Qt::Key_F4), grid, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(copy, &QShortcut::activated, grid, [grid] { pCopyAmountFromAbove(grid); });
+    }
     ScrollBox_Behoof = new QScrollArea(this);
     ScrollBox_Behoof->setObjectName(QStringLiteral("ScrollBox_Behoof"));
     ScrollBox_Behoof->setWidgetResizable(true);
@@ -148,8 +165,19 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     });
     AclUndo = fFiatAction(this, "AclUndo", QStringLiteral("لغو عمليات"), Qt::CTRL | Qt::Key_Z,
                           [this] { reject(); });
-    AclCompute = fFiatAction(this, "AclCompute", QStringLiteral("حقوق و مزايا"), Qt::CTRL | Qt::Key_4,
-                             [this] { pComputeAmounts(); });
+    // The amounts follow the date's calendar and the type's items.
+    AclCompute =
+        fFiatAction(this, "AclCompute", QStringLiteral("حقوق و مزايا"), Qt::CTRL | Qt::Key_4, [this] {
+            if (!MyEdit_ExecuteDate->CheckDate()) {
+                pMsgError(QStringLiteral("تاریخ اجرا را مشخص کنید."));
+                MyEdit_ExecuteDate->setFocus();
+            } else if (ComboBox_EmployeeType->currentIndex() < 0) {
+                pMsgError(QStringLiteral("ابتدا نوع استخدامی را مشخص کنید ."));
+                ComboBox_EmployeeType->setFocus();
+            } else {
+                pComputeAmounts();
+            }
+        });
     AclMonths = fFiatAction(this, "AclMonths", QStringLiteral("معافيت وام مسکن"), Qt::CTRL | Qt::Key_3,
                             [this] { pBuildMonths(); });
     AclPickUnit = fFiatAction(this, "AclPickUnit", QStringLiteral("..."), {}, [this] { pPickNode(false); });
@@ -185,9 +213,18 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, refill);
     connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, refill);
     // The type, insurance, branch and values follow the execution date.
-    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, [this] {
+    const auto executed = [this] {
         pFetchLastStatus();
         pFillInformation();
+    };
+    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, executed);
+    // An execution date not given yet is the issue date.
+    connect(MyEdit_ExportDate, &QLineEdit::editingFinished, this, [this, executed] {
+        if (MyEdit_ExecuteDate->isReadOnly() || MyEdit_ExecuteDate->CheckDate() ||
+            !MyEdit_ExportDate->CheckDate())
+            return;
+        MyEdit_ExecuteDate->setText(MyEdit_ExportDate->text());
+        executed();
     });
     connect(CheckBox_NoInsurance, &QCheckBox::toggled, this,
             [this](bool exempt) { ComboBox_Insurance->setEnabled(!exempt && !vView); });

@@ -1,5 +1,6 @@
 #include "decrees/Unit_Fee_FiatList.h"
 #include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_DefineFiatData.h"
 #include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatListData.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace {
@@ -63,6 +65,18 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     ComboBox_Fiat->setCurrentIndex(2);
     cbViewApplied = new QCheckBox(QStringLiteral("نمايش تاييد شده ها"), this);
     cbViewApplied->setObjectName(QStringLiteral("cbViewApplied"));
+    const auto lookup = [this](const char *name, const KeyNames &choices) {
+        QComboBox *box = fCombo(this, name);
+        box->addItem(QString(), QVariant());
+        for (const auto &[key, title] : choices)
+            box->addItem(title, key);
+        return box;
+    };
+    DBLookup_Insurance = lookup("DBLookup_Insurance", fFeeInsuranceChoices());
+    DBLookup_Employee = lookup("DBLookup_Employee", fFeeEmploymentTypeChoices());
+    DBLookup_Costcenter = lookup("DBLookup_Costcenter", fFeeCostCenterChoices());
+    cbAllFiat = new QCheckBox(QStringLiteral("همه احکام"), this);
+    cbAllFiat->setObjectName(QStringLiteral("cbAllFiat"));
     ADO_DefinePersonelOnly = new DataSet(this);
     ADO_DefineFiat = new DataSet(this);
     ADO_Print = new DataSet(this);
@@ -71,6 +85,7 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                                        {QStringLiteral("FirstName"), QStringLiteral("نام")},
                                        {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
                                        {QStringLiteral("EmployeeName"), QStringLiteral("نوع قرارداد")},
+                                       {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")},
                                        {QStringLiteral("NameInsurance"), QStringLiteral("نوع بيمه")}},
                                       this);
     MyDBGrid_PersonelList->setObjectName(QStringLiteral("MyDBGrid_PersonelList"));
@@ -154,6 +169,17 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     };
     connect(ComboBox_Filter, &QComboBox::activated, this, refilter);
     connect(cbViewApplied, &QCheckBox::toggled, this, refilter);
+    for (QComboBox *box : {DBLookup_Insurance, DBLookup_Employee, DBLookup_Costcenter})
+        connect(box, &QComboBox::activated, this, refilter);
+    // Ticked, it clears the three boxes and is unticked again by the list it shows.
+    connect(cbAllFiat, &QCheckBox::toggled, this, [this, refilter](bool all) {
+        if (!all) return;
+        for (QComboBox *box : {DBLookup_Insurance, DBLookup_Employee, DBLookup_Costcenter})
+            box->setCurrentIndex(0);
+        const QSignalBlocker blocker(cbAllFiat);
+        cbAllFiat->setChecked(false);
+        refilter();
+    });
     connect(ComboBox_Fiat, &QComboBox::activated, this, [this] { pReadFiats(); });
     connect(ADO_DefinePersonelOnly, &DataSet::currentChanged, this, [this] { pReadFiats(); });
     connect(ADO_DefineFiat, &DataSet::currentChanged, this, [this] { pLock(); });
@@ -168,6 +194,13 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     filters->addWidget(new QLabel(QStringLiteral("نمايش احکام :"), this));
     filters->addWidget(ComboBox_Fiat);
     cbViewAppliedAction = filters->addWidget(cbViewApplied);
+    filters->addWidget(new QLabel(QStringLiteral("نوع بیمه :"), this));
+    filters->addWidget(DBLookup_Insurance);
+    filters->addWidget(new QLabel(QStringLiteral("نوع استخدامي :"), this));
+    filters->addWidget(DBLookup_Employee);
+    filters->addWidget(new QLabel(QStringLiteral("مرکز هزینه :"), this));
+    filters->addWidget(DBLookup_Costcenter);
+    filters->addWidget(cbAllFiat);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(filters);
@@ -253,8 +286,12 @@ void TForm_Fee_FiatList::pLock()
 
 void TForm_Fee_FiatList::pSetPersons()
 {
-    pSetFeeFiatPersons(*ADO_DefinePersonelOnly, fDraft(), ComboBox_Filter->currentIndex(),
-                       fDraft() && cbViewApplied->isChecked());
+    pSetFeeFiatPersons(*ADO_DefinePersonelOnly, fDraft(),
+                       {.state = ComboBox_Filter->currentIndex(),
+                        .withFiatOnly = fDraft() && cbViewApplied->isChecked(),
+                        .insurance = DBLookup_Insurance->currentData(),
+                        .employee = DBLookup_Employee->currentData(),
+                        .costCenter = DBLookup_Costcenter->currentData()});
 }
 
 QStringList TForm_Fee_FiatList::fMarkedPersons() const
@@ -277,6 +314,8 @@ void TForm_Fee_FiatList::pOpenFiat(int mode)
     if (ADO_DefinePersonelOnly->isEmpty()) return;
     if (mode == 1 && (fAccessDenied(QStringLiteral("ايجاد"), RightFiatNew) || !fHasDecreeItems())) return;
     if (mode == 2 && fAccessDenied(QStringLiteral("ويرايش"), RightFiatEdit)) return;
+    // Showing a decree is the print's right.
+    if (mode == 0 && fAccessDenied(QStringLiteral("نمايش اطلاعات"), ReportRight::Print)) return;
     if (mode != 1 && ADO_DefineFiat->isEmpty()) return;
     const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
     const int fiat = mode == 1 ? 0 : ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt();
@@ -509,7 +548,7 @@ void TForm_Fee_FiatList::pAskGroupIssue()
     if (!fHasDecreeItems()) return;
     QDialog ask(this);
     ask.setObjectName(QStringLiteral("Form_Fee_FiatGroup"));
-    ask.setWindowTitle(QStringLiteral("حکم گروهي"));
+    ask.setWindowTitle(QStringLiteral("صدور حکم گروهي"));
     ask.setLayoutDirection(Qt::RightToLeft);
     auto *form = new QFormLayout(&ask);
     const auto date = [&ask](const QString &text) {
@@ -554,7 +593,7 @@ void TForm_Fee_FiatList::pAskGroupFormula()
 {
     QDialog ask(this);
     ask.setObjectName(QStringLiteral("Form_Fee_FiatFormula"));
-    ask.setWindowTitle(QStringLiteral("فرمول گروهي"));
+    ask.setWindowTitle(QStringLiteral("فرمول حکم گروهي"));
     ask.setLayoutDirection(Qt::RightToLeft);
     auto *form = new QFormLayout(&ask);
     QComboBox *items = fCombo(&ask, "ComboBox_Behoof");
@@ -610,11 +649,30 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
                   {QStringLiteral("PersonelCode"), ADO_DefineFiat->value(QStringLiteral("PersonelCode"))},
                   {QStringLiteral("FiatCode"), ADO_DefineFiat->value(QStringLiteral("FiatCode"))},
                   {QStringLiteral("Draft"), fDraft()}});
+    // The decree's employment type may name its own template for the decree and the group print (of the
+    // decree shown, else of the first printed).
+    QString templateFile;
+    if (layout != FiatPrint::Contract) {
+        const QJsonObject shown =
+            ADO_DefineFiat->isEmpty()
+                ? fiats.first().toObject()
+                : QJsonObject{
+                      {"personelcode", ADO_DefineFiat->value(QStringLiteral("PersonelCode")).toString()},
+                      {"fiatcode", ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt()}};
+        try {
+            templateFile = fFeeFiatTemplateFile(
+                fDraft(), shown.value(QStringLiteral("personelcode")).toString(),
+                shown.value(QStringLiteral("fiatcode")).toInt(), layout == FiatPrint::Group);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
+    }
     pPrintList(this, kind,
                layout == FiatPrint::Contract ? ContractReport
                : layout == FiatPrint::Group  ? GroupReport
                                              : FiatReport,
-               *ADO_Print);
+               *ADO_Print, nullptr, templateFile);
 }
 
 void TForm_Fee_FiatList::pFillExport()

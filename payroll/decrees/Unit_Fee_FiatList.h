@@ -59,6 +59,11 @@ public:
     // default); «نمايش تاييد شده ها» (drafts only): only persons that have a draft.
     QComboBox *ComboBox_Fiat;
     QCheckBox *cbViewApplied;
+    // «نوع بیمه :», «نوع استخدامي :», «مرکز هزینه :» of the persons' latest decree; «همه احکام» clears them.
+    QComboBox *DBLookup_Insurance;
+    QComboBox *DBLookup_Employee;
+    QComboBox *DBLookup_Costcenter;
+    QCheckBox *cbAllFiat;
     QAction *cbViewAppliedAction = nullptr;
     TForm_Fee_DefineFiat *Form_DefineFiat;
     QAction *AclNew;

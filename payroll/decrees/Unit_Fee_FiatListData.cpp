@@ -37,24 +37,54 @@ const QString LatestFiats = QStringLiteral(
     " ORDER BY PersonelCode, FiatCode DESC");
 } // namespace
 
-void pSetFeeFiatPersons(DataSet &list, bool draft, int filter, bool withFiatOnly)
+void pSetFeeFiatPersons(DataSet &list, bool draft, const FiatPersonsFilter &filter)
 {
+    const auto key = [](const QVariant &value) {
+        return value.isValid() && !value.isNull() ? QVariant(value.toInt())
+                                                  : QVariant(QMetaType(QMetaType::Int));
+    };
+    const QVariant insurance = key(filter.insurance), employee = key(filter.employee),
+                   costCenter = key(filter.costCenter);
     list.setSql(
         QStringLiteral(
             "SELECT p.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, e.EmployeeName,"
-            " i.NameInsurance, p.ActivePersonel FROM Tbl_Fee_DefinePersonel p"
+            " c.NameCostCenter, i.NameInsurance, p.ActivePersonel FROM Tbl_Fee_DefinePersonel p"
             " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN LATERAL (SELECT f.FiatCode, f.EmployeeCode, f.CodeInsurance FROM %1 f WHERE "
-            "f.Company ="
-            "   p.Company AND f.PersonelCode = p.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1) t10 ON true"
+            " LEFT JOIN LATERAL (SELECT f.FiatCode, f.EmployeeCode, f.CodeInsurance, f.RNCostCenter FROM %1 f"
+            "   WHERE f.Company = p.Company AND f.PersonelCode = p.PersonelCode ORDER BY f.FiatCode DESC"
+            "   LIMIT 1) t10 ON true"
             " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p.Company AND e.EmployeeCode = "
             "t10.EmployeeCode"
             " LEFT JOIN Tbl_Fee_DefineInsurance i ON i.Company = p.Company AND i.CodeInsurance = "
             "t10.CodeInsurance"
+            " LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p.Company AND c.RecNo = t10.RNCostCenter"
             " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) AND (NOT ? OR t10.FiatCode > 0)"
+            " AND (?::integer IS NULL OR t10.CodeInsurance = ?) AND (?::integer IS NULL OR t10.EmployeeCode "
+            "= ?)"
+            " AND (?::integer IS NULL OR t10.RNCostCenter = ?)"
             " ORDER BY p.PersonelCode")
             .arg(fFiatListMaster(draft)),
-        {Session.CompanyCode, filter, filter, withFiatOnly});
+        {Session.CompanyCode, filter.state, filter.state, filter.withFiatOnly, insurance, insurance, employee,
+         employee, costCenter, costCenter});
+}
+
+QString fFeeFiatTemplateFile(bool draft, const QString &person, int fiat, bool group)
+{
+    return fSqlValue(QStringLiteral("SELECT CASE WHEN ? THEN e.GroupFiatPath ELSE e.PathFile END FROM %1 f"
+                                    " JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company"
+                                    " AND e.EmployeeCode = f.EmployeeCode"
+                                    " WHERE f.Company = ? AND f.PersonelCode = ? AND f.FiatCode = ?")
+                         .arg(fFiatListMaster(draft)),
+                     {group, Session.CompanyCode, person, fiat})
+        .trimmed();
+}
+
+KeyNames fFeeCostCenterChoices()
+{
+    return fKeyNames(
+        QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
+                       " ORDER BY CodeCostCenter"),
+        {Session.CompanyCode});
 }
 
 void pSetFeeFiats(DataSet &list, bool draft, const QString &person, FiatShow show)

@@ -31,9 +31,20 @@ enum class FiatShow
     Latest = 2      /**< آخرين حکم: the latest by issue date */
 };
 
-// The persons (all 0, active 1, left 2, by the filter box) with the type and insurance of their latest
-// decree (draft in the draft list); only those with one when withFiatOnly. Set only.
-void pSetFeeFiatPersons(DataSet &list, bool draft, int filter, bool withFiatOnly);
+// Which persons the list shows: all 0, active 1, left 2 (the filter box); only those with a decree (draft);
+// and those whose latest decree has the insurance, employment type or cost centre given (null: any).
+struct FiatPersonsFilter
+{
+    int state = 0;
+    bool withFiatOnly = false;
+    QVariant insurance, employee, costCenter;
+};
+
+// The persons the filter gives with the type, insurance and cost centre of their latest decree (draft in the
+// draft list). Set only.
+void pSetFeeFiatPersons(DataSet &list, bool draft, const FiatPersonsFilter &filter);
+// The company's cost centres, for the list's filter box.
+KeyNames fFeeCostCenterChoices();
 // The person's decrees (drafts) the choice shows, with their unit's and post's names. Set only.
 void pSetFeeFiats(DataSet &list, bool draft, const QString &person, FiatShow show);
 
@@ -85,5 +96,8 @@ KeyNames fFeeDecreeItemChoices();
 // The print's rows of the decrees (a JSON array of personelcode and fiatcode), amounts grouped as the
 // decree window shows them (dbo.Fun_Fee_PrintFiatRows). Set only.
 void pSetFeeFiatPrint(DataSet &print, bool draft, const QString &fiats);
+// The template file the decree's employment type names for its print (group: its group print), empty when
+// it names none.
+QString fFeeFiatTemplateFile(bool draft, const QString &person, int fiat, bool group);
 // The company's decrees of the persons the filter keeps, a column per decree item (names P<code> only).
 void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames);

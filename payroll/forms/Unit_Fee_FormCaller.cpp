@@ -512,9 +512,22 @@ void TFrame_Fee_FormCaller::AclNewExecute()
         }
 }
 
+// A record in use is told and neither edited nor deleted (the server refuses the same).
+bool TFrame_Fee_FormCaller::fInUse()
+{
+    try {
+        const QString use = fFeeFormRecordUse(RefForm, LocalRefRecNo, fCurrentRecord());
+        if (use.isEmpty()) return false;
+        pMsgError(use);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    return true;
+}
+
 void TFrame_Fee_FormCaller::AclEditExecute()
 {
-    if (!fCurrentRecord() || fAccessDenied(QStringLiteral("ويرايش"), RightFormRecordEdit)) return;
+    if (!fCurrentRecord() || fAccessDenied(QStringLiteral("ويرايش"), RightFormRecordEdit) || fInUse()) return;
     vNew = false;
     pLock(true);
     // A work period that a decree stands on opens only its end and its note (the server holds it so).
@@ -606,7 +619,7 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
 void TFrame_Fee_FormCaller::AclDeleteExecute()
 {
     const int group = fCurrentRecord();
-    if (!group || fAccessDenied(QStringLiteral("حذف"), RightFormRecordDelete)) return;
+    if (!group || fAccessDenied(QStringLiteral("حذف"), RightFormRecordDelete) || fInUse()) return;
     if (fMsgDelete() != mrYes) return;
     try {
         pFeeDeleteFormRecord(RefForm, LocalRefRecNo, group);

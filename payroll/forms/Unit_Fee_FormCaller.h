@@ -102,6 +102,7 @@ private:
     void pClear();
     void pLock(bool editing);
     void pRecompute();
+    bool fInUse();
     QString fControlValue(const Item &item) const;
     void pShowValue(Item &item, const QString &value);
 

@@ -111,6 +111,13 @@ int fFeePersonEmployeeToday(const QString &person)
         .toInt();
 }
 
+QString fFeeFormRecordUse(int form, const QString &person, int group)
+{
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FormRecordUse(?, ?, ?, ?)"),
+                     {Session.CompanyCode, form,
+                      person.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(person), group});
+}
+
 FeeWorkPeriodLock fFeeWorkPeriodLock(int form, const QString &person, int group)
 {
     QSqlQuery used = fOpenQuery(

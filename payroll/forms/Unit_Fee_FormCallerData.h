@@ -73,6 +73,10 @@ QString fFeeFormAggregateCount(int form, const QString &person, int behoof, cons
 // The person's employment type today (dbo.Fun_Fee_LastStatus), 0 for none.
 int fFeePersonEmployeeToday(const QString &person);
 
+// Why the record may be neither changed nor deleted (another record chose it, the person's decrees stand on
+// it), empty when it may.
+QString fFeeFormRecordUse(int form, const QString &person, int group);
+
 // A work period a decree stands on: the items it keeps open (its end and note); locked false otherwise.
 struct FeeWorkPeriodLock
 {

@@ -164,15 +164,23 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
         command(QStringLiteral("BitBtn_ClearParam"), QStringLiteral("حذف آيتم"), [this] { pClearParam(); }));
     commands->addWidget(command(QStringLiteral("BitBtn_ClearFormul"), QStringLiteral("حذف فرمول"),
                                 [this] { pClearFormul(); }));
-    commands->addWidget(command(QStringLiteral("AclTestFormul"), QStringLiteral("تست فرمول"),
-                                [this] { AclTestFormulExecute(); }));
-    commands->addWidget(command(QStringLiteral("AclCopyFormul"), QStringLiteral("کپي از فرمول"),
-                                [this] { AclCopyFormulExecute(); }));
-    commands->addWidget(command(QStringLiteral("AclPasteFormul"), QStringLiteral("افزودن فرمول"),
-                                [this] { AclPasteFormulExecute(); }));
+    auto *test = command(QStringLiteral("AclTestFormul"), QStringLiteral("تست فرمول"),
+                         [this] { AclTestFormulExecute(); });
+    test->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    commands->addWidget(test);
+    auto *copy = command(QStringLiteral("AclCopyFormul"), QStringLiteral("کپي از فرمول"),
+                         [this] { AclCopyFormulExecute(); });
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    commands->addWidget(copy);
+    auto *paste = command(QStringLiteral("AclPasteFormul"), QStringLiteral("افزودن فرمول"),
+                          [this] { AclPasteFormulExecute(); });
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    paste->setToolTip(QStringLiteral("الحاق فرمول"));
+    commands->addWidget(paste);
     auto *ceiling =
         command(QStringLiteral("AclCeilDefine"), QStringLiteral("تعريف سقف براي مقدار خروجي فرمول"),
                 [this] { AclCeilDefineExecute(); });
+    ceiling->setToolTip(QStringLiteral("سقف فرمول"));
     ceiling->setVisible(Target.kind == FormulaTarget::ItemSettings && !Target.ceiling);
     commands->addWidget(ceiling);
     auto *add = command(QStringLiteral("AclAdd"), QStringLiteral("اضافه"), [this] { AclAddExecute(); });

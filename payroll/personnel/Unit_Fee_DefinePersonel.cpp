@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHash>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +41,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -229,6 +231,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         if (docShowType > 0 && !V_PersonelCode.isEmpty())
             TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode, 0, ADO_DefinePersonel);
     });
+    AclFormsCaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     AclDocChanges = fAddAction("AclDocChanges", QStringLiteral("تغييرات پرونده پرسنل"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Fee_DocChanges::ShowForm(this, V_PersonelCode);
     });
@@ -258,6 +261,17 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_YearsY = fEdit(this, "MyEdit_YearsY", 2, edDigit);
     MyEdit_YearsM = fEdit(this, "MyEdit_YearsM", 2, edDigit);
     MyEdit_YearsD = fEdit(this, "MyEdit_YearsD", 2, edDigit);
+    // The opening service in days, as the save reckons it from the years, months and days.
+    MyEdit_Years = fEdit(this, "MyEdit_Years", 5);
+    MyEdit_Years->setReadOnly(true);
+    MyEdit_Years->setFocusPolicy(Qt::NoFocus);
+    for (TMyEdit *part : {MyEdit_YearsY, MyEdit_YearsM, MyEdit_YearsD})
+        connect(part, &QLineEdit::textChanged, this, [this] {
+            const int months = MyEdit_YearsM->text().toInt();
+            MyEdit_Years->setText(QString::number(MyEdit_YearsD->text().toInt() +
+                                                  365 * MyEdit_YearsY->text().toInt() +
+                                                  (months < 7 ? 31 * months : 30 * months + 6)));
+        });
     MyEdit_Tide = fEdit(this, "MyEdit_Tide", 4, edDigit);
     MyEdit_TotDaysCurrentYear = fEdit(this, "MyEdit_TotDaysCurrentYear", 3, edDigit);
     MyEdit_TotMonthCurrentYear = fEdit(this, "MyEdit_TotMonthCurrentYear", 2, edDigit);
@@ -267,22 +281,34 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_TotYears = fEdit(this, "MyEdit_TotYears", 15, edDigit);
 
     const auto cities = fKeyList(places);
-    Page_Address =
-        new TFee_SubRecords(QStringLiteral("Page_Address"),
-                            {{QStringLiteral("IndexAddressType"),
-                              QStringLiteral("نوع نشاني"),
-                              {QStringLiteral("شخصي"), QStringLiteral("استيجاري"), QStringLiteral("ساير...")},
-                              {},
-                              0,
-                              QStringLiteral("0")},
-                             {QStringLiteral("CityCode"), QStringLiteral("شهر"), cities.first, cities.second},
-                             {QStringLiteral("Address"), QStringLiteral("نشاني"), {}, {}, 100},
-                             {QStringLiteral("PostalCode"), QStringLiteral("کد پستي"), {}, {}, 10},
-                             {QStringLiteral("TelePhone"), QStringLiteral("تلفن"), {}, {}, 10},
-                             {QStringLiteral("CellPhone"), QStringLiteral("موبايل"), {}, {}, 11},
-                             {QStringLiteral("TeleFax"), QStringLiteral("فاکس"), {}, {}, 10},
-                             {QStringLiteral("EMail"), QStringLiteral("پست الکترونيک"), {}, {}, 60}},
-                            this);
+    Page_Address = new TFee_SubRecords(
+        QStringLiteral("Page_Address"),
+        {{QStringLiteral("IndexAddressType"),
+          QStringLiteral("نوع نشاني"),
+          {QStringLiteral("شخصي"), QStringLiteral("استيجاري"), QStringLiteral("ساير...")},
+          {},
+          0,
+          QStringLiteral("0")},
+         {QStringLiteral("CityCode"), QStringLiteral("شهر"), cities.first, cities.second},
+         {QStringLiteral("PreNumber"), QStringLiteral("پيش شماره"), {}, {}, 0, {}, false, true},
+         {QStringLiteral("Address"), QStringLiteral("نشاني"), {}, {}, 100},
+         {QStringLiteral("PostalCode"), QStringLiteral("کد پستي"), {}, {}, 10},
+         {QStringLiteral("TelePhone"), QStringLiteral("تلفن"), {}, {}, 10},
+         {QStringLiteral("CellPhone"), QStringLiteral("موبايل"), {}, {}, 11},
+         {QStringLiteral("TeleFax"), QStringLiteral("فاکس"), {}, {}, 10},
+         {QStringLiteral("EMail"), QStringLiteral("پست الکترونيک"), {}, {}, 60}},
+        this);
+    // A row's city gives its telephone prefix.
+    QHash<int, QString> prefixes;
+    for (const auto &[key, code] : fFeePersonnelCityPrefixes())
+        prefixes.insert(key.toInt(), code);
+    connect(Page_Address, &TFee_SubRecords::choiceChanged, this,
+            [this, prefixes](int row, const QString &column) {
+                if (column.compare(QLatin1String("CityCode"), Qt::CaseInsensitive) != 0) return;
+                const QVariant city = Page_Address->fValue(row, QStringLiteral("CityCode"));
+                Page_Address->pSetValue(row, QStringLiteral("PreNumber"),
+                                        city.isNull() ? QString() : prefixes.value(city.toInt()));
+            });
     const QStringList noYes{QStringLiteral("خير"), QStringLiteral("بلي")};
     Page_Family = new TFee_SubRecords(
         QStringLiteral("Page_Family"),
@@ -407,14 +433,16 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     addPair(2, 0, QStringLiteral("سنوات (سال) :"), MyEdit_YearsY);
     addPair(2, 1, QStringLiteral("ماه"), MyEdit_YearsM);
     addPair(2, 2, QStringLiteral("روز"), MyEdit_YearsD);
+    addPair(2, 3, QStringLiteral("کل"), MyEdit_Years);
     addPair(3, 0, QStringLiteral("عيدي :"), MyEdit_Tide);
     addPair(3, 1, QStringLiteral("مجموع روزهاي کارکرد سال جاري:"), MyEdit_TotDaysCurrentYear);
     addPair(3, 2, QStringLiteral("مجموع ماه هاي کارکرد سال جاري:"), MyEdit_TotMonthCurrentYear);
     addPair(4, 0, QStringLiteral("مشمول ماليات تا بحال :"), MyEdit_TotSumContainTax);
     addPair(4, 1, QStringLiteral("ماليات تا بحال :"), MyEdit_TotContainTax);
-    addPair(5, 0, QStringLiteral("مانده مرخصي (ريالي) :"), MyEdit_TotVacation);
-    addPair(5, 1, QStringLiteral("مانده سنوات (ريالي) :"), MyEdit_TotYears);
-    baseGrid->setRowStretch(6, 1);
+    baseGrid->addWidget(new QLabel(QStringLiteral("مانده ابتداي دوره(ريالي)")), 5, 0, 1, 2);
+    addPair(6, 0, QStringLiteral("مرخصي :"), MyEdit_TotVacation);
+    addPair(6, 1, QStringLiteral("سنوات :"), MyEdit_TotYears);
+    baseGrid->setRowStretch(7, 1);
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -429,24 +457,38 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     PageControl->addTab(Page_WorkHistory, QStringLiteral("سوابق کاري"));
     PageControl->addTab(Page_StudyLevel, QStringLiteral("سطح تحصيلات"));
     PageControl->addTab(Page_Account, QStringLiteral("حسابهاي بانکي"));
+    // Ctrl+2 to Ctrl+6 bring the addresses, relatives, work history, education and base information.
+    for (const auto &[key, page] : {std::pair{Qt::Key_2, 1}, std::pair{Qt::Key_3, 2}, std::pair{Qt::Key_4, 3},
+                                    std::pair{Qt::Key_5, 4}, std::pair{Qt::Key_6, 0}})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | key), this), &QShortcut::activated, this,
+                [this, page] { PageControl->setCurrentIndex(page); });
 
-    MyDBGrid_DefinePersonel = fListGrid(ADO_DefinePersonel,
-                                        {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
-                                         {QStringLiteral("CodeFormal"), QStringLiteral("کد تفصيلي")},
-                                         {QStringLiteral("FirstName"), QStringLiteral("نام")},
-                                         {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
-                                         {QStringLiteral("Sex"), QStringLiteral("جنسيت")},
-                                         {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
-                                         {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
-                                         {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
-                                         {QStringLiteral("BirthPlaceName"), QStringLiteral("محل تولد")},
-                                         {QStringLiteral("NameIranian"), QStringLiteral("مليت")},
-                                         {QStringLiteral("NameBank"), QStringLiteral("بانک")},
-                                         {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
-                                         {QStringLiteral("YearsTotal"), QStringLiteral("مانده سنوات(روز)")},
-                                         {QStringLiteral("TideTotal"), QStringLiteral("مانده عيدي(روز)")},
-                                         {QStringLiteral("MachineCode"), QStringLiteral("کد کارت")}},
-                                        this);
+    MyDBGrid_DefinePersonel =
+        fListGrid(ADO_DefinePersonel,
+                  {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                   {QStringLiteral("CodeFormal"), QStringLiteral("کد تفصيلي")},
+                   {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                   {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+                   {QStringLiteral("Sex"), QStringLiteral("جنسيت")},
+                   {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
+                   {QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه")},
+                   {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
+                   {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
+                   {QStringLiteral("BirthPlaceName"), QStringLiteral("محل تولد")},
+                   {QStringLiteral("EmissionPlaceName"), QStringLiteral("محل صدور")},
+                   {QStringLiteral("NameIranian"), QStringLiteral("مليت")},
+                   {QStringLiteral("Single"), QStringLiteral("وضعيت تاهل")},
+                   {QStringLiteral("WorkStart"), QStringLiteral("شروع کار")},
+                   {QStringLiteral("WorkEnd"), QStringLiteral("پايان کار")},
+                   {QStringLiteral("DutyState"), QStringLiteral("نظام وظيفه")},
+                   {QStringLiteral("NameBank"), QStringLiteral("بانک")},
+                   {QStringLiteral("NameArm"), QStringLiteral("شعبه")},
+                   {QStringLiteral("NameAccount"), QStringLiteral("نوع حساب")},
+                   {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
+                   {QStringLiteral("YearsTotal"), QStringLiteral("مانده سنوات(روز)")},
+                   {QStringLiteral("TideTotal"), QStringLiteral("مانده عيدي(روز)")},
+                   {QStringLiteral("MachineCode"), QStringLiteral("کد کارت")}},
+                  this);
     MyDBGrid_DefinePersonel->setObjectName(QStringLiteral("MyDBGrid_DefinePersonel"));
 
     auto *toolBar = new QToolBar(this);
@@ -564,6 +606,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     setDataSet(ADO_DefinePersonel);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockPages(); });
     connect(AclEdit, &QAction::enabledChanged, this, [this] { pLockPages(); });
+    connect(ComboBox_Sex, &QComboBox::currentIndexChanged, this, [this] { pLockPages(); });
     pLockPages();
     resize(1280, 720);
     // The personnel commands would not fit one bar.
@@ -590,6 +633,8 @@ void TForm_Fee_DefinePersonel::pLockPages()
                             AclEmissionPlaceOther})
         action->setEnabled(editing);
     AclNameOther->setEnabled(editing && ComboBox_PersonelName->isEnabled());
+    // The military service is a man's.
+    ComboBox_DutyState->setEnabled(editing && ComboBox_Sex->currentIndex() == 1);
     AclDefineBank->setEnabled(editing);
     // A person being entered or changed holds its relatives and addresses here, and its save would replace
     // those the records workbook adds meanwhile.
@@ -806,6 +851,12 @@ bool TForm_Fee_DefinePersonel::fErrorInsert()
         return refuse(ComboBox_BirthPlace, [] { pMsgEnter(QStringLiteral("شهر محل تولد ")); });
     if (ComboBox_Countery->currentIndex() < 0)
         return refuse(ComboBox_Countery, [] { pMsgEnter(QStringLiteral("کشور")); });
+    bool wholeDays = true;
+    if (const QString days = MyEdit_DVacation->text().trimmed(); !days.isEmpty()) days.toInt(&wholeDays);
+    if (!wholeDays)
+        return refuse(
+            MyEdit_DVacation,
+            [] { pMsgError(QStringLiteral("مقدار مانده مرخصی ابتدای دوره بدرستی وارد نشده است")); }, 0);
     if (ComboBox_Sex->currentIndex() == 1 && ComboBox_DutyState->currentIndex() < 0)
         return refuse(
             ComboBox_DutyState, [] { pMsgEnter(QStringLiteral("وضعیت نظام وظیفه ")); }, 0);

@@ -95,6 +95,7 @@ public:
     TMyEdit *MyEdit_YearsY;
     TMyEdit *MyEdit_YearsM;
     TMyEdit *MyEdit_YearsD;
+    TMyEdit *MyEdit_Years;
     TMyEdit *MyEdit_Tide;
     TMyEdit *MyEdit_TotDaysCurrentYear;
     TMyEdit *MyEdit_TotMonthCurrentYear;

@@ -30,7 +30,12 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter)
             " a.NamePersona AS FirstName, a.FamilyPersona AS LastName,"
             " CASE p.IndexSex WHEN 1 THEN 'مرد' ELSE 'زن' END AS Sex,"
             " CASE WHEN p.Iranian = 1 THEN 'ايراني' ELSE 'غير ايراني' END AS NameIranian,"
-            " g.Name AS BirthPlaceName, b.NameBank, pa.AccountNumber, ") +
+            " CASE p.IndexSingle WHEN 0 THEN 'متاهل' WHEN 1 THEN 'مجرد' END AS Single,"
+            " CASE p.IndexDutyState WHEN 0 THEN 'اتمام خدمت' WHEN 1 THEN 'حين خدمت'"
+            " WHEN 2 THEN 'خدمت انجام نداده ام' WHEN 3 THEN 'معافيت پزشکي' WHEN 4 THEN 'معافيت غير پزشکي'"
+            " WHEN 5 THEN 'ساير' END AS DutyState,"
+            " g.Name AS BirthPlaceName, e.Name AS EmissionPlaceName, b.NameBank, r.NameArm, t.NameAccount,"
+            " pa.AccountNumber, ") +
             fRecordVersionSql(FeePersonnelFamily, QStringLiteral("p.Company"),
                               {QStringLiteral("p.PersonelCode")}) +
             QStringLiteral(
@@ -41,6 +46,10 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter)
                 "p.PersonelCode"
                 " AND pa.Active = 1"
                 " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = pa.Company AND b.RecNo = pa.CodeBank"
+                " LEFT JOIN Tbl_Main_Geography e ON e.Company = p.Company AND e.Parent = p.EmissionPlaceCode"
+                " LEFT JOIN Tbl_Acc_DefineArm r ON r.Company = pa.Company AND r.RefBank = pa.CodeBank"
+                " AND r.CodeArm = pa.CodeArm"
+                " LEFT JOIN Tbl_Fee_DefineAccount t ON t.Company = pa.Company AND t.RecNo = pa.RNAccount"
                 " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) ORDER BY p.PersonelCode"),
         {Session.CompanyCode, index, index});
 }
@@ -52,6 +61,13 @@ KeyNames fFeePersonnelPlaces()
                        " LEFT JOIN Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child"
                        " AND a.Parent <> g.Parent WHERE g.Company = ? AND g.Parent IS NOT NULL ORDER BY 2"),
         {Session.CompanyCode});
+}
+
+KeyNames fFeePersonnelCityPrefixes()
+{
+    return fKeyNames(QStringLiteral("SELECT Parent, coalesce(Code, '') FROM Tbl_Main_Geography"
+                                    " WHERE Company = ? AND Parent IS NOT NULL"),
+                     {Session.CompanyCode});
 }
 
 KeyNames fFeePersonnelCountries()

@@ -39,6 +39,8 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter);
 // Each place with the one above it («تهران - تهران»), so that two places of one name are told apart.
 KeyNames fFeePersonnelPlaces();
 KeyNames fFeePersonnelCountries();
+// Each place's telephone prefix (its code), by its key.
+KeyNames fFeePersonnelCityPrefixes();
 // The company's persons (detail accounts) by name.
 KeyNames fFeePersonnelPersonas();
 KeyNames fFeePersonnelBanks();

@@ -61,7 +61,7 @@ int TFee_SubRecords::fAddRow()
             edit->setFrame(false);
             if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
             edit->setText(c.defaultValue);
-            edit->setReadOnly(!vEditable);
+            edit->setReadOnly(!vEditable || c.shownOnly);
             Grid->setCellWidget(row, i, edit);
         } else {
             auto *box = new QComboBox(Grid);
@@ -158,7 +158,8 @@ QJsonArray TFee_SubRecords::fRows() const
     for (int row = 0; row < Grid->rowCount(); ++row) {
         QJsonObject object;
         for (const SubRecordColumn &c : vColumns)
-            object.insert(c.column.toLower(), QJsonValue::fromVariant(fValue(row, c.column)));
+            if (!c.shownOnly)
+                object.insert(c.column.toLower(), QJsonValue::fromVariant(fValue(row, c.column)));
         rows.append(object);
     }
     return rows;
@@ -170,7 +171,7 @@ void TFee_SubRecords::pSetEditable(bool editable)
     for (int row = 0; row < Grid->rowCount(); ++row)
         for (int c = 0; c < vColumns.size(); ++c) {
             if (auto *edit = qobject_cast<QLineEdit *>(Grid->cellWidget(row, c)))
-                edit->setReadOnly(!editable);
+                edit->setReadOnly(!editable || vColumns.at(c).shownOnly);
             if (auto *box = qobject_cast<QComboBox *>(Grid->cellWidget(row, c))) box->setEnabled(editable);
         }
     pLockActions();

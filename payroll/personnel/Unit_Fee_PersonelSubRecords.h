@@ -27,6 +27,8 @@ struct SubRecordColumn
     QString defaultValue = {}; // a new row's text or code
     // A choice whose entries each row is given (pSetChoices), such as the branches of the row's bank.
     bool rowChoices = false;
+    // A text the row only shows (such as the city's telephone prefix): never typed, never saved.
+    bool shownOnly = false;
     bool fChoice() const { return rowChoices || !entries.isEmpty(); }
 };
 

@@ -3,6 +3,16 @@
 -- adds its test here.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_EmployeeTypeUses(p_company integer, p_code integer)
 RETURNS TABLE (UseKind integer, Message text) LANGUAGE sql STABLE AS $$
+    -- The tax rows of the type's own method: its tax tables, or its flat percentages.
+    SELECT 1, 'برای نوع استخدامی انتخابی ' || CASE WHEN t.Tax = 1 THEN 'جدول مالیاتی' ELSE 'درصد مالیاتی' END
+              || ' تعریف شده است.'
+      FROM Tbl_Fee_DefineEmployeeType t
+     WHERE t.Company = p_company AND t.EmployeeCode = p_code
+       AND CASE WHEN t.Tax = 1
+                THEN EXISTS (SELECT 1 FROM Tbl_Fee_HeaderTax h WHERE h.Company = p_company AND h.EmployeeCode = p_code)
+                ELSE EXISTS (SELECT 1 FROM Tbl_Fee_CentTax c WHERE c.Company = p_company AND c.EmployeeCode = p_code)
+           END
+    UNION ALL
     SELECT 2, 'برای نوع استخدامی انتخابی تقویم کاری تعریف شده است.'::text
      WHERE EXISTS (SELECT 1 FROM Tbl_Fee_DefineWorkCalendar c WHERE c.Company = p_company AND c.EmployeeCode = p_code)
     UNION ALL

@@ -1,8 +1,9 @@
--- Deletes a record of a user-defined personnel form as a whole (right 695). A record another record points
--- at (a coding or score item that chose it) stays. On the insurance form only the person's latest period
--- may go, and not while a payslip, a decree (executed from its start on) or a month's work record of the
--- person falls inside it; the period goes with the record and the
--- person's work dates fall back to the period before. The later records' running scores are counted again.
+-- Deletes a record of a user-defined personnel form as a whole (right 695). A record in use stays
+-- (dbo.Fun_Fee_FormRecordUse: another record chose it, or the person's decrees stand on it). On the
+-- insurance form only the person's latest period may go, and not while a payslip, a decree (executed from
+-- its start on) or a month's work record of the person falls inside it; the period goes with the record
+-- and the person's work dates fall back to the period before. The later records' running scores are
+-- counted again.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_DeleteFormRecord(p_company integer, p_form integer, p_person varchar,
                                                        p_recgroup integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -10,21 +11,14 @@ DECLARE
     v_person varchar := nullif(btrim(p_person), '');
     v_period Tbl_Fee_EffectiveDate;
     v_latest integer;
-    v_user text;
+    v_use text;
     v_base text;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 695);
     PERFORM dbo.SP_Fee_LockFormRecord(p_company, p_form, v_person, p_recgroup);
-    SELECT ct.ctTitle INTO v_user
-      FROM Main.Tbl_FormsObjectData o
-      JOIN Tbl_Fee_BehoofMaster b ON b.Company = o.Company AND b.BehoofCode = o.RefBehoof
-      JOIN Main.Tbl_CodingTypes ct ON ct.ID = o.RefForm
-     WHERE o.Company = p_company AND b.INTypeIndex IN (7, 11) AND b.LinkedCodingTable = p_form
-       AND o.RecGroup <> p_recgroup AND btrim(o.Data) = p_recgroup::text
-     LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION 'این ردیف از % در قسمت % استفاده شده است',
-            (SELECT ctTitle FROM Main.Tbl_CodingTypes WHERE ID = p_form), v_user USING ERRCODE = 'restrict_violation';
+    v_use := dbo.Fun_Fee_FormRecordUse(p_company, p_form, v_person, p_recgroup);
+    IF v_use IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_use USING ERRCODE = 'restrict_violation';
     END IF;
     IF v_person IS NOT NULL THEN
         SELECT * INTO v_period FROM Tbl_Fee_EffectiveDate

@@ -7,8 +7,9 @@
 -- keeps aggregate scores), the latest period a decree stands on changes only in its end and note, and on
 -- the insurance form the work period is checked and written, with the
 -- person's start, end and active flag, in this same transaction; the running scores of the record and the
--- later ones are counted again. Saves of one person's form run one after
--- the other. Returns the record's number.
+-- later ones are counted again. A record in use (dbo.Fun_Fee_FormRecordUse) is not changed, and on the
+-- family form a person has one father. Saves of one person's form run one after the other. Returns the
+-- record's number.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveFormRecord(p_company integer, p_form integer, p_person varchar,
                                                      p_recgroup integer, p_values jsonb)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -28,6 +29,8 @@ DECLARE
     v_start text;
     v_is_start boolean;
     v_old_base text;
+    v_family_form integer;
+    v_relation text;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_new THEN 693 ELSE 694 END);
     SELECT coalesce(ctStandalone, 0) = 1 INTO v_standalone
@@ -45,6 +48,12 @@ BEGIN
         RAISE EXCEPTION 'the values are not an object of item codes' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     PERFORM dbo.SP_Fee_LockFormRecord(p_company, p_form, v_person, p_recgroup);
+    IF NOT v_new THEN
+        v_key := dbo.Fun_Fee_FormRecordUse(p_company, p_form, v_person, p_recgroup);
+        IF v_key IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_key USING ERRCODE = 'restrict_violation';
+        END IF;
+    END IF;
     FOR v_key IN SELECT jsonb_object_keys(p_values) LOOP
         IF v_key !~ '^[0-9]+$' OR NOT EXISTS (SELECT 1 FROM Main.Tbl_FormItems
                                                WHERE Company = p_company AND RefForm = p_form
@@ -52,7 +61,7 @@ BEGIN
             RAISE EXCEPTION 'عامل % در این فرم نیست.', v_key USING ERRCODE = 'invalid_parameter_value';
         END IF;
     END LOOP;
-    SELECT FeeBaseDate, FeeInsuranceForm INTO v_base_item, v_insurance_form
+    SELECT FeeBaseDate, FeeInsuranceForm, FeeFamilyForm INTO v_base_item, v_insurance_form, v_family_form
       FROM Main.Tbl_SystemManager WHERE Company = p_company;
     v_aggregation := EXISTS (
         SELECT 1 FROM Main.Tbl_FormItems i
@@ -110,6 +119,27 @@ BEGIN
            AND o.RefBehoof = v_base_item AND btrim(o.Data) = v_base
            AND o.RecGroup IS DISTINCT FROM p_recgroup) THEN
         RAISE EXCEPTION 'تاریخ اجرا تکراری است' USING ERRCODE = 'unique_violation';
+    END IF;
+
+    -- On the family form a person has one father: the relation whose coding has the code 0, which the
+    -- form's first coding item chooses, is held by no other record of the person.
+    IF p_form = v_family_form AND v_person IS NOT NULL THEN
+        SELECT btrim(coalesce(p_values ->> i.RefBehoof::text, (SELECT o.Data FROM Main.Tbl_FormsObjectData o
+                   WHERE o.Company = p_company AND o.RecGroup = p_recgroup AND o.RefBehoof = i.RefBehoof), ''))
+          INTO v_relation
+          FROM Main.Tbl_FormItems i
+          JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof
+         WHERE i.Company = p_company AND i.RefForm = p_form AND b.INTypeIndex = 7
+         ORDER BY i.fOrder, i.ID LIMIT 1;
+        IF v_relation ~ '^[0-9]{1,18}$'
+           AND EXISTS (SELECT 1 FROM Main.Tbl_Codings c WHERE c.ID = v_relation::bigint AND c.cCode = 0)
+           AND EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData o
+                         JOIN Tbl_Fee_BehoofMaster b ON b.Company = o.Company AND b.BehoofCode = o.RefBehoof
+                        WHERE o.Company = p_company AND o.RefForm = p_form AND o.RefRecNo = v_person
+                          AND b.INTypeIndex = 7 AND btrim(o.Data) = v_relation
+                          AND o.RecGroup IS DISTINCT FROM p_recgroup) THEN
+            RAISE EXCEPTION 'تنها یک پدر برای شخص قابل تعریف است' USING ERRCODE = 'unique_violation';
+        END IF;
     END IF;
 
     -- The latest period that a decree stands on changes only in its end and its note.

@@ -116,6 +116,9 @@ private Q_SLOTS:
         QVERIFY(!fiat.fSave());
         QVERIFY2(fShownMessages().join(u'|').contains(QStringLiteral("لطفا تاریخ اجرای حکم  را وارد کنيد.")),
                  qPrintable(fShownMessages().join(u'|')));
+        // Leaving the issue date gives an execution date not yet typed the issue date.
+        Q_EMIT fiat.MyEdit_ExportDate->editingFinished();
+        QCOMPARE(fiat.MyEdit_ExecuteDate->text(), fiat.MyEdit_ExportDate->text());
         fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/01"));
         fiat.MyEdit_EXPDate->setText(QStringLiteral("1403/04/31"));
         fiat.MyEdit_FiatName->setText(QStringLiteral("حکم O'Brien"));
@@ -193,6 +196,31 @@ private Q_SLOTS:
             if (layout == TForm_Fee_FiatList::FiatPrint::Contract)
                 QVERIFY2(other.contains(fFoldedText(QStringLiteral("تعداد اولاد 3"))), qPrintable(other));
         }
+
+        // The decree's employment type may name its own template (by its file name in the templates
+        // folder): the decree information then prints through it; one that is not there is told and
+        // nothing prints.
+        for (const auto &[path, shown] :
+             {std::pair{QStringLiteral("C:\\Templates\\Rep_Fee_Contact.fr3"), QStringLiteral("قرارداد کار")},
+              std::pair{QStringLiteral("Rep_Fee_Gone.fr3"), QString()}}) {
+            QVERIFY(UserRoles::fRun(
+                QStringLiteral("UPDATE Tbl_Fee_DefineEmployeeType SET PathFile = ? WHERE EmployeeCode = 1"),
+                {path}));
+            const QString file = dir.filePath(QStringLiteral("own.pdf"));
+            QFile::remove(file);
+            ScriptedResponder::clear();
+            if (!shown.isEmpty()) ScriptedResponder::queueAnswer(file);
+            list.pPrint(ListPrint::Print, TForm_Fee_FiatList::FiatPrint::Decree);
+            if (shown.isEmpty()) {
+                QCOMPARE(fShownMessages(),
+                         QStringList{QStringLiteral("مسیر فایل چاپ قابل دسترسی نمی باشد.")});
+                QVERIFY(!QFile::exists(file));
+            } else {
+                QVERIFY2(fPdfText(file).simplified().contains(fFoldedText(shown)),
+                         qPrintable(fPdfText(file)));
+            }
+        }
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Fee_DefineEmployeeType SET PathFile = NULL")));
 
         // A formula that is no arithmetic of items is refused before anything reaches the server.
         ScriptedResponder::clear();
@@ -468,6 +496,33 @@ private Q_SLOTS:
             QCOMPARE(shown(), QString::fromLatin1(codes));
         }
         QVERIFY(!list.cbViewAppliedAction->isVisible());
+        // The persons by their latest decree's insurance: 000002's is «تامین», none has «خدمات درمانی»;
+        // «همه احکام» clears the box and lists every person again.
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance,"
+                                               " NameInsurance) VALUES (1, 2, 'خدمات درمانی')")));
+        list.DBLookup_Insurance->addItem(QStringLiteral("خدمات درمانی"), 2);
+        const int everyone = list.ADO_DefinePersonelOnly->recordCount();
+        const auto listedPersons = [&] {
+            QStringList codes;
+            for (int row = 1; row <= list.ADO_DefinePersonelOnly->recordCount(); ++row) {
+                list.ADO_DefinePersonelOnly->setRecNo(row);
+                codes << list.ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
+            }
+            return codes;
+        };
+        for (const auto &[insurance, listed] : {std::pair{1, true}, std::pair{2, false}}) {
+            const int index = list.DBLookup_Insurance->findData(insurance);
+            list.DBLookup_Insurance->setCurrentIndex(index);
+            Q_EMIT list.DBLookup_Insurance->activated(index);
+            QCOMPARE(listedPersons().contains(QStringLiteral("000002")), listed);
+            if (!listed) QCOMPARE(listedPersons(), QStringList());
+        }
+        list.cbAllFiat->setChecked(true);
+        QVERIFY(!list.cbAllFiat->isChecked());
+        QCOMPARE(list.DBLookup_Insurance->currentIndex(), 0);
+        QCOMPARE(list.ADO_DefinePersonelOnly->recordCount(), everyone);
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineInsurance WHERE CodeInsurance = 2")));
         QVERIFY(
             UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode IN (7, 8, 9)")));
 

@@ -258,6 +258,158 @@ private Q_SLOTS:
                  QStringLiteral("50=1402/01/01,51=7,52=یادداشت فارسی,53=2"));
     }
 
+    // A record in use is neither changed nor deleted, as the clerk (the same function the window asks
+    // before an edit): one whose decree-leading values (amount 51, coding 53 by its code) all stand in the
+    // person's decrees, or that a person's coding item chose on a standalone form. A decree holding only
+    // some of them, or the coding's row number in place of its code, leaves the record free.
+    void recordInUse_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("refusal");
+        const QString decree = QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode) VALUES (1, 1, '000001', '1402/02/01', '1402/02/01', '1402/12/29', 1);");
+        const QString used = QStringLiteral("رکورد انتخابی در سیستم استفاده شده است ");
+        QTest::newRow("no decree") << QString() << QString();
+        QTest::newRow("a decree holding the amount alone")
+            << decree + "INSERT INTO Tbl_Fee_FiatDetail VALUES (1, 1, '000001', 51, '100')" << QString();
+        QTest::newRow("a decree holding every value")
+            << decree + "INSERT INTO Tbl_Fee_FiatDetail VALUES (1, 1, '000001', 51, '100'), (1, 1, '000001', "
+                        "53, '7')"
+            << used;
+        QTest::newRow("the coding's row number is not its code")
+            << decree + "INSERT INTO Tbl_Fee_FiatDetail VALUES (1, 1, '000001', 51, '100'), (1, 1, '000001', "
+                        "53, '3')"
+            << QString();
+        QTest::newRow("another person's decree")
+            << QString(decree).replace(QStringLiteral("'000001'"), QStringLiteral("'000002'")) +
+                   "INSERT INTO Tbl_Fee_FiatDetail VALUES (1, 1, '000002', 51, '100'), (1, 1, '000002', 53, "
+                   "'7')"
+            << QString();
+        QTest::newRow("a standalone record a person chose")
+            << "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+               " VALUES (1, 100504, 52, NULL, 8001, 'ممتاز'), (1, 100500, 59, '000002', 8002, '8001')"
+            << "این رتبه ها برای نام2 خانواده2 شماره پرسنلی 000002 استفاده شده است";
+    }
+    void recordInUse()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_FiatDetail; DELETE FROM Tbl_Fee_FiatMaster;"
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (3, 1, 100503, 7, "
+            "'پیمانی');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex,"
+            " BehoofTypeIndex, INTypeIndex, LinkedCodingTable) VALUES (1, 59, 'رتبه پرسنل', 'P59', 2, 3, 7, "
+            "100504)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fMandatory, "
+            "fLeadToFiat)"
+            " VALUES (10, 1, 100500, 59, 10, 0, 0);"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی')")));
+        const bool standalone = fixture.contains(QStringLiteral("100504"));
+        const QString person = standalone ? QString() : QStringLiteral("000001");
+        const int group = standalone ? 8001
+                                     : saved(100500, person,
+                                             record(QStringLiteral("1402/01/01"), QStringLiteral("100"),
+                                                    QStringLiteral(", \"53\": \"3\"")));
+        if (!fixture.isEmpty()) QVERIFY(fRun(fixture));
+        const int form = standalone ? 100504 : 100500;
+        const QVariant who = standalone ? QVariant(QMetaType(QMetaType::QString)) : QVariant(person);
+        QString told;
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT coalesce(dbo.Fun_Fee_FormRecordUse(1, ?, ?, ?), '')"),
+                    {form, who, group}, &told),
+                 QString());
+        QCOMPARE(told, refusal);
+        const QString values = standalone ? QStringLiteral("{\"52\": \"عالی\"}")
+                                          : record(QStringLiteral("1402/01/01"), QStringLiteral("120"),
+                                                   QStringLiteral(", \"53\": \"3\""));
+        const QString before =
+            fValue(QStringLiteral("SELECT string_agg(RefBehoof || '=' || Data, ',' ORDER BY RefBehoof)"
+                                  " FROM Main.Tbl_FormsObjectData WHERE RecGroup = ?"),
+                   {group});
+        QCOMPARE(as(Clerk, Save, {form, who, group, values}), refusal);
+        QCOMPARE(
+            as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, ?, ?, ?)"), {form, who, group}),
+            refusal);
+        pRestoreInstallation();
+        if (!refusal.isEmpty())
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT string_agg(RefBehoof || '=' || Data, ',' ORDER BY RefBehoof)"
+                                      " FROM Main.Tbl_FormsObjectData WHERE RecGroup = ?"),
+                       {group}),
+                before);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatDetail; DELETE FROM Tbl_Fee_FiatMaster;"
+                                    " DELETE FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1")));
+    }
+
+    // On the family form a person has one father: the relation (the form's first coding item) whose coding
+    // has the code 0. A second father of the same person is refused, as is a record changed into one; the
+    // father's own record is changed, another person has a father of its own, and a son is no father.
+    void oneFather_data()
+    {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("relation");
+        QTest::addColumn<QString>("edited"); // the record changed: none (a new one), the father's, a son's
+        QTest::addColumn<QString>("refusal");
+        const QString refused = QStringLiteral("تنها یک پدر برای شخص قابل تعریف است");
+        QTest::newRow("a second father") << "000001"
+                                         << "6"
+                                         << "" << refused;
+        QTest::newRow("the father's record changed") << "000001"
+                                                     << "6"
+                                                     << "father" << QString();
+        QTest::newRow("another person's father") << "000002"
+                                                 << "6"
+                                                 << "" << QString();
+        QTest::newRow("a son") << "000001"
+                               << "2"
+                               << "" << QString();
+        QTest::newRow("a son's record changed into a father") << "000001"
+                                                              << "6"
+                                                              << "son" << refused;
+    }
+    void oneFather()
+    {
+        QFETCH(QString, person);
+        QFETCH(QString, relation);
+        QFETCH(QString, edited);
+        QFETCH(QString, refusal);
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeFamilyForm = 100500 WHERE Company = 1;"
+                                "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (6, "
+                                "1, 100503, 0, 'پدر')")));
+        const int father = saved(
+            100500, QStringLiteral("000001"),
+            record(QStringLiteral("1402/01/01"), QStringLiteral("1"), QStringLiteral(", \"53\": \"6\"")));
+        QVERIFY(father > 0);
+        QVariant group = NoGroup;
+        QString date = QStringLiteral("1402/03/01");
+        if (edited == QLatin1String("father")) {
+            group = father;
+            date = QStringLiteral("1402/01/01");
+        } else if (edited == QLatin1String("son")) {
+            group = saved(100500, QStringLiteral("000001"),
+                          record(date, QStringLiteral("1"), QStringLiteral(", \"53\": \"2\"")));
+            QVERIFY(group.toInt() > 0);
+        }
+        const QString message =
+            as(Clerk, Save,
+               {100500, person, group,
+                record(date, QStringLiteral("2"), QStringLiteral(", \"53\": \"%1\"").arg(relation))});
+        pRestoreInstallation();
+        QCOMPARE(message, refusal);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_FormsObjectData o JOIN Main.Tbl_Codings c"
+                                  " ON c.ID::text = o.Data WHERE o.RefBehoof = 53 AND c.cCode = 0"
+                                  " AND o.RefRecNo = '000001'")),
+            QStringLiteral("1"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeFamilyForm = NULL WHERE Company = 1")));
+    }
+
     // Keys come from the counter: a save of another person waits for the counter while a first save is
     // open, and then takes the next number, so two records saved at once never merge into one.
     void concurrentSavesNeverMerge()

@@ -196,6 +196,54 @@ private Q_SLOTS:
             QVERIFY2(shown.contains(refusal), qPrintable(shown));
     }
 
+    // The tax rows of a type's own method keep it, and its title and method, as its other uses do; rows
+    // of the other method do not.
+    void typeTaxUses_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString table =
+            QStringLiteral("INSERT INTO Tbl_Fee_HeaderTax (Company, CodeTax, Year, EmployeeCode,"
+                           " Topic) VALUES (1, 1, 1403, 2, 'جدول ۱۴۰۳')");
+        // A percentage's tax group is a coding of the company's FeeTaxCode type.
+        const QString percent =
+            QStringLiteral("INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone)"
+                           " VALUES (100900, 'گروه مالیاتی', 1, 0, 0) ON CONFLICT DO NOTHING;"
+                           "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (9001, "
+                           "1, 100900, 1, 'عادی')"
+                           " ON CONFLICT DO NOTHING;"
+                           "INSERT INTO Main.Tbl_SystemManager (Company, FeeTaxCode) VALUES (1, 100900)"
+                           " ON CONFLICT (Company) DO UPDATE SET FeeTaxCode = 100900;"
+                           "INSERT INTO Tbl_Fee_CentTax (Company, Year, EmployeeCode, Cent, TaxTypeCoding) "
+                           "VALUES (1, 1403, 2, 10, 1)");
+        const QString deleted =
+            QStringLiteral("DELETE FROM Tbl_Fee_DefineEmployeeType WHERE EmployeeCode = 2");
+        QTest::newRow("a table type with its table")
+            << table << deleted << "برای نوع استخدامی انتخابی جدول مالیاتی تعریف شده است.";
+        QTest::newRow("a table type retitled")
+            << table << "UPDATE Tbl_Fee_DefineEmployeeType SET EmployeeName = 'x' WHERE EmployeeCode = 2"
+            << "برای نوع استخدامی انتخابی جدول مالیاتی تعریف شده است.";
+        QTest::newRow("a percentage type with its percentage")
+            << "UPDATE Tbl_Fee_DefineEmployeeType SET Tax = 0 WHERE EmployeeCode = 2;" + percent << deleted
+            << "برای نوع استخدامی انتخابی درصد مالیاتی تعریف شده است.";
+        QTest::newRow("a table type with a percentage only") << percent << deleted << "";
+    }
+    void typeTaxUses()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(fixture));
+        const QString shown = as(Officer, sql);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM Tbl_Fee_CentTax")));
+        if (refusal.isEmpty())
+            QCOMPARE(shown, QString());
+        else
+            QVERIFY2(shown.contains(refusal), qPrintable(shown));
+    }
+
     // Each of an item's uses keeps it from deletion and from a change of kind, for any writer, in the
     // use's own words; a use in another company holds nothing here. Item 11 is used by nothing until the
     // row's fixture.

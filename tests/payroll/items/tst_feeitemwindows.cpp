@@ -419,6 +419,25 @@ private Q_SLOTS:
         form.ToolButton15->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("این عامل در لیست پایین وجود دارد")});
         QCOMPARE(form.ADO_BehoofDetail->recordCount(), 3);
+        // The last change names who made it, when, and its kind: the installation's role is the upgrades'
+        // unless a user of the company logs in as it.
+        const QRegularExpression change(
+            QStringLiteral("^آخرین تغییرات عامل:  توسط \"([^\"]+)\" در تاریخ: \\d{4}/\\d\\d/\\d\\d"
+                           " در ساعت: \\d\\d:\\d\\d:\\d\\d نوع تغییرات: \"ایجاد\"$"));
+        for (const auto &[userRow, who] : {std::pair{false, QStringLiteral("نرم افزار بروزرسانی")},
+                                           std::pair{true, QStringLiteral("مدیر")}}) {
+            if (userRow)
+                QVERIFY(UserRoles::fRun(QStringLiteral(
+                    "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName,"
+                    " PassWord, Active, SQLUserName) VALUES (62, 1, 'مدیر',"
+                    " '$argon2id$test', 1, (SELECT max(ChangeUser) FROM Tbl_Fee_BehoofDetail))")));
+            form.AclSearchExecute();
+            form.ADO_BehoofDetail->first();
+            const QRegularExpressionMatch shown = change.match(form.Panel_UserChanges->text());
+            QVERIFY2(shown.hasMatch(), qPrintable(form.Panel_UserChanges->text()));
+            QCOMPARE(shown.captured(1), who);
+        }
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE UserID = 62")));
 
         // A dated row of today is in force today, one of tomorrow is not yet.
         QVERIFY(UserRoles::fRun(QStringLiteral(

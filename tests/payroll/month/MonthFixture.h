@@ -21,6 +21,7 @@ inline const char *Clear =
     "DELETE FROM Tbl_Fee_BehoofDetail; DELETE FROM Tbl_Fee_SetupTimeCard; DELETE FROM Tbl_Fee_BehoofMaster;"
     "DELETE FROM Tbl_Fee_DefineVacation;"
     "DELETE FROM Tbl_Fee_DefineWorkCalendar; DELETE FROM Tbl_Fee_DefinePersonel;"
+    "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM Tbl_Fee_CentTax;"
     "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"
     "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 6;";
 

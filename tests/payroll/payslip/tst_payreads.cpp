@@ -85,6 +85,7 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_acc_projectuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_calendarmonthsused"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_fiatuse"), QStringLiteral("why a decree is frozen")},
+    {QStringLiteral("dbo.fun_fee_formrecorduse"), QStringLiteral("why a form record stays, names only")},
     {QStringLiteral("dbo.fun_fee_insurancetokens"), QStringLiteral("item names")},
     {QStringLiteral("dbo.fun_fee_insuranceuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_insurancetableuse"),

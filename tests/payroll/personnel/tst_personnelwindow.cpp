@@ -126,7 +126,11 @@ private Q_SLOTS:
         form.MyEdit_Certificate->setText(QStringLiteral("123"));
         form.MyEdit_BirthDate->setText(QStringLiteral("1360/05/01"));
         form.ComboBox_BirthPlace->setCurrentIndex(form.ComboBox_BirthPlace->findData(21));
+        // The military service is offered a man only; the opening service shows in days as it is typed.
+        form.ComboBox_Sex->setCurrentIndex(0);
+        QVERIFY(!form.ComboBox_DutyState->isEnabled());
         form.ComboBox_Sex->setCurrentIndex(1);
+        QVERIFY(form.ComboBox_DutyState->isEnabled());
         form.MyEdit_WebPassword->setText(QStringLiteral("web-pass"));
         // A man without a military-service state is stopped on the base-information page.
         form.AclOk->trigger();
@@ -136,6 +140,7 @@ private Q_SLOTS:
         form.MyEdit_YearsY->setText(QStringLiteral("2"));
         form.MyEdit_YearsM->setText(QStringLiteral("7"));
         form.MyEdit_YearsD->setText(QStringLiteral("10"));
+        QCOMPARE(form.MyEdit_Years->text(), QStringLiteral("956"));
 
         form.Page_Family->AclAddRow->trigger();
         pSetCell(form.Page_Family, 0, 0, QStringLiteral("محمد"));
@@ -149,7 +154,9 @@ private Q_SLOTS:
         pSetCell(form.Page_StudyLevel, 0, 3, QStringLiteral("1385/04/01"));
         form.Page_Address->AclAddRow->trigger();
         pSetCell(form.Page_Address, 0, 1, 21);
-        pSetCell(form.Page_Address, 0, 2, QStringLiteral("خیابان آزادی"));
+        // The city gives its telephone prefix, shown only.
+        QCOMPARE(form.Page_Address->fValue(0, QStringLiteral("PreNumber")).toString(), QStringLiteral("021"));
+        pSetCell(form.Page_Address, 0, 3, QStringLiteral("خیابان آزادی"));
         for (int i = 0; i < 2; ++i) {
             form.Page_Account->AclAddRow->trigger();
             pSetCell(form.Page_Account, i, 0, i + 1);
