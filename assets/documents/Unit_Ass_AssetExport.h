@@ -45,7 +45,11 @@ public:
 
     enum Column
     {
+        ColPlaque,
+        ColSecPlaque,
         ColAsset,
+        ColCostCenter,
+        ColProject,
         ColTotal,
         ColCostSell,
         ColDes
@@ -65,6 +69,7 @@ public:
     QWidget *Panel_Bottom;
     QLabel *Label_SumTotal, *Label_SumCostSell;
     QLabel *Label_SalePrice; // where a sale's price is entered
+    QLabel *Label_OperativeDate;
     QLineEdit *Edit_SumTotal, *Edit_SumCostSell;
     QAction *AclAddAsset, *AclRemoveAsset, *AclAccount;
     TForm_Ass_InfoExport *Form_InfoExport;

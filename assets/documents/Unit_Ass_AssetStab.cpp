@@ -214,13 +214,25 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
             [this](bool editing) { AclFurtherInfo->setEnabled(!editing && fAsset()); });
     connect(CheckBox_IsExploit, &QCheckBox::toggled, this, [this] { pCalculationDate(); });
     connect(MyEdit_ExploitDate, &QLineEdit::editingFinished, this, [this] { pCalculationDate(); });
-    // The book value follows the cost and the depreciation brought in.
-    const auto book = [this] {
-        const Money value = fAssMoney(MyEdit_Total->MainValue()) - fAssMoney(MyEdit_DepStock->MainValue());
-        MyEdit_PricePaper->setText(fAssWhole(value));
-    };
-    connect(MyEdit_Total, &QLineEdit::editingFinished, this, book);
-    connect(MyEdit_DepStock, &QLineEdit::editingFinished, this, book);
+    // A new cost starts the book value again without depreciation brought in; depreciation brought in
+    // lowers it and may not reach the cost.
+    connect(MyEdit_Total, &QLineEdit::textEdited, this, [this] {
+        MyEdit_DepStock->clear();
+        MyEdit_PricePaper->setText(MyEdit_Total->text());
+    });
+    connect(MyEdit_DepStock, &QLineEdit::editingFinished, this, [this] {
+        if (MyEdit_DepStock->text().isEmpty() || MyEdit_DepStock->isReadOnly()) return;
+        const Money cost = fAssMoney(MyEdit_Total->MainValue());
+        const Money brought = fAssMoney(MyEdit_DepStock->MainValue());
+        if (brought >= cost) {
+            MyEdit_DepStock->blockSignals(true);
+            pMsgError(QStringLiteral("استهلاک انباشته نباید از قیمت تمام شده بیشتر باشد"));
+            MyEdit_DepStock->blockSignals(false);
+            MyEdit_DepStock->setFocus();
+            return;
+        }
+        MyEdit_PricePaper->setText(fAssWhole(cost - brought));
+    });
     pOpenAssEstablishments(*ADO_Asset);
     setDataSet(ADO_Asset);
     Edit_StabilizationDate->setText(fAssEstablishmentDate());

@@ -98,9 +98,11 @@ QString fAssEstablishmentDate()
 void pOpenAssExports(DataSet &list, int kind)
 {
     pOpen(list,
-          QStringLiteral("SELECT h.*, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' ELSE 'حسابداری' "
-                         "END AS Status FROM Tbl_Ass_HeadExport h WHERE h.Company = ? AND h.FiscalYear = ? "
-                         "AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
+          QStringLiteral(
+              "SELECT h.*, u.UserName AS Issuant, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' "
+              "ELSE 'حسابداری' END AS Status FROM Tbl_Ass_HeadExport h LEFT JOIN Tbl_Main_DefineUser u "
+              "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
+              "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
           {Session.CompanyCode, Session.FiscalYearStart, kind});
 }
 
@@ -153,15 +155,25 @@ void pOpenAssExportPrint(DataSet &list, int document, const QString &title)
         {title, Session.CompanyCode, document});
 }
 
+AssExportAsset fAssExportAsset(int asset)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT m.NoPlaque, m.NoSecPlaque, d.NameAsset, cc.NameFormal, pr.NameFormal "
+                       "FROM Tbl_Ass_DetailAsset d JOIN Tbl_Ass_AssetModify m ON m.Company = d.Company AND "
+                       "m.RefRecNo = d.DRecNo LEFT JOIN View_Acc_ListFormal cc ON cc.Company = m.Company AND "
+                       "cc.StateFormal = 4 AND cc.RecNo = m.RNCostCenter LEFT JOIN View_Acc_ListFormal pr ON "
+                       "pr.Company = m.Company AND pr.StateFormal = 5 AND pr.RecNo = m.RNProject "
+                       "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
+        {Session.CompanyCode, asset});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toString()};
+}
+
 QPair<QString, QString> fAssPlaqueAndName(int asset)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
-                                  "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo "
-                                  "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
-                   {Session.CompanyCode, asset});
-    if (!q.next()) return {};
-    return {q.value(0).toString(), q.value(1).toString()};
+    const AssExportAsset shown = fAssExportAsset(asset);
+    return {shown.plaque, shown.name};
 }
 
 void pOpenAssPriceChanges(DataSet &list)

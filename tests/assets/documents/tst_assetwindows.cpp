@@ -484,6 +484,12 @@ private Q_SLOTS:
         QVERIFY(fInModal<TForm_MultiList>([&] { sale.AclAddAsset->trigger(); },
                                           fChoose(QStringLiteral("RecNo"), QString::number(sold))));
         QCOMPARE(sale.TableWidget_Assets->rowCount(), 1);
+        // The row shows the asset as it stands: its plaque and its cost centre; the date is the sale's.
+        QCOMPARE(sale.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColPlaque)->text(),
+                 window.MyEdit_NoPlaque->text());
+        QCOMPARE(sale.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColCostCenter)->text(),
+                 QStringLiteral("اداری"));
+        QCOMPARE(sale.Label_OperativeDate->text(), QStringLiteral("تاریخ فروش :"));
         sale.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(
