@@ -1,5 +1,6 @@
 #include "documents/Unit_Ass_AssetStab.h"
 
+#include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -177,6 +178,14 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     add(QStringLiteral("ارزش اسقاط :"), MyEdit_MaxPricePaper);
 
     AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] {
+        if (vShowExcelHelp) {
+            vShowExcelHelp = false;
+            if (fMsgYesNo(QStringLiteral("دریافت قالب پیش فرض ورودی از اکسل؟")) == mrYes)
+                ClrExcelImport::pOfferTemplate(
+                    this, fAssImportColumns(),
+                    QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."), {},
+                    QStringLiteral("استقرار دارایی ثابت"));
+        }
         const QString path = fOpenFileDialog(this, QStringLiteral("ورود از اکسل"), FileFilter::fWorkbook());
         if (!path.isEmpty()) pImport(path);
     });
@@ -392,6 +401,12 @@ QVariantMap TForm_Ass_AssetStab::fEstablishment() const
     a[QStringLiteral("DepStock")] = MyEdit_DepStock->MainValue();
     a[QStringLiteral("MaxPricePaper")] = MyEdit_MaxPricePaper->MainValue();
     return a;
+}
+
+void TForm_Ass_AssetStab::showEvent(QShowEvent *event)
+{
+    vShowExcelHelp = true;
+    TForm_Ass_DocumentForm::showEvent(event);
 }
 
 void TForm_Ass_AssetStab::pSave()

@@ -50,11 +50,13 @@ protected:
     void AclDeleteExecute() override;
     void pSave() override;
     QVariantList fSavedKey() const override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QAction *fPickerAction(const char *name, const std::function<void()> &run);
     void pCalculationDate();
     int vSavedAsset = 0;
+    bool vShowExcelHelp = true; // the blank workbook is offered on the first import of each showing
     QVariant vGroup, vPlace, vCostCenter, vResponsible, vGranteePersona, vGranteeCompany, vProject, vPersona,
         vCompany;
 };
