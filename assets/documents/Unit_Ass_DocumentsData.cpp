@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "register/Unit_Ass_Function.h"
 
 #include <QSqlQuery>
 
@@ -168,6 +169,16 @@ AssExportAsset fAssExportAsset(int asset)
     if (!q.next()) return {};
     return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
             q.value(4).toString()};
+}
+
+QString fAssStateMethod(int asset)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT m.RNGroup, m.Value FROM Tbl_Ass_AssetModify m WHERE "
+                                  "m.Company = ? AND m.RefRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
+                   {Session.CompanyCode, asset});
+    if (!q.next()) return {};
+    return pAssDepCaption(fAssGroupRule(q.value(0).toInt()).style, q.value(1).toDouble());
 }
 
 QPair<QString, QString> fAssPlaqueAndName(int asset)

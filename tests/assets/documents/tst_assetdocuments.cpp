@@ -745,6 +745,14 @@ private Q_SLOTS:
                  {QStringLiteral("چاپگر"), QStringLiteral("123,456"), QStringLiteral("تعويض و نو سازي")})
                 QVERIFY2(text.contains(fDigits(fFoldedText(shown))), qPrintable(shown + u'\n' + text));
             QVERIFY(changes.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+            // A renewal with the old life takes no rate; its asset's method is shown; a saved change keeps
+            // its kind.
+            QVERIFY(!changes.MyEdit_Value->isVisibleTo(&changes));
+            QVERIFY(changes.Edit_InitialMethod->text().contains(QStringLiteral(" سال")));
+            changes.AclEdit->trigger();
+            QVERIFY(changes.MyEdit_FullDes->isEnabled() && !changes.MyEdit_FullDes->isReadOnly());
+            QVERIFY(!changes.ComboBox_Status->isEnabled());
+            changes.AclUndo->trigger();
         }
         pAssDeletePriceChange(change.recNo);
         pAssDeleteExport(deletion.recNo);
