@@ -7,6 +7,7 @@
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
@@ -831,9 +832,23 @@ private Q_SLOTS:
 
         TForm_Ass_AssetPerusal review;
         QVERIFY(!review.AclCardAsset->isEnabled());
-        review.ComboBox_Level->setCurrentIndex(7);
-        review.AclFilter->trigger();
+        review.AclLevels.at(7)->trigger();
         QVERIFY(review.AclCardAsset->isEnabled());
+        // From the kind straight into the place: the path names the kind, the columns the place; back
+        // stands on the kind drilled from, and the place can be drilled into again.
+        review.AclLevels.at(0)->trigger();
+        QVERIFY(!review.AclDrills.at(0)->isEnabled() && !review.AclCardAsset->isEnabled());
+        QVERIFY(review.ADO_Perusal->recordCount() > 0);
+        review.ADO_Perusal->last();
+        const QVariant kindRow = review.ADO_Perusal->value(QStringLiteral("RecNo"));
+        review.AclDrills.at(2)->trigger();
+        QVERIFY(review.Label_Path->text().startsWith(QStringLiteral("نوع دارایی:")));
+        QVERIFY(!review.AclDrills.at(2)->isEnabled());
+        QCOMPARE(review.MyDBGrid_Perusal->Columns()[0]->Title().Caption(), QStringLiteral("کد محل استقرار"));
+        review.AclBackLevel->trigger();
+        QVERIFY(review.AclDrills.at(2)->isEnabled());
+        QCOMPARE(review.ADO_Perusal->value(QStringLiteral("RecNo")), kindRow);
+        QCOMPARE(review.MyDBGrid_Perusal->Columns()[0]->Title().Caption(), QStringLiteral("کد نوع دارایی"));
         pAssDeletePriceChange(renewal.recNo);
         pAssDeleteEstablishment(asset);
     }
