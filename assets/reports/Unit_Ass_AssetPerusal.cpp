@@ -8,9 +8,12 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "reports/Unit_Ass_AssetCircuit.h"
 #include "reports/Unit_Ass_CardAsset.h"
@@ -129,10 +132,25 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
         pExportList(this, ADO_Perusal, MyDBGrid_Perusal, windowTitle(), windowTitle());
     });
+    AclChart = fAddAction("AclChart", QStringLiteral("انتقال به نمودار"), [this] {
+        const SqlStatement review =
+            fAssPerusalStatement(QString::fromLatin1(LevelKeys[vLevels.last()]), vFilters,
+                                 MyEdit_StartDate->text(), MyEdit_EndDate->text(), fStatus());
+        TForm_Main_ExportToChart chart(this);
+        try {
+            chart.AddFieldToLisBox(QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(review.sql),
+                                   review.values, ADO_Perusal, MyDBGrid_Perusal,
+                                   QStringLiteral("مرور دارايي ثابت"));
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+            return;
+        }
+        fShowFormModal(chart);
+    });
     const QList<QAction *> printing = fListPrintActions(
         this, [this] { return fTemplate(); }, ADO_Perusal, AclPrinting);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclBackLevel, AclCircuit, AclCardAsset, AclExportTo});
+    toolBar->addActions({AclBackLevel, AclCircuit, AclCardAsset, AclExportTo, AclChart});
     // The period group folds to its title so that the grid keeps its height.
     auto *periodBox = new QGroupBox(QStringLiteral("محدوده اسناد"), this);
     periodBox->setCheckable(true);

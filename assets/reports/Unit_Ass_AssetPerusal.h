@@ -53,7 +53,7 @@ public:
     QLabel *Label_Path, *Label_Changed;
     QCheckBox *CheckBox_Status;
     QList<QCheckBox *> CheckBox_Options;
-    QAction *AclFilter, *AclBackLevel, *AclCardAsset, *AclCircuit, *AclExportTo;
+    QAction *AclFilter, *AclBackLevel, *AclCardAsset, *AclCircuit, *AclExportTo, *AclChart;
     // Per level: the action that starts the review there, and the one that drills into it.
     QList<QAction *> AclLevels, AclDrills;
 
