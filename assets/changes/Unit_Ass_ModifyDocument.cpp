@@ -16,8 +16,10 @@
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -127,6 +129,12 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         return b;
     };
     if (vIndexDocument == AssChangeKind::Group) {
+        ComboBox_FiscalYear = new QComboBox(header);
+        const DataSet *years = fFiscalYearsModel(ComboBox_FiscalYear);
+        for (int i = 0; i < years->recordCount(); ++i)
+            ComboBox_FiscalYear->addItem(years->valueAt(i, QStringLiteral("FiscalYear")).toString(),
+                                         years->valueAt(i, QStringLiteral("StartFiscalYear")));
+        form->addRow(QStringLiteral("سـال تــعـديــــل"), ComboBox_FiscalYear);
         auto *note = new QLabel(QStringLiteral("تغییرات ثبت شده در آغاز سال مالی اعمال خواهد شد!"), header);
         note->setStyleSheet(QStringLiteral("color: red"));
         form->addRow(note);
@@ -290,6 +298,7 @@ void TForm_Ass_ModifyDocument::pLock(bool browse)
         e->setReadOnly(browse);
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->text() == QLatin1String("...")) b->setEnabled(!browse);
+    if (ComboBox_FiscalYear) ComboBox_FiscalYear->setEnabled(!browse);
     // Only the description, and a typed new plaque, are written in the rows.
     const bool typed = vIndexDocument == AssChangeKind::Plaque && Session.AssStylePlaque == 1;
     for (int r = 0; r < Grid_Rows->rowCount(); ++r)
@@ -313,7 +322,15 @@ void TForm_Ass_ModifyDocument::pClear()
                          MyEdit_NNameResponsible, MyEdit_NNameProject})
         if (e) e->clear();
     if (Label_Style) Label_Style->setText(QStringLiteral("نرخ و روش"));
+    pShowFiscalYear(Session.FiscalYearStart);
     Grid_Rows->setRowCount(0);
+}
+
+void TForm_Ass_ModifyDocument::pShowFiscalYear(const QString &start)
+{
+    if (!ComboBox_FiscalYear) return;
+    const int index = ComboBox_FiscalYear->findData(start);
+    if (index >= 0) ComboBox_FiscalYear->setCurrentIndex(index);
 }
 
 void TForm_Ass_ModifyDocument::AclNewExecute()
@@ -481,6 +498,7 @@ void TForm_Ass_ModifyDocument::pShowDocument(int recNo)
     MyEdit_DocumentNo->setText(h.documentNo);
     MyEdit_DocumentDate->setText(h.documentDate);
     MyEdit_OperativeDate->setText(h.operativeDate);
+    pShowFiscalYear(h.operativeDate.left(5) + QStringLiteral("01/01"));
     MyEdit_FullDes->setText(h.fullDes);
     vNRNGroup = h.newGroup;
     if (MyEdit_NameGroup) {

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class DataSet;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,8 @@ public:
     // 3541: the new group; 3542: source and destination place, cost centre, custodian, activity.
     QLineEdit *MyEdit_NameGroup = nullptr;
     QLabel *Label_Style = nullptr;
+    // The year of the change (a rate change applies from its start): shown, not stored.
+    QComboBox *ComboBox_FiscalYear = nullptr;
     QLineEdit *MyEdit_NamePlace = nullptr;
     QLineEdit *MyEdit_NNamePlace = nullptr;
     QLineEdit *MyEdit_NNameCostCenter = nullptr;
@@ -75,6 +78,7 @@ private:
     void pReadList();
     void pLock(bool browse);
     void pClear();
+    void pShowFiscalYear(const QString &start);
     int fNewRight(int offset) const;
     // The column of the kind's own value (previous rate, new plaque, recipient).
     static constexpr int KindColumn = 5;
