@@ -106,8 +106,16 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     auto *docLayout = new QVBoxLayout(document);
     auto *header = new QGroupBox(document);
     auto *headerRow = new QHBoxLayout(header);
-    auto *form = new QFormLayout;
-    headerRow->addLayout(form, 1);
+    QFormLayout *form;
+    if (vIndexDocument == AssChangeKind::Place) {
+        // A transfer's own boxes stand as its source, beside its destination.
+        auto *source = new QGroupBox(QStringLiteral("محل استقرار مبدا اموال"), header);
+        form = new QFormLayout(source);
+        headerRow->addWidget(source, 1);
+    } else {
+        form = new QFormLayout;
+        headerRow->addLayout(form, 1);
+    }
     MyEdit_DocumentNo = new TMyEdit(header);
     MyEdit_DocumentNo->setObjectName(QStringLiteral("MyEdit_DocumentNo"));
     MyEdit_DocumentNo->setMaximumWidth(120);
