@@ -259,7 +259,9 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     connect(BitBtn_Delete, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
     connect(BitBtn_Insert, &QPushButton::clicked, this, [this] { AclInsertExecute(); });
     connect(BitBtn_Del, &QPushButton::clicked, this, [this] {
-        if (vEditing && Grid_Rows->currentRow() >= 0) Grid_Rows->removeRow(Grid_Rows->currentRow());
+        if (!vEditing || Grid_Rows->currentRow() < 0) return;
+        Grid_Rows->removeRow(Grid_Rows->currentRow());
+        pLock(false);
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     const auto key = [this](QKeySequence sequence, QPushButton *button) {
@@ -304,6 +306,8 @@ void TForm_Ass_ModifyDocument::pLock(bool browse)
     BitBtn_Del->setEnabled(!browse);
     for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_OperativeDate, MyEdit_FullDes})
         e->setReadOnly(browse);
+    // The assets were picked for the effective date: it stays while they are in the rows.
+    if (Grid_Rows->rowCount() > 0) MyEdit_OperativeDate->setReadOnly(true);
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->text() == QLatin1String("...")) b->setEnabled(!browse);
     if (ComboBox_FiscalYear) ComboBox_FiscalYear->setEnabled(!browse);

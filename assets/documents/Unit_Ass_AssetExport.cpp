@@ -139,6 +139,7 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     AclRemoveAsset = fAddAction("AclRemoveAsset", QStringLiteral("حذف ردیف"), [this] {
         TableWidget_Assets->removeRow(TableWidget_Assets->currentRow());
         pSumPrice();
+        pLockOperativeDate();
     });
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات پایه"), [this] { pShowAccount(); });
     ADO_Report = new DataSet(this);
@@ -174,6 +175,7 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
         TableWidget_Assets->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers
                                                     : QAbstractItemView::NoEditTriggers);
+        pLockOperativeDate();
     });
     for (const auto &[key, name] : fAssActiveCellars())
         ComboBox_Cellar->addItem(name, key);
@@ -247,6 +249,12 @@ void TForm_Ass_AssetExport::pAddAsset(int asset, const QString &total, const QSt
     auto *note = new QTableWidgetItem(des);
     TableWidget_Assets->setItem(row, ColDes, note);
     pSumPrice();
+    pLockOperativeDate();
+}
+
+void TForm_Ass_AssetExport::pLockOperativeDate()
+{
+    if (AclOk->isEnabled()) MyEdit_OperativeDate->setReadOnly(TableWidget_Assets->rowCount() > 0);
 }
 
 void TForm_Ass_AssetExport::pSumPrice()
@@ -280,6 +288,7 @@ void TForm_Ass_AssetExport::AclClearExecute()
     MyEdit_FullDes->clear();
     TableWidget_Assets->setRowCount(0);
     pSumPrice();
+    pLockOperativeDate();
 }
 
 void TForm_Ass_AssetExport::AclFetchExecute()

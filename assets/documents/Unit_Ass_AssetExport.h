@@ -42,6 +42,8 @@ public:
                    const QString &des = {});
     // The sums of a deletion's cost and sale amounts into the bottom fields.
     void pSumPrice();
+    // The effective date is typed only while the rows hold no asset: they were picked for it.
+    void pLockOperativeDate();
 
     enum Column
     {

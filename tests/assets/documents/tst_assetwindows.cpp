@@ -514,6 +514,8 @@ private Q_SLOTS:
         QCOMPARE(sale.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColCostCenter)->text(),
                  QStringLiteral("اداری"));
         QCOMPARE(sale.Label_OperativeDate->text(), QStringLiteral("تاریخ فروش :"));
+        // The asset was picked for the date: the date stays while it is in the rows.
+        QVERIFY(sale.MyEdit_OperativeDate->isReadOnly());
         sale.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(
