@@ -34,6 +34,7 @@
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 struct KindText
@@ -220,6 +221,17 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_Qty, MyEdit_NameAsset, MyEdit_ReceiptDate,
                      CheckBox_IsExploit, MyEdit_ExploitDate, MyEdit_BarCode, MyEdit_NoPlaque,
                      MyEdit_NoSecPlaque});
+    for (const auto &[field, picker] : {std::pair<QWidget *, QAction *>{Edit_NameGroup, AclSelectGroup},
+                                        {Edit_Method, AclSelectGroup},
+                                        {Edit_NamePlace, AclSelectPlace},
+                                        {Edit_NameResponsible, AclSelectResponsible},
+                                        {Edit_NameGrantee, AclSelectGrantee},
+                                        {Edit_NameProject, AclSelectProject},
+                                        {Edit_NameFormal, AclSelectFormal},
+                                        {Edit_NameCellar, AclSelectCellar},
+                                        {Edit_NameObject, AclSelectInventory},
+                                        {Edit_Deliver, AclSelectInventory}})
+        pAssKeyF7(field, picker);
     for (QAction *picker : {AclSelectProject, AclSelectFormal, AclSelectGroup, AclSelectPlace,
                             AclSelectResponsible, AclSelectGrantee, AclSelectCellar, AclSelectInventory})
         connect(AclOk, &QAction::enabledChanged, picker, &QAction::setEnabled);

@@ -18,6 +18,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_Function.h"
 #include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentForm(parent)
 {
@@ -145,7 +147,16 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     const auto add = [&](const QString &label, QWidget *field, QAction *picker = nullptr) {
         addLabelled(new QLabel(label), field, picker);
     };
-    add(QStringLiteral("گروه دارايي :"), Edit_NameGroup, AclSelectGroup);
+    // The group's method and rate beside it, whenever the group changes.
+    Edit_Method = fAssShown(this);
+    Edit_Method->setPlaceholderText(QStringLiteral("نرخ و روش"));
+    connect(Edit_NameGroup, &QLineEdit::textChanged, this, [this] { pShowMethod(); });
+    auto *group = new QWidget(this);
+    auto *groupRow = new QHBoxLayout(group);
+    groupRow->setContentsMargins(0, 0, 0, 0);
+    groupRow->addWidget(Edit_NameGroup, 1);
+    groupRow->addWidget(Edit_Method);
+    add(QStringLiteral("گروه دارايي :"), group, AclSelectGroup);
     add(QStringLiteral("محل استقرار :"), Edit_NamePlace, AclSelectPlace);
     add(QStringLiteral("مرکز مسئوليت :"), Edit_NameCostCenter);
     add(QStringLiteral("جمعدار :"), Edit_NameResponsible, AclSelectResponsible);
@@ -216,6 +227,14 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
                      MyEdit_ReceiptDate, CheckBox_IsExploit, MyEdit_ExploitDate, MyEdit_Total,
                      MyEdit_DepStock, MyEdit_MaxPricePaper});
     addBrowseControls({MyDBGrid_Asset});
+    for (const auto &[field, picker] : {std::pair<QWidget *, QAction *>{Edit_NameGroup, AclSelectGroup},
+                                        {Edit_Method, AclSelectGroup},
+                                        {Edit_NamePlace, AclSelectPlace},
+                                        {Edit_NameResponsible, AclSelectResponsible},
+                                        {Edit_NameGrantee, AclSelectGrantee},
+                                        {Edit_NameProject, AclSelectProject},
+                                        {Edit_NameSeller, AclSelectSeller}})
+        pAssKeyF7(field, picker);
     for (QAction *picker : {AclSelectGroup, AclSelectPlace, AclSelectResponsible, AclSelectGrantee,
                             AclSelectProject, AclSelectSeller, AclImport})
         connect(AclOk, &QAction::enabledChanged, picker, &QAction::setEnabled);
@@ -335,6 +354,13 @@ void TForm_Ass_AssetStab::AclFetchExecute()
     vProject = value("RNProject");
     vPersona = value("RNPersona");
     vCompany = value("RNCompany");
+    pShowMethod();
+}
+
+void TForm_Ass_AssetStab::pShowMethod()
+{
+    const AssGroupRule rule = fAssGroupRule(fAssOrNull(vGroup).toInt());
+    Edit_Method->setText(pAssDepCaption(rule.style, rule.value));
 }
 
 void TForm_Ass_AssetStab::AclNewExecute()

@@ -1,6 +1,7 @@
 #include "AdministratorSession.h"
 #include "AssetTestRows.h"
 #include "FormMessages.h"
+#include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
@@ -18,9 +19,11 @@
 #include "documents/Unit_Ass_AssetAccount.h"
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetSave.h"
+#include "documents/Unit_Ass_AssetStab.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "documents/Unit_Ass_ModifyPrice.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_TreeView.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
@@ -1139,6 +1142,36 @@ private Q_SLOTS:
                      "SELECT h.Qty || ' ' || h.Tel || ' ' || d.IsExploit FROM Tbl_Ass_DetailAsset d "
                      "JOIN Tbl_Ass_HeadAsset h ON h.RecNo = d.RefRecNo WHERE d.NameAsset = 'وارده ۱'")),
                  QStringLiteral("12 021 1"));
+    }
+
+    // The establishment window: a row shows its group's method; a new cost starts the book value again
+    // without depreciation brought in, which may not reach the cost; F7 in the group's field opens its
+    // picker.
+    void establishmentWindow()
+    {
+        const int a = fAssSaveEstablishment(fAsset(QStringLiteral("دریل"), QStringLiteral("500000"))).asset;
+        TForm_Ass_AssetStab window;
+        QVERIFY(window.ADO_Asset->locate({QStringLiteral("DRecNo")}, {a}));
+        QCOMPARE(window.Edit_Method->text(), QStringLiteral("مستقیم 10 سال"));
+        window.AclNew->trigger();
+        QVERIFY(window.fEditing());
+        window.MyEdit_Total->setFocus();
+        QTest::keyClicks(window.MyEdit_Total, QStringLiteral("900"));
+        QCOMPARE(window.MyEdit_PricePaper->text(), window.MyEdit_Total->text());
+        window.MyEdit_DepStock->setText(QStringLiteral("900"));
+        ScriptedResponder::clear();
+        Q_EMIT window.MyEdit_DepStock->editingFinished();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("استهلاک انباشته نباید از قیمت تمام شده بیشتر باشد")});
+        window.MyEdit_DepStock->setText(QStringLiteral("300"));
+        Q_EMIT window.MyEdit_DepStock->editingFinished();
+        QCOMPARE(window.MyEdit_PricePaper->text(), QStringLiteral("600"));
+        QTest::keyClicks(window.MyEdit_Total, QStringLiteral("0"));
+        QVERIFY(window.MyEdit_DepStock->text().isEmpty());
+        QVERIFY(fInModal<TForm_Main_TreeView>([&] { QTest::keyClick(window.Edit_NameGroup, Qt::Key_F7); },
+                                              [](TForm_Main_TreeView *picker) { picker->reject(); }));
+        window.AclUndo->trigger();
+        pAssDeleteEstablishment(a);
     }
 
     // A user's own role: no direct write of the documents or the threads, no document without the kind's
