@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -97,6 +98,15 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     for (QPushButton *b :
          {BitBtn_New, BitBtn_Edit, BitBtn_Ok, BitBtn_Undo, BitBtn_Delete, BitBtn_Insert, BitBtn_Del, exit})
         bar->addWidget(b);
+    if (vIndexDocument == AssChangeKind::Place) {
+        // A transfer's rows go to a workbook as they stand.
+        BitBtn_ExportTo = fNamedButton("BitBtn_ExportTo", QStringLiteral("خروجی اکسل"), this);
+        bar->insertWidget(bar->count() - 1, BitBtn_ExportTo);
+        connect(BitBtn_ExportTo, &QPushButton::clicked, this, [this] {
+            const QString title = QStringLiteral("لیست ") + windowTitle();
+            pExportModel(this, Grid_Rows->model(), title, title);
+        });
+    }
     bar->addStretch();
     layout->addLayout(bar);
     PageControl = new QTabWidget(this);

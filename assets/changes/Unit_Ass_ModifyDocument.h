@@ -58,6 +58,7 @@ public:
     QPushButton *BitBtn_Delete;
     QPushButton *BitBtn_Insert;
     QPushButton *BitBtn_Del;
+    QPushButton *BitBtn_ExportTo = nullptr; // a transfer's rows to a workbook
 
     void AclNewExecute();
     void AclEditExecute();

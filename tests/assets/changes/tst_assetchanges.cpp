@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "AssetTestRows.h"
+#include "ModalAction.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
@@ -13,6 +14,7 @@
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "text/Unit_SolarCalendar.h"
@@ -21,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -327,6 +330,14 @@ private Q_SLOTS:
         form->AclDeleteExecute();
         QCOMPARE(form->ADO_List->recordCount(), 0);
         QCOMPARE(fState(a).section(u' ', 0, 0), QString::number(straight));
+        // Only a transfer sends its rows to a workbook.
+        QVERIFY(!form->BitBtn_ExportTo);
+        const std::unique_ptr<QWidget> transfer(
+            Registry::fCreateForm(QStringLiteral("TForm_Ass_ModifyPlace"), nullptr).form);
+        auto *place = qobject_cast<TForm_Ass_ModifyDocument *>(transfer.get());
+        QVERIFY(place && place->BitBtn_ExportTo);
+        QVERIFY(fInModal<TForm_Main_ExportTo>([&] { place->BitBtn_ExportTo->click(); },
+                                              [](TForm_Main_ExportTo *w) { w->reject(); }));
     }
 
     // As a user role: the transfer's own right only for a new transfer; no other kind, no edit, no delete,
