@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -32,6 +33,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 QString fCaption(AssChangeKind kind)
@@ -106,6 +108,20 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
             const QString title = QStringLiteral("لیست ") + windowTitle();
             pExportModel(this, Grid_Rows->model(), title, title);
         });
+        // The document shown prints with its rows, the header on each.
+        ADO_Print = new DataSet(this);
+        for (QAction *print : fListPrintActions(
+                 this,
+                 [this](ListPrint kind) {
+                     if (vRecNo <= 0) return ListPrintChoice{kind, QString(), nullptr, nullptr};
+                     pOpenAssTransferPrint(*ADO_Print, vRecNo, windowTitle());
+                     return ListPrintChoice{kind, QStringLiteral("Rep_Ass_ModifyGroup"), ADO_Print, nullptr};
+                 },
+                 nullptr)) {
+            auto *button = new QToolButton(this);
+            button->setDefaultAction(print);
+            bar->insertWidget(bar->count() - 1, button);
+        }
     }
     bar->addStretch();
     layout->addLayout(bar);

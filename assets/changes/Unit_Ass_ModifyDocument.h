@@ -59,6 +59,7 @@ public:
     QPushButton *BitBtn_Insert;
     QPushButton *BitBtn_Del;
     QPushButton *BitBtn_ExportTo = nullptr; // a transfer's rows to a workbook
+    DataSet *ADO_Print = nullptr;           // a transfer's print
 
     void AclNewExecute();
     void AclEditExecute();

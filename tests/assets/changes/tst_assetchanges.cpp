@@ -1,12 +1,14 @@
 #include "AdministratorSession.h"
 #include "AssetTestRows.h"
 #include "ModalAction.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "changes/Unit_Ass_ModifyDocument.h"
+#include "changes/Unit_Ass_ModifyDocumentData.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -15,6 +17,7 @@
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "text/Unit_SolarCalendar.h"
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -246,6 +250,21 @@ private Q_SLOTS:
                                   "Ranking DESC LIMIT 1"),
                    {a}),
             QStringLiteral("78"));
+        // The transfer prints with its destination on the row of its asset.
+        DataSet printed;
+        pOpenAssTransferPrint(printed, doc, QStringLiteral("نقل و انتقال داخلي"));
+        QCOMPARE(printed.recordCount(), 1);
+        ReportEngine report;
+        QString reason;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Ass_ModifyGroup"), &reason), qPrintable(reason));
+        report.setDataSet(ReportDataSetFirst, &printed);
+        QTemporaryDir dir;
+        QVERIFY2(report.exportPdf(dir.filePath(QStringLiteral("transfer.pdf")), &reason), qPrintable(reason));
+        const QString missing = fMissingTexts(
+            fPdfText(dir.filePath(QStringLiteral("transfer.pdf"))),
+            {QStringLiteral("نقل و انتقال داخلي"), QStringLiteral("کارگاه"),
+             fValue(QStringLiteral("SELECT NameAsset FROM Tbl_Ass_DetailAsset WHERE DRecNo = ?"), {a})});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // A second transfer on a later day holds the first, and one before it is refused.
         const int later = fSave(3542, QStringLiteral("1403/04/01"),
                                 {{QStringLiteral("NRNPlace"), place}, {QStringLiteral("NRNResponsible"), 72}},
