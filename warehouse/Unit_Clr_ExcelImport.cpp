@@ -81,13 +81,13 @@ TMyDBGrid *fTemplateGrid(QWidget *owner, DataSet *rows, const Columns &columns, 
 }
 
 void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title,
-                    const TemplateGroups &groups)
+                    const TemplateGroups &groups, const QString &sheetName)
 {
     auto *rows = new DataSet(owner);
     TMyDBGrid *grid = fTemplateGrid(owner, rows, columns, groups);
     auto *form = new TForm_Main_ExportTo(owner);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->AddFieldToLisBox(rows, grid, title, title);
+    form->AddFieldToLisBox(rows, grid, title, sheetName.isEmpty() ? title : sheetName);
     form->exec();
     grid->deleteLater();
     rows->deleteLater();

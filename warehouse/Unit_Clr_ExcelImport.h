@@ -44,9 +44,10 @@ using TemplateGroups = QList<std::pair<int, QString>>;
 // under their group captions when given.
 TMyDBGrid *fTemplateGrid(QWidget *owner, DataSet *rows, const Columns &columns,
                          const TemplateGroups &groups = {});
-// The blank workbook through the export window, shown modally: the grid above over no rows.
+// The blank workbook through the export window, shown modally: the grid above over no rows; the sheet
+// named by the title unless a sheet name is given.
 void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title,
-                    const TemplateGroups &groups = {});
+                    const TemplateGroups &groups = {}, const QString &sheetName = QString());
 
 // The blank workbook: the title on the first row, the columns' captions on the third, so that the rows
 // start on the fourth. With a guide line, the sheet is named by the title and the first row holds the

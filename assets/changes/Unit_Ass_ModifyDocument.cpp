@@ -10,14 +10,18 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -29,6 +33,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 QString fCaption(AssChangeKind kind)
@@ -95,6 +100,29 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     for (QPushButton *b :
          {BitBtn_New, BitBtn_Edit, BitBtn_Ok, BitBtn_Undo, BitBtn_Delete, BitBtn_Insert, BitBtn_Del, exit})
         bar->addWidget(b);
+    if (vIndexDocument == AssChangeKind::Place) {
+        // A transfer's rows go to a workbook as they stand.
+        BitBtn_ExportTo = fNamedButton("BitBtn_ExportTo", QStringLiteral("خروجی اکسل"), this);
+        bar->insertWidget(bar->count() - 1, BitBtn_ExportTo);
+        connect(BitBtn_ExportTo, &QPushButton::clicked, this, [this] {
+            const QString title = QStringLiteral("لیست ") + windowTitle();
+            pExportModel(this, Grid_Rows->model(), title, title);
+        });
+        // The document shown prints with its rows, the header on each.
+        ADO_Print = new DataSet(this);
+        for (QAction *print : fListPrintActions(
+                 this,
+                 [this](ListPrint kind) {
+                     if (vRecNo <= 0) return ListPrintChoice{kind, QString(), nullptr, nullptr};
+                     pOpenAssTransferPrint(*ADO_Print, vRecNo, windowTitle());
+                     return ListPrintChoice{kind, QStringLiteral("Rep_Ass_ModifyGroup"), ADO_Print, nullptr};
+                 },
+                 nullptr)) {
+            auto *button = new QToolButton(this);
+            button->setDefaultAction(print);
+            bar->insertWidget(bar->count() - 1, button);
+        }
+    }
     bar->addStretch();
     layout->addLayout(bar);
     PageControl = new QTabWidget(this);
@@ -104,8 +132,16 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     auto *docLayout = new QVBoxLayout(document);
     auto *header = new QGroupBox(document);
     auto *headerRow = new QHBoxLayout(header);
-    auto *form = new QFormLayout;
-    headerRow->addLayout(form, 1);
+    QFormLayout *form;
+    if (vIndexDocument == AssChangeKind::Place) {
+        // A transfer's own boxes stand as its source, beside its destination.
+        auto *source = new QGroupBox(QStringLiteral("محل استقرار مبدا اموال"), header);
+        form = new QFormLayout(source);
+        headerRow->addWidget(source, 1);
+    } else {
+        form = new QFormLayout;
+        headerRow->addLayout(form, 1);
+    }
     MyEdit_DocumentNo = new TMyEdit(header);
     MyEdit_DocumentNo->setObjectName(QStringLiteral("MyEdit_DocumentNo"));
     MyEdit_DocumentNo->setMaximumWidth(120);
@@ -127,6 +163,12 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         return b;
     };
     if (vIndexDocument == AssChangeKind::Group) {
+        ComboBox_FiscalYear = new QComboBox(header);
+        const DataSet *years = fFiscalYearsModel(ComboBox_FiscalYear);
+        for (int i = 0; i < years->recordCount(); ++i)
+            ComboBox_FiscalYear->addItem(years->valueAt(i, QStringLiteral("FiscalYear")).toString(),
+                                         years->valueAt(i, QStringLiteral("StartFiscalYear")));
+        form->addRow(QStringLiteral("سـال تــعـديــــل"), ComboBox_FiscalYear);
         auto *note = new QLabel(QStringLiteral("تغییرات ثبت شده در آغاز سال مالی اعمال خواهد شد!"), header);
         note->setStyleSheet(QStringLiteral("color: red"));
         form->addRow(note);
@@ -243,7 +285,9 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     connect(BitBtn_Delete, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
     connect(BitBtn_Insert, &QPushButton::clicked, this, [this] { AclInsertExecute(); });
     connect(BitBtn_Del, &QPushButton::clicked, this, [this] {
-        if (vEditing && Grid_Rows->currentRow() >= 0) Grid_Rows->removeRow(Grid_Rows->currentRow());
+        if (!vEditing || Grid_Rows->currentRow() < 0) return;
+        Grid_Rows->removeRow(Grid_Rows->currentRow());
+        pLock(false);
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     const auto key = [this](QKeySequence sequence, QPushButton *button) {
@@ -288,8 +332,11 @@ void TForm_Ass_ModifyDocument::pLock(bool browse)
     BitBtn_Del->setEnabled(!browse);
     for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_OperativeDate, MyEdit_FullDes})
         e->setReadOnly(browse);
+    // The assets were picked for the effective date: it stays while they are in the rows.
+    if (Grid_Rows->rowCount() > 0) MyEdit_OperativeDate->setReadOnly(true);
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->text() == QLatin1String("...")) b->setEnabled(!browse);
+    if (ComboBox_FiscalYear) ComboBox_FiscalYear->setEnabled(!browse);
     // Only the description, and a typed new plaque, are written in the rows.
     const bool typed = vIndexDocument == AssChangeKind::Plaque && Session.AssStylePlaque == 1;
     for (int r = 0; r < Grid_Rows->rowCount(); ++r)
@@ -313,7 +360,15 @@ void TForm_Ass_ModifyDocument::pClear()
                          MyEdit_NNameResponsible, MyEdit_NNameProject})
         if (e) e->clear();
     if (Label_Style) Label_Style->setText(QStringLiteral("نرخ و روش"));
+    pShowFiscalYear(Session.FiscalYearStart);
     Grid_Rows->setRowCount(0);
+}
+
+void TForm_Ass_ModifyDocument::pShowFiscalYear(const QString &start)
+{
+    if (!ComboBox_FiscalYear) return;
+    const int index = ComboBox_FiscalYear->findData(start);
+    if (index >= 0) ComboBox_FiscalYear->setCurrentIndex(index);
 }
 
 void TForm_Ass_ModifyDocument::AclNewExecute()
@@ -481,6 +536,7 @@ void TForm_Ass_ModifyDocument::pShowDocument(int recNo)
     MyEdit_DocumentNo->setText(h.documentNo);
     MyEdit_DocumentDate->setText(h.documentDate);
     MyEdit_OperativeDate->setText(h.operativeDate);
+    pShowFiscalYear(h.operativeDate.left(5) + QStringLiteral("01/01"));
     MyEdit_FullDes->setText(h.fullDes);
     vNRNGroup = h.newGroup;
     if (MyEdit_NameGroup) {

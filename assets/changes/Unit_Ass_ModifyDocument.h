@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class DataSet;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,8 @@ public:
     // 3541: the new group; 3542: source and destination place, cost centre, custodian, activity.
     QLineEdit *MyEdit_NameGroup = nullptr;
     QLabel *Label_Style = nullptr;
+    // The year of the change (a rate change applies from its start): shown, not stored.
+    QComboBox *ComboBox_FiscalYear = nullptr;
     QLineEdit *MyEdit_NamePlace = nullptr;
     QLineEdit *MyEdit_NNamePlace = nullptr;
     QLineEdit *MyEdit_NNameCostCenter = nullptr;
@@ -55,6 +58,8 @@ public:
     QPushButton *BitBtn_Delete;
     QPushButton *BitBtn_Insert;
     QPushButton *BitBtn_Del;
+    QPushButton *BitBtn_ExportTo = nullptr; // a transfer's rows to a workbook
+    DataSet *ADO_Print = nullptr;           // a transfer's print
 
     void AclNewExecute();
     void AclEditExecute();
@@ -75,6 +80,7 @@ private:
     void pReadList();
     void pLock(bool browse);
     void pClear();
+    void pShowFiscalYear(const QString &start);
     int fNewRight(int offset) const;
     // The column of the kind's own value (previous rate, new plaque, recipient).
     static constexpr int KindColumn = 5;

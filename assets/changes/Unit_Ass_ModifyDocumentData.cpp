@@ -140,3 +140,31 @@ QList<AssChangeRow> fAssChangeRows(int recNo)
                      q.value(10).toString()});
     return rows;
 }
+
+void pOpenAssTransferPrint(DataSet &list, int recNo, const QString &title)
+{
+    list.setSql(
+        QStringLiteral(
+            "SELECT ?::varchar(200) AS ttl, h.RecNo, h.DocumentNo, h.DocumentDate, h.OperativeDate, "
+            "h.FullDes, "
+            "u.UserName AS Issuant, CASE WHEN h.AdvertNo > 0 THEN 'حسابداری' ELSE 'تایید' END AS Status, "
+            "p.Name AS NamePlace, np.Name AS NNamePlace, cc.NameCostCenter AS NNameCostCenter, "
+            "r.NameFormal AS NNameResponsible, pr.NameProject AS NNameProject, m.NoPlaque, m.NoSecPlaque, "
+            "d.NameAsset, mc.NameCostCenter, mp.NameProject, g.NameFormal, x.Des FROM Tbl_Ass_HeadModify h "
+            "JOIN Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
+            "Tbl_Ass_AssetModify m ON m.Company = x.Company AND m.RecNo = x.NRNAsset JOIN "
+            "Tbl_Ass_DetailAsset "
+            "d ON d.Company = x.Company AND d.DRecNo = x.RNAsset LEFT JOIN Tbl_Main_DefineUser u ON "
+            "u.Company = h.Company AND u.UserID = h.IssuantID LEFT JOIN Tbl_Ass_PlaceAsset p ON p.Company = "
+            "h.Company AND p.RecNo = h.RNPlace LEFT JOIN Tbl_Ass_PlaceAsset np ON np.Company = h.Company AND "
+            "np.RecNo = h.NRNPlace LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND "
+            "cc.RecNo = h.NRNCostCenter LEFT JOIN View_Acc_ListFormal r ON r.Company = h.Company AND "
+            "r.RecNo = h.NRNResponsible AND r.StateFormal NOT IN (4, 5) LEFT JOIN Tbl_Acc_DefineProject pr "
+            "ON pr.Company = h.Company AND pr.RecNo = h.NRNProject LEFT JOIN Tbl_Acc_DefineCostCenter mc ON "
+            "mc.Company = m.Company AND mc.RecNo = m.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject mp ON "
+            "mp.Company = m.Company AND mp.RecNo = m.RNProject LEFT JOIN View_Acc_ListFormal g ON "
+            "g.Company = m.Company AND g.RecNo = m.RNGranteePersona AND g.StateFormal NOT IN (4, 5) WHERE "
+            "h.Company = ? AND h.RecNo = ? AND h.IndexDocument = 3542 ORDER BY x.RecNo"),
+        {title, Session.CompanyCode, recNo});
+    pReOpenDataSet(list, QString());
+}

@@ -75,3 +75,6 @@ struct AssChangeRow
     QString recipientName, des;
 };
 QList<AssChangeRow> fAssChangeRows(int recNo);
+// The print of a transfer: one line per row with the document's header and its source and destination
+// on each, and `title` as ttl.
+void pOpenAssTransferPrint(DataSet &list, int recNo, const QString &title);

@@ -12,6 +12,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
 #include "reports/Unit_Ass_CardAsset.h"
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <tuple>
 
 TForm_Ass_CalculationDep::TForm_Ass_CalculationDep(QWidget *parent) : QDialog(parent)
 {
@@ -318,10 +320,19 @@ bool TForm_Ass_CalculationDep::fStartRun(DepRun run)
         return false;
     }
     if (!findings.isEmpty()) {
-        QStringList lines;
-        for (const AssDepFinding &f : findings)
-            lines << QString::number(f.errorNo) + u' ' + f.plaque + u' ' + f.text;
-        pMsgFindings(lines);
+        // The findings in a list of their own: the number, the plaque and the reason.
+        const SqlStatement check = fAssDepreciationCheck(month, run, fCurrentCode(), assets);
+        TForm_MultiList list(this);
+        list.ColumnClear();
+        for (const auto &[field, caption, width] :
+             {std::tuple{"ErrorNo", "شماره خطا", "70"}, std::tuple{"NoPlaque", "شماره پلاک", "120"},
+              std::tuple{"DesError", "شرح خطا", "320"}})
+            list.ColumnAdd(QString::fromLatin1(field), QString::fromUtf8(caption), QString::fromLatin1(width),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QString::fromLatin1(width));
+        list.FormInit(check.sql, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"), QString(),
+                      check.values, false, 0, 0, false, true);
+        list.ConfigForm(560);
+        fShowFormModal(list);
         return false;
     }
     pLock(true);

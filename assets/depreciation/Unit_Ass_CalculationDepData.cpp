@@ -34,14 +34,20 @@ QList<AssMonth> fAssFiscalMonths(const QString &fiscalStart, const QString &fisc
     return months;
 }
 
+SqlStatement fAssDepreciationCheck(const AssMonth &month, DepRun run, const QString &code,
+                                   const QList<int> &assets)
+{
+    return {QStringLiteral("SELECT ErrorNo, NoPlaque, DesError FROM "
+                           "dbo.SP_Ass_CheckBeforCalculationDepreciation(?, ?, ?, ?, ?::integer[])"),
+            {month.first, month.last, int(run), code, fAssetArray(assets)}};
+}
+
 QList<AssDepFinding> fAssDepreciationFindings(const AssMonth &month, DepRun run, const QString &code,
                                               const QList<int> &assets)
 {
+    const SqlStatement check = fAssDepreciationCheck(month, run, code, assets);
     QList<AssDepFinding> findings;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ErrorNo, NoPlaque, DesError FROM "
-                                            "dbo.SP_Ass_CheckBeforCalculationDepreciation(?, ?, ?, ?, "
-                                            "?::integer[])"),
-                             {month.first, month.last, int(run), code, fAssetArray(assets)});
+    QSqlQuery q = fOpenQuery(check.sql, check.values);
     while (q.next())
         findings.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
     return findings;

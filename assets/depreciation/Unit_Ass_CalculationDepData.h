@@ -41,6 +41,9 @@ struct AssDepFinding
 // What refuses the run of the month for the group code or the assets (when given).
 QList<AssDepFinding> fAssDepreciationFindings(const AssMonth &month, DepRun run, const QString &code,
                                               const QList<int> &assets);
+// The same check as a statement (ErrorNo, NoPlaque, DesError), for the findings' list.
+SqlStatement fAssDepreciationCheck(const AssMonth &month, DepRun run, const QString &code,
+                                   const QList<int> &assets);
 
 // A group of the tree; rules without a method are left out.
 struct AssDepGroup

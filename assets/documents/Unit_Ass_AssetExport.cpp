@@ -68,6 +68,7 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
                                 {{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
                                  {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
                                  {QStringLiteral("OperativeDate"), QStringLiteral("تاریخ موثر")},
+                                 {QStringLiteral("Issuant"), QStringLiteral("صادره کننده")},
                                  {QStringLiteral("Status"), QStringLiteral("وضعیت")},
                                  {QStringLiteral("FullDes"), QStringLiteral("توضيحات")}},
                                 this);
@@ -77,9 +78,11 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     MyEdit_FullDes = new TMyEdit(this);
     MyEdit_FullDes->setMaxLength(300);
     ComboBox_Cellar = new QComboBox(this);
-    TableWidget_Assets = new QTableWidget(0, 4, this);
-    TableWidget_Assets->setHorizontalHeaderLabels({QStringLiteral("دارایی"), QStringLiteral("مبلغ هزینه"),
-                                                   QStringLiteral("مبلغ فروش"), QStringLiteral("توضيحات")});
+    TableWidget_Assets = new QTableWidget(0, ColDes + 1, this);
+    TableWidget_Assets->setHorizontalHeaderLabels(
+        {QStringLiteral("شماره پلاک"), QStringLiteral("پلاک فرعي"), QStringLiteral("عنوان دارايي"),
+         QStringLiteral("مرکز مسئوليت"), QStringLiteral("فعالیت"), QStringLiteral("مبلغ هزینه"),
+         QStringLiteral("مبلغ فروش"), QStringLiteral("توضيحات")});
     TableWidget_Assets->horizontalHeader()->setSectionResizeMode(ColAsset, QHeaderView::Stretch);
     TableWidget_Assets->horizontalHeader()->setSectionResizeMode(ColDes, QHeaderView::Stretch);
     TableWidget_Assets->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -136,6 +139,7 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     AclRemoveAsset = fAddAction("AclRemoveAsset", QStringLiteral("حذف ردیف"), [this] {
         TableWidget_Assets->removeRow(TableWidget_Assets->currentRow());
         pSumPrice();
+        pLockOperativeDate();
     });
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات پایه"), [this] { pShowAccount(); });
     ADO_Report = new DataSet(this);
@@ -151,7 +155,8 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("شـمـاره رسـيــد :"), Edit_DocumentNo);
     fields->addRow(QStringLiteral("تـــاريـــخ رسـيـد :"), MyEdit_DocumentDate);
-    fields->addRow(QStringLiteral("تاریخ موثر :"), MyEdit_OperativeDate);
+    Label_OperativeDate = new QLabel(QStringLiteral("تاریخ موثر :"), this);
+    fields->addRow(Label_OperativeDate, MyEdit_OperativeDate);
     fields->addRow(QStringLiteral("تـوضـيـحــــــــات :"), MyEdit_FullDes);
     fields->addRow(QStringLiteral("عنوان انبار :"), ComboBox_Cellar);
     auto *layout = new QVBoxLayout(this);
@@ -170,6 +175,7 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
         TableWidget_Assets->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers
                                                     : QAbstractItemView::NoEditTriggers);
+        pLockOperativeDate();
     });
     for (const auto &[key, name] : fAssActiveCellars())
         ComboBox_Cellar->addItem(name, key);
@@ -188,6 +194,12 @@ void TForm_Ass_AssetExport::pManagerForm(int kind)
     const ExportKind &k = fExportKind(kind);
     vIndexDocument = k.kind;
     setWindowTitle(QString::fromUtf8(k.caption));
+    const QString dateTitle = QString::fromUtf8(k.dateTitle);
+    Label_OperativeDate->setText(dateTitle + QStringLiteral(" :"));
+    TDBGridColumns &columns = MyDBGrid_Export->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (columns[i]->FieldName() == QLatin1String("OperativeDate"))
+            columns[i]->Title().SetCaption(dateTitle);
     pSetRight(Verb::New, k.rights[0]);
     pSetRight(Verb::Edit, k.rights[1]);
     pSetRight(Verb::Delete, k.rights[2]);
@@ -218,19 +230,31 @@ void TForm_Ass_AssetExport::pAddAsset(int asset, const QString &total, const QSt
 {
     for (int i = 0; i < TableWidget_Assets->rowCount(); ++i)
         if (TableWidget_Assets->item(i, ColAsset)->data(Qt::UserRole).toInt() == asset) return;
-    const auto [plaque, name] = fAssPlaqueAndName(asset);
-    const QString text = plaque.isEmpty() ? QString() : plaque + QStringLiteral(" - ") + name;
+    const AssExportAsset shown = fAssExportAsset(asset);
     const int row = TableWidget_Assets->rowCount();
     TableWidget_Assets->insertRow(row);
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setData(Qt::UserRole, asset);
-    TableWidget_Assets->setItem(row, ColAsset, item);
+    const auto fixed = [&](int column, const QString &text) {
+        auto *item = new QTableWidgetItem(text);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        TableWidget_Assets->setItem(row, column, item);
+        return item;
+    };
+    fixed(ColPlaque, shown.plaque);
+    fixed(ColSecPlaque, shown.secPlaque);
+    fixed(ColAsset, shown.name)->setData(Qt::UserRole, asset);
+    fixed(ColCostCenter, shown.costCenter);
+    fixed(ColProject, shown.project);
     TableWidget_Assets->setItem(row, ColTotal, new QTableWidgetItem(total));
     TableWidget_Assets->setItem(row, ColCostSell, new QTableWidgetItem(costSell));
     auto *note = new QTableWidgetItem(des);
     TableWidget_Assets->setItem(row, ColDes, note);
     pSumPrice();
+    pLockOperativeDate();
+}
+
+void TForm_Ass_AssetExport::pLockOperativeDate()
+{
+    if (AclOk->isEnabled()) MyEdit_OperativeDate->setReadOnly(TableWidget_Assets->rowCount() > 0);
 }
 
 void TForm_Ass_AssetExport::pSumPrice()
@@ -264,6 +288,7 @@ void TForm_Ass_AssetExport::AclClearExecute()
     MyEdit_FullDes->clear();
     TableWidget_Assets->setRowCount(0);
     pSumPrice();
+    pLockOperativeDate();
 }
 
 void TForm_Ass_AssetExport::AclFetchExecute()

@@ -42,10 +42,16 @@ public:
                    const QString &des = {});
     // The sums of a deletion's cost and sale amounts into the bottom fields.
     void pSumPrice();
+    // The effective date is typed only while the rows hold no asset: they were picked for it.
+    void pLockOperativeDate();
 
     enum Column
     {
+        ColPlaque,
+        ColSecPlaque,
         ColAsset,
+        ColCostCenter,
+        ColProject,
         ColTotal,
         ColCostSell,
         ColDes
@@ -65,6 +71,7 @@ public:
     QWidget *Panel_Bottom;
     QLabel *Label_SumTotal, *Label_SumCostSell;
     QLabel *Label_SalePrice; // where a sale's price is entered
+    QLabel *Label_OperativeDate;
     QLineEdit *Edit_SumTotal, *Edit_SumCostSell;
     QAction *AclAddAsset, *AclRemoveAsset, *AclAccount;
     TForm_Ass_InfoExport *Form_InfoExport;

@@ -34,6 +34,7 @@
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 struct KindText
@@ -69,6 +70,7 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
                                 {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد")},
                                 {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
                                 {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")},
+                                {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
                                 {QStringLiteral("NameGroup"), QStringLiteral("گروه دارايي")},
                                 {QStringLiteral("NamePlace"), QStringLiteral("محل استقرار")},
                                 {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز مسئوليت")},
@@ -85,7 +87,8 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
                                 {QStringLiteral("PriceOther"), QStringLiteral("ساير هزينه ها")},
                                 {QStringLiteral("Total"), QStringLiteral("قيمت تمام شده")},
                                 {QStringLiteral("DepStock"), QStringLiteral("استهلاک انباشته")},
-                                {QStringLiteral("MaxPricePaper"), QStringLiteral("ارزش اسقاط")}},
+                                {QStringLiteral("MaxPricePaper"), QStringLiteral("ارزش اسقاط")},
+                                {QStringLiteral("Technical"), QStringLiteral("مشخصات فني")}},
                                this);
 
     MyEdit_DocumentNo = new TMyEdit(this);
@@ -218,6 +221,17 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_Qty, MyEdit_NameAsset, MyEdit_ReceiptDate,
                      CheckBox_IsExploit, MyEdit_ExploitDate, MyEdit_BarCode, MyEdit_NoPlaque,
                      MyEdit_NoSecPlaque});
+    for (const auto &[field, picker] : {std::pair<QWidget *, QAction *>{Edit_NameGroup, AclSelectGroup},
+                                        {Edit_Method, AclSelectGroup},
+                                        {Edit_NamePlace, AclSelectPlace},
+                                        {Edit_NameResponsible, AclSelectResponsible},
+                                        {Edit_NameGrantee, AclSelectGrantee},
+                                        {Edit_NameProject, AclSelectProject},
+                                        {Edit_NameFormal, AclSelectFormal},
+                                        {Edit_NameCellar, AclSelectCellar},
+                                        {Edit_NameObject, AclSelectInventory},
+                                        {Edit_Deliver, AclSelectInventory}})
+        pAssKeyF7(field, picker);
     for (QAction *picker : {AclSelectProject, AclSelectFormal, AclSelectGroup, AclSelectPlace,
                             AclSelectResponsible, AclSelectGrantee, AclSelectCellar, AclSelectInventory})
         connect(AclOk, &QAction::enabledChanged, picker, &QAction::setEnabled);
@@ -288,6 +302,22 @@ void TForm_Ass_AssetImport::pManagerForm(int kind)
     AclSelectCellar->setVisible(!supplier);
     AclSelectInventory->setVisible(!supplier);
     CheckBox_IsExploit->setEnabled(kind != 3504);
+    TDBGridColumns &columns = MyDBGrid_Asset->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        TColumn *column = columns[i];
+        const QString field = column->FieldName();
+        if (field == QLatin1String("NameFormal")) {
+            column->SetVisible(supplier);
+            column->Title().SetCaption(kind == 3501 ? QStringLiteral("فروشنده")
+                                                    : QStringLiteral("تحــويل دهنده"));
+        } else if (field == QLatin1String("NameObject")) {
+            column->SetVisible(kind != 3501);
+        } else if (field == QLatin1String("DepStock")) {
+            column->SetVisible(kind == 3504);
+        } else if (field == QLatin1String("ReceiptDate")) {
+            column->Title().SetCaption(QString::fromUtf8(text.dateTitle));
+        }
+    }
     // Numbers are the server's unless the kind's numbering base asks them typed.
     vAutoNumber = !fAssTypedNumbers(kind);
     MyEdit_NoPlaque->setMaxLength(Session.AssLenPlaque);

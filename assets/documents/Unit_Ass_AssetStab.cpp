@@ -1,5 +1,6 @@
 #include "documents/Unit_Ass_AssetStab.h"
 
+#include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -17,6 +18,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_Function.h"
 #include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentForm(parent)
 {
@@ -144,7 +147,16 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     const auto add = [&](const QString &label, QWidget *field, QAction *picker = nullptr) {
         addLabelled(new QLabel(label), field, picker);
     };
-    add(QStringLiteral("گروه دارايي :"), Edit_NameGroup, AclSelectGroup);
+    // The group's method and rate beside it, whenever the group changes.
+    Edit_Method = fAssShown(this);
+    Edit_Method->setPlaceholderText(QStringLiteral("نرخ و روش"));
+    connect(Edit_NameGroup, &QLineEdit::textChanged, this, [this] { pShowMethod(); });
+    auto *group = new QWidget(this);
+    auto *groupRow = new QHBoxLayout(group);
+    groupRow->setContentsMargins(0, 0, 0, 0);
+    groupRow->addWidget(Edit_NameGroup, 1);
+    groupRow->addWidget(Edit_Method);
+    add(QStringLiteral("گروه دارايي :"), group, AclSelectGroup);
     add(QStringLiteral("محل استقرار :"), Edit_NamePlace, AclSelectPlace);
     add(QStringLiteral("مرکز مسئوليت :"), Edit_NameCostCenter);
     add(QStringLiteral("جمعدار :"), Edit_NameResponsible, AclSelectResponsible);
@@ -177,6 +189,14 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     add(QStringLiteral("ارزش اسقاط :"), MyEdit_MaxPricePaper);
 
     AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] {
+        if (vShowExcelHelp) {
+            vShowExcelHelp = false;
+            if (fMsgYesNo(QStringLiteral("دریافت قالب پیش فرض ورودی از اکسل؟")) == mrYes)
+                ClrExcelImport::pOfferTemplate(
+                    this, fAssImportColumns(),
+                    QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."), {},
+                    QStringLiteral("استقرار دارایی ثابت"));
+        }
         const QString path = fOpenFileDialog(this, QStringLiteral("ورود از اکسل"), FileFilter::fWorkbook());
         if (!path.isEmpty()) pImport(path);
     });
@@ -207,6 +227,14 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
                      MyEdit_ReceiptDate, CheckBox_IsExploit, MyEdit_ExploitDate, MyEdit_Total,
                      MyEdit_DepStock, MyEdit_MaxPricePaper});
     addBrowseControls({MyDBGrid_Asset});
+    for (const auto &[field, picker] : {std::pair<QWidget *, QAction *>{Edit_NameGroup, AclSelectGroup},
+                                        {Edit_Method, AclSelectGroup},
+                                        {Edit_NamePlace, AclSelectPlace},
+                                        {Edit_NameResponsible, AclSelectResponsible},
+                                        {Edit_NameGrantee, AclSelectGrantee},
+                                        {Edit_NameProject, AclSelectProject},
+                                        {Edit_NameSeller, AclSelectSeller}})
+        pAssKeyF7(field, picker);
     for (QAction *picker : {AclSelectGroup, AclSelectPlace, AclSelectResponsible, AclSelectGrantee,
                             AclSelectProject, AclSelectSeller, AclImport})
         connect(AclOk, &QAction::enabledChanged, picker, &QAction::setEnabled);
@@ -214,13 +242,25 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
             [this](bool editing) { AclFurtherInfo->setEnabled(!editing && fAsset()); });
     connect(CheckBox_IsExploit, &QCheckBox::toggled, this, [this] { pCalculationDate(); });
     connect(MyEdit_ExploitDate, &QLineEdit::editingFinished, this, [this] { pCalculationDate(); });
-    // The book value follows the cost and the depreciation brought in.
-    const auto book = [this] {
-        const Money value = fAssMoney(MyEdit_Total->MainValue()) - fAssMoney(MyEdit_DepStock->MainValue());
-        MyEdit_PricePaper->setText(fAssWhole(value));
-    };
-    connect(MyEdit_Total, &QLineEdit::editingFinished, this, book);
-    connect(MyEdit_DepStock, &QLineEdit::editingFinished, this, book);
+    // A new cost starts the book value again without depreciation brought in; depreciation brought in
+    // lowers it and may not reach the cost.
+    connect(MyEdit_Total, &QLineEdit::textEdited, this, [this] {
+        MyEdit_DepStock->clear();
+        MyEdit_PricePaper->setText(MyEdit_Total->text());
+    });
+    connect(MyEdit_DepStock, &QLineEdit::editingFinished, this, [this] {
+        if (MyEdit_DepStock->text().isEmpty() || MyEdit_DepStock->isReadOnly()) return;
+        const Money cost = fAssMoney(MyEdit_Total->MainValue());
+        const Money brought = fAssMoney(MyEdit_DepStock->MainValue());
+        if (brought >= cost) {
+            MyEdit_DepStock->blockSignals(true);
+            pMsgError(QStringLiteral("استهلاک انباشته نباید از قیمت تمام شده بیشتر باشد"));
+            MyEdit_DepStock->blockSignals(false);
+            MyEdit_DepStock->setFocus();
+            return;
+        }
+        MyEdit_PricePaper->setText(fAssWhole(cost - brought));
+    });
     pOpenAssEstablishments(*ADO_Asset);
     setDataSet(ADO_Asset);
     Edit_StabilizationDate->setText(fAssEstablishmentDate());
@@ -314,6 +354,13 @@ void TForm_Ass_AssetStab::AclFetchExecute()
     vProject = value("RNProject");
     vPersona = value("RNPersona");
     vCompany = value("RNCompany");
+    pShowMethod();
+}
+
+void TForm_Ass_AssetStab::pShowMethod()
+{
+    const AssGroupRule rule = fAssGroupRule(fAssOrNull(vGroup).toInt());
+    Edit_Method->setText(pAssDepCaption(rule.style, rule.value));
 }
 
 void TForm_Ass_AssetStab::AclNewExecute()
@@ -380,6 +427,12 @@ QVariantMap TForm_Ass_AssetStab::fEstablishment() const
     a[QStringLiteral("DepStock")] = MyEdit_DepStock->MainValue();
     a[QStringLiteral("MaxPricePaper")] = MyEdit_MaxPricePaper->MainValue();
     return a;
+}
+
+void TForm_Ass_AssetStab::showEvent(QShowEvent *event)
+{
+    vShowExcelHelp = true;
+    TForm_Ass_DocumentForm::showEvent(event);
 }
 
 void TForm_Ass_AssetStab::pSave()

@@ -33,7 +33,7 @@ public:
     DataSet *ADO_Asset;
     TMyDBGrid *MyDBGrid_Asset;
     QLineEdit *Edit_NameGroup, *Edit_NamePlace, *Edit_NameCostCenter, *Edit_NameResponsible,
-        *Edit_NameGrantee, *Edit_NameProject, *Edit_NameSeller, *Edit_StabilizationDate;
+        *Edit_NameGrantee, *Edit_NameProject, *Edit_NameSeller, *Edit_StabilizationDate, *Edit_Method;
     QComboBox *ComboBox_Status, *ComboBox_Creation;
     TMyEdit *MyEdit_NameAsset, *MyEdit_NoPlaque, *MyEdit_NoSecPlaque, *MyEdit_BuyNo, *MyEdit_Tel,
         *MyEdit_Address, *MyEdit_ReceiptDate, *MyEdit_ExploitDate, *MyEdit_CalculationDate, *MyEdit_BarCode,
@@ -50,11 +50,15 @@ protected:
     void AclDeleteExecute() override;
     void pSave() override;
     QVariantList fSavedKey() const override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QAction *fPickerAction(const char *name, const std::function<void()> &run);
     void pCalculationDate();
+    // The group's method and rate, or the placeholder without a group.
+    void pShowMethod();
     int vSavedAsset = 0;
+    bool vShowExcelHelp = true; // the blank workbook is offered on the first import of each showing
     QVariant vGroup, vPlace, vCostCenter, vResponsible, vGranteePersona, vGranteeCompany, vProject, vPersona,
         vCompany;
 };

@@ -100,31 +100,39 @@ void pAssDeletePriceChange(int recNo)
     pRun(QStringLiteral("SELECT dbo.SP_Ass_DeletePriceChange(?)"), {recNo});
 }
 
+QList<std::pair<QString, QString>> fAssImportColumns()
+{
+    return {{QStringLiteral("CodeGroup"), QStringLiteral("کد گروه دارایی*")},
+            {QStringLiteral("CodePlace"), QStringLiteral("کد محل استقرار*")},
+            {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئولیت*")},
+            {QStringLiteral("CodeResponsible"), QStringLiteral("کد جمعدار*")},
+            {QStringLiteral("CodeGrantee"), QStringLiteral("کد تحویل گیرنده*")},
+            {QStringLiteral("RNInventory"), QStringLiteral("کد وضعیت دارایی*")},
+            {QStringLiteral("NoDeliver"), QStringLiteral("کد روش ایجاد*")},
+            {QStringLiteral("CodeProject"), QStringLiteral("کد پروژه*")},
+            {QStringLiteral("NameAsset"), QStringLiteral("عنوان دارایی*")},
+            {QStringLiteral("NoPlaque"), QStringLiteral("شماره پلاک")},
+            {QStringLiteral("NoSecPlaque"), QStringLiteral("شماره پلاک فرعی")},
+            {QStringLiteral("BarCode"), QStringLiteral("بارکد")},
+            {QStringLiteral("BuyNo"), QStringLiteral("شماره خرید")},
+            {QStringLiteral("CodeSeller"), QStringLiteral("کد تفضیلی خریدار")},
+            {QStringLiteral("Tell"), QStringLiteral("تلفن")},
+            {QStringLiteral("Address"), QStringLiteral("آدرس")},
+            {QStringLiteral("BuyDate"), QStringLiteral("تاریخ خرید*")},
+            {QStringLiteral("UseExploit"), QStringLiteral("تیک بهره برداری(1 فعال، 0 غیرفعال)*")},
+            {QStringLiteral("ExploitDate"), QStringLiteral("تاریخ بهره برداری*")},
+            {QStringLiteral("CalculationDate"), QStringLiteral("تاریخ محاسبه استهلاک*")},
+            {QStringLiteral("Total"), QStringLiteral("قیمت تمام شده*")},
+            {QStringLiteral("DepStock"), QStringLiteral("استهلاک انباشته*")},
+            {QStringLiteral("MaxPricePaper"), QStringLiteral("ارزش اسقاط*")}};
+}
+
 QStringList fAssImportTitles()
 {
-    return {QStringLiteral("کد گروه دارایی*"),
-            QStringLiteral("کد محل استقرار*"),
-            QStringLiteral("کد مرکز مسئولیت*"),
-            QStringLiteral("کد جمعدار*"),
-            QStringLiteral("کد تحویل گیرنده*"),
-            QStringLiteral("کد وضعیت دارایی*"),
-            QStringLiteral("کد روش ایجاد*"),
-            QStringLiteral("کد پروژه*"),
-            QStringLiteral("عنوان دارایی*"),
-            QStringLiteral("شماره پلاک"),
-            QStringLiteral("شماره پلاک فرعی"),
-            QStringLiteral("بارکد"),
-            QStringLiteral("شماره خرید"),
-            QStringLiteral("کد تفضیلی خریدار"),
-            QStringLiteral("تلفن"),
-            QStringLiteral("آدرس"),
-            QStringLiteral("تاریخ خرید*"),
-            QStringLiteral("تیک بهره برداری(1 فعال، 0 غیرفعال)*"),
-            QStringLiteral("تاریخ بهره برداری*"),
-            QStringLiteral("تاریخ محاسبه استهلاک*"),
-            QStringLiteral("قیمت تمام شده*"),
-            QStringLiteral("استهلاک انباشته*"),
-            QStringLiteral("ارزش اسقاط*")};
+    QStringList titles;
+    for (const auto &column : fAssImportColumns())
+        titles << column.second;
+    return titles;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
+#include <utility>
 
 struct AssSavedDocument
 {
@@ -47,5 +48,6 @@ void pAssDeletePriceChange(int recNo);
 // saved adds "دارایی ردیف  <row> بدلیل خطا ثبت نشد:<reason>" to report. False with the reason in error
 // when the workbook cannot be read.
 bool fAssImportEstablishments(const QString &path, int &saved, QStringList &report, QString &error);
-// The import template's column titles, A to W.
+// The import template's columns, A to W: the row's field and its title.
+QList<std::pair<QString, QString>> fAssImportColumns();
 QStringList fAssImportTitles();

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "register/Unit_Ass_Function.h"
 
 #include <QSqlQuery>
 
@@ -98,9 +99,11 @@ QString fAssEstablishmentDate()
 void pOpenAssExports(DataSet &list, int kind)
 {
     pOpen(list,
-          QStringLiteral("SELECT h.*, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' ELSE 'حسابداری' "
-                         "END AS Status FROM Tbl_Ass_HeadExport h WHERE h.Company = ? AND h.FiscalYear = ? "
-                         "AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
+          QStringLiteral(
+              "SELECT h.*, u.UserName AS Issuant, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' "
+              "ELSE 'حسابداری' END AS Status FROM Tbl_Ass_HeadExport h LEFT JOIN Tbl_Main_DefineUser u "
+              "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
+              "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
           {Session.CompanyCode, Session.FiscalYearStart, kind});
 }
 
@@ -153,15 +156,35 @@ void pOpenAssExportPrint(DataSet &list, int document, const QString &title)
         {title, Session.CompanyCode, document});
 }
 
-QPair<QString, QString> fAssPlaqueAndName(int asset)
+AssExportAsset fAssExportAsset(int asset)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT m.NoPlaque, m.NoSecPlaque, d.NameAsset, cc.NameFormal, pr.NameFormal "
+                       "FROM Tbl_Ass_DetailAsset d JOIN Tbl_Ass_AssetModify m ON m.Company = d.Company AND "
+                       "m.RefRecNo = d.DRecNo LEFT JOIN View_Acc_ListFormal cc ON cc.Company = m.Company AND "
+                       "cc.StateFormal = 4 AND cc.RecNo = m.RNCostCenter LEFT JOIN View_Acc_ListFormal pr ON "
+                       "pr.Company = m.Company AND pr.StateFormal = 5 AND pr.RecNo = m.RNProject "
+                       "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
+        {Session.CompanyCode, asset});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toString()};
+}
+
+QString fAssStateMethod(int asset)
 {
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
-                                  "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo "
-                                  "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
+        fOpenQuery(QStringLiteral("SELECT m.RNGroup, m.Value FROM Tbl_Ass_AssetModify m WHERE "
+                                  "m.Company = ? AND m.RefRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
                    {Session.CompanyCode, asset});
     if (!q.next()) return {};
-    return {q.value(0).toString(), q.value(1).toString()};
+    return pAssDepCaption(fAssGroupRule(q.value(0).toInt()).style, q.value(1).toDouble());
+}
+
+QPair<QString, QString> fAssPlaqueAndName(int asset)
+{
+    const AssExportAsset shown = fAssExportAsset(asset);
+    return {shown.plaque, shown.name};
 }
 
 void pOpenAssPriceChanges(DataSet &list)

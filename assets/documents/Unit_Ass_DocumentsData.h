@@ -69,6 +69,14 @@ void pOpenAssPriceChanges(DataSet &list);
 SqlStatement fAssInServicePick();
 // An asset's present plaque and its name; empty when none.
 QPair<QString, QString> fAssPlaqueAndName(int asset);
+// An exit row's asset as it stands now: plaques, title, the names of its cost centre and activity.
+struct AssExportAsset
+{
+    QString plaque, secPlaque, name, costCenter, project;
+};
+AssExportAsset fAssExportAsset(int asset);
+// The method and rate of the asset's current state ("مستقیم 5 سال"), empty without one.
+QString fAssStateMethod(int asset);
 
 // The account window's row: the asset's first state, or an exit's or a price change's header (a change
 // with its asset, seller and what holds it), with the codes and names of its counter accounts.

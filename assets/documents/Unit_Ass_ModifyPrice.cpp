@@ -11,6 +11,7 @@
 #include "documents/Unit_Ass_DocumentsData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -48,6 +49,7 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
     Edit_DocumentNo = fAssShown(this);
     Edit_NoPlaque = fAssShown(this);
     Edit_NameAsset = fAssShown(this);
+    Edit_InitialMethod = fAssShown(this);
     MyEdit_DocumentDate = fAssDateEdit(this);
     MyEdit_OperativeDate = fAssDateEdit(this);
     MyEdit_Price = fAssAmountEdit(this);
@@ -91,13 +93,18 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
     // The list prints as it stands.
     toolBar->addActions(fListPrintActions(
         this, [] { return QStringLiteral("Rep_Ass_DefineEdict"); }, ADO_Modify, AclPrinting));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExportList(this, ADO_Modify, MyDBGrid_Modify, title, title);
+    });
+    toolBar->addAction(AclExportTo);
     toolBar->addAction(AclExit);
     auto *plaque = new QHBoxLayout;
     plaque->addWidget(Edit_NoPlaque);
     auto *button = new QToolButton(this);
     button->setDefaultAction(AclSelectPlaque);
     plaque->addWidget(button);
-    auto *fields = new QFormLayout;
+    auto *fields = vFields = new QFormLayout;
     fields->addRow(QStringLiteral("شماره رسيد :"), Edit_DocumentNo);
     fields->addRow(QStringLiteral("تاريخ رسيد :"), MyEdit_DocumentDate);
     fields->addRow(QStringLiteral("تاريخ موثر :"), MyEdit_OperativeDate);
@@ -106,6 +113,7 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
     fields->addRow(QStringLiteral("نـــوع اصــــــلاح :"), ComboBox_Status);
     fields->addRow(QStringLiteral("مبلغ اصلاحي :"), MyEdit_Price);
     fields->addRow(QStringLiteral("نرخ جديد :"), MyEdit_Value);
+    fields->addRow(QStringLiteral("نرخ و روش اوليه :"), Edit_InitialMethod);
     fields->addRow(QStringLiteral("توضيحات :"), MyEdit_FullDes);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -115,6 +123,15 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
                      MyEdit_FullDes});
     addBrowseControls({MyDBGrid_Modify});
     connect(AclOk, &QAction::enabledChanged, AclSelectPlaque, &QAction::setEnabled);
+    // Another kind chosen while entering starts the asset and amounts again.
+    connect(ComboBox_Status, &QComboBox::activated, this, [this] {
+        vAsset = 0;
+        for (QLineEdit *e :
+             {Edit_NoPlaque, Edit_NameAsset, Edit_InitialMethod, static_cast<QLineEdit *>(MyEdit_Price)})
+            e->clear();
+        MyEdit_Value->setText(QStringLiteral("0"));
+    });
+    connect(ComboBox_Status, &QComboBox::currentIndexChanged, this, [this] { pShowRate(); });
     pOpenAssPriceChanges(*ADO_Modify);
     setDataSet(ADO_Modify);
     resize(900, 640);
@@ -132,13 +149,22 @@ void TForm_Ass_ModifyPrice::pSetAsset(int asset)
     const auto [plaque, name] = fAssPlaqueAndName(asset);
     Edit_NoPlaque->setText(plaque);
     Edit_NameAsset->setText(name);
+    Edit_InitialMethod->setText(fAssStateMethod(asset));
+}
+
+void TForm_Ass_ModifyPrice::pShowRate()
+{
+    const int kind = ComboBox_Status->currentData().toInt();
+    const bool rate = kind == 1 || kind == 3 || kind == 4;
+    vFields->setRowVisible(MyEdit_Value, rate);
+    vFields->setRowVisible(Edit_InitialMethod, rate);
 }
 
 void TForm_Ass_ModifyPrice::AclClearExecute()
 {
-    for (QLineEdit *e :
-         {Edit_DocumentNo, Edit_NoPlaque, Edit_NameAsset, static_cast<QLineEdit *>(MyEdit_Price),
-          static_cast<QLineEdit *>(MyEdit_Value), static_cast<QLineEdit *>(MyEdit_FullDes)})
+    for (QLineEdit *e : {Edit_DocumentNo, Edit_NoPlaque, Edit_NameAsset, Edit_InitialMethod,
+                         static_cast<QLineEdit *>(MyEdit_Price), static_cast<QLineEdit *>(MyEdit_Value),
+                         static_cast<QLineEdit *>(MyEdit_FullDes)})
         e->clear();
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     MyEdit_OperativeDate->setText(Session.TodaySolar.left(8) + QStringLiteral("01"));
@@ -160,6 +186,14 @@ void TForm_Ass_ModifyPrice::AclFetchExecute()
     vAsset = d.value(QStringLiteral("RNAsset")).toInt();
     Edit_NoPlaque->setText(d.asString(QStringLiteral("NoPlaque")));
     Edit_NameAsset->setText(d.asString(QStringLiteral("NameAsset")));
+    Edit_InitialMethod->setText(fAssStateMethod(vAsset));
+}
+
+void TForm_Ass_ModifyPrice::AclEditExecute()
+{
+    TFormBase::AclEditExecute();
+    // A saved change keeps its kind.
+    if (fEditing()) ComboBox_Status->setEnabled(false);
 }
 
 void TForm_Ass_ModifyPrice::AclNewExecute()

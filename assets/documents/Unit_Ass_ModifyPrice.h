@@ -8,6 +8,7 @@
 #include "data/DataSet.h"
 #include "documents/Unit_Ass_DocumentForm.h"
 
+class QFormLayout;
 class QComboBox;
 class QLineEdit;
 class TMyDBGrid;
@@ -27,19 +28,23 @@ public:
 
     DataSet *ADO_Modify;
     TMyDBGrid *MyDBGrid_Modify;
-    QLineEdit *Edit_DocumentNo, *Edit_NoPlaque, *Edit_NameAsset;
+    QLineEdit *Edit_DocumentNo, *Edit_NoPlaque, *Edit_NameAsset, *Edit_InitialMethod;
     TMyEdit *MyEdit_DocumentDate, *MyEdit_OperativeDate, *MyEdit_Price, *MyEdit_Value, *MyEdit_FullDes;
     QComboBox *ComboBox_Status;
-    QAction *AclSelectPlaque, *AclAccount;
+    QAction *AclSelectPlaque, *AclAccount, *AclExportTo;
 
 protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
+    void AclEditExecute() override;
     void AclDeleteExecute() override;
     void pSave() override;
 
 private:
+    // The rate fields only for the kinds that take a new rate (1, 3 and 4).
+    void pShowRate();
+    QFormLayout *vFields;
     int vAsset = 0;
 };
 

@@ -11,8 +11,11 @@
 #include "register/Unit_Ass_PlaceAssetData.h"
 #include "register/Unit_Ass_RegisterData.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 QLineEdit *fAssShown(QWidget *parent)
 {
@@ -72,6 +75,35 @@ QLabel *fAssPlaqueLabel(QWidget *parent, const QString &text, TMyEdit *field, bo
         field->setSelection(qMax(0, field->text().size() - 1), 1);
     });
     return label;
+}
+
+namespace {
+// Runs the picker on F7 pressed in the field it watches.
+class AssKeyF7 : public QObject
+{
+public:
+    AssKeyF7(QWidget *field, QAction *picker) : QObject(field), vPicker(picker)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F7)
+            return QObject::eventFilter(watched, event);
+        if (vPicker && vPicker->isEnabled()) vPicker->trigger();
+        return true;
+    }
+
+private:
+    QPointer<QAction> vPicker;
+};
+} // namespace
+
+void pAssKeyF7(QWidget *field, QAction *picker)
+{
+    new AssKeyF7(field, picker);
 }
 
 QString fAssPickMoein(QWidget *owner)

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -46,6 +47,8 @@ QString fAssWhereMade(const QString &word);
 // on its last row; the plaque chosen goes into the field, focused on its last character, while the field
 // takes input.
 QLabel *fAssPlaqueLabel(QWidget *parent, const QString &text, TMyEdit *field, bool secondary, int kind);
+// F7 in a name field runs its picker, while the picker may run.
+void pAssKeyF7(QWidget *field, QAction *picker);
 // A group that takes assets (a leaf with a rule), picked from the kinds tree: its key and name.
 bool fAssPickGroup(QWidget *owner, QVariant &group, QString &name);
 // A leaf place picked from the places tree, and its first cost centre (empty when it has none).

@@ -24,7 +24,8 @@
 TForm_Ass_DefineDepreciation::TForm_Ass_DefineDepreciation(QWidget *parent)
     : TForm_Clr_List({"Form_Ass_DefineDepreciation", QStringLiteral("معرفي قوانين محاسبه استهلاک"),
                       QStringLiteral("Tbl_Ass_DefineDepreciation"), RightNewDepreciationRule,
-                      RightEditDepreciationRule, RightDeleteDepreciationRule, QString(), false},
+                      RightEditDepreciationRule, RightDeleteDepreciationRule,
+                      QStringLiteral("Rep_Ass_DefineDepreciation"), false},
                      parent)
 {
     MyEdit_CodeDep = new TMyEdit(this);

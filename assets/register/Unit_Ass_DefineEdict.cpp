@@ -13,7 +13,7 @@
 TForm_Ass_DefineEdict::TForm_Ass_DefineEdict(QWidget *parent)
     : TForm_Clr_List({"Form_Ass_DefineEdict", QStringLiteral("معرفي گروه قوانين"),
                       QStringLiteral("Tbl_Ass_DefineEdict"), RightNewEdict, RightEditEdict, RightDeleteEdict,
-                      QString(), false},
+                      QStringLiteral("Rep_Ass_DefineEdictList"), false},
                      parent)
 {
     MyEdit_CodeEdict = new TMyEdit(this);

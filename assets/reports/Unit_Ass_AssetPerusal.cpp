@@ -8,8 +8,12 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "reports/Unit_Ass_AssetCircuit.h"
 #include "reports/Unit_Ass_CardAsset.h"
@@ -20,7 +24,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +35,13 @@ const char *const LevelKeys[] = {"Kind",        "Group",   "Place",   "CostCente
                                  "Responsible", "Grantee", "Project", "Plaque"};
 const char *const LevelNames[] = {"نوع دارایی", "گروه دارایی",  "محل استقرار", "مرکز مسئولیت",
                                   "جمعدار",     "تحویل گیرنده", "فعالیت",      "پلاک دارایی"};
+// The actions that start a level and that drill into it.
+const char *const StartCaptions[] = {"مرور نوع دارايي",   "مرور گروه دارايي", "مرور محل استقرار",
+                                     "مرور مرکز مسئوليت", "مرور جمعدار",      "مرور تحويل گيرنده",
+                                     "مرور پروژه",        "مرور پلاک دارايي"};
+const char *const DrillCaptions[] = {"ريز نوع دارايي",   "ريز گروه دارايي", "ريز محل استقرار",
+                                     "ريز مرکز مسئوليت", "ريز جمعدار",      "ريز تحويل گيرنده",
+                                     "ريز پروژه",        "ريز پلاک دارايي"};
 } // namespace
 
 QList<QPair<QString, QString>> fAssPerusalAmounts()
@@ -57,16 +67,14 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     ADO_Perusal = new DataSet(this);
-    MyDBGrid_Perusal =
-        fListGrid(ADO_Perusal,
-                  QList<QPair<QString, QString>>{{QStringLiteral("Code"), QStringLiteral("کد")},
-                                                 {QStringLiteral("Name"), QStringLiteral("عنوان")}} +
-                      fAssPerusalAmounts() +
-                      QList<QPair<QString, QString>>{{QStringLiteral("BarCode"), QStringLiteral("بارکد")}},
-                  this);
-    ComboBox_Level = new QComboBox(this);
-    for (const char *name : LevelNames)
-        ComboBox_Level->addItem(QString::fromUtf8(name));
+    MyDBGrid_Perusal = fListGrid(
+        ADO_Perusal,
+        QList<QPair<QString, QString>>{{QStringLiteral("Code"), QStringLiteral("کد")},
+                                       {QStringLiteral("Name"), QStringLiteral("عنوان")}} +
+            fAssPerusalAmounts() +
+            QList<QPair<QString, QString>>{{QStringLiteral("BarCode"), QStringLiteral("بارکد")},
+                                           {QStringLiteral("Technical"), QStringLiteral("مشخصات فني")}},
+        this);
     // Both fiscal years the current one, from its start to today (its end when today is later).
     Period = fReportPeriod(this);
     MyEdit_StartDate = Period->MyEdit_StartDate;
@@ -95,13 +103,22 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate})
         connect(date, &QLineEdit::textEdited, Label_Changed, &QWidget::show);
     connect(Period, &TFiscalPeriod::changed, Label_Changed, &QWidget::show);
-    AclFilter = fAddAction("AclFilter", QStringLiteral("اعمال فيلتر"), [this] {
-        vFilters = QList<int>(8, 0);
-        vLevels = {ComboBox_Level->currentIndex()};
-        vPath.clear();
-        pFetch();
-    });
-    AclDrill = fAddAction("AclDrill", QStringLiteral("ريز"), [this] { fDrill(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("اعمال فيلتر"), [this] { pFetch(); });
+    auto *levelBar = new QToolBar(this);
+    levelBar->setOrientation(Qt::Vertical);
+    auto *drillBar = new QToolBar(this);
+    for (int i = 0; i < 8; ++i) {
+        QAction *start =
+            fAddAction("AclLevel", QString::fromUtf8(StartCaptions[i]), [this, i] { pStart(i); });
+        start->setObjectName(QStringLiteral("AclLevel_%1").arg(QString::fromLatin1(LevelKeys[i])));
+        QAction *drill =
+            fAddAction("AclDrill", QString::fromUtf8(DrillCaptions[i]), [this, i] { fDrill(i); });
+        drill->setObjectName(QStringLiteral("AclDrill_%1").arg(QString::fromLatin1(LevelKeys[i])));
+        AclLevels << start;
+        AclDrills << drill;
+        levelBar->addAction(start);
+        drillBar->addAction(drill);
+    }
     AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("بازگشت"), [this] { pBack(); });
     // At the plaque level a row's RecNo is the asset itself.
     AclCardAsset = fAddAction("AclCardAsset", QStringLiteral("کارت دارايي"), [this] {
@@ -112,12 +129,28 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("ليست پلاکها"), [this] { pShowCircuit(); });
     AclCircuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+A")));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        pExportList(this, ADO_Perusal, MyDBGrid_Perusal, windowTitle(), windowTitle());
+    });
+    AclChart = fAddAction("AclChart", QStringLiteral("انتقال به نمودار"), [this] {
+        const SqlStatement review =
+            fAssPerusalStatement(QString::fromLatin1(LevelKeys[vLevels.last()]), vFilters,
+                                 MyEdit_StartDate->text(), MyEdit_EndDate->text(), fStatus());
+        TForm_Main_ExportToChart chart(this);
+        try {
+            chart.AddFieldToLisBox(QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(review.sql),
+                                   review.values, ADO_Perusal, MyDBGrid_Perusal,
+                                   QStringLiteral("مرور دارايي ثابت"));
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+            return;
+        }
+        fShowFormModal(chart);
+    });
     const QList<QAction *> printing = fListPrintActions(
         this, [this] { return fTemplate(); }, ADO_Perusal, AclPrinting);
     auto *toolBar = new QToolBar(this);
-    toolBar->addWidget(new QLabel(QStringLiteral("سطح :")));
-    toolBar->addWidget(ComboBox_Level);
-    toolBar->addActions({AclFilter, AclDrill, AclBackLevel, AclCircuit, AclCardAsset});
+    toolBar->addActions({AclBackLevel, AclCircuit, AclCardAsset, AclExportTo, AclChart});
     // The period group folds to its title so that the grid keeps its height.
     auto *periodBox = new QGroupBox(QStringLiteral("محدوده اسناد"), this);
     periodBox->setCheckable(true);
@@ -146,13 +179,29 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(periodBox);
-    layout->addWidget(Label_Path);
-    layout->addWidget(MyDBGrid_Perusal, 1);
+    auto *grid = new QVBoxLayout;
+    grid->addWidget(drillBar);
+    grid->addWidget(Label_Path);
+    grid->addWidget(MyDBGrid_Perusal, 1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(levelBar);
+    body->addLayout(grid, 1);
+    layout->addLayout(body, 1);
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
         if (!fDrill()) pShowCircuit();
     });
     resize(1300, 700);
-    vLevels = {0};
+    pStart(0);
+}
+
+void TForm_Ass_AssetPerusal::pStart(int level)
+{
+    vFilters = QList<int>(8, 0);
+    vLevels = {level};
+    vKeys.clear();
+    vPath.clear();
+    for (int i = 0; i < AclDrills.size(); ++i)
+        AclDrills.at(i)->setEnabled(i != level);
     pFetch();
 }
 
@@ -164,6 +213,14 @@ void TForm_Ass_AssetPerusal::pFetch()
     Label_Path->setText(vPath.join(QString()));
     AclBackLevel->setEnabled(vLevels.size() > 1);
     AclCardAsset->setEnabled(vLevels.last() == 7);
+    const QString name = QString::fromUtf8(LevelNames[vLevels.last()]);
+    TDBGridColumns &columns = MyDBGrid_Perusal->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        if (columns[i]->FieldName() == QLatin1String("Code"))
+            columns[i]->Title().SetCaption(QStringLiteral("کد ") + name);
+        else if (columns[i]->FieldName() == QLatin1String("Name"))
+            columns[i]->Title().SetCaption(QStringLiteral("عنوان ") + name);
+    }
     setProperty("AssPrintMemos", QVariantMap{{QStringLiteral("Memo_StartDate"), MyEdit_StartDate->text()},
                                              {QStringLiteral("Memo_EndDate"), MyEdit_EndDate->text()},
                                              {QStringLiteral("Memo_Des"), Label_Path->text()}});
@@ -171,27 +228,34 @@ void TForm_Ass_AssetPerusal::pFetch()
 
 bool TForm_Ass_AssetPerusal::fDrill()
 {
-    if (ADO_Perusal->isEmpty()) return false;
-    for (int next = vLevels.last() + 1; next < 8; ++next) {
-        if (vLevels.contains(next)) continue;
-        const int level = vLevels.last();
-        vPath << QString::fromUtf8(LevelNames[level]) + u':' + ADO_Perusal->asString(QStringLiteral("Code")) +
-                     QStringLiteral(" - ") + ADO_Perusal->asString(QStringLiteral("Name")) + u'/';
-        vFilters[level] = ADO_Perusal->value(QStringLiteral("RecNo")).toInt();
-        vLevels << next;
-        pFetch();
-        return true;
-    }
+    for (int next = vLevels.last() + 1; next < 8; ++next)
+        if (!vLevels.contains(next)) return fDrill(next);
     return false;
 }
 
+bool TForm_Ass_AssetPerusal::fDrill(int next)
+{
+    if (ADO_Perusal->isEmpty() || vLevels.contains(next)) return false;
+    const int level = vLevels.last();
+    vPath << QString::fromUtf8(LevelNames[level]) + u':' + ADO_Perusal->asString(QStringLiteral("Code")) +
+                 QStringLiteral(" - ") + ADO_Perusal->asString(QStringLiteral("Name")) + u'/';
+    vFilters[level] = ADO_Perusal->value(QStringLiteral("RecNo")).toInt();
+    vKeys << vFilters[level];
+    vLevels << next;
+    AclDrills.at(next)->setEnabled(false);
+    pFetch();
+    return true;
+}
+
+// Back to the level drilled from, standing on the row drilled from.
 void TForm_Ass_AssetPerusal::pBack()
 {
     if (vLevels.size() < 2) return;
-    vLevels.removeLast();
+    AclDrills.at(vLevels.takeLast())->setEnabled(true);
     vFilters[vLevels.last()] = 0;
     vPath.removeLast();
     pFetch();
+    ADO_Perusal->locate({QStringLiteral("RecNo")}, {vKeys.takeLast()});
 }
 
 QList<bool> TForm_Ass_AssetPerusal::fStatus() const

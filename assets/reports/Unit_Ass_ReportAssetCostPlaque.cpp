@@ -47,11 +47,23 @@ TForm_Ass_CircuitAssetCostPlaque::TForm_Ass_CircuitAssetCostPlaque(QWidget *pare
                                   {QStringLiteral("Value"), QStringLiteral("مقدار")}},
                                  this);
     MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    // An empty turnover has nothing to print, and says so.
     const QList<QAction *> printing = fListPrintActions(
-        this, [] { return QStringLiteral("Rep_Ass_CircuitAssetCostPlaque"); }, &ADO_Circuit, AclPrinting);
+        this,
+        [this](ListPrint kind) {
+            if (ADO_Circuit.isEmpty()) {
+                if (!fAccessDenied(QStringLiteral("خروجی پرینت"), 31))
+                    pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
+                return ListPrintChoice{kind, QString(), nullptr, nullptr};
+            }
+            return ListPrintChoice{kind, QStringLiteral("Rep_Ass_CircuitAssetCostPlaque"), &ADO_Circuit,
+                                   nullptr};
+        },
+        AclPrinting);
+    // The export has no title; the activity log names it.
     auto *exportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
-        pExportList(this, &ADO_Circuit, MyDBGrid_Circuit, QStringLiteral("گزارش اکسل گردش اسناد"),
-                    windowTitle());
+        pExportList(this, &ADO_Circuit, MyDBGrid_Circuit, QString(), windowTitle(),
+                    QStringLiteral("گزارش اکسل گردش اسناد"));
     });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(printing);
@@ -122,8 +134,14 @@ TForm_Ass_ReportAssetCostPlaque::TForm_Ass_ReportAssetCostPlaque(QWidget *parent
         pExportList(this, &ADO_Report, MyDBGrid_Report, QStringLiteral("لیست ") + windowTitle(),
                     QStringLiteral("لیست ") + windowTitle());
     });
+    // An empty report prints nothing.
     const QList<QAction *> printing = fListPrintActions(
-        this, [] { return QStringLiteral("Rep_Ass_ReportAssetCostPlaque"); }, &ADO_Report, AclPrinting);
+        this,
+        [this](ListPrint kind) {
+            return ListPrintChoice{kind, QStringLiteral("Rep_Ass_ReportAssetCostPlaque"),
+                                   ADO_Report.isEmpty() ? nullptr : &ADO_Report, nullptr};
+        },
+        AclPrinting);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(printing);
     toolBar->addActions({AclExportTo, AclCircuit, AclExit});

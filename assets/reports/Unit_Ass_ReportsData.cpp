@@ -87,16 +87,22 @@ const char *const Summed[] = {"StartMonth", "Month1",   "Month2",   "Month3", "M
                               "Month12",    "SumMonth", "EndMonth", "Total",  "ModifyType"};
 } // namespace
 
-void pOpenAssPerusal(DataSet &list, const QString &level, const QList<int> &filters, const QString &start,
-                     const QString &end, const QList<bool> &status)
+SqlStatement fAssPerusalStatement(const QString &level, const QList<int> &filters, const QString &start,
+                                  const QString &end, const QList<bool> &status)
 {
     QStringList keys;
     for (int f : filters)
         keys << (f ? QString::number(f) : QStringLiteral("NULL"));
-    pOpen(list,
-          QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetPerusal(?, ARRAY[%1]::integer[], ?, ?, ?, %2)")
-              .arg(keys.join(u','), fBoolArray(status)),
-          {level, start, end, Session.CompanyCode});
+    return {QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetPerusal(?, ARRAY[%1]::integer[], ?, ?, ?, %2)")
+                .arg(keys.join(u','), fBoolArray(status)),
+            {level, start, end, Session.CompanyCode}};
+}
+
+void pOpenAssPerusal(DataSet &list, const QString &level, const QList<int> &filters, const QString &start,
+                     const QString &end, const QList<bool> &status)
+{
+    const SqlStatement review = fAssPerusalStatement(level, filters, start, end, status);
+    pOpen(list, review.sql, review.values);
 }
 
 void pOpenAssCircuit(DataSet &list, const QString &level, const QList<int> &filters, const QList<int> &rows,

@@ -12,11 +12,15 @@
 #include <QString>
 
 class DataSet;
+struct SqlStatement;
 
 // The review at a level (its key word), under the drilled rows' keys (0 for a row without key), for the
 // period and the status boxes (none: every asset).
 void pOpenAssPerusal(DataSet &list, const QString &level, const QList<int> &filters, const QString &start,
                      const QString &end, const QList<bool> &status);
+// The same review as a statement, for the chart.
+SqlStatement fAssPerusalStatement(const QString &level, const QList<int> &filters, const QString &start,
+                                  const QString &end, const QList<bool> &status);
 // The plaques of the chosen review rows (keys as for the review) with the review's amounts for each.
 void pOpenAssCircuit(DataSet &list, const QString &level, const QList<int> &filters, const QList<int> &rows,
                      const QString &start, const QString &end, const QList<bool> &status);

@@ -640,3 +640,11 @@ void pExportList(QWidget *form, DataSet *data, TMyDBGrid *grid, const QString &t
     window.AddFieldToLisBox(data, grid, title, nameSheet);
     window.exec();
 }
+
+void pExportModel(QWidget *form, QAbstractItemModel *model, const QString &title, const QString &nameSheet)
+{
+    if (!fExcelExportAllowed(form, title)) return;
+    TForm_Main_ExportTo window(form);
+    window.ADOExportGridPivot(model, title, nameSheet);
+    window.exec();
+}

@@ -132,3 +132,5 @@ bool fExcelExportAllowed(const QWidget *form, const QString &description);
 // title, then the export window for the rows the grid shows, shown modally.
 void pExportList(QWidget *form, DataSet *data, TMyDBGrid *grid, const QString &title,
                  const QString &nameSheet, const QString &logText = {});
+// The same for a table shown from an item model, its rows as they stand.
+void pExportModel(QWidget *form, QAbstractItemModel *model, const QString &title, const QString &nameSheet);

@@ -1,11 +1,14 @@
 #include "AdministratorSession.h"
 #include "AssetTestRows.h"
+#include "ModalAction.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "changes/Unit_Ass_ModifyDocument.h"
+#include "changes/Unit_Ass_ModifyDocumentData.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -13,6 +16,8 @@
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "text/Unit_SolarCalendar.h"
@@ -21,8 +26,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -243,6 +250,21 @@ private Q_SLOTS:
                                   "Ranking DESC LIMIT 1"),
                    {a}),
             QStringLiteral("78"));
+        // The transfer prints with its destination on the row of its asset.
+        DataSet printed;
+        pOpenAssTransferPrint(printed, doc, QStringLiteral("نقل و انتقال داخلي"));
+        QCOMPARE(printed.recordCount(), 1);
+        ReportEngine report;
+        QString reason;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Ass_ModifyGroup"), &reason), qPrintable(reason));
+        report.setDataSet(ReportDataSetFirst, &printed);
+        QTemporaryDir dir;
+        QVERIFY2(report.exportPdf(dir.filePath(QStringLiteral("transfer.pdf")), &reason), qPrintable(reason));
+        const QString missing = fMissingTexts(
+            fPdfText(dir.filePath(QStringLiteral("transfer.pdf"))),
+            {QStringLiteral("نقل و انتقال داخلي"), QStringLiteral("کارگاه"),
+             fValue(QStringLiteral("SELECT NameAsset FROM Tbl_Ass_DetailAsset WHERE DRecNo = ?"), {a})});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // A second transfer on a later day holds the first, and one before it is refused.
         const int later = fSave(3542, QStringLiteral("1403/04/01"),
                                 {{QStringLiteral("NRNPlace"), place}, {QStringLiteral("NRNResponsible"), 72}},
@@ -327,6 +349,14 @@ private Q_SLOTS:
         form->AclDeleteExecute();
         QCOMPARE(form->ADO_List->recordCount(), 0);
         QCOMPARE(fState(a).section(u' ', 0, 0), QString::number(straight));
+        // Only a transfer sends its rows to a workbook.
+        QVERIFY(!form->BitBtn_ExportTo);
+        const std::unique_ptr<QWidget> transfer(
+            Registry::fCreateForm(QStringLiteral("TForm_Ass_ModifyPlace"), nullptr).form);
+        auto *place = qobject_cast<TForm_Ass_ModifyDocument *>(transfer.get());
+        QVERIFY(place && place->BitBtn_ExportTo);
+        QVERIFY(fInModal<TForm_Main_ExportTo>([&] { place->BitBtn_ExportTo->click(); },
+                                              [](TForm_Main_ExportTo *w) { w->reject(); }));
     }
 
     // As a user role: the transfer's own right only for a new transfer; no other kind, no edit, no delete,

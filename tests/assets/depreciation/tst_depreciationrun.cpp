@@ -14,6 +14,7 @@
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_Progress.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -362,8 +364,25 @@ private Q_SLOTS:
                                                  QItemSelectionModel::ClearAndSelect);
         QCOMPARE(form.fChosenAssets(), QList<int>{a});
         form.ComboBox_MonthName->setCurrentIndex(1);
-        QVERIFY(!form.fStartRun(DepRun::Calculate));
-        QVERIFY(ScriptedResponder::shown().last().detail.contains(QStringLiteral("استهلاک ماه قبل")));
+        // The refusal lists its findings: number, plaque and reason.
+        bool started = true;
+        QString listed;
+        QVERIFY(fInModal<TForm_MultiList>(
+            [&] { started = form.fStartRun(DepRun::Calculate); },
+            [&](TForm_MultiList *list) {
+                listed = list->StaticText_Title->text() + u'|' +
+                         list->ADO_MultiList->asString(QStringLiteral("ErrorNo")) + u'|' +
+                         list->ADO_MultiList->asString(QStringLiteral("NoPlaque")) + u'|' +
+                         list->ADO_MultiList->asString(QStringLiteral("DesError"));
+                list->reject();
+            }));
+        QVERIFY(!started);
+        QCOMPARE(
+            listed,
+            QStringLiteral(
+                "عملیات ورود اطلاعات با خطاهایی همراه بوده است|1|%1|استهلاک ماه قبل دارایی محاسبه نشده است.")
+                .arg(fValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE RefRecNo = ?"),
+                            {a})));
         form.ComboBox_MonthName->setCurrentIndex(0);
         QSignalSpy ended(&form, &TForm_Ass_CalculationDep::runEnded);
         QVERIFY(form.fStartRun(DepRun::Calculate));

@@ -241,11 +241,10 @@ private Q_SLOTS:
         const QString total = QStringLiteral("2140");
         for (const AssCostLevel &level : fAssCostLevels()) {
             if (QByteArray(level.word) == "Plaque") continue;
-            QCOMPARE(
-                fSqlValue(QStringLiteral("SELECT sum(Tot)::bigint FROM dbo.SP_Ass_ReportAssetCostPlaque("
-                                         "'1403/01/01', '1403/12/30', ?, '', '{}', '{}')"),
-                          {QString::fromLatin1(level.word)}),
-                total);
+            QCOMPARE(fSqlValue(QStringLiteral("SELECT sum(Tot)::bigint FROM dbo.SP_Ass_ReportAssetCostPlaque("
+                                              "'1403/01/01', '1403/12/30', ?, '', '{}', '{}')"),
+                               {QString::fromLatin1(level.word)}),
+                     total);
         }
         QCOMPARE(fLevel(QStringLiteral("Group")), QStringLiteral("1 1 1400, 1 2 40, 2 - 700"));
         QCOMPARE(fLevel(QStringLiteral("Plaque"), QStringLiteral("Group"), QStringLiteral("{1},{1}")),
@@ -256,10 +255,10 @@ private Q_SLOTS:
                                      "DocumentDate) FROM dbo.SP_Ass_ReportAssetCostCircuit('1403/01/01', "
                                      "'1403/12/30', 'Group', '{1}', '{1}')")),
             QStringLiteral("1403/02/01 500, 1403/02/02 900"));
-        QCOMPARE(fUserMessage(
-                     QStringLiteral("SELECT count(*) FROM dbo.SP_Ass_ReportAssetCostPlaque('1403/01/01', "
-                                    "'1403/12/30', 'x; DROP TABLE y', '', '{}', '{}')")),
-                 QStringLiteral("unknown level x; DROP TABLE y"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Ass_ReportAssetCostPlaque('1403/01/01', "
+                                        "'1403/12/30', 'x; DROP TABLE y', '', '{}', '{}')")),
+            QStringLiteral("unknown level x; DROP TABLE y"));
 
         TForm_Ass_ReportAssetCostPlaque form;
         form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
@@ -298,6 +297,14 @@ private Q_SLOTS:
         QVERIFY2(turnover.exportPdf(dir.filePath(QStringLiteral("turnover.pdf")), &error), qPrintable(error));
         QVERIFY(fPdfText(dir.filePath(QStringLiteral("turnover.pdf")))
                     .contains(fFoldedText(QStringLiteral("روغن"))));
+        // A turnover of nothing says so when printed.
+        TForm_Ass_CircuitAssetCostPlaque none;
+        none.pManagerForm(QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"), QStringLiteral("Group"),
+                          {{1, 999999}});
+        QCOMPARE(none.ADO_Circuit.recordCount(), 0);
+        ScriptedResponder::clear();
+        none.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("!!داده ای برای گزارش نیست")));
     }
 };
 

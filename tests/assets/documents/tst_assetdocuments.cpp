@@ -1,12 +1,14 @@
 #include "AdministratorSession.h"
 #include "AssetTestRows.h"
 #include "FormMessages.h"
+#include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
@@ -17,9 +19,11 @@
 #include "documents/Unit_Ass_AssetAccount.h"
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetSave.h"
+#include "documents/Unit_Ass_AssetStab.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "documents/Unit_Ass_ModifyPrice.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_TreeView.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
@@ -745,6 +749,14 @@ private Q_SLOTS:
                  {QStringLiteral("چاپگر"), QStringLiteral("123,456"), QStringLiteral("تعويض و نو سازي")})
                 QVERIFY2(text.contains(fDigits(fFoldedText(shown))), qPrintable(shown + u'\n' + text));
             QVERIFY(changes.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+            // A renewal with the old life takes no rate; its asset's method is shown; a saved change keeps
+            // its kind.
+            QVERIFY(!changes.MyEdit_Value->isVisibleTo(&changes));
+            QVERIFY(changes.Edit_InitialMethod->text().contains(QStringLiteral(" سال")));
+            changes.AclEdit->trigger();
+            QVERIFY(changes.MyEdit_FullDes->isEnabled() && !changes.MyEdit_FullDes->isReadOnly());
+            QVERIFY(!changes.ComboBox_Status->isEnabled());
+            changes.AclUndo->trigger();
         }
         pAssDeletePriceChange(change.recNo);
         pAssDeleteExport(deletion.recNo);
@@ -823,9 +835,23 @@ private Q_SLOTS:
 
         TForm_Ass_AssetPerusal review;
         QVERIFY(!review.AclCardAsset->isEnabled());
-        review.ComboBox_Level->setCurrentIndex(7);
-        review.AclFilter->trigger();
+        review.AclLevels.at(7)->trigger();
         QVERIFY(review.AclCardAsset->isEnabled());
+        // From the kind straight into the place: the path names the kind, the columns the place; back
+        // stands on the kind drilled from, and the place can be drilled into again.
+        review.AclLevels.at(0)->trigger();
+        QVERIFY(!review.AclDrills.at(0)->isEnabled() && !review.AclCardAsset->isEnabled());
+        QVERIFY(review.ADO_Perusal->recordCount() > 0);
+        review.ADO_Perusal->last();
+        const QVariant kindRow = review.ADO_Perusal->value(QStringLiteral("RecNo"));
+        review.AclDrills.at(2)->trigger();
+        QVERIFY(review.Label_Path->text().startsWith(QStringLiteral("نوع دارایی:")));
+        QVERIFY(!review.AclDrills.at(2)->isEnabled());
+        QCOMPARE(review.MyDBGrid_Perusal->Columns()[0]->Title().Caption(), QStringLiteral("کد محل استقرار"));
+        review.AclBackLevel->trigger();
+        QVERIFY(review.AclDrills.at(2)->isEnabled());
+        QCOMPARE(review.ADO_Perusal->value(QStringLiteral("RecNo")), kindRow);
+        QCOMPARE(review.MyDBGrid_Perusal->Columns()[0]->Title().Caption(), QStringLiteral("کد نوع دارایی"));
         pAssDeletePriceChange(renewal.recNo);
         pAssDeleteEstablishment(asset);
     }
@@ -1116,6 +1142,36 @@ private Q_SLOTS:
                      "SELECT h.Qty || ' ' || h.Tel || ' ' || d.IsExploit FROM Tbl_Ass_DetailAsset d "
                      "JOIN Tbl_Ass_HeadAsset h ON h.RecNo = d.RefRecNo WHERE d.NameAsset = 'وارده ۱'")),
                  QStringLiteral("12 021 1"));
+    }
+
+    // The establishment window: a row shows its group's method; a new cost starts the book value again
+    // without depreciation brought in, which may not reach the cost; F7 in the group's field opens its
+    // picker.
+    void establishmentWindow()
+    {
+        const int a = fAssSaveEstablishment(fAsset(QStringLiteral("دریل"), QStringLiteral("500000"))).asset;
+        TForm_Ass_AssetStab window;
+        QVERIFY(window.ADO_Asset->locate({QStringLiteral("DRecNo")}, {a}));
+        QCOMPARE(window.Edit_Method->text(), QStringLiteral("مستقیم 10 سال"));
+        window.AclNew->trigger();
+        QVERIFY(window.fEditing());
+        window.MyEdit_Total->setFocus();
+        QTest::keyClicks(window.MyEdit_Total, QStringLiteral("900"));
+        QCOMPARE(window.MyEdit_PricePaper->text(), window.MyEdit_Total->text());
+        window.MyEdit_DepStock->setText(QStringLiteral("900"));
+        ScriptedResponder::clear();
+        Q_EMIT window.MyEdit_DepStock->editingFinished();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("استهلاک انباشته نباید از قیمت تمام شده بیشتر باشد")});
+        window.MyEdit_DepStock->setText(QStringLiteral("300"));
+        Q_EMIT window.MyEdit_DepStock->editingFinished();
+        QCOMPARE(window.MyEdit_PricePaper->text(), QStringLiteral("600"));
+        QTest::keyClicks(window.MyEdit_Total, QStringLiteral("0"));
+        QVERIFY(window.MyEdit_DepStock->text().isEmpty());
+        QVERIFY(fInModal<TForm_Main_TreeView>([&] { QTest::keyClick(window.Edit_NameGroup, Qt::Key_F7); },
+                                              [](TForm_Main_TreeView *picker) { picker->reject(); }));
+        window.AclUndo->trigger();
+        pAssDeleteEstablishment(a);
     }
 
     // A user's own role: no direct write of the documents or the threads, no document without the kind's

@@ -1,6 +1,7 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
 #include "ModalAction.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
@@ -28,6 +29,7 @@
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_ResponsibleAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
+#include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
@@ -48,10 +50,12 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <tuple>
 
 using namespace UserRoles;
 
@@ -226,6 +230,26 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT StyleDep || ' ' || Value FROM Tbl_Ass_DefineDepreciation")),
                  QStringLiteral("1 4"));
         pShot(rules, QStringLiteral("2-rules"));
+        // Both lists print as they stand: the groups, and the rules with their method and rate.
+        for (const auto &[list, name, shown] :
+             {std::tuple{edicts.ADO_List, "Rep_Ass_DefineEdictList",
+                         QStringList{QStringLiteral("تجهیزات اداری")}},
+              std::tuple{rules.ADO_List, "Rep_Ass_DefineDepreciation",
+                         QStringList{QStringLiteral("رایانه و لوازم جانبی"), QStringLiteral("مستقیم"),
+                                     QStringLiteral("سال")}}}) {
+            ReportEngine report;
+            QString error;
+            QVERIFY2(report.loadTemplate(QString::fromLatin1(name) + QStringLiteral(".fr3"), &error),
+                     qPrintable(error));
+            list->first();
+            report.setDataSet(ReportDataSetFirst, list);
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+            QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+            const QString missing = fMissingTexts(fPdfText(pdf), shown);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
+        QVERIFY(edicts.AclPrintPreview && rules.AclPrintPreview);
 
         TForm_Ass_SpeciesAsset kinds;
         QCOMPARE(kinds.Model_Tree->fNodeCount(), 7);
@@ -484,6 +508,14 @@ private Q_SLOTS:
         QVERIFY(fInModal<TForm_MultiList>([&] { sale.AclAddAsset->trigger(); },
                                           fChoose(QStringLiteral("RecNo"), QString::number(sold))));
         QCOMPARE(sale.TableWidget_Assets->rowCount(), 1);
+        // The row shows the asset as it stands: its plaque and its cost centre; the date is the sale's.
+        QCOMPARE(sale.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColPlaque)->text(),
+                 window.MyEdit_NoPlaque->text());
+        QCOMPARE(sale.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColCostCenter)->text(),
+                 QStringLiteral("اداری"));
+        QCOMPARE(sale.Label_OperativeDate->text(), QStringLiteral("تاریخ فروش :"));
+        // The asset was picked for the date: the date stays while it is in the rows.
+        QVERIFY(sale.MyEdit_OperativeDate->isReadOnly());
         sale.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(
