@@ -104,7 +104,7 @@ QString fNormalizePersian(QString text)
     const auto persian = [](QChar c) { return c == u'\u06CC' || c == u'\u0649' || c == u'\u06A9'; };
     const qsizetype first = std::find_if(text.cbegin(), text.cend(), persian) - text.cbegin();
     if (first == text.size()) return text;
-    for (auto c = text.begin() + first; c != text.end(); ++c) {
+    for (QString::iterator c = text.begin() + first; c != text.end(); ++c) {
         if (*c == u'\u06CC' || *c == u'\u0649')
             *c = u'\u064A';
         else if (*c == u'\u06A9')

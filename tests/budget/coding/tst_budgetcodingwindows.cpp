@@ -158,7 +158,9 @@ private Q_SLOTS:
         QStringList &calls = vPrintCalls;
         for (const char *name : {"pReportPrintQuery", "pReportPreviewQuery", "pReportDesignQuery"})
             Registry::pRegisterHook(QLatin1String(name), [this, name](const QVariantList &arguments) {
-                const auto *rows = arguments.value(arguments.size() - 2).value<const DataSet *>();
+                // The list: after the template's name, in the designer after the window's title too.
+                const int list = QLatin1String(name) == QLatin1String("pReportDesignQuery") ? 2 : 1;
+                const auto *rows = arguments.value(list).value<const DataSet *>();
                 QStringList codes;
                 for (int row = 0; rows && row < rows->recordCount(); ++row)
                     for (const char *field : {"CodeTotal", "CodeMoein"})
