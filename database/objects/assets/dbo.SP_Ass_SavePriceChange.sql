@@ -8,7 +8,8 @@
 -- the new rate in years, declining the rule's percent walked from the change amount); CompleteDay the
 -- days from the effective date to the end, both included.
 -- It adds the asset's next state row; kinds 1-3 end the active threads on the day before and start a new
--- one from each; kind 4 adds one thread beside them; kind 5 writes no thread, so the depreciation run,
+-- one from each; kind 4 adds one thread beside them; every new thread's book value is the change amount,
+-- so that the monthly run depreciates it over its life; kind 5 writes no thread, so the depreciation run,
 -- which works on threads, goes on at the former cost, and only the posting carries the decrease. An
 -- edited change first takes back what it did.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePriceChange(p jsonb, OUT RecNo integer, OUT DocumentNo integer)
@@ -149,9 +150,9 @@ BEGIN
                                             OpenPricePaper)
             SELECT v_company, Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_CalcThread'), v_asset.DRecNo, v_head,
                     CASE v_kind WHEN 1 THEN 6 WHEN 2 THEN 9 WHEN 3 THEN 7 ELSE 8 END, v_rank, 0, 0, v_price, 0, 0,
-                    CASE WHEN v_kind = 4 THEN v_price ELSE 0 END, coalesce(v_asset.MaxPricePaper, 0), v_eff,
+                    v_price, coalesce(v_asset.MaxPricePaper, 0), v_eff,
                     l.EndDate, l.EndDate, l.Days, l.Days, 0, CASE WHEN v_kind = 4 THEN 0 ELSE v_thread.RecNo END,
-                    CASE WHEN v_kind = 4 THEN v_price ELSE 0 END
+                    v_price
                FROM (SELECT e.EndDate, CASE WHEN e.EndDate = '' THEN 0 ELSE dbo.Fun_Ass_DayCount(v_eff, e.EndDate) END AS Days
                        FROM (SELECT CASE WHEN v_kind IN (2, 4) THEN coalesce(v_thread.EndDate, '')
                                          WHEN v_rule.StyleDep IN (1, 2) THEN v_end ELSE '' END AS EndDate) e) l;

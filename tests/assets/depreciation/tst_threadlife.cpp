@@ -220,6 +220,46 @@ private Q_SLOTS:
         QVERIFY(fAssSaveEstablishment(p).asset > 0);
     }
 
+    // A renewal ends the thread it renews and is depreciated over its own life from the next month: 300,000
+    // less the residual 1 over the 1,461 days of four years from 1403/04/01, 31 of them in Tir: 6,365; the
+    // take-back of the month gives the book value back.
+    void renewalDepreciated()
+    {
+        const int a =
+            fAssSaveEstablishment(fEstablishment(QStringLiteral("straight3"), QStringLiteral("1403/01/01"),
+                                                 QStringLiteral("3600000"), QStringLiteral("1")))
+                .asset;
+        for (const char *m : {"1403/01/01", "1403/02/01", "1403/03/01"})
+            QCOMPARE(fAssDepRun(QLatin1String(m), 1, {a}), 1);
+        const AssSavedDocument renewal = fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                              {QStringLiteral("DocumentDate"), "1403/04/01"},
+                                                              {QStringLiteral("OperativeDate"), "1403/04/01"},
+                                                              {QStringLiteral("IndexStatus"), 1},
+                                                              {QStringLiteral("Price"), "300000"},
+                                                              {QStringLiteral("NewValue"), 4},
+                                                              {QStringLiteral("RNAsset"), a}});
+        QVERIFY(renewal.recNo > 0);
+        const auto threads = [&] {
+            return fValue(
+                QStringLiteral("SELECT string_agg(Ranking || ':' || IndexDeActive || ':' || Total::bigint || "
+                               "':' || PricePaper::bigint || ':' || CompleteDay, ' ' ORDER BY Ranking) FROM "
+                               "Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                {a});
+        };
+        QCOMPARE(threads(), QStringLiteral("1:2:3600000:3294525:1096 2:0:300000:300000:1461"));
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/04/01"), 1, {a}), 1);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT c.Days || ' ' || c.DepStock::bigint FROM Tbl_Ass_CalcAsset c JOIN "
+                                  "Tbl_Ass_CalcThread t ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND "
+                                  "t.Ranking = 2 AND c.IndexKind = 11"),
+                   {a}),
+            QStringLiteral("31 6365"));
+        QCOMPARE(fFiguresApart(), QString());
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/04/01"), 2, {a}), 1);
+        QCOMPARE(threads(), QStringLiteral("1:2:3600000:3294525:1096 2:0:300000:300000:1461"));
+        pAssDeletePriceChange(renewal.recNo);
+    }
+
     // A renewal saved as a user's role with a life in the call gets its new rate's years from the effective
     // date; the old life signature of the acquisitions' thread is gone, so no caller hands one in.
     void priceChangeLife()
