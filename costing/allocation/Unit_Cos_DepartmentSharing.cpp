@@ -3,6 +3,7 @@
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -173,6 +174,7 @@ void TForm_Cos_DepartmentSharing::pFillTypes()
 {
     const QSignalBlocker blocker(TreeWidget_Types);
     TreeWidget_Types->clear();
+    TreeWidget_Types->headerItem()->setText(1, fTypeAccountCaption());
     for (const auto &[recNo, name] : fCosCostFactorTypes()) {
         auto *item = new QTreeWidgetItem(TreeWidget_Types, {name, QString(), QString()});
         item->setData(0, Qt::UserRole, recNo);
@@ -494,6 +496,7 @@ TForm_Cos_CostSharingProject::TForm_Cos_CostSharingProject(QWidget *parent)
         pRefresh();
     });
     pBuild(own, QStringLiteral("Tbl_Acc_DefinePortion"), QStringLiteral("RecNo"));
+    MyDBGrid_List->Columns().Items(4)->Title().SetCaption(QStringLiteral("نوع سهم بري"));
     pSetRight(Verb::New, RightNewDepartmentSharing, QStringLiteral("ايجاد"));
     pSetRight(Verb::Save, RightSaveProjectSharing);
     pSetRight(Verb::Delete, RightDeleteDepartmentSharing, QStringLiteral("حذف"));
