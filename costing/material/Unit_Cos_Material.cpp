@@ -8,9 +8,12 @@
 #include "material/Unit_Cos_DeterminProFee.h"
 #include "material/Unit_Cos_ReportCost.h"
 #include "material/Unit_Cos_SetCellarPrice.h"
-#include <QWidget>
-
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWidget>
 
 void pRegisterCostingMaterial()
 {
@@ -19,6 +22,22 @@ void pRegisterCostingMaterial()
     Registry::pRegisterFormClass<TForm_Cos_Circuit>("TForm_Cos_Circuit");
     Registry::pRegisterFormClass<TForm_Cos_ReportCost>("TForm_Cos_ReportCost");
     Registry::pRegisterFormClass<TForm_Cos_CircuitCostBeginning>("TForm_Cos_CircuitCostBeginning");
+}
+
+QGroupBox *fCosProblemsBox(QWidget *owner, QStandardItemModel *&model)
+{
+    auto *box = new QGroupBox(QStringLiteral("لیست فعالیت ها و محصولات مشکل دار"), owner);
+    box->setObjectName(QStringLiteral("GroupBox_Errors"));
+    model = new QStandardItemModel(0, 3, box);
+    model->setHorizontalHeaderLabels(
+        {QStringLiteral("نوع مشکل"), QStringLiteral("کد"), QStringLiteral("عنوان")});
+    auto *view = new QTableView(box);
+    view->setObjectName(QStringLiteral("View_Errors"));
+    view->setModel(model);
+    view->horizontalHeader()->setStretchLastSection(true);
+    (new QVBoxLayout(box))->addWidget(view);
+    box->hide();
+    return box;
 }
 
 bool fCosRunTransfer(const std::function<QList<QStringList>()> &run, QStandardItemModel *problems,
