@@ -286,13 +286,7 @@ bool TForm_Por_ProductionRequest::fSave()
         pNew();
         return true;
     }
-    PorOrder order{.recNo = vRecNo,
-                   .number = Edit_RequestNo->text(),
-                   .date = Edit_RequestDate->text(),
-                   .title = Edit_RequestTitle->text(),
-                   .description = Edit_Description->text(),
-                   .base = vIndexAdvert,
-                   .rows = {}};
+    PorOrder order = fShownHeader();
     for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
         const QTableWidgetItem *reference = Grid_Rows->item(row, 4);
         order.rows.append({.key = Grid_Rows->item(row, 1)->data(Qt::UserRole).toInt(),
@@ -337,10 +331,23 @@ bool TForm_Por_ProductionRequest::fRemoveRow()
     return true;
 }
 
+PorOrder TForm_Por_ProductionRequest::fShownHeader() const
+{
+    return {.recNo = vRecNo,
+            .number = Edit_RequestNo->text(),
+            .date = Edit_RequestDate->text(),
+            .title = Edit_RequestTitle->text(),
+            .description = Edit_Description->text(),
+            .base = vIndexAdvert,
+            .rows = {}};
+}
+
+// The rows the window no longer shows go with the order; the server keeps the order while a row it keeps
+// stays.
 bool TForm_Por_ProductionRequest::fDeleteStored()
 {
     try {
-        pPorDeleteRequest(vRecNo);
+        pPorDeleteRequestWithRows(fShownHeader());
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
