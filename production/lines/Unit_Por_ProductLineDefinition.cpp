@@ -146,7 +146,8 @@ bool TForm_Por_ProductLineDefinition::fSave()
 bool TForm_Por_ProductLineDefinition::fDelete()
 {
     const int line = Combo_Lines->currentData().toInt();
-    if (line == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, line)) return false;
+    if (line == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, line) || fMsgDelete() != mrYes)
+        return false;
     try {
         pPorDeleteProductionLine(line);
     } catch (const SqlError &e) {
@@ -154,6 +155,7 @@ bool TForm_Por_ProductLineDefinition::fDelete()
         return false;
     }
     pLoadLines();
+    pBalloonStatus(8);
     return true;
 }
 

@@ -421,6 +421,15 @@ private Q_SLOTS:
         QCOMPARE(line.Grid_Stations->rowCount(), 3);
         // Read back, the stations keep their codes as they were inserted.
         QCOMPARE(fColumn(line.Grid_Stations), typed);
+        // Its delete answered No keeps it.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!line.fDelete());
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("آيا اطلاعات حذف شود؟"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionLineStation s JOIN "
+                                       "Tbl_Por_DefineProductLine l ON l.RowId = s.RefDRecNo AND l.Company = "
+                                       "s.Company WHERE l.NameProductLine = 'خط میز'")),
+                 QStringLiteral("3"));
         pShow(&line, QStringLiteral("production-line"));
         // Its print: the line and its stations in order of priority, right to left.
         DataSet rows;
