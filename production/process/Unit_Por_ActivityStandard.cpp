@@ -2,6 +2,7 @@
 
 #include "Unit_Por_Functions.h"
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -117,6 +119,10 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Grid_Activities->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // The divider leaves the activities three rows at least.
     Grid_Activities->setMinimumHeight(130);
+    Edit_ProjectBarcode = new QLineEdit(this);
+    Edit_ProjectBarcode->setPlaceholderText(QStringLiteral("بارکد پروژه..."));
+    connect(Edit_ProjectBarcode, &QLineEdit::returnPressed, this, [this] { pInsertScannedActivity(); });
+    Label_ActivityTotals = new QLabel(this);
     connect(Grid_Stations, &QTableWidget::currentCellChanged, this, [this] { pShowActivities(); });
     auto button = [this](const QString &text, const std::function<void()> &action) {
         auto *b = new QPushButton(text, this);
@@ -186,6 +192,9 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     stationProductRow->addWidget(Spin_StationMethod);
     auto *activityTitle = new QHBoxLayout;
     activityTitle->addWidget(caption("فعالیت ها"));
+    activityTitle->addWidget(Edit_ProjectBarcode);
+    activityTitle->addStretch();
+    activityTitle->addWidget(Label_ActivityTotals);
     auto *activityRow = new QHBoxLayout;
     activityRow->addWidget(caption("فعالیت:"));
     activityRow->addWidget(Combo_Project, 2);
@@ -447,6 +456,20 @@ void TForm_Por_ActivityStandard::pInsertActivity()
     pShowActivities();
 }
 
+void TForm_Por_ActivityStandard::pInsertScannedActivity()
+{
+    const QString code = Edit_ProjectBarcode->text().trimmed();
+    Edit_ProjectBarcode->clear();
+    const int length = Session.AccLenKind[5];
+    if (code.isEmpty() || (length > 0 && code.size() != length)) return;
+    for (int i = 0; i < Combo_Project->count(); ++i)
+        if (Combo_Project->itemText(i).startsWith(code + QStringLiteral(" - "))) {
+            Combo_Project->setCurrentIndex(i);
+            pInsertActivity();
+            return;
+        }
+}
+
 void TForm_Por_ActivityStandard::pDeleteActivity()
 {
     const int station = Grid_Stations->currentRow();
@@ -488,6 +511,14 @@ void TForm_Por_ActivityStandard::pShowActivities()
         for (int column = 0; column < cells.size(); ++column)
             Grid_Activities->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
+    double count = 0, rate = 0;
+    for (const QJsonValue &value : activities) {
+        count += value.toObject().value(QStringLiteral("Value")).toDouble();
+        rate += value.toObject().value(QStringLiteral("RateProject")).toDouble();
+    }
+    const QLocale locale(QLocale::English);
+    Label_ActivityTotals->setText(QStringLiteral("تعداد: %1    هزینه یک واحد: %2")
+                                      .arg(locale.toString(count, 'g', 15), locale.toString(qRound64(rate))));
 }
 
 bool TForm_Por_ActivityStandard::fSave()

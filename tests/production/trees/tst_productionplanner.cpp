@@ -494,6 +494,24 @@ private Q_SLOTS:
             process.Edit_TimeProject->setText(QStringLiteral("00:30"));
             process.pInsertActivity();
             QCOMPARE(process.Grid_Activities->rowCount(), 1);
+            // A project's code read into the barcode box adds its activity; a code of another length than
+            // the projects' or that no project has adds nothing; the count and the cost of a unit are summed
+            // under the grid.
+            const int projectLength = Session.AccLenKind[5];
+            Session.AccLenKind[5] = 2;
+            for (const QString &code : {QStringLiteral("7"), QStringLiteral("99"), QStringLiteral("07")}) {
+                process.Edit_ProjectBarcode->setText(code);
+                process.pInsertScannedActivity();
+                QVERIFY(process.Edit_ProjectBarcode->text().isEmpty());
+            }
+            Session.AccLenKind[5] = projectLength;
+            QCOMPARE(process.Grid_Activities->rowCount(), 2);
+            QCOMPARE(process.Grid_Activities->item(1, 1)->text(), QStringLiteral("07 - برش کاری"));
+            QCOMPARE(process.Label_ActivityTotals->text(),
+                     QStringLiteral("تعداد: 4    هزینه یک واحد: 300,000"));
+            process.Grid_Activities->setCurrentCell(1, 0);
+            process.pDeleteActivity();
+            QCOMPARE(process.Grid_Activities->rowCount(), 1);
             process.Grid_Stations->setCurrentCell(1, 0);
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             const QStringList typed = fColumn(process.Grid_Stations);
