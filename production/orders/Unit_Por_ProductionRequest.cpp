@@ -100,7 +100,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     rowLine->addWidget(Combo_Product, 1);
     rowLine->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
     rowLine->addWidget(Spin_Method);
-    rowLine->addWidget(new QLabel(QStringLiteral("مقدار:"), this));
+    rowLine->addWidget(new QLabel(QStringLiteral("مقدار درخواستي:"), this));
     rowLine->addWidget(Edit_Value);
     rowLine->addWidget(button(QStringLiteral("درج"), [this] { pAddRow(false); }));
     rowLine->addWidget(button(QStringLiteral("درج و تایید"), [this] { pAddRow(true); }));
@@ -252,7 +252,7 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
     bool number = false;
     const double value = Edit_Value->text().trimmed().toDouble(&number);
     if (!number || value < 1) {
-        pMsgEnter(QStringLiteral("مقدار"));
+        pMsgEnter(QStringLiteral("مقدار درخواستی"));
         return;
     }
     const int row = Grid_Rows->rowCount();
