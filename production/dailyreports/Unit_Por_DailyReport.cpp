@@ -405,6 +405,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     MyDBGrid_List = fListGrid(&ADO_List,
                               {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
                                {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
+                               {QStringLiteral("KindOfService"), QStringLiteral("نوع مبنا")},
                                {QStringLiteral("CodeActivity"), QStringLiteral("کد مبنای تولید")},
                                {QStringLiteral("NameActivity"), QStringLiteral("نام مبنای تولید")},
                                {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز مسئولیت")},
