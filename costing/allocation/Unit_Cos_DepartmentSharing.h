@@ -19,6 +19,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QTreeWidget;
@@ -49,6 +50,8 @@ public:
     QTreeWidget *TreeWidget_Receivers;
     TMyDBGrid *MyDBGrid_List;
     QTabWidget *PageControl;
+    // «مشخصات سند حسابداري»: the voucher's branch and description, shown only by a run that posts one.
+    QGroupBox *Group_Voucher;
     DataSet ADO_Head;
 
 protected:
