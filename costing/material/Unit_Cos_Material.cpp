@@ -2,6 +2,7 @@
 
 #include "data/Registry.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "material/Unit_Cos_Circuit.h"
@@ -10,6 +11,7 @@
 #include "material/Unit_Cos_SetCellarPrice.h"
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -35,7 +37,18 @@ QGroupBox *fCosProblemsBox(QWidget *owner, QStandardItemModel *&model)
     view->setObjectName(QStringLiteral("View_Errors"));
     view->setModel(model);
     view->horizontalHeader()->setStretchLastSection(true);
-    (new QVBoxLayout(box))->addWidget(view);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(view);
+    auto *exportTo = new QPushButton(QStringLiteral("خروجی اکسل"), box);
+    QStandardItemModel *rows = model;
+    QObject::connect(exportTo, &QPushButton::clicked, box, [box, rows] {
+        const QString title = box->title();
+        if (!fExcelExportAllowed(box, title)) return;
+        TForm_Main_ExportTo window(box);
+        window.ADOExportGridPivot(rows, title, title);
+        window.exec();
+    });
+    layout->addWidget(exportTo, 0, Qt::AlignLeft);
     box->hide();
     return box;
 }
