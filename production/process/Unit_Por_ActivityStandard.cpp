@@ -46,6 +46,12 @@ QJsonArray fProducts(const QTableWidget *stations, int row)
 {
     return row < 0 ? QJsonArray() : stations->item(row, 0)->data(ProductsRole).toJsonArray();
 }
+// A list's "code - name" entry as its code and its name.
+std::pair<QString, QString> fCodeAndName(const QString &entry)
+{
+    const qsizetype dash = entry.indexOf(QStringLiteral(" - "));
+    return dash < 0 ? std::pair{QString(), entry} : std::pair{entry.left(dash), entry.mid(dash + 3)};
+}
 } // namespace
 
 TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialog(parent)
@@ -85,10 +91,10 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
         Combo_StationProduct->addItem(goods.name, goods.key);
     Spin_StationMethod = new QSpinBox(this);
     Spin_StationMethod->setRange(0, 999);
-    Grid_Products = new QTableWidget(0, 3, this);
-    Grid_Products->setHorizontalHeaderLabels(
-        {QStringLiteral("نوع محصول"), QStringLiteral("نام محصول"), QStringLiteral("روش ساخت")});
-    Grid_Products->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Grid_Products = new QTableWidget(0, 4, this);
+    Grid_Products->setHorizontalHeaderLabels({QStringLiteral("نوع محصول"), QStringLiteral("کد محصول"),
+                                              QStringLiteral("نام محصول"), QStringLiteral("روش ساخت")});
+    Grid_Products->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     Grid_Products->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid_Products->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Main product, by-products and waste: three rows at least in sight.
@@ -111,12 +117,13 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Spin_RateProject->setDecimals(4);
     Edit_ActivityDes = new QLineEdit(this);
     Edit_ActivityDes->setMaxLength(200);
-    Grid_Activities = new QTableWidget(0, 6, this);
-    Grid_Activities->setHorizontalHeaderLabels({QStringLiteral("ردیف"), QStringLiteral("عنوان فعالیت"),
-                                                QStringLiteral("تعداد"), QStringLiteral("زمان یک واحد"),
+    Grid_Activities = new QTableWidget(0, 7, this);
+    Grid_Activities->setHorizontalHeaderLabels({QStringLiteral("ردیف"), QStringLiteral("کد فعالیت"),
+                                                QStringLiteral("عنوان فعالیت"), QStringLiteral("تعداد"),
+                                                QStringLiteral("زمان یک واحد"),
                                                 QStringLiteral("هزینه یک واحد"), QStringLiteral("شرح")});
     Grid_Activities->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_Activities->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Grid_Activities->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // The divider leaves the activities three rows at least.
     Grid_Activities->setMinimumHeight(130);
     Edit_ProjectBarcode = new QLineEdit(this);
@@ -489,8 +496,9 @@ void TForm_Por_ActivityStandard::pShowActivities()
         const int row = Grid_Products->rowCount();
         Grid_Products->insertRow(row);
         const int item = Combo_StationProduct->findData(p.value(QStringLiteral("RNProduct")).toInt());
+        const auto [code, name] = fCodeAndName(item < 0 ? QString() : Combo_StationProduct->itemText(item));
         const QStringList cells = {ProductTypes.value(p.value(QStringLiteral("ProductType")).toInt() - 1),
-                                   item < 0 ? QString() : Combo_StationProduct->itemText(item),
+                                   code, name,
                                    QString::number(p.value(QStringLiteral("MethodsCode")).toInt())};
         for (int column = 0; column < cells.size(); ++column)
             Grid_Products->setItem(row, column, new QTableWidgetItem(cells.at(column)));
@@ -502,8 +510,10 @@ void TForm_Por_ActivityStandard::pShowActivities()
         const int row = Grid_Activities->rowCount();
         Grid_Activities->insertRow(row);
         const int project = Combo_Project->findData(a.value(QStringLiteral("RNProject")).toInt());
+        const auto [code, name] = fCodeAndName(project < 0 ? QString() : Combo_Project->itemText(project));
         const QStringList cells = {QString::number(row + 1),
-                                   project < 0 ? QString() : Combo_Project->itemText(project),
+                                   code,
+                                   name,
                                    QString::number(a.value(QStringLiteral("Value")).toDouble()),
                                    a.value(QStringLiteral("TimeProject")).toString(),
                                    QString::number(a.value(QStringLiteral("RateProject")).toDouble()),

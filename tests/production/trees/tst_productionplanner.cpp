@@ -471,6 +471,7 @@ private Q_SLOTS:
                 process.Spin_StationMethod->setValue(1);
                 process.pInsertProduct();
                 QCOMPARE(process.Grid_Products->rowCount(), 1);
+                QCOMPARE(process.Grid_Products->item(0, 1)->text(), QStringLiteral("100"));
             }
             // A station that puts out something stays.
             ScriptedResponder::clear();
@@ -506,7 +507,7 @@ private Q_SLOTS:
             }
             Session.AccLenKind[5] = projectLength;
             QCOMPARE(process.Grid_Activities->rowCount(), 2);
-            QCOMPARE(process.Grid_Activities->item(1, 1)->text(), QStringLiteral("07 - برش کاری"));
+            QCOMPARE(process.Grid_Activities->item(1, 1)->text(), QStringLiteral("07"));
             QCOMPARE(process.Label_ActivityTotals->text(),
                      QStringLiteral("تعداد: 4    هزینه یک واحد: 300,000"));
             process.Grid_Activities->setCurrentCell(1, 0);
@@ -536,8 +537,9 @@ private Q_SLOTS:
                 again.Combo_Process->setCurrentIndex(
                     again.Combo_Process->findData(process.Combo_Process->currentData()));
                 QCOMPARE(again.Grid_Activities->rowCount(), 1);
-                QCOMPARE(again.Grid_Activities->item(0, 1)->text(), QStringLiteral("07 - برش کاری"));
-                QCOMPARE(again.Grid_Activities->item(0, 3)->text(), QStringLiteral("00:30"));
+                QCOMPARE(again.Grid_Activities->item(0, 1)->text(), QStringLiteral("07"));
+                QCOMPARE(again.Grid_Activities->item(0, 2)->text(), QStringLiteral("برش کاری"));
+                QCOMPARE(again.Grid_Activities->item(0, 4)->text(), QStringLiteral("00:30"));
                 again.Grid_Stations->setCurrentCell(1, 0);
                 QCOMPARE(again.Grid_Activities->rowCount(), 0);
                 again.Grid_Stations->setCurrentCell(0, 0);
