@@ -33,9 +33,16 @@ QString fValueOn(const QSqlDatabase &db, const QString &sql, const QVariantList 
     return r.text(0, 0);
 }
 
-const QString Header = QStringLiteral(
-    R"({"FiscalYear":"1403/01/01","ReportDate":"1403/02/10","RNProductionActivity":1,"RNCostCenter":1,)"
-    R"("RNShiftWork":1,"ReportingBasis":2,"RNCellarUse":500,"IndexAdvert":1000})");
+// The company's standard period, made by pSetUp under a key no period holds.
+int vPeriod = 0;
+
+QString fHeader()
+{
+    return QStringLiteral(
+               R"({"FiscalYear":"1403/01/01","ReportDate":"1403/02/10","RNProductionActivity":1,"RNCostCenter":1,)"
+               R"("RNPeriod":%1,"RNShiftWork":1,"RNCellarUse":500,"IndexAdvert":1000})")
+        .arg(vPeriod);
+}
 
 // Product i (1..200) made 2 and confirmed 2, consuming 3 of material 1000 + i for a minute of activity 1.
 const QString Products = [] {
@@ -90,7 +97,7 @@ void pClean()
           "Tbl_Por_ProductionActivity", "Tbl_Main_DefineShiftWork", "Tbl_Acc_DefineProject",
           "Tbl_Acc_DefineCostCenter", "Tbl_Clr_DefineObject", "Tbl_Clr_PhysicalPlace", "Tbl_Clr_CellarKind",
           "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind", "Tbl_Clr_SetupDocuments",
-          "Main.Tbl_SystemManager", "Tbl_Main_DefineFiscalYear"})
+          "Main.Tbl_SystemManager", "Tbl_Clr_StandardPeriod", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
     pRemoveBenchCompany(Company);
 }
@@ -103,6 +110,12 @@ void pSetUp()
         QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
                        "EndFiscalYear) VALUES (?, ?, '1403', ?, '1403/12/30')"),
         {fFreeFiscalYearKey(), Company, Year});
+    vPeriod =
+        fSqlValue(QStringLiteral("SELECT coalesce(max(RecNo), 0) + 1 FROM Tbl_Clr_StandardPeriod")).toInt();
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, "
+                       "EndDate) VALUES (?, ?, ?, 'سال', '1403/01/01', '1403/12/30')"),
+        {Company, vPeriod, Year});
     pExecSQL(
         QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (?, 1) ON CONFLICT "
                        "(Company) DO UPDATE SET ClrLenKind = 1"),
@@ -251,7 +264,7 @@ int main(int argc, char **argv)
         TransactionScope transaction(db);
         const QString recNo =
             fValueOn(db, QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, 0, ?::jsonb, ?::jsonb, '[]')"),
-                     {Company, Header, Products});
+                     {Company, fHeader(), Products});
         pRun(db, QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, 'Confirm')"), {Company, recNo});
         pRun(db, QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(?, ?, 502)"), {Company, recNo});
         pRun(db, QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(?, ?)"), {Company, recNo});
@@ -267,7 +280,7 @@ int main(int argc, char **argv)
             const double save = fSecondsOf([&] {
                 recNo = fValueOn(
                     db, QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, 0, ?::jsonb, ?::jsonb, '[]')"),
-                    {Company, Header, Products});
+                    {Company, fHeader(), Products});
             });
             const double confirm = fSecondsOf([&] {
                 pRun(db, QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, 'Confirm')"), {Company, recNo});

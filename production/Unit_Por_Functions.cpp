@@ -9,6 +9,11 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+QString fPorComponentsTitle(const QString &name, const QString &code)
+{
+    return QStringLiteral(" اجزای اصلی درخت محصول ") + name + QStringLiteral(" کد : ") + code;
+}
+
 bool fPorTry(const std::function<void()> &work)
 {
     try {

@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <functional>
 
+// The title and sheet name of a product's or an item's components exported from its tree.
+QString fPorComponentsTitle(const QString &name, const QString &code);
+
 // Runs a data call of a window; a refusal is shown with the server's words (pMsgServerRefusal): false.
 bool fPorTry(const std::function<void()> &work);
 

@@ -96,6 +96,10 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
     header->addWidget(Label_Total, 1, 4);
+    Label_Wages = new QLabel(this);
+    Label_Wages->setObjectName(QStringLiteral("Label_Wages"));
+    Label_Overheads = new QLabel(this);
+    Label_Overheads->setObjectName(QStringLiteral("Label_Overheads"));
     auto *kinds = new QGroupBox(QStringLiteral("نوع مراکز سهم گیرنده"), this);
     auto *kindsLayout = new QVBoxLayout(kinds);
     CheckBox_Production = new QCheckBox(QStringLiteral("مراکز تولیدی"), kinds);
@@ -109,7 +113,9 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     TreeWidget_Factors->setObjectName(QStringLiteral("TreeWidget_Factors"));
     TreeWidget_Factors->setRootIsDecorated(false);
     TreeWidget_Factors->setHeaderLabels({QStringLiteral("انتخاب / حساب معین"), QStringLiteral("عنوان حساب"),
-                                         QStringLiteral("نوع عامل هزینه"), QStringLiteral("هزینه")});
+                                         QStringLiteral("نوع عامل هزینه"), QStringLiteral("عامل تسهیم"),
+                                         QStringLiteral("هزینه")});
+    connect(TreeWidget_Factors, &QTreeWidget::itemChanged, this, [this] { pShowKindTotals(); });
     TreeWidget_Factors->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto *factors = new QGroupBox(QStringLiteral("مبنای تسهیم"), this);
     auto *factorsLayout = new QVBoxLayout(factors);
@@ -117,10 +123,12 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
 
     pSetCosStationSharingLines(ADO_Lines, 0, false);
     MyDBGrid_Lines = fListGrid(&ADO_Lines,
-                               {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
+                               {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                                {QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
                                 {QStringLiteral("NameCostCenter"), QStringLiteral("نام ایستگاه")},
                                 {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
                                 {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+                                {QStringLiteral("NamePortion"), QStringLiteral("مبنای محرک بها")},
                                 {QStringLiteral("PortionValue"), QStringLiteral("مقادیر محرک بهاء")},
                                 {QStringLiteral("Share"), QStringLiteral("سهم هزینه غیر مستقیم")},
                                 {QStringLiteral("FixShare"), QStringLiteral("سهم ثابت")},
@@ -134,6 +142,10 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
         lineButtons->addWidget(button);
     }
     lineButtons->addStretch();
+    lineButtons->addWidget(new QLabel(QStringLiteral("جمع هزینه های دستمزد:"), this));
+    lineButtons->addWidget(Label_Wages);
+    lineButtons->addWidget(new QLabel(QStringLiteral("+ جمع هزینه های سربار:"), this));
+    lineButtons->addWidget(Label_Overheads);
     auto *linesBox = new QVBoxLayout;
     linesBox->addLayout(lineButtons);
     linesBox->addWidget(MyDBGrid_Lines, 1);
@@ -222,14 +234,35 @@ void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
                   : fCosStationFactors(vRNPeriod, vRNStation, vActual);
         const QLocale locale(QLocale::English);
         for (const CosStationFactor &factor : factors) {
-            auto *item = new QTreeWidgetItem(TreeWidget_Factors, {factor.code, factor.name, factor.type,
-                                                                  locale.toString(qRound64(factor.cost))});
+            auto *item =
+                new QTreeWidgetItem(TreeWidget_Factors, {factor.code, factor.name, factor.type, factor.basis,
+                                                         locale.toString(qRound64(factor.cost))});
             item->setData(0, Qt::UserRole, factor.moein);
+            item->setData(1, Qt::UserRole, factor.kind);
+            item->setData(2, Qt::UserRole, factor.cost);
             item->setCheckState(0, Qt::Checked);
         }
     } catch (const SqlError &error) {
         pMsgError(error.text);
     }
+    pShowKindTotals();
+}
+
+// The ticked accounts' wages and overheads.
+void TForm_Cos_CostSharingStation::pShowKindTotals()
+{
+    double wages = 0, overheads = 0;
+    for (int i = 0; i < TreeWidget_Factors->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = TreeWidget_Factors->topLevelItem(i);
+        if (item->checkState(0) != Qt::Checked) continue;
+        const int kind = item->data(1, Qt::UserRole).toInt();
+        const double cost = item->data(2, Qt::UserRole).toDouble();
+        if (kind == 1) wages += cost;
+        if (kind == 2) overheads += cost;
+    }
+    const QLocale locale(QLocale::English);
+    Label_Wages->setText(locale.toString(qRound64(wages)));
+    Label_Overheads->setText(locale.toString(qRound64(overheads)));
 }
 
 void TForm_Cos_CostSharingStation::pOpenLines(int id)
@@ -253,6 +286,7 @@ void TForm_Cos_CostSharingStation::AclClearExecute()
     for (QCheckBox *box : {CheckBox_Production, CheckBox_Service, CheckBox_Office})
         box->setChecked(true);
     TreeWidget_Factors->clear();
+    pShowKindTotals();
     pOpenLines(0);
     if (fEditing()) PageControl->setCurrentIndex(0);
 }

@@ -52,6 +52,7 @@ public:
     // The period report: per receiving station, what each giving station gave it, then its wages,
     // overheads and total.
     void pReport();
+    void pShowKindTotals();
 
     QLabel *Label_Period;
     TMyEdit *MyEdit_CodeStation;
@@ -61,6 +62,8 @@ public:
     QCheckBox *CheckBox_Service;
     QCheckBox *CheckBox_Office;
     QLabel *Label_Total;
+    QLabel *Label_Wages;
+    QLabel *Label_Overheads;
     QComboBox *DBLookup_Arm;
     TMyEdit *MyEdit_Des;
     QTreeWidget *TreeWidget_Factors;

@@ -10,11 +10,14 @@
 namespace {
 // The lines of an allocation in the run's columns (%1: "", "Standard" or "Actual").
 const QString StationLinesSql = QStringLiteral(
-    "SELECT d.Id, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject, d.%1PortionValue AS "
+    "SELECT d.Id, row_number() OVER (ORDER BY d.RNStation, d.RNProject) AS Row, c.CodeCostCenter, "
+    "c.NameCostCenter, p.CodeProject, p.NameProject, dp.Name_Portion AS NamePortion, d.%1PortionValue AS "
     "PortionValue, d.%2Share AS Share, d.%2FixShare AS FixShare, d.%2VariableShare AS VariableShare "
     "FROM Tbl_Cos_DetailSharingStations d "
     "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNStation "
     "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
+    "LEFT JOIN Tbl_Cos_HeadSharingStations h ON h.Company = d.Company AND h.Id = d.RefId "
+    "LEFT JOIN Tbl_Cos_DefinePortion dp ON dp.Company = h.Company AND dp.Id = h.RNPortion "
     "WHERE d.Company = ? AND d.RefId = ? AND d.%2Share IS NOT NULL ORDER BY d.RNStation, d.RNProject");
 
 QList<CosStationFactor> fReadStationFactors(const QString &sql, const QVariantList &values)
@@ -23,7 +26,7 @@ QList<CosStationFactor> fReadStationFactors(const QString &sql, const QVariantLi
     QSqlQuery q = fOpenQuery(sql, values);
     while (q.next())
         factors.append({q.value(0), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                        q.value(4).toDouble()});
+                        q.value(5).toString(), q.value(6).toInt(), q.value(4).toDouble()});
     return factors;
 }
 } // namespace
@@ -53,20 +56,23 @@ void pSetCosStationSharingLines(DataSet &lines, int id, bool actual)
 QList<CosStationFactor> fCosStationFactors(int period, int station, bool actual)
 {
     return fReadStationFactors(
-        QStringLiteral("SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, f.Cost FROM "
-                       "dbo.Fun_Cos_StationFactorCosts(?, ?, ?, ?::smallint) f JOIN Tbl_Acc_DefineMoein m "
-                       "ON m.Company = ? AND m.RecNo = f.RNMoein LEFT JOIN Tbl_Acc_DefineTypeMoein y ON "
-                       "y.Company = m.Company AND y.RecNo = f.RNMoeinType ORDER BY m.CodeMoein"),
+        QStringLiteral(
+            "SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, f.Cost, s.Title, f.Kind FROM "
+            "dbo.Fun_Cos_StationFactorParts(?, ?, ?, ?::smallint) f JOIN Tbl_Acc_DefineMoein m "
+            "ON m.Company = ? AND m.RecNo = f.RNMoein LEFT JOIN Tbl_Acc_DefineTypeMoein y ON "
+            "y.Company = m.Company AND y.RecNo = f.RNMoeinType LEFT JOIN Tbl_Cos_SharingAccountsBasis "
+            "s ON s.Id = f.SharingBasisId ORDER BY m.CodeMoein"),
         {Session.CompanyCode, period, station, actual ? 1 : 0, Session.CompanyCode});
 }
 
 QList<CosStationFactor> fCosSavedStationFactors(const QVariant &id, bool actual)
 {
     return fReadStationFactors(
-        QStringLiteral("SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, %1 FROM "
+        QStringLiteral("SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, %1, s.Title, y.Kind FROM "
                        "Tbl_Cos_DetailSharingStationsTypeMoeins t JOIN Tbl_Acc_DefineMoein m ON m.Company = "
                        "t.Company AND m.RecNo = t.RNMoein LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = "
-                       "t.Company AND y.RecNo = t.RNMoeinType WHERE t.Company = ? AND t.RefId = ? AND %1 IS "
+                       "t.Company AND y.RecNo = t.RNMoeinType LEFT JOIN Tbl_Cos_SharingAccountsBasis s ON "
+                       "s.Id = t.SharingBasisId WHERE t.Company = ? AND t.RefId = ? AND %1 IS "
                        "NOT NULL ORDER BY m.CodeMoein")
             .arg(actual ? QStringLiteral("t.ActualSumCost") : QStringLiteral("t.SumCost")),
         {Session.CompanyCode, id});

@@ -22,11 +22,13 @@ void pOpenCosStationSharings(DataSet &list);
 // The lines of an allocation (id; 0 none) in the run's columns; set up only.
 void pSetCosStationSharingLines(DataSet &lines, int id, bool actual);
 
-// A giving account with its cost of the run.
+// A giving account with its cost of the run, its sharing basis (the station's behaviour row) and its type's
+// kind (0 materials, 1 wages, 2 overheads).
 struct CosStationFactor
 {
     QVariant moein;
-    QString code, name, type;
+    QString code, name, type, basis;
+    int kind = 0;
     double cost = 0;
 };
 // While entering: every account of a cost-factor type with a cost; a saved allocation: its chosen ones.

@@ -3,6 +3,7 @@
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -99,6 +100,20 @@ void TForm_Cos_DepartmentSharing::pBuild(QWidget *ownHeader, const QString &port
     MyEdit_CodeStation = h.CodeCostCenter;
     Label_NameStation = h.NameCostCenter;
     Label_Portion = h.Portion;
+    // The voucher's description and branch in a group of their own, hidden unless a run posts a voucher.
+    Group_Voucher = new QGroupBox(QStringLiteral("مشخصات سند حسابداري"), this);
+    auto *voucher = new QGridLayout(Group_Voucher);
+    QWidget *desLabel = h.Grid->itemAtPosition(2, 0)->widget();
+    for (QWidget *shown : {desLabel, static_cast<QWidget *>(h.Des), static_cast<QWidget *>(h.ArmLabel),
+                           static_cast<QWidget *>(h.Arm)})
+        h.Grid->removeWidget(shown);
+    h.ArmLabel->setText(QStringLiteral("شــعـــبــــــه:"));
+    voucher->addWidget(h.ArmLabel, 0, 0);
+    voucher->addWidget(h.Arm, 0, 1);
+    voucher->addWidget(desLabel, 1, 0);
+    voucher->addWidget(h.Des, 1, 1);
+    h.Grid->addWidget(Group_Voucher, 2, 0, 1, 7);
+    Group_Voucher->hide();
     h.Grid->addWidget(ownHeader, 0, 8, 3, 1);
     QGroupBox *accounts =
         fRadioGroup(this, QStringLiteral("نوع حساب سهم دهنده"),
@@ -173,6 +188,7 @@ void TForm_Cos_DepartmentSharing::pFillTypes()
 {
     const QSignalBlocker blocker(TreeWidget_Types);
     TreeWidget_Types->clear();
+    TreeWidget_Types->headerItem()->setText(1, fTypeAccountCaption());
     for (const auto &[recNo, name] : fCosCostFactorTypes()) {
         auto *item = new QTreeWidgetItem(TreeWidget_Types, {name, QString(), QString()});
         item->setData(0, Qt::UserRole, recNo);
@@ -370,8 +386,7 @@ void TForm_Cos_CostPortion::pSetActual(bool actual)
     if (fEditing()) AclUndo->trigger();
     vActual = actual;
     pSetRight(Verb::Save, actual ? RightSaveCenterActual : RightSaveCenterStandard);
-    MyEdit_Des->setEnabled(actual);
-    DBLookup_Arm->setEnabled(actual);
+    Group_Voucher->setVisible(actual);
     pOpenCosCenterSharings(ADO_Head, actual);
     ADO_Head.last();
     AclSearchExecute();
@@ -494,6 +509,7 @@ TForm_Cos_CostSharingProject::TForm_Cos_CostSharingProject(QWidget *parent)
         pRefresh();
     });
     pBuild(own, QStringLiteral("Tbl_Acc_DefinePortion"), QStringLiteral("RecNo"));
+    MyDBGrid_List->Columns().Items(4)->Title().SetCaption(QStringLiteral("نوع سهم بري"));
     pSetRight(Verb::New, RightNewDepartmentSharing, QStringLiteral("ايجاد"));
     pSetRight(Verb::Save, RightSaveProjectSharing);
     pSetRight(Verb::Delete, RightDeleteDepartmentSharing, QStringLiteral("حذف"));

@@ -19,6 +19,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QTreeWidget;
@@ -49,6 +50,8 @@ public:
     QTreeWidget *TreeWidget_Receivers;
     TMyDBGrid *MyDBGrid_List;
     QTabWidget *PageControl;
+    // «مشخصات سند حسابداري»: the voucher's branch and description, shown only by a run that posts one.
+    QGroupBox *Group_Voucher;
     DataSet ADO_Head;
 
 protected:
@@ -64,6 +67,8 @@ protected:
     // The window's own parts: whether a type names an account (else it is ticked), the preview's rows
     // (receiver key, code, name, value, column, type, share), the saved allocation's rows in the same shape.
     virtual bool fTypesNameAccounts() const = 0;
+    // The caption of the account a type names: the receiving factor, or the production kinds' giving account.
+    virtual QString fTypeAccountCaption() const { return QStringLiteral("عامل سهم گيرنده"); }
     virtual SqlStatement fPreview() const = 0;
     virtual SqlStatement fSaved(const QVariant &recNo) const = 0;
     virtual void pFetchOwn() = 0;
@@ -132,6 +137,7 @@ public:
 
 protected:
     bool fTypesNameAccounts() const override;
+    QString fTypeAccountCaption() const override { return QStringLiteral("معين سهم دهنده"); }
     // What is entered, false while the general activity or the kind of sharing is missing.
     bool fSharing(CosProjectSharing &sharing) const;
     SqlStatement fPreview() const override;

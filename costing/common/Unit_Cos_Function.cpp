@@ -57,6 +57,11 @@ QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString 
     TForm_MultiList list(owner);
     list.FormInit(table, title, field1, caption1, field2, caption2, condition, values, multiSelect);
     if (!emptyReason.isEmpty()) list.pSetEmptyReason(emptyReason);
+    return fCosChosenRows(list);
+}
+
+QList<QVariantMap> fCosChosenRows(TForm_MultiList &list)
+{
     list.exec();
     QList<QVariantMap> rows;
     DataSet *data = list.ADO_MultiList;

@@ -78,6 +78,10 @@ QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString 
                             const QString &condition = {}, const QVariantList &values = {},
                             bool multiSelect = false, const QString &emptyReason = {});
 
+// Shows a pick list the caller described (its own columns) and returns the rows the user chose, as above.
+class TForm_MultiList;
+QList<QVariantMap> fCosChosenRows(TForm_MultiList &list);
+
 // The company's cost-factor types (key, title) in key order.
 KeyNames fCosCostFactorTypes();
 

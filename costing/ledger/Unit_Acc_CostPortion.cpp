@@ -11,6 +11,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "ledger/Unit_Acc_CostPortionData.h"
 #include "ledger/Unit_Acc_CostPortionImport.h"
 #include "posting/Unit_Acc_PostingRun.h"
@@ -98,6 +99,25 @@ QVariantMap fPickFormal(QWidget *owner, const QList<int> &kinds, const QString &
         title, QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
         QStringLiteral("عنوان"), QString(), {QStringLiteral("{%1}").arg(listed.join(u','))});
     return rows.value(0);
+}
+
+// An active Moein picked by the user, with the detail levels it asks for by name.
+QVariantMap fPickMoein(QWidget *owner)
+{
+    TForm_MultiList list(owner);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QString());
+    list.ColumnAdd(QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QString());
+    list.ColumnAdd(QStringLiteral("Formals"), QStringLiteral("سطوح ارتباط"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QString());
+    list.FormInit(QStringLiteral("(SELECT RecNo, Company, CodeMoein, NameMoein, Formal, "
+                                 "Acc.Fun_FormalsMoein(Company, RecNo) AS Formals FROM Tbl_Acc_DefineMoein "
+                                 "WHERE Active = 1) AS T"),
+                  QStringLiteral("ليست حسابهاي معین"), QString(), false, 0, 0, false);
+    list.ConfigForm(600);
+    return fCosChosenRows(list).value(0);
 }
 } // namespace
 
@@ -400,6 +420,9 @@ void TForm_Acc_CostPortion::AclFetchExecute()
         AclClearExecute();
         return;
     }
+    // A voucher emptied in the voucher window no longer stands for the allocation; it is shown all the same.
+    if (!ADO_CostPortion.value(QStringLiteral("HasLines")).toBool())
+        pMsgError(QStringLiteral("کد واسطه قابل پشتيباني نمي باشد ."));
     vRNCostCenter = ADO_CostPortion.value(QStringLiteral("RNCostCenter")).toInt();
     vRNGroupCostFormal = ADO_CostPortion.value(QStringLiteral("RNGroupCostFormal")).toInt();
     MyEdit_CodeCostCenter->setText(ADO_CostPortion.asString(QStringLiteral("CodeCostCenter")));
@@ -527,16 +550,9 @@ void TForm_Acc_CostPortion::pSelectColumn(Column column)
         row = fPickFormal(this, {vKind == 0 ? 4 : 5},
                           vKind == 0 ? QStringLiteral("لیست مراکز مسئولیت") : QStringLiteral("لیست فعالیت"));
         break;
-    case ColMoein: {
-        const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral("(SELECT RecNo, Company, CodeMoein, NameMoein, Formal FROM Tbl_Acc_DefineMoein "
-                           "WHERE Active = 1) AS T"),
-            QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
-            QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
-        row = rows.value(0);
+    case ColMoein:
+        row = fPickMoein(this);
         break;
-    }
     case ColFormal:
         row = fPickFormal(this, fDetailKinds(ADO_Exportation.asString(QStringLiteral("Formal"))),
                           QStringLiteral("لیست تفضیلی"));

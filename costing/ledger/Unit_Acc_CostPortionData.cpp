@@ -42,7 +42,9 @@ void pOpenAccCostPortions(DataSet &list, StatePortion state)
         QStringLiteral(
             "SELECT c.RecNo, c.Company, c.RefAccounting, c.StatePortion, c.RNCostCenter, "
             "c.RNGroupCostFormal, c.SDate, c.EDate, c.Des, cc.CodeCostCenter, cc.NameCostCenter, "
-            "h.AdvertNo, h.DocumentDate, h.DocumentNo, h.RNArm FROM Tbl_Acc_CostPortion c "
+            "h.AdvertNo, h.DocumentDate, h.DocumentNo, h.RNArm, EXISTS (SELECT 1 FROM "
+            "Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = c.Company AND d.RefRecNo = "
+            "c.RefAccounting) AS HasLines FROM Tbl_Acc_CostPortion c "
             "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company AND h.RecNo = "
             "c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND "
             "cc.RecNo = c.RNCostCenter WHERE c.Company = ? AND h.FiscalYear = ? AND "

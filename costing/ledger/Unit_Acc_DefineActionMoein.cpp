@@ -1,12 +1,15 @@
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 
+#include "basedata/Unit_Acc_DefineTypeMoein.h"
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "ledger/Unit_Acc_DefineActionMoeinData.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -23,11 +26,18 @@ TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFor
     pSetRight(Verb::Edit, RightEditMoeinAction, QStringLiteral("ويرايش"));
     AclNew->setVisible(false);
     AclDelete->setVisible(false);
+    QAction *AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExportList(this, &ADO_DefineActionMoein, MyDBGrid_List, title, title);
+    });
+    QAction *Acl_NewAction = fAddAction("Acl_NewAction", QStringLiteral("تعریف عوامل هزینه"), [this] {
+        TForm_Acc_DefineTypeMoein form(this);
+        fShowFormModal(form);
+        pFillTypes();
+    });
     ComboBox_TypeMoein = new QComboBox(this);
     ComboBox_TypeMoein->setObjectName(QStringLiteral("ComboBox_TypeMoein"));
-    ComboBox_TypeMoein->addItem(QString(), 0);
-    for (const auto &[key, name] : fCosCostFactorTypes())
-        ComboBox_TypeMoein->addItem(name, key.toInt());
+    pFillTypes();
     ComboBox_MoeinAction = new QComboBox(this);
     ComboBox_MoeinAction->setObjectName(QStringLiteral("ComboBox_MoeinAction"));
     ComboBox_MoeinAction->addItems(
@@ -46,14 +56,15 @@ TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFor
     fields->addRow(QStringLiteral("نوع رفتار عامل :"), ComboBox_MoeinAction);
     fields->addRow(Label_PercentAction, MyEdit_PercentAction);
     pOpenAccMoeinActions(ADO_DefineActionMoein);
-    MyDBGrid_List = fBuildListForm({AclOk, AclEdit, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit},
-                                   fields, &ADO_DefineActionMoein,
-                                   {{QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
-                                    {QStringLiteral("NameMoein"), QStringLiteral("نام معين")},
-                                    {QStringLiteral("TypeName"), QStringLiteral("نوع عامل")},
-                                    {QStringLiteral("NameMoeinAction"), QStringLiteral("نوع رفتار عامل")},
-                                    {QStringLiteral("PercentAction"), QStringLiteral("درصد ثابت")}},
-                                   QStringLiteral("MyDBGrid_List"), QSize(760, 560));
+    MyDBGrid_List = fBuildListForm(
+        {AclOk, AclEdit, AclUndo, Acl_NewAction, AclExportTo, AclFirst, AclBack, AclNext, AclLast, AclExit},
+        fields, &ADO_DefineActionMoein,
+        {{QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+         {QStringLiteral("NameMoein"), QStringLiteral("نام معين")},
+         {QStringLiteral("TypeName"), QStringLiteral("نوع عامل")},
+         {QStringLiteral("NameMoeinAction"), QStringLiteral("نوع رفتار عامل")},
+         {QStringLiteral("PercentAction"), QStringLiteral("درصد ثابت")}},
+        QStringLiteral("MyDBGrid_List"), QSize(760, 560));
     // Another behaviour than mixed keeps no percentage.
     connect(ComboBox_MoeinAction, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index != static_cast<int>(MoeinAction::Mixed)) MyEdit_PercentAction->clear();
@@ -71,6 +82,17 @@ void TForm_Acc_DefineActionMoein::AclSearchExecute()
 {
     TFormBase::AclSearchExecute();
     pShowPercent();
+}
+
+// The types as they stand now: the types window may have added some.
+void TForm_Acc_DefineActionMoein::pFillTypes()
+{
+    const QVariant shown = ComboBox_TypeMoein->currentData();
+    ComboBox_TypeMoein->clear();
+    ComboBox_TypeMoein->addItem(QString(), 0);
+    for (const auto &[key, name] : fCosCostFactorTypes())
+        ComboBox_TypeMoein->addItem(name, key.toInt());
+    ComboBox_TypeMoein->setCurrentIndex(qMax(0, ComboBox_TypeMoein->findData(shown)));
 }
 
 void TForm_Acc_DefineActionMoein::pShowPercent()

@@ -2,7 +2,8 @@
 
 // The cost-factor type and the cost behaviour of each account of the chart, for the whole company: fixed,
 // variable or mixed with its fixed percentage. Accounts are only edited here (right 512, held by the
-// server's save); the station's finer behaviour is kept by costing's own window.
+// server's save); the station's finer behaviour is kept by costing's own window. The type is chosen from a
+// list box of the company's types in place of a pick list; no print, as for the types window.
 
 #include "common/Unit_Cos_ListForm.h"
 
@@ -34,5 +35,6 @@ protected:
     void pSave() override;
 
 private:
+    void pFillTypes();
     void pShowPercent();
 };

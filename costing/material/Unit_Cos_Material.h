@@ -14,9 +14,14 @@ void pRegisterCostingMaterial();
 
 #include <functional>
 
+class QGroupBox;
 class QStandardItemModel;
 class QString;
 class QWidget;
+
+// The list of the rows that stopped a transfer, «لیست فعالیت ها و محصولات مشکل دار» (type, code, name),
+// hidden until a run has some, with their export («خروجی اکسل», right 30); its rows go into `model`.
+QGroupBox *fCosProblemsBox(QWidget *owner, QStandardItemModel *&model);
 
 // Runs a transfer (`run`, a data unit's call) that writes everything or, with rows that stop it (type, code,
 // name), nothing: the rows go into `problems`, shown in `view`, with the message `failed`; a run without them

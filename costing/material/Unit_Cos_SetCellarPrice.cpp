@@ -15,11 +15,10 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,14 +106,7 @@ TForm_Cos_SetCellarPrice::TForm_Cos_SetCellarPrice(QWidget *parent) : TFormBase(
                                      {QStringLiteral("reat"), QStringLiteral("في کالا")}},
                                     this);
     MyDBGrid_ValuePrice->setObjectName(QStringLiteral("MyDBGrid_ValuePrice"));
-    Model_Errors = new QStandardItemModel(0, 3, this);
-    Model_Errors->setHorizontalHeaderLabels(
-        {QStringLiteral("نوع مشکل"), QStringLiteral("کد"), QStringLiteral("عنوان")});
-    View_Errors = new QTableView(this);
-    View_Errors->setObjectName(QStringLiteral("View_Errors"));
-    View_Errors->setModel(Model_Errors);
-    View_Errors->horizontalHeader()->setStretchLastSection(true);
-    View_Errors->hide();
+    View_Errors = fCosProblemsBox(this, Model_Errors);
 
     auto *entry = new QWidget(this);
     auto *entryLayout = new QVBoxLayout(entry);

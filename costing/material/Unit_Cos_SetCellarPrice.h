@@ -11,10 +11,10 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+class QGroupBox;
 class QLabel;
 class QStandardItemModel;
 class QTabWidget;
-class QTableView;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -40,7 +40,7 @@ public:
     QLabel *Label_Portion;
     TMyDBGrid *MyDBGrid_ValuePrice;
     TMyDBGrid *MyDBGrid_List;
-    QTableView *View_Errors;
+    QGroupBox *View_Errors;
     QStandardItemModel *Model_Errors;
     QTabWidget *PageControl;
     DataSet ADO_CostPortion;

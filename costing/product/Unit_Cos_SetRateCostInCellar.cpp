@@ -30,14 +30,7 @@ TForm_Cos_SetRateCostInCellar::TForm_Cos_SetRateCostInCellar(QWidget *parent) : 
         ComboBox_Period->addItem(name, key.toInt());
     for (const auto &[key, name] : fCosCellarKinds())
         ComboBox_Kind->addItem(name, key.toInt());
-    Model_Errors = new QStandardItemModel(0, 3, this);
-    Model_Errors->setHorizontalHeaderLabels(
-        {QStringLiteral("نوع مشکل"), QStringLiteral("کد"), QStringLiteral("عنوان")});
-    View_Errors = new QTableView(this);
-    View_Errors->setObjectName(QStringLiteral("View_Errors"));
-    View_Errors->setModel(Model_Errors);
-    View_Errors->horizontalHeader()->setStretchLastSection(true);
-    View_Errors->hide();
+    View_Errors = fCosProblemsBox(this, Model_Errors);
     Model_TypeMoein = new QStandardItemModel(0, 2, this);
     Model_TypeMoein->setHorizontalHeaderLabels(
         {QStringLiteral("کد معين سهم گيرنده"), QStringLiteral("نوع عوامل سهم دهنده")});

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QGroupBox;
 class QStandardItemModel;
 class QTableView;
 
@@ -34,7 +35,7 @@ public:
     bool vStandardRate = true;
     QComboBox *ComboBox_Period;
     QComboBox *ComboBox_Kind;
-    QTableView *View_Errors;
+    QGroupBox *View_Errors;
     QStandardItemModel *Model_Errors;
     QTableView *MyDBGrid_TypeMoein;
     QStandardItemModel *Model_TypeMoein;

@@ -156,9 +156,9 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     } else {
         head->addWidget(label(QStringLiteral("نام شيفت:")), 1, 4);
         head->addWidget(Combo_Shift, 1, 5);
-        head->addWidget(label(QStringLiteral("انبار شرکت/امانی")), 2, 0);
+        head->addWidget(label(QStringLiteral("انبار شرکت/امانی:")), 2, 0);
         head->addWidget(Combo_CellarUse, 2, 1);
-        head->addWidget(label(QStringLiteral("انبار مصرف خدمات")), 2, 2);
+        head->addWidget(label(QStringLiteral("انبار مصرف خدمات:")), 2, 2);
         head->addWidget(Combo_CellarService, 2, 3);
     }
     // A project report's production warehouse takes the shift's place, which leaves its rows more room.
@@ -405,6 +405,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     MyDBGrid_List = fListGrid(&ADO_List,
                               {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
                                {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
+                               {QStringLiteral("KindOfService"), QStringLiteral("نوع مبنا")},
                                {QStringLiteral("CodeActivity"), QStringLiteral("کد مبنای تولید")},
                                {QStringLiteral("NameActivity"), QStringLiteral("نام مبنای تولید")},
                                {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز مسئولیت")},

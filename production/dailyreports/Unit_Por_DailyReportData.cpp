@@ -139,6 +139,7 @@ void pOpenPorReportList(DataSet &list, ReportKind kind)
         QStringLiteral(
             "SELECT r.RecNo, r.ReportDate, r.ReportNo, a.CodeActivity, a.NameActivity, c.NameCostCenter, "
             "s.ShiftName, CASE r.Status WHEN 1 THEN 'موقت' ELSE 'تایید شده' END AS NameStatus, "
+            "CASE WHEN a.KindOfService = 1 THEN 'کالا' ELSE 'خدمات' END AS KindOfService, "
             "(SELECT max(h.DocumentNo) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON "
             "h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE d.Company = r.Company AND d.IndexAdvert = "
             "4002 "

@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "lines/Unit_Por_ProductLineDefinitionData.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -66,6 +69,9 @@ TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent
         connect(print, &QPushButton::clicked, this, [this, mode] { pPrint(mode); });
         buttons->addWidget(print);
     }
+    auto *exportTo = new QPushButton(QStringLiteral("خروجی اکسل"), this);
+    connect(exportTo, &QPushButton::clicked, this, [this] { pExport(); });
+    buttons->addWidget(exportTo);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -146,7 +152,8 @@ bool TForm_Por_ProductLineDefinition::fSave()
 bool TForm_Por_ProductLineDefinition::fDelete()
 {
     const int line = Combo_Lines->currentData().toInt();
-    if (line == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, line)) return false;
+    if (line == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, line) || fMsgDelete() != mrYes)
+        return false;
     try {
         pPorDeleteProductionLine(line);
     } catch (const SqlError &e) {
@@ -154,6 +161,7 @@ bool TForm_Por_ProductLineDefinition::fDelete()
         return false;
     }
     pLoadLines();
+    pBalloonStatus(8);
     return true;
 }
 
@@ -162,4 +170,28 @@ void TForm_Por_ProductLineDefinition::pPrint(int mode)
     const SqlStatement rows = fPorProductLinesPrint();
     pReportRows(this, mode, QStringLiteral("Rep_Por_ProductLineDefinition"), windowTitle(), rows.sql,
                 rows.values);
+}
+
+// Every line with its stations in order of priority, as the print lists them.
+void TForm_Por_ProductLineDefinition::pExport()
+{
+    const QString title = QStringLiteral("لیست ") + windowTitle();
+    if (!fExcelExportAllowed(this, title)) return;
+    QStandardItemModel lines(0, 5);
+    lines.setHorizontalHeaderLabels({QStringLiteral("نام خط تولید"), QStringLiteral("مبنای خط"),
+                                     QStringLiteral("کد ایستگاه"), QStringLiteral("نام ایستگاه"),
+                                     QStringLiteral("اولویت")});
+    const SqlStatement rows = fPorProductLinesPrint();
+    if (!fPorTry([&] {
+            QSqlQuery q = fOpenQuery(rows.sql, rows.values);
+            while (q.next())
+                lines.appendRow(
+                    {new QStandardItem(q.value(1).toString()), new QStandardItem(q.value(2).toString()),
+                     new QStandardItem(q.value(3).toString()), new QStandardItem(q.value(4).toString()),
+                     new QStandardItem(q.value(5).toString())});
+        }))
+        return;
+    TForm_Main_ExportTo window(this);
+    window.ADOExportGridPivot(&lines, title, title);
+    window.exec();
 }

@@ -36,4 +36,6 @@ public:
     // Print (1) or preview (2) of the company's lines with their stations, on
     // "Rep_Por_ProductLineDefinition".
     void pPrint(int mode);
+    // The lines and their stations to Excel («لیست » and the caption, right 30).
+    void pExport();
 };

@@ -100,7 +100,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     rowLine->addWidget(Combo_Product, 1);
     rowLine->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
     rowLine->addWidget(Spin_Method);
-    rowLine->addWidget(new QLabel(QStringLiteral("مقدار:"), this));
+    rowLine->addWidget(new QLabel(QStringLiteral("مقدار درخواستي:"), this));
     rowLine->addWidget(Edit_Value);
     rowLine->addWidget(button(QStringLiteral("درج"), [this] { pAddRow(false); }));
     rowLine->addWidget(button(QStringLiteral("درج و تایید"), [this] { pAddRow(true); }));
@@ -252,7 +252,7 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
     bool number = false;
     const double value = Edit_Value->text().trimmed().toDouble(&number);
     if (!number || value < 1) {
-        pMsgEnter(QStringLiteral("مقدار"));
+        pMsgEnter(QStringLiteral("مقدار درخواستی"));
         return;
     }
     const int row = Grid_Rows->rowCount();
@@ -286,13 +286,7 @@ bool TForm_Por_ProductionRequest::fSave()
         pNew();
         return true;
     }
-    PorOrder order{.recNo = vRecNo,
-                   .number = Edit_RequestNo->text(),
-                   .date = Edit_RequestDate->text(),
-                   .title = Edit_RequestTitle->text(),
-                   .description = Edit_Description->text(),
-                   .base = vIndexAdvert,
-                   .rows = {}};
+    PorOrder order = fShownHeader();
     for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
         const QTableWidgetItem *reference = Grid_Rows->item(row, 4);
         order.rows.append({.key = Grid_Rows->item(row, 1)->data(Qt::UserRole).toInt(),
@@ -337,10 +331,23 @@ bool TForm_Por_ProductionRequest::fRemoveRow()
     return true;
 }
 
+PorOrder TForm_Por_ProductionRequest::fShownHeader() const
+{
+    return {.recNo = vRecNo,
+            .number = Edit_RequestNo->text(),
+            .date = Edit_RequestDate->text(),
+            .title = Edit_RequestTitle->text(),
+            .description = Edit_Description->text(),
+            .base = vIndexAdvert,
+            .rows = {}};
+}
+
+// The rows the window no longer shows go with the order; the server keeps the order while a row it keeps
+// stays.
 bool TForm_Por_ProductionRequest::fDeleteStored()
 {
     try {
-        pPorDeleteRequest(vRecNo);
+        pPorDeleteRequestWithRows(fShownHeader());
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;

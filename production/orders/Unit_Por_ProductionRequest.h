@@ -89,6 +89,7 @@ public:
 private:
     // The stored order deleted on the server, the window then cleared.
     bool fDeleteStored();
+    PorOrder fShownHeader() const;
     // A new row of a product and method from a list row (fields in lower case), refused for one already
     // there; reference is the base row it names.
     bool fAppendRow(const QVariantMap &source, const QString &requested, const QVariant &reference);

@@ -113,6 +113,21 @@ std::optional<PorOrder> fPorOrder(int recNo)
     return order;
 }
 
+namespace {
+QVariantList fRequestArguments(const PorOrder &order, const QJsonArray &rows)
+{
+    return {Session.CompanyCode,
+            order.recNo,
+            Session.FiscalYearStart,
+            order.number,
+            order.date,
+            order.title,
+            order.description,
+            order.base,
+            QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))};
+}
+} // namespace
+
 int fPorSaveRequest(const PorOrder &order)
 {
     QJsonArray rows;
@@ -132,13 +147,17 @@ int fPorSaveRequest(const PorOrder &order)
                          row.baseRow.toInt() > 0 ? QJsonValue(row.baseRow.toInt()) : QJsonValue()}});
     }
     return fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),
-                    {Session.CompanyCode, order.recNo, Session.FiscalYearStart, order.number, order.date,
-                     order.title, order.description, order.base,
-                     QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))})
+                    fRequestArguments(order, rows))
         .toInt();
 }
 
-void pPorDeleteRequest(int recNo)
+void pPorDeleteRequestWithRows(const PorOrder &order)
 {
-    fPorCall(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(?, ?)"), {Session.CompanyCode, recNo});
+    // One statement: the rows go by the save's own rules, then the order, or neither.
+    QVariantList values{Session.CompanyCode};
+    values << fRequestArguments(order, {});
+    fPorCall(
+        QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(?, dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?::jsonb))"),
+        values);
 }

@@ -75,4 +75,6 @@ struct PorOrder
 std::optional<PorOrder> fPorOrder(int recNo);
 // Saves the order with its rows for the session's fiscal year; its key.
 int fPorSaveRequest(const PorOrder &order);
-void pPorDeleteRequest(int recNo);
+// Saves the shown header without rows (the save's rules keep a received or issued row) and deletes the order,
+// which the server refuses while it has rows («ابتدا محصولهای انتخاب شده را حذف کنید»).
+void pPorDeleteRequestWithRows(const PorOrder &order);

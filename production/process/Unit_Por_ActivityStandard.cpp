@@ -2,6 +2,7 @@
 
 #include "Unit_Por_Functions.h"
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -43,6 +45,12 @@ QJsonArray fActivities(const QTableWidget *stations, int row)
 QJsonArray fProducts(const QTableWidget *stations, int row)
 {
     return row < 0 ? QJsonArray() : stations->item(row, 0)->data(ProductsRole).toJsonArray();
+}
+// A list's "code - name" entry as its code and its name.
+std::pair<QString, QString> fCodeAndName(const QString &entry)
+{
+    const qsizetype dash = entry.indexOf(QStringLiteral(" - "));
+    return dash < 0 ? std::pair{QString(), entry} : std::pair{entry.left(dash), entry.mid(dash + 3)};
 }
 } // namespace
 
@@ -83,10 +91,10 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
         Combo_StationProduct->addItem(goods.name, goods.key);
     Spin_StationMethod = new QSpinBox(this);
     Spin_StationMethod->setRange(0, 999);
-    Grid_Products = new QTableWidget(0, 3, this);
-    Grid_Products->setHorizontalHeaderLabels(
-        {QStringLiteral("نوع محصول"), QStringLiteral("نام محصول"), QStringLiteral("روش ساخت")});
-    Grid_Products->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Grid_Products = new QTableWidget(0, 4, this);
+    Grid_Products->setHorizontalHeaderLabels({QStringLiteral("نوع محصول"), QStringLiteral("کد محصول"),
+                                              QStringLiteral("نام محصول"), QStringLiteral("روش ساخت")});
+    Grid_Products->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     Grid_Products->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid_Products->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Main product, by-products and waste: three rows at least in sight.
@@ -109,14 +117,19 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Spin_RateProject->setDecimals(4);
     Edit_ActivityDes = new QLineEdit(this);
     Edit_ActivityDes->setMaxLength(200);
-    Grid_Activities = new QTableWidget(0, 6, this);
-    Grid_Activities->setHorizontalHeaderLabels({QStringLiteral("ردیف"), QStringLiteral("عنوان فعالیت"),
-                                                QStringLiteral("تعداد"), QStringLiteral("زمان یک واحد"),
+    Grid_Activities = new QTableWidget(0, 7, this);
+    Grid_Activities->setHorizontalHeaderLabels({QStringLiteral("ردیف"), QStringLiteral("کد فعالیت"),
+                                                QStringLiteral("عنوان فعالیت"), QStringLiteral("تعداد"),
+                                                QStringLiteral("زمان یک واحد"),
                                                 QStringLiteral("هزینه یک واحد"), QStringLiteral("شرح")});
     Grid_Activities->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_Activities->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Grid_Activities->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // The divider leaves the activities three rows at least.
     Grid_Activities->setMinimumHeight(130);
+    Edit_ProjectBarcode = new QLineEdit(this);
+    Edit_ProjectBarcode->setPlaceholderText(QStringLiteral("بارکد پروژه..."));
+    connect(Edit_ProjectBarcode, &QLineEdit::returnPressed, this, [this] { pInsertScannedActivity(); });
+    Label_ActivityTotals = new QLabel(this);
     connect(Grid_Stations, &QTableWidget::currentCellChanged, this, [this] { pShowActivities(); });
     auto button = [this](const QString &text, const std::function<void()> &action) {
         auto *b = new QPushButton(text, this);
@@ -186,6 +199,9 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     stationProductRow->addWidget(Spin_StationMethod);
     auto *activityTitle = new QHBoxLayout;
     activityTitle->addWidget(caption("فعالیت ها"));
+    activityTitle->addWidget(Edit_ProjectBarcode);
+    activityTitle->addStretch();
+    activityTitle->addWidget(Label_ActivityTotals);
     auto *activityRow = new QHBoxLayout;
     activityRow->addWidget(caption("فعالیت:"));
     activityRow->addWidget(Combo_Project, 2);
@@ -447,6 +463,20 @@ void TForm_Por_ActivityStandard::pInsertActivity()
     pShowActivities();
 }
 
+void TForm_Por_ActivityStandard::pInsertScannedActivity()
+{
+    const QString code = Edit_ProjectBarcode->text().trimmed();
+    Edit_ProjectBarcode->clear();
+    const int length = Session.AccLenKind[5];
+    if (code.isEmpty() || (length > 0 && code.size() != length)) return;
+    for (int i = 0; i < Combo_Project->count(); ++i)
+        if (Combo_Project->itemText(i).startsWith(code + QStringLiteral(" - "))) {
+            Combo_Project->setCurrentIndex(i);
+            pInsertActivity();
+            return;
+        }
+}
+
 void TForm_Por_ActivityStandard::pDeleteActivity()
 {
     const int station = Grid_Stations->currentRow();
@@ -466,8 +496,9 @@ void TForm_Por_ActivityStandard::pShowActivities()
         const int row = Grid_Products->rowCount();
         Grid_Products->insertRow(row);
         const int item = Combo_StationProduct->findData(p.value(QStringLiteral("RNProduct")).toInt());
+        const auto [code, name] = fCodeAndName(item < 0 ? QString() : Combo_StationProduct->itemText(item));
         const QStringList cells = {ProductTypes.value(p.value(QStringLiteral("ProductType")).toInt() - 1),
-                                   item < 0 ? QString() : Combo_StationProduct->itemText(item),
+                                   code, name,
                                    QString::number(p.value(QStringLiteral("MethodsCode")).toInt())};
         for (int column = 0; column < cells.size(); ++column)
             Grid_Products->setItem(row, column, new QTableWidgetItem(cells.at(column)));
@@ -479,8 +510,10 @@ void TForm_Por_ActivityStandard::pShowActivities()
         const int row = Grid_Activities->rowCount();
         Grid_Activities->insertRow(row);
         const int project = Combo_Project->findData(a.value(QStringLiteral("RNProject")).toInt());
+        const auto [code, name] = fCodeAndName(project < 0 ? QString() : Combo_Project->itemText(project));
         const QStringList cells = {QString::number(row + 1),
-                                   project < 0 ? QString() : Combo_Project->itemText(project),
+                                   code,
+                                   name,
                                    QString::number(a.value(QStringLiteral("Value")).toDouble()),
                                    a.value(QStringLiteral("TimeProject")).toString(),
                                    QString::number(a.value(QStringLiteral("RateProject")).toDouble()),
@@ -488,6 +521,14 @@ void TForm_Por_ActivityStandard::pShowActivities()
         for (int column = 0; column < cells.size(); ++column)
             Grid_Activities->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
+    double count = 0, rate = 0;
+    for (const QJsonValue &value : activities) {
+        count += value.toObject().value(QStringLiteral("Value")).toDouble();
+        rate += value.toObject().value(QStringLiteral("RateProject")).toDouble();
+    }
+    const QLocale locale(QLocale::English);
+    Label_ActivityTotals->setText(QStringLiteral("تعداد: %1    هزینه یک واحد: %2")
+                                      .arg(locale.toString(count, 'g', 15), locale.toString(qRound64(rate))));
 }
 
 bool TForm_Por_ActivityStandard::fSave()

@@ -55,6 +55,8 @@ public:
     QDoubleSpinBox *Spin_RateProject;
     QLineEdit *Edit_ActivityDes;
     QTableWidget *Grid_Activities; // the current station's activities
+    QLineEdit *Edit_ProjectBarcode; // «بارکد پروژه...»: a project's code read or typed adds its activity
+    QLabel *Label_ActivityTotals; // the station's activities' count and cost of a unit, summed
 
     void pLoadProcesses(int current = 0);
     void pLoadProcess();
@@ -74,6 +76,9 @@ public:
     void pInsertProduct();
     void pDeleteProduct();
     void pInsertActivity();
+    // The activity of the project whose code is typed in the barcode box (a code of the projects' length),
+    // with the values in the entry boxes; the box is emptied.
+    void pInsertScannedActivity();
     void pDeleteActivity();
     void pShowActivities();
     bool fSave();

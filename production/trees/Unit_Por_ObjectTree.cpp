@@ -1,5 +1,6 @@
 #include "trees/Unit_Por_ObjectTree.h"
 
+#include "Unit_Por_Functions.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
@@ -381,9 +382,15 @@ bool TForm_Por_ObjectTree::fDelete()
 
 bool TForm_Por_ObjectTree::fExport(const QString &path)
 {
-    // The output items as their grid shows them.
+    // The output items as their grid shows them, the sheet named after the item broken down.
     XlsxWorkbook book;
     book.sheets.append(fBuildModelSheet(*Grid_Details->model()));
+    const int row = Grid_Items->currentRow();
+    if (row >= 0 && Grid_Items->item(row, 0) && Grid_Items->item(row, 1))
+        book.sheets.last().name = fCleanSheetName(fPorComponentsTitle(Grid_Items->item(row, 1)->text(),
+                                                                      Grid_Items->item(row, 0)->text()))
+                                      .trimmed()
+                                      .left(31);
     QString error;
     if (!fWriteXlsx(path, book, error)) {
         pMsgError(error);

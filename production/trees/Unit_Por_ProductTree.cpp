@@ -427,7 +427,8 @@ bool TForm_Por_ProductTree::fCopyTo(int target, int targetKind)
     return done;
 }
 
-bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, int>> &products)
+bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, int>> &products,
+                                    const QString &title)
 {
     if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return false;
     DataSet rows;
@@ -451,7 +452,14 @@ bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, 
     XlsxWorkbook book;
     book.sheets.append(XlsxSheet());
     QString error;
-    if (!fBuildPlainSheet(rows, columns, windowTitle(), book.sheets.last(), error) ||
+    // One product's export is titled by the product, the group's by the list.
+    const QString shown =
+        !title.isEmpty() || rows.isEmpty()
+            ? title
+            : fPorComponentsTitle(rows.valueAt(0, QStringLiteral("ProductName")).toString(),
+                                  rows.valueAt(0, QStringLiteral("ProductCode")).toString());
+    if (!shown.isEmpty()) book.sheets.last().name = fCleanSheetName(shown).trimmed().left(31);
+    if (!fBuildPlainSheet(rows, columns, shown, book.sheets.last(), error) ||
         !fWriteXlsx(path, book, error)) {
         pMsgError(error);
         return false;
@@ -598,5 +606,5 @@ bool TForm_Por_ProductTree::fExportSelected(const QString &path)
             if (!products.contains(product)) products << product;
         }
     if (products.isEmpty()) return false;
-    return fExport(path, products);
+    return fExport(path, products, QStringLiteral("لیست تمام محصولات"));
 }

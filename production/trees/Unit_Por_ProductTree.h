@@ -72,7 +72,9 @@ public:
     bool fCopyNewMethod();
     bool fCopyNewProduct();
     bool fCopyTo(int target, int targetKind);
-    bool fExport(const QString &path, const QList<QPair<int, int>> &products);
+    // The breakdowns of the products to a workbook, under title («لیست تمام محصولات» for a group); a
+    // product's alone is titled « اجزای اصلی درخت محصول » with its name and code.
+    bool fExport(const QString &path, const QList<QPair<int, int>> &products, const QString &title = {});
     void pOpenBreakdown();
     // Reloads the product list for the filter and kind chosen (filter 4: the item searched for).
     void pOpenProducts();

@@ -1,5 +1,6 @@
--- Deletes a production order with its rows (right 7266), refused while the warehouse has received against
--- any of its rows or issued materials for one.
+-- Deletes a production order that has no rows left (right 7266): its rows go first, by a save of the order
+-- without them, which keeps every row the warehouse has received against or issued materials for. An order
+-- that still has rows is refused, the received and issued ones with their own reason.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_DeleteRequest(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -14,6 +15,9 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest d
                 WHERE d.Company = v_company AND d.RefRecNo = p_recno AND dbo.Fun_Por_MaterialsIssued(v_company, d.DRecNo)) THEN
         RAISE EXCEPTION 'برای این سطر حواله انبار صادر شده است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest d WHERE d.Company = v_company AND d.RefRecNo = p_recno) THEN
+        RAISE EXCEPTION 'ابتدا محصولهای انتخاب شده را حذف کنید' USING ERRCODE = 'check_violation';
     END IF;
     DELETE FROM Tbl_Por_HeadRequest WHERE Company = v_company AND RecNo = p_recno;
 END $$;

@@ -6,7 +6,8 @@
 -- A project report has no shift, no consumption and no consumption warehouses, and its times are not summed.
 -- p_report: {IndexDocument (4002 when none), ReportNo (empty: the next of the fiscal year across both
 --   kinds, under its numbering lock), FiscalYear (start date), ReportDate, RNProductionActivity,
---   RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod (a standard period of the company, or none),
+--   RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod (a standard period of the company; a new report
+--   without one is refused, except a macro reception's),
 --   IndexAdvert, RNCellarUse, RNCellarService, Description}. The basis is the server's: the machine (2)
 --   where the station's specification for the period (Tbl_Main_StationSpecifications) has a non-zero
 --   ActivityBasisIndex, else the manpower (1); a macro reception's report (dbo.SP_Por_SaveMacroReport)
@@ -119,8 +120,10 @@ BEGIN
     IF NOT FOUND OR v_date < v_year.StartFiscalYear OR v_date > v_year.EndFiscalYear THEN
         RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    IF v_period IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p
-                                             WHERE p.Company = v_company AND p.RecNo = v_period) THEN
+    -- A new report needs its standard period (a macro reception's report takes the template's, if any).
+    IF (v_period IS NULL AND v_recno = 0 AND NOT Main.Fun_RuleSwitchedOff('Por.MacroReport'))
+       OR (v_period IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p
+                                                 WHERE p.Company = v_company AND p.RecNo = v_period)) THEN
         RAISE EXCEPTION 'ابتدا دوره را اتنتخاب کنید' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NOT Main.Fun_RuleSwitchedOff('Por.MacroReport') AND coalesce(

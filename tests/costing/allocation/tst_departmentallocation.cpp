@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QTreeWidget>
 
 #include <QTest>
@@ -296,6 +297,9 @@ private Q_SLOTS:
         TForm_Cos_CostPortion actual;
         actual.pSetActual(true);
         QVERIFY(!standard.fActual());
+        // Only the run that posts shows the voucher's branch and description.
+        QVERIFY(standard.Group_Voucher->isHidden());
+        QVERIFY(!actual.Group_Voucher->isHidden());
         actual.AclNew->trigger();
         QVERIFY(actual.fEditing());
         actual.CheckBox_Production->setChecked(true);

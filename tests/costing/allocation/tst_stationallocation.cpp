@@ -1,11 +1,11 @@
 #include "../CostingTestSupport.h"
 #include "FormMessages.h"
 #include "ListAnswer.h"
+#include "allocation/Unit_Cos_CostSharingStation.h"
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "ledger/Unit_Acc_CostPortion.h"
-#include "allocation/Unit_Cos_CostSharingStation.h"
-#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 
 #include <QAction>
 #include <QTreeWidget>
@@ -324,10 +324,16 @@ private Q_SLOTS:
             form.pSetPeriod(1, QStringLiteral("اردیبهشت"));
             form.pSetStation(8, QStringLiteral("08"), QStringLiteral("تاسیسات"));
             QCOMPARE(form.TreeWidget_Factors->topLevelItemCount(), 2);
+            // The ticked accounts' wages and overheads, each by its type's kind.
+            const auto kindTotals = [&form]() -> QString {
+                return form.Label_Wages->text() + u'+' + form.Label_Overheads->text();
+            };
+            QCOMPARE(kindTotals(), QStringLiteral("1,000,100+500,000"));
             form.AclOk->trigger();
             QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نوع محرک را وارد کنید"));
             form.pSetPortion(1, QStringLiteral("نفرات"));
             form.TreeWidget_Factors->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+            QCOMPARE(kindTotals(), QStringLiteral("1,000,100+0"));
             form.AclOk->trigger();
             QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             QCOMPARE(form.ADO_Lines.recordCount(), 3);

@@ -431,6 +431,31 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // An allocation whose voucher lost its lines in the voucher window is shown with the warning, not hidden.
+    void emptiedVoucherTold()
+    {
+        pPrepare(Allocator, {"50", "50"});
+        pAs(Allocator);
+        QCOMPARE(fSeen(IssueSql, {Allocator}).section(u'/', 1), QStringLiteral("2"));
+        QVERIFY(fRun(
+            QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('posting', true); DELETE FROM "
+                           "Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = (SELECT RefAccounting FROM "
+                           "Tbl_Acc_CostPortion); COMMIT")));
+        ScriptedResponder::clear();
+        {
+            TForm_Acc_CostPortion form;
+            form.pSetKind(0);
+            QVERIFY(ScriptedResponder::shownTexts().contains(
+                QStringLiteral("کد واسطه قابل پشتيباني نمي باشد .")));
+            QCOMPARE(form.MyEdit_CodeCostCenter->text(), QStringLiteral("08"));
+        }
+        QCOMPARE(fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"),
+                       {fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion"))}),
+                 QStringLiteral("7"));
+        QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+        pRestoreInstallation();
+    }
+
     // The receiving lines from a workbook made by another writer: resolved rows become lines, each
     // refused row (unknown centre, account or driver, a ratio that is no number) one message with its
     // sheet row, and the rows below a gap are told as not read.

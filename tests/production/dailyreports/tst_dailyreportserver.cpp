@@ -30,8 +30,9 @@ QString fHeader(const QString &number = QString(), const QString &date = QString
                 int basis = 1)
 {
     return QStringLiteral("{\"ReportNo\": \"%1\", \"FiscalYear\": \"%2\", \"ReportDate\": \"%3\", "
-                          "\"RNProductionActivity\": 70, \"RNCostCenter\": 4, \"RNShiftWork\": 1, "
-                          "\"ReportingBasis\": %4, \"RNCellarUse\": 500, \"IndexAdvert\": 1000}")
+                          "\"RNProductionActivity\": 70, \"RNCostCenter\": 4, \"RNPeriod\": 9, "
+                          "\"RNShiftWork\": 1, \"ReportingBasis\": %4, \"RNCellarUse\": 500, "
+                          "\"IndexAdvert\": 1000}")
         .arg(number, Year, date)
         .arg(basis);
 }
@@ -90,6 +91,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/30'), (2, 2, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate)"
+            " VALUES (1, 9, '1403/01/01', 'سال', '1403/01/01', '1403/12/30');"
             "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
             " ON CONFLICT (Company) DO UPDATE SET ClrLenKind = 1;"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
@@ -244,7 +247,8 @@ private Q_SLOTS:
 
     // The report's basis is the station's for the report's period, whatever the writer sends: station 4 works
     // on the machine basis in period 1 (two operators on one activity pass, basis 2 stored) and on the
-    // manpower basis in period 2 (refused even when sent as machine); a period of another company is none.
+    // manpower basis in period 2 (refused even when sent as machine); a period of another company is none,
+    // and a new report without a period is refused.
     void basisOfTheStationsPeriod_data()
     {
         QTest::addColumn<int>("period");
@@ -257,6 +261,7 @@ private Q_SLOTS:
         QTest::newRow("manpower, sent as machine") << 2 << 2 << manpower << QString();
         QTest::newRow("another company's period")
             << 3 << 2 << QStringLiteral("ابتدا دوره را اتنتخاب کنید") << QString();
+        QTest::newRow("no period") << 0 << 1 << QStringLiteral("ابتدا دوره را اتنتخاب کنید") << QString();
     }
 
     void basisOfTheStationsPeriod()
@@ -268,7 +273,7 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
             "DELETE FROM Tbl_Por_DailyReport; DELETE FROM Tbl_Main_StationSpecifications;"
-            "DELETE FROM Tbl_Clr_StandardPeriod;"
+            "DELETE FROM Tbl_Clr_StandardPeriod WHERE RecNo IN (1, 2, 3);"
             "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate) VALUES"
             " (1, 1, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31'),"
             " (1, 2, '1403/01/01', 'خرداد', '1403/03/01', '1403/03/31'),"
@@ -293,7 +298,7 @@ private Q_SLOTS:
             stored);
         QVERIFY(
             fRun(QStringLiteral("DELETE FROM Tbl_Por_DailyReport; DELETE FROM Tbl_Main_StationSpecifications;"
-                                "DELETE FROM Tbl_Clr_StandardPeriod;")));
+                                "DELETE FROM Tbl_Clr_StandardPeriod WHERE RecNo IN (1, 2, 3);")));
     }
 
     // Numbers run on in the year; 1440 minutes is a whole day and passes; a night shift lasts 480 minutes;

@@ -30,9 +30,10 @@ void pAs(int user, int company = 1)
 QString fHeader(const QString &number = QString(), int kind = 4004, int station = 4,
                 const QString &date = QStringLiteral("1403/02/10"))
 {
-    return QStringLiteral("{\"IndexDocument\": %1, \"ReportNo\": \"%2\", \"FiscalYear\": \"%3\", "
-                          "\"ReportDate\": \"%4\", \"RNProductionActivity\": 70, \"RNCostCenter\": %5, "
-                          "\"RNShiftWork\": 1, \"ReportingBasis\": 1, \"IndexAdvert\": 1000}")
+    return QStringLiteral(
+               "{\"IndexDocument\": %1, \"ReportNo\": \"%2\", \"FiscalYear\": \"%3\", "
+               "\"ReportDate\": \"%4\", \"RNProductionActivity\": 70, \"RNCostCenter\": %5, "
+               "\"RNPeriod\": 9, \"RNShiftWork\": 1, \"ReportingBasis\": 1, \"IndexAdvert\": 1000}")
         .arg(kind)
         .arg(number, Year, date)
         .arg(station);
@@ -84,6 +85,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/30'), (2, 2, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate)"
+            " VALUES (1, 9, '1403/01/01', 'سال', '1403/01/01', '1403/12/30');"
             "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
             " ON CONFLICT (Company) DO UPDATE SET ClrLenKind = 1;"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
@@ -184,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(fSave(0,
                        QStringLiteral("{\"ReportNo\": \"17\", \"FiscalYear\": \"%1\", \"ReportDate\": "
                                       "\"1403/02/09\", \"RNProductionActivity\": 70, \"RNCostCenter\": 4, "
-                                      "\"RNShiftWork\": 1}")
+                                      "\"RNPeriod\": 9, \"RNShiftWork\": 1}")
                            .arg(Year),
                        QStringLiteral("[{\"RNObject\": 40, \"Activities\": [{\"RNProject\": 15, "
                                       "\"TimeProject\": \"08:00\"}]}]")),
@@ -249,11 +252,11 @@ private Q_SLOTS:
         QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct(40, 15)), &first), QString());
         const QString outcome = fSecondSessionAfterWait(
             1, Foreman, Password,
-            QStringLiteral(
-                "SELECT dbo.SP_Por_SaveDocument(1, 0, '{\"FiscalYear\": \"%1\", \"ReportDate\": "
-                "\"1403/02/10\", \"RNProductionActivity\": 70, \"RNCostCenter\": 4, "
-                "\"RNShiftWork\": 1}'::jsonb, '[{\"RNObject\": 40, \"Activities\": [{\"RNProject\": "
-                "15, \"TimeProject\": \"01:00\"}]}]'::jsonb, '[]')")
+            QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 0, '{\"FiscalYear\": \"%1\", \"ReportDate\": "
+                           "\"1403/02/10\", \"RNProductionActivity\": 70, \"RNCostCenter\": 4, "
+                           "\"RNPeriod\": 9, \"RNShiftWork\": 1}'::jsonb, '[{\"RNObject\": 40, "
+                           "\"Activities\": [{\"RNProject\": "
+                           "15, \"TimeProject\": \"01:00\"}]}]'::jsonb, '[]')")
                 .arg(Year),
             [&] { return main.commit(); });
         QCOMPARE(outcome, QStringLiteral("done"));

@@ -129,6 +129,34 @@ private Q_SLOTS:
                  QStringLiteral("3 3 4"));
     }
 
+    // An order that still has rows is not deleted, by its function or past it; once its rows are gone by
+    // the save (in the same statement, as the window deletes), the order goes.
+    void orderWithRowsKept()
+    {
+        pAs(Planner);
+        QString order;
+        QCOMPARE(fUserMessage(Save,
+                              {0, QStringLiteral("2"), QStringLiteral("دوم"),
+                               QStringLiteral("[%1]").arg(fRow(2, QStringLiteral("3")))},
+                              &order),
+                 QString());
+        const QString rows =
+            QStringLiteral("SELECT count(*) FROM Tbl_Por_DetailRequest d WHERE d.RefRecNo = %1").arg(order);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(1, ?)"), {order}),
+                 QStringLiteral("ابتدا محصولهای انتخاب شده را حذف کنید"));
+        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Por_HeadRequest WHERE RecNo = ?"), {order})
+                     .isEmpty());
+        QCOMPARE(fValue(rows), QStringLiteral("1"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(1, dbo.SP_Por_SaveRequest(1, ?, "
+                                        "'1403', '2', '1403/02/01', 'دوم', NULL, 1000, '[]'))"),
+                         {order}),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_HeadRequest WHERE RecNo = ?"), {order}),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(rows), QStringLiteral("0"));
+    }
+
     // Receipts and returns against an order row keep its received quantity, equal to the documents' own
     // count, rounded to 3 decimals in the remainder; past the confirmed quantity nothing is received, and a
     // received row is neither removed nor confirmed below what it received.
@@ -168,17 +196,25 @@ private Q_SLOTS:
     // units included) less the year's stock, as an independent walk by the paths works them out.
     // The forecast worked by hand. Product 1 (method 1): 2 of A (20) with 10% waste, 0.5 of B (21) in its
     // second unit (cartons), 2 of sub-assembly C (10, method 1: 3 of M, 30), and a service that drops out;
-    // product 2: 1 of A, by a making method A has no tree for (listed all the same). Order 7 has 10 of product 1 and 4 of product 2, order 8 one of product 1. Stock of
-    // A: 8 in and 3 out of warehouse 1, 30 in warehouse 2 (a row of kind 1161 counts for nothing); of B 2
-    // cartons in warehouse 2. Waste is not applied; B's need and stock are in cartons; A's stock counts once
-    // in order 7 though both its rows use it.
+    // product 2: 1 of A, by a making method A has no tree for (listed all the same). Order 7 has 10 of
+    // product 1 and 4 of product 2, order 8 one of product 1. Stock of A: 8 in and 3 out of warehouse 1, 30
+    // in warehouse 2 (a row of kind 1161 counts for nothing); of B 2 cartons in warehouse 2. Waste is not
+    // applied; B's need and stock are in cartons; A's stock counts once in order 7 though both its rows use
+    // it.
     void forecastByHand_data()
     {
         QTest::addColumn<bool>("exploded");
         QTest::addColumn<int>("cellar");
         QTest::addColumn<bool>("orderEightOnly");
         QTest::addColumn<QString>("expected");
-        struct Case { const char *name; bool exploded; int cellar; bool eight; const char *expected; };
+        struct Case
+        {
+            const char *name;
+            bool exploded;
+            int cellar;
+            bool eight;
+            const char *expected;
+        };
         const Case cases[] = {
             {"every level, every warehouse", true, 0, false,
              "7:20:24/35/0:عدد 7:21:5/2/3:کارتن 7:30:60/0/60:عدد 8:20:2/35/0:عدد 8:21:0.5/2/0:کارتن "
@@ -226,18 +262,21 @@ private Q_SLOTS:
                                               fRow(2, QStringLiteral("4"), QStringLiteral("4")),
                                               fRow(3, QStringLiteral("8")))}),
                  QString());
-        QCOMPARE(fUserMessage(Save, {0, QStringLiteral("8"), QStringLiteral("پیش بینی"),
-                                     QStringLiteral("[%1]").arg(fRow(1, QStringLiteral("1"), QStringLiteral("1")))}),
+        QCOMPARE(fUserMessage(
+                     Save, {0, QStringLiteral("8"), QStringLiteral("پیش بینی"),
+                            QStringLiteral("[%1]").arg(fRow(1, QStringLiteral("1"), QStringLiteral("1")))}),
                  QString());
-        const QString rows = orderEightOnly
-                                 ? fValue(QStringLiteral("SELECT '{' || d.DRecNo || '}' FROM Tbl_Por_DetailRequest d "
-                                                         "JOIN Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo "
-                                                         "WHERE h.RequestNo = '8'"))
-                                 : QString();
+        const QString rows =
+            orderEightOnly
+                ? fValue(QStringLiteral("SELECT '{' || d.DRecNo || '}' FROM Tbl_Por_DetailRequest d "
+                                        "JOIN Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo "
+                                        "WHERE h.RequestNo = '8'"))
+                : QString();
         const QString forecast = QStringLiteral(
             "SELECT string_agg(RequestRecNo || ':' || RNObject || ':' || trim_scale(Need) || '/' || "
             "trim_scale(Stock) || '/' || trim_scale(Shortage) || ':' || split_part(NameScruple, ' ', 1), ' ' "
-            "ORDER BY RequestRecNo, RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', ?::integer[], ?, NULL, ?)");
+            "ORDER BY RequestRecNo, RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', ?::integer[], ?, "
+            "NULL, ?)");
         const QVariantList values{rows.isEmpty() ? QVariant() : QVariant(rows), exploded, cellar};
         QCOMPARE(fValue(forecast, values), expected);
         // The planner, as its own role, gets the same needs (the stock of warehouses it may not see is
@@ -360,11 +399,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("the request's day") << "1403/02/01" << "";
-        QTest::newRow("a later day") << "1403/02/20" << "";
-        QTest::newRow("the day before") << "1403/01/31" << "تاریخ تایید نمیتواند کوچکتر از درخواست باشد.";
-        QTest::newRow("not a date") << "1403/13/01" << "تاریخ تایید را وارد کنید";
-        QTest::newRow("Esfand 30 of a common year") << "1404/12/30" << "تاریخ تایید را وارد کنید";
+        QTest::newRow("the request's day") << "1403/02/01"
+                                           << "";
+        QTest::newRow("a later day") << "1403/02/20"
+                                     << "";
+        QTest::newRow("the day before") << "1403/01/31"
+                                        << "تاریخ تایید نمیتواند کوچکتر از درخواست باشد.";
+        QTest::newRow("not a date") << "1403/13/01"
+                                    << "تاریخ تایید را وارد کنید";
+        QTest::newRow("Esfand 30 of a common year") << "1404/12/30"
+                                                    << "تاریخ تایید را وارد کنید";
     }
     void confirmationDates()
     {
@@ -374,8 +418,11 @@ private Q_SLOTS:
         pAs(Planner);
         QString row = fRow(1, QStringLiteral("5"), QStringLiteral("5"));
         row.replace(QStringLiteral("1403/02/01"), date);
-        QCOMPARE(fUserMessage(Save, {0, QStringLiteral("7"), QStringLiteral("سفارش"), QString(u'[' + row + u']')}), refusal);
-        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(ConfirmedDate, ' '), '') FROM Tbl_Por_DetailRequest")),
+        QCOMPARE(
+            fUserMessage(Save, {0, QStringLiteral("7"), QStringLiteral("سفارش"), QString(u'[' + row + u']')}),
+            refusal);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT coalesce(string_agg(ConfirmedDate, ' '), '') FROM Tbl_Por_DetailRequest")),
                  refusal.isEmpty() ? date : QString());
         pRestoreInstallation();
     }

@@ -421,6 +421,15 @@ private Q_SLOTS:
         QCOMPARE(line.Grid_Stations->rowCount(), 3);
         // Read back, the stations keep their codes as they were inserted.
         QCOMPARE(fColumn(line.Grid_Stations), typed);
+        // Its delete answered No keeps it.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!line.fDelete());
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("آيا اطلاعات حذف شود؟"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionLineStation s JOIN "
+                                       "Tbl_Por_DefineProductLine l ON l.RowId = s.RefDRecNo AND l.Company = "
+                                       "s.Company WHERE l.NameProductLine = 'خط میز'")),
+                 QStringLiteral("3"));
         pShow(&line, QStringLiteral("production-line"));
         // Its print: the line and its stations in order of priority, right to left.
         DataSet rows;
@@ -462,6 +471,7 @@ private Q_SLOTS:
                 process.Spin_StationMethod->setValue(1);
                 process.pInsertProduct();
                 QCOMPARE(process.Grid_Products->rowCount(), 1);
+                QCOMPARE(process.Grid_Products->item(0, 1)->text(), QStringLiteral("100"));
             }
             // A station that puts out something stays.
             ScriptedResponder::clear();
@@ -484,6 +494,24 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             process.Edit_TimeProject->setText(QStringLiteral("00:30"));
             process.pInsertActivity();
+            QCOMPARE(process.Grid_Activities->rowCount(), 1);
+            // A project's code read into the barcode box adds its activity; a code of another length than
+            // the projects' or that no project has adds nothing; the count and the cost of a unit are summed
+            // under the grid.
+            const int projectLength = Session.AccLenKind[5];
+            Session.AccLenKind[5] = 2;
+            for (const QString &code : {QStringLiteral("7"), QStringLiteral("99"), QStringLiteral("07")}) {
+                process.Edit_ProjectBarcode->setText(code);
+                process.pInsertScannedActivity();
+                QVERIFY(process.Edit_ProjectBarcode->text().isEmpty());
+            }
+            Session.AccLenKind[5] = projectLength;
+            QCOMPARE(process.Grid_Activities->rowCount(), 2);
+            QCOMPARE(process.Grid_Activities->item(1, 1)->text(), QStringLiteral("07"));
+            QCOMPARE(process.Label_ActivityTotals->text(),
+                     QStringLiteral("تعداد: 4    هزینه یک واحد: 300,000"));
+            process.Grid_Activities->setCurrentCell(1, 0);
+            process.pDeleteActivity();
             QCOMPARE(process.Grid_Activities->rowCount(), 1);
             process.Grid_Stations->setCurrentCell(1, 0);
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
@@ -509,8 +537,9 @@ private Q_SLOTS:
                 again.Combo_Process->setCurrentIndex(
                     again.Combo_Process->findData(process.Combo_Process->currentData()));
                 QCOMPARE(again.Grid_Activities->rowCount(), 1);
-                QCOMPARE(again.Grid_Activities->item(0, 1)->text(), QStringLiteral("07 - برش کاری"));
-                QCOMPARE(again.Grid_Activities->item(0, 3)->text(), QStringLiteral("00:30"));
+                QCOMPARE(again.Grid_Activities->item(0, 1)->text(), QStringLiteral("07"));
+                QCOMPARE(again.Grid_Activities->item(0, 2)->text(), QStringLiteral("برش کاری"));
+                QCOMPARE(again.Grid_Activities->item(0, 4)->text(), QStringLiteral("00:30"));
                 again.Grid_Stations->setCurrentCell(1, 0);
                 QCOMPARE(again.Grid_Activities->rowCount(), 0);
                 again.Grid_Stations->setCurrentCell(0, 0);
