@@ -81,8 +81,8 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     TableWidget_Assets = new QTableWidget(0, ColDes + 1, this);
     TableWidget_Assets->setHorizontalHeaderLabels(
         {QStringLiteral("شماره پلاک"), QStringLiteral("پلاک فرعي"), QStringLiteral("عنوان دارايي"),
-         QStringLiteral("مرکز مسئوليت"), QStringLiteral("فعالیت"), QStringLiteral("مبلغ هزینه"),
-         QStringLiteral("مبلغ فروش"), QStringLiteral("توضيحات")});
+         QStringLiteral("مرکز مسئوليت"), QStringLiteral("فعالیت"), QStringLiteral("مبلغ فروش"),
+         QStringLiteral("مبلغ هزینه"), QStringLiteral("توضيحات")});
     TableWidget_Assets->horizontalHeader()->setSectionResizeMode(ColAsset, QHeaderView::Stretch);
     TableWidget_Assets->horizontalHeader()->setSectionResizeMode(ColDes, QHeaderView::Stretch);
     TableWidget_Assets->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -98,8 +98,10 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
         pSumPrice();
     });
     Panel_Bottom = new QWidget(this);
-    Label_SumTotal = new QLabel(QStringLiteral("مبلغ هزینه :"), Panel_Bottom);
-    Label_SumCostSell = new QLabel(QStringLiteral("مبلغ فروش :"), Panel_Bottom);
+    // A deletion's voucher takes Total as the amount received on the counter account and CostSell as the
+    // cost of the sale: the captions say so, so that an amount typed as captioned reaches its account.
+    Label_SumTotal = new QLabel(QStringLiteral("مبلغ فروش :"), Panel_Bottom);
+    Label_SumCostSell = new QLabel(QStringLiteral("مبلغ هزینه :"), Panel_Bottom);
     Edit_SumTotal = fAssShown(Panel_Bottom);
     Edit_SumCostSell = fAssShown(Panel_Bottom);
     auto *bottom = new QHBoxLayout(Panel_Bottom);

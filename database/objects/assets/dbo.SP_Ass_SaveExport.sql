@@ -1,7 +1,7 @@
 -- Saves an exit or return (3505, 3506, 3520-3525) with its assets, all or nothing, for the window and
 -- every caller without one. p: RecNo (0 new), IndexDocument, FiscalYear, DocumentNo (typed where the
 -- kind's numbering asks it), DocumentDate, OperativeDate, FullDes, RefCellar (3525), Rows: [{RNAsset,
--- Total, CostSell (a deletion's cost and sale amounts, 3522 only, not negative), Des}], Info: {Name,
+-- Total, CostSell (a deletion's sale and cost amounts, 3522 only, not negative), Des}], Info: {Name,
 -- Email, Mobile, Tel, Des, Address} (3505, 3506, 3520, 3525).
 -- Sales, deletions, transfers to a group company and donations (3521-3524) end their assets' active
 -- threads on the day before the effective date; a transfer to the store (3525) opens a store period per
