@@ -501,17 +501,16 @@ void TForm_Fee_DefineFiat::pSetEditable(bool editable)
     CheckBox_NoInsurance->setEnabled(editable);
     MyEdit_PoorPercent->setReadOnly(!substance);
     ComboBox_Insurance->setEnabled(editable && !CheckBox_NoInsurance->isChecked());
-    for (QAction *a : {AclOk, AclMonths})
-        a->setEnabled(editable);
+    AclOk->setEnabled(editable);
     // A frozen decree's amounts do not move, so its formulas are not worked out again either.
-    for (QAction *a : {AclPickUnit, AclPickPost, AclCompute})
+    for (QAction *a : {AclPickUnit, AclPickPost, AclCompute, AclMonths})
         a->setEnabled(substance);
     AclCopy->setEnabled(!editable && vFiat > 0);
     AclPaste->setEnabled(substance && vCopied.fiat > 0);
     Grid_Items->setEditTriggers(substance ? QAbstractItemView::AllEditTriggers
                                           : QAbstractItemView::NoEditTriggers);
-    Grid_Exemptions->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
-                                              : QAbstractItemView::NoEditTriggers);
+    Grid_Exemptions->setEditTriggers(substance ? QAbstractItemView::AllEditTriggers
+                                               : QAbstractItemView::NoEditTriggers);
 }
 
 // The decree items switched on for the type and insurance (information items hold no amount), in their

@@ -689,6 +689,9 @@ void TForm_Fee_FiatList::pFillExport()
                                            {QStringLiteral("ExpDate"), QStringLiteral("تاريخ اعتبار")},
                                            {QStringLiteral("UserName"), QStringLiteral("صادر کننده")},
                                            {QStringLiteral("EmployeeName"), QStringLiteral("نوع قرارداد")},
+                                           {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")},
+                                           {QStringLiteral("NameInsurance"), QStringLiteral("نوع بيمه")},
+                                           {QStringLiteral("FiatValue"), QStringLiteral("تعداد اولاد")},
                                            {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
                                            {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")}};
     QStringList names;

@@ -262,6 +262,7 @@ void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames
         QStringLiteral(
             "SELECT f.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, f.FiatCode,"
             " f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate, f.UserName, e.EmployeeName,"
+            " c.NameCostCenter, n.NameInsurance, d.FiatValue,"
             " u.Name AS UnitName, s.Name AS PostName%1, %2 FROM Tbl_Fee_FiatMaster f"
             " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
             " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
@@ -269,6 +270,12 @@ void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames
             " f.EmployeeCode"
             " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
             " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
+            " LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = f.Company AND c.RecNo = f.RNCostCenter"
+            " LEFT JOIN Tbl_Fee_DefineInsurance n ON n.Company = f.Company AND n.CodeInsurance = "
+            "f.CodeInsurance"
+            // The decree's number of children, its information item 228.
+            " LEFT JOIN Tbl_Fee_FiatDetail d ON d.Company = f.Company AND d.PersonelCode = f.PersonelCode"
+            " AND d.FiatCode = f.FiatCode AND d.BehoofCode = 228"
             " WHERE f.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1)"
             " ORDER BY f.PersonelCode, f.FiatCode")
             .arg(picks.isEmpty() ? QString() : QStringLiteral(", ") + picks.join(QStringLiteral(", ")),

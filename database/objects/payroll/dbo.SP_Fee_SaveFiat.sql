@@ -3,7 +3,7 @@
 -- writer. p_fiat null makes a new one (right 668) numbered by dbo.Fun_Fee_NextFiatCode; else it edits that
 -- one (669), as its window read it: p_master's "recordversion" is the version of 'fee.decree' ('fee.draft')
 -- it read (Main.Fun_RecordVersion), refused when the decree changed since. A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
--- post, children, regions exemption and item amounts; a decree issued from a draft is not edited here. An
+-- post, children, regions exemption, item amounts and exemption months; a decree issued from a draft is not edited here. An
 -- edit keeps each column p_master does not name (a column named with null is cleared). The checks: the three
 -- dates valid, issue and execution not before the person's start of work, validity not before either; an
 -- employment type and, unless exempt, an insurance; a regions exemption of 0 to 100; a unit that is a unit
@@ -92,6 +92,14 @@ BEGIN
             ' ON i.itemname = o.ItemName WHERE coalesce(o.Amount, 0) <> coalesce(i.amount, 0))',
             CASE WHEN p_draft THEN 'tbl_fee_tempfiatitems' ELSE 'tbl_fee_fiatitems' END)
         INTO v_moved USING p_company, p_person, v_fiat, coalesce(p_items, '[]');
+        -- Nor its housing-loan exemption months.
+        SELECT v_moved OR EXISTS (SELECT 1 FROM (SELECT x.Year_Month, x.Price FROM Tbl_Fee_FiatDetail_Exemtion x
+                                        WHERE x.Company = p_company AND x.Draft = CASE WHEN p_draft THEN 1 ELSE 0 END
+                                          AND x.PersonelCode = p_person AND x.FiatCode = v_fiat) o
+                         FULL JOIN jsonb_to_recordset(coalesce(p_exemptions, '[]')) AS e(year_month varchar, price numeric)
+                           ON e.year_month = o.Year_Month
+                        WHERE o.Year_Month IS NULL OR e.year_month IS NULL OR coalesce(o.Price, 0) <> coalesce(e.price, 0))
+          INTO v_moved;
         IF v_moved THEN
             RAISE EXCEPTION '%', v_use USING ERRCODE = 'check_violation';
         END IF;

@@ -559,6 +559,17 @@ private Q_SLOTS:
         QVERIFY(as(Officer, Save, d.values())
                     .contains(QStringLiteral("با حکم انتخابی محاسبه حقوق انجام شده است.")));
         d.master.insert(QStringLiteral("expdate"), QStringLiteral("1403/12/29"));
+        // Nor do its housing-loan exemption months move, a month's amount or a month more.
+        for (const QJsonArray &months : {QJsonArray{QJsonObject{{"year_month", "1403/02"}, {"price", 40}},
+                                                    QJsonObject{{"year_month", "1403/03"}, {"price", 90}}},
+                                         QJsonArray{QJsonObject{{"year_month", "1403/02"}, {"price", 40}},
+                                                    QJsonObject{{"year_month", "1403/03"}, {"price", 60}},
+                                                    QJsonObject{{"year_month", "1403/04"}, {"price", 10}}}}) {
+            Decree moved = d;
+            moved.exemptions = months;
+            QVERIFY(as(Officer, Save, moved.values())
+                        .contains(QStringLiteral("با حکم انتخابی محاسبه حقوق انجام شده است.")));
+        }
         d.master.insert(QStringLiteral("fiatname"), QStringLiteral("عنوان تازه"));
         QCOMPARE(as(Officer, Save, d.values()), QStringLiteral("1"));
         QCOMPARE(as(Officer,

@@ -240,6 +240,10 @@ private Q_SLOTS:
         QCOMPARE(list.ADO_Export->recordCount(), 1);
         QCOMPARE(list.ADO_Export->value(QStringLiteral("P101")).toString().toDouble(), 100000.0);
         QCOMPARE(list.ADO_Export->value(QStringLiteral("UnitName")).toString(), QStringLiteral("مالی"));
+        // With the persons' insurance and the decree's number of children (its item 228).
+        QCOMPARE(list.ADO_Export->value(QStringLiteral("NameInsurance")).toString() + u':' +
+                     list.ADO_Export->value(QStringLiteral("FiatValue")).toString(),
+                 QStringLiteral("تامین:3"));
         // A group delete asks first; the answer No keeps every decree.
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
