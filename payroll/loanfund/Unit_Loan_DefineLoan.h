@@ -40,6 +40,7 @@ class TForm_Loan_Debit : public TLoanRecordForm
 public:
     explicit TForm_Loan_Debit(QWidget *parent = nullptr);
     QComboBox *ComboBox_Loan;
+    QComboBox *ComboBox_Interval;
     QComboBox *ComboBox_Variable;
     QLineEdit *MyEdit_PaymentLatinFormul;
     QLineEdit *MyEdit_SurchangeLatinFormul;
@@ -47,6 +48,7 @@ public:
 
     // True (the message shown) when one of the three formulas is not one the evaluator takes.
     bool fErrorFormula();
+    void AclSearchExecute() override;
 
 protected:
     bool fErrorInsert() override;

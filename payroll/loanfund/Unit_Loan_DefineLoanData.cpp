@@ -93,6 +93,13 @@ bool fLoanKindCodeTaken(const QString &code, int id)
                         {Session.CompanyCode, code, id}});
 }
 
+bool fLoanKindOnAccount(int kind)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ? AND Id = ? AND PayIndex = 2"),
+         {Session.CompanyCode, kind}});
+}
+
 bool fLoanKindInUse(int kind)
 {
     return fLoanAnyRow(

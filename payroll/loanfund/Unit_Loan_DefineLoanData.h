@@ -46,6 +46,8 @@ SqlStatement fLoanGroupKeys();
 // The groups under «سرگروه» (key 0, the top of the tree).
 SqlStatement fLoanParentGroupKeys();
 SqlStatement fLoanKindKeys();
+// Whether the kind is paid on account (PayIndex 2), its contracts in one sum.
+bool fLoanKindOnAccount(int kind);
 SqlStatement fLoanTreatyKeys();
 SqlStatement fLoanDepositoryKeys();
 

@@ -125,6 +125,13 @@ bool fLoanPersonIsMember(int person, int id)
          {Session.CompanyCode, person, id}});
 }
 
+bool fLoanPersonInactive(int person)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ? AND Active = 0"),
+         {Session.CompanyCode, person}});
+}
+
 bool fLoanMemberCodeTaken(const QString &code, int id)
 {
     return fLoanAnyRow({QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ?"

@@ -171,6 +171,69 @@ private Q_SLOTS:
         QVERIFY2(message.isEmpty() == passes, qPrintable(message));
     }
 
+    // A new member's person is an active detail account; a member whose person became inactive later is
+    // still saved.
+    void memberOfActivePerson_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("new, person active")
+            << QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+                              " VALUES (1, '13', 3, 10, 10, 98, 0)")
+            << true;
+        QTest::newRow("new, person inactive")
+            << QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+                              " VALUES (1, '13', 2, 10, 10, 98, 0)")
+            << false;
+        QTest::newRow("kept, person inactive")
+            << QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '55' WHERE RecNoPersona = 1")
+            << true;
+    }
+
+    void memberOfActivePerson()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, passes);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Active = 0 WHERE Company = 1 AND"
+                                    " RecNo IN (1, 2)")));
+        const QString message = as(Clerk, sql);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Active = 1 WHERE Company = 1")));
+        QVERIFY2(message.isEmpty() == passes, qPrintable(message));
+        if (!passes) QVERIFY2(message.contains(QStringLiteral("غیر فعال")), qPrintable(message));
+    }
+
+    // A contract of an on-account kind is paid back in one sum whatever interval it is written with; another
+    // kind's keeps its own.
+    void onAccountInOneSum_data()
+    {
+        QTest::addColumn<int>("payIndex");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("contract");
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan,"
+                                              " Title, PayMentIndex) VALUES (2, 1, 1, 'دیگر', 2)");
+        const QString update = QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET PayMentIndex = 2");
+        QTest::newRow("on account, new") << 2 << insert << 5 << 2;
+        QTest::newRow("on account, changed") << 2 << update << 5 << 1;
+        QTest::newRow("fixed, new") << 0 << insert << 2 << 2;
+        QTest::newRow("fixed, changed") << 0 << update << 2 << 1;
+    }
+
+    void onAccountInOneSum()
+    {
+        QFETCH(int, payIndex);
+        QFETCH(QString, sql);
+        QFETCH(int, interval);
+        QFETCH(int, contract);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoan SET PayIndex = ? WHERE Id = 1"), {payIndex}));
+        QCOMPARE(as(Clerk, sql), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT PayMentIndex FROM Tbl_Loan_DefineLoanTreaty WHERE Id = ?"),
+                        {contract}),
+                 QString::number(interval));
+    }
+
     // A member never has two active employment records: a record saved active makes the others inactive,
     // the active one deleted hands over to the latest other; the member is active while it has one.
     void oneActiveEmployment()

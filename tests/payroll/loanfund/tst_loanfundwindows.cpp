@@ -138,10 +138,25 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_PersonelCode->text(), QStringLiteral("00001"));
         form.MyEdit_PersonelCode->setText(QStringLiteral("12"));
         pChoose(form.ComboBox_Persona, 501);
-        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"))
-            ->setText(QStringLiteral("0012345679"));
+        // An Iranian needs a national code of ten characters, and every member a certificate number.
+        auto *national = form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"));
+        auto *certificate = form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Certificate"));
         form.findChild<QLineEdit *>(QStringLiteral("MyEdit_BirthDate"))
             ->setText(QStringLiteral("1360/05/01"));
+        for (const auto &[code, number, message] :
+             {std::tuple{QString(), QString(), QStringLiteral("لطفا شماره کد ملی را وارد کنيد.")},
+              std::tuple{QStringLiteral("001234567"), QString(),
+                         QStringLiteral("شماره کد ملی نامعتبر مي باشد.")},
+              std::tuple{QStringLiteral("0012345679"), QString(),
+                         QStringLiteral("لطفا شماره شناسنامه  را وارد کنيد.")}}) {
+            national->setText(code);
+            certificate->setText(number);
+            ScriptedResponder::clear();
+            form.AclOk->trigger();
+            QVERIFY(form.fEditing());
+            QCOMPARE(fShownMessages(), QStringList{message});
+        }
+        certificate->setText(QStringLiteral("1234"));
         pChoose(form.ComboBox_BirthPlace, 10);
         pChoose(form.ComboBox_EmissionPlace, 10);
         // A man needs his military service; a new member keeps the one shown, none at first.
@@ -314,6 +329,7 @@ private Q_SLOTS:
 
     void contract()
     {
+        Session.CompanyIsPrimary = true;
         TForm_Loan_Debit form;
         form.AclNew->trigger();
         pChoose(form.ComboBox_Loan, 1);
@@ -409,7 +425,7 @@ private Q_SLOTS:
             QStringLiteral("7/آتش سوزی منازل/4 | 8/آتش سوزی انبار/4"));
     }
 
-    // Only the primary company makes and deletes insurance contracts; any company edits them.
+    // Only the primary company makes and deletes loan and insurance contracts; any company edits them.
     void contractsOfThePrimaryCompany()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral(
@@ -422,6 +438,15 @@ private Q_SLOTS:
         for (const bool primary : {false, true}) {
             Session.CompanyIsPrimary = primary;
             TForm_Loan_InsuranceTreaty form;
+            QCOMPARE(form.AclNew->isEnabled(), primary);
+            QCOMPARE(form.AclDelete->isEnabled(), primary);
+            QVERIFY(form.AclEdit->isEnabled());
+        }
+        QVERIFY(fGrantOnly({14013, 14014, 14015}));
+        for (const bool primary : {false, true}) {
+            Session.CompanyIsPrimary = primary;
+            TForm_Loan_Debit form;
+            QVERIFY(!form.ADO_List->isEmpty());
             QCOMPARE(form.AclNew->isEnabled(), primary);
             QCOMPARE(form.AclDelete->isEnabled(), primary);
             QVERIFY(form.AclEdit->isEnabled());
@@ -808,6 +833,7 @@ private Q_SLOTS:
         pChoose(form.ComboBox_Persona, 502);
         form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"))
             ->setText(QStringLiteral("0012345670"));
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Certificate"))->setText(QStringLiteral("77"));
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY(form.fEditing());
