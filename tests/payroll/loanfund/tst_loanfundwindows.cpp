@@ -462,11 +462,17 @@ private Q_SLOTS:
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_RequestNo->text(), QStringLiteral("1"));
         pFillRequest(form, QStringLiteral("1000000"));
+        // The chosen contract's ceiling is in sight before the save.
+        QCOMPARE(form.vTerms.value(QStringLiteral("MaxLoan"))->text(), QStringLiteral("5,000,000"));
+        ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(rows(QStringLiteral(
                      "SELECT RequestStatus_Index || '/' || RequestDate FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("0/1403/05/10"));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("درخواست تسهیلات با شماره:") + QString::number(form.vId) +
+                             QStringLiteral(" در سیستم ثبت شد!")});
         QVERIFY(form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
         QVERIFY(!form.vOperations.value(QStringLiteral("CalculatePayments"))->isEnabled());
 
