@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
@@ -130,6 +131,12 @@ bool TForm_Loan_InsuranceDeclineReason::fErrorInsert()
         return true;
     }
     return false;
+}
+
+void TForm_Loan_InsuranceDeclineReason::pDone(Verb verb)
+{
+    pControlUsers(this, fDoneOperation(verb), vId, QString::number(vId),
+                  vFields.fValue(QStringLiteral("Title")).toString(), QString());
 }
 
 TForm_Loan_InsuranceTreaty::TForm_Loan_InsuranceTreaty(QWidget *parent)

@@ -38,6 +38,8 @@ public:
 
 protected:
     bool fErrorInsert() override;
+    // Each save and delete goes to the users' operation log with the reason's key and title.
+    void pDone(Verb verb) override;
 };
 
 class TForm_Loan_InsuranceTreaty : public TLoanRecordForm

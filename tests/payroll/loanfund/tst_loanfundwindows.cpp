@@ -456,6 +456,28 @@ private Q_SLOTS:
                                                "DELETE FROM Tbl_Loan_DefineInsurance WHERE Id = 91;")));
     }
 
+    // A decline reason's save and delete go to the operation log with its key and title.
+    void declineReasonLog()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+        QVERIFY(fGrantOnly({14056, 14057, 14058}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Loan_InsuranceDeclineReason form;
+        form.AclNew->trigger();
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Title"))->setText(QStringLiteral("مدارک ناقص"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        const QString id = QString::number(form.vId);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_InsuranceDeclineReason")),
+                 QStringLiteral("0"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT Operation || ':' || Code || ':' || Name FROM Tbl_Main_ControlUsers"
+                                " ORDER BY Operation = 'حذف'")),
+            QStringLiteral("ايجاد:%1:مدارک ناقص حذف:%1:مدارک ناقص").arg(id));
+    }
+
     void request()
     {
         TForm_Loan_RequestLoanList form;
