@@ -403,9 +403,11 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     pSetList(fLoanInsuranceRequests(TLoanRequestMembers::fListValues(PageControl_Requests, 3)),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
+              {QStringLiteral("RequestDateShown"), QStringLiteral("تاریخ درخواست")},
               {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
               {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
               {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
+              {QStringLiteral("PersonStatus_Title"), QStringLiteral("وضعیت متقاضی")},
               {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
               {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
               {QStringLiteral("Amount"), QStringLiteral("مقدار درخواستی")},
@@ -522,6 +524,13 @@ bool TForm_Loan_RequestInsurance::fErrorInsert()
         return true;
     }
     return false;
+}
+
+void TForm_Loan_RequestInsurance::pDone(Verb verb)
+{
+    if (verb == Verb::Save)
+        pMsgInfo(QStringLiteral("درخواست تسهیلات با شماره:") + QString::number(vId) +
+                 QStringLiteral(" در سیستم ثبت شد!"));
 }
 
 bool TForm_Loan_RequestInsurance::fInUse()

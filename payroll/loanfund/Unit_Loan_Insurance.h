@@ -109,6 +109,8 @@ protected:
     void AclClearExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;
+    // The saved request's number is told.
+    void pDone(Verb verb) override;
 
 private:
     void pReadPayments();

@@ -102,7 +102,11 @@ SqlStatement fLoanInsuranceTreatyKeys()
 
 SqlStatement fLoanTreatyCoverKeys(int treaty)
 {
-    return {QStringLiteral("SELECT Id, coalesce(Title, '') FROM Tbl_Loan_InsuranceTreatyDetails"
+    // Each row with its ceiling and conditions, as «شرح انواع هزینه» lists them.
+    return {QStringLiteral("SELECT Id, concat_ws(' - ', coalesce(Title, ''), 'سقف پوشش: ' ||"
+                           " to_char(CoveringLimitAmount, 'FM999,999,999,999,990'),"
+                           " 'شرایط  و توضیحات: ' || nullif(btrim(Des), ''))"
+                           " FROM Tbl_Loan_InsuranceTreatyDetails"
                            " WHERE Company = ? AND Id_InsuranceTreaty = ? ORDER BY Id"),
             {Session.CompanyCode, treaty}};
 }
