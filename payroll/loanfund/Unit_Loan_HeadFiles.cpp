@@ -309,6 +309,8 @@ void TForm_Loan_HeadFiles::pSetKindList()
               {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
               {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
               {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
+    AdvGlow_Compare->setText(QStringLiteral("مقایسه اطلاعات ثبت شده در سیستم با ") +
+                             ComboBox_IndexState->currentText());
 }
 
 QString TForm_Loan_HeadFiles::fGuideLine() const
