@@ -392,7 +392,8 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                                           {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
                                           {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
                                           {QStringLiteral("TaxAndTollAmount"), QStringLiteral("ارزش افزوده")},
-                                          {QStringLiteral("Status"), QStringLiteral("وضعیت")}});
+                                          {QStringLiteral("Status"), QStringLiteral("وضعیت")}},
+                                         {QStringLiteral("Amount"), QStringLiteral("TaxAndTollAmount")});
     booklet->addStretch();
     // Beside the fields, so that the list stays in sight on a 768-line screen.
     vFormRow->addWidget(panel, 1);
@@ -453,6 +454,7 @@ void TForm_Loan_RequestInsurance::pReadPayments()
     const SqlStatement payments = fLoanInsurancePayments(vId);
     ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
+    pShowPaymentsFooter();
 }
 
 void TForm_Loan_RequestInsurance::AclFetchExecute()
@@ -468,6 +470,7 @@ void TForm_Loan_RequestInsurance::AclClearExecute()
     TLoanRecordForm::AclClearExecute();
     MyEdit_Amount->clear();
     ADO_Payments->close();
+    pShowPaymentsFooter();
     pLockOperations(InsuranceOperations);
 }
 

@@ -169,7 +169,10 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                        {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
                        {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
                        {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
-                       {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}});
+                       {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
+                      {QStringLiteral("Amount"), QStringLiteral("ProfitAmount"), QStringLiteral("InfoAmount"),
+                       QStringLiteral("TotPayAmount"), QStringLiteral("DelayDays"),
+                       QStringLiteral("PayDelaySurchargeAmount")});
     // The request's repaid amount and balance, and the shown instalment's principal.
     const auto summaryBox = [panel](const char *name) {
         auto *box = new TMyEdit(panel);
@@ -192,15 +195,6 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         MyEdit_InstalmentAmount->setText(
             recNo > 0 ? fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))) : QString());
     });
-    QPushButton *bookletExcel =
-        fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), TabSheet_Payments);
-    connect(bookletExcel, &QPushButton::clicked, this, [this] {
-        if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
-            return;
-        pExportList(this, ADO_Payments, MyDBGrid_Payments, QStringLiteral("دفترچه اقساط"),
-                    QStringLiteral("دفترچه اقساط"));
-    });
-    booklet->addWidget(bookletExcel);
     booklet->addStretch();
     summary->addStretch();
     panelLayout->addRow(summary);
@@ -342,6 +336,7 @@ void TForm_Loan_RequestLoanList::pReadPayments()
     const SqlStatement payments = fLoanRequestPayments(vId);
     ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
+    pShowPaymentsFooter();
 }
 
 void TForm_Loan_RequestLoanList::pFilterList()
@@ -407,6 +402,7 @@ void TForm_Loan_RequestLoanList::AclClearExecute()
     MyEdit_RequestId->clear();
     MyEdit_ConfirmDate->clear();
     ADO_Payments->close();
+    pShowPaymentsFooter();
     for (QLineEdit *box : {MyEdit_SumPayAmount, MyEdit_SumDebrisAmount, MyEdit_InstalmentAmount})
         box->clear();
     pLockOperations(Operations);

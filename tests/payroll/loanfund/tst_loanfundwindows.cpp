@@ -533,6 +533,11 @@ private Q_SLOTS:
         QVERIFY(!form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
         QCOMPARE(box("MyEdit_SumPayAmount"), QStringLiteral("906,000"));
         QCOMPARE(box("MyEdit_SumDebrisAmount"), QString());
+        // The booklet's footer counts the instalments and sums principal, interest and what was paid.
+        const QString footer = form.Label_PaymentsFooter->text();
+        for (const QString &part : {QStringLiteral("تعداد: 3"), QStringLiteral("اصل قسط: 900,000"),
+                                    QStringLiteral("بهره: 6,000"), QStringLiteral("مبلغ پرداختی: 906,000")})
+            QVERIFY2(footer.contains(part), qPrintable(footer));
         // An operation without a date is not sent.
         form.MyEdit_OperationDate->clear();
         ScriptedResponder::clear();
