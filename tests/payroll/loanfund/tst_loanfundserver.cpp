@@ -204,6 +204,42 @@ private Q_SLOTS:
         if (!passes) QVERIFY2(message.contains(QStringLiteral("غیر فعال")), qPrintable(message));
     }
 
+    // Loan kinds sit only in the groups at the bottom of the tree, whoever writes: no kind in a group with
+    // sub-groups, no sub-group under a group holding kinds.
+    void kindsInLeafGroups_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString kind =
+            QStringLiteral("INSERT INTO Tbl_Loan_DefineLoan (Company, Id_GroupLoan, Code, Name)"
+                           " VALUES (1, %1, '7', 'دیگر')");
+        const QString leaf = QStringLiteral("فقط آخرین لایه قابل انتخاب است!");
+        const QString holds = QStringLiteral("در گروه انتخابی تسهیلات تعریف شده است");
+        QTest::newRow("sub-group under a group holding kinds")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Loan_GroupLoan (Company, ParentId, GroupName) VALUES (1, 1, 'زیر')")
+            << holds;
+        QTest::newRow("group moved under a group holding kinds")
+            << QStringLiteral("UPDATE Tbl_Loan_GroupLoan SET ParentId = 1 WHERE Id = 4") << holds;
+        QTest::newRow("kind in a group with sub-groups") << kind.arg(3) << leaf;
+        QTest::newRow("kind moved to a group with sub-groups")
+            << QStringLiteral("UPDATE Tbl_Loan_DefineLoan SET Id_GroupLoan = 3 WHERE Id = 1") << leaf;
+        QTest::newRow("kind in a bottom group") << kind.arg(4) << QString();
+        QTest::newRow("group at the top")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Loan_GroupLoan (Company, ParentId, GroupName) VALUES (1, 0, 'بالا')")
+            << QString();
+    }
+
+    void kindsInLeafGroups()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Loan_GroupLoan (Id, Company, ParentId, GroupName) VALUES"
+                                    " (3, 1, 0, 'مسکن'), (4, 1, 3, 'خرید')")));
+        QCOMPARE(as(Clerk, sql), refusal);
+    }
+
     // A contract of an on-account kind is paid back in one sum whatever interval it is written with; another
     // kind's keeps its own.
     void onAccountInOneSum_data()
