@@ -494,16 +494,7 @@ bool TForm_Loan_RequestInsurance::fErrorInsert()
         pMsgEnter(QStringLiteral("متقاضی "));
         return true;
     }
-    const LoanMemberEmployment member = fLoanMemberEmployment(persona);
-    if (!member.employed) {
-        pMsgError(QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
-        return true;
-    }
-    if (!member.active) {
-        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + member.workEnd +
-                  QStringLiteral(" ترک کار کرده است."));
-        return true;
-    }
+    if (fApplicantRefused(persona)) return true;
     if (FieldBinder::fLookupKey(ComboBox_Insurance).toInt() <= 0 ||
         FieldBinder::fLookupKey(ComboBox_Treaty).toInt() <= 0) {
         pMsgEnter(QStringLiteral("نوع بیمه"));

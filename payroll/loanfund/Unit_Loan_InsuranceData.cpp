@@ -167,20 +167,6 @@ QString fLoanInsurancePremium(int treaty, const QString &units, int fireCover)
     return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 
-LoanMemberEmployment fLoanMemberEmployment(int persona)
-{
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Id_PersonnelEmployment, IsActive, WorkEnd FROM View_Loan_Personnel"
-                                  " WHERE Company = ? AND RecNoPersona = ?"),
-                   {Session.CompanyCode, persona});
-    LoanMemberEmployment member;
-    if (!q.next() || q.value(0).isNull()) return member;
-    member.employed = true;
-    member.active = q.value(1).toInt() == 1;
-    member.workEnd = q.value(2).toString();
-    return member;
-}
-
 QString fLoanNextInsuranceRequestNo()
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(max(RequestNo::numeric), 0) + 1 FROM"

@@ -9,6 +9,7 @@
 #include "forms/FieldBinder.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -141,4 +142,19 @@ void TLoanRequestForm::pLockOperations(const QList<LoanOperation> &operations)
         ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
     const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
     pLockLoanOperations(operations, vOperations, browse, status, payments);
+}
+
+bool TLoanRequestForm::fApplicantRefused(int persona)
+{
+    const LoanMemberEmployment member = fLoanMemberEmployment(persona);
+    if (!member.employed) {
+        pMsgError(QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
+        return true;
+    }
+    if (!member.active) {
+        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + member.workEnd +
+                  QStringLiteral(" ترک کار کرده است."));
+        return true;
+    }
+    return false;
 }

@@ -42,6 +42,8 @@ protected:
     // no stops it).
     QGridLayout *fOperationButtons(QWidget *panel, const QList<LoanOperation> &operations, int columns);
     virtual bool fConfirmOperation(const QString &) { return true; }
+    // True (its message shown) when the applicant has no active employment record or has left.
+    bool fApplicantRefused(int persona);
     // The shown request's instalments in a grid of these columns with the booklet's print, preview,
     // design and Excel export (right 30, «دفترچه اقساط») beneath, and a footer of the count and of the
     // summed columns' totals: a page of the lists («اقساط»), so that the panel stays low and the lists show

@@ -429,6 +429,7 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
         pMsgEnter(QStringLiteral("متقاضی "));
         return true;
     }
+    if (fApplicantRefused(FieldBinder::fLookupKey(ComboBox_Persona).toInt())) return true;
     if (FieldBinder::fLookupKey(ComboBox_Loan).toInt() <= 0 ||
         FieldBinder::fLookupKey(ComboBox_Treaty).toInt() <= 0) {
         pMsgEnter(QStringLiteral("نوع وام "));

@@ -321,6 +321,7 @@ private Q_SLOTS:
             << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 999 WHERE dbo.Fun_Loan_MemberByCode(1, '12') "
                "IN"
                " (SELECT Id FROM Tbl_Loan_DefinePersonnel WHERE Status_Index = 29)";
+        QTest::newRow("a member who has left") << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 999";
         QTest::newRow("formula with ;")
             << "UPDATE Tbl_Loan_DefineLoanTreaty SET PaymentLatinFormul = 'ConfirmedAmount; SELECT 1'";
         QTest::newRow("formula with a function")
@@ -334,6 +335,11 @@ private Q_SLOTS:
             QCOMPARE(
                 as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Status_Index = 29")),
                 QString());
+        // (the installation marks the member as left; only its own rule switch lets it)
+        if (QByteArray(QTest::currentDataTag()).startsWith("a member who has left"))
+            QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Loan.MemberActive', true);"
+                                        "UPDATE Tbl_Loan_DefinePersonnel SET IsActive = 0;"
+                                        "SELECT Main.SP_SwitchRule('Loan.MemberActive', false);")));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT RequestStatus_Index || '/' || InsertUserId FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("0/%1").arg(Clerk));
