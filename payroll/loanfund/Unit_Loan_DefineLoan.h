@@ -3,7 +3,8 @@
 // The fund's loan groups and kinds ("تعريف انواع وام"), contracts ("قراردادهای وام و تسهیلات") and savings
 // funds ("معرفي صندوق پس انداز"). Codes are unique as numbers and a kind sits in a group with no groups
 // under it (the server holds it too: dbo.Trg_Loan_GroupLoan_Leaves); an on-account kind's contract is paid
-// in one sum (dbo.Trg_Loan_DefineLoanTreaty_Interval); a contract's formulas are checked by the one formula
+// in one sum (dbo.Trg_Loan_DefineLoanTreaty_Interval); contracts are made and deleted in the primary company
+// (dbo.Trg_Loan_TreatyPrimary); a contract's formulas are checked by the one formula
 // evaluator (Unit_Loan_Formula).
 
 #include "loanfund/Unit_Loan_Record.h"

@@ -73,7 +73,8 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
-            " ON CONFLICT DO NOTHING")));
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Main_DefineCompany SET IsPrimary = CASE CompanyID WHEN 1 THEN 1 ELSE 0 END")));
         pAddUser(Clerk, QStringLiteral("کارمند صندوق"), Password, ClerkRights);
         pAddUser(Viewer, QStringLiteral("بی حق"), Password, {1012, 14020});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, ClerkRights, 2);
@@ -238,6 +239,45 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Loan_GroupLoan (Id, Company, ParentId, GroupName) VALUES"
                                     " (3, 1, 0, 'مسکن'), (4, 1, 3, 'خرید')")));
         QCOMPARE(as(Clerk, sql), refusal);
+    }
+
+    // Loan contracts are made and deleted in the primary company (1) only, whoever writes; the second company
+    // edits its own.
+    void contractsInThePrimaryCompany_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("new, primary") << Clerk
+                                      << QStringLiteral("INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company,"
+                                                        " Id_Loan, Title) VALUES (22, 1, 1, 'دیگر')")
+                                      << true;
+        QTest::newRow("new, second company")
+            << Stranger
+            << QStringLiteral("INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title)"
+                              " VALUES (23, 2, 21, 'دیگر')")
+            << false;
+        QTest::newRow("deleted, second company")
+            << Stranger << QStringLiteral("DELETE FROM Tbl_Loan_DefineLoanTreaty WHERE Id = 21") << false;
+        QTest::newRow("changed, second company")
+            << Stranger << QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET Title = 'تازه' WHERE Id = 21")
+            << true;
+    }
+
+    void contractsInThePrimaryCompany()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(bool, passes);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (21, 2, 'ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (21, 2, 21, '1', "
+            "'ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title) VALUES (21, 2, 21, "
+            "'قرارداد');")));
+        const QString message = as(user, sql, {}, user == Stranger ? 2 : 1);
+        QVERIFY2(message.isEmpty() == passes, qPrintable(message));
+        if (!passes) QVERIFY2(message.contains(QStringLiteral("تنها در شرکت اصلی")), qPrintable(message));
     }
 
     // A contract of an on-account kind is paid back in one sum whatever interval it is written with; another
