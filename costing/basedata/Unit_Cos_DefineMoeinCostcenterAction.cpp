@@ -51,6 +51,7 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
     ComboBox_Behaviour->addItems({QStringLiteral("ثابت"), QStringLiteral("متغير"), QStringLiteral("مختلط")});
     ComboBox_Type = new QComboBox(this);
     ComboBox_Type->setObjectName(QStringLiteral("ComboBox_Type"));
+    ComboBox_Type->setToolTip(QStringLiteral("لیست انواع عامل های هزینه"));
     auto *bulk = new QHBoxLayout;
     bulk->addWidget(new QLabel(QStringLiteral("نوع رفتار عامل :"), this));
     bulk->addWidget(ComboBox_Behaviour);

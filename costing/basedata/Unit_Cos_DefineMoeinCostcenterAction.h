@@ -6,7 +6,7 @@
 // server under rights of their own (7400 save, 7401 delete, 7402 copy). The budget's twin keeps its budget
 // accounts' behaviour at a budget station in the same store (its lines window 24).
 // A line a station allocation uses (by the line's period, station, type and basis against the allocation's
-// chosen factors) is deleted by no writer (dbo.Trg_Cos_CostFactorsBehaviorInSharing over
+// header or chosen factors) is deleted by no writer (dbo.Trg_Cos_CostFactorsBehaviorInSharing over
 // dbo.Fun_Cos_BehaviorInSharing); the window refuses it before its question. «حذف همه» deletes the station's
 // rows of the period. No print: the behaviour shares the types' unshipped template.
 

@@ -180,15 +180,15 @@ QList<int> TForm_Cos_EstimatCostOverhead::fPickStationAccounts(int kind, const Q
 {
     const QList<QVariantMap> rows = fCosPick(
         this,
-        QStringLiteral(
-            "(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active FROM Tbl_Acc_DefineMoein m "
-            "JOIN Tbl_Cos_CostFactorsBehavior b ON b.Company = m.Company AND b.RNMoein = m.RecNo "
-            "AND b.RNPeriod = ? AND b.RNStation = ? JOIN Tbl_Acc_DefineTypeMoein t ON t.Company = "
-            "b.Company AND t.RecNo = b.RNMoeinType WHERE t.Kind = ?) AS T"),
+        QStringLiteral("(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active,"
+                       " Acc.Fun_FormalsMoein(m.Company, m.RecNo) AS Formals FROM Tbl_Acc_DefineMoein m "
+                       "JOIN Tbl_Cos_CostFactorsBehavior b ON b.Company = m.Company AND b.RNMoein = m.RecNo "
+                       "AND b.RNPeriod = ? AND b.RNStation = ? JOIN Tbl_Acc_DefineTypeMoein t ON t.Company = "
+                       "b.Company AND t.RecNo = b.RNMoeinType WHERE t.Kind = ?) AS T"),
         QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد معین"),
         QStringLiteral("NameMoein"), QStringLiteral("عنوان معین"),
         QStringLiteral(" AND Active = 1") + condition, QVariantList{vRNPeriod, vRNStation, kind} + values,
-        true);
+        true, {}, {{QStringLiteral("Formals"), QStringLiteral("سطوح ارتباط")}});
     QList<int> accounts;
     for (const QVariantMap &row : rows)
         accounts << row.value(QStringLiteral("recno")).toInt();

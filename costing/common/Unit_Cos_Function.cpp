@@ -52,10 +52,13 @@ CosPeriod fLastStandardPeriod()
 QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString &title, const QString &field1,
                             const QString &caption1, const QString &field2, const QString &caption2,
                             const QString &condition, const QVariantList &values, bool multiSelect,
-                            const QString &emptyReason)
+                            const QString &emptyReason, const QList<QPair<QString, QString>> &more)
 {
     TForm_MultiList list(owner);
     list.FormInit(table, title, field1, caption1, field2, caption2, condition, values, multiSelect);
+    for (const auto &[field, caption] : more)
+        list.ColumnAdd(field, caption, QStringLiteral("230"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QString());
     if (!emptyReason.isEmpty()) list.pSetEmptyReason(emptyReason);
     return fCosChosenRows(list);
 }

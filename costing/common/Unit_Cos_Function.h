@@ -72,11 +72,13 @@ class TMyDBGrid;
 TMyDBGrid *fCosStationListGrid(DataSet *rows, QWidget *parent);
 void pCosOpenStationList(DataSet &rows, int listKind, int formTag, int period, bool actual);
 
-// The rows the user chose in a pick list over `table` (its two columns), each as field -> value.
+// The rows the user chose in a pick list over `table` (its two columns, and more after them), each as
+// field -> value.
 QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString &title, const QString &field1,
                             const QString &caption1, const QString &field2, const QString &caption2,
                             const QString &condition = {}, const QVariantList &values = {},
-                            bool multiSelect = false, const QString &emptyReason = {});
+                            bool multiSelect = false, const QString &emptyReason = {},
+                            const QList<QPair<QString, QString>> &more = {});
 
 // Shows a pick list the caller described (its own columns) and returns the rows the user chose, as above.
 class TForm_MultiList;

@@ -236,7 +236,10 @@ void TForm_Cos_ProductInStation::AclNewExecute()
             "p ON p.Company = d.Company AND p.RecNo = ? WHERE d.Company = T.Company AND d.RNObject = "
             "T.RecNo AND d.RNDCostCenter = ? AND d.DDocumentDate BETWEEN p.StartDate AND "
             "p.EndDate))"),
-        {vFormTag, vFormTag, Session.UserCode, Window, vActual, vRNPeriod, vRNStation}, true);
+        {vFormTag, vFormTag, Session.UserCode, Window, vActual, vRNPeriod, vRNStation}, true, {},
+        {{QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
+         {QStringLiteral("Timewage"), QStringLiteral("زمان انسانی")},
+         {QStringLiteral("TimeMachine"), QStringLiteral("زمان ماشین")}});
     if (rows.isEmpty()) return;
     try {
         pAddItems(rows);

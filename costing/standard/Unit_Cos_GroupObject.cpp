@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -98,9 +99,18 @@ TForm_Cos_GroupObject::TForm_Cos_GroupObject(int period, QWidget *parent) : QDia
     auto *printBar = new QToolBar(this);
     printBar->addActions(fListPrintActions(
         this, [] { return QStringLiteral("Rep_Clr_DefineGroupObject"); }, &ADO_GroupObjectDetail));
+    Label_Router = new QLabel(this);
+    Label_Router->setObjectName(QStringLiteral("Label_Router"));
+    connect(&ADO_GroupObjectDetail, &DataSet::currentChanged, this, [this](int recNo) {
+        // None when the group has no goods.
+        Label_Router->setText(recNo > 0 ? QStringLiteral(" مسیر گروهبندی: ") +
+                                              ADO_GroupObjectDetail.asString(QStringLiteral("NameRouter"))
+                                        : QString());
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(printBar);
     layout->addLayout(body, 1);
+    layout->addWidget(Label_Router);
     layout->addWidget(buttons);
     resize(900, 560);
     pShowGroup(nullptr);

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -35,6 +36,8 @@ public:
     QLineEdit *Edit_Name;
     QLineEdit *Edit_Parent;
     QLineEdit *Edit_Search;
+    // The current good's group path.
+    QLabel *Label_Router;
     DataSet ADO_GroupObjectDetail;
     TMyDBGrid *MyDBGrid_Objects;
 };

@@ -28,7 +28,8 @@ void pSetCosGroupGoods(DataSet &rows, const QString &code)
         .replace(u'_', QStringLiteral("\\_"));
     rows.setSql(
         QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, g.NameGroup, g.NameGroup AS NameNode, g.CodeGroup "
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, g.NameGroup, g.NameGroup AS NameNode, g.CodeGroup, "
+            "dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') AS NameRouter "
             "FROM "
             "Tbl_Clr_GroupObject m JOIN Tbl_Clr_DefineGroupObject g ON g.Company = m.Company AND "
             "g.RecNo = m.RNGroup JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = "

@@ -142,12 +142,20 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
     fTextField(QStringLiteral("MaxCredit"), QStringLiteral("سقف اعتبار:"), 15);
     fTextField(QStringLiteral("MaxLoan"), QStringLiteral("سقف تسهیلات:"), 15);
     fTextField(QStringLiteral("MaxPaymentNumber"), QStringLiteral("حداکثر تعداد اقساط:"), 3);
-    fListField(QStringLiteral("PayMentIndex"), QStringLiteral("فاصله زمانی اقساط :"),
-               {QStringLiteral("ماهانه"), QStringLiteral("دو ماهه"), QStringLiteral("سه ماهه"),
-                QStringLiteral("شش ماهه"), QStringLiteral("سالانه"), QStringLiteral("یکجا")},
-               0);
+    ComboBox_Interval =
+        fListField(QStringLiteral("PayMentIndex"), QStringLiteral("فاصله زمانی اقساط :"),
+                   {QStringLiteral("ماهانه"), QStringLiteral("دو ماهه"), QStringLiteral("سه ماهه"),
+                    QStringLiteral("شش ماهه"), QStringLiteral("سالانه"), QStringLiteral("یکجا")},
+                   0);
+    // An on-account kind is paid back in one sum (the server holds it too).
+    const auto keepOnce = [this] {
+        if (fEditing() && fLoanKindOnAccount(FieldBinder::fLookupKey(ComboBox_Loan).toInt()))
+            ComboBox_Interval->setCurrentIndex(int(LoanPaymentInterval::Once));
+    };
+    connect(ComboBox_Loan, &QComboBox::currentIndexChanged, this, keepOnce);
+    connect(ComboBox_Interval, &QComboBox::activated, this, keepOnce);
     pNextColumn();
-    fSwitchField(QStringLiteral("HasProfit"), QStringLiteral("به همراه بهره"), false);
+    fSwitchField(QStringLiteral("HasProfit"), QStringLiteral("به همراه بهره با نرخ:"), false);
     fTextField(QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره:"), 5);
     fTextField(QStringLiteral("DelaySurchargeRate"), QStringLiteral("جریمه دیرکرد:"), 5);
     vAmounts << QStringLiteral("MaxCredit") << QStringLiteral("MaxLoan") << QStringLiteral("ProfitRate")
@@ -158,17 +166,27 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
         fTextField(QStringLiteral("SurchangeLatinFormul"), QStringLiteral("فرمول جریمه دیرکرد :"), 500);
     MyEdit_WageLatinFormul =
         fTextField(QStringLiteral("WageLatinFormul"), QStringLiteral("فرمول کارمزد :"), 500);
-    // The designer's variables: a choice appends the name to the instalment formula.
-    ComboBox_Variable =
-        fCombo(this, "ComboBox_Variable",
-               {QString(), QStringLiteral("اصل وام"), QStringLiteral("مانده وام"),
-                QStringLiteral("مبلغ بهره"), QStringLiteral("مبلغ قسط"), QStringLiteral("مدت به ماه"),
-                QStringLiteral("مدت تاخیر به روز"), QStringLiteral("نرخ بهره")});
+    // The designer's variables and what each appends to the instalment formula: a name, or the number that
+    // stands for it (a year's days, no fee rate).
+    const QList<QPair<QString, QString>> variables{
+        {QStringLiteral("اصل وام"), QStringLiteral("ConfirmedAmount")},
+        {QStringLiteral("مانده وام"), QStringLiteral("SumDebrisAmount")},
+        {QStringLiteral("مبلغ بهره"), QStringLiteral("PayProfitAmount")},
+        {QStringLiteral("مبلغ قسط"), QStringLiteral("PayAmount")},
+        {QStringLiteral("مدت به روز"), QStringLiteral("365")},
+        {QStringLiteral("مدت به ماه"), QStringLiteral("Payment_MonthNumber")},
+        {QStringLiteral("مدت تاخیر به روز"), QStringLiteral("DelayDays")},
+        {QStringLiteral("نرخ بهره"), QStringLiteral("ProfitRate")},
+        {QStringLiteral("نرخ کارمزد"), QStringLiteral("0")}};
+    QStringList captions{QString()};
+    for (const auto &variable : variables)
+        captions << variable.first;
+    ComboBox_Variable = fCombo(this, "ComboBox_Variable", captions);
     vForm->addRow(QStringLiteral("متغیرها :"), ComboBox_Variable);
     addEditControls({ComboBox_Variable});
-    connect(ComboBox_Variable, &QComboBox::activated, this, [this](int index) {
+    connect(ComboBox_Variable, &QComboBox::activated, this, [this, variables](int index) {
         if (index <= 0 || !fEditing()) return;
-        const QString name = LoanFormula::fNames().value(index - 1);
+        const QString name = variables.value(index - 1).second;
         MyEdit_PaymentLatinFormul->setText(
             QString(MyEdit_PaymentLatinFormul->text() + u' ' + name).trimmed());
         ComboBox_Variable->setCurrentIndex(0);
@@ -183,6 +201,14 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
                                {QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره")},
                                {QStringLiteral("DelaySurchargeRate"), QStringLiteral("نرخ جریمه دیرکرد")}});
     resize(1000, 700);
+}
+
+// Contracts are made and deleted in the primary company; every company edits them.
+void TForm_Loan_Debit::AclSearchExecute()
+{
+    TLoanRecordForm::AclSearchExecute();
+    AclNew->setEnabled(AclNew->isEnabled() && Session.CompanyIsPrimary);
+    AclDelete->setEnabled(AclDelete->isEnabled() && Session.CompanyIsPrimary);
 }
 
 bool TForm_Loan_Debit::fErrorFormula()

@@ -2,7 +2,10 @@
 
 // The fund's loan groups and kinds ("تعريف انواع وام"), contracts ("قراردادهای وام و تسهیلات") and savings
 // funds ("معرفي صندوق پس انداز"). Codes are unique as numbers and a kind sits in a group with no groups
-// under it; a contract's formulas are checked by the one formula evaluator (Unit_Loan_Formula).
+// under it (the server holds it too: dbo.Trg_Loan_GroupLoan_Leaves); an on-account kind's contract is paid
+// in one sum (dbo.Trg_Loan_DefineLoanTreaty_Interval); contracts are made and deleted in the primary company
+// (dbo.Trg_Loan_TreatyPrimary); a contract's formulas are checked by the one formula
+// evaluator (Unit_Loan_Formula).
 
 #include "loanfund/Unit_Loan_Record.h"
 
@@ -40,6 +43,7 @@ class TForm_Loan_Debit : public TLoanRecordForm
 public:
     explicit TForm_Loan_Debit(QWidget *parent = nullptr);
     QComboBox *ComboBox_Loan;
+    QComboBox *ComboBox_Interval;
     QComboBox *ComboBox_Variable;
     QLineEdit *MyEdit_PaymentLatinFormul;
     QLineEdit *MyEdit_SurchangeLatinFormul;
@@ -47,6 +51,7 @@ public:
 
     // True (the message shown) when one of the three formulas is not one the evaluator takes.
     bool fErrorFormula();
+    void AclSearchExecute() override;
 
 protected:
     bool fErrorInsert() override;

@@ -93,6 +93,28 @@ bool fLoanKindCodeTaken(const QString &code, int id)
                         {Session.CompanyCode, code, id}});
 }
 
+LoanContractTerms fLoanContractTerms(int treaty)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT k.Name, trim_scale(t.MaxCredit), trim_scale(t.MaxLoan), trim_scale(t.ProfitRate),"
+            " (ARRAY['ماهانه','دو ماهه','سه ماهه','شش ماهه','سالانه','یکجا'])[t.PayMentIndex + 1],"
+            " trim_scale(t.DelaySurchargeRate), t.HasProfit FROM Tbl_Loan_DefineLoanTreaty t"
+            " JOIN Tbl_Loan_DefineLoan k ON k.Company = t.Company AND k.Id = t.Id_Loan"
+            " WHERE t.Company = ? AND t.Id = ?"),
+        {Session.CompanyCode, treaty});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toString(), q.value(5).toString(), q.value(6).toBool()};
+}
+
+bool fLoanKindOnAccount(int kind)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ? AND Id = ? AND PayIndex = 2"),
+         {Session.CompanyCode, kind}});
+}
+
 bool fLoanKindInUse(int kind)
 {
     return fLoanAnyRow(

@@ -46,6 +46,16 @@ SqlStatement fLoanGroupKeys();
 // The groups under «سرگروه» (key 0, the top of the tree).
 SqlStatement fLoanParentGroupKeys();
 SqlStatement fLoanKindKeys();
+// A contract's terms as a request shows them (all empty for none): the kind's title, the ceilings and rates
+// as the table keeps them, whether interest is charged and the interval's title.
+struct LoanContractTerms
+{
+    QString name, maxCredit, maxLoan, profitRate, interval, delayRate;
+    bool hasProfit = false;
+};
+LoanContractTerms fLoanContractTerms(int treaty);
+// Whether the kind is paid on account (PayIndex 2), its contracts in one sum.
+bool fLoanKindOnAccount(int kind);
 SqlStatement fLoanTreatyKeys();
 SqlStatement fLoanDepositoryKeys();
 

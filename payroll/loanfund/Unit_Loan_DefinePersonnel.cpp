@@ -33,9 +33,10 @@ namespace {
 const QStringList DutyStates{QStringLiteral("پايان خدمت"),          QStringLiteral("حين خدمت"),
                              QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
                              QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
-const QStringList Relations{QStringLiteral("پدر"),   QStringLiteral("مادر"), QStringLiteral("همسر"),
-                            QStringLiteral("پسر"),   QStringLiteral("دختر"), QStringLiteral("برادر"),
-                            QStringLiteral("خواهر"), QStringLiteral("ساير")};
+const QStringList Relations{QStringLiteral("پدر"),        QStringLiteral("مادر"),
+                            QStringLiteral("همسر"),       QStringLiteral("فرزند پسر"),
+                            QStringLiteral("فرزند دختر"), QStringLiteral("برادر"),
+                            QStringLiteral("خواهر"),      QStringLiteral("سایر")};
 // A person's statuses (Status_Index 0-41), as the employment records' guide lists them.
 const QStringList Statuses{
     QStringLiteral("بازنشسته در موعد مقرر"),
@@ -405,9 +406,24 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
         pMsgEnter(QStringLiteral("نام و نام خانوادگی "));
         return true;
     }
+    // An Iranian's national code is ten characters; a foreigner's may be left out.
+    if (vFields.fValue(QStringLiteral("Iranian")).toInt() == 1) {
+        const QString national = vFields.fValue(QStringLiteral("NationalCode")).toString().trimmed();
+        if (national.isEmpty() || national.size() != 10) {
+            national.isEmpty() ? pMsgEnter(QStringLiteral("شماره کد ملی"))
+                               : pMsgInvalid(QStringLiteral("شماره کد ملی"));
+            fSetFocus(vFields.fControl(QStringLiteral("NationalCode")));
+            return true;
+        }
+    }
     const QString birth = vFields.fValue(QStringLiteral("BirthDate")).toString().trimmed();
     if (!birth.isEmpty() && !fLoanIsSolarDate(birth)) {
         pMsgError(QStringLiteral("تاریخ تولد نامعتبر میباشد ."));
+        return true;
+    }
+    if (vFields.fValue(QStringLiteral("Certificate")).toString().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("شماره شناسنامه "));
+        fSetFocus(vFields.fControl(QStringLiteral("Certificate")));
         return true;
     }
     // A place of the company: the lists keep a stored key whose row is gone.
@@ -436,6 +452,10 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
         ComboBox_DutyState->currentIndex() < 0) {
         pMsgEnter(QStringLiteral("نظام وظیفه"));
         fSetFocus(ComboBox_DutyState);
+        return true;
+    }
+    if (vNew && fLoanPersonInactive(FieldBinder::fLookupKey(ComboBox_Persona).toInt())) {
+        pMsgError(QStringLiteral("تفصیلی کارمند مورد نظر غیر فعال است"));
         return true;
     }
     return false;
@@ -485,7 +505,7 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     : TLoanRecordForm(QStringLiteral("Tbl_Loan_PersonnelRelatives"), parent), vMember(member)
 {
     setObjectName(QStringLiteral("Form_Loan_PersonnelRelatives"));
-    setWindowTitle(QStringLiteral("بستگان ") + title);
+    setWindowTitle(QStringLiteral("اطلاعات بستگان ") + title);
     pSetRight(Verb::New, RightMemberEdit);
     pSetRight(Verb::Edit, RightMemberEdit);
     pSetRight(Verb::Delete, RightMemberEdit);
@@ -586,7 +606,7 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     : TLoanRecordForm(QStringLiteral("Tbl_Loan_PersonnelEmploymentHistory"), parent), vMember(member)
 {
     setObjectName(QStringLiteral("Form_Loan_PersonnelEmployment"));
-    setWindowTitle(QStringLiteral("سوابق استخدامی ") + title);
+    setWindowTitle(QStringLiteral("سوابق استخدامی پرسنل ") + title);
     pSetRight(Verb::New, RightMemberEdit);
     pSetRight(Verb::Edit, RightMemberEdit);
     pSetRight(Verb::Delete, RightMemberEdit);

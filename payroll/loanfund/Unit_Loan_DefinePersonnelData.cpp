@@ -13,17 +13,9 @@ SqlStatement fLoanMembers(int shown, bool withEmployment, bool withRelatives)
 {
     return {
         QStringLiteral(
-            "SELECT v.*, (ARRAY['اتمام خدمت','حين خدمت','خدمت انجام نداده ام','معافيت پزشکي','معافيت غير "
-            "پزشکي',"
-            "'ساير'])[v.IndexDutyState + 1] AS DutyState, b.Name AS BirthPlaceName, i.Name AS "
-            "EmissionPlaceName"
-            " FROM View_Loan_Personnel v"
-            " LEFT JOIN Tbl_Main_Geography b ON b.Company = v.Company AND b.Parent = v.BirthPlaceCode"
-            " LEFT JOIN Tbl_Main_Geography i ON i.Company = v.Company AND i.Parent = v.EmissionPlaceCode"
-            " WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?)"
-            " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelEmploymentHistory e WHERE e.Company = "
-            "v.Company"
-            " AND e.Id_Personnel = v.Id))"
+            "SELECT v.* FROM View_Loan_Personnel v WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?)"
+            " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelEmploymentHistory e"
+            " WHERE e.Company = v.Company AND e.Id_Personnel = v.Id))"
             " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelRelatives r WHERE r.Company = v.Company"
             " AND r.Id_Personnel = v.Id)) ORDER BY v.PersonelCode"),
         {Session.CompanyCode, shown, shown, int(withEmployment), int(withRelatives)}};
@@ -123,6 +115,13 @@ bool fLoanPersonIsMember(int person, int id)
         {QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND RecNoPersona = ?"
                         " AND Id <> ?"),
          {Session.CompanyCode, person, id}});
+}
+
+bool fLoanPersonInactive(int person)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ? AND Active = 0"),
+         {Session.CompanyCode, person}});
 }
 
 bool fLoanMemberCodeTaken(const QString &code, int id)

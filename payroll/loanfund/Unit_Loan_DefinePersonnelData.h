@@ -67,6 +67,8 @@ SqlStatement fLoanBankAccountKeys();
 QString fLoanNextMemberCode();
 // Whether another member (not id) is the person.
 bool fLoanPersonIsMember(int person, int id);
+// Whether the person's detail account is inactive (a new member is refused).
+bool fLoanPersonInactive(int person);
 // Whether another member (not id) holds the code as a number.
 bool fLoanMemberCodeTaken(const QString &code, int id);
 // Whether the key is a geography row of the company.

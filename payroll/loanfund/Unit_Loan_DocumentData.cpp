@@ -28,11 +28,18 @@ SqlStatement fLoanPostingRows(LoanPostingKind kind, bool issued, const QString &
     return {
         QStringLiteral(
             "SELECT r.Id, %1 AS DId, m.PersonelCode, m.PersonelName AS PersonName, m.NationalCode,"
-            " k.Code AS CodeLoan, k.Name AS NameLoan, p.Usance_Date, p.Amount, p.ProfitAmount, p.Pay_Date,"
-            " r.ConfirmedAmount, r.ConfirmDate, %2 AS Status, coalesce(%3, 0) AS AdvertNo"
+            " btrim(coalesce(rl.Name, '') || ' ' || coalesce(rl.Family, '')) AS RPersonName,"
+            " rl.NationalCode AS RNationalCode, k.Code AS CodeLoan, k.Name AS NameLoan, p.Usance_Date, "
+            "p.Amount,"
+            " p.ProfitAmount, p.Tax, p.Toll, p.PayDelaySurchargeAmount, p.Pay_Date, r.ConfirmedAmount,"
+            " r.ConfirmDate, %2 AS Status, ui.UserName AS Issuant, uu.UserName AS Seconder,"
+            " coalesce(%3, 0) AS AdvertNo"
             " FROM Tbl_Loan_RequestLoan r JOIN View_Loan_Personnel m ON m.Company = r.Company"
             " AND m.RecNoPersona = r.RecNoPersona JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company"
-            " AND k.Id = r.Id_Loan %4 AND %5 ORDER BY r.Id, p.Usance_Date")
+            " AND k.Id = r.Id_Loan LEFT JOIN Tbl_Loan_PersonnelRelatives rl ON rl.Company = r.Company"
+            " AND rl.Id = r.Id_PersonnelRelatives LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = r.Company"
+            " AND ui.UserID = r.InsertUserId LEFT JOIN Tbl_Main_DefineUser uu ON uu.Company = r.Company"
+            " AND uu.UserID = r.UpdateUserId %4 AND %5 ORDER BY r.Id, p.Usance_Date")
             .arg(requests ? QStringLiteral("0") : QStringLiteral("p.Id"), status, advert, source, held),
         {Session.CompanyCode, from, to}};
 }

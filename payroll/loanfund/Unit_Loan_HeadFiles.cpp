@@ -5,6 +5,7 @@
 #include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -25,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QToolBar>
@@ -158,6 +160,11 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     Toolbutton_Return = button("Toolbutton_Return", QStringLiteral("لغو و حذف درخواست ها"));
     AdvGlow_Compare = button("AdvGlow_Compare", QStringLiteral("مقایسه اطلاعات ثبت شده در سیستم"));
     AdvGlow_Compare->setVisible(domain == 1);
+    // Shown while a workbook is read.
+    Label_Reading = new QLabel(QStringLiteral("در حال خواندن اطلاعات فایل"), this);
+    Label_Reading->setObjectName(QStringLiteral("Label_Reading"));
+    Label_Reading->setVisible(false);
+    buttons->addWidget(Label_Reading);
     vForm->addRow(buttons);
 
     connect(AdvGBtn_Format, &QPushButton::clicked, this, [this] {
@@ -171,7 +178,13 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
         if (path.isEmpty()) return;
         QStringList refused;
         QString error;
-        if (!fImport(path, refused, error)) {
+        Label_Reading->setVisible(true);
+        Label_Reading->repaint();
+        pScreenCursor(Qt::WaitCursor);
+        const bool read = fImport(path, refused, error);
+        pScreenCursor(Qt::ArrowCursor);
+        Label_Reading->setVisible(false);
+        if (!read) {
             pMsgError(error);
         } else {
             ClrExcelImport::pShowOutcome(refused);
@@ -296,6 +309,8 @@ void TForm_Loan_HeadFiles::pSetKindList()
               {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
               {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
               {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
+    AdvGlow_Compare->setText(QStringLiteral("مقایسه اطلاعات ثبت شده در سیستم با ") +
+                             ComboBox_IndexState->currentText());
 }
 
 QString TForm_Loan_HeadFiles::fGuideLine() const

@@ -29,6 +29,7 @@
 #include <QJsonObject>
 
 class QJsonArray;
+class QLabel;
 class QPushButton;
 
 class TForm_Loan_HeadFiles : public TLoanRecordForm
@@ -45,6 +46,7 @@ public:
     DataSet *ADO_Rows;
     TMyDBGrid *MyDBGrid_Rows;
     QPushButton *AdvGBtn_ExportToPay;
+    QLabel *Label_Reading;
     QPushButton *Toolbutton_Confirm;
     QPushButton *Toolbutton_Return;
     QPushButton *AdvGlow_Compare;

@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
@@ -130,6 +131,12 @@ bool TForm_Loan_InsuranceDeclineReason::fErrorInsert()
         return true;
     }
     return false;
+}
+
+void TForm_Loan_InsuranceDeclineReason::pDone(Verb verb)
+{
+    pControlUsers(this, fDoneOperation(verb), vId, QString::number(vId),
+                  vFields.fValue(QStringLiteral("Title")).toString(), QString());
 }
 
 TForm_Loan_InsuranceTreaty::TForm_Loan_InsuranceTreaty(QWidget *parent)
@@ -385,7 +392,8 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                                           {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
                                           {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
                                           {QStringLiteral("TaxAndTollAmount"), QStringLiteral("ارزش افزوده")},
-                                          {QStringLiteral("Status"), QStringLiteral("وضعیت")}});
+                                          {QStringLiteral("Status"), QStringLiteral("وضعیت")}},
+                                         {QStringLiteral("Amount"), QStringLiteral("TaxAndTollAmount")});
     booklet->addStretch();
     // Beside the fields, so that the list stays in sight on a 768-line screen.
     vFormRow->addWidget(panel, 1);
@@ -396,9 +404,11 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     pSetList(fLoanInsuranceRequests(TLoanRequestMembers::fListValues(PageControl_Requests, 3)),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
+              {QStringLiteral("RequestDateShown"), QStringLiteral("تاریخ درخواست")},
               {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
               {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
               {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
+              {QStringLiteral("PersonStatus_Title"), QStringLiteral("وضعیت متقاضی")},
               {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
               {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
               {QStringLiteral("Amount"), QStringLiteral("مقدار درخواستی")},
@@ -444,6 +454,7 @@ void TForm_Loan_RequestInsurance::pReadPayments()
     const SqlStatement payments = fLoanInsurancePayments(vId);
     ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
+    pShowPaymentsFooter();
 }
 
 void TForm_Loan_RequestInsurance::AclFetchExecute()
@@ -459,6 +470,7 @@ void TForm_Loan_RequestInsurance::AclClearExecute()
     TLoanRecordForm::AclClearExecute();
     MyEdit_Amount->clear();
     ADO_Payments->close();
+    pShowPaymentsFooter();
     pLockOperations(InsuranceOperations);
 }
 
@@ -482,16 +494,7 @@ bool TForm_Loan_RequestInsurance::fErrorInsert()
         pMsgEnter(QStringLiteral("متقاضی "));
         return true;
     }
-    const LoanMemberEmployment member = fLoanMemberEmployment(persona);
-    if (!member.employed) {
-        pMsgError(QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
-        return true;
-    }
-    if (!member.active) {
-        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + member.workEnd +
-                  QStringLiteral(" ترک کار کرده است."));
-        return true;
-    }
+    if (fApplicantRefused(persona)) return true;
     if (FieldBinder::fLookupKey(ComboBox_Insurance).toInt() <= 0 ||
         FieldBinder::fLookupKey(ComboBox_Treaty).toInt() <= 0) {
         pMsgEnter(QStringLiteral("نوع بیمه"));
@@ -515,6 +518,13 @@ bool TForm_Loan_RequestInsurance::fErrorInsert()
         return true;
     }
     return false;
+}
+
+void TForm_Loan_RequestInsurance::pDone(Verb verb)
+{
+    if (verb == Verb::Save)
+        pMsgInfo(QStringLiteral("درخواست تسهیلات با شماره:") + QString::number(vId) +
+                 QStringLiteral(" در سیستم ثبت شد!"));
 }
 
 bool TForm_Loan_RequestInsurance::fInUse()

@@ -38,6 +38,8 @@ public:
 
 protected:
     bool fErrorInsert() override;
+    // Each save and delete goes to the users' operation log with the reason's key and title.
+    void pDone(Verb verb) override;
 };
 
 class TForm_Loan_InsuranceTreaty : public TLoanRecordForm
@@ -107,6 +109,8 @@ protected:
     void AclClearExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;
+    // The saved request's number is told.
+    void pDone(Verb verb) override;
 
 private:
     void pReadPayments();

@@ -102,7 +102,11 @@ SqlStatement fLoanInsuranceTreatyKeys()
 
 SqlStatement fLoanTreatyCoverKeys(int treaty)
 {
-    return {QStringLiteral("SELECT Id, coalesce(Title, '') FROM Tbl_Loan_InsuranceTreatyDetails"
+    // Each row with its ceiling and conditions, as «شرح انواع هزینه» lists them.
+    return {QStringLiteral("SELECT Id, concat_ws(' - ', coalesce(Title, ''), 'سقف پوشش: ' ||"
+                           " to_char(CoveringLimitAmount, 'FM999,999,999,999,990'),"
+                           " 'شرایط  و توضیحات: ' || nullif(btrim(Des), ''))"
+                           " FROM Tbl_Loan_InsuranceTreatyDetails"
                            " WHERE Company = ? AND Id_InsuranceTreaty = ? ORDER BY Id"),
             {Session.CompanyCode, treaty}};
 }
@@ -161,20 +165,6 @@ QString fLoanInsurancePremium(int treaty, const QString &units, int fireCover)
             .arg(int(InsuranceTypeIndex::Homes)),
         {units.isEmpty() ? 1 : units.toInt(), qMax(0, fireCover), Session.CompanyCode, treaty});
     return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
-}
-
-LoanMemberEmployment fLoanMemberEmployment(int persona)
-{
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Id_PersonnelEmployment, IsActive, WorkEnd FROM View_Loan_Personnel"
-                                  " WHERE Company = ? AND RecNoPersona = ?"),
-                   {Session.CompanyCode, persona});
-    LoanMemberEmployment member;
-    if (!q.next() || q.value(0).isNull()) return member;
-    member.employed = true;
-    member.active = q.value(1).toInt() == 1;
-    member.workEnd = q.value(2).toString();
-    return member;
 }
 
 QString fLoanNextInsuranceRequestNo()

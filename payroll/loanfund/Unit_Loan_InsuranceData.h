@@ -102,13 +102,6 @@ std::optional<LoanTreatyTerms> fLoanTreatyTerms(int treaty);
 // the chosen cover's fire premium (FireHomeIns_Index: full, building, furniture), else the contract's
 // premium below the age limit. Plain digits; empty for a contract not found.
 QString fLoanInsurancePremium(int treaty, const QString &units, int fireCover);
-// A member's active employment record: none found, or the member left on workEnd.
-struct LoanMemberEmployment
-{
-    bool employed = false, active = false;
-    QString workEnd;
-};
-LoanMemberEmployment fLoanMemberEmployment(int persona);
 // The company's next request number.
 QString fLoanNextInsuranceRequestNo();
 // Whether an instalment of the request is settled (the request is then not deleted).

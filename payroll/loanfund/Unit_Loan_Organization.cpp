@@ -5,6 +5,7 @@
 #include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "loanfund/Unit_Loan_Import.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -78,7 +79,7 @@ void TForm_Loan_Organization::AclImportFromExcelExecute()
 
 void TForm_Loan_Organization::AclExportToExecute()
 {
-    if (fEditing()) return;
+    if (fEditing() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     // The import's layout: the company's top node is the sheet's 0, so the rows import as they are.
     DataSet rows;
     const SqlStatement chart = fLoanChartRows();

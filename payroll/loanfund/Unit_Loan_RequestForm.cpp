@@ -5,13 +5,19 @@
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "forms/FieldBinder.h"
 #include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -48,8 +54,11 @@ QGridLayout *TLoanRequestForm::fOperationButtons(QWidget *panel, const QList<Loa
     return buttons;
 }
 
-QHBoxLayout *TLoanRequestForm::fPaymentsPage(const QList<QPair<QString, QString>> &columns)
+QHBoxLayout *TLoanRequestForm::fPaymentsPage(const QList<QPair<QString, QString>> &columns,
+                                             const QStringList &summed)
 {
+    for (const auto &column : columns)
+        if (summed.contains(column.first)) vSummedPayments << column;
     TabSheet_Payments = new QWidget(this);
     TabSheet_Payments->setObjectName(QStringLiteral("TabSheet_Payments"));
     auto *page = new QVBoxLayout(TabSheet_Payments);
@@ -73,8 +82,37 @@ QHBoxLayout *TLoanRequestForm::fPaymentsPage(const QList<QPair<QString, QString>
         });
         booklet->addWidget(button);
     }
+    QPushButton *excel =
+        fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), TabSheet_Payments);
+    connect(excel, &QPushButton::clicked, this, [this] {
+        if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
+            return;
+        pExportList(this, ADO_Payments, MyDBGrid_Payments, QStringLiteral("دفترچه اقساط"),
+                    QStringLiteral("دفترچه اقساط"));
+    });
+    booklet->addWidget(excel);
+    Label_PaymentsFooter = new QLabel(TabSheet_Payments);
+    Label_PaymentsFooter->setObjectName(QStringLiteral("Label_PaymentsFooter"));
+    page->addWidget(Label_PaymentsFooter);
     page->addLayout(booklet);
     return booklet;
+}
+
+void TLoanRequestForm::pShowPaymentsFooter()
+{
+    if (!ADO_Payments->isOpen()) {
+        Label_PaymentsFooter->clear();
+        return;
+    }
+    QStringList parts{QStringLiteral("تعداد: ") + QString::number(ADO_Payments->recordCount())};
+    for (const auto &[field, caption] : std::as_const(vSummedPayments)) {
+        Money sum;
+        for (int i = 0; i < ADO_Payments->recordCount(); ++i)
+            sum += Money::fromText(ADO_Payments->valueAt(i, field).toString()).value_or(Money());
+        parts << caption + QStringLiteral(": ") +
+                     (sum == Money() ? QStringLiteral("0") : fFormatThousands(sum));
+    }
+    Label_PaymentsFooter->setText(parts.join(QStringLiteral("    ")));
 }
 
 void TLoanRequestForm::pPlaceLists(const QString &requests, const QList<TLoanRequestMembers::Group> &groups,
@@ -104,4 +142,19 @@ void TLoanRequestForm::pLockOperations(const QList<LoanOperation> &operations)
         ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
     const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
     pLockLoanOperations(operations, vOperations, browse, status, payments);
+}
+
+bool TLoanRequestForm::fApplicantRefused(int persona)
+{
+    const LoanMemberEmployment member = fLoanMemberEmployment(persona);
+    if (!member.employed) {
+        pMsgError(QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
+        return true;
+    }
+    if (!member.active) {
+        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + member.workEnd +
+                  QStringLiteral(" ترک کار کرده است."));
+        return true;
+    }
+    return false;
 }

@@ -8,6 +8,7 @@
 #include "loanfund/Unit_Loan_RequestMembers.h"
 
 class QGridLayout;
+class QLabel;
 class QWidget;
 
 class TLoanRequestForm : public TLoanRecordForm
@@ -21,6 +22,7 @@ public:
     DataSet *ADO_Payments = nullptr;
     TMyDBGrid *MyDBGrid_Payments = nullptr;
     QWidget *TabSheet_Payments = nullptr;
+    QLabel *Label_PaymentsFooter = nullptr;
     QMap<QString, QPushButton *> vOperations;
     // The request list's filters and search, and the members with their data.
     TLoanRequestMembers *PageControl_Requests = nullptr;
@@ -40,13 +42,21 @@ protected:
     // no stops it).
     QGridLayout *fOperationButtons(QWidget *panel, const QList<LoanOperation> &operations, int columns);
     virtual bool fConfirmOperation(const QString &) { return true; }
-    // The shown request's instalments in a grid of these columns with the booklet's print, preview and
-    // design beneath: a page of the lists («اقساط»), so that the panel stays low and the lists show their
-    // rows on a 768-line screen. The booklet's line is returned for the window's own buttons.
-    QHBoxLayout *fPaymentsPage(const QList<QPair<QString, QString>> &columns);
+    // True (its message shown) when the applicant has no active employment record or has left.
+    bool fApplicantRefused(int persona);
+    // The shown request's instalments in a grid of these columns with the booklet's print, preview,
+    // design and Excel export (right 30, «دفترچه اقساط») beneath, and a footer of the count and of the
+    // summed columns' totals: a page of the lists («اقساط»), so that the panel stays low and the lists show
+    // their rows on a 768-line screen. The booklet's line is returned for the window's own buttons.
+    QHBoxLayout *fPaymentsPage(const QList<QPair<QString, QString>> &columns, const QStringList &summed);
+    // The footer again, after the instalments were read.
+    void pShowPaymentsFooter();
     // The lists placed under the panel (instead of the plain list grid), tied to the window: a new request
     // takes the member chosen there, and with every request listed the member list follows the request.
     void pPlaceLists(const QString &requests, const QList<TLoanRequestMembers::Group> &groups,
                      bool searchBarSetting);
     void pLockOperations(const QList<LoanOperation> &operations);
+
+private:
+    QList<QPair<QString, QString>> vSummedPayments;
 };

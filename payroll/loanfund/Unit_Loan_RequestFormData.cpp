@@ -2,6 +2,8 @@
 
 #include "data/Session.h"
 
+#include <QSqlQuery>
+
 SqlStatement fLoanApplicantKeys()
 {
     return {
@@ -19,4 +21,18 @@ SqlStatement fLoanRequestMembers(const QString &requestTable, int active, int re
                        " AND r.RecNoPersona = v.RecNoPersona) = (? = 0)) ORDER BY v.Id")
             .arg(requestTable),
         {Session.CompanyCode, active, active, requests, requests}};
+}
+
+LoanMemberEmployment fLoanMemberEmployment(int persona)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Id_PersonnelEmployment, IsActive, WorkEnd FROM View_Loan_Personnel"
+                                  " WHERE Company = ? AND RecNoPersona = ?"),
+                   {Session.CompanyCode, persona});
+    LoanMemberEmployment member;
+    if (!q.next() || q.value(0).isNull()) return member;
+    member.employed = true;
+    member.active = q.value(1).toInt() == 1;
+    member.workEnd = q.value(2).toString();
+    return member;
 }

@@ -1,5 +1,6 @@
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
+#include "loanfund/Unit_Loan_DefineLoanData.h"
 #include "loanfund/Unit_Loan_DefinePersonnelData.h"
 #include "loanfund/Unit_Loan_RequestLoanListData.h"
 
@@ -94,6 +95,33 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     fTextField(QStringLiteral("RequestAmount"), QStringLiteral("مبلغ درخواستی:"), 15);
     fSwitchField(QStringLiteral("CalculateTaxAndToll"), QStringLiteral("محاسبه ارزش افزوده"), false);
     fTextField(QStringLiteral("Des"), QStringLiteral("توضیحات"), 500);
+    const auto shownBox = [this](const char *name) {
+        auto *box = new TMyEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setReadOnly(true);
+        return box;
+    };
+    MyEdit_RequestId = shownBox("MyEdit_RequestId");
+    MyEdit_ConfirmDate = shownBox("MyEdit_ConfirmDate");
+    vForm->addRow(QStringLiteral("شماره درخواست:"), MyEdit_RequestId);
+    vForm->addRow(QStringLiteral("تاریخ تعیین وضعیت:"), MyEdit_ConfirmDate);
+    // The chosen contract's terms, as the request is entered.
+    auto *terms = new QGroupBox(QStringLiteral("مشخصات تسهیلات"), this);
+    auto *termsLayout = new QFormLayout(terms);
+    termsLayout->setVerticalSpacing(2);
+    for (const auto &[column, caption] :
+         QList<QPair<const char *, const char *>>{{"Name", "عنوان وام:"},
+                                                  {"MaxCredit", "سقف اعتبار:"},
+                                                  {"MaxLoan", "سقف تسهیلات:"},
+                                                  {"Profit", "بهره:"},
+                                                  {"ProfitRate", "نرخ بهره:"},
+                                                  {"Interval", "فاصله زمانی اقساط:"},
+                                                  {"DelaySurchargeRate", "جریمه دیرکرد:"}}) {
+        QLineEdit *box = shownBox(qPrintable(QStringLiteral("MyEdit_Term") + QLatin1String(column)));
+        vTerms.insert(QLatin1String(column), box);
+        termsLayout->addRow(QString::fromUtf8(caption), box);
+    }
+    connect(ComboBox_Treaty, &QComboBox::currentIndexChanged, this, [this] { pShowTerms(); });
 
     // The operation panel.
     auto *panel = new QGroupBox(QStringLiteral("عملیات"), this);
@@ -141,7 +169,10 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                        {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
                        {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
                        {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
-                       {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}});
+                       {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
+                      {QStringLiteral("Amount"), QStringLiteral("ProfitAmount"), QStringLiteral("InfoAmount"),
+                       QStringLiteral("TotPayAmount"), QStringLiteral("DelayDays"),
+                       QStringLiteral("PayDelaySurchargeAmount")});
     // The request's repaid amount and balance, and the shown instalment's principal.
     const auto summaryBox = [panel](const char *name) {
         auto *box = new TMyEdit(panel);
@@ -164,15 +195,6 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         MyEdit_InstalmentAmount->setText(
             recNo > 0 ? fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))) : QString());
     });
-    QPushButton *bookletExcel =
-        fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), TabSheet_Payments);
-    connect(bookletExcel, &QPushButton::clicked, this, [this] {
-        if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
-            return;
-        pExportList(this, ADO_Payments, MyDBGrid_Payments, QStringLiteral("دفترچه اقساط"),
-                    QStringLiteral("دفترچه اقساط"));
-    });
-    booklet->addWidget(bookletExcel);
     booklet->addStretch();
     summary->addStretch();
     panelLayout->addRow(summary);
@@ -199,17 +221,22 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
               {QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("NameRelatives"), QStringLiteral("نام وظیفه بگیر")},
               {QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست")},
+              {QStringLiteral("PayStartDate"), QStringLiteral("تاریخ اولین قسط")},
+              {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
               {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
+              {QStringLiteral("PersonStatus_Title"), QStringLiteral("وضعیت متقاضی")},
               {QStringLiteral("GroupName"), QStringLiteral("نوع تسهیلات")},
               {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
               {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
               {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
               {QStringLiteral("Seconder"), QStringLiteral("تایید کننده")},
+              {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")},
               {QStringLiteral("RequestAmount"), QStringLiteral("مبلغ درخواستی")},
+              {QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره")},
               {QStringLiteral("ConfirmedAmount"), QStringLiteral("مبلغ تایید شده")},
               {QStringLiteral("ConfirmDate"), QStringLiteral("تاریخ تایید")},
               {QStringLiteral("Payment_Number"), QStringLiteral("تعداد اقساط")},
-              {QStringLiteral("PayStartDate"), QStringLiteral("تاریخ اولین قسط")},
+              {QStringLiteral("TotalPayAmount"), QStringLiteral("مبلغ باز پرداخت شده")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}});
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgRowSelect | dgMultiSelect);
     // Group operations over the marked requests.
@@ -257,6 +284,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                    QStringLiteral("ورودی از صفحه وب")}}},
                 false);
     // The fields beside the operation panel, the lists below them.
+    vFormRow->addWidget(terms, 1);
     vFormRow->addWidget(panel, 2);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
         TForm_Loan_Circuit form(vId > 0 ? QList<int>{vId} : QList<int>(), this);
@@ -272,6 +300,12 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     for (QAction *action : fListPrintActions(
              this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
         ToolBar_Record->addAction(action);
+    QAction *excel = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        if (fEditing() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+        pExportList(this, ADO_List, MyDBGrid_List, QStringLiteral("لیست درخواست تسهیلات"),
+                    QStringLiteral("لیست درخواست تسهیلات"));
+    });
+    ToolBar_Record->addAction(excel);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(Operations); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
     MyEdit_PartDate->setText(Session.TodaySolar);
@@ -285,8 +319,9 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
 
 TForm_Loan_RequestLoanList::~TForm_Loan_RequestLoanList()
 {
-    // The base's last lock would reach the operation buttons after they are gone.
+    // The base's last lock would reach the operation buttons and the terms' boxes after they are gone.
     disconnect(AclOk, nullptr, this, nullptr);
+    disconnect(ComboBox_Treaty, nullptr, this, nullptr);
 }
 
 // An amount of the summary boxes with thousands separators; none or zero shows an empty box.
@@ -301,6 +336,7 @@ void TForm_Loan_RequestLoanList::pReadPayments()
     const SqlStatement payments = fLoanRequestPayments(vId);
     ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
+    pShowPaymentsFooter();
 }
 
 void TForm_Loan_RequestLoanList::pFilterList()
@@ -319,6 +355,8 @@ bool TForm_Loan_RequestLoanList::fSearchRequest(const QString &number)
 void TForm_Loan_RequestLoanList::AclFetchExecute()
 {
     TLoanRecordForm::AclFetchExecute();
+    MyEdit_RequestId->setText(vId > 0 ? QString::number(vId) : QString());
+    MyEdit_ConfirmDate->setText(ADO_List->asString(QStringLiteral("ConfirmDate")));
     const QString confirmed = ADO_List->asString(QStringLiteral("ConfirmedAmount"));
     const QString amount =
         confirmed.isEmpty() ? ADO_List->asString(QStringLiteral("RequestAmount")) : confirmed;
@@ -333,10 +371,38 @@ void TForm_Loan_RequestLoanList::AclFetchExecute()
     pLockOperations(Operations);
 }
 
+void TForm_Loan_RequestLoanList::pShowTerms()
+{
+    const LoanContractTerms terms = fLoanContractTerms(FieldBinder::fLookupKey(ComboBox_Treaty).toInt());
+    const auto amount = [](const QString &text) {
+        return text.isEmpty() ? QString() : fFormatThousands(Money::fromText(text).value_or(Money()));
+    };
+    vTerms.value(QStringLiteral("Name"))->setText(terms.name);
+    vTerms.value(QStringLiteral("MaxCredit"))->setText(amount(terms.maxCredit));
+    vTerms.value(QStringLiteral("MaxLoan"))->setText(amount(terms.maxLoan));
+    vTerms.value(QStringLiteral("Profit"))
+        ->setText(terms.name.isEmpty() ? QString()
+                  : terms.hasProfit    ? QStringLiteral("به همراه بهره")
+                                       : QStringLiteral("بدون بهره"));
+    vTerms.value(QStringLiteral("ProfitRate"))->setText(terms.profitRate);
+    vTerms.value(QStringLiteral("Interval"))->setText(terms.interval);
+    vTerms.value(QStringLiteral("DelaySurchargeRate"))->setText(terms.delayRate);
+}
+
+void TForm_Loan_RequestLoanList::pDone(Verb verb)
+{
+    if (verb == Verb::Save)
+        pMsgInfo(QStringLiteral("درخواست تسهیلات با شماره:") + QString::number(vId) +
+                 QStringLiteral(" در سیستم ثبت شد!"));
+}
+
 void TForm_Loan_RequestLoanList::AclClearExecute()
 {
     TLoanRecordForm::AclClearExecute();
+    MyEdit_RequestId->clear();
+    MyEdit_ConfirmDate->clear();
     ADO_Payments->close();
+    pShowPaymentsFooter();
     for (QLineEdit *box : {MyEdit_SumPayAmount, MyEdit_SumDebrisAmount, MyEdit_InstalmentAmount})
         box->clear();
     pLockOperations(Operations);
@@ -363,6 +429,7 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
         pMsgEnter(QStringLiteral("متقاضی "));
         return true;
     }
+    if (fApplicantRefused(FieldBinder::fLookupKey(ComboBox_Persona).toInt())) return true;
     if (FieldBinder::fLookupKey(ComboBox_Loan).toInt() <= 0 ||
         FieldBinder::fLookupKey(ComboBox_Treaty).toInt() <= 0) {
         pMsgEnter(QStringLiteral("نوع وام "));

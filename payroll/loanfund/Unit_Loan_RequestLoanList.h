@@ -42,6 +42,10 @@ public:
     QLineEdit *MyEdit_SumPayAmount;
     QLineEdit *MyEdit_SumDebrisAmount;
     QLineEdit *MyEdit_InstalmentAmount;
+    // The request's key and decision date, and the chosen contract's terms: shown, not stored.
+    QLineEdit *MyEdit_RequestId;
+    QLineEdit *MyEdit_ConfirmDate;
+    QMap<QString, QLineEdit *> vTerms;
     // The list again under the ticked statuses and insert methods (none ticked: all), with
     // "درخواست های پرسنل" only the member list's member's.
     void pFilterList() override;
@@ -68,9 +72,12 @@ protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
     bool fErrorInsert() override;
+    // The saved request's number is told.
+    void pDone(Verb verb) override;
 
 private:
     void pReadPayments();
+    void pShowTerms();
     static QString fSummaryText(const QString &amount);
 };
 

@@ -124,14 +124,43 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
     }
     memberLayout->addLayout(choices);
     ADO_Members = new DataSet(this);
-    MyDBGrid_Members = fListGrid(ADO_Members,
-                                 {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
-                                  {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
-                                  {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
-                                  {QStringLiteral("FamilyPersonel"), QStringLiteral("نام خانوادگي")},
-                                  {QStringLiteral("FatherName"), QStringLiteral("نام پدر")},
-                                  {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")}},
-                                 memberPage);
+    // The insurance requests list the members with their identity and employment; the loan requests find
+    // them by code and name.
+    const QList<QPair<QString, QString>> memberColumns =
+        insurance
+            ? QList<QPair<QString, QString>>{{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                                             {QStringLiteral("CodeFormal"), QStringLiteral("کد تفصیلی")},
+                                             {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
+                                             {QStringLiteral("FamilyPersonel"),
+                                              QStringLiteral("نام خانوادگی")},
+                                             {QStringLiteral("FatherName"), QStringLiteral("نام پدر")},
+                                             {QStringLiteral("Sex"), QStringLiteral("جنسیت")},
+                                             {QStringLiteral("Certificate"),
+                                              QStringLiteral("شماره شناسنامه")},
+                                             {QStringLiteral("CertificateSerial"),
+                                              QStringLiteral("شماره سریال شناسنامه")},
+                                             {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
+                                             {QStringLiteral("BirthDate"), QStringLiteral("تاریخ تولد")},
+                                             {QStringLiteral("BirthPlaceName"), QStringLiteral("محل تولد")},
+                                             {QStringLiteral("Province"), QStringLiteral("استان")},
+                                             {QStringLiteral("City"), QStringLiteral("شهر")},
+                                             {QStringLiteral("EmissionPlaceName"),
+                                              QStringLiteral("محل صدور")},
+                                             {QStringLiteral("NameIranian"), QStringLiteral("ملیت")},
+                                             {QStringLiteral("Single"), QStringLiteral("وضعیت تاهل")},
+                                             {QStringLiteral("WorkStart"), QStringLiteral("شروع فعالیت")},
+                                             {QStringLiteral("WorkEnd"), QStringLiteral("خاتمه فعالیت")},
+                                             {QStringLiteral("EducationLevel"),
+                                              QStringLiteral("مدرک تحصيلي")},
+                                             {QStringLiteral("DutyState"), QStringLiteral("نظام وظيفه")}}
+            : QList<QPair<QString, QString>>{
+                  {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                  {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
+                  {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
+                  {QStringLiteral("FamilyPersonel"), QStringLiteral("نام خانوادگي")},
+                  {QStringLiteral("FatherName"), QStringLiteral("نام پدر")},
+                  {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")}};
+    MyDBGrid_Members = fListGrid(ADO_Members, memberColumns, memberPage);
     MyDBGrid_Members->setObjectName(QStringLiteral("MyDBGrid_Members"));
     MyDBGrid_Members->setMinimumHeight(60);
     // The insurance window's member grid shows its filter bar only when asked for.

@@ -1,6 +1,7 @@
 -- A member's rules for every writer: the code is digits (unique as a number, by the table's index), the
 -- person one of the company's, an Iranian's national code ten digits, the places and country given and the
--- company's, a man's military service given; IsActive is not the writer's: a new
+-- company's, a man's military service given, a new member's person an active detail account; IsActive is
+-- not the writer's: a new
 -- member is inactive and only its employment records change it (dbo.Trg_Loan_Employment_Active).
 CREATE OR REPLACE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -41,6 +42,11 @@ BEGIN
             SELECT 1 FROM Tbl_Main_Geography g
              WHERE g.Company = NEW.Company AND g.Parent = NEW.RefCountery AND g.Child = 1) THEN
         RAISE EXCEPTION 'کشور نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    IF TG_OP = 'INSERT' AND EXISTS (
+            SELECT 1 FROM Tbl_Acc_DefinePersona p
+             WHERE p.Company = NEW.Company AND p.RecNo = NEW.RecNoPersona AND p.Active = 0) THEN
+        RAISE EXCEPTION 'تفصیلی کارمند مورد نظر غیر فعال است' USING ERRCODE = 'check_violation';
     END IF;
     IF NOT Main.Fun_RuleSwitchedOff('Loan.MemberActive') THEN
         NEW.IsActive := CASE WHEN TG_OP = 'INSERT' THEN 0 ELSE OLD.IsActive END;

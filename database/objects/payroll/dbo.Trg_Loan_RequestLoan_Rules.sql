@@ -1,5 +1,5 @@
 -- A loan request's rules for every writer. A new request is under review (status 0), typed by a user
--- (origin 0), stamped with the session's own user, and names the member's active employment record, a
+-- (origin 0), stamped with the session's own user, and names the active member's active employment record, a
 -- kind of its group and a contract of its kind whose facility ceiling it does not pass, and for a member who
 -- has died (statuses 6, 7, 23, 29) a relative who receives it; the member's status is stamped. Its status, decision,
 -- confirmed amount, schedule and voucher reference are the operations function's alone
@@ -12,6 +12,8 @@ DECLARE
     v_ceiling numeric;
     v_employment integer;
     v_status integer;
+    v_active integer;
+    v_end varchar;
 BEGIN
     IF TG_OP = 'DELETE' THEN
         IF OLD.AdvertNo IS NOT NULL
@@ -59,12 +61,16 @@ BEGIN
         END IF;
     END IF;
 
-    SELECT e.Id, m.Status_Index INTO v_employment, v_status
+    SELECT e.Id, m.Status_Index, m.IsActive, e.EndDate INTO v_employment, v_status, v_active, v_end
       FROM Tbl_Loan_DefinePersonnel m
       JOIN Tbl_Loan_PersonnelEmploymentHistory e ON e.Company = m.Company AND e.Id_Personnel = m.Id AND e.IsActive = 1
      WHERE m.Company = NEW.Company AND m.RecNoPersona = NEW.RecNoPersona;
     IF v_employment IS NULL THEN
         RAISE EXCEPTION 'اطلاعات استخدامی پرسنل یافت نشد!' USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(v_active, 0) <> 1 THEN
+        RAISE EXCEPTION 'پرسنل مورد نظر در تاریخ % ترک کار کرده است.', coalesce(v_end, '')
+            USING ERRCODE = 'check_violation';
     END IF;
     NEW.Id_PersonnelEmployment := v_employment;
     NEW.PersonStatus_Index := coalesce(v_status, -1);

@@ -1,5 +1,5 @@
 -- An insurance request with what its window shows: the member, kind and contract, the claimed coverage
--- row, the titles of its codes and the totals of its instalments (paid: the settled ones with their tax;
+-- row, the titles of its codes and of the applicant's status and the totals of its instalments (paid: the settled ones with their tax;
 -- remaining: the others). Read with the caller's rights.
 CREATE OR REPLACE VIEW dbo.View_Loan_RequestInsurance WITH (security_invoker = true) AS
 SELECT r.*, k.Code, k.Name, k.InsuranceTypeIndex, t.Code AS TreatyCode, t.Title AS TreatyTitle, d.Title AS DTitle,
@@ -11,7 +11,8 @@ SELECT r.*, k.Code, k.Name, k.InsuranceTypeIndex, t.Code AS TreatyCode, t.Title 
        (ARRAY['ثبت شده توسط کاربر', 'ثبت شده در اکسل', 'ثبت شده در صفحه وب'])[r.RequestInsertMethod_Index + 1]::varchar
            AS RequestInsertMethod_Title,
        dr.Title AS DeclineReason,
-       coalesce(s.SumPayAmount, 0) AS SumPayAmount, coalesce(s.SumDebrisAmount, 0) AS SumDebrisAmount
+       coalesce(s.SumPayAmount, 0) AS SumPayAmount, coalesce(s.SumDebrisAmount, 0) AS SumDebrisAmount,
+       (dbo.Fun_Loan_PersonStatuses())[r.PersonStatus_Index + 1]::varchar AS PersonStatus_Title
   FROM Tbl_Loan_RequestInsurance r
   JOIN Tbl_Loan_DefineInsurance k ON k.Company = r.Company AND k.Id = r.Id_Insurance
   JOIN Tbl_Loan_InsuranceTreaty t ON t.Company = r.Company AND t.Id = r.Id_InsuranceTreaty

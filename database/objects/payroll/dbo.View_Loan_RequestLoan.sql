@@ -1,5 +1,5 @@
 -- A loan request with what its windows show: the member, kind, group, contract and fund, the titles of
--- its codes, its users and the totals of its instalments (the remaining balance counts the whole interest
+-- its codes and the applicant's status, its users and the totals of its instalments (the remaining balance counts the whole interest
 -- of an instalment settled early). Read with the caller's rights.
 CREATE OR REPLACE VIEW dbo.View_Loan_RequestLoan WITH (security_invoker = true) AS
 SELECT r.*, k.Code, k.Name, g.GroupName, t.Title, t.MaxCredit, t.MaxLoan, t.HasProfit, t.ProfitRate, t.PayMentIndex,
@@ -10,7 +10,8 @@ SELECT r.*, k.Code, k.Name, g.GroupName, t.Title, t.MaxCredit, t.MaxLoan, t.HasP
        (ARRAY['ثبت شده توسط کاربر', 'ثبت شده در اکسل', 'ثبت شده در صفحه وب'])[r.RequestInsertMethod_Index + 1]::varchar
            AS RequestInsertMethod_Title,
        ui.UserName AS Issuant, uu.UserName AS Seconder,
-       s.TotalPayAmount, s.SumDebrisAmount
+       s.TotalPayAmount, s.SumDebrisAmount,
+       (dbo.Fun_Loan_PersonStatuses())[r.PersonStatus_Index + 1]::varchar AS PersonStatus_Title
   FROM Tbl_Loan_RequestLoan r
   JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company AND k.Id = r.Id_Loan
   JOIN Tbl_Loan_GroupLoan g ON g.Company = r.Company AND g.Id = r.Id_GroupLoan

@@ -73,7 +73,8 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
-            " ON CONFLICT DO NOTHING")));
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Main_DefineCompany SET IsPrimary = CASE CompanyID WHEN 1 THEN 1 ELSE 0 END")));
         pAddUser(Clerk, QStringLiteral("کارمند صندوق"), Password, ClerkRights);
         pAddUser(Viewer, QStringLiteral("بی حق"), Password, {1012, 14020});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, ClerkRights, 2);
@@ -171,6 +172,144 @@ private Q_SLOTS:
         QVERIFY2(message.isEmpty() == passes, qPrintable(message));
     }
 
+    // A new member's person is an active detail account; a member whose person became inactive later is
+    // still saved.
+    void memberOfActivePerson_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("new, person active")
+            << QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+                              " VALUES (1, '13', 3, 10, 10, 98, 0)")
+            << true;
+        QTest::newRow("new, person inactive")
+            << QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+                              " VALUES (1, '13', 2, 10, 10, 98, 0)")
+            << false;
+        QTest::newRow("kept, person inactive")
+            << QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '55' WHERE RecNoPersona = 1")
+            << true;
+    }
+
+    void memberOfActivePerson()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, passes);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Active = 0 WHERE Company = 1 AND"
+                                    " RecNo IN (1, 2)")));
+        const QString message = as(Clerk, sql);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Active = 1 WHERE Company = 1")));
+        QVERIFY2(message.isEmpty() == passes, qPrintable(message));
+        if (!passes) QVERIFY2(message.contains(QStringLiteral("غیر فعال")), qPrintable(message));
+    }
+
+    // Loan kinds sit only in the groups at the bottom of the tree, whoever writes: no kind in a group with
+    // sub-groups, no sub-group under a group holding kinds.
+    void kindsInLeafGroups_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString kind =
+            QStringLiteral("INSERT INTO Tbl_Loan_DefineLoan (Company, Id_GroupLoan, Code, Name)"
+                           " VALUES (1, %1, '7', 'دیگر')");
+        const QString leaf = QStringLiteral("فقط آخرین لایه قابل انتخاب است!");
+        const QString holds = QStringLiteral("در گروه انتخابی تسهیلات تعریف شده است");
+        QTest::newRow("sub-group under a group holding kinds")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Loan_GroupLoan (Company, ParentId, GroupName) VALUES (1, 1, 'زیر')")
+            << holds;
+        QTest::newRow("group moved under a group holding kinds")
+            << QStringLiteral("UPDATE Tbl_Loan_GroupLoan SET ParentId = 1 WHERE Id = 4") << holds;
+        QTest::newRow("kind in a group with sub-groups") << kind.arg(3) << leaf;
+        QTest::newRow("kind moved to a group with sub-groups")
+            << QStringLiteral("UPDATE Tbl_Loan_DefineLoan SET Id_GroupLoan = 3 WHERE Id = 1") << leaf;
+        QTest::newRow("kind in a bottom group") << kind.arg(4) << QString();
+        QTest::newRow("group at the top")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Loan_GroupLoan (Company, ParentId, GroupName) VALUES (1, 0, 'بالا')")
+            << QString();
+    }
+
+    void kindsInLeafGroups()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Loan_GroupLoan (Id, Company, ParentId, GroupName) VALUES"
+                                    " (3, 1, 0, 'مسکن'), (4, 1, 3, 'خرید')")));
+        QCOMPARE(as(Clerk, sql), refusal);
+    }
+
+    // Loan contracts are made and deleted in the primary company (1) only, whoever writes; the second company
+    // edits its own.
+    void contractsInThePrimaryCompany_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("new, primary") << Clerk
+                                      << QStringLiteral("INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company,"
+                                                        " Id_Loan, Title) VALUES (22, 1, 1, 'دیگر')")
+                                      << true;
+        QTest::newRow("new, second company")
+            << Stranger
+            << QStringLiteral("INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title)"
+                              " VALUES (23, 2, 21, 'دیگر')")
+            << false;
+        QTest::newRow("deleted, second company")
+            << Stranger << QStringLiteral("DELETE FROM Tbl_Loan_DefineLoanTreaty WHERE Id = 21") << false;
+        QTest::newRow("changed, second company")
+            << Stranger << QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET Title = 'تازه' WHERE Id = 21")
+            << true;
+    }
+
+    void contractsInThePrimaryCompany()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(bool, passes);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (21, 2, 'ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (21, 2, 21, '1', "
+            "'ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title) VALUES (21, 2, 21, "
+            "'قرارداد');")));
+        const QString message = as(user, sql, {}, user == Stranger ? 2 : 1);
+        QVERIFY2(message.isEmpty() == passes, qPrintable(message));
+        if (!passes) QVERIFY2(message.contains(QStringLiteral("تنها در شرکت اصلی")), qPrintable(message));
+    }
+
+    // A contract of an on-account kind is paid back in one sum whatever interval it is written with; another
+    // kind's keeps its own.
+    void onAccountInOneSum_data()
+    {
+        QTest::addColumn<int>("payIndex");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("contract");
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan,"
+                                              " Title, PayMentIndex) VALUES (2, 1, 1, 'دیگر', 2)");
+        const QString update = QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET PayMentIndex = 2");
+        QTest::newRow("on account, new") << 2 << insert << 5 << 2;
+        QTest::newRow("on account, changed") << 2 << update << 5 << 1;
+        QTest::newRow("fixed, new") << 0 << insert << 2 << 2;
+        QTest::newRow("fixed, changed") << 0 << update << 2 << 1;
+    }
+
+    void onAccountInOneSum()
+    {
+        QFETCH(int, payIndex);
+        QFETCH(QString, sql);
+        QFETCH(int, interval);
+        QFETCH(int, contract);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoan SET PayIndex = ? WHERE Id = 1"), {payIndex}));
+        QCOMPARE(as(Clerk, sql), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT PayMentIndex FROM Tbl_Loan_DefineLoanTreaty WHERE Id = ?"),
+                        {contract}),
+                 QString::number(interval));
+    }
+
     // A member never has two active employment records: a record saved active makes the others inactive,
     // the active one deleted hands over to the latest other; the member is active while it has one.
     void oneActiveEmployment()
@@ -222,6 +361,7 @@ private Q_SLOTS:
             << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 999 WHERE dbo.Fun_Loan_MemberByCode(1, '12') "
                "IN"
                " (SELECT Id FROM Tbl_Loan_DefinePersonnel WHERE Status_Index = 29)";
+        QTest::newRow("a member who has left") << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 999";
         QTest::newRow("formula with ;")
             << "UPDATE Tbl_Loan_DefineLoanTreaty SET PaymentLatinFormul = 'ConfirmedAmount; SELECT 1'";
         QTest::newRow("formula with a function")
@@ -235,6 +375,11 @@ private Q_SLOTS:
             QCOMPARE(
                 as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Status_Index = 29")),
                 QString());
+        // (the installation marks the member as left; only its own rule switch lets it)
+        if (QByteArray(QTest::currentDataTag()).startsWith("a member who has left"))
+            QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Loan.MemberActive', true);"
+                                        "UPDATE Tbl_Loan_DefinePersonnel SET IsActive = 0;"
+                                        "SELECT Main.SP_SwitchRule('Loan.MemberActive', false);")));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT RequestStatus_Index || '/' || InsertUserId FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("0/%1").arg(Clerk));

@@ -138,10 +138,25 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_PersonelCode->text(), QStringLiteral("00001"));
         form.MyEdit_PersonelCode->setText(QStringLiteral("12"));
         pChoose(form.ComboBox_Persona, 501);
-        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"))
-            ->setText(QStringLiteral("0012345679"));
+        // An Iranian needs a national code of ten characters, and every member a certificate number.
+        auto *national = form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"));
+        auto *certificate = form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Certificate"));
         form.findChild<QLineEdit *>(QStringLiteral("MyEdit_BirthDate"))
             ->setText(QStringLiteral("1360/05/01"));
+        for (const auto &[code, number, message] :
+             {std::tuple{QString(), QString(), QStringLiteral("لطفا شماره کد ملی را وارد کنيد.")},
+              std::tuple{QStringLiteral("001234567"), QString(),
+                         QStringLiteral("شماره کد ملی نامعتبر مي باشد.")},
+              std::tuple{QStringLiteral("0012345679"), QString(),
+                         QStringLiteral("لطفا شماره شناسنامه  را وارد کنيد.")}}) {
+            national->setText(code);
+            certificate->setText(number);
+            ScriptedResponder::clear();
+            form.AclOk->trigger();
+            QVERIFY(form.fEditing());
+            QCOMPARE(fShownMessages(), QStringList{message});
+        }
+        certificate->setText(QStringLiteral("1234"));
         pChoose(form.ComboBox_BirthPlace, 10);
         pChoose(form.ComboBox_EmissionPlace, 10);
         // A man needs his military service; a new member keeps the one shown, none at first.
@@ -314,6 +329,7 @@ private Q_SLOTS:
 
     void contract()
     {
+        Session.CompanyIsPrimary = true;
         TForm_Loan_Debit form;
         form.AclNew->trigger();
         pChoose(form.ComboBox_Loan, 1);
@@ -409,7 +425,7 @@ private Q_SLOTS:
             QStringLiteral("7/آتش سوزی منازل/4 | 8/آتش سوزی انبار/4"));
     }
 
-    // Only the primary company makes and deletes insurance contracts; any company edits them.
+    // Only the primary company makes and deletes loan and insurance contracts; any company edits them.
     void contractsOfThePrimaryCompany()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral(
@@ -426,9 +442,40 @@ private Q_SLOTS:
             QCOMPARE(form.AclDelete->isEnabled(), primary);
             QVERIFY(form.AclEdit->isEnabled());
         }
+        QVERIFY(fGrantOnly({14013, 14014, 14015}));
+        for (const bool primary : {false, true}) {
+            Session.CompanyIsPrimary = primary;
+            TForm_Loan_Debit form;
+            QVERIFY(!form.ADO_List->isEmpty());
+            QCOMPARE(form.AclNew->isEnabled(), primary);
+            QCOMPARE(form.AclDelete->isEnabled(), primary);
+            QVERIFY(form.AclEdit->isEnabled());
+        }
         Session.CompanyIsPrimary = false;
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Loan_InsuranceTreaty WHERE Id = 91;"
                                                "DELETE FROM Tbl_Loan_DefineInsurance WHERE Id = 91;")));
+    }
+
+    // A decline reason's save and delete go to the operation log with its key and title.
+    void declineReasonLog()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+        QVERIFY(fGrantOnly({14056, 14057, 14058}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Loan_InsuranceDeclineReason form;
+        form.AclNew->trigger();
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Title"))->setText(QStringLiteral("مدارک ناقص"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        const QString id = QString::number(form.vId);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_InsuranceDeclineReason")),
+                 QStringLiteral("0"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT Operation || ':' || Code || ':' || Name FROM Tbl_Main_ControlUsers"
+                                " ORDER BY Operation = 'حذف'")),
+            QStringLiteral("ايجاد:%1:مدارک ناقص حذف:%1:مدارک ناقص").arg(id));
     }
 
     void request()
@@ -437,11 +484,17 @@ private Q_SLOTS:
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_RequestNo->text(), QStringLiteral("1"));
         pFillRequest(form, QStringLiteral("1000000"));
+        // The chosen contract's ceiling is in sight before the save.
+        QCOMPARE(form.vTerms.value(QStringLiteral("MaxLoan"))->text(), QStringLiteral("5,000,000"));
+        ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(rows(QStringLiteral(
                      "SELECT RequestStatus_Index || '/' || RequestDate FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("0/1403/05/10"));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("درخواست تسهیلات با شماره:") + QString::number(form.vId) +
+                             QStringLiteral(" در سیستم ثبت شد!")});
         QVERIFY(form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
         QVERIFY(!form.vOperations.value(QStringLiteral("CalculatePayments"))->isEnabled());
 
@@ -480,6 +533,11 @@ private Q_SLOTS:
         QVERIFY(!form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
         QCOMPARE(box("MyEdit_SumPayAmount"), QStringLiteral("906,000"));
         QCOMPARE(box("MyEdit_SumDebrisAmount"), QString());
+        // The booklet's footer counts the instalments and sums principal, interest and what was paid.
+        const QString footer = form.Label_PaymentsFooter->text();
+        for (const QString &part : {QStringLiteral("تعداد: 3"), QStringLiteral("اصل قسط: 900,000"),
+                                    QStringLiteral("بهره: 6,000"), QStringLiteral("مبلغ پرداختی: 906,000")})
+            QVERIFY2(footer.contains(part), qPrintable(footer));
         // An operation without a date is not sent.
         form.MyEdit_OperationDate->clear();
         ScriptedResponder::clear();
@@ -808,6 +866,7 @@ private Q_SLOTS:
         pChoose(form.ComboBox_Persona, 502);
         form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"))
             ->setText(QStringLiteral("0012345670"));
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Certificate"))->setText(QStringLiteral("77"));
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY(form.fEditing());

@@ -232,18 +232,19 @@ private Q_SLOTS:
             else
                 form = std::make_unique<TForm_Loan_RequestLoanList>();
             TLoanRequestMembers *pages = form->PageControl_Requests;
-            // The member grid shows its own columns, also after the members are read again.
+            // The member grid shows its own columns (the insurance requests the members' identity and
+            // employment), also after the members are read again.
             const auto shownColumns = [pages] {
                 int shown = 0;
                 for (int field = 0; field < pages->ADO_Members->columnCount(); ++field)
                     shown += pages->MyDBGrid_Members->ColumnOfField(field) ? 1 : 0;
                 return shown;
             };
-            QCOMPARE(shownColumns(), 6);
+            QCOMPARE(shownColumns(), insurance ? 20 : 6);
             // Only members with a request of the window's kind listed, and the first of them shown.
             pages->RadioButton_Active[activeOnly ? 0 : 2]->setChecked(true);
             pages->RadioButton_Requests[0]->setChecked(true);
-            QCOMPARE(shownColumns(), 6);
+            QCOMPARE(shownColumns(), insurance ? 20 : 6);
             QLineEdit *box = pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_Member") + column);
             QVERIFY(!box->isReadOnly());
             box->setText(typed);
