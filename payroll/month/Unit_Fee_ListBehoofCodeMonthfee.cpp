@@ -112,6 +112,7 @@ TForm_Fee_ListBehoofCodeMonthfee::TForm_Fee_ListBehoofCodeMonthfee(QWidget *pare
     setObjectName(QStringLiteral("Form_Fee_ListBehoofCodeMonthfee"));
     setWindowTitle(QStringLiteral("مشاهده کلیه فیلدهای فیش"));
     setLayoutDirection(Qt::RightToLeft);
+    setWindowState(Qt::WindowMaximized);
     ADO_Report = new QStandardItemModel(this);
     ADO_Info = new QStandardItemModel(this);
     ADO_Behoof = new DataSet(this);
