@@ -505,7 +505,7 @@ private Q_SLOTS:
             << Officer
             << "SELECT dbo.SP_Fee_SaveReserves('Years', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
                "'[{\"person\":\"104\",\"index\":0,\"price\":\"5\"}]')"
-            << "در ماههای بعدی ذخیره یا بازخرید انجام شده است.";
+            << "در ماههای بعدی ذخیره یا بازخرید سنوات انجام شده است.";
         QTest::newRow("a buy-back after the payslip")
             << Payer
             << "SELECT dbo.SP_Fee_SaveReserves('Vacation', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
@@ -578,6 +578,47 @@ private Q_SLOTS:
             QCOMPARE(got, QString());
         QVERIFY(
             UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyVacation; DELETE FROM Tbl_Fee_BuyTide")));
+    }
+
+    // A bonus or years run is refused whole, naming the month, once a listed person's row of the month of
+    // the run's mode is posted; another person's posted row, or a posted reserve under a buy-back run, is
+    // not this refusal.
+    void runAfterAPostedRow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("posted");
+        QTest::addColumn<QString>("refusal");
+        const QString tide = QStringLiteral("سند حسابداری عیدی ماه مهر صادر شده صادر شده است.");
+        const QString years = QStringLiteral("سند حسابداری سنوات ماه مهر صادر شده صادر شده است.");
+        QTest::newRow("the bonus posted") << "Tide" << 0 << "101" << tide;
+        QTest::newRow("another person's bonus posted") << "Tide" << 0 << "102"
+                                                       << "";
+        QTest::newRow("the years reserve posted") << "Years" << 0 << "101" << years;
+        QTest::newRow("the reserve posted, a buy-back run") << "Years" << 1 << "101"
+                                                            << "";
+    }
+    void runAfterAPostedRow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        QFETCH(QString, posted);
+        QFETCH(QString, refusal);
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
+        const QString table =
+            kind == u"Tide" ? QStringLiteral("Tbl_Fee_BuyTide") : QStringLiteral("Tbl_Fee_BuyYears");
+        QCOMPARE(save(Officer, fRun(fKind(kind), {fRow(QStringLiteral("101"), 0, "30"),
+                                                  fRow(QStringLiteral("102"), 0, "30")})),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE %1 SET AdvertNo = 9 WHERE PersonelCode = '%2'").arg(table, posted)));
+        const QString got = save(Officer, fRun(fKind(kind), {fRow(QStringLiteral("101"), index, "30")}));
+        if (refusal.isEmpty())
+            QVERIFY2(!got.contains(QStringLiteral("صادر شده صادر شده")), qPrintable(got));
+        else
+            QCOMPARE(got, refusal);
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM %1").arg(table)));
     }
 
     // The voucher lock, two sessions at once: while another live session holds the month's bonus document
