@@ -3,6 +3,7 @@
 #include "month/Unit_Fee_ListBehoofCodeMonthfeeData.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -127,7 +128,10 @@ TForm_Fee_ListBehoofCodeMonthfee::TForm_Fee_ListBehoofCodeMonthfee(QWidget *pare
                                     {QStringLiteral("INType"), QStringLiteral("نوع ورودي")}},
                                    this);
     MyDBGrid_ListAdded->setObjectName(QStringLiteral("MyDBGrid_ListAdded"));
-    Edit_Search = new QLineEdit(this);
+    // Column titles are searched in English letters: the box switches the keyboard to English.
+    auto *searchBox = new TMyEdit(this);
+    searchBox->SetEnterLanguage(TLanguage::EN);
+    Edit_Search = searchBox;
     Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
     Edit_Search->setPlaceholderText(QStringLiteral("جستجو در عنوان ستون ها ..."));
     auto *find = new QPushButton(QStringLiteral("جستجو"), this);
