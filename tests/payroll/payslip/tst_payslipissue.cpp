@@ -1,8 +1,8 @@
 #include "FormMessages.h"
-#include "Unit_Fee_Module.h"
 #include "PayslipFixture.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "Unit_Fee_Module.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -297,8 +297,8 @@ private Q_SLOTS:
 
     // The month's files hold its payslips for every writer, as the officer's own role: once the month's
     // tax file is made a calculated payslip of a type whose tax the payroll works out is neither calculated
-    // nor taken off; a person's time sheet or insurance list of the month keeps the person on the list,
-    // though the payslip may still be calculated again.
+    // nor taken off, and nobody is added; a person's time sheet or insurance list of the month keeps the
+    // person on the list, though the payslip may still be calculated again.
     void monthFiles_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -332,6 +332,8 @@ private Q_SLOTS:
         const Case cases[] = {
             {"tax file, calculation", taxFile, calculate, taxRefusal},
             {"tax file, removal", taxFile, remove, taxRefusal},
+            {"tax file, adding", taxFile,
+             QStringLiteral("SELECT dbo.SP_Fee_AddPayslipPersons(1, 1403, 7, 1, 1, NULL)"), taxRefusal},
             {"no tax file, calculation", QString::fromUtf8(office), calculate, ""},
             {"tax file of another month, calculation",
              QString(taxFile).replace(QStringLiteral("1403, 7, 3"), QStringLiteral("1403, 6, 3")), calculate,
