@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 
 namespace FileFilter {
 QString fEntry(const QString &name, const QString &patterns)
@@ -85,4 +86,21 @@ QString fSaveFileDialog(QWidget *parent, const QString &title, const QString &fi
                         const QString &suffix)
 {
     return fFileDialog(parent, DialogKind::Save, title, filter, proposed, suffix).value(0);
+}
+
+std::optional<QFont> fChooseFont(QWidget *parent, const QFont &current)
+{
+    bool ok = false;
+    QFont font;
+    if (ScriptedResponder::active()) {
+        ShownDialog d;
+        d.kind = QStringLiteral("FontDialog");
+        d.text = current.toString();
+        const QString answer = ScriptedResponder::respond(d, {});
+        ok = !answer.isEmpty() && font.fromString(answer);
+    } else {
+        font = QFontDialog::getFont(&ok, current, parent);
+    }
+    if (!ok) return std::nullopt;
+    return font;
 }

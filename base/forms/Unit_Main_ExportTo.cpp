@@ -305,9 +305,12 @@ void TForm_Main_ExportTo::AddFieldToLisBox(DataSet *data, const QString &title, 
     pSetData(data, nullptr, title, nameSheet);
 }
 
-void TForm_Main_ExportTo::ADOExportGridPivot(QAbstractItemModel *pivot, const QString &, const QString &)
+void TForm_Main_ExportTo::ADOExportGridPivot(QAbstractItemModel *pivot, const QString &title,
+                                             const QString &nameSheet)
 {
     BPivotGrid_Export = pivot;
+    if (!title.isEmpty()) MyEdit_Title->setText(title);
+    if (!nameSheet.isEmpty()) MyEdit_NameSheet->setText(nameSheet);
     ComboBox_ExportTo->setCurrentIndex(1);
 }
 

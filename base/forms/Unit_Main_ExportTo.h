@@ -40,7 +40,8 @@ public:
     void AddFieldToLisBox(DataSet *data, TMyDBGrid *grid, const QString &title, const QString &nameSheet);
     // Every field of the data set, without number formats, booleans, totals or group captions.
     void AddFieldToLisBox(DataSet *data, const QString &title, const QString &nameSheet);
-    // A pivot table to export as it is shown; selects "Pivot To Exce".
+    // A pivot table to export as it is shown, under the title and sheet name given (when not empty); selects
+    // "Pivot To Exce".
     void ADOExportGridPivot(QAbstractItemModel *pivot, const QString &title, const QString &nameSheet);
 
     // Builds export grids whose columns differ from the shown ones.

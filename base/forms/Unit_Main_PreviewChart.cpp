@@ -2,14 +2,12 @@
 
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
-#include "forms/ScriptedResponder.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ColorChart.h"
 #include "forms/Unit_Main_OptionChar.h"
 #include "forms/Unit_Messages.h"
 
 #include <QAction>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -354,20 +352,10 @@ void TForm_Main_PreviewChar::AclColorExecute()
 
 void TForm_Main_PreviewChar::AclFontTitleExecute()
 {
-    bool ok = false;
-    QFont font;
-    if (ScriptedResponder::active()) {
-        ShownDialog d;
-        d.kind = QStringLiteral("FontDialog");
-        d.text = vTitleFont.toString();
-        const QString answer = ScriptedResponder::respond(d, {});
-        ok = !answer.isEmpty() && font.fromString(answer);
-    } else {
-        font = QFontDialog::getFont(&ok, vTitleFont, this);
-    }
-    if (!ok) return;
-    vTitleFont = font;
-    fChart()->setTitleFont(font);
+    const std::optional<QFont> font = fChooseFont(this, vTitleFont);
+    if (!font) return;
+    vTitleFont = *font;
+    fChart()->setTitleFont(*font);
 }
 
 void TForm_Main_PreviewChar::AclSavePictureExecute()

@@ -278,12 +278,13 @@ TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent)
     pSeparate(MyDBGrid_Enrol, {QStringLiteral("AmountEmployee"), QStringLiteral("AmountMaster"),
                                QStringLiteral("AmountStart"), QStringLiteral("AmountSave")});
     Form_Payment = new TForm_Fee_PaymentDepository(this);
-    AclPayment = fAddAction("AclPayment", QStringLiteral("تغيير اقساط"), [this] {
+    AclPayment = fAddAction("AclPayment", QStringLiteral("ليست اقساط"), [this] {
         if (ADO_Enrol->isEmpty() || fEditing()) return;
         Form_Payment->pOpen(vRecNo, ADO_Enrol->value(QStringLiteral("PersonelName")).toString());
         fShowFormModal(*Form_Payment);
         pReadList();
     });
+    AclPayment->setToolTip(QStringLiteral("تغيير اقساط"));
     fLayOut(ADO_Enrol, {AclPayment}, {filters, fields}, MyDBGrid_Enrol, Label_Sums,
             {ComboBox_Depository, ComboBox_Filter});
     connect(ComboBox_Depository, &QComboBox::currentIndexChanged, this, [this] { pReadList(); });

@@ -12,6 +12,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -70,8 +71,12 @@ void TFee_RequestHub::pBuild(const QList<QPair<QString, QString>> &requestColumn
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(MyDBGrid_RequestList);
     splitter->addWidget(MyDBGrid_PersonelList);
+    Label_Reading = new QLabel(QStringLiteral("در حال خواندن اطلاعات فایل"), this);
+    Label_Reading->setObjectName(QStringLiteral("Label_Reading"));
+    Label_Reading->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(Label_Reading);
     layout->addWidget(splitter, 1);
     setDataSet(ADO_Request);
     addBrowseControls({MyDBGrid_RequestList, MyDBGrid_PersonelList});
@@ -224,7 +229,10 @@ bool TFee_RequestHub::fImportFile(const QString &path)
 {
     QList<QVariantMap> read;
     QString error;
-    if (!ClrExcelImport::fReadRows(path, fImportColumns(), read, error, 4, false)) {
+    Label_Reading->show();
+    const bool readable = ClrExcelImport::fReadRows(path, fImportColumns(), read, error, 4, false);
+    Label_Reading->hide();
+    if (!readable) {
         pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
         return false;
     }
@@ -241,21 +249,49 @@ bool TFee_RequestHub::fImportFile(const QString &path)
         pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n'));
         return false;
     }
-    QStringList refused;
+    QJsonArray refused;
     try {
-        for (const FeeRequestRefusal &row : fImportRequests(fKind(), rows))
-            refused << QStringLiteral("ردیف ") + row.row + QStringLiteral(" : ") + row.text;
+        for (const FeeRequestRefusal &refusal : fImportRequests(fKind(), rows)) {
+            QJsonObject line{{QStringLiteral("Row"), refusal.row}, {QStringLiteral("Error"), refusal.text}};
+            for (const QJsonValue &row : std::as_const(rows))
+                if (row[QStringLiteral("Row")].toVariant().toString() == refusal.row)
+                    for (const char *cell : {"A", "F", "G"})
+                        line[QLatin1String(cell)] = row[QLatin1String(cell)].toVariant().toString();
+            refused.append(line);
+        }
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
     }
     if (!refused.isEmpty()) {
-        pMsgError(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است") + QLatin1Char('\n') +
-                  refused.join(QLatin1Char('\n')));
+        pShowRefusedRows(refused);
         return false;
     }
     pMsgInfo(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"));
     return true;
+}
+
+void TFee_RequestHub::pShowRefusedRows(const QJsonArray &refused)
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const auto column = [&list](const char *field, const QString &caption, const char *width) {
+        list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("100"));
+    };
+    column("Row", QStringLiteral("ردیف"), "60");
+    column("F", vLoan ? QStringLiteral("شماره درخواست") : QStringLiteral("تاريخ شروع"), "100");
+    column("A", QStringLiteral("کد پرسنل"), "100");
+    column("G", vLoan ? QStringLiteral("کد تسهیلات") : QStringLiteral("تاريخ پايان"), "100");
+    column("Error", QStringLiteral("شرح خطا"), "480");
+    list.FormInit(QStringLiteral("SELECT * FROM jsonb_to_recordset(?::jsonb) AS t(\"Row\" text, \"F\" text, "
+                                 "\"A\" text, \"G\" text, \"Error\" text)"),
+                  QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"), {},
+                  {QString::fromUtf8(QJsonDocument(refused).toJson(QJsonDocument::Compact))}, false, 0, 0,
+                  false, true);
+    list.setWindowTitle(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));
+    list.ConfigForm(900, 500);
+    fShowFormModal(list);
 }
 
 void TFee_RequestHub::AclImportFromExcelExecute()

@@ -18,6 +18,7 @@
 #include <functional>
 
 class DataSet;
+class QJsonArray;
 class QJsonObject;
 class QLabel;
 class QToolBar;
@@ -74,8 +75,11 @@ public:
     // The export's rows as the plain list writes them (title on row 1, captions on row 3, rows from row 4,
     // the import's own layout); false with the reason.
     bool fWriteExport(const QString &path, QString &error);
-    // The import of a workbook's file; false when nothing was stored (the user was told why).
+    // The import of a workbook's file; false when nothing was stored (the user was told why: the rows
+    // refused in a list under «عملیات ورود اطلاعات با خطاهایی همراه بوده است», with their row, the cells the
+    // kind's rows are known by and the reason). «در حال خواندن اطلاعات فایل» shows while the file is read.
     bool fImportFile(const QString &path);
+    QLabel *Label_Reading = nullptr;
 
 protected:
     void AclNewExecute() override;
@@ -97,6 +101,8 @@ protected:
 
 private:
     void pPersonMoved();
+    // The rows refused (Row, A, F, G, Error each).
+    void pShowRefusedRows(const QJsonArray &refused);
     // Whether the work record took an instalment of the current request (status 1).
     bool fTaken() const;
     // The export's rows: every request of the persons the list shows.

@@ -11,6 +11,7 @@
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Fee_Items.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -89,14 +91,14 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
                 rows << index.row();
             if (rows.isEmpty() && MyDBGrid_Personel->currentRow() >= 0)
                 rows << MyDBGrid_Personel->currentRow();
-            pShowLines(fAdd(rows));
+            pShowLines(fAdd(rows), false);
         });
     AclSelectAll =
         fWindowAction(this, "AclSelectAll", QStringLiteral("افزودن تمام افراد به ليست حقوق"), {}, [this] {
             QList<int> rows;
             for (int r = 0; r < MyDBGrid_Personel->rowCount(); ++r)
                 rows << r;
-            pShowLines(fAdd(rows));
+            pShowLines(fAdd(rows), true);
         });
     AclDeSelectOne = fWindowAction(this, "AclDeSelectOne", QStringLiteral("حذف يک نفر از ليست حقوق"), {},
                                    [this] { pRemove(false); });
@@ -106,7 +108,7 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
         if (fAccessDenied(QStringLiteral("محاسبه"), RightSupplementCalculate)) return;
         const QStringList lines = fCalculate();
         if (lines.isEmpty()) return pBalloonStatus(1);
-        pShowLines(lines);
+        pShowLines(lines, false);
     });
     Acl_Report = fWindowAction(this, "Acl_Report", QStringLiteral("جزئیات محاسبه"), {}, [this] {
         const int r = MyDBGrid_MonthFee->currentRow();
@@ -128,6 +130,15 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
     });
     AclExit = fWindowAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { close(); });
     ADO_Print = new DataSet(this);
+    ADO_Export = new DataSet(this);
+    AclExportTo = fWindowAction(this, "AclExportTo", QStringLiteral("ارسال به اکسل"), {}, [this] {
+        if (!fExcelExportAllowed(this, windowTitle())) return;
+        pOpenSupplementPayslips(*ADO_Export, fPeriod());
+        if (!ADO_Export->isOpen()) return;
+        TForm_Main_ExportTo exporter(this);
+        exporter.AddFieldToLisBox(ADO_Export, windowTitle(), QStringLiteral("محاسبه متمم حقوق"));
+        fShowFormModal(exporter);
+    });
     // Print, preview and design each ask the kind first.
     const auto printAction = [this](const char *name, const QString &text, ListPrint action) {
         auto *kinds = new QMenu(this);
@@ -146,7 +157,7 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
     auto *bar = new QToolBar(this);
     bar->addActions({AclCalculateFee, Acl_Report, AclCtrlA});
     bar->addSeparator();
-    bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup});
+    bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
     bar->addSeparator();
     bar->addAction(AclExit);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -269,15 +280,17 @@ QStringList TForm_Fee_DifferenceMonthFee::fAdd(const QList<int> &rows)
     const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
     for (int r : rows) {
         const QString person = MyDBGrid_Personel->item(r, 0)->text();
-        StatusBar->setText(MyDBGrid_Personel->item(r, 1)->text() + u' ' +
-                           MyDBGrid_Personel->item(r, 2)->text() + QStringLiteral(" : بررسی آخرین حکم"));
+        const QString name =
+            MyDBGrid_Personel->item(r, 1)->text() + u' ' + MyDBGrid_Personel->item(r, 2)->text();
+        StatusBar->setText(name + QStringLiteral(" : بررسی آخرین حکم"));
         QString error;
-        if (!FeeSupplement::fMake(db, Session.CompanyCode, m_fiscalStart, PayrollPeriod().Year,
-                                  PayrollPeriod().Month, fInsurance(), fEmployee(), person,
-                                  MyDBGrid_Personel->item(r, 3)->text().toInt(), Session.TodaySolar, &error))
+        if (FeeSupplement::fMake(db, Session.CompanyCode, m_fiscalStart, PayrollPeriod().Year,
+                                 PayrollPeriod().Month, fInsurance(), fEmployee(), person,
+                                 MyDBGrid_Personel->item(r, 3)->text().toInt(), Session.TodaySolar, &error))
+            StatusBar->setText(name + QStringLiteral(" : پایان ساخت فیش متمم حقوقی جدید  "));
+        else
             lines << error;
     }
-    StatusBar->clear();
     CADO_PersonelMonthFee();
     return lines;
 }
@@ -330,10 +343,22 @@ bool TForm_Fee_DifferenceMonthFee::ConfigPrint(int kind, ListPrint action)
     return true;
 }
 
-void TForm_Fee_DifferenceMonthFee::pShowLines(const QStringList &lines)
+void TForm_Fee_DifferenceMonthFee::pShowLines(const QStringList &lines, bool behindMore)
 {
     if (lines.isEmpty()) return;
-    Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات") + u'\n' + lines.join(u'\n'), {}, {},
-                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    // One line is the message itself; more stand behind «بیشتر». Captioned «نتیجه عملیات», with no error
+    // picture and only OK and More.
+    const bool one = lines.size() == 1 && !behindMore;
+    TForm_MyMsgDialog *dialog = Form_MyMsgDialog();
+    dialog->Label_MsgFarsi->setText(one ? lines.first()
+                                        : QStringLiteral("برای مشاهده ریز عملیات دکمه بیشتر را کلیک کنید"));
+    dialog->Memo_MsgEnglish->setPlainText(one ? QString() : lines.join(u'\n'));
+    dialog->Image_View->setPixmap(dialog->Image_Information->pixmap());
+    for (QPushButton *button : {dialog->BitBtn_Yes, dialog->BitBtn_No, dialog->BitBtn_Cancel})
+        button->hide();
+    dialog->BitBtn_Ok->show();
+    dialog->BitBtn_More->setVisible(!one);
+    dialog->setWindowTitle(QStringLiteral("نتیجه عملیات"));
+    dialog->fShowModal();
+    dialog->setWindowTitle(QString());
 }

@@ -10,15 +10,16 @@
 //
 // TForm_Fee_DifferenceMonthFee ("فیش متمم", the chooser's mode 14, rights 706 calculate and 707 remove under
 // 705) lists the month's persons with their decree in force and the month's supplements (their totals);
-// adding makes each chosen person's supplement (the refused ones listed under «نتیجه عملیات» with the
-// server's reason), calculating works the uncalculated ones out, removing takes one or all away; «جزئیات فیش»
-// opens the field viewer. Print, preview and design («چاپ», «نمايش», «طراحي») each ask the kind: «چاپ ريز
-// متمم» the differences of the earlier months, «چاپ فيش جديد» their new payslips, «چاپ متمم کل» the totals,
-// of the listed persons, calculated and with a net pay (dbo.Fun_Fee_PrintSupplementRows, one row an item as
-// the payslip print has them, with the person's active bank account, insurance, unit and post; in the totals
-// P140 and P139 the year so far of the regular payslips' P119 and P141), on
-// reports/Rep_Fee_ExportDifference.fr3 (print code 627), a page a payslip. Its uncalculated supplements go
-// when it opens and closes.
+// adding makes each chosen person's supplement (the refused ones under «نتیجه عملیات» with the server's
+// reason: one as the message, more behind «بیشتر»; adding all always behind it), calculating works the
+// uncalculated ones out, removing takes one or all away; «جزئیات فیش» opens the field viewer; «ارسال به
+// اکسل» exports the supplements listed (sheet «محاسبه متمم حقوق»). Print, preview and design («چاپ»,
+// «نمايش», «طراحي») each ask the kind: «چاپ ريز متمم» the differences of the earlier months, «چاپ فيش جديد»
+// their new payslips, «چاپ متمم کل» the totals, of the listed persons, calculated and with a net pay
+// (dbo.Fun_Fee_PrintSupplementRows, one row an item as the payslip print has them, with the person's active
+// bank account, insurance, unit and post; in the totals P140 and P139 the year so far of the regular
+// payslips' P119 and P141), on reports/Rep_Fee_ExportDifference.fr3 (print code 627), a page a payslip.
+// Its uncalculated supplements go when it opens and closes.
 
 #include "month/Unit_Fee_DifferenceMonthFeeData.h"
 
@@ -47,8 +48,8 @@ public:
     QTableWidget *MyDBGrid_Personel, *MyDBGrid_MonthFee;
     QLabel *StatusBar;
     QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee, *Acl_Report,
-        *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup, *AclExit;
-    DataSet *ADO_Print;
+        *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup, *AclExportTo, *AclExit;
+    DataSet *ADO_Print, *ADO_Export;
 
     void DataDataChange();
     // The result lines of adding the persons of the rows (empty when all were added).
@@ -69,6 +70,7 @@ private:
     void CADO_PersonelList();
     void CADO_PersonelMonthFee();
     void pDropUncalculated();
-    void pShowLines(const QStringList &lines);
+    // The lines of an operation under «نتیجه عملیات»: a single one as the message unless behindMore.
+    void pShowLines(const QStringList &lines, bool behindMore);
     QString m_fiscalStart;
 };

@@ -16,18 +16,34 @@ QList<QVariantList> fSupplementCandidates(const FeeSupplementMonth &month)
         {Session.CompanyCode, month.year, month.month, month.insurance, month.employee, month.yearMonth});
 }
 
+namespace {
+// The month's supplements under the list's captions, which their export keeps.
+const QString SupplementPayslips = QStringLiteral(
+    "SELECT f.PersonelCode AS \"کد پرسنلي\", a.NamePersona AS \"نام\", a.FamilyPersona AS \"نام خانوادگي\","
+    " f.FiatCode AS \"شماره حکم\", f.SumAdd AS \"جمع مزايا\", f.SumUnder AS \"جمع کسورات\","
+    " f.Pay AS \"خالص پرداختي\""
+    " FROM Tbl_Fee_MonthFee f JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company"
+    "  AND p.PersonelCode = f.PersonelCode"
+    " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+    " WHERE f.Company = ? AND f.Year = ? AND f.Month = ? AND f.OrderCode = f.Month"
+    "  AND f.FiscalYear = ? AND f.CodeInsurance = ? AND f.EmployeeCode = ? ORDER BY f.PersonelCode");
+
+QVariantList fSupplementPayslipValues(const FeeSupplementMonth &month)
+{
+    return {Session.CompanyCode, month.year, month.month, month.fiscalStart, month.insurance, month.employee};
+}
+} // namespace
+
 QList<QVariantList> fSupplementPayslips(const FeeSupplementMonth &month)
 {
-    return fFeeRows(
-        QStringLiteral("SELECT f.PersonelCode, a.NamePersona, a.FamilyPersona, f.FiatCode, f.SumAdd, "
-                       "f.SumUnder, f.Pay"
-                       " FROM Tbl_Fee_MonthFee f JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company"
-                       "  AND p.PersonelCode = f.PersonelCode"
-                       " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-                       " WHERE f.Company = ? AND f.Year = ? AND f.Month = ? AND f.OrderCode = f.Month"
-                       "  AND f.FiscalYear = ? AND f.CodeInsurance = ? AND f.EmployeeCode = ? ORDER BY "
-                       "f.PersonelCode"),
-        {Session.CompanyCode, month.year, month.month, month.fiscalStart, month.insurance, month.employee});
+    return fFeeRows(SupplementPayslips, fSupplementPayslipValues(month));
+}
+
+void pOpenSupplementPayslips(DataSet &rows, const FeeSupplementMonth &month)
+{
+    rows.close();
+    rows.setSql(SupplementPayslips, fSupplementPayslipValues(month));
+    rows.open();
 }
 
 void pDropUncalculatedSupplements(const FeeSupplementMonth &month)

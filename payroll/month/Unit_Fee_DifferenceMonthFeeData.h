@@ -44,6 +44,8 @@ struct FeeSupplementMonth
 QList<QVariantList> fSupplementCandidates(const FeeSupplementMonth &month);
 // The month's supplements: code, first and last name, decree, SumAdd, SumUnder, Pay.
 QList<QVariantList> fSupplementPayslips(const FeeSupplementMonth &month);
+// The same rows for their export, under the list's captions.
+void pOpenSupplementPayslips(DataSet &rows, const FeeSupplementMonth &month);
 void pDropUncalculatedSupplements(const FeeSupplementMonth &month);
 // Removes the person's supplements of the month, every person's when person is empty.
 void pDeleteSupplements(const FeeSupplementMonth &month, const QString &person);

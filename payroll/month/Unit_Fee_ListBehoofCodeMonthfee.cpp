@@ -3,6 +3,7 @@
 #include "month/Unit_Fee_ListBehoofCodeMonthfeeData.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -112,6 +113,7 @@ TForm_Fee_ListBehoofCodeMonthfee::TForm_Fee_ListBehoofCodeMonthfee(QWidget *pare
     setObjectName(QStringLiteral("Form_Fee_ListBehoofCodeMonthfee"));
     setWindowTitle(QStringLiteral("مشاهده کلیه فیلدهای فیش"));
     setLayoutDirection(Qt::RightToLeft);
+    setWindowState(Qt::WindowMaximized);
     ADO_Report = new QStandardItemModel(this);
     ADO_Info = new QStandardItemModel(this);
     ADO_Behoof = new DataSet(this);
@@ -126,7 +128,10 @@ TForm_Fee_ListBehoofCodeMonthfee::TForm_Fee_ListBehoofCodeMonthfee(QWidget *pare
                                     {QStringLiteral("INType"), QStringLiteral("نوع ورودي")}},
                                    this);
     MyDBGrid_ListAdded->setObjectName(QStringLiteral("MyDBGrid_ListAdded"));
-    Edit_Search = new QLineEdit(this);
+    // Column titles are searched in English letters: the box switches the keyboard to English.
+    auto *searchBox = new TMyEdit(this);
+    searchBox->SetEnterLanguage(TLanguage::EN);
+    Edit_Search = searchBox;
     Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
     Edit_Search->setPlaceholderText(QStringLiteral("جستجو در عنوان ستون ها ..."));
     auto *find = new QPushButton(QStringLiteral("جستجو"), this);

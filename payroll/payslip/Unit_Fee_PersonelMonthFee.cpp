@@ -8,11 +8,14 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 #include "payslip/Unit_Fee_CalculateFee.h"
+#include "reports/Unit_Fee_Main.h"
 #include "reserves/Unit_Fee_FeePayType.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
@@ -20,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +44,12 @@ QAction *fAction(QObject *owner, const char *name, const QString &text, const QS
     return action;
 }
 
+// The font the payslips' message prints in, once chosen: kept for the run, as the program's own font choice.
+std::optional<QFont> &fMessageFont()
+{
+    static std::optional<QFont> font;
+    return font;
+}
 } // namespace
 
 TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialog(parent)
@@ -135,6 +145,23 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
     AclPayType = fAction(this, "AclPayType", QStringLiteral("گزارش نحوه پرداخت"));
     AclExit = fAction(this, "AclExit", QStringLiteral("خروج"));
     AclExit->setShortcut(Qt::Key_Escape);
+    AclExportTo = fAction(this, "AclExportTo", QStringLiteral("خروجي به"), QStringLiteral("ارسال به اکسل"));
+    AclLeftSelectAll = fAction(this, "AclLeftSelectAll", QStringLiteral("انتخاب همه"));
+    AclLeftSelectAll->setShortcut(Qt::CTRL | Qt::Key_A);
+    AclFont = fAction(this, "AclFont", QStringLiteral("انتخاب فونت"), QStringLiteral("انتخاب فونت"));
+    connect(AclExportTo, &QAction::triggered, this, [this] {
+        pExportList(this, ADO_PersonelMonthFee, MyDBGrid_AFPersonel, windowTitle(),
+                    QStringLiteral("محاسبه حقوق ") + ComboBox_MonthName->currentText());
+    });
+    connect(AclLeftSelectAll, &QAction::triggered, this, [this] {
+        if (!ADO_PersonelMonthFee->isOpen()) return;
+        ADO_PersonelMonthFee->fetchAll();
+        MyDBGrid_AFPersonel->selectAll();
+    });
+    connect(AclFont, &QAction::triggered, this, [this] {
+        if (const std::optional<QFont> chosen = fChooseFont(this, fMessageFont().value_or(font())))
+            fMessageFont() = chosen;
+    });
     connect(AclPayType, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclPayTypeExecute);
     connect(AclSelectAll, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclSelectAllExecute);
     connect(AclSelectOne, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclSelectOneExecute);
@@ -167,7 +194,7 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addActions({AclCalculateFee, AclClearCalculateFee, AclIssue, AclCtrlA, AclPayType});
     bar->addSeparator();
-    bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup});
+    bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclFont, AclExportTo, AclLeftSelectAll});
     bar->addSeparator();
     bar->addAction(AclExit);
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
@@ -486,6 +513,11 @@ void TForm_Fee_PersonelMonthFee::P_ConfigPrint(ListPrint kind, const QString &pa
         pMsgError(QStringLiteral("فیش محاسبه شده ای برای چاپ وجود ندارد ."));
         return;
     }
+    QVariantMap context;
+    if (fMessageFont())
+        context.insert(QStringLiteral("MemoFonts"),
+                       QVariantMap{{QStringLiteral("Memo_Massage"), QVariant::fromValue(*fMessageFont())}});
+    const FeePrintRequest request(context);
     pPrintList(this, kind, QStringLiteral("Rep_Fee_ExportFish") + paper, *ADO_Print);
 }
 

@@ -25,7 +25,9 @@
 // of the list is uncalculated or none is calculated, each change in the history log); with every insurance
 // shown it is off. The outside service that shows the published payslips is not part of the program. «گزارش
 // نحوه پرداخت» opens the payment-method report of the month's payslips (reserves/' TForm_Fee_FeePayType with
-// "Tag" 0), where each payslip gets its payment method.
+// "Tag" 0), where each payslip gets its payment method. «خروجي به» exports the list (sheet «محاسبه حقوق » and
+// the month), «انتخاب همه» (Ctrl+A) selects all of it, «انتخاب فونت» chooses the font the payslips' message
+// prints in for the rest of the run.
 
 #include "forms/Unit_ListPrint.h"
 #include "payslip/Unit_Fee_PayslipRun.h"
@@ -90,7 +92,7 @@ public:
     TMyDBGrid *MyDBGrid_BFPersonel, *MyDBGrid_AFPersonel;
     QAction *AclSelectAll, *AclSelectOne, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee,
         *AclClearCalculateFee, *AclIssue, *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup,
-        *AclPayType, *AclExit;
+        *AclPayType, *AclExportTo, *AclLeftSelectAll, *AclFont, *AclExit;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -15,6 +15,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
+#include <QFont>
 #include <QRegularExpression>
 
 #include <memory>
@@ -26,6 +27,19 @@ QVariantMap &fContext()
 {
     static QVariantMap context;
     return context;
+}
+
+// A memo printed in the font given (its size in points at the templates' 96 dots an inch).
+void pMemoFont(ReportEngine &report, const QString &memoName, const QFont &font)
+{
+    ReportObject *memo = report.layout().object(memoName);
+    if (!memo || memo->kind != ReportObjectKind::Memo) return;
+    memo->fontName = font.family();
+    if (font.pointSizeF() > 0) memo->fontPixels = qMax(1, qRound(font.pointSizeF() * 96 / 72));
+    memo->bold = font.bold();
+    memo->italic = font.italic();
+    memo->underline = font.underline();
+    memo->strikeOut = font.strikeOut();
 }
 } // namespace
 
@@ -271,6 +285,9 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     const QVariantMap memos = fFeePrintContext().value(QStringLiteral("Memos")).toMap();
     for (auto m = memos.begin(); m != memos.end(); ++m)
         fReportMemoText(report, m.key(), m.value().toString());
+    const QVariantMap fonts = fFeePrintContext().value(QStringLiteral("MemoFonts")).toMap();
+    for (auto f = fonts.begin(); f != fonts.end(); ++f)
+        pMemoFont(report, f.key(), f.value().value<QFont>());
     switch (code.toInt()) {
     case 602:
         pMonthInfoFill(report, fFeePrintContext());

@@ -34,19 +34,20 @@
 // work record or the bonus by the way paid, TForm_Fee_FeePayType::fPaymentTitle, the titles of the
 // unregistered 619 to 621, on the cash box, salary payable and all lists), the payment outside the work
 // record's title (622, its item, pay date and employment type), the bonus slip's message (632 "Memo_Message",
-// typed in the bonus window); 633's title comes from the payroll period's employment type.
-// The insurance lists' heads (612 "Rep_Fee_ShortTamin", 613 "Rep_Fee_MonthTamin"): the list's workshop number
-// (612 with "شماره کارگاهی ") or contract row ("شماره ردیف پیمان "), month and year, 613 also the branch and
-// its address, handed by the insurance reports window. fFeePrintActions gives a list window's print actions
-// whose prints hand their context so.
-// Item columns: a window hands its items (fFeePrintItem: title, the rows' column, kind) as "Items", keeping
-// those with a positive total over the rows it prints (fFeeShownItems; a time text counts its parts). The
-// monthly work data (602) gives the n-th item "Memo_FB<n>" (title and unit), "Memo_VB<n>" (bound to its
-// column, whole rials for amounts) and "Memo_SB<n>" (the footer sum, for amounts, percents and days), up to
-// 99 slots as the template has them (it has 12), and titles "Memo_Titr" by the payroll period. The
-// twelve-month summary (610) does the same for the chosen items (a row a month, a column an item; 8 slots in
-// the template) with "Memo_Pay"/"Memo_Under" and their sums over P119 and P120, titled by the year the window
-// prints. Sums and bindings go through pFeeMemoExpression; texts through fReportMemoText, which never
+// typed in the bonus window); 633's title comes from the payroll period's employment type. Its "MemoFonts"
+// (memo name to QFont) print those memos in the font given: the payslip's message (603, 637 "Memo_Massage")
+// in the font chosen in the payslip window («انتخاب فونت»). The insurance lists' heads (612
+// "Rep_Fee_ShortTamin", 613 "Rep_Fee_MonthTamin"): the list's workshop number (612 with "شماره کارگاهی ") or
+// contract row ("شماره ردیف پیمان "), month and year, 613 also the branch and its address, handed by the
+// insurance reports window. fFeePrintActions gives a list window's print actions whose prints hand their
+// context so. Item columns: a window hands its items (fFeePrintItem: title, the rows' column, kind) as
+// "Items", keeping those with a positive total over the rows it prints (fFeeShownItems; a time text counts
+// its parts). The monthly work data (602) gives the n-th item "Memo_FB<n>" (title and unit), "Memo_VB<n>"
+// (bound to its column, whole rials for amounts) and "Memo_SB<n>" (the footer sum, for amounts, percents and
+// days), up to 99 slots as the template has them (it has 12), and titles "Memo_Titr" by the payroll period.
+// The twelve-month summary (610) does the same for the chosen items (a row a month, a column an item; 8 slots
+// in the template) with "Memo_Pay"/"Memo_Under" and their sums over P119 and P120, titled by the year the
+// window prints. Sums and bindings go through pFeeMemoExpression; texts through fReportMemoText, which never
 // evaluates them.
 // pDefaultValue reads the personnel-code length (FeeLenPersonel, 6 without a settings row) at log-in.
 // The windows' own templates without a print code: "Rep_Fee_BehoofMaster", "Rep_Fee_DefineEmployeeType",

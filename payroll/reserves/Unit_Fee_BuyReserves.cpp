@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_EmployeeDate.h"
@@ -20,8 +21,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -142,6 +145,36 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     connect(AclCalculate, &QAction::triggered, this, [this] { AclCalculateExecute(); });
     connect(AclPayType, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclPayTypeExecute);
     connect(AclExit, &QAction::triggered, this, &QDialog::close);
+    // F4 copies the days of the row above: the bonus's in any column, the reserves' in the days column only.
+    AclCopyColumn = fReserveAction(this, "AclCopyColumn", QStringLiteral("کپی روزها"));
+    AclCopyColumn->setShortcut(Qt::Key_F4);
+    AclCopyColumn->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    MyDBGrid_LPersonel->addAction(AclCopyColumn);
+    connect(AclCopyColumn, &QAction::triggered, this, [this] {
+        const int row = MyDBGrid_LPersonel->currentRow();
+        if (row < 1) return;
+        if (m_kind != Kind::Tide && (!m_reserve || MyDBGrid_LPersonel->currentColumn() != Days)) return;
+        MyDBGrid_LPersonel->item(row, Days)->setText(MyDBGrid_LPersonel->item(row - 1, Days)->text());
+    });
+    // Enter moves down the list, from the last row to the first.
+    auto *nextRow = new QAction(this);
+    nextRow->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    nextRow->setShortcutContext(Qt::WidgetShortcut);
+    MyDBGrid_LPersonel->addAction(nextRow);
+    connect(nextRow, &QAction::triggered, this, [this] {
+        const int rows = MyDBGrid_LPersonel->rowCount();
+        if (rows == 0) return;
+        MyDBGrid_LPersonel->setCurrentCell((MyDBGrid_LPersonel->currentRow() + 1) % rows,
+                                           qMax(0, MyDBGrid_LPersonel->currentColumn()));
+    });
+    AclExportTo =
+        fReserveAction(this, "AclExportTo", QStringLiteral("خروجي به"), QStringLiteral("ارسال به اکسل"));
+    connect(AclExportTo, &QAction::triggered, this, [this] {
+        if (!fExcelExportAllowed(this, windowTitle())) return;
+        TForm_Main_ExportTo exporter(this);
+        exporter.ADOExportGridPivot(MyDBGrid_LPersonel->model(), windowTitle(), windowTitle());
+        fShowFormModal(exporter);
+    });
     AclPayTypeReport = fReserveAction(this, "AclPayTypeReport", QStringLiteral("گزارش نحوه پرداخت"));
     connect(AclPayTypeReport, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclPayTypeReportExecute);
     ADO_Print = new DataSet(this);
@@ -165,6 +198,7 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     bar->addWidget(ComboBox_PayType);
     bar->addAction(AclPayType);
     bar->addAction(AclPayTypeReport);
+    bar->addAction(AclExportTo);
     bar->addSeparator();
     bar->addWidget(ComboBox_Report);
     // The bonus slip carries the message typed here.
@@ -227,7 +261,7 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     layout->addLayout(kinds);
     if (m_kind == Kind::Tide) {
         auto *message = new QHBoxLayout;
-        message->addWidget(new QLabel(QStringLiteral("پیغام :"), this));
+        message->addWidget(new QLabel(QStringLiteral("پيغام در فيش :"), this));
         message->addWidget(MyEdit_Message, 1);
         layout->addLayout(message);
     } else {
@@ -378,23 +412,57 @@ void TForm_Fee_BuyReserves::pAddRow(const FeeReserve::Person &person, const QStr
     MyDBGrid_LPersonel->setItem(row, Net, fReserveCell(fReserveAmount(pay)));
 }
 
+void TForm_Fee_BuyReserves::pAddCandidate(int row)
+{
+    FeeReserve::Person person = m_candidates.value(MyDBGrid_RPersonel->item(row, Code)->text());
+    person.index = fIndexKind();
+    pAddRow(person);
+    MyDBGrid_RPersonel->removeRow(row);
+}
+
 void TForm_Fee_BuyReserves::AclSelectOneExecute()
 {
     const int row = MyDBGrid_RPersonel->currentRow();
     if (row < 0) return;
     const QString code = MyDBGrid_RPersonel->item(row, Code)->text();
     if (fListed(code)) return pMsgError(QStringLiteral("نام پرسنل مورد نظر در لیست اضافه شده است."));
-    FeeReserve::Person person = m_candidates.value(code);
-    person.index = fIndexKind();
-    pAddRow(person);
-    MyDBGrid_RPersonel->removeRow(row);
+    try {
+        const QList<FeeReserveAddRefusal> refused = fFeeReserveAddRefusals(fRun(), fIndexKind(), {code});
+        if (!refused.isEmpty()) return pMsgError(refused.first().text);
+    } catch (const SqlError &e) {
+        return pMsgServerRefusal(e);
+    }
+    pAddCandidate(row);
 }
 
+// Every candidate the add step takes, the others left without a word; a leave buy-back is refused whole,
+// naming them, while any of them has a calculated payslip of the month, and a bonus at the end of employment
+// once the month's tax file is made.
 void TForm_Fee_BuyReserves::AclSelectAllExecute()
 {
-    while (MyDBGrid_RPersonel->rowCount() > 0) {
-        MyDBGrid_RPersonel->setCurrentCell(0, Code);
-        AclSelectOneExecute();
+    QStringList codes;
+    for (int row = 0; row < MyDBGrid_RPersonel->rowCount(); ++row)
+        codes << MyDBGrid_RPersonel->item(row, Code)->text();
+    if (codes.isEmpty()) return;
+    QList<FeeReserveAddRefusal> refused;
+    try {
+        refused = fFeeReserveAddRefusals(fRun(), fIndexKind(), codes);
+    } catch (const SqlError &e) {
+        return pMsgServerRefusal(e);
+    }
+    QStringList paid;
+    QSet<QString> left;
+    for (const FeeReserveAddRefusal &r : std::as_const(refused)) {
+        left.insert(r.code);
+        if (r.reason == FeeReserveAddRefusal::Payslip) paid << r.code;
+        if (m_kind == Kind::Tide && r.reason == FeeReserveAddRefusal::TaxFile) return pMsgError(r.text);
+    }
+    if (m_kind == Kind::Vacation && !m_reserve && !paid.isEmpty())
+        return pMsgError(QStringLiteral(" برای پرسنل به شماره ") + paid.join(QStringLiteral(" , ")) +
+                         QStringLiteral(" در ماه انتخاب شده فیش حقوقی صادر شده است"));
+    for (int row = MyDBGrid_RPersonel->rowCount() - 1; row >= 0; --row) {
+        const QString code = MyDBGrid_RPersonel->item(row, Code)->text();
+        if (!left.contains(code) && !fListed(code)) pAddCandidate(row);
     }
 }
 

@@ -14,6 +14,9 @@
 // work record). Prints: the listed persons' stored rows of the month, or summed up to it ("گزارش به شکل
 // تجمعي", "به تفکيک ماه" keeps the months apart): a payment's slip or list ("Rep_Fee_Buy<kind>",
 // "Rep_Fee_Buy<kind>List"), a reserve's list ("Rep_Fee_BuySaveYears", "Rep_Fee_BuySaveVacation").
+// Adding one person is refused, with the reason, for what the month already holds
+// (dbo.Fun_Fee_ReserveAddRefusals); adding all takes the others without a word. F4 copies the days of the
+// row above (the reserves' in the days column), Enter moves down the list and round, «خروجي به» exports it.
 
 #include "reserves/Unit_Fee_Reserves.h"
 
@@ -63,7 +66,7 @@ public:
     QLineEdit *MyEdit_Date, *MyEdit_CentTax, *MyEdit_Message;
     QTableWidget *MyDBGrid_RPersonel, *MyDBGrid_LPersonel;
     QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculate, *AclPayType,
-        *AclExit, *AclPayTypeReport;
+        *AclExit, *AclPayTypeReport, *AclCopyColumn, *AclExportTo;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -73,6 +76,8 @@ private:
     void pAddRow(const FeeReserve::Person &person, const QString &price = {}, const QString &tax = {},
                  const QString &pay = {});
     bool fListed(const QString &code) const;
+    // Moves the candidate of the row to the list.
+    void pAddCandidate(int row);
     bool fRemove(int row, QString *why);
     void pShowKinds();
 

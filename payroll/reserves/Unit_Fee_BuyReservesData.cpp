@@ -63,6 +63,20 @@ QList<FeeStoredReserve> fFeeStoredReserves(const FeeReserve::Run &run, int index
     return rows;
 }
 
+QList<FeeReserveAddRefusal> fFeeReserveAddRefusals(const FeeReserve::Run &run, int index,
+                                                   const QStringList &persons)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT PersonelCode, Reason, Refusal FROM dbo.Fun_Fee_ReserveAddRefusals(?, ?, ?, ?, ?, "
+            "?::varchar[])"),
+        {FeeReserve::fKindName(run.kind), run.company, run.year, run.month, index, fSqlTextArray(persons)});
+    QList<FeeReserveAddRefusal> refusals;
+    while (q.next())
+        refusals.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toString()});
+    return refusals;
+}
+
 void pDeleteFeeReserve(const FeeReserve::Run &run, const QString &person, int index)
 {
     FeeReserve::fServerCall(

@@ -29,6 +29,23 @@ struct FeeStoredReserve
     int fiat = 0;
 };
 QList<FeeStoredReserve> fFeeStoredReserves(const FeeReserve::Run &run, int index);
+// Why persons may not go on the list of the run's month and calculation type
+// (dbo.Fun_Fee_ReserveAddRefusals): those who may go are left out.
+struct FeeReserveAddRefusal
+{
+    enum Reason
+    {
+        Payslip = 1,
+        WorkRecord = 2,
+        TaxFile = 3,
+        LaterMonth = 4
+    };
+    QString code;
+    int reason = 0;
+    QString text;
+};
+QList<FeeReserveAddRefusal> fFeeReserveAddRefusals(const FeeReserve::Run &run, int index,
+                                                   const QStringList &persons);
 // Removes a person's stored row.
 void pDeleteFeeReserve(const FeeReserve::Run &run, const QString &person, int index);
 // Sets the payment method (0 none, 1 bank, 2 cash box, 3 salary payable) of the persons' rows, dated by the

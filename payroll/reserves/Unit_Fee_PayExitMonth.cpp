@@ -273,7 +273,9 @@ TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent
     tax->addWidget(automatic);
     tax->addStretch(1);
     auto *selected = new QVBoxLayout;
-    selected->addWidget(new QLabel(QStringLiteral("ليست پرسنل انتخاب شده"), issue));
+    Label_Selected = new QLabel(QStringLiteral("ليست پرسنل انتخاب شده"), issue);
+    Label_Selected->setObjectName(QStringLiteral("Label_Selected"));
+    selected->addWidget(Label_Selected);
     selected->addWidget(DBGrid_AFPersonel, 1);
     selected->addLayout(tax);
     auto *buttons = new QVBoxLayout;
@@ -432,6 +434,7 @@ void TForm_Fee_PayExitMonth::CADO_PersonelList()
 
 void TForm_Fee_PayExitMonth::AclClearExecute()
 {
+    Label_Selected->setText(QStringLiteral("ليست پرسنل انتخاب شده"));
     MyEdit_Behoof->setCurrentIndex(-1);
     RadioButton_SeeTaxFalse->setChecked(true);
     MyEdit_CentTax->clear();
@@ -451,6 +454,7 @@ void TForm_Fee_PayExitMonth::AclFetchExecute()
         if (!pay) return;
         MyEdit_PayDate->setText(pay->payDate);
         MyEdit_Behoof->setCurrentIndex(MyEdit_Behoof->findData(pay->item));
+        Label_Selected->setText(QStringLiteral("اسامی پرسنل در پرداخت ") + MyEdit_Behoof->currentText());
         (pay->taxed ? RadioButton_SeeTaxTrue : RadioButton_SeeTaxFalse)->setChecked(true);
         MyEdit_CentTax->setText(pay->taxed ? pay->cent : QString());
         for (const FeeExtendedPayRow &r : pay->rows) {

@@ -19,6 +19,7 @@ class DataSet;
 class TForm_Fee_PayExitAutomatic;
 class QAction;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -68,6 +69,8 @@ public:
     QLineEdit *MyEdit_PayDate, *MyEdit_CentTax;
     QRadioButton *RadioButton_SeeTaxFalse, *RadioButton_SeeTaxTrue;
     QTabWidget *PageControl1;
+    // The selected list's title: the item paid once a saved payment is shown.
+    QLabel *Label_Selected;
     QTableWidget *DBGrid_AFPersonel, *DBGrid_BfPersonel, *DBGrid_ListHeader;
     QAction *AclNew, *AclEdit, *AclUndo, *AclOK, *AclDelete, *AclFirst, *AclBack, *AclNext, *AclLast,
         *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclPayType, *AclImport, *AclCopyRow,

@@ -30,16 +30,20 @@ BEGIN
                 WHERE r.Kind = p_kind AND r.Company = p_company AND r.PersonelCode = p_person AND r.Year = p_year
                   AND r.Month = p_month AND r.AdvertNo > 0
                   AND (p_kind = 'Tide' OR (r.IndexKind = 0) = v_reserve)) THEN
-        v_why := ' سند حسابداری ' || CASE WHEN p_kind = 'Tide' THEN '' WHEN v_reserve THEN 'ذخیره ' ELSE 'بازخرید ' END
-                 || v_thing || ' صادر شده است.';
+        v_why := CASE WHEN p_kind = 'Tide' THEN ' سند حسابداری صادر شده است.'
+                      ELSE ' سند حسابداری ' || CASE WHEN v_reserve THEN 'ذخیره ' ELSE 'بازخرید ' END || v_thing
+                           || ' صادر شده است. ' END;
     ELSIF v_reserve AND EXISTS (SELECT 1 FROM dbo.View_Fee_Reserves r
                                  WHERE r.Kind = p_kind AND r.Company = p_company AND r.PersonelCode = p_person
                                    AND r.Year = p_year AND r.Month = p_month AND r.IndexKind > 0) THEN
-        v_why := ' در ماه جاری محاسبه بازخرید ' || v_thing || ' انجام شده است.';
+        v_why := CASE WHEN p_kind = 'Years' THEN ' محاسبه بازخرید سنوات انجام شده است.'
+                      ELSE ' در ماه جاری محاسبه بازخرید مرخصی انجام شده است.' END;
     ELSIF EXISTS (SELECT 1 FROM dbo.View_Fee_Reserves r
                    WHERE r.Kind = p_kind AND r.Company = p_company AND r.PersonelCode = p_person
                      AND (r.Year > p_year OR (r.Year = p_year AND r.Month > p_month))) THEN
-        v_why := ' در ماههای بعدی ذخیره یا بازخرید انجام شده است.';
+        v_why := CASE p_kind WHEN 'Years' THEN ' در ماههای بعدی ذخیره یا بازخرید سنوات انجام شده است.'
+                             WHEN 'Vacation' THEN 'در ماههای بعدی ذخیره یا بازخرید انجام شده است.'
+                             ELSE ' در ماههای بعدی ذخیره یا بازخرید انجام شده است.' END;
     ELSIF v_taxfile AND ((p_kind = 'Tide' AND p_index = 2) OR (p_kind = 'Years' AND p_index = 3)) THEN
         RETURN 'برای ماه ' || v_monthname || ' دیسکت مالیاتی ایجاد شده است.';
     ELSIF NOT v_reserve AND NOT (p_kind = 'Tide' AND p_index = 2)

@@ -1,6 +1,8 @@
 -- Puts persons on a month's payslip list: an uncalculated regular payslip row (ISFee 0) with the decree the
 -- run would take, for each person the month's list can take (dbo.Fun_Fee_PayslipPersons) that has no
--- regular payslip of this or a later month. Right 698, the session's company. p_persons null takes every
+-- regular payslip of this or a later month. Right 698, the session's company. Refused whole once the month's
+-- tax file is made (dbo.Fun_Fee_TaxFileRefusal) or its payroll voucher is built or being built
+-- (dbo.Fun_Fee_MonthPostingRefusal). p_persons null takes every
 -- such person. Returns the persons refused, each "code: reason" (those already on the list are skipped).
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_AddPayslipPersons(p_company integer, p_year integer, p_month integer,
                                                         p_employee integer, p_insurance integer,
@@ -8,6 +10,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Fee_AddPayslipPersons(p_company integer, p_yea
 RETURNS text[] LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_refused text[] := '{}';
+    v_lock text;
     v_first constant varchar := p_year || '/' || lpad(p_month::text, 2, '0') || '/01';
     r record;
 BEGIN
@@ -21,6 +24,13 @@ BEGIN
             WHERE g.code NOT IN (SELECT c.PersonelCode FROM dbo.Fun_Fee_PayslipList(p_company, p_year, p_month,
                                                                                   p_employee, p_insurance) c)) THEN
         RAISE EXCEPTION 'پرسنل انتخابی در این ماه کارکرد یا حکم معتبر ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A month whose tax file is made, or whose payroll voucher is built or being built, takes nobody more.
+    PERFORM 1 FROM Tbl_Fee_DefineArmTax WHERE Company = p_company FOR SHARE;
+    v_lock := coalesce(dbo.Fun_Fee_TaxFileRefusal(p_company, p_year, p_month, p_employee),
+                       dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month));
+    IF v_lock IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_lock USING ERRCODE = 'check_violation';
     END IF;
     FOR r IN
         SELECT c.PersonelCode, c.FiatCode, f.CodeInsurance, f.CodeArmInsurance

@@ -22,7 +22,7 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
                 WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0 AND f.Year = p_year
                   AND f.Month >= p_month) THEN
-        RAISE EXCEPTION '%', 'برای ماه ' || p_month || ' فیش حقوق صادر شده است.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', 'برای ماه ' || dbo.Fun_Fee_MonthName(p_month) || ' فیش حقوق صادر شده است.' USING ERRCODE = 'check_violation';
     END IF;
     SELECT * INTO v_total FROM Tbl_Fee_MonthFee f
      WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year AND f.Month = p_month

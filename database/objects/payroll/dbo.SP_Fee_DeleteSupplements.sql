@@ -25,7 +25,7 @@ BEGIN
                     WHERE r.Company = p_company AND r.PersonelCode = d.PersonelCode AND r.Year = p_year
                       AND r.Month = p_month AND r.OrderCode = 0);
     IF v_closed IS NOT NULL THEN
-        RAISE EXCEPTION '%', 'برای ماه ' || p_month || ' فیش حقوق صادر شده است. (' || v_closed || ')'
+        RAISE EXCEPTION '%', 'برای ماه ' || dbo.Fun_Fee_MonthName(p_month) || ' فیش حقوق صادر شده است. (' || v_closed || ')'
             USING ERRCODE = 'check_violation';
     END IF;
     DELETE FROM Tbl_Fee_MonthFeeItems i USING Tmp_Fee_DeleteSupplements d

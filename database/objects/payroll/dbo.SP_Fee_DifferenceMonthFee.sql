@@ -3,7 +3,7 @@
 -- company; the person is locked. Refused, naming the person: a regular payslip (OrderCode 0) of the issue
 -- month or a later month of its year; no such decree; a regular payslip that already carries the decree; a
 -- decree not executed before the issue month; a month of the range without a calculated regular payslip
--- (the months are named); a supplement of the month already calculated. Otherwise the person's
+-- (the months that have one are named); a supplement of the month already calculated. Otherwise the person's
 -- uncalculated rows of the month are replaced by: the total (OrderCode M, month M) and, for every month m of
 -- dbo.Fun_Fee_SupplementMonths, the difference (OrderCode M, month m) and the new payslip (OrderCode
 -- M + 100, month m), all ISFee 0 with sums 0, FiscalYear p_fiscal_start, the type's tax code, held by the
@@ -18,7 +18,7 @@ DECLARE
     v_name text;
     v_fiat record;
     v_month integer;
-    v_missing text;
+    v_paid text;
     v_codetax integer;
     v_session varchar := dbo.Fun_Fee_SessionKey();
 BEGIN
@@ -57,14 +57,21 @@ BEGIN
                              || ' اجرا می شود و ماهی پیش از این ماه را در بر ندارد.'
             USING ERRCODE = 'check_violation';
     END IF;
-    SELECT string_agg(s.Year || '/' || lpad(s.Month::text, 2, '0'), ' ، ' ORDER BY s.Year, s.Month) INTO v_missing
-      FROM Tmp_Fee_SupplementMonths s
-     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+    -- A month of the range without a calculated regular payslip refuses it, naming the months that have one.
+    IF EXISTS (SELECT 1 FROM Tmp_Fee_SupplementMonths s
+                WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                                   WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = s.Year
+                                     AND f.Month = s.Month AND f.OrderCode = 0 AND f.ISFee = 1)) THEN
+        SELECT string_agg(s.Year || '/' || lpad(s.Month::text, 2, '0'), ' ، ' ORDER BY s.Year, s.Month)
+          INTO v_paid
+          FROM Tmp_Fee_SupplementMonths s
+         WHERE EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
                         WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = s.Year
                           AND f.Month = s.Month AND f.OrderCode = 0 AND f.ISFee = 1);
-    IF v_missing IS NOT NULL THEN
         RAISE EXCEPTION '%', v_name || ' : در بازه تاریخی بین ' || v_fiat.ExecuteDate || ' و ' || p_year || '/'
-                             || p_month || '/1' || ' برای ماه (های) ' || v_missing || ' فیش حقوقی محاسبه نشده است'
+                             || p_month || '/1'
+                             || CASE WHEN v_paid IS NULL THEN ' فیش حقوقی صادر نشده است'
+                                     ELSE ' فقط برای ماه (های) ' || v_paid || ' فیش حقوقی صادر شده است' END
             USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f

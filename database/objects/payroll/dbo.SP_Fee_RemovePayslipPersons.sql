@@ -1,6 +1,7 @@
 -- Takes persons off a month's payslip list: their regular payslip row and its items go. Right 700, the
 -- session's company. Refused whole (nobody removed) when the month's files hold them
--- (dbo.Fun_Fee_PayslipRemovalRefusal) or any of them has a regular payslip of a later month; an issued or posted payslip is kept by dbo.Trg_Fee_MonthFee_State. The savings-fund contributions
+-- (dbo.Fun_Fee_PayslipRemovalRefusal) or any of them has a regular payslip of a later month (one person's
+-- refusal worded for that person); an issued or posted payslip is kept by dbo.Trg_Fee_MonthFee_State. The savings-fund contributions
 -- of the month of those whose payslip went are released: the rows the calculation made go, the others no
 -- longer count (IsPrice 0). Returns how many went.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_RemovePayslipPersons(p_company integer, p_year integer, p_month integer,
@@ -25,8 +26,12 @@ BEGIN
      WHERE f.Company = p_company AND f.PersonelCode = ANY (p_persons) AND f.OrderCode = 0
        AND (f.Year > p_year OR (f.Year = p_year AND f.Month > p_month));
     IF v_later IS NOT NULL THEN
-        RAISE EXCEPTION '%', E'امکان حذف پرسنل از لیست وجود ندارد .\r    برخی از پرسنل در ماههای بعدی دارای محاسبه حقوق میباشند [ '
-                             || v_later || ' ] ' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', E'امکان حذف پرسنل از لیست وجود ندارد .\r    '
+                             || CASE WHEN cardinality(p_persons) = 1
+                                     THEN 'پرسنل مورد نظر در ماههای بعدی دارای محاسبه حقوق میباشد .'
+                                     ELSE 'برخی از پرسنل در ماههای بعدی دارای محاسبه حقوق میباشند [ ' || v_later
+                                          || ' ] ' END
+            USING ERRCODE = 'check_violation';
     END IF;
     DELETE FROM Tbl_Fee_MonthFeeItems i
      USING Tbl_Fee_MonthFee f

@@ -5,7 +5,8 @@
 -- person's decree, the item's formula by the program's evaluator, the work calendar, the tax), so an amount
 -- sent with a row is not read. The server holds the rest for every writer: the work's right
 -- (dbo.Fun_Fee_ReserveRight) for each row's mode, the session's company, a person of the company, no one
--- else building the month's payroll voucher of the run, no posted leave row of the month for a leave run,
+-- else building the month's payroll voucher of the run, no posted leave row of the month for a leave run
+-- (for a bonus or years run, no posted row of a listed person),
 -- the refusals of dbo.Fun_Fee_ReserveRefusal (a posted row stays as it is), a tax percentage of 0..100. Each person is locked, so two sessions take turns. The
 -- person's running totals move by the days the row changed (dbo.SP_Fee_MoveReserveTotals).
 --   p_rows  [{person, index, days}]
@@ -45,6 +46,17 @@ BEGIN
                                         WHERE v.Company = p_company AND v.Year = p_year AND v.Month = p_month
                                           AND v.AdvertNo > 0) THEN
         RAISE EXCEPTION '%', 'سند حسابداری مرخصی ماه ' || v_monthname || ' صادر شده صادر شده است.'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    -- A bonus or years run is refused once a listed person's row of the month, of the run's mode, is posted.
+    IF p_kind IN ('Tide', 'Years')
+       AND EXISTS (SELECT 1 FROM jsonb_array_elements(coalesce(p_rows, '[]'::jsonb)) r
+                     JOIN dbo.View_Fee_Reserves v
+                       ON v.Kind = p_kind AND v.Company = p_company AND v.PersonelCode = r ->> 'person'
+                      AND v.Year = p_year AND v.Month = p_month AND v.AdvertNo > 0
+                      AND (p_kind = 'Tide' OR (v.IndexKind = 0) = (coalesce((r ->> 'index')::integer, 0) = 0))) THEN
+        RAISE EXCEPTION '%', 'سند حسابداری ' || CASE p_kind WHEN 'Tide' THEN 'عیدی' ELSE 'سنوات' END || ' ماه '
+                             || v_monthname || ' صادر شده صادر شده است.'
             USING ERRCODE = 'check_violation';
     END IF;
     -- The run as a whole waits while another session builds the voucher of one of its documents.

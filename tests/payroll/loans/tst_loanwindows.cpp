@@ -366,6 +366,39 @@ private Q_SLOTS:
         QCOMPARE(messages(), QStringList{QStringLiteral("هیچ سطر معتبری وجود ندارد\n")});
     }
 
+    // A workbook row the server refuses stores nothing; the refused rows are listed in their own window.
+    void workbookRowRefused()
+    {
+        QTemporaryDir dir;
+        XlsxWorkbook book;
+        XlsxSheet sheet;
+        sheet.setValue(0, 0, QStringLiteral("عنوان"));
+        const QStringList cells{QStringLiteral("104"),
+                                QStringLiteral("نام4"),
+                                QStringLiteral("خانواده4"),
+                                QStringLiteral("99"),
+                                QString(),
+                                QStringLiteral("1403/01/01"),
+                                QStringLiteral("1403/12/29"),
+                                QStringLiteral("1000"),
+                                QStringLiteral("1000")};
+        for (int c = 0; c < cells.size(); ++c)
+            sheet.setValue(3, c, cells[c]);
+        book.sheets << sheet;
+        QString error;
+        const QString path = dir.filePath(QStringLiteral("refused.xlsx"));
+        QVERIFY(fWriteXlsx(path, book, error));
+        const QString count = QStringLiteral("SELECT count(*) FROM Tbl_Fee_RequestComIns");
+        const QString before = fValue(count);
+        TForm_Fee_RequestComInsList list;
+        ScriptedResponder::clear();
+        QVERIFY(!list.fImportFile(path));
+        QCOMPARE(fValue(count), before);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: عملیات ورود اطلاعات با خطاهایی همراه بوده است")});
+        QVERIFY(list.Label_Reading->isHidden());
+    }
+
     // A fund made in its window is a row; the report lists a month's shares of the fund chosen, fund 12
     // apart from fund 1, with their totals.
     void fundWindowAndReport()

@@ -16,9 +16,12 @@
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Keyboard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
@@ -178,8 +181,9 @@ private Q_SLOTS:
         QCOMPARE(item(QStringLiteral("101"), QStringLiteral("V1")), QStringLiteral("01 : 02 : 30"));
         QVERIFY(form->Label_Closed->isHidden());
         // A payslip of the month, which the officer may not read, greys edit and delete, and both say why.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
-                                    " ISFee) VALUES (1, '101', 1403, 7, 0, 1)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
+                                " ISFee) VALUES (1, '101', 1403, 7, 0, 1)")));
         form->AclSearchExecute();
         const bool editable = form->AclEdit->isEnabled() || form->AclDelete->isEnabled();
         const QString hint = form->AclEdit->toolTip(), shown = form->Label_Closed->text();
@@ -202,9 +206,10 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         const auto form = open();
         const QString shown = fShownMessages().join(u'|');
-        QVERIFY2(shown.contains(QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !\nجدول تقويم کاري در"
-                                               " «تعريف انواع استخدامي» با «جدول تقويم کاري» نوع استخدامی")),
-                 qPrintable(shown));
+        QVERIFY2(
+            shown.contains(QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !\nجدول تقويم کاري در"
+                                          " «تعريف انواع استخدامي» با «جدول تقويم کاري» نوع استخدامی")),
+            qPrintable(shown));
     }
 
     // Minutes past 59 are refused before the server is asked, naming the item.
@@ -403,6 +408,11 @@ private Q_SLOTS:
         viewer.ShowModal();
         QCOMPARE(viewer.ADO_Report->rowCount(), 2);
         QVERIFY(viewer.ADO_Behoof->recordCount() > 0);
+        // The search box takes English letters.
+        pActivateKeyboardLayout(LayoutPersian);
+        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(viewer.Edit_Search, &entered);
+        QCOMPARE(fActiveKeyboardLayout(), LayoutEnglish);
         viewer.Edit_Search->setText(QStringLiteral("  P100 "));
         QVERIFY(viewer.fFindColumn());
         viewer.Edit_Search->clear();
@@ -415,7 +425,8 @@ private Q_SLOTS:
         QVERIFY2(days >= 0, qPrintable(headers.join(u'|')));
         QCOMPARE(viewer.ADO_Report->headerData(int(days), Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("P100"));
-        QVERIFY(headers.contains(QStringLiteral("کد پرسنلی")) && headers.contains(QStringLiteral("خالص پرداختی")));
+        QVERIFY(headers.contains(QStringLiteral("کد پرسنلی")) &&
+                headers.contains(QStringLiteral("خالص پرداختی")));
         QVERIFY(!headers.contains(QStringLiteral("personelcode")));
         viewer.Edit_Search->setText(QStringLiteral("خالص پرداختی"));
         QVERIFY(viewer.fFindColumn());

@@ -214,7 +214,33 @@ private Q_SLOTS:
                  months);
     }
 
-    // A decree of Khordad issued in Shahrivar: without Tir's payslip it is refused naming Tir; then the
+    // A decree of Khordad issued in Shahrivar with a month of the range unpaid is refused, naming the
+    // months that have a calculated payslip, or saying there is none.
+    void rangeNotPaid_data()
+    {
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<QString>("refusal");
+        const QString head = QStringLiteral("نام4 خانواده4 : در بازه تاریخی بین 1403/03/01 و 1403/6/1");
+        QTest::newRow("Khordad and Mordad paid")
+            << "3, 5"
+            << head + QStringLiteral(" فقط برای ماه (های) 1403/03 ، 1403/05 فیش حقوقی صادر شده است");
+        QTest::newRow("Tir paid") << "4"
+                                  << head +
+                                         QStringLiteral(" فقط برای ماه (های) 1403/04 فیش حقوقی صادر شده است");
+        QTest::newRow("none paid") << "" << head + QStringLiteral(" فیش حقوقی صادر نشده است");
+    }
+    void rangeNotPaid()
+    {
+        QFETCH(QString, months);
+        QFETCH(QString, refusal);
+        const QString payslips = QString::fromUtf8(Payslips);
+        QVERIFY(fRun(months.isEmpty() ? payslips.section(u';', 0, 0) : payslips.arg(months)));
+        QString value;
+        QCOMPARE(as(Officer, Make, {6}, &value), refusal);
+        QCOMPARE(supplements(), QString());
+    }
+
+    // A decree of Khordad issued in Shahrivar: without Tir's payslip it is refused; then the
     // supplement is made uncalculated (a total and two rows per month), calculated from the new payslips
     // into the difference per month and their total, which the payslip of Shahrivar reads as the month's
     // other rows. A second decree from Tir pays only what the first supplement did not.
@@ -222,10 +248,9 @@ private Q_SLOTS:
     {
         QVERIFY(fRun(QString::fromUtf8(Payslips).arg(QStringLiteral("3, 5"))));
         QString value;
-        QCOMPARE(
-            as(Officer, Make, {6}, &value),
-            QStringLiteral("نام4 خانواده4 : در بازه تاریخی بین 1403/03/01 و 1403/6/1 برای ماه (های) 1403/04 "
-                           "فیش حقوقی محاسبه نشده است"));
+        QCOMPARE(as(Officer, Make, {6}, &value),
+                 QStringLiteral("نام4 خانواده4 : در بازه تاریخی بین 1403/03/01 و 1403/6/1 فقط برای ماه (های) "
+                                "1403/03 ، 1403/05 فیش حقوقی صادر شده است"));
         QCOMPARE(supplements(), QString());
         pRestoreInstallation();
         QVERIFY(fRun(QString::fromUtf8(Payslips).arg(4).section(u';', 1)));
@@ -525,8 +550,31 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_Personel->rowCount(), 4);
             const QStringList lines = form.fAdd({0, 1, 2, 3});
             QCOMPARE(lines.size(), 3);
-            QVERIFY2(lines.join(u'\n').contains(QStringLiteral("فیش حقوقی محاسبه نشده است")),
+            QVERIFY2(lines.join(u'\n').contains(QStringLiteral(" : در بازه تاریخی بین ")),
                      qPrintable(lines.join(u'\n')));
+            QCOMPARE(form.MyDBGrid_MonthFee->rowCount(), 1);
+            // Adding one refused person: its refusal as the message; adding everyone again: the refusals
+            // behind «بیشتر», both under «نتیجه عملیات».
+            int refused = 0;
+            while (form.MyDBGrid_Personel->item(refused, 0)->text() == u"104")
+                ++refused;
+            form.MyDBGrid_Personel->setCurrentCell(refused, 0);
+            ScriptedResponder::clear();
+            form.AclSelectOne->trigger();
+            QList<ShownDialog> shown = ScriptedResponder::shown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].caption, QStringLiteral("نتیجه عملیات"));
+            QVERIFY2(lines.contains(shown[0].text), qPrintable(shown[0].text));
+            QVERIFY(shown[0].detail.isEmpty() && !shown[0].buttons.contains(QStringLiteral("More")));
+            ScriptedResponder::clear();
+            form.AclSelectAll->trigger();
+            shown = ScriptedResponder::shown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].caption, QStringLiteral("نتیجه عملیات"));
+            QCOMPARE(shown[0].text, QStringLiteral("برای مشاهده ریز عملیات دکمه بیشتر را کلیک کنید"));
+            QCOMPARE(shown[0].detail.split(u'\n').size(), 3);
+            QVERIFY(shown[0].buttons.contains(QStringLiteral("More")) &&
+                    !shown[0].buttons.contains(QStringLiteral("Yes")));
             QCOMPARE(form.MyDBGrid_MonthFee->rowCount(), 1);
             QCOMPARE(form.fCalculate(), QStringList());
             QCOMPARE(form.MyDBGrid_MonthFee->item(0, 4)->text(), QStringLiteral("18,000,000"));

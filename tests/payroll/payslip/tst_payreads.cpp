@@ -97,6 +97,8 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_vacationuses"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_lastpayslipmonth"), QStringLiteral("a month, no amount")},
     {QStringLiteral("dbo.fun_fee_monthpostingrefusal"), QStringLiteral("whether a month may be posted")},
+    {QStringLiteral("dbo.fun_fee_reserveaddrefusals"),
+     QStringLiteral("why persons may not go on a reserve's list, under the work's right")},
     {QStringLiteral("dbo.fun_fee_payslipsexist"), QStringLiteral("whether payslips exist, no amount")},
     {QStringLiteral("dbo.fun_fee_monthinfoclosed"),
      QStringLiteral("whether a payslip or reserve closes a month, no amount")},

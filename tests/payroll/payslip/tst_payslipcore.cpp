@@ -174,7 +174,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<FeePayslip::Item>>("items");
         QTest::addColumn<QString>("days");
-        QTest::addColumn<QString>("cap");
+        QTest::addColumn<QString>(
+            "cap"); // the daily insurance cap, or "uninsured" for a decree without insurance
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("expected");
         using FeePayslip::Item;
@@ -227,6 +228,11 @@ private Q_SLOTS:
             << "500000"
             << "P118"
             << "15000000";
+        QTest::newRow("a decree without insurance insures nothing")
+            << QList<Item>{fItem(6, Decree, Rial, "", Insured), fItem(118, Computed, Rial)} << "30"
+            << "uninsured"
+            << "P118"
+            << "";
         QTest::newRow("insurable wage under the cap")
             << QList<Item>{fItem(5, Decree, Rial, "", Insured | Days), fItem(118, Computed, Rial)} << "15"
             << "500000"
@@ -266,7 +272,10 @@ private Q_SLOTS:
         in.record.insert(QStringLiteral("SP105"), fAmount("30"));
         in.percentItems.insert(QStringLiteral("P110"));
         in.timeItems.insert(QStringLiteral("P105"));
-        if (!cap.isEmpty()) in.insuranceCap = fAmount(cap.toLatin1());
+        if (cap == u"uninsured")
+            in.noInsurance = true;
+        else if (!cap.isEmpty())
+            in.insuranceCap = fAmount(cap.toLatin1());
         // 50,000 withheld already, nothing due: a refund when P119 is valued.
         in.month = 1;
         in.tax.first = in.tax.none = false;

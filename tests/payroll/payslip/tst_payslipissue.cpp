@@ -2,6 +2,7 @@
 #include "PayslipFixture.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "Unit_Fee_Module.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -14,8 +15,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -178,6 +181,7 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("Form: گزارش نحوه پرداخت حقوق")});
 
+        pRegisterPayrollModule(); // the print hub's fill
         TDM_Main dm;
         pRegisterPrintHooks();
         pSetRightsLookup([](int, int, int) { return true; });
@@ -195,6 +199,24 @@ private Q_SLOTS:
                                      QStringLiteral("1403/07/28"), QStringLiteral("با سپاس از همکاری شما")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         QVERIFY(!text.contains(fFoldedText(QStringLiteral("خانواده1"))));
+        // The message prints in the font chosen in the window, the rest in the template's.
+        const auto fonts = [](const QString &file) {
+            QProcess reader;
+            reader.start(QStringLiteral("pdffonts"), {file});
+            return reader.waitForFinished(60000) ? QString::fromUtf8(reader.readAllStandardOutput())
+                                                 : QString();
+        };
+        QVERIFY(!fonts(pdf).contains(u"Homa"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QFont(QStringLiteral("Homa"), 14).toString());
+        form->AclFont->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("FontDialog"));
+        const QString chosen = dir.filePath(QStringLiteral("payslips-font.pdf"));
+        ScriptedResponder::queueAnswer(chosen);
+        form->P_ConfigPrint(ListPrint::Print, QStringLiteral("A5"));
+        const QString used = fonts(chosen);
+        QVERIFY2(used.contains(u"Homa") && used.contains(u"Nazli"), qPrintable(used));
+        QVERIFY(fPdfText(chosen).contains(fFoldedText(QStringLiteral("با سپاس از همکاری شما"))));
     }
 
     // A pay date the server refuses is told with its words; nothing is issued and no count is shown.
@@ -261,6 +283,10 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
                            "OrderCode, ISFee, Issued, AdvertNo) VALUES (1, '105', 1403, 8, 0, 0, 0, 0)")));
         QVERIFY(as(Officer, remove).contains(u"[ 105 ]"));
+        QCOMPARE(
+            as(Officer, QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{105}')")),
+            QStringLiteral("امکان حذف پرسنل از لیست وجود ندارد .\r    پرسنل مورد نظر در ماههای بعدی دارای "
+                           "محاسبه حقوق میباشد ."));
         pRestoreInstallation();
         QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
         QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{104}')"))
@@ -271,8 +297,8 @@ private Q_SLOTS:
 
     // The month's files hold its payslips for every writer, as the officer's own role: once the month's
     // tax file is made a calculated payslip of a type whose tax the payroll works out is neither calculated
-    // nor taken off; a person's time sheet or insurance list of the month keeps the person on the list,
-    // though the payslip may still be calculated again.
+    // nor taken off, and nobody is added; a person's time sheet or insurance list of the month keeps the
+    // person on the list, though the payslip may still be calculated again.
     void monthFiles_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -306,6 +332,8 @@ private Q_SLOTS:
         const Case cases[] = {
             {"tax file, calculation", taxFile, calculate, taxRefusal},
             {"tax file, removal", taxFile, remove, taxRefusal},
+            {"tax file, adding", taxFile,
+             QStringLiteral("SELECT dbo.SP_Fee_AddPayslipPersons(1, 1403, 7, 1, 1, NULL)"), taxRefusal},
             {"no tax file, calculation", QString::fromUtf8(office), calculate, ""},
             {"tax file of another month, calculation",
              QString(taxFile).replace(QStringLiteral("1403, 7, 3"), QStringLiteral("1403, 6, 3")), calculate,

@@ -120,7 +120,8 @@ private Q_SLOTS:
         choose(form);
         const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyTide"));
         QCOMPARE(form.AclCalculateExecute(), QStringList{QStringLiteral("پرسنل مورد نظر را انتخاب کنید.")});
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("پرسنل مورد نظر را انتخاب کنید.")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("پرسنل مورد نظر را انتخاب کنید.")});
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyTide")), before);
     }
 
@@ -237,18 +238,33 @@ private Q_SLOTS:
                  QStringLiteral("3/3/1200000/120000/1080000"));
     }
 
-    // A leave buy-back between months without the month's work record is refused by the server: the run
-    // names the person and does not claim success.
+    // A leave buy-back between months without the month's work record: adding the person is refused with
+    // the reason and the person stays offered; a work record gone once the person is listed is refused by
+    // the server's run, which names the person and does not claim success.
     void refusedRunSaysSo()
     {
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthInfo WHERE PersonelCode = '102'")));
         TForm_Fee_BuyReserves form(Kind::Vacation);
         form.setProperty("Tag", 1);
         form.show();
         choose(form);
         form.ComboBox_IndexKind->setCurrentIndex(0);
-        const int at = fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102"));
+        int at = fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102"));
         form.MyDBGrid_RPersonel->setCurrentCell(at, 0);
         form.AclSelectOneExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{
+                     QStringLiteral("کارکرد ماهیانه ثبت نشده است و فقط بااتمام فعالیت قابل محاسبه می باشد")});
+        QCOMPARE(fRowOf(form.MyDBGrid_LPersonel, QStringLiteral("102")), -1);
+        const QString worked =
+            QStringLiteral("INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, "
+                           "EmployeeCode, FiatCode) VALUES (1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING");
+        QVERIFY(UserRoles::fRun(worked));
+        at = fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102"));
+        form.MyDBGrid_RPersonel->setCurrentCell(at, 0);
+        form.AclSelectOneExecute();
+        QVERIFY(fRowOf(form.MyDBGrid_LPersonel, QStringLiteral("102")) >= 0);
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthInfo WHERE PersonelCode = '102'")));
         const QStringList lines = form.AclCalculateExecute();
         QCOMPARE(lines,
                  QStringList{QStringLiteral("برای پرسنل \"نام2 خانواده2\" کارکرد ماهیانه ثبت نشده است و فقط "
@@ -259,6 +275,40 @@ private Q_SLOTS:
         QVERIFY(
             !ScriptedResponder::shownTexts().contains(QStringLiteral("عملیات محاسبه با موفقیت انجام شد")));
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyVacation")), QStringLiteral("0"));
+    }
+
+    // Adding all to a leave buy-back is refused whole, naming them, while any has a calculated payslip of
+    // the month; without it the persons without a work record stay offered, unnamed, and the others go.
+    void addAllToLeaveBuyBack()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, "
+            "FiatCode) VALUES (1, '101', 1403, 7, 1, 1), (1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee, "
+            "EmployeeCode, CodeInsurance, FiatCode) VALUES (1, '101', 1403, 7, 0, 1, 1, 1, 1)")));
+        TForm_Fee_BuyReserves form(Kind::Vacation);
+        form.setProperty("Tag", 1);
+        form.show();
+        choose(form);
+        form.ComboBox_IndexKind->setCurrentIndex(0);
+        const int offered = form.MyDBGrid_RPersonel->rowCount();
+        QVERIFY(fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("101")) >= 0 &&
+                fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102")) >= 0);
+        form.AclSelectAllExecute();
+        QCOMPARE(
+            ScriptedResponder::shownTexts(),
+            QStringList{QStringLiteral(" برای پرسنل به شماره 101 در ماه انتخاب شده فیش حقوقی صادر شده است")});
+        QCOMPARE(form.MyDBGrid_LPersonel->rowCount(), 0);
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
+        ScriptedResponder::clear();
+        form.AclSelectAllExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QCOMPARE(form.MyDBGrid_LPersonel->rowCount(), 2);
+        QVERIFY(fRowOf(form.MyDBGrid_LPersonel, QStringLiteral("101")) >= 0 &&
+                fRowOf(form.MyDBGrid_LPersonel, QStringLiteral("102")) >= 0);
+        QCOMPARE(form.MyDBGrid_RPersonel->rowCount(), offered - 2);
+        QCOMPARE(fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102")), -1);
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthInfo")));
     }
 };
 

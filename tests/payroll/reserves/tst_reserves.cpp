@@ -7,6 +7,7 @@
 #include "reserves/Unit_Fee_Reserves.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -46,6 +47,14 @@ const char *Reckoning =
 const char *Worked =
     "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
     "VALUES (1, '101', 1403, 7, 1, 1), (1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING;";
+
+// The tax file of Mehr, with its tax office.
+const char *TaxFile =
+    "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021', "
+    "'تهران') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO) VALUES "
+    "(1, 3, '30', 'مرکز', 11, '111111111111');"
+    "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm) VALUES (1, 1403, 7, 3);";
 
 FeeReserve::Row fRow(const QString &person, int index, const char *days)
 {
@@ -151,12 +160,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price, "
             "ContainTax, PriceTax, Pay, Exemption, EmployeeCode) VALUES (1, '103', 1403, 3, 0, 30, 2000000, "
             "2000000, 0, 2000000, 500000, 1);");
-        const QString taxFile = QStringLiteral(
-            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021', "
-            "'تهران') ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO) VALUES "
-            "(1, 3, '30', 'مرکز', 11, '111111111111');"
-            "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm) VALUES (1, 1403, 7, 3);");
+        const QString taxFile = QString::fromUtf8(TaxFile);
         const auto timeSheet = [](int kind) {
             return QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, Year, Month, "
                                   "IndexKind, BehoofCode) VALUES (1, '101', 1403, 7, %1, 5)")
@@ -505,7 +509,7 @@ private Q_SLOTS:
             << Officer
             << "SELECT dbo.SP_Fee_SaveReserves('Years', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
                "'[{\"person\":\"104\",\"index\":0,\"price\":\"5\"}]')"
-            << "در ماههای بعدی ذخیره یا بازخرید انجام شده است.";
+            << "در ماههای بعدی ذخیره یا بازخرید سنوات انجام شده است.";
         QTest::newRow("a buy-back after the payslip")
             << Payer
             << "SELECT dbo.SP_Fee_SaveReserves('Vacation', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
@@ -578,6 +582,128 @@ private Q_SLOTS:
             QCOMPARE(got, QString());
         QVERIFY(
             UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyVacation; DELETE FROM Tbl_Fee_BuyTide")));
+    }
+
+    // A bonus or years run is refused whole, naming the month, once a listed person's row of the month of
+    // the run's mode is posted; another person's posted row, or a posted reserve under a buy-back run, is
+    // not this refusal.
+    void runAfterAPostedRow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("posted");
+        QTest::addColumn<QString>("refusal");
+        const QString tide = QStringLiteral("سند حسابداری عیدی ماه مهر صادر شده صادر شده است.");
+        const QString years = QStringLiteral("سند حسابداری سنوات ماه مهر صادر شده صادر شده است.");
+        QTest::newRow("the bonus posted") << "Tide" << 0 << "101" << tide;
+        QTest::newRow("another person's bonus posted") << "Tide" << 0 << "102"
+                                                       << "";
+        QTest::newRow("the years reserve posted") << "Years" << 0 << "101" << years;
+        QTest::newRow("the reserve posted, a buy-back run") << "Years" << 1 << "101"
+                                                            << "";
+    }
+    void runAfterAPostedRow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        QFETCH(QString, posted);
+        QFETCH(QString, refusal);
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
+        const QString table =
+            kind == u"Tide" ? QStringLiteral("Tbl_Fee_BuyTide") : QStringLiteral("Tbl_Fee_BuyYears");
+        QCOMPARE(save(Officer, fRun(fKind(kind), {fRow(QStringLiteral("101"), 0, "30"),
+                                                  fRow(QStringLiteral("102"), 0, "30")})),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE %1 SET AdvertNo = 9 WHERE PersonelCode = '%2'").arg(table, posted)));
+        const QString got = save(Officer, fRun(fKind(kind), {fRow(QStringLiteral("101"), index, "30")}));
+        if (refusal.isEmpty())
+            QVERIFY2(!got.contains(QStringLiteral("صادر شده صادر شده")), qPrintable(got));
+        else
+            QCOMPARE(got, refusal);
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM %1").arg(table)));
+    }
+
+    // Why a person may not go on a window's list, as the officer's role: the month's regular payslip, work
+    // record and tax file and a later month's row, each where the kind asks it; a user without the work's
+    // right or of another company is refused.
+    void addRefusals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("refusal");
+        const QString later = QStringLiteral("4:ذخیره  یا بازخرید برای ماههای بعد اعمال شده است.");
+        QTest::newRow("bonus, an uncalculated payslip") << Officer << "Tide" << 0 << "101"
+                                                        << "1:برای این پرسنل محاسبه فیش انجام شده است.";
+        QTest::newRow("bonus, nothing in the way") << Officer << "Tide" << 0 << "102"
+                                                   << "";
+        QTest::newRow("bonus at the end, a work record") << Officer << "Tide" << 2 << "102"
+                                                         << "2:برای این  پرسنل کارکرد ماهانه وارد شده است.";
+        QTest::newRow("bonus at the end, the tax file") << Officer << "Tide" << 2 << "103"
+                                                        << "3:برای ماه مهر دیسکت مالیاتی ایجاد شده است.";
+        QTest::newRow("years with the work record, none")
+            << Payer << "Years" << 2 << "103"
+            << "2:کارکرد ماهیانه ثبت نشده است و بازخرید سنوات با کارکرد ماهانه قابل ثبت نمی باشد";
+        QTest::newRow("years between months, a calculated payslip")
+            << Payer << "Years" << 1 << "105"
+            << "1:برای 'نام5 خانواده5' در ماه انتخاب شده فیش حقوقی صادر شده است";
+        QTest::newRow("years reserve, a later row") << Officer << "Years" << 0 << "104" << later;
+        QTest::newRow("years buy-back, an uncalculated payslip") << Payer << "Years" << 1 << "101"
+                                                                 << "";
+        QTest::newRow("leave between months, no work record")
+            << Payer << "Vacation" << 1 << "103"
+            << "2:کارکرد ماهیانه ثبت نشده است و فقط بااتمام فعالیت قابل محاسبه می باشد";
+        QTest::newRow("leave at the end, no work record") << Payer << "Vacation" << 3 << "103"
+                                                          << "";
+        QTest::newRow("leave reserve, a row of the month") << Officer << "Vacation" << 0 << "102" << later;
+        QTest::newRow("without the bonus's right") << Payer << "Tide" << 0 << "102"
+                                                   << "!right 736";
+        QTest::newRow("another company") << Stranger << "Tide" << 0 << "102"
+                                         << "!is not the session's";
+    }
+    void addRefusals()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        QFETCH(QString, person);
+        QFETCH(QString, refusal);
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
+        QCOMPARE(save(Officer, fRun(Kind::Years, {fRow(QStringLiteral("104"), 0, "30")})), QString());
+        QCOMPARE(save(Officer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 0, "1")})), QString());
+        pRestoreInstallation();
+        for (const char *sql :
+             {"UPDATE Tbl_Fee_BuyYears SET Month = 8 WHERE PersonelCode = '104'",
+              "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee, "
+              "EmployeeCode, "
+              "CodeInsurance, FiatCode) VALUES (1, '101', 1403, 7, 0, 0, 1, 1, 1)",
+              "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee, "
+              "EmployeeCode, "
+              "CodeInsurance, FiatCode) VALUES (1, '105', 1403, 7, 0, 1, 1, 1, 1)",
+              TaxFile})
+            QVERIFY2(UserRoles::fRun(QString::fromUtf8(sql)), sql);
+        const int company = user == Stranger ? 2 : 1;
+        const QString error = fConnectAs(company, user, Password);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        q.prepare(QStringLiteral(
+            "SELECT Reason || ':' || Refusal FROM dbo.Fun_Fee_ReserveAddRefusals(?, 1, 1403, 7, "
+            "?, ARRAY[?]::varchar[])"));
+        for (const QVariant &value : {QVariant(kind), QVariant(index), QVariant(person)})
+            q.addBindValue(value);
+        const bool ran = q.exec();
+        if (refusal.startsWith(u'!')) {
+            QVERIFY2(!ran && q.lastError().text().contains(refusal.mid(1)), qPrintable(q.lastError().text()));
+        } else {
+            QVERIFY2(ran, qPrintable(q.lastError().text()));
+            QCOMPARE(q.next() ? q.value(0).toString() : QString(), refusal);
+        }
+        pRestoreInstallation();
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyVacation; DELETE FROM Tbl_Fee_MonthFee")));
     }
 
     // The voucher lock, two sessions at once: while another live session holds the month's bonus document
