@@ -273,6 +273,8 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
                                {{QStringLiteral("FarsiOperator"), QStringLiteral("نام عامل")},
                                 {QStringLiteral("LatinOperator"), QStringLiteral("نام لاتين")},
                                 {QStringLiteral("AgentType"), QStringLiteral("گروه عامل")},
+                                {QStringLiteral("OperatorType"), QStringLiteral("نوع عامل")},
+                                {QStringLiteral("INType"), QStringLiteral("نوع ورودي")},
                                 {QStringLiteral("SelectAccount"), QStringLiteral("تاثیر در سند حسابداری")}},
                                this);
     MyDBGrid_Items->setObjectName(QStringLiteral("MyDBGrid_Items"));
