@@ -353,6 +353,10 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, [this] {
         if (!vLocked) AclUndoExecute();
     });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this), &QShortcut::activated, this,
+            [this] { AclCopyExecute(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this), &QShortcut::activated, this,
+            [this] { AclPasteExecute(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this, [this] {
         vCopyEmployee = vCopyInsurance = QVariant();
         BitBtn_Copy->setText(QStringLiteral("کپی"));
