@@ -77,6 +77,17 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
                                       {QStringLiteral("Account"), QStringLiteral("نوع حساب")}},
                                      this);
     MyDBGrid_ListAccount->setObjectName(QStringLiteral("MyDBGrid_ListAccount"));
+    // The moves in the accounts with the row shown of how many, above the grid.
+    auto *moves = new QToolBar(this);
+    vMoves = fNavigationActions(this, ADO_DefineAccount, QStringLiteral("Acl%1"),
+                                {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                 QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")});
+    Label_RecordCount = new QLabel(this);
+    Label_RecordCount->setObjectName(QStringLiteral("Label_RecordCount"));
+    moves->addActions({vMoves.first, vMoves.prior});
+    moves->addWidget(Label_RecordCount);
+    moves->addActions({vMoves.next, vMoves.last});
+    layout->addWidget(moves);
     layout->addWidget(MyDBGrid_ListAccount);
     // The export's own columns, the account's code first.
     MyDBGrid_Export = fListGrid(ADO_DefineAccount,
@@ -93,6 +104,15 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(BitBtn_Undo, &QPushButton::clicked, this, [this] { AclUndoExecute(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    for (const auto &[button, key] : {std::pair{BitBtn_New, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                                      std::pair{BitBtn_Edit, QKeySequence(Qt::Key_F3)},
+                                      std::pair{BitBtn_Delete, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                                      std::pair{BitBtn_Ok, QKeySequence(Qt::Key_F2)},
+                                      std::pair{BitBtn_Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)}})
+        button->setShortcut(key);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
+        if (MyDBGrid_ListAccount->isEnabled()) MyDBGrid_ListAccount->setFocus();
+    });
     connect(ADO_DefineAccount, &DataSet::currentChanged, this, [this] {
         if (!vEditing) AclSearchExecute();
     });
@@ -122,6 +142,14 @@ void TForm_Fee_DefineAccount::pMode(bool editing)
     BitBtn_Edit->setEnabled(!editing && any);
     BitBtn_Delete->setEnabled(!editing && any);
     MyDBGrid_ListAccount->setEnabled(!editing);
+    if (editing)
+        for (QAction *move : vMoves.all())
+            move->setEnabled(false);
+    else
+        pNavigationButtons(*ADO_DefineAccount, vMoves.first, vMoves.prior, vMoves.last, vMoves.next);
+    Label_RecordCount->setText(
+        any ? QStringLiteral("%1 از %2").arg(ADO_DefineAccount->recNo()).arg(ADO_DefineAccount->recordCount())
+            : QString());
 }
 
 void TForm_Fee_DefineAccount::AclSearchExecute()
