@@ -423,8 +423,19 @@ void TForm_Fee_BankFiles::pAccountChanged()
         if (QWidget *label = vInputs->labelForField(edit)) label->setVisible(visible);
     };
     show(MyEdit_Branch, melli || sepehr);
-    show(MyEdit_Organisation, melli);
+    show(MyEdit_Organisation, melli || sepehr);
     show(MyEdit_Stage, melli || sepehr || is({F::Saderat}));
+    // One box serves several formats' inputs, each under its own format's caption.
+    const auto caption = [this](QLineEdit *edit, const QString &text) {
+        if (auto *label = qobject_cast<QLabel *>(vInputs->labelForField(edit))) label->setText(text);
+    };
+    caption(MyEdit_Organisation, sepehr ? QStringLiteral("کد شرکت:") : QStringLiteral("کد سازمان:"));
+    caption(MyEdit_Stage, sepehr             ? QStringLiteral("کد دسته:")
+                          : is({F::Saderat}) ? QStringLiteral("مرحله پرداخت :")
+                                             : QStringLiteral("کد مرحله:"));
+    caption(MyEdit_Account, is({F::Saderat})           ? QStringLiteral("شماره حساب پرداخت :")
+                            : is({F::Saman, F::Shahr}) ? QStringLiteral("شماره حساب برداشت :")
+                                                       : QStringLiteral("شماره حساب :"));
     show(MyEdit_DatePay,
          melli || sepehr ||
              is({F::MellatCurrent, F::MellatJam, F::MellatShortTerm, F::MellatCard, F::RefahCard,
@@ -490,6 +501,11 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
     }
     if (melli && inputs.Organisation.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("کد سازمان "));
+        return false;
+    }
+    // Saderat Sepehr's file does not carry the company's code, but the bank asks it of the file's maker.
+    if (sepehr && inputs.Organisation.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("کد شرکت "));
         return false;
     }
     const int stage = inputs.Stage.trimmed().toInt();
@@ -605,8 +621,9 @@ void TForm_Fee_BankFiles::AclExportToExecute()
 
 void TForm_Fee_BankFiles::AclDelExecute()
 {
-    if (ADO_ListPay->isEmpty() || fAccessDenied(QStringLiteral("حذف"), RightBankHistoryDelete, 0, true) ||
-        fMsgDelete() != mrYes)
+    if (ADO_ListPay->isEmpty() || ADO_History->isEmpty() ||
+        fAccessDenied(QStringLiteral("حذف"), RightBankHistoryDelete, 0, true) ||
+        fMsgYesNo(QStringLiteral("آیا گزارش دیسکت بانک در ردیف انتخاب شده حذف شود؟")) != mrYes)
         return;
     try {
         pDeleteBankHistory(fBankPayment(*ADO_ListPay, ADO_ListPay->recNo() - 1));

@@ -200,6 +200,16 @@ private Q_SLOTS:
         QVERIFY(form.ADO_Lines->isEmpty());
         QVERIFY(form.Memo_Lines->toPlainText().isEmpty());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("2"));
+        // The payment's history goes only when the question is answered Yes.
+        const QString asked = QStringLiteral("آیا گزارش دیسکت بانک در ردیف انتخاب شده حذف شود؟");
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDelExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{asked});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("2"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("0"));
     }
 
     // An account that persons' accounts and a bank file name stays, and the user is told why.
