@@ -37,6 +37,10 @@ namespace {
 const QStringList LevelNames{QStringLiteral("گروه"),         QStringLiteral("کل"),
                              QStringLiteral("معين"),         QStringLiteral("تفضيلي"),
                              QStringLiteral("مركز مسئوليت"), QStringLiteral("فعالیت")};
+// The levels as the code and title columns name them.
+const QStringList LevelCaptions{QStringLiteral("گروه"),       QStringLiteral("کل"),
+                                QStringLiteral("معين"),       QStringLiteral("تفصيلي"),
+                                QStringLiteral("مرکز هزينه"), QStringLiteral("فعالیت")};
 const QStringList PerusalMonths{
     QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"), QStringLiteral("تیر"),
     QStringLiteral("مرداد"),   QStringLiteral("شهریور"),   QStringLiteral("مهر"),   QStringLiteral("آبان"),
@@ -277,6 +281,12 @@ void TForm_Fee_SalaryFeePerusal::pRefresh()
         path += step.path;
     Label_Path->setText(path);
     BitBtn_Back->setEnabled(!vPath.isEmpty());
+    // The code and title columns are named by the level shown.
+    const int level = Levels.indexOf(vLevel);
+    MyDBGrid_Perusal->Columns().Items(0)->Title().SetCaption(QStringLiteral("کد ") +
+                                                             LevelCaptions.value(level));
+    MyDBGrid_Perusal->Columns().Items(1)->Title().SetCaption(QStringLiteral("عنوان ") +
+                                                             LevelCaptions.value(level));
 }
 
 void TForm_Fee_SalaryFeePerusal::AclPerusalExecute(const QString &level)
