@@ -361,6 +361,10 @@ TForm_Fee_SalaryFeeCircuit::TForm_Fee_SalaryFeeCircuit(const QString &descriptio
     QAction *exportTo = tools->addAction(QStringLiteral("گردش حساب"));
     exportTo->setObjectName(QStringLiteral("AcExportTo"));
     exportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    tools->addActions(fNavigationActions(this, ADO_Circuit, QStringLiteral("Acl%1"),
+                                         {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                          QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                          .all());
     QAction *exit = tools->addAction(QStringLiteral("خروج"));
     layout->addWidget(tools);
     auto *top = new QHBoxLayout;
