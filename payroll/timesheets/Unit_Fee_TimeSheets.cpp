@@ -520,6 +520,9 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     Tree_Projects = new QTreeWidget(this);
     Tree_Projects->setObjectName(QStringLiteral("Tree_Projects"));
     Tree_Projects->setHeaderHidden(true);
+    Label_Node = new QLabel(this);
+    Label_Node->setObjectName(QStringLiteral("Label_Node"));
+    treeBox->addWidget(Label_Node);
     treeBox->addWidget(Tree_Projects);
     body->addLayout(treeBox, 1);
     ADO_Links = new DataSet(this);
@@ -555,6 +558,7 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         connect(box, &QCheckBox::toggled, this, [this] { pReadTree(); });
     // An activity chosen on the tree is the link whose people the list shows.
     connect(Tree_Projects, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        Label_Node->setText(node ? QStringLiteral(" نود فعال : ") + node->text(0) : QString());
         if (!node || node->data(0, Qt::UserRole + 1).toInt() == 20) return;
         ADO_Links->locate({QStringLiteral("RNCostCenter"), QStringLiteral("RNGroupCostFormal"),
                            QStringLiteral("RNProject"), QStringLiteral("RNGroupProjectFormal")},

@@ -125,6 +125,7 @@ public:
     int fYear() const;
     int fMonth() const;
     QTreeWidget *Tree_Projects; // cost centres, their activities and the people on them in the month
+    QLabel *Label_Node;         // the node chosen on the tree
     QCheckBox *CheckBox_AllCostCenters;
     QCheckBox *CheckBox_PersonOnly;
 
