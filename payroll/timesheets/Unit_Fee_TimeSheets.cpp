@@ -1414,6 +1414,9 @@ void TForm_Fee_CostProject::AclDeleteAllExecute()
 
 void TForm_Fee_CostProject::AclDefaultsExecute()
 {
+    // The batch rewrites the month's sheets: a sheet being edited is saved or undone first.
+    if (vEditing)
+        return pMsgInfo(QStringLiteral("لطفاً داده جاری را ثبت کرده و سپس این عملیات را انجام دهید"));
     if (ComboBox_Employee->currentIndex() < 0) {
         pMsgEnter(QStringLiteral("نوع استخدامي"));
         return;
