@@ -1007,11 +1007,12 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     MyDBGrid_Persons->setObjectName(QStringLiteral("MyDBGrid_Persons"));
     body->addWidget(MyDBGrid_Persons, 1);
     auto *right = new QVBoxLayout;
-    Grid_Detail = new QTableWidget(0, 7, this);
+    Grid_Detail = new QTableWidget(0, ColMinute + 1, this);
     Grid_Detail->setObjectName(QStringLiteral("Grid_Detail"));
     Grid_Detail->setHorizontalHeaderLabels(
-        {QStringLiteral("عامل"), QStringLiteral("مرکز هزينه"), QStringLiteral("فعالیت"),
-         QStringLiteral("درصد"), QStringLiteral("ريال"), QStringLiteral("ساعت"), QStringLiteral("دقيقه")});
+        {QStringLiteral("عامل"), QStringLiteral("مرکز هزينه"), QStringLiteral("کد گروه مرکز هزینه"),
+         QStringLiteral("فعالیت"), QStringLiteral("کد گروه فعالیت"), QStringLiteral("درصد"),
+         QStringLiteral("ريال"), QStringLiteral("ساعت"), QStringLiteral("دقيقه")});
     Grid_Detail->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     right->addWidget(Grid_Detail);
     Label_Sum = new QLabel(this);
@@ -1190,6 +1191,7 @@ void TForm_Fee_CostProject::pReadSheet()
     Grid_Detail->setRowCount(0);
     m_rows.clear();
     m_input.clear();
+    vFixedHint.reset();
     if (!ADO_Persons->isEmpty()) {
         try {
             m_rows = fShares(ADO_Persons->value(QStringLiteral("PersonelCode")).toString());
@@ -1206,8 +1208,11 @@ void TForm_Fee_CostProject::pReadSheet()
             Grid_Detail->setItem(row, column, item);
         };
         cell(ColItem, share.itemName);
+        if (share.item == 0) Grid_Detail->item(row, ColItem)->setToolTip(fFixedItemsHint());
         cell(ColCostCenter, share.costCode + QStringLiteral(" - ") + share.costName);
+        cell(ColCostGroup, share.costGroup ? QString::number(share.costGroup) : QString());
         cell(ColProject, share.projectCode + QStringLiteral(" - ") + share.projectName);
+        cell(ColProjectGroup, share.projectGroup ? QString::number(share.projectGroup) : QString());
         cell(ColCent, share.cent, true);
         cell(ColAmount, fRials(share.amount), true);
         cell(ColHour, QString::number(share.hour), true);
@@ -1325,6 +1330,22 @@ void TForm_Fee_CostProject::pChart()
     QChart *old = Chart_Shares->chart();
     Chart_Shares->setChart(chart);
     delete old;
+}
+
+// What the fixed items' row holds, as its item's hint says it: each fixed item with its amount.
+QString TForm_Fee_CostProject::fFixedItemsHint()
+{
+    if (vFixedHint.has_value()) return *vFixedHint;
+    QString hint = QStringLiteral("          شامل عوامل : \n");
+    try {
+        for (const FeeFixedItem &item :
+             fFeeTimeSheetFixedItems(ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth()))
+            hint += item.name + QStringLiteral(" (") + fRials(item.amount) + QStringLiteral(") \n");
+    } catch (const SqlError &) {
+        // The hint only tells; the list behind a double click shows the error.
+    }
+    vFixedHint = hint;
+    return hint;
 }
 
 void TForm_Fee_CostProject::pShowFixedItems()
