@@ -352,6 +352,17 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     exportTo->setObjectName(QStringLiteral("AclExportTo"));
     connect(exportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
     connect(DBLookupComboBox_Account, &QComboBox::currentIndexChanged, this, [this] { pAccountChanged(); });
+    // The proposed file name is made of the codes and the date: a changed one asks for the file again.
+    for (QLineEdit *edit : {MyEdit_Branch, MyEdit_Organisation, MyEdit_Stage, MyEdit_DatePay})
+        connect(edit, &QLineEdit::textEdited, MyEdit_Path, &QLineEdit::clear);
+    // A code left shorter than its field is padded with zeros, as the file writes it.
+    for (QLineEdit *edit : {MyEdit_Branch, MyEdit_Organisation, MyEdit_Stage})
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            const QString code = edit->text().trimmed();
+            if (code.isEmpty()) return;
+            const bool wide = edit != MyEdit_Branch && fBankFormatIn(fFormat(), {BankFormat::MelliNew});
+            edit->setText(code.rightJustified(wide ? 6 : 4, u'0'));
+        });
     connect(CheckBox_Split, &QCheckBox::toggled, this, [this] { pReadPayments(); });
     connect(path, &QPushButton::clicked, this, [this] { AclPathExecute(); });
     connect(BitBtn_Floppy, &QPushButton::clicked, this, [this] { AclFloppyExecute(); });
