@@ -45,6 +45,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <cmath>
@@ -520,6 +521,13 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     Tree_Projects = new QTreeWidget(this);
     Tree_Projects->setObjectName(QStringLiteral("Tree_Projects"));
     Tree_Projects->setHeaderHidden(true);
+    // Delete on the tree removes the node's people, as its button does (not while people are being added).
+    QPushButton *removeNode = made[4];
+    auto *deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), Tree_Projects);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this, removeNode] {
+        if (removeNode->isEnabled()) AclDelNodeExecute();
+    });
     Label_Node = new QLabel(this);
     Label_Node->setObjectName(QStringLiteral("Label_Node"));
     treeBox->addWidget(Label_Node);
