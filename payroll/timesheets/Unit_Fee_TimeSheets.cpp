@@ -47,6 +47,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -225,6 +226,18 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
         QPushButton *b = fNamedButton(name, caption, this);
         connect(b, &QPushButton::clicked, this, run);
         buttons->addWidget(b);
+    }
+    buttons->addSpacing(12);
+    // The moves in the cost centres, whose links the chosen list shows.
+    for (QAction *move : fNavigationActions(this, ADO_CostCenter, QStringLiteral("Acl%1"),
+                                            {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                             QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                             .all()) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(move);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(button);
     }
     buttons->addSpacing(12);
     buttons->addWidget(BitBtn_Edit);
