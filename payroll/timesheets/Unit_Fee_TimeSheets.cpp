@@ -47,6 +47,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
@@ -1026,7 +1027,18 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
                                   {QStringLiteral("Entered"), QStringLiteral("وارد شده")}},
                                  this);
     MyDBGrid_Persons->setObjectName(QStringLiteral("MyDBGrid_Persons"));
-    body->addWidget(MyDBGrid_Persons, 1);
+    auto *persons = new QVBoxLayout;
+    persons->addWidget(MyDBGrid_Persons, 1);
+    // The moves in the person list, closed with it while a sheet is edited.
+    auto *personMoves = new QToolBar(this);
+    personMoves->setObjectName(QStringLiteral("ToolBar_PersonMoves"));
+    personMoves->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    personMoves->addActions(fNavigationActions(this, ADO_Persons, QStringLiteral("Acl%1"),
+                                               {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                                QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                                .all());
+    persons->addWidget(personMoves);
+    body->addLayout(persons, 1);
     auto *right = new QVBoxLayout;
     Grid_Detail = new QTableWidget(0, ColMinute + 1, this);
     Grid_Detail->setObjectName(QStringLiteral("Grid_Detail"));
@@ -1101,7 +1113,8 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
         if (!error.isEmpty()) pMsgError(error);
     });
     m_browseOnly << ComboBox_Month << ComboBox_Employee << ComboBox_Insurance << ComboBox_Entered
-                 << CheckBox_DefaultOnly << CheckBox_Report << BitBtn_Defaults << MyDBGrid_Persons;
+                 << CheckBox_DefaultOnly << CheckBox_Report << BitBtn_Defaults << MyDBGrid_Persons
+                 << personMoves;
     for (QAbstractButton *b : RadioGroup_Kind->buttons())
         m_browseOnly << b;
     pReadPersons();
