@@ -97,6 +97,9 @@ void pRegisterPayrollModule()
                                 return QVariant();
                             });
     Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
+    Registry::pRegisterForm(QStringLiteral("Fee_DefinePersonel"), [](QWidget *owner) {
+        return RegisteredForm{new TForm_Fee_DefinePersonel(owner), QStringLiteral("لیست پرسنل")};
+    });
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");
     Registry::pRegisterFormClass<TForm_Fee_ManageGroupActivity>("TForm_Fee_ManageGroupActivity");
     Registry::pRegisterFormClass<TForm_Fee_ViewDocScores>("TForm_Fee_ViewDocScores");
@@ -124,10 +127,13 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_DefineArmInsurance>("TForm_Fee_DefineArmInsurance");
     Registry::pRegisterFormClass<TForm_Fee_ItemsInsurance>("TForm_Fee_ItemsInsurance");
     Registry::pRegisterFormClass<TForm_Fee_InsuranceReports>("TForm_Fee_InsuranceReports");
-    // The pickers' "new item" asks for the kinds window by this name.
+    // The pickers' "new item" asks for the kinds and branches windows by these names.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineInsurance"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineInsurance(owner),
                               QStringLiteral("تعريف بيمه و شماره کارگاهي")};
+    });
+    Registry::pRegisterForm(QStringLiteral("Fee_DefineArmInsurance"), [](QWidget *owner) {
+        return RegisteredForm{new TForm_Fee_DefineArmInsurance(owner), QStringLiteral("تعریف شعب بیمه")};
     });
     Registry::pRegisterFormClass<TForm_Fee_EnterMonthInfo>("TForm_Fee_EnterMonthInfo");
     Registry::pRegisterFormClass<TForm_Fee_SetupTimeCard>("TForm_Fee_SetupTimeCard");

@@ -77,6 +77,17 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
                                       {QStringLiteral("Account"), QStringLiteral("نوع حساب")}},
                                      this);
     MyDBGrid_ListAccount->setObjectName(QStringLiteral("MyDBGrid_ListAccount"));
+    // The moves in the accounts with the row shown of how many, above the grid.
+    auto *moves = new QToolBar(this);
+    vMoves = fNavigationActions(this, ADO_DefineAccount, QStringLiteral("Acl%1"),
+                                {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                 QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")});
+    Label_RecordCount = new QLabel(this);
+    Label_RecordCount->setObjectName(QStringLiteral("Label_RecordCount"));
+    moves->addActions({vMoves.first, vMoves.prior});
+    moves->addWidget(Label_RecordCount);
+    moves->addActions({vMoves.next, vMoves.last});
+    layout->addWidget(moves);
     layout->addWidget(MyDBGrid_ListAccount);
     // The export's own columns, the account's code first.
     MyDBGrid_Export = fListGrid(ADO_DefineAccount,
@@ -93,6 +104,15 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(BitBtn_Undo, &QPushButton::clicked, this, [this] { AclUndoExecute(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    for (const auto &[button, key] : {std::pair{BitBtn_New, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                                      std::pair{BitBtn_Edit, QKeySequence(Qt::Key_F3)},
+                                      std::pair{BitBtn_Delete, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                                      std::pair{BitBtn_Ok, QKeySequence(Qt::Key_F2)},
+                                      std::pair{BitBtn_Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)}})
+        button->setShortcut(key);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
+        if (MyDBGrid_ListAccount->isEnabled()) MyDBGrid_ListAccount->setFocus();
+    });
     connect(ADO_DefineAccount, &DataSet::currentChanged, this, [this] {
         if (!vEditing) AclSearchExecute();
     });
@@ -122,6 +142,14 @@ void TForm_Fee_DefineAccount::pMode(bool editing)
     BitBtn_Edit->setEnabled(!editing && any);
     BitBtn_Delete->setEnabled(!editing && any);
     MyDBGrid_ListAccount->setEnabled(!editing);
+    if (editing)
+        for (QAction *move : vMoves.all())
+            move->setEnabled(false);
+    else
+        pNavigationButtons(*ADO_DefineAccount, vMoves.first, vMoves.prior, vMoves.last, vMoves.next);
+    Label_RecordCount->setText(
+        any ? QStringLiteral("%1 از %2").arg(ADO_DefineAccount->recNo()).arg(ADO_DefineAccount->recordCount())
+            : QString());
 }
 
 void TForm_Fee_DefineAccount::AclSearchExecute()
@@ -324,6 +352,17 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     exportTo->setObjectName(QStringLiteral("AclExportTo"));
     connect(exportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
     connect(DBLookupComboBox_Account, &QComboBox::currentIndexChanged, this, [this] { pAccountChanged(); });
+    // The proposed file name is made of the codes and the date: a changed one asks for the file again.
+    for (QLineEdit *edit : {MyEdit_Branch, MyEdit_Organisation, MyEdit_Stage, MyEdit_DatePay})
+        connect(edit, &QLineEdit::textEdited, MyEdit_Path, &QLineEdit::clear);
+    // A code left shorter than its field is padded with zeros, as the file writes it.
+    for (QLineEdit *edit : {MyEdit_Branch, MyEdit_Organisation, MyEdit_Stage})
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            const QString code = edit->text().trimmed();
+            if (code.isEmpty()) return;
+            const bool wide = edit != MyEdit_Branch && fBankFormatIn(fFormat(), {BankFormat::MelliNew});
+            edit->setText(code.rightJustified(wide ? 6 : 4, u'0'));
+        });
     connect(CheckBox_Split, &QCheckBox::toggled, this, [this] { pReadPayments(); });
     connect(path, &QPushButton::clicked, this, [this] { AclPathExecute(); });
     connect(BitBtn_Floppy, &QPushButton::clicked, this, [this] { AclFloppyExecute(); });
@@ -395,8 +434,19 @@ void TForm_Fee_BankFiles::pAccountChanged()
         if (QWidget *label = vInputs->labelForField(edit)) label->setVisible(visible);
     };
     show(MyEdit_Branch, melli || sepehr);
-    show(MyEdit_Organisation, melli);
+    show(MyEdit_Organisation, melli || sepehr);
     show(MyEdit_Stage, melli || sepehr || is({F::Saderat}));
+    // One box serves several formats' inputs, each under its own format's caption.
+    const auto caption = [this](QLineEdit *edit, const QString &text) {
+        if (auto *label = qobject_cast<QLabel *>(vInputs->labelForField(edit))) label->setText(text);
+    };
+    caption(MyEdit_Organisation, sepehr ? QStringLiteral("کد شرکت:") : QStringLiteral("کد سازمان:"));
+    caption(MyEdit_Stage, sepehr             ? QStringLiteral("کد دسته:")
+                          : is({F::Saderat}) ? QStringLiteral("مرحله پرداخت :")
+                                             : QStringLiteral("کد مرحله:"));
+    caption(MyEdit_Account, is({F::Saderat})           ? QStringLiteral("شماره حساب پرداخت :")
+                            : is({F::Saman, F::Shahr}) ? QStringLiteral("شماره حساب برداشت :")
+                                                       : QStringLiteral("شماره حساب :"));
     show(MyEdit_DatePay,
          melli || sepehr ||
              is({F::MellatCurrent, F::MellatJam, F::MellatShortTerm, F::MellatCard, F::RefahCard,
@@ -462,6 +512,11 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
     }
     if (melli && inputs.Organisation.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("کد سازمان "));
+        return false;
+    }
+    // Saderat Sepehr's file does not carry the company's code, but the bank asks it of the file's maker.
+    if (sepehr && inputs.Organisation.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("کد شرکت "));
         return false;
     }
     const int stage = inputs.Stage.trimmed().toInt();
@@ -577,8 +632,9 @@ void TForm_Fee_BankFiles::AclExportToExecute()
 
 void TForm_Fee_BankFiles::AclDelExecute()
 {
-    if (ADO_ListPay->isEmpty() || fAccessDenied(QStringLiteral("حذف"), RightBankHistoryDelete, 0, true) ||
-        fMsgDelete() != mrYes)
+    if (ADO_ListPay->isEmpty() || ADO_History->isEmpty() ||
+        fAccessDenied(QStringLiteral("حذف"), RightBankHistoryDelete, 0, true) ||
+        fMsgYesNo(QStringLiteral("آیا گزارش دیسکت بانک در ردیف انتخاب شده حذف شود؟")) != mrYes)
         return;
     try {
         pDeleteBankHistory(fBankPayment(*ADO_ListPay, ADO_ListPay->recNo() - 1));

@@ -11,6 +11,7 @@
 // بانکي با ديسکت».
 
 #include "bank/Unit_Fee_BankFormats.h"
+#include "controls/Unit_UiHelpers.h"
 #include "forms/FieldBinder.h"
 
 #include <QDialog>
@@ -52,6 +53,7 @@ public:
     QPushButton *BitBtn_Ok;
     QPushButton *BitBtn_Undo;
     QPushButton *BitBtn_ExportTo;
+    QLabel *Label_RecordCount; // the row shown of how many
 
     void AclNewExecute();
     void AclEditExecute();
@@ -63,6 +65,7 @@ public:
 
 private:
     void pMode(bool editing);
+    NavigationActions vMoves;
     bool vEditing = false;
     bool vInsert = false;
     FieldBinder vFields; // the title and format shown of the current account

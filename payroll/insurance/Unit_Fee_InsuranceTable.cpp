@@ -124,19 +124,24 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     partiesForm->addRow(QStringLiteral("بيکاري"), vParties[1]);
     partiesForm->addRow(QStringLiteral("غرامت"), vParties[2]);
     master->addRow(partiesBox);
+    CheckBox_AllYears = new QCheckBox(QStringLiteral("جداول همه سالها"), this);
+    CheckBox_AllYears->setObjectName(QStringLiteral("CheckBox_AllYears"));
+    connect(CheckBox_AllYears, &QCheckBox::toggled, this, [this] { pSetInsurance(vCodeInsurance); });
+    master->addRow(CheckBox_AllYears);
 
     // The rates of a state, posted by their own button while the table is browsed.
     auto *rates = new QGroupBox(QStringLiteral("نرخ حق بيمه"), this);
     auto *grid = new QGridLayout(rates);
     DBLookupComboBox_Code = fCombo(rates, "DBLookupComboBox_Code");
-    grid->addWidget(new QLabel(QStringLiteral("نوع :"), rates), 0, 0);
+    auto *stateLabel = new QLabel(QStringLiteral("نوع :"), rates);
+    grid->addWidget(stateLabel, 0, 0);
     grid->addWidget(DBLookupComboBox_Code, 0, 1, 1, 4);
     const QStringList parts{QStringLiteral("بازنشستگي"), QStringLiteral("درمان"), QStringLiteral("بيکاري"),
                             QStringLiteral("غرامت")};
     for (int i = 0; i < 4; ++i)
         grid->addWidget(new QLabel(parts[i], rates), 1, i + 1, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("سهم بيمه شده :"), rates), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("سهم کارفرما :"), rates), 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("سهم کارمند"), rates), 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("سهم کارفرما"), rates), 3, 0);
     for (int i = 0; i < 8; ++i) {
         auto *edit = new TMyEdit(rates);
         edit->setObjectName(QStringLiteral("MyEdit_") + fRateColumns()[i]);
@@ -160,6 +165,7 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     try {
         const InsuranceStates read = fInsuranceStates();
         const int states = read.coding;
+        if (!read.title.isEmpty()) stateLabel->setText(read.title + QStringLiteral(" :"));
         for (const KeyName &state : read.codes)
             DBLookupComboBox_Code->addItem(state.name, state.key);
         // The rate kinds are the codes of the coding the system settings name: say where, when there are
@@ -189,7 +195,8 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     top->addWidget(rates, 1);
     pLayOutDefinition(this, top, MyDBGrid_InsuranceTable,
                       vFields.fControls() + QList<QWidget *>{RadioButton_Price, RadioButton_NoPrice},
-                      {MyDBGrid_InsuranceTable, DBLookupComboBox_Code, Button_PostRates, CheckBox_NoDisket});
+                      {MyDBGrid_InsuranceTable, DBLookupComboBox_Code, Button_PostRates, CheckBox_NoDisket,
+                       CheckBox_AllYears});
     for (TMyEdit *edit : vRates)
         addBrowseControls({edit});
     pSetInsurance(0);
@@ -208,7 +215,7 @@ void TForm_Fee_InsuranceTable::pSetInsurance(int code)
     vCodeInsurance = kind.code;
     vNameInsurance = kind.title;
     Label_NameInsurance->setText(vNameInsurance);
-    pSetInsuranceYears(*ADO_InsuranceTable, vCodeInsurance);
+    pSetInsuranceYears(*ADO_InsuranceTable, vCodeInsurance, CheckBox_AllYears->isChecked());
     pReOpenDataSet(*ADO_InsuranceTable, QString());
     AclSearchExecute();
 }
@@ -266,7 +273,7 @@ void TForm_Fee_InsuranceTable::pShowTotals()
         boss += b;
         columns << (a + b).toString();
     }
-    Label_Totals->setText(QStringLiteral("جمع سهم بيمه شده: %1   جمع سهم کارفرما: %2   جمع ستونها: %3")
+    Label_Totals->setText(QStringLiteral("جمع سهم کارمند: %1   جمع سهم کارفرما: %2   جمع ستون: %3")
                               .arg(officer.toString(), boss.toString(), columns.join(QStringLiteral(" / "))));
 }
 

@@ -53,6 +53,7 @@ public:
     QList<TMyEdit *> vRates;     // in the order of fRateColumns()
     QList<QComboBox *> vParties; // treatment, unemployment, compensation
     QCheckBox *CheckBox_NoDisket;
+    QCheckBox *CheckBox_AllYears; // every year's table, not just the fiscal year's
     QPushButton *Button_PostRates;
     QLabel *Label_Totals;
     int vCodeInsurance = 0;

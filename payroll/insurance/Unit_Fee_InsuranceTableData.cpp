@@ -21,6 +21,10 @@ InsuranceStates fInsuranceStates()
         fFeeValue(QStringLiteral("SELECT FeeInsuranceCode FROM Main.Tbl_SystemManager WHERE Company = ?"),
                   {Session.CompanyCode})
             .toInt();
+    states.title =
+        fFeeValue(QStringLiteral("SELECT ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"), {states.coding})
+            .toString()
+            .trimmed();
     states.codes = fKeyNames(
         QStringLiteral(
             "SELECT cCode, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = ? ORDER BY cCode"),
@@ -28,14 +32,15 @@ InsuranceStates fInsuranceStates()
     return states;
 }
 
-void pSetInsuranceYears(DataSet &years, int insurance)
+void pSetInsuranceYears(DataSet &years, int insurance, bool allYears)
 {
     years.setSql(
         QStringLiteral("SELECT Year, PriceInsurance, MinFee, ChildQtyLimit, YearCoef, FormalCompanyTreatment,"
                        " FormalCompanyIdle, FormalCompanyFine FROM"
                        " Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"
-                       " ORDER BY Year"),
-        {Session.CompanyCode, insurance});
+                       " AND (? OR Year::text IN (?, ?)) ORDER BY Year"),
+        {Session.CompanyCode, insurance, allYears, Session.FiscalYearStart.left(4),
+         Session.FiscalYearEnd.left(4)});
 }
 
 std::optional<QVariantList> fInsuranceRates(int insurance, int year, const QVariant &state)

@@ -35,12 +35,13 @@ QStringList fInsuranceRateColumns();
 struct InsuranceStates
 {
     int coding = 0;
+    QString title; // the coding type's
     KeyNames codes;
 };
 InsuranceStates fInsuranceStates();
 
-// The kind's years (opened by the caller).
-void pSetInsuranceYears(DataSet &years, int insurance);
+// The kind's years, those the fiscal year starts and ends in unless allYears (opened by the caller).
+void pSetInsuranceYears(DataSet &years, int insurance, bool allYears);
 // A state's rates of the year in fInsuranceRateColumns order, then NoDisket; none when not stored.
 std::optional<QVariantList> fInsuranceRates(int insurance, int year, const QVariant &state);
 // Whether payslips of the kind exist in the year.

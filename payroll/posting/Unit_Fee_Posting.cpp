@@ -30,6 +30,20 @@
 #include <QShortcut>
 #include <QToolBar>
 
+namespace {
+const QStringList MoveCaptions{QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                               QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")};
+
+// The four moves through a list, above it.
+QToolBar *fMovesBar(QWidget *owner, DataSet *rows)
+{
+    auto *bar = new QToolBar(owner);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions(fNavigationActions(owner, rows, QStringLiteral("Acl%1"), MoveCaptions).all());
+    return bar;
+}
+} // namespace
+
 const PostingModule &fFeePostingModule()
 {
     static const PostingModule module{
@@ -121,6 +135,7 @@ TForm_Fee_Document::TForm_Fee_Document(QWidget *parent) : QDialog(parent)
                                   this);
     MyDBGrid_Document->setObjectName(QStringLiteral("MyDBGrid_Document"));
     MyDBGrid_Document->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(fMovesBar(this, ADO_Document));
     layout->addWidget(MyDBGrid_Document);
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(BitBtn_Delete, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
@@ -269,10 +284,16 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
     layout->addLayout(top);
     auto *body = new QHBoxLayout;
     ADO_Items = new DataSet(this);
+    // The moves in the items beside the prints, on the one bar the window's height allows.
+    prints->addSeparator();
+    vMoves = fNavigationActions(this, ADO_Items, QStringLiteral("Acl%1"), MoveCaptions);
+    prints->addActions(vMoves.all());
     MyDBGrid_Items = fListGrid(ADO_Items,
                                {{QStringLiteral("FarsiOperator"), QStringLiteral("نام عامل")},
                                 {QStringLiteral("LatinOperator"), QStringLiteral("نام لاتين")},
                                 {QStringLiteral("AgentType"), QStringLiteral("گروه عامل")},
+                                {QStringLiteral("OperatorType"), QStringLiteral("نوع عامل")},
+                                {QStringLiteral("INType"), QStringLiteral("نوع ورودي")},
                                 {QStringLiteral("SelectAccount"), QStringLiteral("تاثیر در سند حسابداری")}},
                                this);
     MyDBGrid_Items->setObjectName(QStringLiteral("MyDBGrid_Items"));
@@ -351,6 +372,10 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, [this] {
         if (!vLocked) AclUndoExecute();
     });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this), &QShortcut::activated, this,
+            [this] { AclCopyExecute(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this), &QShortcut::activated, this,
+            [this] { AclPasteExecute(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this, [this] {
         vCopyEmployee = vCopyInsurance = QVariant();
         BitBtn_Copy->setText(QStringLiteral("کپی"));
@@ -409,6 +434,11 @@ void TForm_Fee_OperatorMoein::pLock(bool locked)
     for (QWidget *w : {static_cast<QWidget *>(MyDBGrid_Items), static_cast<QWidget *>(ComboBox_Employee),
                        static_cast<QWidget *>(ComboBox_Insurance), static_cast<QWidget *>(ComboBox_Filter)})
         w->setEnabled(locked);
+    if (locked)
+        pNavigationButtons(*ADO_Items, vMoves.first, vMoves.prior, vMoves.last, vMoves.next);
+    else
+        for (QAction *move : vMoves.all())
+            move->setEnabled(false);
 }
 
 void TForm_Fee_OperatorMoein::AclEditExecute()

@@ -14,6 +14,7 @@
 // decree without a cost centre of the company, ...) are listed with the reason and where it is mended
 // (dbo.Fun_Fee_PostingLeftOut): below the issue window's lines, and in the refusal when no one is left.
 
+#include "controls/Unit_UiHelpers.h"
 #include "posting/Unit_Acc_PostingRun.h"
 #include "posting/Unit_Acc_PostingWindow.h"
 #include "posting/Unit_Fee_PostingData.h"
@@ -93,6 +94,7 @@ public:
     QComboBox *ComboBox_Filter;
     DataSet *ADO_Items;
     TMyDBGrid *MyDBGrid_Items;
+    NavigationActions vMoves; // the moves in the items, closed while their links are edited
     // The ordered lists of kinds 0 (production), 1 (service), 2 (administrative).
     QListWidget *List_Moein[3];
     QComboBox *ComboBox_AddMoein[3];

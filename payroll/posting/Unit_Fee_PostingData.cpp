@@ -94,21 +94,25 @@ void pOpenFeeOperatorItems(DataSet &items, const QVariant &employee, const QVari
             " AS LatinOperator, m.FarsiBehoof AS FarsiOperator, CASE m.AgentTypeIndex WHEN 0 THEN 'مزايا'"
             " WHEN 1 THEN 'كسورات' ELSE 'اطلاعاتي' END AS AgentType, CASE WHEN d.SelectAccount = 1 THEN "
             "'موثر'"
-            " ELSE 'غیر موثر' END AS SelectAccount, coalesce(d.SelectAccount, 0) AS Affects, m.AgentTypeIndex"
+            " ELSE 'غیر موثر' END AS SelectAccount, coalesce(d.SelectAccount, 0) AS Affects, "
+            "m.AgentTypeIndex,"
+            " c.BehoofType AS OperatorType, c.INType"
             " FROM Tbl_Fee_BehoofMaster m LEFT JOIN Tbl_Fee_BehoofDetail d ON d.Company = m.Company"
-            " AND d.BehoofCode = m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? WHERE m.Company "
-            "= ?"
+            " AND d.BehoofCode = m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ?"
+            " CROSS JOIN LATERAL (SELECT v.BehoofType, v.INType FROM dbo.View_Fee_ListBehoof v"
+            " WHERE v.Company = m.Company AND v.BehoofCode = m.BehoofCode LIMIT 1) c WHERE m.Company = ?"
             " ORDER BY m.BehoofCode, d.FromDate DESC NULLS LAST) i WHERE ? = 0 OR (? = 1 AND Affects = 1)"
             " OR (? = 2 AND Affects = 0) UNION ALL SELECT CodeLoan, LatinLoan, FarsiLoan, 'كسورات', 'موثر', "
-            "1, 8"
+            "1, 8, 'فرم ورودی', dbo.Fun_Fee_InTypeCaption(6)"
             " FROM Tbl_Fee_DefineLoan WHERE Company = ? AND ? < 2"
             " UNION ALL SELECT 900 + f.RecNo, s.Side || f.RecNo, f.NameDepository || s.Caption, s.Kind, "
             "'موثر', 1,"
-            " 8 FROM Tbl_Fee_DefineDepository f CROSS JOIN (VALUES ('D', ' سهم کارفرما/مزایا', 'مزايا'),"
+            " 8, NULL, NULL FROM Tbl_Fee_DefineDepository f CROSS JOIN (VALUES ('D', ' سهم کارفرما/مزایا', "
+            "'مزايا'),"
             " ('DM', ' سهم کارفرما/کسورات', 'كسورات')) s(Side, Caption, Kind) WHERE f.Company = ? AND "
             "f.Active = 1"
             " AND ? < 2"
-            " UNION ALL SELECT 1, 'Pay', 'خالص پرداختی', 'كسورات', 'موثر', 1, 9 ORDER BY 7, 1"),
+            " UNION ALL SELECT 1, 'Pay', 'خالص پرداختی', 'كسورات', 'موثر', 1, 9, NULL, NULL ORDER BY 7, 1"),
         {employee, insurance, Session.CompanyCode, filter, filter, filter, Session.CompanyCode, filter,
          Session.CompanyCode, filter});
     pReOpenDataSet(items, QStringLiteral("LatinOperator"));

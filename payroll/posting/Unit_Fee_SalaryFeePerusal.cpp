@@ -31,12 +31,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QToolBar>
 
 namespace {
 const QStringList LevelNames{QStringLiteral("گروه"),         QStringLiteral("کل"),
                              QStringLiteral("معين"),         QStringLiteral("تفضيلي"),
                              QStringLiteral("مركز مسئوليت"), QStringLiteral("فعالیت")};
+// The levels as the code and title columns name them.
+const QStringList LevelCaptions{QStringLiteral("گروه"),       QStringLiteral("کل"),
+                                QStringLiteral("معين"),       QStringLiteral("تفصيلي"),
+                                QStringLiteral("مرکز هزينه"), QStringLiteral("فعالیت")};
 const QStringList PerusalMonths{
     QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"), QStringLiteral("تیر"),
     QStringLiteral("مرداد"),   QStringLiteral("شهریور"),   QStringLiteral("مهر"),   QStringLiteral("آبان"),
@@ -184,6 +189,7 @@ TForm_Fee_SalaryFeePerusal::TForm_Fee_SalaryFeePerusal(QWidget *parent) : QDialo
     connect(detail, &QPushButton::clicked, this, [this] { AclDetailExecute(); });
     connect(BitBtn_Back, &QPushButton::clicked, this, [this] { AclBackDetailExecute(); });
     connect(circuit, &QPushButton::clicked, this, [this] { AclCircuitExecute(); });
+    connect(ADO_Perusal, &DataSet::currentChanged, this, [this] { pDetailLevels(); });
     mode();
     AclPerusalExecute(QStringLiteral("Total"));
     resize(1200, 660);
@@ -277,6 +283,46 @@ void TForm_Fee_SalaryFeePerusal::pRefresh()
         path += step.path;
     Label_Path->setText(path);
     BitBtn_Back->setEnabled(!vPath.isEmpty());
+    pDetailLevels();
+    // The code and title columns are named by the level shown.
+    const int level = Levels.indexOf(vLevel);
+    MyDBGrid_Perusal->Columns().Items(0)->Title().SetCaption(QStringLiteral("کد ") +
+                                                             LevelCaptions.value(level));
+    MyDBGrid_Perusal->Columns().Items(1)->Title().SetCaption(QStringLiteral("عنوان ") +
+                                                             LevelCaptions.value(level));
+}
+
+// A level already on the path, or the one shown, is no drill; at the Moein level a row offers the detail
+// accounts, cost centres and activities only as its Moein requires them.
+void TForm_Fee_SalaryFeePerusal::pDetailLevels()
+{
+    QString formal;
+    const bool moein = vLevel == QLatin1String("Moein") && !ADO_Perusal->isEmpty();
+    if (moein) {
+        try {
+            formal = fFeeMoeinFormal(ADO_Perusal->value(QStringLiteral("RecNo")).toInt());
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+    const auto needs = [&formal](std::initializer_list<const char *> kinds) {
+        for (const char *kind : kinds)
+            if (formal.contains(QLatin1String(kind))) return true;
+        return false;
+    };
+    auto *model = qobject_cast<QStandardItemModel *>(ComboBox_Detail->model());
+    for (int i = 0; i < Levels.size() && model; ++i) {
+        const QString &level = Levels[i];
+        bool on = level != vLevel;
+        for (const Step &step : vPath)
+            on = on && step.level != level;
+        if (on && moein) {
+            if (level == QLatin1String("Formal")) on = needs({"{1}", "{2}", "{3}", "{6}", "{7}", "{9}"});
+            if (level == QLatin1String("CostCenter")) on = needs({"{4}"});
+            if (level == QLatin1String("Project")) on = needs({"{5}"});
+        }
+        model->item(i)->setEnabled(on);
+    }
 }
 
 void TForm_Fee_SalaryFeePerusal::AclPerusalExecute(const QString &level)
@@ -290,7 +336,10 @@ void TForm_Fee_SalaryFeePerusal::AclPerusalExecute(const QString &level)
 void TForm_Fee_SalaryFeePerusal::AclDetailExecute()
 {
     const QString next = ComboBox_Detail->currentData().toString();
-    if (ADO_Perusal->isEmpty() || next == vLevel) return;
+    const auto *model = qobject_cast<QStandardItemModel *>(ComboBox_Detail->model());
+    if (ADO_Perusal->isEmpty() || next == vLevel ||
+        (model && !model->item(ComboBox_Detail->currentIndex())->isEnabled()))
+        return;
     for (const Step &step : vPath)
         if (step.level == next) return;
     vPath << Step{vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt(),
@@ -351,6 +400,10 @@ TForm_Fee_SalaryFeeCircuit::TForm_Fee_SalaryFeeCircuit(const QString &descriptio
     QAction *exportTo = tools->addAction(QStringLiteral("گردش حساب"));
     exportTo->setObjectName(QStringLiteral("AcExportTo"));
     exportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    tools->addActions(fNavigationActions(this, ADO_Circuit, QStringLiteral("Acl%1"),
+                                         {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                          QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                          .all());
     QAction *exit = tools->addAction(QStringLiteral("خروج"));
     layout->addWidget(tools);
     auto *top = new QHBoxLayout;

@@ -65,6 +65,7 @@ public:
     void AclBackDetailExecute();
     void AclCircuitExecute();
     void pRefresh();
+    void pDetailLevels(); // the levels a row may be drilled into
     // The rows to a workbook ("تراز " or "ریز " and the level) and to a chart.
     void AclExportToExecute();
     void AclExportToChartExecute();

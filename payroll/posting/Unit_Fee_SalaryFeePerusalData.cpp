@@ -52,6 +52,13 @@ void pOpenFeePerusal(DataSet &rows, const FeePerusalRequest &request)
     pReOpenDataSet(rows, QStringLiteral("RecNo"));
 }
 
+QString fFeeMoeinFormal(int moein)
+{
+    return fSqlValue(
+        QStringLiteral("SELECT coalesce(Formal, '') FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, moein});
+}
+
 QString fFeeVoucherFirstDate(int first)
 {
     return fPerusalVoucherValue(QStringLiteral("SELECT min(DocumentDate)"), QStringLiteral("DocumentNo >= ?"),

@@ -29,6 +29,8 @@ void pOpenFeePerusal(DataSet &rows, const FeePerusalRequest &request);
 SqlStatement fFeePerusalChartStatement(const FeePerusalRequest &request);
 
 // The first and last voucher dates of the fiscal year's saved vouchers numbered from first / up to last.
+// The detail kinds a Moein of the company requires, as its "{n}" markers (empty when there is none).
+QString fFeeMoeinFormal(int moein);
 QString fFeeVoucherFirstDate(int first);
 QString fFeeVoucherLastDate(int last);
 // The first and last voucher numbers of the fiscal year's saved vouchers dated from start / up to end.

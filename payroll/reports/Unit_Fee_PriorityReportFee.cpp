@@ -41,16 +41,22 @@ const QString TooMany = QStringLiteral("تعداد عوامل شما بیشتر 
 // The fill's groups in their order.
 const char *const GroupTitles[] = {"مزايا", "کسورات", "اطلاعاتي"};
 
-// The person columns of the report's rows and of the person grid, in the grid's order.
+// The person grid's columns, in its order (fFeeShortReportPersons names where each is read).
 struct PersonColumn
 {
     const char *field;
     const char *caption;
 };
 constexpr PersonColumn PersonColumns[] = {
-    {"PersonelCode", "کد پرسنلي"},      {"CodeFormal", "کد تفضيلي"},      {"NamePersonel", "نام"},
-    {"FamilyPersonel", "نام خانوادگي"}, {"NameCostCenter", "مرکز هزينه"}, {"NationalCode", "کد ملي"},
-    {"AccountNumber", "شماره حساب"},    {"UnitName", "واحد سازماني"},     {"PostName", "پست سازماني"}};
+    {"PersonelCode", "کد پرسنلي"},     {"CodeFormal", "کد تفضيلي"},
+    {"NamePersonel", "نام"},           {"FamilyPersonel", "نام خانوادگي"},
+    {"NameCostCenter", "مرکز هزينه"},  {"Sex", "جنسيت"},
+    {"Certificate", "شماره شناسنامه"}, {"CertificateSerial", "شماره سريال شناسنامه"},
+    {"NationalCode", "کد ملي"},        {"BirthDate", "تاريخ تولد"},
+    {"FatherName", "نام پدر"},         {"Single", "وضعيت تاهل"},
+    {"WorkStart", "شروع فعاليت"},      {"WorkEnd", "خاتمه فعاليت"},
+    {"AccountNumber", "شماره حساب"},   {"UnitName", "واحد سازماني"},
+    {"PostName", "پست سازماني"}};
 
 int fRoundUp(int count, int v)
 {
@@ -254,7 +260,10 @@ TForm_Fee_PriorityReportFee::TForm_Fee_PriorityReportFee(QWidget *parent) : QDia
         }
         reload();
     });
-    connect(CheckBox_Latin, &QCheckBox::toggled, this, [this] { pShowItems(); });
+    connect(CheckBox_Latin, &QCheckBox::toggled, this, [this] {
+        pShowItems();
+        pLoadPersons();
+    });
 
     vShowing = true;
     AclSearchEmployeeExecute();
@@ -460,9 +469,15 @@ void TForm_Fee_PriorityReportFee::pLoadPersons()
     MyDBGrid_PersonelList->setRowCount(0);
     if (fYear() == 0 || fMonth() == 0) return;
     try {
+        // The Latin report lists the names in Latin.
+        const bool latin = CheckBox_Latin->isChecked();
         QStringList fields;
-        for (const PersonColumn &c : PersonColumns)
-            fields << QLatin1String(c.field);
+        for (const PersonColumn &c : PersonColumns) {
+            const QString field = QLatin1String(c.field);
+            fields << (latin && (field == u"NamePersonel" || field == u"FamilyPersonel")
+                           ? field + QStringLiteral("EN")
+                           : field);
+        }
         for (const QStringList &person :
              fFeeShortReportPersons(fields, all ? QVariant() : QVariant(fEmployee()),
                                     all ? QVariant() : QVariant(fInsurance()), fYear(), from, fMonth())) {

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -53,12 +54,30 @@ void pSaveFeeShortReportChoice(int employee, const QStringList &information, con
 QList<QStringList> fFeeShortReportPersons(const QStringList &columns, const QVariant &employee,
                                           const QVariant &insurance, int year, int from, int month)
 {
+    // The report's rows give the person, the cost centre, the account and the post; the person file the rest
+    // (the father the family's row of the father).
+    static const QHash<QString, QString> FileColumns{
+        {QStringLiteral("Sex"), QStringLiteral("v.Sex")},
+        {QStringLiteral("Certificate"), QStringLiteral("v.Certificate")},
+        {QStringLiteral("CertificateSerial"), QStringLiteral("v.CertificateSerial")},
+        {QStringLiteral("BirthDate"), QStringLiteral("v.BirthDate")},
+        {QStringLiteral("FatherName"), QStringLiteral("fa.FirstName")},
+        {QStringLiteral("Single"), QStringLiteral("v.Single")},
+        {QStringLiteral("WorkStart"), QStringLiteral("v.WorkStart")},
+        {QStringLiteral("WorkEnd"), QStringLiteral("v.WorkEnd")}};
+    QStringList read;
+    for (const QString &column : columns)
+        read << FileColumns.value(column, QStringLiteral("r.") + column);
     QList<QStringList> persons;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT %1 FROM dbo.Fun_Fee_ShortReportFee(?, ?, ?, ?, ?, ?, false, false, NULL,"
-                       " '{}', '{}', '{}')")
-            .arg(columns.join(QStringLiteral(", "))),
-        {Session.CompanyCode, employee, insurance, year, from, month});
+        QStringLiteral(
+            "SELECT %1 FROM dbo.Fun_Fee_ShortReportFee(?, ?, ?, ?, ?, ?, false, false, NULL,"
+            " '{}', '{}', '{}') r"
+            " LEFT JOIN dbo.View_Fee_PersonelName v ON v.Company = ? AND v.PersonelCode = r.PersonelCode"
+            " LEFT JOIN Tbl_Fee_PersonelFamily fa ON fa.Company = v.Company"
+            " AND fa.PersonelCode = r.PersonelCode AND fa.IndexFamilyType = 0")
+            .arg(read.join(QStringLiteral(", "))),
+        {Session.CompanyCode, employee, insurance, year, from, month, Session.CompanyCode});
     while (q.next()) {
         QStringList row;
         for (int c = 0; c < columns.size(); ++c)

@@ -60,7 +60,8 @@ QList<FeeChosenItem> fFeeShortReportChoice(int employee);
 void pSaveFeeShortReportChoice(int employee, const QStringList &information, const QStringList &deductions,
                                const QStringList &benefits);
 
-// The persons of the period (from to month of the year) with the given columns of the report's rows.
+// The persons of the period (from to month of the year) with the given columns: the report's rows', and the
+// person file's sex, certificate and its serial, birth date, father, marital state, start and end of work.
 QList<QStringList> fFeeShortReportPersons(const QStringList &columns, const QVariant &employee,
                                           const QVariant &insurance, int year, int from, int month);
 

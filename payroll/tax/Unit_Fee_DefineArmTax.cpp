@@ -43,7 +43,7 @@ TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent)
     vFields.bindLookup(ComboBox_Company, QStringLiteral("Acc_RNCompany"));
 
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("کد واحد مالياتي:"), MyEdit_NoArm);
+    fields->addRow(QStringLiteral("کد حوزه مالياتي :"), MyEdit_NoArm);
     fields->addRow(QStringLiteral("عنوان واحد مالياتي:"), MyEdit_NameArm);
     fields->addRow(QStringLiteral("نام شهر:"), ComboBox_City);
     fields->addRow(QStringLiteral("شماره تماس:"), fPhoneRow());

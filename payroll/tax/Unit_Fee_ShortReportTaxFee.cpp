@@ -69,14 +69,15 @@ QString fTaxBankName(int indexBank)
 }
 
 namespace {
-// Typed boxes: column, caption, digits only.
+// Typed boxes: column, caption, digits only; the totals up to last month (J, K, L) stand beside the month's
+// (D, E, F), on their rows.
 const QList<std::tuple<const char *, const char *, bool>> Typed{
     {"DThisMonth", "جريمه عدم تسليم به موقع خلاصه ليست 2%", true},
     {"EThisMonth", "جريمه عدم پرداخت به موقع ماليات 20%", true},
     {"FThisMonth", "بدهي مالياتي", true},
-    {"JOldMonth", "جريمه تسليم تا ماه گذشته:", true},
-    {"KOldMonth", "جريمه پرداخت تا ماه گذشته:", true},
-    {"LOldMonth", "بدهي تا ماه گذشته:", true},
+    {"JOldMonth", "", true},
+    {"KOldMonth", "", true},
+    {"LOldMonth", "", true},
     {"DateNews", "تاريخ ثبت روزنامه:", false},
     {"TotalPersonel", "تعداد کل کارکنان:", true},
     {"ExternalPersonel", "تعداد کارکنان خارجي:", true},
@@ -118,7 +119,11 @@ TForm_Fee_ShortReportTaxFee::TForm_Fee_ShortReportTaxFee(int year, int month, QW
     ADO_DefineArmTax = new DataSet(this);
     pOpenFeeTaxSummaryOffices(*ADO_DefineArmTax);
     auto *grid = new QGridLayout;
-    int place = 0;
+    // The penalties and the debt of the month (D, E, F) beside their totals up to last month (J, K, L).
+    grid->addWidget(new QLabel(QStringLiteral("ماه جاري:"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("جمع تا ماه گذشته:"), this), 0, 2);
+    int penalty = 0;
+    int place = 12; // the other boxes from row 4 on, three to a row
     QList<QWidget *> editable;
     for (const auto &[column, caption, digits] : Typed) {
         auto *box = new TMyEdit(this);
@@ -126,10 +131,16 @@ TForm_Fee_ShortReportTaxFee::TForm_Fee_ShortReportTaxFee(int year, int month, QW
         if (digits) box->SetEditMode(edDigit);
         box->setMaxLength(QLatin1String(column).startsWith(QLatin1String("Date")) ? 10 : 20);
         vBoxes.insert(QLatin1String(column), box);
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), place / 3, (place % 3) * 2);
-        grid->addWidget(box, place / 3, (place % 3) * 2 + 1);
+        if (penalty < 6) {
+            if (penalty < 3) grid->addWidget(new QLabel(QString::fromUtf8(caption), this), 1 + penalty, 0);
+            grid->addWidget(box, 1 + penalty % 3, 1 + penalty / 3);
+            ++penalty;
+        } else {
+            grid->addWidget(new QLabel(QString::fromUtf8(caption), this), place / 3, (place % 3) * 2);
+            grid->addWidget(box, place / 3, (place % 3) * 2 + 1);
+            ++place;
+        }
         editable << box;
-        ++place;
     }
     ComboBox_PayType = fCombo(this, "ComboBox_PayType", PayTypes);
     ComboBox_Bank = fCombo(this, "ComboBox_Bank", QStringList{QString()} + Banks);

@@ -14,6 +14,7 @@
 #include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
 #include "tax/Unit_Fee_TaxReviewTables.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QDir>
@@ -185,7 +186,7 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
-    pShowList({});
+    pShowList({}, QString());
     Grid_WH = fListGrid(ADO_WH, columns, this);
     Grid_WH->setObjectName(QStringLiteral("Grid_WH"));
     Grid_WH->hide();
@@ -231,13 +232,15 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
     resize(1000, 700);
 }
 
-// The salary list's rows, from the run's in memory; the titles (the month and the count) with them.
-void TForm_Fee_TaxFile::pShowList(const QList<QJsonObject> &list)
+// The salary list's rows, from the run's in memory; its print's title by the month and the staff count the
+// summary gives.
+void TForm_Fee_TaxFile::pShowList(const QList<QJsonObject> &list, const QString &personelCount)
 {
     fOpenTaxPrint([&] {
         pOpenFeeTaxSalaryList(*ADO_WH, list,
-                              fTaxMonthTitle(vYear, vMonth) + QStringLiteral(" - تعداد کارکنان: ") +
-                                  QString::number(list.size()));
+                              QStringLiteral("لیست حقوق ") + fSolarMonthName(vMonth) +
+                                  QStringLiteral(" ماه / سال ") + QString::number(vYear),
+                              personelCount);
     });
 }
 
@@ -298,7 +301,7 @@ bool TForm_Fee_TaxFile::AclCreateFloppyExecute()
     List_WH->addItems(files.wh);
     List_WP->clear();
     List_WP->addItems(files.wp);
-    pShowList(files.list);
+    pShowList(files.list, summary.totalPersonel);
     if (!files.warnings.isEmpty()) pMsgError(files.warnings.join(u'\n'));
     pBalloonStatus(1);
     return true;

@@ -44,5 +44,5 @@ public:
     bool AclCreateFloppyExecute();
 
 private:
-    void pShowList(const QList<QJsonObject> &list);
+    void pShowList(const QList<QJsonObject> &list, const QString &personelCount);
 };

@@ -17,7 +17,8 @@ QList<FeeTaxLineTitle> fFeeTaxLineTitles()
     return titles;
 }
 
-void pOpenFeeTaxSalaryList(DataSet &rows, const QList<QJsonObject> &list, const QString &title)
+void pOpenFeeTaxSalaryList(DataSet &rows, const QList<QJsonObject> &list, const QString &title,
+                           const QString &personelCount)
 {
     QJsonArray array;
     for (const QJsonObject &row : list)
@@ -30,9 +31,10 @@ void pOpenFeeTaxSalaryList(DataSet &rows, const QList<QJsonObject> &list, const 
         QStringLiteral("SELECT x.n AS RowNo, x.r ->> 'NationalCode' AS NationalCode,"
                        " x.r ->> 'NamePersonel' AS NamePersonel, x.r ->> 'FamilyPersonel' AS FamilyPersonel,"
                        " x.r ->> 'CountMonth' AS CountMonth, x.r ->> 'StatusA' AS StatusA,"
-                       " x.r ->> 'DateSatrt' AS DateSatrt, x.r ->> 'DateEnd' AS DateEnd%1, ?::text AS Title"
+                       " x.r ->> 'DateSatrt' AS DateSatrt, x.r ->> 'DateEnd' AS DateEnd%1, ?::text AS Title,"
+                       " ?::text AS PersonelCount"
                        " FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS x(r, n) ORDER BY x.n")
             .arg(amounts),
-        {title, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
+        {title, personelCount, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
     rows.open();
 }

@@ -17,5 +17,7 @@ struct FeeTaxLineTitle
 };
 QList<FeeTaxLineTitle> fFeeTaxLineTitles();
 // The run's salary list (rows held in memory) as a data set for the grid, the print and the workbook:
-// a row an employee with its facts and lines Tax1 to Tax34 as numbers, titled by title.
-void pOpenFeeTaxSalaryList(DataSet &rows, const QList<QJsonObject> &list, const QString &title);
+// a row an employee with its facts and lines Tax1 to Tax34 as numbers, with the print's heads Title and
+// PersonelCount.
+void pOpenFeeTaxSalaryList(DataSet &rows, const QList<QJsonObject> &list, const QString &title,
+                           const QString &personelCount);

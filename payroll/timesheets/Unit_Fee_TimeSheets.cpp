@@ -45,7 +45,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -224,6 +227,18 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
         QPushButton *b = fNamedButton(name, caption, this);
         connect(b, &QPushButton::clicked, this, run);
         buttons->addWidget(b);
+    }
+    buttons->addSpacing(12);
+    // The moves in the cost centres, whose links the chosen list shows.
+    for (QAction *move : fNavigationActions(this, ADO_CostCenter, QStringLiteral("Acl%1"),
+                                            {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                             QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                             .all()) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(move);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(button);
     }
     buttons->addSpacing(12);
     buttons->addWidget(BitBtn_Edit);
@@ -520,6 +535,16 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     Tree_Projects = new QTreeWidget(this);
     Tree_Projects->setObjectName(QStringLiteral("Tree_Projects"));
     Tree_Projects->setHeaderHidden(true);
+    // Delete on the tree removes the node's people, as its button does (not while people are being added).
+    QPushButton *removeNode = made[4];
+    auto *deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), Tree_Projects);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this, removeNode] {
+        if (removeNode->isEnabled()) AclDelNodeExecute();
+    });
+    Label_Node = new QLabel(this);
+    Label_Node->setObjectName(QStringLiteral("Label_Node"));
+    treeBox->addWidget(Label_Node);
     treeBox->addWidget(Tree_Projects);
     body->addLayout(treeBox, 1);
     ADO_Links = new DataSet(this);
@@ -555,6 +580,7 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         connect(box, &QCheckBox::toggled, this, [this] { pReadTree(); });
     // An activity chosen on the tree is the link whose people the list shows.
     connect(Tree_Projects, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        Label_Node->setText(node ? QStringLiteral(" نود فعال : ") + node->text(0) : QString());
         if (!node || node->data(0, Qt::UserRole + 1).toInt() == 20) return;
         ADO_Links->locate({QStringLiteral("RNCostCenter"), QStringLiteral("RNGroupCostFormal"),
                            QStringLiteral("RNProject"), QStringLiteral("RNGroupProjectFormal")},
@@ -1001,13 +1027,25 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
                                   {QStringLiteral("Entered"), QStringLiteral("وارد شده")}},
                                  this);
     MyDBGrid_Persons->setObjectName(QStringLiteral("MyDBGrid_Persons"));
-    body->addWidget(MyDBGrid_Persons, 1);
+    auto *persons = new QVBoxLayout;
+    persons->addWidget(MyDBGrid_Persons, 1);
+    // The moves in the person list, closed with it while a sheet is edited.
+    auto *personMoves = new QToolBar(this);
+    personMoves->setObjectName(QStringLiteral("ToolBar_PersonMoves"));
+    personMoves->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    personMoves->addActions(fNavigationActions(this, ADO_Persons, QStringLiteral("Acl%1"),
+                                               {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                                QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                                .all());
+    persons->addWidget(personMoves);
+    body->addLayout(persons, 1);
     auto *right = new QVBoxLayout;
-    Grid_Detail = new QTableWidget(0, 7, this);
+    Grid_Detail = new QTableWidget(0, ColMinute + 1, this);
     Grid_Detail->setObjectName(QStringLiteral("Grid_Detail"));
     Grid_Detail->setHorizontalHeaderLabels(
-        {QStringLiteral("عامل"), QStringLiteral("مرکز هزينه"), QStringLiteral("فعالیت"),
-         QStringLiteral("درصد"), QStringLiteral("ريال"), QStringLiteral("ساعت"), QStringLiteral("دقيقه")});
+        {QStringLiteral("عامل"), QStringLiteral("مرکز هزينه"), QStringLiteral("کد گروه مرکز هزینه"),
+         QStringLiteral("فعالیت"), QStringLiteral("کد گروه فعالیت"), QStringLiteral("درصد"),
+         QStringLiteral("ريال"), QStringLiteral("ساعت"), QStringLiteral("دقيقه")});
     Grid_Detail->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     right->addWidget(Grid_Detail);
     Label_Sum = new QLabel(this);
@@ -1075,7 +1113,8 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
         if (!error.isEmpty()) pMsgError(error);
     });
     m_browseOnly << ComboBox_Month << ComboBox_Employee << ComboBox_Insurance << ComboBox_Entered
-                 << CheckBox_DefaultOnly << CheckBox_Report << BitBtn_Defaults << MyDBGrid_Persons;
+                 << CheckBox_DefaultOnly << CheckBox_Report << BitBtn_Defaults << MyDBGrid_Persons
+                 << personMoves;
     for (QAbstractButton *b : RadioGroup_Kind->buttons())
         m_browseOnly << b;
     pReadPersons();
@@ -1186,6 +1225,7 @@ void TForm_Fee_CostProject::pReadSheet()
     Grid_Detail->setRowCount(0);
     m_rows.clear();
     m_input.clear();
+    vFixedHint.reset();
     if (!ADO_Persons->isEmpty()) {
         try {
             m_rows = fShares(ADO_Persons->value(QStringLiteral("PersonelCode")).toString());
@@ -1202,8 +1242,11 @@ void TForm_Fee_CostProject::pReadSheet()
             Grid_Detail->setItem(row, column, item);
         };
         cell(ColItem, share.itemName);
+        if (share.item == 0) Grid_Detail->item(row, ColItem)->setToolTip(fFixedItemsHint());
         cell(ColCostCenter, share.costCode + QStringLiteral(" - ") + share.costName);
+        cell(ColCostGroup, share.costGroup ? QString::number(share.costGroup) : QString());
         cell(ColProject, share.projectCode + QStringLiteral(" - ") + share.projectName);
+        cell(ColProjectGroup, share.projectGroup ? QString::number(share.projectGroup) : QString());
         cell(ColCent, share.cent, true);
         cell(ColAmount, fRials(share.amount), true);
         cell(ColHour, QString::number(share.hour), true);
@@ -1323,6 +1366,22 @@ void TForm_Fee_CostProject::pChart()
     delete old;
 }
 
+// What the fixed items' row holds, as its item's hint says it: each fixed item with its amount.
+QString TForm_Fee_CostProject::fFixedItemsHint()
+{
+    if (vFixedHint.has_value()) return *vFixedHint;
+    QString hint = QStringLiteral("          شامل عوامل : \n");
+    try {
+        for (const FeeFixedItem &item :
+             fFeeTimeSheetFixedItems(ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth()))
+            hint += item.name + QStringLiteral(" (") + fRials(item.amount) + QStringLiteral(") \n");
+    } catch (const SqlError &) {
+        // The hint only tells; the list behind a double click shows the error.
+    }
+    vFixedHint = hint;
+    return hint;
+}
+
 void TForm_Fee_CostProject::pShowFixedItems()
 {
     List_FixedItems->clear();
@@ -1410,6 +1469,9 @@ void TForm_Fee_CostProject::AclDeleteAllExecute()
 
 void TForm_Fee_CostProject::AclDefaultsExecute()
 {
+    // The batch rewrites the month's sheets: a sheet being edited is saved or undone first.
+    if (vEditing)
+        return pMsgInfo(QStringLiteral("لطفاً داده جاری را ثبت کرده و سپس این عملیات را انجام دهید"));
     if (ComboBox_Employee->currentIndex() < 0) {
         pMsgEnter(QStringLiteral("نوع استخدامي"));
         return;

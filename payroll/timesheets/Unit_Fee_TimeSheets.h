@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QPointer>
 
+#include <optional>
+
 class DataSet;
 class QAction;
 class QChartView;
@@ -125,6 +127,7 @@ public:
     int fYear() const;
     int fMonth() const;
     QTreeWidget *Tree_Projects; // cost centres, their activities and the people on them in the month
+    QLabel *Label_Node;         // the node chosen on the tree
     QCheckBox *CheckBox_AllCostCenters;
     QCheckBox *CheckBox_PersonOnly;
 
@@ -208,7 +211,9 @@ public:
     {
         ColItem,
         ColCostCenter,
+        ColCostGroup,
         ColProject,
+        ColProjectGroup,
         ColCent,
         ColAmount,
         ColHour,
@@ -262,6 +267,9 @@ public:
     QChartView *Chart_Shares;     // the current item's percentages by activity
     // Opens the list of the fixed items the person's item 0 spreads.
     void pShowFixedItems();
+    // The fixed items' row's hint: «شامل عوامل :» and each fixed item with its amount.
+    QString fFixedItemsHint();
+    std::optional<QString> vFixedHint; // the person's, read once a sheet
     // The pie of the current row's item.
     void pChart();
     // The month's default sheets (from the staffing, or from the daily reports when chosen).

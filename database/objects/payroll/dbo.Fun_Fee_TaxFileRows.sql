@@ -10,7 +10,19 @@ RETURNS TABLE (PersonelCode varchar, FiatCode integer, EmployeeCode integer, Ite
                YearsPrice numeric, VacationPrice numeric, Info jsonb)
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
+DECLARE
+    v_place integer;
+    v_address integer;
 BEGIN
+    -- The company's own forms of the work place (item 94) and of the address (items 95 and 96): those
+    -- titled as forms 100045 and 100028, these themselves first where they are the company's.
+    SELECT max(x.ID) FILTER (WHERE x.Model = 100045), max(x.ID) FILTER (WHERE x.Model = 100028)
+      INTO v_place, v_address
+      FROM (SELECT DISTINCT ON (t.ID) t.ID AS Model, f.ID
+              FROM Main.Tbl_CodingTypes t
+              JOIN Main.Tbl_CodingTypes f ON f.ctTitle = t.ctTitle AND f.ctSystem = p_company AND f.ctType = 1
+             WHERE t.ID IN (100045, 100028)
+             ORDER BY t.ID, f.ID <> t.ID, f.ID) x;
     -- PL/pgSQL, as the personnel view is installed after this function.
     RETURN QUERY
     WITH persons AS (
@@ -49,14 +61,17 @@ BEGIN
           JOIN persons p ON p.PersonelCode = s.PersonelCode
           JOIN Tbl_Fee_DefineEmployeeType t ON t.Company = p_company AND t.EmployeeCode = s.EmployeeCode AND t.Tax = 1
          GROUP BY s.PersonelCode, s.FiatCode, s.EmployeeCode, s.ItemName),
-    -- The newest value of a personnel-form item of the person: the exemption and service-place states
-    -- (items 9 and 20) of the company's tax form (FeeTaxForm), the others of any form.
+    -- The newest value of a personnel-form item of the person, each of its own form: the exemption and
+    -- service-place states (items 9 and 20) of the company's tax form (FeeTaxForm), the work place's city
+    -- (94) of the work-place form, the address and postal code (95, 96) of the address form; item 94 of
+    -- the address form is the address's city, not the work place's.
     form AS (
         SELECT DISTINCT ON (d.RefRecNo, d.RefBehoof) d.RefRecNo, d.RefBehoof, btrim(d.Data) AS Data
           FROM Main.Tbl_FormsObjectData d
           LEFT JOIN Main.Tbl_SystemManager s ON s.Company = d.Company
          WHERE d.Company = p_company
-           AND (d.RefBehoof IN (94, 95, 96) OR (d.RefBehoof IN (9, 20) AND d.RefForm = s.FeeTaxForm))
+           AND ((d.RefBehoof = 94 AND d.RefForm = v_place) OR (d.RefBehoof IN (95, 96) AND d.RefForm = v_address)
+                OR (d.RefBehoof IN (9, 20) AND d.RefForm = s.FeeTaxForm))
          ORDER BY d.RefRecNo, d.RefBehoof, d.ID DESC)
     SELECT g.PersonelCode, g.FiatCode, g.EmployeeCode,
            coalesce(jsonb_object_agg(g.ItemName, g.Amount) FILTER (WHERE g.ItemName NOT LIKE '#%'), '{}'::jsonb),

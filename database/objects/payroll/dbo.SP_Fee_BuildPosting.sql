@@ -4,7 +4,8 @@
 -- documents are held against other sessions (Tbl_Fee_TempAccountingSimultaneous): the session's own
 -- earlier holds and those of sessions gone are released first, and a document another live session holds
 -- refuses the run ("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"); a document with no unposted row
--- refuses it too. The other documents' lines come from dbo.SP_Fee_DocumentLines into pg_temp.Tmp_Fee_Lines;
+-- refuses it too, naming the vouchers that hold its rows when it has posted ones. The other documents'
+-- lines come from dbo.SP_Fee_DocumentLines into pg_temp.Tmp_Fee_Lines;
 -- dbo.SP_Fee_StageVoucherLines then stages them with the months of payslips' lines, made from their items,
 -- in one statement: each line keeps the person's detail account only when its Moein asks for persons
 -- ({2}), the cost centre and activity only when it asks for them ({4}, {5}), and is marked in error for a
@@ -25,6 +26,7 @@ DECLARE
     v_end varchar;
     v_doc record;
     v_taxoffice boolean;
+    v_posted text;
 BEGIN
     PERFORM Clr.SP_RequireRight(734);
     v_c := v_actor.Company;
@@ -49,6 +51,21 @@ BEGIN
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_TempAccountingSimultaneous'), v_c);
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Chosen) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A document whose rows are all posted (another session posted it since the list was read) names the
+    -- vouchers that hold them.
+    SELECT string_agg(n::text || ' , ', '' ORDER BY n) INTO v_posted
+      FROM (SELECT DISTINCT unnest(d.Numbers) AS n
+              FROM (SELECT array_agg(r.AdvertNo) FILTER (WHERE r.AdvertNo > 0) AS Numbers,
+                           bool_or(r.AdvertNo = 0) AS Unposted
+                      FROM pg_temp.Tmp_Fee_Chosen c
+                      JOIN dbo.Fun_Fee_PayrollRows(v_c, p_fiscalyear, v_end) r
+                        ON r.Kind = c.Kind AND r.Year = c.Year AND r.Month = c.Month AND r.PayDate = c.PayDate
+                       AND r.BehoofCode = c.BehoofCode AND r.FiatValue = c.FiatValue
+                     GROUP BY c.Kind, c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue) d
+             WHERE NOT d.Unposted) p;
+    IF v_posted IS NOT NULL THEN
+        RAISE EXCEPTION ' این اطلاعات با عطفهای % در حسابداری موجود است.', v_posted USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Chosen c
                 WHERE NOT EXISTS (SELECT 1 FROM dbo.Fun_Fee_PayrollRows(v_c, p_fiscalyear, v_end) r

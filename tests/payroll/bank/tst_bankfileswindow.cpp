@@ -148,6 +148,19 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("0"));
     }
 
+    // A code or date typed after the file was chosen asks for the file again (its proposed name is made of
+    // them); a code left short is padded as the file writes it.
+    void inputsTidied()
+    {
+        TForm_Fee_BankFiles form;
+        QCOMPARE(form.fFormat(), 0);
+        form.MyEdit_Path->setText(dir.filePath(QStringLiteral("34512.02")));
+        QTest::keyClicks(form.MyEdit_Branch, QStringLiteral("7"));
+        QVERIFY(form.MyEdit_Path->text().isEmpty());
+        QTest::keyClick(form.MyEdit_Branch, Qt::Key_Return);
+        QCOMPARE(form.MyEdit_Branch->text(), QStringLiteral("0007"));
+    }
+
     void fileWritten()
     {
         TForm_Fee_BankFiles form;
@@ -200,6 +213,16 @@ private Q_SLOTS:
         QVERIFY(form.ADO_Lines->isEmpty());
         QVERIFY(form.Memo_Lines->toPlainText().isEmpty());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("2"));
+        // The payment's history goes only when the question is answered Yes.
+        const QString asked = QStringLiteral("آیا گزارش دیسکت بانک در ردیف انتخاب شده حذف شود؟");
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDelExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{asked});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("2"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("0"));
     }
 
     // An account that persons' accounts and a bank file name stays, and the user is told why.

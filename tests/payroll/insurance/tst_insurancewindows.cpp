@@ -49,6 +49,9 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
+        // A fiscal year across two solar years: the tables of both are the year's.
+        Session.FiscalYearStart = QStringLiteral("1403/07/01");
+        Session.FiscalYearEnd = QStringLiteral("1404/06/31");
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, InsuranceFixture::OfficerRights);
         ScriptedResponder::start();
     }
@@ -175,6 +178,29 @@ private Q_SLOTS:
         TForm_Fee_InsuranceTable form;
         QCOMPARE(form.DBLookupComboBox_Code->count(), 2);
         QCOMPARE(form.DBLookupComboBox_Code->itemText(0), QStringLiteral("عادی"));
+    }
+
+    // The tables listed are those of the years the fiscal year starts and ends in, unless every year's is
+    // asked.
+    void tablesOfTheFiscalYear()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, PriceInsurance,"
+                           " MinFee, ChildQtyLimit) VALUES (1, 3, 1402, 0, 300000, 3), (1, 3, 1405, 0, "
+                           "500000, 3), (1, 3, 1403, 0, 350000, 3)")));
+        TForm_Fee_InsuranceTable form;
+        form.pSetInsurance(3);
+        const auto years = [&form] {
+            QStringList listed;
+            for (int row = 0; row < form.ADO_InsuranceTable->recordCount(); ++row) {
+                form.ADO_InsuranceTable->setRecNo(row + 1);
+                listed << form.ADO_InsuranceTable->value(QStringLiteral("Year")).toString();
+            }
+            return listed.join(u',');
+        };
+        QCOMPARE(years(), QStringLiteral("1403,1404"));
+        form.CheckBox_AllYears->setChecked(true);
+        QCOMPARE(years(), QStringLiteral("1402,1403,1404,1405"));
     }
 
     // A yearly table's counterparties are the company's active company accounts and are stored with it;

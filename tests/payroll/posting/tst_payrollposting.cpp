@@ -203,6 +203,11 @@ private Q_SLOTS:
         // Another voucher's reference on a row of the month stays when this one is taken back.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
                                     " = 777 WHERE PersonelCode = '2'")));
+        // A build of the month posted meanwhile names the vouchers that hold it.
+        const QString again = as(Poster, Build, {Month1});
+        QVERIFY2(again.contains(
+                     QStringLiteral("این اطلاعات با عطفهای %1 , 777 ,  در حسابداری موجود است.").arg(advert)),
+                 qPrintable(again));
         QString code;
         QCOMPARE(as(Poster, TakeBack, {advert}, &code), QString());
         QCOMPARE(code, QStringLiteral("7"));

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace UserRoles;
@@ -88,7 +89,8 @@ private Q_SLOTS:
     // left to post, the list's issue says who and why instead of opening an empty voucher.
     void leftOutPersonsShown()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
         const QJsonArray month{QJsonObject{{QStringLiteral("Kind"), 1},
                                            {QStringLiteral("Year"), 1403},
                                            {QStringLiteral("Month"), 1},
@@ -112,8 +114,9 @@ private Q_SLOTS:
         const QStringList shown = ScriptedResponder::shownTexts();
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 20")));
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.first().startsWith(QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد.\n\n1 علی یکم : ")),
-                 qPrintable(shown.first()));
+        QVERIFY2(
+            shown.first().startsWith(QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد.\n\n1 علی یکم : ")),
+            qPrintable(shown.first()));
         QVERIFY(shown.first().contains(QStringLiteral("\n2 رضا دوم : حکم کارگزینی مرکز هزینه ندارد")));
     }
 
@@ -159,6 +162,22 @@ private Q_SLOTS:
         review.RadioButton_Date->setChecked(true);
         review.pRefresh();
         QCOMPARE(review.ADO_Perusal->recordCount(), 3);
+        QVERIFY(review.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("8101")}));
+        // A Moein offers the drills into the detail kinds it requires: 8101 cost centres and activities
+        // ({4}{5}), not persons; one that requires nothing, none of the three.
+        const auto offered = [&review] {
+            QStringList levels;
+            const auto *model = qobject_cast<QStandardItemModel *>(review.ComboBox_Detail->model());
+            for (int i = 0; i < review.ComboBox_Detail->count(); ++i)
+                if (model->item(i)->isEnabled()) levels << review.ComboBox_Detail->itemData(i).toString();
+            return levels.join(u',');
+        };
+        QCOMPARE(offered(), QStringLiteral("Group,Total,CostCenter,Project"));
+        QVERIFY(review.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("2101")}));
+        QCOMPARE(offered(), QStringLiteral("Group,Total"));
+        review.ComboBox_Detail->setCurrentIndex(3);
+        review.AclDetailExecute();
+        QCOMPARE(review.fLevel(), QStringLiteral("Moein"));
         QVERIFY(review.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("8101")}));
         review.ComboBox_Detail->setCurrentIndex(5);
         review.AclDetailExecute();

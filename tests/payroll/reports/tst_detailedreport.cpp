@@ -11,6 +11,7 @@
 #include "report/ReportEngine.h"
 #include "reports/Unit_Fee_Main.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
+#include "reports/Unit_Fee_PriorityReportFeeData.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
@@ -156,6 +157,35 @@ private Q_SLOTS:
         QCOMPARE(as(Reader, fRows(QStringLiteral(
                                 "1, 1, 1, 1403, 7, 7, false, true, NULL, '{}', '{P5,P109}', '{P119}'"))),
                  QStringLiteral("|39000000;2000001;1900000|41000001|1900000|42850001"));
+    }
+
+    // The person list reads the person file beside the report's rows, as the report's reader: 101's
+    // certificate, birth date and father (the family's father, not another relative).
+    void personListFromTheFile()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Fee_DefinePersonel SET Certificate = '4455', BirthDate = '1370/05/06' WHERE"
+            " Company = 1 AND PersonelCode = '101';"
+            "DELETE FROM Tbl_Fee_PersonelFamily WHERE Company = 1 AND PersonelCode = '101';"
+            "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
+            "LastName)"
+            " VALUES (1, '101', 1, 1, 'مریم', 'همسر'), (1, '101', 2, 0, 'بهرام', 'پدری')")));
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        QList<QStringList> persons;
+        try {
+            persons = fFeeShortReportPersons({QStringLiteral("PersonelCode"), QStringLiteral("Certificate"),
+                                              QStringLiteral("BirthDate"), QStringLiteral("FatherName"),
+                                              QStringLiteral("NameCostCenter")},
+                                             1, 1, 1403, 7, 7);
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        pRestoreInstallation();
+        QStringList of101;
+        for (const QStringList &person : persons)
+            if (person.value(0) == u"101") of101 = person;
+        QCOMPARE(of101.mid(0, 4), (QStringList{QStringLiteral("101"), QStringLiteral("4455"),
+                                               QStringLiteral("1370/05/06"), QStringLiteral("بهرام")}));
     }
 
     // Over the year, every item's column added over the persons equals a SUM of the stored rows, and the

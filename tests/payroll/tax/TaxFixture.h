@@ -15,6 +15,7 @@
 namespace TaxFixture {
 inline const char *Clear =
     "DELETE FROM Main.Tbl_FormsObjectData WHERE RefBehoof IN (9, 20, 70, 86, 94, 95, 96, 285);"
+    "DELETE FROM Main.Tbl_CodingTypes WHERE ID IN (100028, 100045, 100120, 100121);"
     "DELETE FROM Tbl_Fee_InsuranceReportHeads;"
     "DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_SelectBehoof; DELETE FROM "
     "Tbl_Fee_DefineArmTax;"

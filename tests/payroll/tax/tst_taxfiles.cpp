@@ -55,9 +55,9 @@ const char *Lines =
     "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, TaxName, FromDate, FormulList)"
     " VALUES (1, 27, '', '1403/02/01', '2000');"
     "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm, FThisMonth, LOldMonth,"
-    " DateNews, PayType, SerialMoney, DateMoney, IndexBank, ArmName, Account, PayPrice)"
+    " DateNews, PayType, SerialMoney, DateMoney, IndexBank, ArmName, Account, PayPrice, TotalPersonel)"
     " VALUES (1, 1403, 1, 1, 12, 34, '1403/02/05', 1, '998877', '1403/02/06', 5, 'شعبه گیشا',"
-    " '55-66', 9080000);"
+    " '55-66', 9080000, 17);"
     // The status of 301 only, on the tax form (100045): code 1 of the exemption states; 302's code 2 is
     // on another form, which the files do not read.
     "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem) VALUES (9101, 'وضعیت', 3)"
@@ -355,9 +355,13 @@ private Q_SLOTS:
         QTest::newRow("610 twelve months")
             << QStringLiteral("610") << QStringList{"ماهه حقوق و دستمزد", "فروردین",     "اردیبهشت",
                                                     "حقوق پایه",          "151,500,005", "121,300,008"};
-        QTest::newRow("638 salary list")
-            << QStringLiteral("638")
-            << QStringList{"لیست حقوق", "تعداد کارکنان", "0030112345", "پژمان", "30,100,001"};
+        QTest::newRow("638 salary list") << QStringLiteral("638") << QStringList{"لیست حقوق فروردین ماه",
+                                                                                 "سال 1403",
+                                                                                 "تعداد کل کارکنان",
+                                                                                 "17",
+                                                                                 "0030112345",
+                                                                                 "پژمان",
+                                                                                 "30,100,001"};
     }
     void prints()
     {

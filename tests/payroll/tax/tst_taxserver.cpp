@@ -380,6 +380,60 @@ private Q_SLOTS:
                  QStringLiteral("not waiting"));
     }
 
+    // The files' work place, address and postal code each come from its own form, the company's forms
+    // titled as the work-place form (100045) and the address form (100028): an item of the same number on
+    // another form (the address's city is item 94 too) is not read, however new. Records: (form, item,
+    // value), in the order saved; the last column the person's work place, address and postal code.
+    void formItemsOfTheirForms_data()
+    {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the address's city is not the work place")
+            << QStringLiteral("(100045, 94, 'کرج'), (100028, 94, 'تهران')") << QStringLiteral("کرج||");
+        QTest::newRow("the address form's own, not a newer one elsewhere")
+            << QStringLiteral("(100028, 95, 'خیابان یکم'), (100028, 96, '1234567890'),"
+                              " (100045, 95, 'محل کار'), (100045, 96, '999')")
+            << QStringLiteral("|خیابان یکم|1234567890");
+        QTest::newRow("the newest record of its form")
+            << QStringLiteral("(100028, 95, 'قدیم'), (100028, 95, 'جدید')") << QStringLiteral("|جدید|");
+        QTest::newRow("the company's copy of a form it does not own")
+            << QStringLiteral("(100028, 95, 'فرم شرکت دیگر'), (100120, 95, 'نسخه شرکت')")
+            << QStringLiteral("|نسخه شرکت|");
+        QTest::newRow("no form of that title")
+            << QStringLiteral("(100121, 94, 'بی فرم')") << QStringLiteral("||");
+    }
+
+    void formItemsOfTheirForms()
+    {
+        QFETCH(QString, records);
+        QFETCH(QString, expected);
+        // 100045 and 100028 are company 1's forms but for the copy case, where 100028 is company 2's and
+        // 100120 company 1's form of the same title; 100121 is titled otherwise.
+        const bool copy = records.contains(QStringLiteral("100120"));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES"
+                " (100045, 'سوابق محل خدمت', 1, 1), (100028, 'نشانی', %1, 1), (100120, 'نشانی', 1, 1),"
+                " (100121, 'سوابق دیگر', 1, 1)"
+                " ON CONFLICT (ID) DO UPDATE SET ctTitle = EXCLUDED.ctTitle, ctSystem = EXCLUDED.ctSystem,"
+                " ctType = EXCLUDED.ctType;"
+                "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+                " SELECT 1, r.f, r.b, '301', 9500 + r.n, r.v FROM (SELECT f, b, v, row_number() OVER () AS n"
+                " FROM (VALUES %2) AS x(f, b, v)) r")
+                .arg(copy ? 2 : 1)
+                .arg(records)));
+        QString value;
+        QCOMPARE(as(Officer,
+                    QStringLiteral(
+                        "SELECT concat_ws('|', coalesce(Info ->> 'Location', ''), coalesce(Info ->> "
+                        "'Address', ''),"
+                        " coalesce(Info ->> 'PostalCode', '')) FROM dbo.Fun_Fee_TaxFileRows(1, 1403, 1, 1)"
+                        " WHERE PersonelCode = '301'"),
+                    {}, &value),
+                 QString());
+        QCOMPARE(value, expected);
+    }
+
     // The benefit items no line of the tax file names, for the look before the files.
     void benefitItemsMissing()
     {

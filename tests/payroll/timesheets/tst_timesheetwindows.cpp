@@ -98,20 +98,21 @@ private Q_SLOTS:
         TForm_Fee_CostProject form;
         QVERIFY(form.ADO_Persons->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
         QCOMPARE(form.Grid_Detail->rowCount(), 3);
-        QCOMPARE(form.Grid_Detail->item(2, 3)->text(), QStringLiteral("40"));
+        QCOMPARE(form.Grid_Detail->item(2, TForm_Fee_CostProject::ColCent)->text(), QStringLiteral("40"));
         const auto enter = [&form](const QStringList &cents) {
             for (int row = 0; row < cents.size(); ++row)
-                form.Grid_Detail->item(row, 3)->setText(cents[row]);
+                form.Grid_Detail->item(row, TForm_Fee_CostProject::ColCent)->setText(cents[row]);
         };
         enter({QStringLiteral("60"), QStringLiteral("40.01"), QStringLiteral("0")});
         QVERIFY(!form.AclOkExecute());
         QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(QStringLiteral("100.01")));
-        QCOMPARE(form.Grid_Detail->item(1, 3)->text(), QStringLiteral("40.01"));
+        QCOMPARE(form.Grid_Detail->item(1, TForm_Fee_CostProject::ColCent)->text(), QStringLiteral("40.01"));
         QCOMPARE(stored(), QStringLiteral("30:30 31:30 32:40"));
         enter({QStringLiteral("33.33"), QStringLiteral("33.33"), QStringLiteral("33.34")});
         QVERIFY(form.AclOkExecute());
         QCOMPARE(stored(), QStringLiteral("30:33.33 31:33.33 32:33.34"));
-        QCOMPARE(form.Grid_Detail->item(0, 4)->text(), QStringLiteral("333,300"));
+        QCOMPARE(form.Grid_Detail->item(0, TForm_Fee_CostProject::ColAmount)->text(),
+                 QStringLiteral("333,300"));
     }
 
     // Browse and edit: the grid opens under F3 only, the choices close meanwhile; the undo drops the
@@ -128,15 +129,15 @@ private Q_SLOTS:
         QVERIFY(browsing());
         QVERIFY(form.AclEditExecute());
         QVERIFY(form.vEditing && !form.ComboBox_Month->isEnabled() && !form.MyDBGrid_Persons->isEnabled());
-        QCOMPARE(form.Grid_Detail->currentColumn(), 3);
-        form.Grid_Detail->item(0, 3)->setText(QStringLiteral("50"));
+        QCOMPARE(form.Grid_Detail->currentColumn(), int(TForm_Fee_CostProject::ColCent));
+        form.Grid_Detail->item(0, TForm_Fee_CostProject::ColCent)->setText(QStringLiteral("50"));
         form.AclUndoExecute();
         QVERIFY(browsing());
-        QCOMPARE(form.Grid_Detail->item(0, 3)->text(), QStringLiteral("33.33"));
+        QCOMPARE(form.Grid_Detail->item(0, TForm_Fee_CostProject::ColCent)->text(), QStringLiteral("33.33"));
 
         // A refused save stays editing; the move goes on all the same, round the end of the list.
         QVERIFY(form.AclEditExecute());
-        form.Grid_Detail->item(0, 3)->setText(QStringLiteral("50"));
+        form.Grid_Detail->item(0, TForm_Fee_CostProject::ColCent)->setText(QStringLiteral("50"));
         QVERIFY(!form.AclOkExecute());
         QVERIFY(form.vEditing);
         const int count = form.ADO_Persons->recordCount();
@@ -175,8 +176,8 @@ private Q_SLOTS:
             QCOMPARE(form.List_FixedItems->item(0)->text(), QStringLiteral("حقوق پایه = 1,000,001"));
 
             QVERIFY(form.AclEditExecute());
-            form.Grid_Detail->item(0, 3)->setText(QStringLiteral("25"));
-            form.Grid_Detail->item(2, 3)->setText(QStringLiteral("75"));
+            form.Grid_Detail->item(0, TForm_Fee_CostProject::ColCent)->setText(QStringLiteral("25"));
+            form.Grid_Detail->item(2, TForm_Fee_CostProject::ColCent)->setText(QStringLiteral("75"));
             QChart *chart = form.Chart_Shares->chart();
             QCOMPARE(chart->title(), QStringLiteral("وضعيت تسهيم فعالیت ها از عوامل ثابت"));
             auto *pie = qobject_cast<QPieSeries *>(chart->series().value(0));

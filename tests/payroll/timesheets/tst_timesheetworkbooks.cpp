@@ -113,6 +113,14 @@ private Q_SLOTS:
     void defaults()
     {
         TForm_Fee_CostProject form;
+        // A sheet being edited is saved or undone before the batch rewrites the month.
+        QVERIFY(form.AclEditExecute());
+        ScriptedResponder::clear();
+        form.AclDefaultsExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("لطفاً داده جاری را ثبت کرده و سپس این عملیات را انجام دهید")});
+        QCOMPARE(stored(QStringLiteral("2")), QString());
+        form.AclUndoExecute();
         form.AclDefaultsExecute();
         QCOMPARE(stored(QStringLiteral("2")), QStringLiteral("30:100:8:0:1000001"));
         QCOMPARE(stored(QStringLiteral("1")), QStringLiteral("30:50:4:0:500000 31:50:4:0:500001"));
