@@ -20,6 +20,11 @@ void pMakeMonthChoices(QWidget *owner, QComboBox *&insurance, QComboBox *&employ
     employee = fCombo(owner, "DBLookupComboBox1");
     pFillCombo(employee, DM_SalaryFee().ADO_DefineEmployeeType, QStringLiteral("EmployeeCode"),
                QStringLiteral("EmployeeName"));
+    // A new company's empty lists say where they are made, rather than leaving the window blank.
+    insurance->setPlaceholderText(
+        QStringLiteral("نوع بیمه ای تعریف نشده است («اطلاعات پايه» > «تعريف انواع بيمه»)"));
+    employee->setPlaceholderText(
+        QStringLiteral("نوع استخدامی تعریف نشده است («اطلاعات پايه» > «انواع استخدامي و   جداول مالياتي»)"));
     monthName = fCombo(owner, "ComboBox_MonthName");
     monthName->setMaxVisibleItems(12);
     monthNo = fCombo(owner, "ComboBox_MonthNo");
