@@ -18,6 +18,8 @@ constexpr int Stranger = 7; // the same rights in company 2
 const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
+// The rights of the main module's records: codings.
+const QList<int> MainRights{761, 762};
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
@@ -317,6 +319,34 @@ const QMap<QString, Guarded> Saves{
           BuyDocument +
           QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
       QStringLiteral("پیشین:3"), QStringLiteral("%1:3"), DocumentRefusal}},
+    // The main module's records.
+    {QStringLiteral("coding"),
+     {QStringLiteral(
+          "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone)"
+          " VALUES (100700, 'سطوح', 1, 0, 0) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Main.Tbl_Codings WHERE ID = 900;"
+          "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (900, 1, 100700, 1, "
+          "'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.coding', 1, ARRAY['900'])"),
+      QStringLiteral("SELECT Main.SP_SaveCoding(1, 900, 100700, NULL, '%2', NULL, NULL, %1)"),
+      QStringLiteral("SELECT cTitle || ':' || cCode FROM Main.Tbl_Codings WHERE ID = 900"),
+      QStringLiteral("%1:1"),
+      // The other user renumbers it, its title as it was.
+      QStringLiteral("SELECT Main.SP_SaveCoding(1, 900, 100700, 5, 'پیشین', NULL, NULL,"
+                     " Main.Fun_RecordVersion('main.coding', 1, ARRAY['900']))"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5")}},
+    {QStringLiteral("coding type"),
+     {QStringLiteral("DELETE FROM Main.Tbl_CodingTypes WHERE ID = 100701;"
+                     "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone)"
+                     " VALUES (100701, 'پیشین', 1, 0, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.codingtype', 1, ARRAY['100701'])"),
+      QStringLiteral("SELECT Main.SP_SaveCodingType(1, 100701, '%2', 0, 0, NULL, NULL, %1)"),
+      QStringLiteral("SELECT ctTitle || ':' || ctType FROM Main.Tbl_CodingTypes WHERE ID = 100701"),
+      QStringLiteral("%1:0"),
+      // The other user makes it a process, its title as it was.
+      QStringLiteral("SELECT Main.SP_SaveCodingType(1, 100701, 'پیشین', 1, 0, NULL, NULL,"
+                     " Main.Fun_RecordVersion('main.codingtype', 1, ARRAY['100701']))"),
+      QStringLiteral("پیشین:1")}},
 };
 } // namespace
 
@@ -341,9 +371,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights, 2);
     }
     void cleanupTestCase()
     {
