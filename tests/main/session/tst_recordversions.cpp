@@ -18,8 +18,18 @@ constexpr int Stranger = 7; // the same rights in company 2
 const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
-// The rights of the main module's records: codings.
-const QList<int> MainRights{761, 762};
+// The rights of the main module's records: codings, branches, the rights editor's.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11};
+// A flag per user «اول» and «دوم» (3, 4), set for the one whose name %2 holds.
+const QString UserFlags = QStringLiteral("ARRAY[('%2' = 'اولی')::int, ('%2' = 'دومی')::int]");
+// The users of a table's rows (r) that the condition picks, as a save names them; "-" for none.
+QString flaggedUsers(const QString &table, const QString &userColumn, const QString &where)
+{
+    return QStringLiteral(
+               "(SELECT coalesce(string_agg(u.UserName || 'ی', ',' ORDER BY u.UserID), '-') FROM %1 r"
+               " JOIN Tbl_Main_DefineUser u ON u.Company = r.Company AND u.UserID = r.%2 WHERE %3)")
+        .arg(table, userColumn, where);
+}
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
@@ -347,6 +357,77 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Main.SP_SaveCodingType(1, 100701, 'پیشین', 1, 0, NULL, NULL,"
                      " Main.Fun_RecordVersion('main.codingtype', 1, ARRAY['100701']))"),
       QStringLiteral("پیشین:1")}},
+    {QStringLiteral("branch"),
+     {QStringLiteral("DELETE FROM Tbl_Main_ArmUsers WHERE Company = 1 AND RNArm = 60;"
+                     "DELETE FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 60;"
+                     "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active)"
+                     " VALUES (1, 60, '60', 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.branch', 1, ARRAY['60'])"),
+      QStringLiteral("SELECT Main.SP_SaveArm(1, 60, '60', '%2', false, %1)"),
+      QStringLiteral("SELECT NameArm || ':' || ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_ArmUsers"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.RNArm = 60")) +
+          QStringLiteral(" FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 60"),
+      QStringLiteral("%1:-"),
+      // The branch users window gives «اول» the branch.
+      QStringLiteral("SELECT Main.SP_SaveArmUsers(1, 60, '{601}', '{3}', '{1}', '{0}', '{0}', '{0}',"
+                     " Main.Fun_RecordVersion('main.branch', 1, ARRAY['60']))"),
+      QStringLiteral("پیشین:اولی"), QStringLiteral("%1:اولی")}},
+    {QStringLiteral("branch users"),
+     {QStringLiteral("DELETE FROM Tbl_Main_ArmUsers WHERE Company = 1 AND RNArm = 61;"
+                     "DELETE FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 61;"
+                     "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active)"
+                     " VALUES (1, 61, '61', 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.branch', 1, ARRAY['61'])"),
+      QStringLiteral("SELECT Main.SP_SaveArmUsers(1, 61, '{611, 612}', '{3, 4}', ") + UserFlags +
+          QStringLiteral(", '{0, 0}', '{0, 0}', '{0, 0}', %1)"),
+      QStringLiteral("SELECT NameArm || ':' || ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_ArmUsers"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.RNArm = 61 AND r.AccessView = 1")) +
+          QStringLiteral(" FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 61"),
+      QStringLiteral("پیشین:%1"),
+      // The branch window renames it.
+      QStringLiteral("SELECT Main.SP_SaveArm(1, 61, '61', 'نو', false,"
+                     " Main.Fun_RecordVersion('main.branch', 1, ARRAY['61']))"),
+      QStringLiteral("نو:-"), QStringLiteral("نو:%1")}},
+    {QStringLiteral("user groups"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active) VALUES (40, 1, 'بیننده', 1)"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND UserID = 40"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.usergroups', 1, ARRAY['40'])"),
+      QStringLiteral("SELECT Main.SP_SaveGroupUser(1, 40, '{1000, 1000}', '{3, 4}', ") + UserFlags +
+          QStringLiteral(", '{0, 0}', '{0, 0}', %1)"),
+      QStringLiteral("SELECT ") +
+          flaggedUsers(
+              QStringLiteral("Tbl_Main_GroupUser"), QStringLiteral("UserView"),
+              QStringLiteral("r.Company = 1 AND r.UserID = 40 AND r.System = 1000 AND r.AccessView = 1")) +
+          QStringLiteral(
+              " || ':' || (SELECT count(*) FROM Tbl_Main_GroupUser WHERE Company = 1 AND UserID = 40"
+              " AND System = 2000)"),
+      QStringLiteral("%1:0"),
+      // The other user opens another system's documents of «اول» to the viewer.
+      QStringLiteral("SELECT Main.SP_SaveGroupUser(1, 40, '{2000}', '{3}', '{1}', '{1}', '{0}',"
+                     " Main.Fun_RecordVersion('main.usergroups', 1, ARRAY['40']))"),
+      QStringLiteral("-:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("subsidiary account access"),
+     {QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 70, '70', 'صندوق', 0, 1) ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Tbl_Main_AccessDocumentAccounting WHERE Company = 1 AND System = 70"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.moeinaccess', 1, ARRAY['70'])"),
+      QStringLiteral("SELECT Main.SP_SaveAccessDocumentAccounting(1, 70, '{3, 4}', ") + UserFlags +
+          QStringLiteral(", '{0, 0}', '{0, 0}', %1)"),
+      QStringLiteral("SELECT ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_AccessDocumentAccounting"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.System = 70 AND r.AccessView = 1")) +
+          QStringLiteral(" || ':' || ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_AccessDocumentAccounting"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.System = 70 AND r.ViewProject = 1")),
+      QStringLiteral("%1:-"),
+      // The other user hides the account's projects from «اول».
+      QStringLiteral("SELECT Main.SP_SaveAccessDocumentAccounting(1, 70, '{3}', '{0}', '{1}', '{0}',"
+                     " Main.Fun_RecordVersion('main.moeinaccess', 1, ARRAY['70']))"),
+      QStringLiteral("-:اولی")}},
 };
 } // namespace
 
@@ -439,6 +520,21 @@ private Q_SLOTS:
             fSecondOfTwoSessions(saved(g, opened, QStringLiteral("اولی")),
                                  saved(g, opened, QStringLiteral("دومی")), First, Second, Password);
         QVERIFY2(second.contains(g.refusal.arg(QStringLiteral("اول"))), qPrintable(second));
+        QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
+    }
+
+    // A user's own row, written at each log-in (the password's old form dropped), moves no version of the
+    // user's groups: a log-in between the groups window's read and its save refuses nothing.
+    void logInMovesNoGroups()
+    {
+        const Guarded g = Saves.value(QStringLiteral("user groups"));
+        pRestoreInstallation();
+        QVERIFY(fRun(g.fixture));
+        const QString opened = versionAs(First, g.version);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = NULL, PassWordCheck = NULL"
+                                    " WHERE Company = 1 AND UserID = 40")));
+        QCOMPARE(as(First, saved(g, opened, QStringLiteral("اولی"))), QString());
+        pRestoreInstallation();
         QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
     }
 
