@@ -18,8 +18,16 @@ constexpr int Stranger = 7; // the same rights in company 2
 const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
-// The rights of the main module's records: codings, branches, the rights editor's.
-const QList<int> MainRights{761, 762, 499, 500, 507, 11};
+// The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
+// companies (whose save writes the company's row and seeds its currency).
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416};
+// Company 9 under company 1, its name and three module switches as given.
+const QString GroupCompany = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
+    " VALUES (9, 1, 'پیشین', 1, 2) ON CONFLICT (CompanyID) DO UPDATE SET Parent = 1, NameCompany = 'پیشین',"
+    " TypeSabte = 2;"
+    "INSERT INTO Main.Tbl_System (Company, ShowSale, ShowAsset, ShowBudget) VALUES (9, 0, 0, 0)"
+    " ON CONFLICT (Company) DO UPDATE SET ShowSale = 0, ShowAsset = 0, ShowBudget = 0");
 // A flag per user «اول» and «دوم» (3, 4), set for the one whose name %2 holds.
 const QString UserFlags = QStringLiteral("ARRAY[('%2' = 'اولی')::int, ('%2' = 'دومی')::int]");
 // The users of a table's rows (r) that the condition picks, as a save names them; "-" for none.
@@ -428,6 +436,32 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Main.SP_SaveAccessDocumentAccounting(1, 70, '{3}', '{0}', '{1}', '{0}',"
                      " Main.Fun_RecordVersion('main.moeinaccess', 1, ARRAY['70']))"),
       QStringLiteral("-:اولی")}},
+    {QStringLiteral("group company"),
+     {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
+      QStringLiteral(
+          "SELECT dbo.SP_Arm_SaveCompany(9, 0, '{\"namecompany\": \"%2\", \"typesabte\": 2}', %1)"),
+      QStringLiteral(
+          "SELECT c.NameCompany || ':' || s.ShowSale FROM Tbl_Main_DefineCompany c JOIN Main.Tbl_System s"
+          " ON s.Company = c.CompanyID WHERE c.CompanyID = 9"),
+      QStringLiteral("%1:0"),
+      // The settings window opens the sales module.
+      QStringLiteral(
+          "SELECT dbo.SP_Arm_SaveCompanySetting(9, '{\"showsale\": 1}', dbo.Fun_Arm_CompanyVersion(9))"),
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("group company's modules"),
+     {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
+      QStringLiteral(
+          "SELECT dbo.SP_Arm_SaveCompanySetting(9, jsonb_build_object('showasset', ('%2' = 'اولی')::int,"
+          " 'showbudget', ('%2' = 'دومی')::int), %1)"),
+      QStringLiteral(
+          "SELECT CASE WHEN s.ShowAsset = 1 THEN 'اولی' WHEN s.ShowBudget = 1 THEN 'دومی' ELSE '-' END"
+          " || ':' || c.NameCompany FROM Tbl_Main_DefineCompany c JOIN Main.Tbl_System s"
+          " ON s.Company = c.CompanyID WHERE c.CompanyID = 9"),
+      QStringLiteral("%1:پیشین"),
+      // The company tree renames it.
+      QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(9, 0, '{\"namecompany\": \"نو\", \"typesabte\": 2}',"
+                     " dbo.Fun_Arm_CompanyVersion(9))"),
+      QStringLiteral("-:نو"), QStringLiteral("%1:نو")}},
 };
 } // namespace
 
@@ -536,6 +570,18 @@ private Q_SLOTS:
         QCOMPARE(as(First, saved(g, opened, QStringLiteral("اولی"))), QString());
         pRestoreInstallation();
         QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
+    }
+
+    // A group company's version is read in its tree only.
+    void companyVersionStaysInItsTree()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(GroupCompany));
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Arm_SaveCompanySetting(9, '{\"showsale\": 1}',"
+                                    " dbo.Fun_Arm_CompanyVersion(9))")));
+        const QString version = QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)");
+        QVERIFY(versionAs(Second, version).toInt() > 0);
+        QCOMPARE(fValueAs(2, Stranger, Password, version), QStringLiteral("0"));
     }
 
     // A version is read only in the session's own company, and a user's role writes none itself.
