@@ -19,8 +19,8 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 // The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
-// companies (whose save writes the company's row and seeds its currency).
-const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416};
+// companies (whose save writes the company's row and seeds its currency), persons.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -436,6 +436,19 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Main.SP_SaveAccessDocumentAccounting(1, 70, '{3}', '{0}', '{1}', '{0}',"
                      " Main.Fun_RecordVersion('main.moeinaccess', 1, ARRAY['70']))"),
       QStringLiteral("-:اولی")}},
+    {QStringLiteral("person"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND RecNo = 81;"
+                     "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+                     " VALUES (1, 81, '81', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.persona', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Acc.SP_SavePersona(1, 81, false, '{\"codepersona\": \"81\", \"namepersona\": "
+                     "\"%2\", \"active\": 1}', %1)"),
+      QStringLiteral("SELECT NamePersona || ':' || coalesce(Tel, '-') FROM Tbl_Acc_DefinePersona"
+                     " WHERE Company = 1 AND RecNo = 81"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement gives the person a telephone.
+      QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Tel = '021' WHERE Company = 1 AND RecNo = 81"),
+      QStringLiteral("پیشین:021"), QStringLiteral("%1:021")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
