@@ -19,8 +19,8 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 // The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
-// companies (whose save writes the company's row and seeds its currency), persons.
-const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417};
+// companies (whose save writes the company's row and seeds its currency), persons, Moeins.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -449,6 +449,20 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement gives the person a telephone.
       QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Tel = '021' WHERE Company = 1 AND RecNo = 81"),
       QStringLiteral("پیشین:021"), QStringLiteral("%1:021")}},
+    {QStringLiteral("moein"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90;"
+                     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 90, '9090', 'پیشین', '', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.moein', 1, ARRAY['90'])"),
+      QStringLiteral(
+          "SELECT Acc.SP_UpdateMoein(1, 90, NULL, '9090', '%2', NULL, 0, 1, 0, 0, 0, 0, NULL, NULL, '',"
+          " '1403/01/01', %1)"),
+      QStringLiteral(
+          "SELECT NameMoein || ':' || IsDetection FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("%1:0"),
+      // Another writer's own statement makes it an account of detection.
+      QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
