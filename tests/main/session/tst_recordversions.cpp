@@ -19,8 +19,8 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 // The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
-// companies (whose save writes the company's row and seeds its currency), persons, Moeins.
-const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412};
+// companies (whose save writes the company's row and seeds its currency), persons, Moeins, items.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -463,6 +463,24 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement makes it an account of detection.
       QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE Company = 1 AND RecNo = 90"),
       QStringLiteral("پیشین:1")}},
+    {QStringLiteral("item"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active)"
+          " VALUES (1, 95, '9595', 'پیشین', 101, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.object', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_UpdateObject(1, 95, '9595', '%2', '', '', '', 101, NULL, 0, 0, 0, 0, 0, 1, 0,"
+          " 0, 0, 0, 0, 0, %1)"),
+      QStringLiteral("SELECT NameObject || ':' || TTMS_GoodsType FROM Tbl_Clr_DefineObject WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:0"),
+      // The item window gives the chosen items a goods type.
+      QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
+                     "ANY(CAST('{95}' AS integer[]))"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
