@@ -19,8 +19,9 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 // The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
-// companies (whose save writes the company's row and seeds its currency), persons, Moeins, items.
-const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033};
+// companies (whose save writes the company's row and seeds its currency), persons, Moeins, items,
+// cash boxes.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -481,6 +482,18 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
                      "ANY(CAST('{95}' AS integer[]))"),
       QStringLiteral("پیشین:2")}},
+    {QStringLiteral("cash box"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96;"
+                     "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, Active)"
+                     " VALUES (1, 96, '96', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.cash', 1, ARRAY['96'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateCash(1, 96, '96', '%2', '', NULL, 1, %1)"),
+      QStringLiteral(
+          "SELECT NameCash || ':' || Active FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement closes the box.
+      QStringLiteral("UPDATE Tbl_Acc_DefineCash SET Active = 0 WHERE Company = 1 AND RecNo = 96"),
+      QStringLiteral("پیشین:0")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
