@@ -588,18 +588,19 @@ void TForm_Acc_DefineMoein::pFlagsEditing(bool editing)
 void TForm_Acc_DefineMoein::AclFlagsEditExecute()
 {
     if (ADO_DefineMoein->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 412)) return;
+    // The version of the flags shown, read with the row: their save sends it back.
+    vFlagsVersion = ADO_DefineMoein->value(RecordVersionColumn);
     pFlagsEditing(true);
 }
 
 void TForm_Acc_DefineMoein::AclFlagsOkExecute()
 {
     const bool saved = fInTransaction([this] {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = ?, IsDetection = ?, BudgetReporting = ?,"
-                           " COG = ?, MoeinType = ? WHERE Company = ? AND RecNo = ?"),
-            {CheckBox_Active->isChecked() ? 1 : 0, CheckBox_IsDetection->isChecked() ? 1 : 0,
-             CheckBox_BudgetReporting->isChecked() ? 1 : 0, CheckBox_COG->isChecked() ? 1 : 0,
-             std::max(RadioGroup_MoeinType->checkedId(), 0), Session.CompanyCode, vRecNo});
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateMoeinFlags(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+                 {Session.CompanyCode, vRecNo, CheckBox_Active->isChecked() ? 1 : 0,
+                  CheckBox_IsDetection->isChecked() ? 1 : 0, CheckBox_BudgetReporting->isChecked() ? 1 : 0,
+                  CheckBox_COG->isChecked() ? 1 : 0, std::max(RadioGroup_MoeinType->checkedId(), 0),
+                  vFlagsVersion});
     });
     if (!saved) return;
     pControlUsers(this, TOperationType::OpEdit, vRecNo,

@@ -494,6 +494,21 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement closes the box.
       QStringLiteral("UPDATE Tbl_Acc_DefineCash SET Active = 0 WHERE Company = 1 AND RecNo = 96"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("moein flags"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91;"
+                     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 91, '9191', 'صندوق', '', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.moein', 1, ARRAY['91'])"),
+      QStringLiteral(
+          "SELECT Acc.SP_UpdateMoeinFlags(1, 91, 1, ('%2' = 'اولی')::int, ('%2' = 'دومی')::int, 0, 0,"
+          " %1)"),
+      QStringLiteral(
+          "SELECT CASE WHEN IsDetection = 1 THEN 'اولی' WHEN BudgetReporting = 1 THEN 'دومی' ELSE '-'"
+          " END || ':' || Active FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91"),
+      QStringLiteral("%1:1"),
+      // The general account window closes its Moeins.
+      QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 91"),
+      QStringLiteral("-:0")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
