@@ -20,8 +20,8 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 // The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
 // companies (whose save writes the company's row and seeds its currency), persons, Moeins, items,
-// cash boxes.
-const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328};
+// cash boxes, general accounts.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328, 407};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -509,6 +509,18 @@ const QMap<QString, Guarded> Saves{
       // The general account window closes its Moeins.
       QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 91"),
       QStringLiteral("-:0")}},
+    {QStringLiteral("general account"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineTotal WHERE Company = 1 AND RecNo = 97;"
+                     "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, CodeTotal, NameTotal, Active)"
+                     " VALUES (1, 97, '97', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.total', 1, ARRAY['97'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateTotal(1, 97, '97', '%2', '', 0, 1, 0, NULL, %1)"),
+      QStringLiteral(
+          "SELECT NameTotal || ':' || IsCash FROM Tbl_Acc_DefineTotal WHERE Company = 1 AND RecNo = 97"),
+      QStringLiteral("%1:0"),
+      // Another writer's own statement makes it a cash account.
+      QStringLiteral("UPDATE Tbl_Acc_DefineTotal SET IsCash = 1 WHERE Company = 1 AND RecNo = 97"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
