@@ -20,8 +20,8 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
 // The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
 // companies (whose save writes the company's row and seeds its currency), persons, Moeins, items,
-// cash boxes, general accounts.
-const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328, 407};
+// cash boxes, general accounts, account groups, banks.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328, 407, 403, 433};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -510,7 +510,9 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 91"),
       QStringLiteral("-:0")}},
     {QStringLiteral("general account"),
-     {QStringLiteral("DELETE FROM Tbl_Acc_DefineTotal WHERE Company = 1 AND RecNo = 97;"
+     {QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (1, 0)"
+                     " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 0;"
+                     "DELETE FROM Tbl_Acc_DefineTotal WHERE Company = 1 AND RecNo = 97;"
                      "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, CodeTotal, NameTotal, Active)"
                      " VALUES (1, 97, '97', 'پیشین', 1)"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('acc.total', 1, ARRAY['97'])"),
@@ -521,6 +523,32 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement makes it a cash account.
       QStringLiteral("UPDATE Tbl_Acc_DefineTotal SET IsCash = 1 WHERE Company = 1 AND RecNo = 97"),
       QStringLiteral("پیشین:1")}},
+    {QStringLiteral("account group"),
+     {QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (1, 1)"
+                     " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1;"
+                     "DELETE FROM Tbl_Acc_DefineGroup WHERE Company = 1 AND RecNo = 98;"
+                     "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount)"
+                     " VALUES (1, 98, '8', 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.group', 1, ARRAY['98'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateGroup(1, 98, '8', '%2', '', 0, %1)"),
+      QStringLiteral(
+          "SELECT NameGroup || ':' || TypeAccount FROM Tbl_Acc_DefineGroup WHERE Company = 1 AND RecNo = 98"),
+      QStringLiteral("%1:0"),
+      // Another writer's own statement makes it a group of the balance sheet.
+      QStringLiteral("UPDATE Tbl_Acc_DefineGroup SET TypeAccount = 1 WHERE Company = 1 AND RecNo = 98"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("bank"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineBank WHERE Company = 1 AND RecNo = 99;"
+                     "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 99, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.bank', 1, ARRAY['99'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateBank(1, 99, '%2', '', NULL, %1)"),
+      QStringLiteral(
+          "SELECT NameBank || ':' || coalesce(nullif(NameLatinBank, ''), '-') FROM Tbl_Acc_DefineBank"
+          " WHERE Company = 1 AND RecNo = 99"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement gives it a Latin name.
+      QStringLiteral("UPDATE Tbl_Acc_DefineBank SET NameLatinBank = 'Bank' WHERE Company = 1 AND RecNo = 99"),
+      QStringLiteral("پیشین:Bank")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
