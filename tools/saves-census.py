@@ -51,9 +51,8 @@ HELPERS = [('lock', 'Clr.Fun_LockedHeader'), ('lock', 'dbo.Fun_Acc_MarkHeldElsew
            ('check', 'dbo.Fun_Buy_LockPricedDocument'), ('check', 'serialization_failure')]
 
 
-def called_saves(root):
-    """The saves named in SQL texts of the program's code, each with the first file that names it."""
-    found = {}
+def code_literals(root):
+    """Each SQL text (string literal) of the program's code, with its file relative to root."""
     for folder in CODE_FOLDERS:
         for base, _, files in os.walk(os.path.join(root, folder)):
             for name in sorted(files):
@@ -63,26 +62,25 @@ def called_saves(root):
                 with open(path, encoding='utf-8') as f:
                     text = f.read()
                 for literal in STRING.findall(text):
-                    for match in SAVE.finditer(literal):
-                        found.setdefault(match.group(1).lower(), os.path.relpath(path, root))
+                    yield os.path.relpath(path, root), literal
+
+
+def called_saves(root):
+    """The saves named in SQL texts of the program's code, each with the first file that names it."""
+    found = {}
+    for path, literal in code_literals(root):
+        for match in SAVE.finditer(literal):
+            found.setdefault(match.group(1).lower(), path)
     return found
 
 
 def window_writes(root):
     """The tables the windows change by statements of their own, each with the first file that does."""
     found = {}
-    for folder in CODE_FOLDERS:
-        for base, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if not name.endswith(('.cpp', '.h')):
-                    continue
-                path = os.path.join(base, name)
-                with open(path, encoding='utf-8') as f:
-                    text = f.read()
-                for literal in STRING.findall(text):
-                    for match in WINDOW_WRITE.finditer(literal):
-                        table = match.group(1).lower()
-                        found.setdefault(table if '.' in table else 'dbo.' + table, os.path.relpath(path, root))
+    for path, literal in code_literals(root):
+        for match in WINDOW_WRITE.finditer(literal):
+            table = match.group(1).lower()
+            found.setdefault(table if '.' in table else 'dbo.' + table, path)
     return found
 
 
