@@ -11,6 +11,11 @@ exits non-zero on a fault:
   family's (Main.Tbl_RecordFamilyTable, whose rows move the version) or named in the entry's last column;
   `lock HELPER` and `check HELPER` need a call of that helper (an edit lock the server holds, a check of what
   was read); `new` needs a function that inserts only;
+- a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
+  a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
+  entry whose table no window changes any more. A window entry is `unguarded` (a read-edit-write still to
+  put behind a guarded save) or `batch` (a group operation that sets fields of records read from none of
+  them; its table must move the records' versions, so a window opened before it refuses its save);
 - an entry guarded by nothing that is not marked `unguarded`: the list of saves still to guard, which only
   shrinks. The tool prints it.
 
@@ -34,6 +39,9 @@ SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|c
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
 GUARDS = ('version', 'lock', 'check', 'new', 'unguarded')
+# A window's own statement that changes stored rows, by its table.
+WINDOW_WRITE = re.compile(r'\bUPDATE\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)\s+(?:AS\s+)?(?:\w+\s+)?SET\b', re.I)
+WINDOW = 'window:'
 # The guards the saves held before the record versions, as --draft recognises them: edit locks the server
 # holds, and checks of what the window read (a header's state, a row's old value).
 HELPERS = [('lock', 'Clr.Fun_LockedHeader'), ('lock', 'dbo.Fun_Acc_MarkHeldElsewhere'),
@@ -43,9 +51,8 @@ HELPERS = [('lock', 'Clr.Fun_LockedHeader'), ('lock', 'dbo.Fun_Acc_MarkHeldElsew
            ('check', 'dbo.Fun_Buy_LockPricedDocument'), ('check', 'serialization_failure')]
 
 
-def called_saves(root):
-    """The saves named in SQL texts of the program's code, each with the first file that names it."""
-    found = {}
+def code_literals(root):
+    """Each SQL text (string literal) of the program's code, with its file relative to root."""
     for folder in CODE_FOLDERS:
         for base, _, files in os.walk(os.path.join(root, folder)):
             for name in sorted(files):
@@ -55,8 +62,25 @@ def called_saves(root):
                 with open(path, encoding='utf-8') as f:
                     text = f.read()
                 for literal in STRING.findall(text):
-                    for match in SAVE.finditer(literal):
-                        found.setdefault(match.group(1).lower(), os.path.relpath(path, root))
+                    yield os.path.relpath(path, root), literal
+
+
+def called_saves(root):
+    """The saves named in SQL texts of the program's code, each with the first file that names it."""
+    found = {}
+    for path, literal in code_literals(root):
+        for match in SAVE.finditer(literal):
+            found.setdefault(match.group(1).lower(), path)
+    return found
+
+
+def window_writes(root):
+    """The tables the windows change by statements of their own, each with the first file that does."""
+    found = {}
+    for path, literal in code_literals(root):
+        for match in WINDOW_WRITE.finditer(literal):
+            table = match.group(1).lower()
+            found.setdefault(table if '.' in table else 'dbo.' + table, path)
     return found
 
 
@@ -148,16 +172,31 @@ def main():
             print(draft(name, texts.get(name, '')))
         return 0
     family_tables = families(database)
+    written = window_writes(root)
     faults = []
     for name in sorted(set(called) - set(census)):
         faults.append(f'FAIL {name} ({called[name]}): a save the windows call that the census lacks')
-    for name in sorted(set(census) - set(called)):
+    for name in sorted(n for n in set(census) - set(called) if not n.startswith(WINDOW)):
         faults.append(f'FAIL {name} ({CENSUS}:{census[name][4]}): no window calls it any more')
+    for table in sorted(t for t in written if t in family_tables and WINDOW + t not in census):
+        faults.append(f'FAIL {WINDOW}{table} ({written[table]}): a window changes a table of the '
+                      f'{", ".join(sorted(family_tables[table]))} record by its own statement')
     unguarded = []
     for name, (writes, rows, guard, outside, number) in sorted(census.items()):
         where = f'{name} ({CENSUS}:{number})'
         text = texts.get(name)
         kind = guard[0] if guard else ''
+        if name.startswith(WINDOW):
+            table = name[len(WINDOW):]
+            if table not in written:
+                faults.append(f'FAIL {where}: no window changes {table} by its own statement any more')
+            elif guard not in (['unguarded'], ['batch']):
+                faults.append(f'FAIL {where}: a window\'s statement is unguarded or batch')
+            elif kind == 'batch' and table not in family_tables:
+                faults.append(f'FAIL {where}: a batch over {table}, whose rows move no record version')
+            elif kind == 'unguarded':
+                unguarded.append(name)
+            continue
         if kind not in GUARDS or (kind in ('version', 'lock', 'check')) != (len(guard) == 2):
             faults.append(f'FAIL {where}: the guard is one of {", ".join(GUARDS)} (version, lock and check '
                           'with the family or helper)')

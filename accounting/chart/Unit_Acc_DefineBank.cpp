@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -32,13 +33,18 @@ QString fBankListSql()
 {
     const bool formals =
         !fSqlValue(QStringLiteral("SELECT to_regclass('dbo.View_Acc_ListFormal')::text")).isEmpty();
-    return formals ? QStringLiteral("SELECT T1.*, T2.vCodeFormal AS CodeFormal, T2.NameFormal"
-                                    " FROM Tbl_Acc_DefineBank T1"
-                                    " LEFT JOIN View_Acc_ListFormal T2"
-                                    "  ON T1.Company = T2.Company AND T1.RefFormal = T2.RecNo"
-                                    " WHERE T1.Company = ? ORDER BY T1.RecNo")
-                   : QStringLiteral("SELECT T1.*, NULL::text AS CodeFormal, NULL::text AS NameFormal"
-                                    " FROM Tbl_Acc_DefineBank T1 WHERE T1.Company = ? ORDER BY T1.RecNo");
+    // Each bank with the version its save sends back (fEditVersion).
+    const QString version = fRecordVersionSql(QStringLiteral("acc.bank"), QStringLiteral("T1.Company"),
+                                              {QStringLiteral("T1.RecNo")});
+    return formals ? QStringLiteral("SELECT T1.*, ") + version +
+                         QStringLiteral(", T2.vCodeFormal AS CodeFormal, T2.NameFormal"
+                                        " FROM Tbl_Acc_DefineBank T1"
+                                        " LEFT JOIN View_Acc_ListFormal T2"
+                                        "  ON T1.Company = T2.Company AND T1.RefFormal = T2.RecNo"
+                                        " WHERE T1.Company = ? ORDER BY T1.RecNo")
+                   : QStringLiteral("SELECT T1.*, ") + version +
+                         QStringLiteral(", NULL::text AS CodeFormal, NULL::text AS NameFormal"
+                                        " FROM Tbl_Acc_DefineBank T1 WHERE T1.Company = ? ORDER BY T1.RecNo");
 }
 } // namespace
 
@@ -218,18 +224,17 @@ void TForm_Acc_DefineBank::pSave()
     // A cleared detail account is cleared in the row too.
     const QVariant refFormal = vRefFormal > 0 ? QVariant(vRefFormal) : QVariant(QMetaType(QMetaType::Int));
     const QVariantList values{MyEdit_NameBank->text().trimmed(), MyEdit_NameLatinBank->text().trimmed(),
-                              refFormal, Session.CompanyCode};
+                              refFormal};
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), BankTable);
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (NameBank, NameLatinBank, RefFormal, Company, "
                            "RecNo) VALUES (?, ?, ?, ?, ?)"),
-            values + QVariantList{vRecNo});
+            values + QVariantList{Session.CompanyCode, vRecNo});
     } else {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_DefineBank SET NameBank = ?, NameLatinBank = ?, RefFormal = ? "
-                           "WHERE Company = ? AND RecNo = ?"),
-            values + QVariantList{vRecNo});
+        // The bank as the list read it (fEditVersion): the server refuses one changed since.
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateBank(?, ?, ?, ?, ?::integer, ?::bigint)"),
+                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
     }
 }
 

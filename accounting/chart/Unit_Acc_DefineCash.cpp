@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -78,8 +79,10 @@ TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
 
     ADO_DefineCash = new DataSet(this);
     ADO_DefineCash->setSql(
-        QStringLiteral("SELECT *, CASE WHEN Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS "
-                       "SActive FROM Tbl_Acc_DefineCash WHERE Company = ? ORDER BY CodeCash"),
+        QStringLiteral("SELECT *, CASE WHEN Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, ") +
+            fRecordVersionSql(QStringLiteral("acc.cash"), QStringLiteral("Company"),
+                              {QStringLiteral("RecNo")}) +
+            QStringLiteral(" FROM Tbl_Acc_DefineCash WHERE Company = ? ORDER BY CodeCash"),
         {Session.CompanyCode});
     ADO_DefineCash->open();
 
@@ -263,27 +266,28 @@ bool TForm_Acc_DefineCash::fErrorInsert()
 
 void TForm_Acc_DefineCash::pSave()
 {
-    const QVariantList values{MyEdit_CodeCash->text().trimmed(),    MyEdit_NameCash->text().trimmed(),
-                              MyEdit_NameCashEN->text().trimmed(),  fStoredDate(MyEdit_DateOpen->text()),
-                              CheckBox_Active->isChecked() ? 1 : 0, Session.CompanyCode};
+    const QVariantList values{MyEdit_CodeCash->text().trimmed(), MyEdit_NameCash->text().trimmed(),
+                              MyEdit_NameCashEN->text().trimmed(), fStoredDate(MyEdit_DateOpen->text()),
+                              CheckBox_Active->isChecked() ? 1 : 0};
     if (vNew) {
         vRecNo = fGeneratePK(vKeySchema, vKeyTable);
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Acc_DefineCash (CodeCash, NameCash, NameCashEN, DateOpen, Active, "
                      "Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{vRecNo});
+                 values + QVariantList{Session.CompanyCode, vRecNo});
         // A new box keeps the company's home currency, so that its first cash receipt is taken; others
         // come through «موجودي اوليه».
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
-                                "RateValuta, Rial, Stock, Active) SELECT v.Company, ?, ?, v.RecNo, 0, 1, 0, 0, 1 "
-                                "FROM Tbl_Acc_DefineValuta v WHERE v.Company = ? AND v.DefaultValue = 1 "
-                                "ORDER BY v.RecNo LIMIT 1"),
-                 {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_StockCash")), vRecNo,
-                  Session.CompanyCode});
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+                           "RateValuta, Rial, Stock, Active) SELECT v.Company, ?, ?, v.RecNo, 0, 1, 0, 0, 1 "
+                           "FROM Tbl_Acc_DefineValuta v WHERE v.Company = ? AND v.DefaultValue = 1 "
+                           "ORDER BY v.RecNo LIMIT 1"),
+            {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_StockCash")), vRecNo,
+             Session.CompanyCode});
     } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineCash SET CodeCash = ?, NameCash = ?, NameCashEN = ?, "
-                                "DateOpen = ?, Active = ? WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{vRecNo});
+        // The box as the list read it (fEditVersion): the server refuses one changed since.
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateCash(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
     }
 }
 

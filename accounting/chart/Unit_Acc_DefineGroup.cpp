@@ -11,6 +11,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
@@ -74,7 +75,10 @@ TForm_Acc_DefineGroup::TForm_Acc_DefineGroup(QWidget *parent) : TFormBase(parent
 
     ADO_DefineGroup = new DataSet(this);
     ADO_DefineGroup->setSql(
-        QStringLiteral("SELECT * FROM Tbl_Acc_DefineGroup WHERE Company = ? ORDER BY CodeGroup"),
+        QStringLiteral("SELECT *, ") +
+            fRecordVersionSql(QStringLiteral("acc.group"), QStringLiteral("Company"),
+                              {QStringLiteral("RecNo")}) +
+            QStringLiteral(" FROM Tbl_Acc_DefineGroup WHERE Company = ? ORDER BY CodeGroup"),
         {Session.CompanyCode});
     ADO_DefineGroup->open();
     pUpdateCriteriaKey(*ADO_DefineGroup);
@@ -309,11 +313,10 @@ void TForm_Acc_DefineGroup::pSave()
                  {vRecNo, Session.CompanyCode, MyEdit_Code->text(), MyEdit_Name->text(),
                   MyEdit_NameEN->text(), fTypeAccount()});
     } else {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_DefineGroup SET CodeGroup = ?, NameGroup = ?, NameGroupEN = ?,"
-                           " TypeAccount = ? WHERE Company = ? AND RecNo = ?"),
-            {MyEdit_Code->text(), MyEdit_Name->text(), MyEdit_NameEN->text(), fTypeAccount(),
-             Session.CompanyCode, vRecNo});
+        // The group as the list read it (fEditVersion): the server refuses one changed since.
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateGroup(?, ?, ?, ?, ?, ?, ?::bigint)"),
+                 {Session.CompanyCode, vRecNo, MyEdit_Code->text(), MyEdit_Name->text(),
+                  MyEdit_NameEN->text(), fTypeAccount(), fEditVersion()});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Lookups.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
@@ -262,7 +263,12 @@ void TForm_Acc_DefineMoein::pOpenList()
 {
     const int total = vCalledFromTotal ? vRefTotal : 0;
     ADO_DefineMoein->close();
-    ADO_DefineMoein->setSql(fMoeinListSql() + QStringLiteral(" ORDER BY M.CodeMoein"),
+    // Each Moein with the version its save sends back (fEditVersion).
+    ADO_DefineMoein->setSql(QStringLiteral("SELECT l.*, ") +
+                                fRecordVersionSql(QStringLiteral("acc.moein"), QStringLiteral("l.Company"),
+                                                  {QStringLiteral("l.RecNo")}) +
+                                QStringLiteral(" FROM (") + fMoeinListSql() +
+                                QStringLiteral(") l ORDER BY l.CodeMoein"),
                             {Session.CompanyCode, total, total});
     ADO_DefineMoein->open();
 }
@@ -448,15 +454,10 @@ void TForm_Acc_DefineMoein::pSave()
                      values + QVariantList{Session.CompanyCode, vRecNo});
             return;
         }
-        if (formal != vFormal)
-            fOpenQuery(QStringLiteral("SELECT Acc.SP_MoeinVouchersToNotes(?, ?, ?)"),
-                       {Session.CompanyCode, vRecNo, Session.FiscalYearStart});
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Acc_DefineMoein SET RefTotal = ?, CodeMoein = ?, NameMoein = ?,"
-                     " NameMoeinEN = ?, EssenceAccount = ?, Active = ?, IsDetection = ?, BudgetReporting = ?,"
-                     " COG = ?, MoeinType = ?, RNMoeinType = ?, RNGroupMoein = ?, Formal = ?"
-                     " WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{Session.CompanyCode, vRecNo});
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateMoein(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer,"
+                                " ?::integer, ?, ?, ?::bigint)"),
+                 QVariantList{Session.CompanyCode, vRecNo} + values +
+                     QVariantList{Session.FiscalYearStart, fEditVersion()});
     } catch (const SqlError &e) {
         if (!e.text.contains(QStringLiteral("Tr_Tbl_Acc_DefineMoein_CheckOnFormalChange"))) throw;
         pMsgError(QStringLiteral("معین در سیستم ") + MoeinQuote +
@@ -587,18 +588,19 @@ void TForm_Acc_DefineMoein::pFlagsEditing(bool editing)
 void TForm_Acc_DefineMoein::AclFlagsEditExecute()
 {
     if (ADO_DefineMoein->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 412)) return;
+    // The version of the flags shown, read with the row: their save sends it back.
+    vFlagsVersion = ADO_DefineMoein->value(RecordVersionColumn);
     pFlagsEditing(true);
 }
 
 void TForm_Acc_DefineMoein::AclFlagsOkExecute()
 {
     const bool saved = fInTransaction([this] {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = ?, IsDetection = ?, BudgetReporting = ?,"
-                           " COG = ?, MoeinType = ? WHERE Company = ? AND RecNo = ?"),
-            {CheckBox_Active->isChecked() ? 1 : 0, CheckBox_IsDetection->isChecked() ? 1 : 0,
-             CheckBox_BudgetReporting->isChecked() ? 1 : 0, CheckBox_COG->isChecked() ? 1 : 0,
-             std::max(RadioGroup_MoeinType->checkedId(), 0), Session.CompanyCode, vRecNo});
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateMoeinFlags(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+                 {Session.CompanyCode, vRecNo, CheckBox_Active->isChecked() ? 1 : 0,
+                  CheckBox_IsDetection->isChecked() ? 1 : 0, CheckBox_BudgetReporting->isChecked() ? 1 : 0,
+                  CheckBox_COG->isChecked() ? 1 : 0, std::max(RadioGroup_MoeinType->checkedId(), 0),
+                  vFlagsVersion});
     });
     if (!saved) return;
     pControlUsers(this, TOperationType::OpEdit, vRecNo,

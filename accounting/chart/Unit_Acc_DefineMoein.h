@@ -63,6 +63,8 @@ public:
     int vOpenedTotal = 0;
     bool vCalledFromTotal = false;
     QString vFormal;
+    // The record version of the Moein whose flags are being edited.
+    QVariant vFlagsVersion;
     QVariant vRNGroupMoein;
     QVariant vRNMoeinType;
     bool vLockBox = false;

@@ -14,6 +14,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Lookups.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "definitions/Unit_Main_Geography.h"
@@ -32,6 +33,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -57,6 +60,14 @@ TMyEdit *fEdit(QWidget *parent, const char *name, int maxLength)
     return edit;
 }
 
+// A field's value for the save's columns: a null (an empty box never typed in among them) stays null.
+QJsonValue fJsonValue(const QVariant &value)
+{
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull()))
+        return QJsonValue::Null;
+    return QJsonValue::fromVariant(value);
+}
+
 } // namespace
 
 TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(parent)
@@ -74,11 +85,13 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     ADO_DefinePersona->setSql(
         QStringLiteral("SELECT P.*, trim(coalesce(P.NamePersona, '') || ' ' || coalesce(P.FamilyPersona, ''))"
                        " AS NameAndFamily, G.Name AS NameGroup,"
-                       " CASE WHEN P.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive"
-                       " FROM Tbl_Acc_DefinePersona P"
-                       " LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = P.Company"
-                       "  AND G.RecNo = P.RNGroupFormal"
-                       " WHERE P.Company = ? ORDER BY P.CodePersona"),
+                       " CASE WHEN P.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, ") +
+            fRecordVersionSql(QStringLiteral("acc.persona"), QStringLiteral("P.Company"),
+                              {QStringLiteral("P.RecNo")}) +
+            QStringLiteral(" FROM Tbl_Acc_DefinePersona P"
+                           " LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = P.Company"
+                           "  AND G.RecNo = P.RNGroupFormal"
+                           " WHERE P.Company = ? ORDER BY P.CodePersona"),
         {Session.CompanyCode});
     ADO_DefinePersona->open();
     pUniqueTable(*ADO_DefinePersona, QStringLiteral("Tbl_Acc_DefinePersona"));
@@ -555,11 +568,7 @@ bool TForm_Acc_DefinePersona::fErrorInsert()
 
 void TForm_Acc_DefinePersona::pSave()
 {
-    if (vNew) {
-        vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo) VALUES (?, ?)"),
-                 {Session.CompanyCode, vRecNo});
-    }
+    if (vNew) vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
     const QStringList texts{QStringLiteral("CodePersona"),
                             QStringLiteral("Caption"),
                             QStringLiteral("NamePersona"),
@@ -578,21 +587,20 @@ void TForm_Acc_DefinePersona::pSave()
                             QStringLiteral("Active"),
                             QStringLiteral("AsCash"),
                             QStringLiteral("KindPersona")};
-    QStringList sets;
+    QStringList columns = texts;
     QVariantList values;
-    for (const QString &column : texts) {
-        sets << column + QStringLiteral(" = ?");
+    for (const QString &column : texts)
         values << vFields.fValue(column);
-    }
-    QStringList columns{QStringLiteral("Nationality"), QStringLiteral("RNGroupFormal")};
+    columns << QStringLiteral("Nationality") << QStringLiteral("RNGroupFormal");
     values << (RadioButton_Iranian->isChecked() ? 1 : 0) << vRNGroupFormal;
     Tax->pValues(columns, values);
-    for (const QString &column : std::as_const(columns))
-        sets << column + QStringLiteral(" = ?");
-    values << Session.CompanyCode << vRecNo;
-    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET %1 WHERE Company = ? AND RecNo = ?")
-                 .arg(sets.join(QStringLiteral(", "))),
-             values);
+    QJsonObject person;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        person.insert(columns.at(i).toLower(), fJsonValue(values.at(i)));
+    // A stored person as the list read it (fEditVersion): the server refuses one changed since.
+    pExecSQL(QStringLiteral("SELECT Acc.SP_SavePersona(?, ?, ?, ?::jsonb, ?::bigint)"),
+             {Session.CompanyCode, vRecNo, vNew,
+              QString::fromUtf8(QJsonDocument(person).toJson(QJsonDocument::Compact)), fEditVersion()});
 }
 
 void TForm_Acc_DefinePersona::pDelete()

@@ -11,6 +11,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
@@ -184,7 +185,12 @@ void TForm_Acc_DefineTotal::pManagerForm(const QString &vCode, const QString &vN
 void TForm_Acc_DefineTotal::pOpenList()
 {
     ADO_DefineTotal->close();
-    ADO_DefineTotal->setSql(fTotalListSql() + QStringLiteral(" ORDER BY T.CodeTotal"),
+    // Each account with the version its save sends back (fEditVersion).
+    ADO_DefineTotal->setSql(QStringLiteral("SELECT l.*, ") +
+                                fRecordVersionSql(QStringLiteral("acc.total"), QStringLiteral("l.Company"),
+                                                  {QStringLiteral("l.RecNo")}) +
+                                QStringLiteral(" FROM (") + fTotalListSql() +
+                                QStringLiteral(") l ORDER BY l.CodeTotal"),
                             {Session.CompanyCode, vOpenedRefGroup, vOpenedRefGroup});
     ADO_DefineTotal->open();
 }
@@ -354,11 +360,9 @@ void TForm_Acc_DefineTotal::pSave()
                      " Active, IsCash, RefGroup, Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  values + QVariantList{Session.CompanyCode, vRecNo});
     } else {
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Tbl_Acc_DefineTotal SET CodeTotal = ?, NameTotal = ?, NameTotalEN = ?,"
-                " EssenceAccount = ?, Active = ?, IsCash = ?, RefGroup = ? WHERE Company = ? AND RecNo = ?"),
-            values + QVariantList{Session.CompanyCode, vRecNo});
+        // The account as the list read it (fEditVersion): the server refuses one changed since.
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateTotal(?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
     }
     // The Kol's activity reaches its Moeins, in the same transaction.
     if (!CheckBox_Active->isHidden())

@@ -21,7 +21,7 @@ QString fRecordVersionSql(const QString &family, const QString &company, const Q
 
 bool fChangedElsewhere(const SqlError &error)
 {
-    // The driver puts the server's state after its message; the version check's own state, so that no
-    // other refusal (a stale posting's serialization_failure) offers to read a record again.
-    return error.text.contains(QLatin1String("(TV001)"));
+    // The version check's own state, so that no other refusal (a stale posting's serialization_failure)
+    // offers to read a record again: as the server gave it, or after the message where the driver puts it.
+    return error.state == QLatin1String("TV001") || error.text.contains(QLatin1String("(TV001)"));
 }

@@ -12,13 +12,15 @@
 
 namespace {
 thread_local QString lastError;
+thread_local QString lastState;
 const QString Savepoint = QStringLiteral("tarvanel_statement");
 // Connections whose open transaction is a WholeTransaction, with how many guards hold each.
 thread_local QHash<QString, int> wholeTransactions;
 
-bool fail(const QString &message)
+bool fail(const QString &message, const QString &state = {})
 {
     lastError = message;
+    lastState = state;
     return false;
 }
 
@@ -26,7 +28,8 @@ bool failed(const QSqlQuery &query)
 {
     const QString text = query.lastError().text();
     // A connection the server dropped is closed by Qt without an error text of its own.
-    return fail(text.trimmed().isEmpty() ? QStringLiteral("the connection to the server was lost") : text);
+    return fail(text.trimmed().isEmpty() ? QStringLiteral("the connection to the server was lost") : text,
+                query.lastError().nativeErrorCode());
 }
 
 // True when the text holds a further statement after a ";" (outside quotes and comments).
@@ -194,13 +197,13 @@ bool fRunCommand(const QSqlDatabase &db, const QString &sql, const QVariantList 
     const bool guarded = fGuarded(db);
     if (guarded && !values.isEmpty()) {
         const PgResult result = fExecParamsUnderSavepoint(db, Savepoint, sql, values);
-        return result.ok() || fail(result.error());
+        return result.ok() || fail(result.error(), result.sqlState());
     }
     if (guarded) fExecText(db, QStringLiteral("SAVEPOINT tarvanel_statement"));
     // A text without values goes as it stands, also several statements, whose every outcome counts.
     const PgResult result = values.isEmpty() ? fExecText(db, sql) : fExecParams(db, sql, values);
     if (guarded) fExecText(db, result.ok() ? releaseStatementSavepoint : undoStatementSavepoint);
-    return result.ok() || fail(result.error());
+    return result.ok() || fail(result.error(), result.sqlState());
 }
 
 void pInsertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
@@ -227,7 +230,8 @@ void pInsertRows(const QString &table, const QStringList &columns, const QList<Q
                                    .arg(columns.size()));
             values += rows.at(r);
         }
-        if (!fRunCommand(db, head + QStringList(count, row).join(u','), values)) throw SqlError(lastError);
+        if (!fRunCommand(db, head + QStringList(count, row).join(u','), values))
+            throw SqlError(lastError, lastState);
     }
 }
 
@@ -319,13 +323,13 @@ QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values, const QSqlD
     // Not forward-only: a streaming query loses its unread rows when its caller runs another statement
     // on the same connection while walking them.
     QSqlQuery q(db);
-    if (!fRunStatement(q, db, sql, values)) throw SqlError(lastError);
+    if (!fRunStatement(q, db, sql, values)) throw SqlError(lastError, lastState);
     return q;
 }
 
 void pExecSQL(const QString &sql, const QVariantList &values, const QString &database)
 {
-    if (!fRunCommand(fDatabaseFor(database), sql, values)) throw SqlError(lastError);
+    if (!fRunCommand(fDatabaseFor(database), sql, values)) throw SqlError(lastError, lastState);
 }
 
 bool fExecSQL(const QString &sql, const QVariantList &values, const QString &database)

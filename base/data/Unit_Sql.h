@@ -18,8 +18,14 @@
 class SqlError : public std::runtime_error
 {
 public:
-    explicit SqlError(const QString &message) : std::runtime_error(message.toStdString()), text(message) {}
+    explicit SqlError(const QString &message, const QString &sqlState = {})
+        : std::runtime_error(message.toStdString()), text(message), state(sqlState)
+    {
+    }
     QString text;
+    // The server's SQLSTATE of the refusal, empty when there was none (a lost connection, a fault of the
+    // program's own).
+    QString state;
 };
 
 // The connection a routine's Database argument selects: "master" in any letter case selects the master

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -23,7 +24,10 @@ IdNames fArmBranches(int company)
 
 void pOpenArmCompanyList(DataSet &companies)
 {
-    companies.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_CompanyList(?)"), {Session.CompanyCode});
+    // Each company with the version its save sends back (fEditVersion).
+    companies.setSql(QStringLiteral("SELECT l.*, dbo.Fun_Arm_CompanyVersion(l.CompanyID) AS ") +
+                         RecordVersionColumn + QStringLiteral(" FROM dbo.Fun_Arm_CompanyList(?) l"),
+                     {Session.CompanyCode});
     companies.open();
 }
 
@@ -81,10 +85,10 @@ std::optional<QVariant> fArmDomainProvince(int domain)
     return q.value(0);
 }
 
-int fArmSaveCompany(const QVariant &id, int parent, const QJsonObject &values)
+int fArmSaveCompany(const QVariant &id, int parent, const QJsonObject &values, const QVariant &version)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(?, ?, ?::jsonb)"),
-                             {id, parent, fJson(values)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(?, ?, ?::jsonb, ?::bigint)"),
+                             {id, parent, fJson(values), version});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -100,9 +104,10 @@ QJsonObject fArmCompanySetting(int company)
         .object();
 }
 
-void pArmSaveCompanySetting(int company, const QJsonObject &switches)
+void pArmSaveCompanySetting(int company, const QJsonObject &switches, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SaveCompanySetting(?, ?::jsonb)"), {company, fJson(switches)});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SaveCompanySetting(?, ?::jsonb, ?::bigint)"),
+             {company, fJson(switches), version});
 }
 
 int fArmMasterCompany()

@@ -52,13 +52,14 @@ KeyNames fArmTaxOffices(const QVariant &ostan);
 std::optional<QVariant> fArmDomainProvince(int domain);
 
 // A company saved (id null: a new one under parent, 0 a new top company) from its columns by lower-case
-// name: its number.
-int fArmSaveCompany(const QVariant &id, int parent, const QJsonObject &values);
+// name, a stored one with the record version its window read: its number.
+int fArmSaveCompany(const QVariant &id, int parent, const QJsonObject &values, const QVariant &version);
 void pArmDeleteCompany(const QVariant &id);
 
-// A company's module switches by lower-case column name, and those saved.
+// A company's module switches by lower-case column name (its record version under "recordversion"), and
+// those saved with the version read.
 QJsonObject fArmCompanySetting(int company);
-void pArmSaveCompanySetting(int company, const QJsonObject &switches);
+void pArmSaveCompanySetting(int company, const QJsonObject &switches, const QVariant &version);
 
 // The main (standard) company of the session's company, its name, and whether the session's company is it.
 int fArmMasterCompany();

@@ -72,6 +72,7 @@ void TForm_Arm_CompanySetting::pManageForm(int company)
 {
     vCompany = company;
     const QJsonObject row = fArmCompanySetting(company);
+    vVersion = row.value(QStringLiteral("recordversion")).toVariant();
     for (auto it = vSwitches.cbegin(); it != vSwitches.cend(); ++it)
         it.value()->setChecked(row.value(it.key().toLower()).toInt() == 1);
     pLock(true);
@@ -94,9 +95,10 @@ void TForm_Arm_CompanySetting::AclOkExecute()
     for (auto it = vSwitches.cbegin(); it != vSwitches.cend(); ++it)
         switches.insert(it.key().toLower(), it.value()->isChecked() ? 1 : 0);
     try {
-        pArmSaveCompanySetting(vCompany, switches);
+        pArmSaveCompanySetting(vCompany, switches, vVersion);
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        // Another administrator changed the company meanwhile: what is stored now, when the user asks.
+        if (fRefusedReadAgain(e)) pManageForm(vCompany);
         return;
     }
     pBalloonStatus(1);

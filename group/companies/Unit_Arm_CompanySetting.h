@@ -17,6 +17,8 @@ public:
 
     void pManageForm(int company);
     int vCompany = 0;
+    // The company's record version, read with the switches: the save sends it back.
+    QVariant vVersion;
     QMap<QString, QCheckBox *> vSwitches;
 
 protected:

@@ -306,7 +306,7 @@ void TForm_Arm_Main_DefineCompany::pSave()
     const QVariant id =
         vNew ? QVariant(QMetaType::fromType<int>()) : ADO_Company.value(QStringLiteral("CompanyID"));
     const int parent = vNew && !CheckBox_NewBranch->isChecked() ? vParent : 0;
-    vSavedId = fArmSaveCompany(id, parent, values);
+    vSavedId = fArmSaveCompany(id, parent, values, fEditVersion());
     vNewMember = vNew && vSavedId != 0;
 }
 

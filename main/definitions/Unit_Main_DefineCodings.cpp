@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_DefineForms.h"
 #include "forms/Unit_FileDialogs.h"
@@ -78,10 +79,13 @@ TForm_Main_DefineCodings::TForm_Main_DefineCodings(QWidget *parent, int cType, i
     fields->addRow(QStringLiteral("عنوان :"), MyEdit_Title);
 
     if (fTypesMode()) {
+        // Each type with the version its save sends back (fEditVersion).
         ADO_List->setSql(
             QStringLiteral("SELECT *, CASE WHEN ctType = 0 THEN 'مبنایی' WHEN ctType = 1 AND "
-                           "ctStandalone = 1 THEN 'فرآیندی مستقل' ELSE 'فرآیندی وابسته' END AS "
-                           "calcType FROM Main.Tbl_CodingTypes WHERE ctSystem = ? ORDER BY ctTitle"),
+                           "ctStandalone = 1 THEN 'فرآیندی مستقل' ELSE 'فرآیندی وابسته' END AS calcType, ") +
+                fRecordVersionSql(QStringLiteral("main.codingtype"), QStringLiteral("ctSystem"),
+                                  {QStringLiteral("ID")}) +
+                QStringLiteral(" FROM Main.Tbl_CodingTypes WHERE ctSystem = ? ORDER BY ctTitle"),
             {mySystem});
         MyEdit_Title->setMaxLength(50);
         ComboBox_Type = new QComboBox(this);
@@ -127,9 +131,12 @@ TForm_Main_DefineCodings::TForm_Main_DefineCodings(QWidget *parent, int cType, i
                                    {QStringLiteral("calcType"), QStringLiteral("نوع")}},
                                   this);
     } else {
-        ADO_List->setSql(QStringLiteral("SELECT * FROM Main.Tbl_Codings WHERE cType = ? AND Company = ?"
-                                        " ORDER BY cCode"),
-                         {myType, Session.CompanyCode});
+        ADO_List->setSql(
+            QStringLiteral("SELECT *, ") +
+                fRecordVersionSql(QStringLiteral("main.coding"), QStringLiteral("Company"),
+                                  {QStringLiteral("ID")}) +
+                QStringLiteral(" FROM Main.Tbl_Codings WHERE cType = ? AND Company = ? ORDER BY cCode"),
+            {myType, Session.CompanyCode});
         setWindowTitle(
             QStringLiteral(" معرفی انواع ") +
             fSqlValue(QStringLiteral("SELECT ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"), {myType}));
@@ -262,17 +269,17 @@ void TForm_Main_DefineCodings::pSave()
         // Without a new choice the stored icon stays.
         const QVariant icon =
             tempIcon.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(tempIcon);
-        vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCodingType(?, ?, ?, ?, ?, ?, ?)"),
+        vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCodingType(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
                               {Session.CompanyCode, id, MyEdit_Title->text(), ComboBox_Type->currentIndex(),
-                               CheckBox_Standalone->isChecked() ? 1 : 0, related, icon});
+                               CheckBox_Standalone->isChecked() ? 1 : 0, related, icon, fEditVersion()});
         return;
     }
     const QVariant code = MyEdit_Code->text().trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::Int))
                                                                   : QVariant(MyEdit_Code->text().toInt());
-    vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCoding(?, ?, ?, ?, ?, ?, ?)"),
+    vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCoding(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
                           {Session.CompanyCode, id, myType, code, MyEdit_Title->text(),
                            MyEdit_From ? MyEdit_From->text() : QString(),
-                           MyEdit_To ? MyEdit_To->text() : QString()});
+                           MyEdit_To ? MyEdit_To->text() : QString(), fEditVersion()});
 }
 
 void TForm_Main_DefineCodings::pDelete()

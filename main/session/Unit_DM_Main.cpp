@@ -8,6 +8,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Platform.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -414,8 +415,11 @@ bool TDM_Main::CADO_Geography()
 
 bool TDM_Main::CADO_DefineArm(bool vFilter)
 {
-    QString sql = QStringLiteral("SELECT *, CASE WHEN Active = 1 THEN 'پیش فرض' ELSE '' END AS SActive "
-                                 "FROM Tbl_Main_DefineArm WHERE Company = ?");
+    // Each branch with the version the branch window's save sends back (fEditVersion).
+    QString sql = QStringLiteral("SELECT *, CASE WHEN Active = 1 THEN 'پیش فرض' ELSE '' END AS SActive, ") +
+                  fRecordVersionSql(QStringLiteral("main.branch"), QStringLiteral("Company"),
+                                    {QStringLiteral("RecNo")}) +
+                  QStringLiteral(" FROM Tbl_Main_DefineArm WHERE Company = ?");
     QVariantList values{Session.CompanyCode};
     if (vFilter) {
         sql += QLatin1String(" AND RecNo IN (SELECT RNArm FROM Tbl_Main_ArmUsers "

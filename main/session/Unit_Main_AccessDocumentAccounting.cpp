@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -97,6 +98,7 @@ void TForm_Main_AccessDocumentAccounting::CADO_GroupUser()
     if (ADO_DefineDocumentSpecies.isEmpty()) return;
     const int moein = ADO_DefineDocumentSpecies.value(QStringLiteral("RecNo")).toInt();
     try {
+        vVersion = fRecordVersion(QStringLiteral("main.moeinaccess"), {QString::number(moein)});
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT DUser.UserID, DUser.UserName, COALESCE(GUser.AccessView, 0), "
@@ -159,10 +161,11 @@ void TForm_Main_AccessDocumentAccounting::AclOkExecute()
     const bool saved = fInTransaction([&] {
         pExecSQL(
             QStringLiteral(
-                "SELECT Main.SP_SaveAccessDocumentAccounting(?, ?, ?::int[], ?::int[], ?::int[], ?::int[])"),
+                "SELECT Main.SP_SaveAccessDocumentAccounting(?, ?, ?::int[], ?::int[], ?::int[], ?::int[], "
+                "?::bigint)"),
             {Session.CompanyCode, moein, fSqlIntArray(MyDBGrid_User->fUserIds()),
              fSqlIntArray(MyDBGrid_User->fFlags(0)), fSqlIntArray(MyDBGrid_User->fFlags(1)),
-             fSqlIntArray(MyDBGrid_User->fFlags(2))});
+             fSqlIntArray(MyDBGrid_User->fFlags(2)), vVersion});
     });
     if (!saved) return;
     MyEdit_Search->clear();
@@ -174,4 +177,9 @@ void TForm_Main_AccessDocumentAccounting::AclUndoExecute()
 {
     pBrowse();
     CADO_GroupUser();
+}
+
+void TForm_Main_AccessDocumentAccounting::AclSearchExecute()
+{
+    AclUndoExecute();
 }

@@ -38,7 +38,12 @@ public:
     void AclEditExecute() override;
     void AclOkExecute() override;
     void AclUndoExecute() override;
+    // Reads the account's rows again, after a save refused for another user's change.
+    void AclSearchExecute() override;
 
 private:
     void pBrowse();
+
+    // The account's rows' record version, read with them: the save sends it back.
+    QVariant vVersion;
 };

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -59,9 +60,11 @@ TForm_Main_ArmUsers::TForm_Main_ArmUsers(QWidget *parent) : TFormBase(parent)
 bool TForm_Main_ArmUsers::pShowFor(int rnArm, const QString &nameArm)
 {
     vRNArm = rnArm;
+    vNameArm = nameArm;
     setWindowTitle(QStringLiteral("دسترسي کاربران به شعبه ") + nameArm);
     MyDBGrid_ArmUsers->pClear();
     try {
+        vVersion = fRecordVersion(QStringLiteral("main.branch"), {QString::number(rnArm)});
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT U.UserID, U.UserName, COALESCE(A.AccessView, 0), COALESCE(A.AccessEdit, 0), "
@@ -98,14 +101,21 @@ void TForm_Main_ArmUsers::AclOkExecute()
         for (int userId : userIds)
             keys << (stored.contains(userId) ? 0 : fGeneratePK(QStringLiteral("dbo"), ArmUsersTable));
         pExecSQL(QStringLiteral("SELECT Main.SP_SaveArmUsers(?, ?, ?::int[], ?::int[], ?::int[], ?::int[], "
-                                "?::int[], ?::int[])"),
+                                "?::int[], ?::int[], ?::bigint)"),
                  {Session.CompanyCode, vRNArm, fSqlIntArray(keys), fSqlIntArray(userIds),
                   fSqlIntArray(MyDBGrid_ArmUsers->fFlags(0)), fSqlIntArray(MyDBGrid_ArmUsers->fFlags(1)),
-                  fSqlIntArray(MyDBGrid_ArmUsers->fFlags(2)), fSqlIntArray(MyDBGrid_ArmUsers->fFlags(3))});
+                  fSqlIntArray(MyDBGrid_ArmUsers->fFlags(2)), fSqlIntArray(MyDBGrid_ArmUsers->fFlags(3)),
+                  vVersion});
     });
     if (!saved) return;
     AclOk->setEnabled(false);
     accept();
+}
+
+// Read again after a save refused for another user's change: the ticks stored now.
+void TForm_Main_ArmUsers::AclSearchExecute()
+{
+    if (vRNArm != 0) pShowFor(vRNArm, vNameArm);
 }
 
 void TForm_Main_ArmUsers::AclUndoExecute()

@@ -22,6 +22,9 @@ public:
     QCheckBox *CheckBoxSetAllReport;
 
     int vRNArm = 0;
+    QString vNameArm;
+    // The branch's record version, read with the ticks: the save sends it back.
+    QVariant vVersion;
 
     // Loads the branch's permissions of every active user (none stored: all off); false when that failed
     // (the SQL error shown).
@@ -29,4 +32,5 @@ public:
 
     void AclOkExecute() override;
     void AclUndoExecute() override;
+    void AclSearchExecute() override;
 };

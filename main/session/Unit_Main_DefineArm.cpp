@@ -157,9 +157,9 @@ bool TForm_Main_DefineArm::fErrorInsert()
 void TForm_Main_DefineArm::pSave()
 {
     if (vNew) vRecNo = fGeneratePK(QStringLiteral("dbo"), ArmTable);
-    pExecSQL(QStringLiteral("SELECT Main.SP_SaveArm(?, ?, ?, ?, ?)"),
+    pExecSQL(QStringLiteral("SELECT Main.SP_SaveArm(?, ?, ?, ?, ?, ?::bigint)"),
              {Session.CompanyCode, vRecNo, MyEdit_Code->text(), MyEdit_Name->text(),
-              CheckBox_Active->isChecked()});
+              CheckBox_Active->isChecked(), fEditVersion()});
 }
 
 QVariantList TForm_Main_DefineArm::fSavedKey() const

@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -136,9 +137,11 @@ void TForm_Main_GroupUser::pSelectSystem(int system)
 bool TForm_Main_GroupUser::pShowFor(int viewerId, const QString &viewerName)
 {
     vViewer = viewerId;
+    vViewerName = viewerName;
     for (TMain_CheckGrid *grid : std::as_const(vGrids))
         grid->pClear();
     try {
+        vVersion = fRecordVersion(QStringLiteral("main.usergroups"), {QString::number(viewerId)});
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT S.System, U.UserID, U.UserName, U.Active, COALESCE(G.AccessView, 0), "
                            "COALESCE(G.AccessEdit, 0), COALESCE(G.AccessDelete, 0) "
@@ -198,13 +201,18 @@ void TForm_Main_GroupUser::AclOkExecute()
     }
     const bool saved = fInTransaction([&] {
         pExecSQL(QStringLiteral("SELECT Main.SP_SaveGroupUser(?, ?, ?::int[], ?::int[], ?::int[], ?::int[], "
-                                "?::int[])"),
+                                "?::int[], ?::bigint)"),
                  {Session.CompanyCode, vViewer, fSqlIntArray(systems), fSqlIntArray(users),
-                  fSqlIntArray(view), fSqlIntArray(edit), fSqlIntArray(remove)});
+                  fSqlIntArray(view), fSqlIntArray(edit), fSqlIntArray(remove), vVersion});
     });
     if (!saved) return;
     AclOk->setEnabled(false);
     accept();
+}
+
+void TForm_Main_GroupUser::AclSearchExecute()
+{
+    if (vViewer != 0) pShowFor(vViewer, vViewerName);
 }
 
 void TForm_Main_GroupUser::AclUndoExecute()

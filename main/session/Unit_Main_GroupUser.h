@@ -51,6 +51,8 @@ public:
 
     void AclOkExecute() override;
     void AclUndoExecute() override;
+    // Reads the viewer's groups again, after a save refused for another user's change.
+    void AclSearchExecute() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -60,5 +62,8 @@ private:
     void pSetAllCheckBox(int flag, bool on);
 
     int vViewer = 0;
+    QString vViewerName;
+    // The viewer's groups' record version, read with them: the save sends it back.
+    QVariant vVersion;
     QMap<int, TMain_CheckGrid *> vGrids;
 };

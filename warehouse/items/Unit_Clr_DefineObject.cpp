@@ -11,6 +11,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Platform.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/FieldBinder.h"
@@ -558,7 +559,12 @@ void TForm_Clr_DefineObject::pFillUnits()
 
 void TForm_Clr_DefineObject::CADO_DefineObject(const QString &codeKind)
 {
-    ADO_List->setSql(fObjectListSql(), {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
+    // Each item with the version its save sends back (fEditVersion).
+    ADO_List->setSql(QStringLiteral("SELECT l.*, ") +
+                         fRecordVersionSql(QStringLiteral("clr.object"), QStringLiteral("l.Company"),
+                                           {QStringLiteral("l.RecNo")}) +
+                         QStringLiteral(" FROM (") + fObjectListSql() + QStringLiteral(") l"),
+                     {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
     ADO_List->setUniqueTable(vKeyTable);
     ADO_List->close();
     ADO_List->open();
@@ -880,14 +886,11 @@ void TForm_Clr_DefineObject::pSave()
                           Session.CompanyCode, vRecNo, vRefGroup});
             }
         } else {
+            // The item as the list read it (fEditVersion): the server refuses one changed since.
             pExecSQL(
-                QStringLiteral(
-                    "UPDATE Tbl_Clr_DefineObject SET CodeObject = ?, NameObject = ?, LatinNameObject = ?, "
-                    "TechnicalSpecs = ?, NationalCode = ?, RNScruple = ?, RNSecScruple = ?, "
-                    "Each = ?::numeric, Equal = ?::numeric, ActiveTolerance = ?, Tolerance = ?, "
-                    "ToleranceOut = ?, Active = ?, TTMS_GoodsType = ?, MinBacklog = ?, MaxBacklog = ?, "
-                    "AceOrdered = ?, AmountOrdered = ?, AceNick = ? WHERE Company = ? AND RecNo = ?"),
-                values + limits + QVariantList{Session.CompanyCode, vRecNo});
+                QStringLiteral("SELECT Clr.SP_UpdateObject(?, ?, ?, ?, ?, ?, ?, ?, ?::integer, ?::numeric,"
+                               " ?::numeric, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+                QVariantList{Session.CompanyCode, vRecNo} + values + limits + QVariantList{fEditVersion()});
         }
     } catch (const SqlError &e) {
         // Another user saved the code, or the title, meanwhile: the company's unique index refused it.

@@ -3,8 +3,12 @@
 -- lock; otherwise the company's row is rewritten and its place in the tree kept. p_values holds the
 -- columns the company window edits, by name; no other column is written. A legal person names its user
 -- name or tracking code unless its registration state is "not pre-registered" (2). Its base data is made
--- (dbo.SP_Arm_ManageCompanyBaseData). Returns the company's id.
-CREATE OR REPLACE FUNCTION dbo.SP_Arm_SaveCompany(p_company integer, p_parent integer, p_values jsonb)
+-- (dbo.SP_Arm_ManageCompanyBaseData). A rewrite is of the company as its window read it: p_version is the
+-- record version of 'arm.company' it read (dbo.Fun_Arm_CompanyVersion), refused when the company or its
+-- module switches changed since. Returns the company's id.
+DROP FUNCTION IF EXISTS dbo.SP_Arm_SaveCompany(integer, integer, jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Arm_SaveCompany(p_company integer, p_parent integer, p_values jsonb,
+                                                  p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_id integer := p_company;
@@ -38,6 +42,9 @@ BEGIN
        AND coalesce(btrim(v.UserName), '') = '' THEN
         RAISE EXCEPTION 'لطفا نام کاربري/کدرهگيري را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
+    IF p_company IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('arm.company', v_id, ARRAY[v_id::text], p_version);
+    END IF;
     UPDATE Tbl_Main_DefineCompany c
        SET NameCompany = v.NameCompany, CompanyOwner = v.CompanyOwner, UserName = v.UserName,
            NationalCode = v.NationalCode, TelCompany = v.TelCompany, Fax = v.Fax, AddressCompany = v.AddressCompany,
@@ -58,8 +65,8 @@ BEGIN
     PERFORM dbo.SP_Arm_ManageCompanyBaseData(v_id, v_session, 1);
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Arm_SaveCompany(integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Arm_SaveCompany(integer, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Arm_SaveCompany(integer, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Arm_SaveCompany(integer, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Arm_SaveCompany IS
     'Adds or rewrites a company of the group tree with its base data. Called by the company tree window.';

@@ -36,8 +36,11 @@ BEGIN
     IF p_version IS NOT DISTINCT FROM v_row.Version THEN
         RETURN;
     END IF;
+    -- The writer is a user of the session's company (a group administrator's save of a member company's
+    -- record among them), or of the record's for the installation's role.
     v_who := coalesce((SELECT u.UserName FROM Tbl_Main_DefineUser u
-                        WHERE u.Company = p_company AND u.UserID = v_row.UserID), 'سیستم');
+                        WHERE u.Company = coalesce(Main.Fun_SessionCompany(), p_company) AND u.UserID = v_row.UserID),
+                      'سیستم');
     v_when := coalesce(dbo.Fun_Main_MiladiToShamsi(v_row.ChangedAt::date) || ' ' || to_char(v_row.ChangedAt, 'HH24:MI'), '');
     IF v_family.IsDocument THEN
         RAISE EXCEPTION '%', CASE WHEN p_delete THEN 'این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد'

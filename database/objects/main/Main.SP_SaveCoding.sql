@@ -1,10 +1,13 @@
 -- Saves a coding of a plain coding type of the company. p_id null makes a new one (right 761) with a key
 -- from its sequence, and an empty code becomes the type's greatest plus one; otherwise that coding is
 -- changed (762). The title is given, the code is unique in its type, the range bounds are whole numbers,
--- the lower not above the upper; a coding a record or a score table stores keeps its code and range.
--- Saves of one type's codings run one after the other. Returns the coding's key.
+-- the lower not above the upper; a coding a record or a score table stores keeps its code and range. A
+-- change is of the coding as its window read it: p_version is the record version of 'main.coding' it read
+-- (Main.Fun_RecordVersion), refused when the coding changed since. Saves of one type's codings run one
+-- after the other. Returns the coding's key.
+DROP FUNCTION IF EXISTS Main.SP_SaveCoding(integer, integer, integer, integer, text, text, text);
 CREATE OR REPLACE FUNCTION Main.SP_SaveCoding(p_company integer, p_id integer, p_type integer, p_code integer,
-                                             p_title text, p_from text, p_to text)
+                                             p_title text, p_from text, p_to text, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_title text := btrim(coalesce(p_title, ''));
@@ -38,6 +41,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'کدینگ مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('main.coding', p_company, ARRAY[p_id::text], p_version);
         v_code := coalesce(v_code, v_old.cCode);
         IF v_old.cCode IS DISTINCT FROM v_code OR v_old.cField1 IS DISTINCT FROM v_from
            OR v_old.cField2 IS DISTINCT FROM v_to THEN
@@ -69,8 +73,8 @@ BEGIN
     END IF;
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION Main.SP_SaveCoding(integer, integer, integer, integer, text, text, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.SP_SaveCoding(integer, integer, integer, integer, text, text, text) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Main.SP_SaveCoding(integer, integer, integer, integer, text, text, text, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Main.SP_SaveCoding(integer, integer, integer, integer, text, text, text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.SP_SaveCoding IS
     'Saves a coding of a plain coding type of the company (new 761, edit 762): a code unique in its type (the next one when empty), a whole-number range, code and range kept while a record or a score table stores it. Returns its key. Called by the coding window.';

@@ -2,11 +2,13 @@
 -- p_id null makes a new one (right 761) with a key from its sequence; otherwise that type is changed (762).
 -- The title is given and, blanks aside, no other type of the company has it; a type that has codings or
 -- form items keeps its kind and its related item. A process keeps its icon (a picture file of up to 1 MB,
--- shown by its item of the payroll menu) unless p_icon gives another. Saves of one company's types run one
--- after the other. Returns the type's key.
+-- shown by its item of the payroll menu) unless p_icon gives another. A change is of the type as its window
+-- read it: p_version is the record version of 'main.codingtype' it read, refused when the type changed
+-- since. Saves of one company's types run one after the other. Returns the type's key.
+DROP FUNCTION IF EXISTS Main.SP_SaveCodingType(integer, integer, text, integer, integer, integer, bytea);
 CREATE OR REPLACE FUNCTION Main.SP_SaveCodingType(p_company integer, p_id integer, p_title text, p_type integer,
                                                  p_standalone integer, p_related integer,
-                                                 p_icon bytea DEFAULT NULL)
+                                                 p_icon bytea DEFAULT NULL, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_title text := btrim(coalesce(p_title, ''));
@@ -37,6 +39,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'نوع کدینگ مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('main.codingtype', p_company, ARRAY[p_id::text], p_version);
         IF (coalesce(v_old.ctType, 0) <> p_type OR v_old.ctRelated IS DISTINCT FROM v_related)
            AND Main.Fun_CodingTypeInUse(p_company, p_id) THEN
             RAISE EXCEPTION 'رکورد انتخابی دارای آیتم می باشد و نوع و عامل مرتبط آن قابل تغییر نمی باشد'
@@ -65,8 +68,8 @@ BEGIN
     END IF;
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION Main.SP_SaveCodingType(integer, integer, text, integer, integer, integer, bytea) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.SP_SaveCodingType(integer, integer, text, integer, integer, integer, bytea) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Main.SP_SaveCodingType(integer, integer, text, integer, integer, integer, bytea, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Main.SP_SaveCodingType(integer, integer, text, integer, integer, integer, bytea, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.SP_SaveCodingType IS
     'Saves a coding type of the company (new 761, edit 762): a title unique blanks aside, the kind and related item kept while it has codings or form items, a process''s icon kept unless another is given. Returns its key. Called by the coding window.';

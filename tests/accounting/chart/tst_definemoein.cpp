@@ -109,6 +109,57 @@ private Q_SLOTS:
                  QStringLiteral("1102/10/{2}{4}{8}"));
     }
 
+    // A stored Moein's edit is written; one read before another writer's change is refused naming who
+    // changed it, the other change kept, and the window shows what is stored once the user asks for it.
+    void editRefusedAfterAnotherChange()
+    {
+        TForm_Acc_DefineMoein form;
+        form.pManagerForm(QStringLiteral("11"), QStringLiteral("صندوق"), 10);
+        form.AclEdit->trigger();
+        form.MyEdit_NameMoein->setText(QStringLiteral("صندوق ارزی"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        const QString stored = QStringLiteral("SELECT NameMoein || '/' || NameMoeinEN FROM"
+                                              " Tbl_Acc_DefineMoein WHERE RecNo = 20");
+        QCOMPARE(fSqlValue(stored), QStringLiteral("صندوق ارزی/"));
+        form.AclEdit->trigger();
+        form.MyEdit_NameMoein->setText(QStringLiteral("صندوق اول"));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoeinEN = 'Cash' WHERE RecNo = 20")));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclOk->trigger();
+        QVERIFY2(ScriptedResponder::shownTexts().value(0).startsWith(
+                     QStringLiteral("اطلاعات پس از خواندن توسط کاربر سیستم در ")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fSqlValue(stored), QStringLiteral("صندوق ارزی/Cash"));
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_NameMoein->text(), QStringLiteral("صندوق ارزی"));
+    }
+
+    // A used Moein's flags are written by their own edit, which is refused once another writer changed the
+    // Moein after the edit began.
+    void flagsEditRefusedAfterAnotherChange()
+    {
+        TForm_Acc_DefineMoein form;
+        form.pManagerForm(QStringLiteral("11"), QStringLiteral("صندوق"), 10);
+        const QString stored = QStringLiteral("SELECT IsDetection || '/' || coalesce(NameMoeinEN, '-') FROM"
+                                              " Tbl_Acc_DefineMoein WHERE RecNo = 20");
+        form.AclFlagsEditExecute();
+        form.CheckBox_IsDetection->setChecked(true);
+        form.AclFlagsOkExecute();
+        QCOMPARE(fSqlValue(stored), QStringLiteral("1/-"));
+        form.AclFlagsEditExecute();
+        form.CheckBox_IsDetection->setChecked(false);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoeinEN = 'Cash' WHERE RecNo = 20")));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclFlagsOkExecute();
+        QVERIFY2(ScriptedResponder::shownTexts().value(0).startsWith(
+                     QStringLiteral("اطلاعات پس از خواندن توسط کاربر سیستم در ")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fSqlValue(stored), QStringLiteral("1/Cash"));
+    }
+
     // Opened for another Kol from the Kol window, a new Moein shows that Kol's code and title, not those of
     // the row the window showed before.
     void newMoeinShowsItsKol()

@@ -18,6 +18,27 @@ constexpr int Stranger = 7; // the same rights in company 2
 const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 3116, 3117,
                         3181, 3072, 3073, 3074, 3075, 2101, 2102, 2103, 2106, 2107, 3052,
                         3053, 3054, 3262, 2146, 2147, 2148, 1268, 3010, 3011, 3012};
+// The rights of the main and group modules' records: codings, branches, the rights editor's, the group's
+// companies (whose save writes the company's row and seeds its currency), persons, Moeins, items,
+// cash boxes, general accounts, account groups, banks.
+const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328, 407, 403, 433};
+// Company 9 under company 1, its name and three module switches as given.
+const QString GroupCompany = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
+    " VALUES (9, 1, 'پیشین', 1, 2) ON CONFLICT (CompanyID) DO UPDATE SET Parent = 1, NameCompany = 'پیشین',"
+    " TypeSabte = 2;"
+    "INSERT INTO Main.Tbl_System (Company, ShowSale, ShowAsset, ShowBudget) VALUES (9, 0, 0, 0)"
+    " ON CONFLICT (Company) DO UPDATE SET ShowSale = 0, ShowAsset = 0, ShowBudget = 0");
+// A flag per user «اول» and «دوم» (3, 4), set for the one whose name %2 holds.
+const QString UserFlags = QStringLiteral("ARRAY[('%2' = 'اولی')::int, ('%2' = 'دومی')::int]");
+// The users of a table's rows (r) that the condition picks, as a save names them; "-" for none.
+QString flaggedUsers(const QString &table, const QString &userColumn, const QString &where)
+{
+    return QStringLiteral(
+               "(SELECT coalesce(string_agg(u.UserName || 'ی', ',' ORDER BY u.UserID), '-') FROM %1 r"
+               " JOIN Tbl_Main_DefineUser u ON u.Company = r.Company AND u.UserID = r.%2 WHERE %3)")
+        .arg(table, userColumn, where);
+}
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
@@ -317,6 +338,243 @@ const QMap<QString, Guarded> Saves{
           BuyDocument +
           QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
       QStringLiteral("پیشین:3"), QStringLiteral("%1:3"), DocumentRefusal}},
+    // The main module's records.
+    {QStringLiteral("coding"),
+     {QStringLiteral(
+          "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone)"
+          " VALUES (100700, 'سطوح', 1, 0, 0) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Main.Tbl_Codings WHERE ID = 900;"
+          "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (900, 1, 100700, 1, "
+          "'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.coding', 1, ARRAY['900'])"),
+      QStringLiteral("SELECT Main.SP_SaveCoding(1, 900, 100700, NULL, '%2', NULL, NULL, %1)"),
+      QStringLiteral("SELECT cTitle || ':' || cCode FROM Main.Tbl_Codings WHERE ID = 900"),
+      QStringLiteral("%1:1"),
+      // The other user renumbers it, its title as it was.
+      QStringLiteral("SELECT Main.SP_SaveCoding(1, 900, 100700, 5, 'پیشین', NULL, NULL,"
+                     " Main.Fun_RecordVersion('main.coding', 1, ARRAY['900']))"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5")}},
+    {QStringLiteral("coding type"),
+     {QStringLiteral("DELETE FROM Main.Tbl_CodingTypes WHERE ID = 100701;"
+                     "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone)"
+                     " VALUES (100701, 'پیشین', 1, 0, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.codingtype', 1, ARRAY['100701'])"),
+      QStringLiteral("SELECT Main.SP_SaveCodingType(1, 100701, '%2', 0, 0, NULL, NULL, %1)"),
+      QStringLiteral("SELECT ctTitle || ':' || ctType FROM Main.Tbl_CodingTypes WHERE ID = 100701"),
+      QStringLiteral("%1:0"),
+      // The other user makes it a process, its title as it was.
+      QStringLiteral("SELECT Main.SP_SaveCodingType(1, 100701, 'پیشین', 1, 0, NULL, NULL,"
+                     " Main.Fun_RecordVersion('main.codingtype', 1, ARRAY['100701']))"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("branch"),
+     {QStringLiteral("DELETE FROM Tbl_Main_ArmUsers WHERE Company = 1 AND RNArm = 60;"
+                     "DELETE FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 60;"
+                     "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active)"
+                     " VALUES (1, 60, '60', 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.branch', 1, ARRAY['60'])"),
+      QStringLiteral("SELECT Main.SP_SaveArm(1, 60, '60', '%2', false, %1)"),
+      QStringLiteral("SELECT NameArm || ':' || ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_ArmUsers"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.RNArm = 60")) +
+          QStringLiteral(" FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 60"),
+      QStringLiteral("%1:-"),
+      // The branch users window gives «اول» the branch.
+      QStringLiteral("SELECT Main.SP_SaveArmUsers(1, 60, '{601}', '{3}', '{1}', '{0}', '{0}', '{0}',"
+                     " Main.Fun_RecordVersion('main.branch', 1, ARRAY['60']))"),
+      QStringLiteral("پیشین:اولی"), QStringLiteral("%1:اولی")}},
+    {QStringLiteral("branch users"),
+     {QStringLiteral("DELETE FROM Tbl_Main_ArmUsers WHERE Company = 1 AND RNArm = 61;"
+                     "DELETE FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 61;"
+                     "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active)"
+                     " VALUES (1, 61, '61', 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.branch', 1, ARRAY['61'])"),
+      QStringLiteral("SELECT Main.SP_SaveArmUsers(1, 61, '{611, 612}', '{3, 4}', ") + UserFlags +
+          QStringLiteral(", '{0, 0}', '{0, 0}', '{0, 0}', %1)"),
+      QStringLiteral("SELECT NameArm || ':' || ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_ArmUsers"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.RNArm = 61 AND r.AccessView = 1")) +
+          QStringLiteral(" FROM Tbl_Main_DefineArm WHERE Company = 1 AND RecNo = 61"),
+      QStringLiteral("پیشین:%1"),
+      // The branch window renames it.
+      QStringLiteral("SELECT Main.SP_SaveArm(1, 61, '61', 'نو', false,"
+                     " Main.Fun_RecordVersion('main.branch', 1, ARRAY['61']))"),
+      QStringLiteral("نو:-"), QStringLiteral("نو:%1")}},
+    {QStringLiteral("user groups"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active) VALUES (40, 1, 'بیننده', 1)"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND UserID = 40"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.usergroups', 1, ARRAY['40'])"),
+      QStringLiteral("SELECT Main.SP_SaveGroupUser(1, 40, '{1000, 1000}', '{3, 4}', ") + UserFlags +
+          QStringLiteral(", '{0, 0}', '{0, 0}', %1)"),
+      QStringLiteral("SELECT ") +
+          flaggedUsers(
+              QStringLiteral("Tbl_Main_GroupUser"), QStringLiteral("UserView"),
+              QStringLiteral("r.Company = 1 AND r.UserID = 40 AND r.System = 1000 AND r.AccessView = 1")) +
+          QStringLiteral(
+              " || ':' || (SELECT count(*) FROM Tbl_Main_GroupUser WHERE Company = 1 AND UserID = 40"
+              " AND System = 2000)"),
+      QStringLiteral("%1:0"),
+      // The other user opens another system's documents of «اول» to the viewer.
+      QStringLiteral("SELECT Main.SP_SaveGroupUser(1, 40, '{2000}', '{3}', '{1}', '{1}', '{0}',"
+                     " Main.Fun_RecordVersion('main.usergroups', 1, ARRAY['40']))"),
+      QStringLiteral("-:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("subsidiary account access"),
+     {QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 70, '70', 'صندوق', 0, 1) ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Tbl_Main_AccessDocumentAccounting WHERE Company = 1 AND System = 70"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.moeinaccess', 1, ARRAY['70'])"),
+      QStringLiteral("SELECT Main.SP_SaveAccessDocumentAccounting(1, 70, '{3, 4}', ") + UserFlags +
+          QStringLiteral(", '{0, 0}', '{0, 0}', %1)"),
+      QStringLiteral("SELECT ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_AccessDocumentAccounting"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.System = 70 AND r.AccessView = 1")) +
+          QStringLiteral(" || ':' || ") +
+          flaggedUsers(QStringLiteral("Tbl_Main_AccessDocumentAccounting"), QStringLiteral("UserID"),
+                       QStringLiteral("r.Company = 1 AND r.System = 70 AND r.ViewProject = 1")),
+      QStringLiteral("%1:-"),
+      // The other user hides the account's projects from «اول».
+      QStringLiteral("SELECT Main.SP_SaveAccessDocumentAccounting(1, 70, '{3}', '{0}', '{1}', '{0}',"
+                     " Main.Fun_RecordVersion('main.moeinaccess', 1, ARRAY['70']))"),
+      QStringLiteral("-:اولی")}},
+    {QStringLiteral("person"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND RecNo = 81;"
+                     "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+                     " VALUES (1, 81, '81', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.persona', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Acc.SP_SavePersona(1, 81, false, '{\"codepersona\": \"81\", \"namepersona\": "
+                     "\"%2\", \"active\": 1}', %1)"),
+      QStringLiteral("SELECT NamePersona || ':' || coalesce(Tel, '-') FROM Tbl_Acc_DefinePersona"
+                     " WHERE Company = 1 AND RecNo = 81"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement gives the person a telephone.
+      QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Tel = '021' WHERE Company = 1 AND RecNo = 81"),
+      QStringLiteral("پیشین:021"), QStringLiteral("%1:021")}},
+    {QStringLiteral("moein"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90;"
+                     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 90, '9090', 'پیشین', '', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.moein', 1, ARRAY['90'])"),
+      QStringLiteral(
+          "SELECT Acc.SP_UpdateMoein(1, 90, NULL, '9090', '%2', NULL, 0, 1, 0, 0, 0, 0, NULL, NULL, '',"
+          " '1403/01/01', %1)"),
+      QStringLiteral(
+          "SELECT NameMoein || ':' || IsDetection FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("%1:0"),
+      // Another writer's own statement makes it an account of detection.
+      QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("item"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active)"
+          " VALUES (1, 95, '9595', 'پیشین', 101, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.object', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_UpdateObject(1, 95, '9595', '%2', '', '', '', 101, NULL, 0, 0, 0, 0, 0, 1, 0,"
+          " 0, 0, 0, 0, 0, %1)"),
+      QStringLiteral("SELECT NameObject || ':' || TTMS_GoodsType FROM Tbl_Clr_DefineObject WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:0"),
+      // The item window gives the chosen items a goods type.
+      QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
+                     "ANY(CAST('{95}' AS integer[]))"),
+      QStringLiteral("پیشین:2")}},
+    {QStringLiteral("cash box"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96;"
+                     "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, Active)"
+                     " VALUES (1, 96, '96', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.cash', 1, ARRAY['96'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateCash(1, 96, '96', '%2', '', NULL, 1, %1)"),
+      QStringLiteral(
+          "SELECT NameCash || ':' || Active FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement closes the box.
+      QStringLiteral("UPDATE Tbl_Acc_DefineCash SET Active = 0 WHERE Company = 1 AND RecNo = 96"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("moein flags"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91;"
+                     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 91, '9191', 'صندوق', '', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.moein', 1, ARRAY['91'])"),
+      QStringLiteral(
+          "SELECT Acc.SP_UpdateMoeinFlags(1, 91, 1, ('%2' = 'اولی')::int, ('%2' = 'دومی')::int, 0, 0,"
+          " %1)"),
+      QStringLiteral(
+          "SELECT CASE WHEN IsDetection = 1 THEN 'اولی' WHEN BudgetReporting = 1 THEN 'دومی' ELSE '-'"
+          " END || ':' || Active FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91"),
+      QStringLiteral("%1:1"),
+      // The general account window closes its Moeins.
+      QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 91"),
+      QStringLiteral("-:0")}},
+    {QStringLiteral("general account"),
+     {QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (1, 0)"
+                     " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 0;"
+                     "DELETE FROM Tbl_Acc_DefineTotal WHERE Company = 1 AND RecNo = 97;"
+                     "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, CodeTotal, NameTotal, Active)"
+                     " VALUES (1, 97, '97', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.total', 1, ARRAY['97'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateTotal(1, 97, '97', '%2', '', 0, 1, 0, NULL, %1)"),
+      QStringLiteral(
+          "SELECT NameTotal || ':' || IsCash FROM Tbl_Acc_DefineTotal WHERE Company = 1 AND RecNo = 97"),
+      QStringLiteral("%1:0"),
+      // Another writer's own statement makes it a cash account.
+      QStringLiteral("UPDATE Tbl_Acc_DefineTotal SET IsCash = 1 WHERE Company = 1 AND RecNo = 97"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("account group"),
+     {QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (1, 1)"
+                     " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1;"
+                     "DELETE FROM Tbl_Acc_DefineGroup WHERE Company = 1 AND RecNo = 98;"
+                     "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount)"
+                     " VALUES (1, 98, '8', 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.group', 1, ARRAY['98'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateGroup(1, 98, '8', '%2', '', 0, %1)"),
+      QStringLiteral(
+          "SELECT NameGroup || ':' || TypeAccount FROM Tbl_Acc_DefineGroup WHERE Company = 1 AND RecNo = 98"),
+      QStringLiteral("%1:0"),
+      // Another writer's own statement makes it a group of the balance sheet.
+      QStringLiteral("UPDATE Tbl_Acc_DefineGroup SET TypeAccount = 1 WHERE Company = 1 AND RecNo = 98"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("bank"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineBank WHERE Company = 1 AND RecNo = 99;"
+                     "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 99, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.bank', 1, ARRAY['99'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateBank(1, 99, '%2', '', NULL, %1)"),
+      QStringLiteral(
+          "SELECT NameBank || ':' || coalesce(nullif(NameLatinBank, ''), '-') FROM Tbl_Acc_DefineBank"
+          " WHERE Company = 1 AND RecNo = 99"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement gives it a Latin name.
+      QStringLiteral("UPDATE Tbl_Acc_DefineBank SET NameLatinBank = 'Bank' WHERE Company = 1 AND RecNo = 99"),
+      QStringLiteral("پیشین:Bank")}},
+    {QStringLiteral("group company"),
+     {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
+      QStringLiteral(
+          "SELECT dbo.SP_Arm_SaveCompany(9, 0, '{\"namecompany\": \"%2\", \"typesabte\": 2}', %1)"),
+      QStringLiteral(
+          "SELECT c.NameCompany || ':' || s.ShowSale FROM Tbl_Main_DefineCompany c JOIN Main.Tbl_System s"
+          " ON s.Company = c.CompanyID WHERE c.CompanyID = 9"),
+      QStringLiteral("%1:0"),
+      // The settings window opens the sales module.
+      QStringLiteral(
+          "SELECT dbo.SP_Arm_SaveCompanySetting(9, '{\"showsale\": 1}', dbo.Fun_Arm_CompanyVersion(9))"),
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("group company's modules"),
+     {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
+      QStringLiteral(
+          "SELECT dbo.SP_Arm_SaveCompanySetting(9, jsonb_build_object('showasset', ('%2' = 'اولی')::int,"
+          " 'showbudget', ('%2' = 'دومی')::int), %1)"),
+      QStringLiteral(
+          "SELECT CASE WHEN s.ShowAsset = 1 THEN 'اولی' WHEN s.ShowBudget = 1 THEN 'دومی' ELSE '-' END"
+          " || ':' || c.NameCompany FROM Tbl_Main_DefineCompany c JOIN Main.Tbl_System s"
+          " ON s.Company = c.CompanyID WHERE c.CompanyID = 9"),
+      QStringLiteral("%1:پیشین"),
+      // The company tree renames it.
+      QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(9, 0, '{\"namecompany\": \"نو\", \"typesabte\": 2}',"
+                     " dbo.Fun_Arm_CompanyVersion(9))"),
+      QStringLiteral("-:نو"), QStringLiteral("%1:نو")}},
 };
 } // namespace
 
@@ -341,9 +599,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights, 2);
     }
     void cleanupTestCase()
     {
@@ -410,6 +668,33 @@ private Q_SLOTS:
                                  saved(g, opened, QStringLiteral("دومی")), First, Second, Password);
         QVERIFY2(second.contains(g.refusal.arg(QStringLiteral("اول"))), qPrintable(second));
         QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
+    }
+
+    // A user's own row, written at each log-in (the password's old form dropped), moves no version of the
+    // user's groups: a log-in between the groups window's read and its save refuses nothing.
+    void logInMovesNoGroups()
+    {
+        const Guarded g = Saves.value(QStringLiteral("user groups"));
+        pRestoreInstallation();
+        QVERIFY(fRun(g.fixture));
+        const QString opened = versionAs(First, g.version);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = NULL, PassWordCheck = NULL"
+                                    " WHERE Company = 1 AND UserID = 40")));
+        QCOMPARE(as(First, saved(g, opened, QStringLiteral("اولی"))), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
+    }
+
+    // A group company's version is read in its tree only.
+    void companyVersionStaysInItsTree()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(GroupCompany));
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Arm_SaveCompanySetting(9, '{\"showsale\": 1}',"
+                                    " dbo.Fun_Arm_CompanyVersion(9))")));
+        const QString version = QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)");
+        QVERIFY(versionAs(Second, version).toInt() > 0);
+        QCOMPARE(fValueAs(2, Stranger, Password, version), QStringLiteral("0"));
     }
 
     // A version is read only in the session's own company, and a user's role writes none itself.

@@ -86,10 +86,13 @@ private Q_SLOTS:
             << "نوع کدینگ مورد نظر وجود ندارد.";
         QTest::newRow("a type with codings changes kind")
             << Designer << QString()
-            << "SELECT Main.SP_SaveCodingType(1, 100503, 'انواع استخدام', 1, 0, NULL)"
+            << "SELECT Main.SP_SaveCodingType(1, 100503, 'انواع استخدام', 1, 0, NULL, NULL, "
+               "Main.Fun_RecordVersion('main.codingtype', 1, '{100503}'))"
             << "نوع و عامل مرتبط آن قابل تغییر نمی باشد";
         QTest::newRow("a type with codings is renamed")
-            << Designer << QString() << "SELECT Main.SP_SaveCodingType(1, 100503, 'استخدام', 0, 0, NULL)"
+            << Designer << QString()
+            << "SELECT Main.SP_SaveCodingType(1, 100503, 'استخدام', 0, 0, NULL, NULL, "
+               "Main.Fun_RecordVersion('main.codingtype', 1, '{100503}'))"
             << "";
         QTest::newRow("a type with codings deleted")
             << Designer << QString() << "SELECT Main.SP_DeleteCodingType(1, 100503)"
@@ -117,16 +120,22 @@ private Q_SLOTS:
             << Designer << Record << "SELECT Main.SP_DeleteCoding(1, 1)"
             << "آیتم انتخابی در پرونده استفاده شده است و قابل حذف نمی باشد";
         QTest::newRow("a coding a record stores renumbered")
-            << Designer << Record << "SELECT Main.SP_SaveCoding(1, 1, 100503, 7, 'رسمی', NULL, NULL)"
+            << Designer << Record
+            << "SELECT Main.SP_SaveCoding(1, 1, 100503, 7, 'رسمی', NULL, NULL, "
+               "Main.Fun_RecordVersion('main.coding', 1, '{1}'))"
             << "ترتيب و بازه آن قابل تغییر نمی باشد";
         QTest::newRow("a coding a score table's row stores deleted")
             << Designer << ScoreCell << "SELECT Main.SP_DeleteCoding(1, 2)"
             << "آیتم انتخابی در جدول امتیازات استفاده شده است و قابل حذف نمی باشد";
         QTest::newRow("a coding a score table's row stores changes its range")
-            << Designer << ScoreCell << "SELECT Main.SP_SaveCoding(1, 2, 100503, 2, 'قراردادی', '1', '5')"
+            << Designer << ScoreCell
+            << "SELECT Main.SP_SaveCoding(1, 2, 100503, 2, 'قراردادی', '1', '5', "
+               "Main.Fun_RecordVersion('main.coding', 1, '{2}'))"
             << "آیتم انتخابی در جدول امتیازات استفاده شده است و ترتيب و بازه آن قابل تغییر نمی باشد";
         QTest::newRow("a coding a score table's row stores renamed")
-            << Designer << ScoreCell << "SELECT Main.SP_SaveCoding(1, 2, 100503, 2, 'موقت', NULL, NULL)"
+            << Designer << ScoreCell
+            << "SELECT Main.SP_SaveCoding(1, 2, 100503, 2, 'موقت', NULL, NULL, "
+               "Main.Fun_RecordVersion('main.coding', 1, '{2}'))"
             << "";
         // Key 1 sits in the column, whose source is another type: coding 1 is not the cell's.
         QTest::newRow("a coding whose key a cell holds under another type deleted")
