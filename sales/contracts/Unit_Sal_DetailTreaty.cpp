@@ -479,13 +479,19 @@ void TForm_Sal_DetailTreaty::pItemActions()
     AclAttach->setEnabled(!editing && vRecNo != 0);
 }
 
-bool TForm_Sal_DetailTreaty::fItemUsed() const
+QString TForm_Sal_DetailTreaty::fItemUse() const
 {
-    if (!ADO_Object->isOpen() || ADO_Object->isEmpty() || vTreaty == 0) return false;
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Fun_TreatySoldItems(?) WHERE KindOfService = ? AND "
-                                       "RefObject = ?"),
-                        {vTreaty, ADO_Object->value(QStringLiteral("DRefServiceName")).toInt(),
-                         ADO_Object->value(QStringLiteral("RNObject")).toInt()});
+    if (!ADO_Object->isOpen() || ADO_Object->isEmpty() || vTreaty == 0) return {};
+    const int kind = ADO_Object->value(QStringLiteral("DRefServiceName")).toInt();
+    const int item = ADO_Object->value(QStringLiteral("RNObject")).toInt();
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Fun_TreatySoldItems(?) WHERE KindOfService = ? AND "
+                                    "RefObject = ?"),
+                     {vTreaty, kind, item}))
+        return TreatyUsedItem;
+    if (kind == 1 && fSqlValue(QStringLiteral("SELECT Sal.Fun_TreatyInProduction(?, ?, ?)"),
+                               {Session.CompanyCode, vTreaty, item}) == QLatin1String("true"))
+        return QStringLiteral("از رکورد انتخابی در اسناد تولید استفاده شده است.");
+    return {};
 }
 
 void TForm_Sal_DetailTreaty::pAddItems(int kind, const QList<int> &items)
@@ -554,8 +560,8 @@ bool TForm_Sal_DetailTreaty::fPostItem()
 bool TForm_Sal_DetailTreaty::fDeleteItem()
 {
     if (!fEditing() || ADO_Object->isEmpty()) return false;
-    if (fItemUsed()) {
-        pMsgError(TreatyUsedItem);
+    if (const QString use = fItemUse(); !use.isEmpty()) {
+        pMsgError(use);
         return false;
     }
     const int row = ADO_Object->value(QStringLiteral("Row")).toInt();
@@ -661,7 +667,8 @@ bool TForm_Sal_DetailTreaty::fErrorInsert()
     return false;
 }
 
-// Told before the question: a line that is not the last, or of a contract a counted sale document names.
+// Told before the question: a line that is not the last, or of a contract a counted sale document or a
+// production activity names.
 bool TForm_Sal_DetailTreaty::fInUse()
 {
     if (!fLastLine()) {
@@ -674,6 +681,11 @@ bool TForm_Sal_DetailTreaty::fInUse()
                            " AND h.RefTreaty = ? AND h.RefForm = coalesce(p.RefFormTreaty, h.RefForm)"),
             {Session.CompanyCode, vTreaty})) {
         pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
+        return true;
+    }
+    if (fSqlValue(QStringLiteral("SELECT Sal.Fun_TreatyInProduction(?, ?)"),
+                  {Session.CompanyCode, vTreaty}) == QLatin1String("true")) {
+        pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد تولید استفاده شده است."));
         return true;
     }
     return false;

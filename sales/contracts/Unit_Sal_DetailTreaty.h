@@ -91,7 +91,7 @@ private:
     void pReadItems();
     void pShowItem();
     // The item of the current working row was sold under the contract.
-    bool fItemUsed() const;
+    QString fItemUse() const; // why the current item stays, empty when it may go
     bool fLastLine() const;
     void pItemActions();
 

@@ -7,6 +7,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_BaseInfo.h"
+#include "master/Unit_Sal_GroupCustomer.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -37,8 +38,13 @@ TForm_Sal_CustomerAddress::TForm_Sal_CustomerAddress(QWidget *parent) : QDialog(
     connect(AclUndo, &QAction::triggered, this, &QDialog::reject);
     AclBaseInfo = new QAction(QStringLiteral("اطلاعات تکميلي"), this);
     connect(AclBaseInfo, &QAction::triggered, this, [this] { AclBaseInfoExecute(); });
+    // The customer's main groups, the groups' window opened for this customer alone.
+    AclGroup = new QAction(QStringLiteral("گروه اصلي مشتري"), this);
+    connect(AclGroup, &QAction::triggered, this, [this] {
+        if (vRefCustomre.toInt() != 0) TForm_Sal_GroupCustomer::pShowForCustomer(this, vRefCustomre.toInt());
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclBaseInfo});
+    toolBar->addActions({AclOk, AclUndo, AclBaseInfo, AclGroup});
     connect(MyDBGrid_BaseInfo, &QAbstractItemView::doubleClicked, this, [this] {
         if (!vLock) pShowRow();
     });

@@ -42,6 +42,7 @@ public:
     QAction *AclOk;
     QAction *AclUndo;
     QAction *AclBaseInfo;
+    QAction *AclGroup;
 
 protected:
     void showEvent(QShowEvent *event) override;

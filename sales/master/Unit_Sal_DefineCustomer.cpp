@@ -133,11 +133,7 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
     AclGroup = fAddAction("AclGroup", QStringLiteral("گروه اصلي مشتري"), [this] {
         if (fEditing() || ADO_DefineCustomer->isEmpty() || vRecNo == 0) return;
         const int recNo = vRecNo;
-        TForm_Sal_GroupCustomer groups(this);
-        groups.vRefCustomer = recNo;
-        groups.setProperty("Tag", 1);
-        groups.pManagerForm(1);
-        fShowFormModal(groups);
+        TForm_Sal_GroupCustomer::pShowForCustomer(this, recNo);
         pReadList();
         ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {recNo});
         AclSearchExecute();

@@ -80,6 +80,7 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
     AclSelectIcons =
         fAddAction("AclSelectIcons", QStringLiteral("انتخاب آيکن"), [this] { AclSelectIconsExecute(); });
     AclSelectIcons->setVisible(!fAccessDenied(QString(), 3085));
+    AclPrinting->setText(QStringLiteral("چاپ فرمها"));
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"),
                                  [this] { pPrint(2, QStringLiteral("Rep_Sal_DefineForm")); });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"),

@@ -6,6 +6,7 @@
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -63,6 +64,14 @@ TForm_Sal_DefineService::TForm_Sal_DefineService(QWidget *parent) : TFormBase(pa
     });
     AclSelectGroup = fAddAction("AclSelectGroup", QStringLiteral("تخصيص اتوماتيک کد خدمات"),
                                 [this] { AclSelectGroupExecute(); });
+    // A used service keeps its name, but for a user who may retitle what is in use (right 36).
+    Acl_Allow_Edit_For_Supporters = fAddAction(
+        "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+        [this] {
+            if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36, 0, true)) return;
+            MyEdit_Name->setReadOnly(false);
+        },
+        QKeySequence(Qt::SHIFT | Qt::Key_F12));
     // The units of measure of the company in table order; an entry's data is its key.
     QSqlQuery units = fOpenQuery(
         QStringLiteral(

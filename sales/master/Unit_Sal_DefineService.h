@@ -42,6 +42,7 @@ public:
     QComboBox *ComboBox_Scruple;
     QCheckBox *CheckBox_Active;
     QAction *AclSelectGroup;
+    QAction *Acl_Allow_Edit_For_Supporters;
     QAction *AclExportTo;
 
     int vKindService = 0;

@@ -109,6 +109,15 @@ TForm_Sal_GroupCustomer::~TForm_Sal_GroupCustomer()
     if (Form_Sal_GroupCustomer == this) Form_Sal_GroupCustomer = nullptr;
 }
 
+void TForm_Sal_GroupCustomer::pShowForCustomer(QWidget *owner, int customer)
+{
+    TForm_Sal_GroupCustomer groups(owner);
+    groups.vRefCustomer = customer;
+    groups.setProperty("Tag", 1);
+    groups.pManagerForm(1);
+    fShowFormModal(groups);
+}
+
 void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
 {
     const int mode = vIndex == 2 || vIndex == 3 ? vIndex : 1;

@@ -18,6 +18,8 @@ public:
     explicit TForm_Sal_GroupCustomer(QWidget *parent = nullptr);
     ~TForm_Sal_GroupCustomer() override;
     void pManagerForm(int vIndex);
+    // The main grouping opened modally for one customer.
+    static void pShowForCustomer(QWidget *owner, int customer);
 
     QTabWidget *PageControl;
     std::array<TMyEdit *, 5> MyEdit_Moein{};

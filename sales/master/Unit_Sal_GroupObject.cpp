@@ -76,15 +76,34 @@ QString TForm_Sal_GroupObject::fMembersSql(QVariantList &values) const
 
 QList<int> TForm_Sal_GroupObject::fPickMembers()
 {
-    // The company's items that are in no sale goods group yet.
+    // The company's items that are in no sale goods group yet, with their inventory kind and, where the
+    // company keeps item attributes, the attributes.
+    const bool specials = fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM"
+                                                   " Main.Tbl_SystemManager WHERE Company = ?"),
+                                    {Session.CompanyCode})
+                              .toInt() == 1;
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("70"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("3"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("215"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع کالا"), QStringLiteral("160"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    if (specials)
+        list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("258"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("250"));
     list.FormInit(
-        QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
-        QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
-        QStringLiteral(" AND RecNo NOT IN (SELECT d.RefObject FROM Sal.Tbl_GroupObjectDetail d WHERE "
-                       "d.Company = ?)"),
-        QVariantList{Session.CompanyCode}, true);
+        QStringLiteral(
+            "(SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject, o.DesObject, k.NameKind"
+            " FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineCellarKind k"
+            " ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)"
+            " WHERE o.Company = %1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupObjectDetail d"
+            " WHERE d.Company = o.Company AND d.RefObject = o.RecNo)) AS Tbl")
+            .arg(Session.CompanyCode),
+        QStringLiteral("لیست کالاها"), QString(), true, 0, 0, false);
+    list.ConfigForm(specials ? 770 : 496);
     if (fShowFormModal(list) != QDialog::Accepted) return {};
     QList<int> items;
     for (int row : list.fChosenRecNos()) {

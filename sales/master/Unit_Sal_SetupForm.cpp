@@ -155,6 +155,8 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     auto *rowBox = new QGroupBox(QStringLiteral(" جزئيات رديف "), rowPage);
     auto *rowBoxes = new QVBoxLayout(rowBox);
     addBoxes(rowBox, rowBoxes, RowSettings, true);
+    fBox(QStringLiteral("Amount"))
+        ->setToolTip(QStringLiteral("در صورت عدم انتخاب اين گزينه اين فرم به صورت تعدادي عمل خواهد کرد."));
     rowBoxes->addStretch();
     auto *choosers = new QFormLayout;
     addChooser(choosers, "StartColumn", QStringLiteral("محل قرارگيري نشانگر در رديف :"),

@@ -120,6 +120,41 @@ QToolBar *fToolBar(QWidget *parent, const QList<QAction *> &actions)
 }
 
 const QString Inactive = QStringLiteral("دوره انتخابی غیر فعال می باشد.");
+
+// A hit's row with the signed amounts of the period's factors on it, as the calculation counted them
+// (an amount basis only); `agent` names the calculation's agent row the hit belongs to.
+QString fRowFactorsJoin(const QString &agent)
+{
+    return QStringLiteral(
+               " LEFT JOIN LATERAL (SELECT sum(CASE WHEN b.IndexType = 1 THEN b.AmountBelong ELSE "
+               "-b.AmountBelong"
+               " END) AS Amount FROM Sal.View_DetailBelong b WHERE b.Company = d.Company AND b.RefDRecNo = "
+               "d.DRecNo"
+               " AND b.RefBelong IN (SELECT bc.RefBelong FROM Sal.Tbl_DetailCommission a"
+               " JOIN Sal.Tbl_HeadCommission h ON h.Company = a.Company AND h.RecNo = a.RefRecNo"
+               " JOIN Sal.Tbl_DefineCommission p ON p.Company = h.Company AND p.RecNo = h.RefCommission"
+               " AND p.IndexOperation = 2"
+               " JOIN Sal.Tbl_BelongCommission bc ON bc.Company = p.Company AND bc.RefRecNo = p.RecNo"
+               " WHERE a.Company = d.Company AND a.DRecNo = %1)) fx ON true")
+        .arg(agent);
+}
+
+// The names a hit's row shows: its item or service, unit, customer, centre, method, process and city.
+QString fDocumentJoins()
+{
+    return QStringLiteral(
+        " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(d.KindOfService, 1) = 1 AND o.Company = d.Company"
+        " AND o.RecNo = d.RNObject"
+        " LEFT JOIN Sal.Tbl_DefineService sv ON d.KindOfService = 2 AND sv.Company = d.Company"
+        " AND sv.RecNo = d.RNObject"
+        " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
+        " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
+        " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = d.Company AND sc.RecNo = d.RefSaleCenter"
+        " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = d.Company AND sm.RecNo = d.RefSaleMethod"
+        " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = d.Company AND pr.RecNo = d.RefProcess"
+        " LEFT JOIN Sal.Tbl_InfoCustomer ic ON ic.Company = d.Company AND ic.RecNo = d.RefAddress"
+        " LEFT JOIN Tbl_Main_Geography ci ON ci.Company = ic.Company AND ci.Parent = ic.RefCity");
+}
 } // namespace
 
 // ---- Details ----
@@ -151,15 +186,16 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
     ADO_Documents = new DataSet(this);
     ADO_Documents->setSql(
         QStringLiteral(
-            "SELECT d.DRecNo, d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, d.Qty, d.Rate,"
-            " coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS Amount, o.CodeObject, o.NameObject, u.NameScruple"
-            " FROM Sal.View_AllDocument d"
-            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
-            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject AND "
-            "coalesce(d.KindOfService, 1) = 1"
-            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
-            " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY d.DocumentDate, d.DRecNo"),
-        {Session.CompanyCode});
+            "SELECT d.DRecNo, d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode,"
+            " sc.SaleCenterName, sm.MethodName AS SaleMethodName, pr.ProcessName, ci.Name AS CityName, d.Qty,"
+            " d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + coalesce(fx.Amount, 0) AS Amount,"
+            " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject,"
+            " coalesce(o.NameObject, sv.ServiceName) AS NameObject, u.NameScruple"
+            " FROM Sal.View_AllDocument d") +
+            fRowFactorsJoin(QStringLiteral("?")) + fDocumentJoins() +
+            QStringLiteral(
+                " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY d.DocumentDate, d.DRecNo"),
+        {detailRecNo, Session.CompanyCode});
     ADO_Documents->setMasterSource(ADO_Hits, {QStringLiteral("ListDRecNo")});
 
     const QString unit = amount ? QStringLiteral("مبلغ") : QStringLiteral("مقدار");
@@ -183,6 +219,11 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
                                 {"DocumentDate", QStringLiteral("تاريخ"), false},
                                 {"CustomerCode", QStringLiteral("کد مشتري"), false},
                                 {"CustomerName", QStringLiteral("عنوان مشتري"), false},
+                                {"SaleCenterCode", QStringLiteral("کد مرکز فروش"), false},
+                                {"SaleCenterName", QStringLiteral("عنوان مرکز فروش"), false},
+                                {"SaleMethodName", QStringLiteral("نحوه فروش"), false},
+                                {"ProcessName", QStringLiteral("عنوان فرآيند"), false},
+                                {"CityName", QStringLiteral("شهر"), false},
                                 {"CodeObject", QStringLiteral("کد کالا"), false},
                                 {"NameObject", QStringLiteral("عنوان کالا"), false},
                                 {"NameScruple", QStringLiteral("واحد سنجش"), false},
@@ -225,33 +266,32 @@ QString TForm_Sal_SubCommission::fDetailSql()
     // calculation basis, the company, the agent row. The rows' prices through the view that shows them only
     // to a user who may see sale amounts.
     return QStringLiteral(
-        "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS Value,"
-        " ob.CodeObject AS ObjectCode, ob.NameObject AS ObjectName, ub.NameScruple AS ScrupleName,"
-        " d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode, sc.SaleCenterName,"
-        " sm.MethodCode AS SaleMethodCode, sm.MethodName AS SaleMethodName, pr.ProcessName, ci.Name AS "
-        "CityName,"
-        " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, sv.ServiceName) AS "
-        "NameObject,"
-        " u.NameScruple, d.Qty, d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS DocAmount,"
-        " CASE ?::integer WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
-        " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
-        " FROM Sal.View_SubCommission s"
-        " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
-        " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
-        " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(d.KindOfService, 1) = 1 AND o.Company = d.Company"
-        " AND o.RecNo = d.RNObject"
-        " LEFT JOIN Sal.Tbl_DefineService sv ON d.KindOfService = 2 AND sv.Company = d.Company"
-        " AND sv.RecNo = d.RNObject"
-        " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
-        " LEFT JOIN Tbl_Clr_DefineObject ob ON ob.Company = s.Company AND ob.RecNo = s.RefObject"
-        " LEFT JOIN Tbl_Clr_DefineScruple ub ON ub.Company = s.Company AND ub.RecNo = s.RefScruple"
-        " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
-        " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = d.Company AND sc.RecNo = d.RefSaleCenter"
-        " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = d.Company AND sm.RecNo = d.RefSaleMethod"
-        " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = d.Company AND pr.RecNo = d.RefProcess"
-        " LEFT JOIN Sal.Tbl_InfoCustomer ic ON ic.Company = d.Company AND ic.RecNo = d.RefAddress"
-        " LEFT JOIN Tbl_Main_Geography ci ON ci.Company = ic.Company AND ci.Parent = ic.RefCity"
-        " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo");
+               "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS "
+               "Value,"
+               " ob.CodeObject AS ObjectCode, ob.NameObject AS ObjectName, ub.NameScruple AS ScrupleName,"
+               " d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode, "
+               "sc.SaleCenterName,"
+               " sm.MethodCode AS SaleMethodCode, sm.MethodName AS SaleMethodName, pr.ProcessName, ci.Name "
+               "AS "
+               "CityName,"
+               " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, "
+               "sv.ServiceName) AS "
+               "NameObject,"
+               " u.NameScruple, d.Qty, d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + "
+               "coalesce(fx.Amount, 0) AS "
+               "DocAmount,"
+               " CASE ?::integer WHEN 1 THEN round((coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + "
+               "coalesce(fx.Amount, 0))"
+               " * c.Amount / 100, 0)"
+               " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
+               " FROM Sal.View_SubCommission s"
+               " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
+               " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)") +
+           fRowFactorsJoin(QStringLiteral("s.RefDRecNo")) + fDocumentJoins() +
+           QStringLiteral(
+               " LEFT JOIN Tbl_Clr_DefineObject ob ON ob.Company = s.Company AND ob.RecNo = s.RefObject"
+               " LEFT JOIN Tbl_Clr_DefineScruple ub ON ub.Company = s.Company AND ub.RecNo = s.RefScruple"
+               " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo");
 }
 
 void TForm_Sal_SubCommission::AclExportToExecute()

@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_BaseDataExchange.h"
 #include "pricing/Unit_Sal_Clause.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -183,6 +184,9 @@ TForm_Sal_DefineGroupBelong::TForm_Sal_DefineGroupBelong(QWidget *parent)
               {QStringLiteral("OperationType"), QStringLiteral("نوع عمليات")},
               {QStringLiteral("EffectType"), QStringLiteral("ويژگي")},
               {QStringLiteral("SaleType"), QStringLiteral("حوزه فروش")}});
+    // Sending on a head office, receiving on a branch.
+    if (const ExchangeKind *kind = fSalExchangeKind(QStringLiteral("DefineGroupBelong")))
+        pAddExchangeActions(*kind);
     AclSearchExecute();
     resize(640, 520);
 }
@@ -470,6 +474,8 @@ TForm_Sal_DefineBelong::TForm_Sal_DefineBelong(QWidget *parent)
     connect(ADO_List, &DataSet::currentChanged, this, [this] {
         if (!fEditing()) pShowGroup();
     });
+    if (const ExchangeKind *kind = fSalExchangeKind(QStringLiteral("DefineBelong")))
+        pAddExchangeActions(*kind);
     AclSearchExecute();
     resize(1180, 700);
 }

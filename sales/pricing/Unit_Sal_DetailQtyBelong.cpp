@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -10,6 +11,7 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -122,6 +124,59 @@ bool TForm_Sal_DetailQtyBelong::fCompleteChoices(QList<SaleFactorChoice> &choice
         added = true;
     }
     return added;
+}
+
+bool TForm_Sal_DetailQtyBelong::fChooseAdded(int belong, QList<SaleFactorChoice> &choices)
+{
+    if (fFactor(belong).IndexAmountType == 1) return false;
+    QMap<int, QList<SaleFactorLine>> byRow;
+    for (const SaleFactorLine &line : vLines)
+        if (line.LineKind == 2 && line.RefBelong == belong) byRow[line.RowKey] << line;
+    try {
+        pReadNames(vLines);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    bool changed = false;
+    for (auto it = byRow.cbegin(); it != byRow.cend(); ++it) {
+        if (it->size() < 2) continue;
+        QStringList values;
+        for (const SaleFactorLine &line : *it) {
+            const Named item = vNames.value(fGiftNameKey("o", line.RefObject));
+            values << QStringLiteral("(%1, %2, %3::text, %4::text)")
+                          .arg(line.Gift)
+                          .arg(Session.CompanyCode)
+                          .arg(fQuoted(item.code), fQuoted(item.name));
+        }
+        TForm_MultiList list(this);
+        list.ColumnClear();
+        list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("90"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+        list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("300"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+        list.FormInit(
+            QStringLiteral("(SELECT * FROM (VALUES %1) v(RecNo, Company, CodeObject, NameObject)) AS Tbl")
+                .arg(values.join(u',')),
+            QStringLiteral("لیست اشانتونهای "), QString(), true, 0, 0, false);
+        QList<int> kept;
+        if (list.exec() == QDialog::Accepted && !list.ADO_MultiList->isEmpty())
+            for (int row : list.fChosenRecNos()) {
+                list.ADO_MultiList->setRecNo(row);
+                kept << list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+            }
+        for (const SaleFactorLine &line : *it) {
+            if (kept.contains(line.Gift)) continue;
+            SaleFactorChoice drop;
+            drop.Belong = belong;
+            drop.Key = line.RowKey;
+            drop.Gift = line.Gift;
+            drop.Qty = Money();
+            choices << drop;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void TForm_Sal_DetailQtyBelong::pReadNames(const QList<SaleFactorLine> &lines)

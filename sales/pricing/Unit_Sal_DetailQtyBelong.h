@@ -47,6 +47,9 @@ protected:
     bool fMayChange(const SaleFactorLine &factor, bool edit) override;
     // Asks the price of each gift that has none (fAskGiftPrice) until the user cancels.
     bool fCompleteChoices(QList<SaleFactorChoice> &choices) override;
+    // A sold row earning several gifts of the optional factor just added keeps those the user marks in
+    // «لیست اشانتونهای » (none when the list is left); a definitive factor keeps them all.
+    bool fChooseAdded(int belong, QList<SaleFactorChoice> &choices) override;
 
 private:
     struct Named

@@ -264,6 +264,7 @@ void TForm_Sal_DocumentFactors::AclNewExecute()
     choice.Belong = belong;
     choices << choice;
     if (!fEvaluate(choices)) return;
+    if (QList<SaleFactorChoice> chosen = vChoices; fChooseAdded(belong, chosen)) fEvaluate(chosen);
     vChangeBelong = true;
     pRefresh();
     pSelectBelong(belong);

@@ -78,6 +78,13 @@ protected:
         Q_UNUSED(choices);
         return false;
     }
+    // What the user chooses of an optional factor just added (the gifts of a sold row); false for nothing.
+    virtual bool fChooseAdded(int belong, QList<SaleFactorChoice> &choices)
+    {
+        Q_UNUSED(belong);
+        Q_UNUSED(choices);
+        return false;
+    }
     const SaleFactorRow *fRow(int key) const;
     SaleFactorLine fFactor(int belong) const;
     void pRefresh();

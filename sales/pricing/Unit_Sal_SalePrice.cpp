@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 // The user whose scratch rows the server functions read: the session's own (the installation role: 0); of
 // them, the rows of this session's server process only, as the functions read them.
@@ -538,7 +540,7 @@ void TForm_Sal_SalePrice::pFollowStatus()
     if (!AclConf) return;
     const bool browse = !fEditing();
     const int status = fRecNo() != 0 ? ADO_HeadDocument->value(QStringLiteral("IndexStatus")).toInt() : -1;
-    AclCopy->setEnabled(browse && status >= 0);
+    AclCopy->setEnabled(browse);
     AclConf->setEnabled(browse && (status == 1 || status == 0));
     AclReConf->setEnabled(browse && (status == 2 || status == 0));
     AclDisproof->setEnabled(browse && (status == 1 || status == 2));
@@ -638,27 +640,64 @@ void TForm_Sal_SalePrice::AclEditExecute()
     TFormBase::AclEditExecute();
 }
 
+int TForm_Sal_SalePrice::fPickIssued()
+{
+    // Every declaration of the company, of any fiscal year: a year's prices often start from last year's.
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    for (const auto &[field, caption, width] :
+         {std::tuple{"FiscalYearName", "سال مالی", "100"}, std::tuple{"DocumentNo", "شماره سند", "80"},
+          std::tuple{"SaleCenterName", "مرکز فروش", "220"}, std::tuple{"MethodName", "نحوه فروش", "220"},
+          std::tuple{"ProcessName", "فرایند", "220"}})
+        list.ColumnAdd(QLatin1String(field), QString::fromUtf8(caption), QLatin1String(width),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(
+        QStringLiteral(
+            "(SELECT h.RecNo, h.Company, coalesce(y.FiscalYear::text, h.FiscalYear) AS FiscalYearName,"
+            " h.FiscalYear, h.DocumentNo, coalesce(c.SaleCenterName, 'همه مراکز فروش ها') AS SaleCenterName,"
+            " coalesce(m.MethodName, 'همه نحوه فروش ها') AS MethodName,"
+            " coalesce(p.ProcessName, 'همه فرآيندها') AS ProcessName FROM Sal.Tbl_HeadSalePrice h"
+            " LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = h.Company AND y.StartFiscalYear = "
+            "h.FiscalYear"
+            " LEFT JOIN Sal.View_DefineSaleCenter c ON c.Company = h.Company AND c.RecNo = h.RefSaleCenter"
+            " LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = h.Company AND m.RecNo = h.RefSaleMethod"
+            " LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess"
+            " WHERE h.Company = %1 AND h.IsStore = %2) AS Tbl")
+            .arg(Session.CompanyCode)
+            .arg(vStore ? QStringLiteral("true") : QStringLiteral("false")),
+        QStringLiteral("لیست اعلامیه های صادر شده"), QString(), false, 0, 0, false);
+    list.ConfigForm(900);
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return 0;
+    return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+}
+
 void TForm_Sal_SalePrice::AclCopyExecute()
 {
-    const int source = fRecNo();
-    if (source == 0 || fEditing()) return;
-    const QVariantList header{ADO_HeadDocument->value(QStringLiteral("RefSaleCenter")),
-                              ADO_HeadDocument->value(QStringLiteral("RefSaleMethod")),
-                              ADO_HeadDocument->value(QStringLiteral("RefProcess")),
-                              ADO_HeadDocument->value(QStringLiteral("FullDes")),
-                              ADO_HeadDocument->value(QStringLiteral("ChangeValuta")),
-                              ADO_HeadDocument->value(QStringLiteral("RNValuta")),
-                              ADO_HeadDocument->value(QStringLiteral("RateS"))};
+    if (fEditing()) return;
+    const int source = fPickIssued();
+    if (source == 0) return;
+    QSqlQuery header;
+    try {
+        header = fOpenQuery(
+            QStringLiteral("SELECT RefSaleCenter, RefSaleMethod, RefProcess, FullDes, ChangeValuta,"
+                           " RNValuta, RateS FROM Sal.Tbl_HeadSalePrice WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, source});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (!header.next()) return;
     AclNewExecute();
     if (!fEditing()) return;
-    pSelect(ComboBox_SaleCenter, header.at(0));
-    pSelect(ComboBox_SaleMethod, header.at(1));
-    pSelect(ComboBox_Process, header.at(2));
-    MyEdit_FullDes->setText(header.at(3).toString());
-    CheckBox_ChangeValuta->setChecked(header.at(4).toInt() == 1);
-    pSelect(ComboBox_ForeignValuta, header.at(5));
-    sRateS = header.at(6).isNull() ? QString()
-                                   : Money::fromText(header.at(6).toString()).value_or(Money()).toString();
+    pSelect(ComboBox_SaleCenter, header.value(0));
+    pSelect(ComboBox_SaleMethod, header.value(1));
+    pSelect(ComboBox_Process, header.value(2));
+    MyEdit_FullDes->setText(header.value(3).toString());
+    CheckBox_ChangeValuta->setChecked(header.value(4).toInt() == 1);
+    pSelect(ComboBox_ForeignValuta, header.value(5));
+    sRateS = header.value(6).isNull()
+                 ? QString()
+                 : Money::fromText(header.value(6).toString()).value_or(Money()).toString();
     MyEdit_RateS->setText(sRateS);
     pLoadRows(source, true);
 }

@@ -106,6 +106,7 @@ public:
     void AclCopyColumnExecute(const QString &column);
     // A new declaration with the shown one's header and rows.
     void AclCopyExecute();
+    int fPickIssued(); // the declaration chosen to copy, 0 for none
     // Every row's price times the new rate over the last one applied (the first rate applied changes
     // nothing).
     void AclApplyRateExecute();

@@ -1,7 +1,7 @@
 -- Contract lines, for every writer, under the contract's row lock (FOR NO KEY UPDATE, which the sale saves'
 -- quantity guard takes as well): a new line is the last, its Priority the next of its contract; only the
 -- last line changes or goes, and a line stays in its contract and place; no line goes once a counted sale
--- document names the contract. The number is stored trimmed, the dates are valid solar dates and the
+-- document or a production activity names the contract. The number is stored trimmed, the dates are valid solar dates and the
 -- period does not end before it starts.
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailTreaty_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -22,6 +22,9 @@ BEGIN
                     WHERE h.Company = OLD.Company AND h.RefTreaty = OLD.RefTreaty
                       AND h.RefForm = coalesce(p.RefFormTreaty, h.RefForm)) THEN
             RAISE EXCEPTION 'از قرارداد انتخابی در اسناد فروش استفاده شده است.' USING ERRCODE = 'check_violation';
+        END IF;
+        IF Sal.Fun_TreatyInProduction(OLD.Company, OLD.RefTreaty) THEN
+            RAISE EXCEPTION 'از قرارداد انتخابی در اسناد تولید استفاده شده است.' USING ERRCODE = 'check_violation';
         END IF;
         RETURN OLD;
     END IF;
@@ -57,4 +60,4 @@ CREATE OR REPLACE TRIGGER Trg_DetailTreaty_Rules BEFORE INSERT OR UPDATE OR DELE
 COMMENT ON FUNCTION Sal.Trg_DetailTreaty_Rules IS
     'Holds the order and the rules of sale contract lines. Trigger function of Trg_DetailTreaty_Rules.';
 COMMENT ON TRIGGER Trg_DetailTreaty_Rules ON Sal.Tbl_DetailTreaty IS
-    'Only the last line of a contract changes or goes, none once a counted sale document names the contract (Sal.Trg_DetailTreaty_Rules).';
+    'Only the last line of a contract changes or goes, none once a counted sale document or a production activity names the contract (Sal.Trg_DetailTreaty_Rules).';

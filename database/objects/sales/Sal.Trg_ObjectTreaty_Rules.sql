@@ -1,5 +1,6 @@
 -- The items of contract lines, for every writer, under the contract's row lock: only the last line's items
--- change; an item that a counted sale document sold is neither replaced nor removed. An item is an item of
+-- change; an item that a counted sale document sold, or a production activity of the contract produces,
+-- is neither replaced nor removed. An item is an item of
 -- the company (goods) or a sale service (services) in one of its units; its main-unit and second-unit
 -- quantities are the server's, from the typed quantity and the item's ratio (Each main units are Equal
 -- second units), to 3 decimals.
@@ -31,6 +32,11 @@ BEGIN
        AND TG_OP <> 'INSERT'
        AND EXISTS (SELECT 1 FROM Sal.Fun_TreatySold(v_company, v_line.RefTreaty, OLD.KindOfService, OLD.RefObject)) THEN
         RAISE EXCEPTION 'از رکورد انتخابی در اسناد فروش استفاده شده است.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF (TG_OP = 'DELETE' OR (NEW.KindOfService, NEW.RefObject) IS DISTINCT FROM (OLD.KindOfService, OLD.RefObject))
+       AND TG_OP <> 'INSERT' AND coalesce(OLD.KindOfService, 1) = 1
+       AND Sal.Fun_TreatyInProduction(v_company, v_line.RefTreaty, OLD.RefObject) THEN
+        RAISE EXCEPTION 'از رکورد انتخابی در اسناد تولید استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
     IF TG_OP = 'DELETE' THEN
         RETURN OLD;
@@ -88,4 +94,4 @@ CREATE OR REPLACE TRIGGER Trg_ObjectTreaty_Rules BEFORE INSERT OR UPDATE OR DELE
 COMMENT ON FUNCTION Sal.Trg_ObjectTreaty_Rules IS
     'Holds the items of sale contract lines. Trigger function of Trg_ObjectTreaty_Rules.';
 COMMENT ON TRIGGER Trg_ObjectTreaty_Rules ON Sal.Tbl_ObjectTreaty IS
-    'Only the last line''s items change, a sold item stays, quantities in the main and second unit are the server''s (Sal.Trg_ObjectTreaty_Rules).';
+    'Only the last line''s items change, a sold or produced item stays, quantities in the main and second unit are the server''s (Sal.Trg_ObjectTreaty_Rules).';

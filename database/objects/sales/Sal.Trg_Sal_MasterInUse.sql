@@ -1,14 +1,17 @@
--- A sale centre, delivery site or sale method in use (Sal.Fun_MasterUse; the kind is the trigger's
--- argument) stays, and only its active flag may change. For every writer, the installation's role included.
+-- A sale centre, delivery site, sale method or service in use (Sal.Fun_MasterUse; the kind is the trigger's
+-- argument) stays, and only its active flag may change (a service's names as said below). For every
+-- writer, the installation's role included.
 CREATE OR REPLACE FUNCTION Sal.Trg_Sal_MasterInUse()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_use text;
-BEGIN
     -- The active flag, a service's Latin name and the mark of a row sent to the branches may change while
-    -- in use.
-    IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) - ARRAY['isactive', 'active', 'servicenameen', 'registrykey'])
-                            = (to_jsonb(OLD) - ARRAY['isactive', 'active', 'servicenameen', 'registrykey']) THEN
+    -- in use; a service's name too for a user who may retitle what is in use (right 36).
+    v_free text[] := ARRAY['isactive', 'active', 'servicenameen', 'registrykey']
+                     || CASE WHEN TG_ARGV[0] = 'Service' AND TG_OP = 'UPDATE' AND Main.Fun_HasRight(36)
+                             THEN ARRAY['servicename'] ELSE '{}'::text[] END;
+BEGIN
+    IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) - v_free) = (to_jsonb(OLD) - v_free) THEN
         RETURN NEW;
     END IF;
     -- The row first, then the check: a writer of sale documents holds it FOR KEY SHARE until it commits
@@ -47,4 +50,4 @@ COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineDeliverySite IS
 COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineSaleMethod IS
     'A method in use keeps its code and names and cannot be deleted.';
 COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineService IS
-    'A service named by a sale, price, factor or warehouse row keeps its code, names aside the Latin one, unit and kind, and cannot be deleted.';
+    'A service named by a sale, price, factor or warehouse row keeps its code, its name (but for right 36), unit and kind, and cannot be deleted.';

@@ -68,9 +68,11 @@ const QString Fixture = QStringLiteral(
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5]) u;");
 
-// No contracts: their lines go last first, as the lines' rule has them go.
+// No contracts: no production activity works for one, and their lines go last first, as the lines' rule
+// has them go.
 const QString Clear =
-    QStringLiteral("DO $$ DECLARE r record; BEGIN FOR r IN SELECT Company, RecNo FROM Sal.Tbl_DetailTreaty "
+    QStringLiteral("DELETE FROM Tbl_Por_ProductionActivity;"
+                   "DO $$ DECLARE r record; BEGIN FOR r IN SELECT Company, RecNo FROM Sal.Tbl_DetailTreaty "
                    "ORDER BY Priority "
                    "DESC LOOP DELETE FROM Sal.Tbl_DetailTreaty WHERE Company = r.Company AND RecNo = "
                    "r.RecNo; END LOOP; END $$;"
@@ -506,6 +508,48 @@ private Q_SLOTS:
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("6"), QStringLiteral("1000"), 1, 101, kept}}, line, 1,
                            nullptr, {{QStringLiteral("IsActive"), 0}}),
                  QStringLiteral("مقدار وارده کمتر از مقدار فروش رفته میباشد."));
+    }
+
+    // A production activity working for the contract holds its lines, and the goods its stations produce
+    // hold their place in them, as a counted sale does; the other items stay free.
+    void productionContract()
+    {
+        int line = 0;
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("10")}, {2, QStringLiteral("4")}}, 0, 1, &line),
+                 QString());
+        const int produced =
+            fValue(QStringLiteral(
+                       "SELECT DRecNo FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ? AND RefObject = 1"),
+                   {line})
+                .toInt();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 8, '08', 'برش', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, RefTreaty)"
+            " VALUES (70, 1, '12', 'ساخت پیچ', 700);"
+            "INSERT INTO Tbl_Por_ProductionLineStation (Company, ParentKind, RefDRecNo, RNCostCenter)"
+            " VALUES (1, 2, 70, 8);"
+            "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct)"
+            " SELECT 1, RowID, 1, 1 FROM Tbl_Por_ProductionLineStation WHERE Company = 1 AND RefDRecNo = "
+            "70")));
+        const QString contract = QStringLiteral("از قرارداد انتخابی در اسناد تولید استفاده شده است.");
+        const QString item = QStringLiteral("از رکورد انتخابی در اسناد تولید استفاده شده است.");
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteTreatyLine(?)"), {line}), contract);
+        pExpectRefusal(contract);
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_DetailTreaty WHERE RecNo = %1").arg(line)));
+        QCOMPARE(fSaveLine(700, {{2, QStringLiteral("4")}}, line), item);
+        QCOMPARE(fSaveLine(700, {{2, QStringLiteral("10"), QStringLiteral("1000"), 1, 101, produced}}, line),
+                 item);
+        pExpectRefusal(item);
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_ObjectTreaty WHERE DRecNo = %1").arg(produced)));
+        // The produced item keeps its place and changes its quantity; the other item goes.
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("12"), QStringLiteral("1000"), 1, 101, produced}}, line),
+                 QString());
+        QCOMPARE(fItems(line), QStringLiteral("1 1 1 12 12 12"));
+        // Another contract's activity holds nothing of this one.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Por_ProductionActivity SET RefTreaty = 701 WHERE RecNo = 70")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteTreatyLine(?)"), {line}), QString());
     }
 
     // A document names only an active contract, with lines, of its own customer; it keeps the contract's

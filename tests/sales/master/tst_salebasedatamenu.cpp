@@ -71,8 +71,8 @@ private Q_SLOTS:
         delete created.form;
     }
 
-    // The definition windows of centres, sites and methods offer receiving on a branch and sending on a head
-    // office, each opening that kind's window.
+    // The definition windows of centres, sites, methods, factor groups and factors offer receiving on a
+    // branch and sending on a head office, each opening that kind's window.
     void definitionWindows_data()
     {
         QTest::addColumn<QString>("form");
@@ -83,6 +83,10 @@ private Q_SLOTS:
                                << "DefineDeliverySite";
         QTest::newRow("methods") << "TForm_Sal_DefineSaleMethod"
                                  << "DefineSaleMethod";
+        QTest::newRow("factor groups") << "TForm_Sal_DefineGroupBelong"
+                                       << "DefineGroupBelong";
+        QTest::newRow("factors") << "TForm_Sal_DefineBelong"
+                                 << "DefineBelong";
     }
     void definitionWindows()
     {

@@ -77,7 +77,9 @@ private Q_SLOTS:
             "Sal.Tbl_GroupCustomerDetail,"
             " Sal.Tbl_GroupObject, Sal.Tbl_GroupCustomer, Tbl_Main_DefineAccessUser;"
             "DELETE FROM Tbl_Clr_DefineObject; DELETE FROM Sal.Tbl_DefineForm; DELETE FROM "
-            "Tbl_Acc_DefineMoein;"
+            "Tbl_Acc_DefineMoein; DELETE FROM Tbl_Clr_DefineCellarKind;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'کالای تجاری');"
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
             " (1, 1, '1000001', 'پیچ', 101), (1, 2, '1000002', 'مهره', 101), (1, 3, '1000003', 'واشر', 101);"
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName, IndexSpecial) "
@@ -148,14 +150,16 @@ private Q_SLOTS:
             if (!list) return;
             for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
                 list->ADO_MultiList->setRecNo(row);
-                offered << list->ADO_MultiList->asString(QStringLiteral("CodeObject"));
+                offered << list->ADO_MultiList->asString(QStringLiteral("CodeObject")) + u':' +
+                               list->ADO_MultiList->asString(QStringLiteral("NameKind"));
             }
             list->reject();
         });
         ScriptedResponder::stop(); // the picker is shown for the step above to read
         form.AclAdd->trigger();
         ScriptedResponder::start();
-        QCOMPARE(offered, QStringList{QStringLiteral("1000003")});
+        // Each with its inventory kind, the kind whose code begins the item's.
+        QCOMPARE(offered, QStringList{QStringLiteral("1000003:کالای تجاری")});
         // A child under 02, then 02 takes the segment 05: the child follows.
         QVERIFY(form.fSelectNode(parts));
         form.AclNew->trigger();
@@ -233,8 +237,9 @@ private Q_SLOTS:
         }
         // Without right 3141 the window says no and opens nothing.
         Session.ModuleFlags.ShowSale = true;
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 3141 OR StateIndex IN "
-                                    "(SELECT Twin FROM Main.Tbl_RightTwins WHERE RightNo = 3141)")));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 3141 OR StateIndex IN "
+                           "(SELECT Twin FROM Main.Tbl_RightTwins WHERE RightNo = 3141)")));
         QVERIFY(dm->CADO_DefineAccessUser());
         TForm_Clr_DefineObject form;
         ScriptedResponder::clear();

@@ -21,7 +21,8 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Manager = 2; // every right of the two windows, company 1
+constexpr int Manager = 2;  // every right of the two windows, company 1
+constexpr int Retitler = 3; // those and the right to retitle what is in use (36)
 const QList<int> Rights{3051, 3052, 3053, 3054, 3055, 3056, 3057, 3058, 3059, 3262, 3263};
 
 // Units 101 (kind 5) and 102; service codes of six characters.
@@ -89,6 +90,7 @@ private Q_SLOTS:
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
                                 " ON CONFLICT DO NOTHING")));
         pAddUser(Manager, QStringLiteral("مدیر خدمات"), Password, Rights);
+        pAddUser(Retitler, QStringLiteral("پشتیبان"), Password, Rights + QList<int>{36});
     }
 
     void cleanupTestCase()
@@ -289,6 +291,53 @@ private Q_SLOTS:
                                        " Sal.Tbl_GroupServiceDetail m ON m.RefService = s.RecNo WHERE"
                                        " s.ServiceCode = '101002' OR m.RefGroup = 11 AND m.RefService <> 1")),
                  QStringLiteral("0"));
+    }
+
+    // A service a sale document names is retitled only by a user holding right 36: Shift+F12 opens its name
+    // to that user alone, and the server holds the name for every other writer of the save.
+    void retitleUsed_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<bool>("retitled");
+        QTest::newRow("without right 36") << Manager << false;
+        QTest::newRow("with right 36") << Retitler << true;
+    }
+    void retitleUsed()
+    {
+        QFETCH(int, user);
+        QFETCH(bool, retitled);
+        QVERIFY(fRunAsSteps(
+            Services +
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo,"
+                           " RefForm, RefProcess, IndexStatus) VALUES (1, 100, '1403/01/01', 1, 11, 1, 1);"
+                           "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row,"
+                           " KindOfService, RNObject, Qty) VALUES (1, 1001, 100, 1, 2, 1, 1)")));
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+        TForm_Sal_DefineService form;
+        form.setProperty("vKindService", 2);
+        QVERIFY(form.ADO_DefineService->locate({QStringLiteral("RecNo")}, {1}));
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_Name->isReadOnly());
+        ScriptedResponder::clear();
+        form.Acl_Allow_Edit_For_Supporters->trigger();
+        QCOMPARE(form.MyEdit_Name->isReadOnly(), !retitled);
+        QCOMPARE(fShownMessages().isEmpty(), retitled);
+        // The save as the window sends it, the name changed whether or not the box was opened.
+        form.MyEdit_Name->setText(QStringLiteral("نصب کابل شبکه"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().isEmpty(), retitled);
+        QCOMPARE(fValue(QStringLiteral("SELECT ServiceName FROM Sal.Tbl_DefineService WHERE RecNo = 1")),
+                 retitled ? QStringLiteral("نصب کابل شبکه") : QStringLiteral("نصب کابل"));
+        // Its code stays for every user.
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveService(1, 1, 2, 11, '101009', 'نصب', NULL, 101,"
+                                        " CAST(1 AS smallint), Main.Fun_RecordVersion('sal.service', 1,"
+                                        " ARRAY['1']))"))
+                .contains(QStringLiteral("قابل تغییر نیست")));
+        if (form.fEditing()) form.AclUndo->trigger();
     }
 
     // The list goes to a workbook only under right 30.

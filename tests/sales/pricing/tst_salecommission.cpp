@@ -569,6 +569,64 @@ private Q_SLOTS:
         ScriptedResponder::stop();
     }
 
+    // The details list a hit's rows as the calculation summed them: on an amount basis each row's amount
+    // holds the period's factors on it (agent 2's 200 + 20 - 5), on a quantity basis it does not; the row
+    // names its document's centre, method, process and city beside its customer and item.
+    void detailRows_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("calculation");
+        QTest::addColumn<QString>("conditions");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("amount basis") << 2 << 1 << "(1, 0, 1000, 10, NULL, NULL)"
+                                      << "3001:215:22";
+        QTest::newRow("quantity basis") << 1 << 2 << "(1, 0, 100, 3.5, NULL, NULL)"
+                                        << "3001:200:70";
+    }
+    void detailRows()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, calculation);
+        QFETCH(QString, conditions);
+        QFETCH(QString, rows);
+        static int period = 800;
+        ++period;
+        pRestoreInstallation();
+        QVERIFY(fRun(fPeriod(period, 2, operation, calculation, 1, 0, true, conditions)));
+        const QString key =
+            fCalculate(0, period, 1, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/31"));
+        QVERIFY2(key.toInt() > 0, qPrintable(key));
+        const int agent =
+            fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailCommission WHERE Company = 1"
+                                  " AND RefRecNo = ? AND RefSeller = 2"),
+                   {key.toInt()})
+                .toInt();
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SubCommission details(agent, QStringLiteral("000002"), QStringLiteral("دو"), operation,
+                                        calculation, false);
+        QCOMPARE(details.ADO_Documents->recordCount(), 1);
+        QStringList columns;
+        for (int i = 0; i < details.MyDBGrid_Documents->Columns().Count(); ++i)
+            columns << details.MyDBGrid_Documents->Columns().Items(i)->Title().Caption();
+        for (const char *caption : {"کد مرکز فروش", "عنوان مرکز فروش", "نحوه فروش", "عنوان فرآيند", "شهر"})
+            QVERIFY2(columns.contains(QString::fromUtf8(caption)), caption);
+        // What the print and export read, row by row: the row, its amount and its share of the commission.
+        DataSet printed;
+        printed.setSql(TForm_Sal_SubCommission::fDetailSql(), {calculation, 1, agent});
+        printed.open();
+        QCOMPARE(printed.recordCount(), 1);
+        QCOMPARE(details.ADO_Documents->value(QStringLiteral("DRecNo")).toString() + u':' +
+                     QString::number(details.ADO_Documents->value(QStringLiteral("Amount")).toDouble()) +
+                     u':' + QString::number(printed.valueAt(0, QStringLiteral("TotalAmount")).toDouble()),
+                 rows);
+        QCOMPARE(printed.valueAt(0, QStringLiteral("DocAmount")).toDouble(),
+                 details.ADO_Documents->value(QStringLiteral("Amount")).toDouble());
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+    }
+
     // The calculating user sums only the rows it may view: agent 2's sale is of a process hidden from the
     // clerk, who calculates it as nothing, in the window as on the server; an amount basis needs the amounts
     // right, a quantity basis does not.

@@ -5,11 +5,13 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_DetailBelong.h"
 #include "pricing/Unit_Sal_DetailQtyBelong.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSqlError>
@@ -17,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -39,7 +42,8 @@ constexpr int Stranger = 4; // a clerk of company 2
 //  21 a gift of goods 2 (warehouse 500) for goods 1, 10-20 units, one per 5;
 //  22 an optional 100 off the document total, spread equally.
 //  23 3 % off each row sold by method 1 (in person);
-//  24 two of goods 2 free with a document of any amount.
+//  24 two of goods 2 free with a document of any amount;
+//  25 an optional gift for goods 1, 10-20 units, one per 5, of goods 2 or of goods 1 itself.
 // Goods 2 is declared at 480 from 1403/06/01.
 // Company 2 has a factor 11 of its own: 1 % off each row.
 const QString Fixture = QStringLiteral(
@@ -87,6 +91,7 @@ const QString Fixture = QStringLiteral(
     " (1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1, 1, 1, 0),"
     " (1, 23, 1, '108', 'تخفیف فروش حضوری', 1, 2, 2, 1, 1, 2, 7, 2, 1, 0),"
     " (1, 24, 2, '202', 'اشانتیون فاکتور', 1, 1, 1, 1, 1, 2, 1, 1, 1, 0),"
+    " (1, 25, 2, '203', 'اشانتیون انتخابی', 1, 1, 2, 2, 1, 2, 2, 1, 1, 0),"
     " (2, 11, 1, '101', 'تخفیف دو', 1, 2, 2, 1, 1, 2, 1, 2, 1, 1);"
     "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
     " (1, 111, 11, '1403/01/01', '1403/12/30', 2), (1, 121, 12, '1403/01/01', '1403/12/30', 1),"
@@ -95,6 +100,7 @@ const QString Fixture = QStringLiteral(
     " (1, 171, 17, '1403/01/01', '1403/12/30', 2), (1, 181, 18, '1403/01/01', '1403/12/30', 1),"
     " (1, 211, 21, '1403/01/01', '1403/12/30', 1), (1, 221, 22, '1403/01/01', '1403/12/30', 2),"
     " (1, 231, 23, '1403/01/01', '1403/12/30', 2), (1, 241, 24, '1403/01/01', '1403/12/30', 2),"
+    " (1, 251, 25, '1403/01/01', '1403/12/30', 1),"
     " (2, 911, 11, '1403/01/01', '1403/12/30', 2);"
     "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple) "
     "VALUES"
@@ -102,6 +108,7 @@ const QString Fixture = QStringLiteral(
     " (1, 1311, 131, NULL, NULL, NULL), (1, 1411, 141, NULL, NULL, NULL), (1, 1511, 151, NULL, NULL, NULL),"
     " (1, 1521, 152, NULL, NULL, NULL), (1, 1711, 171, NULL, NULL, NULL), (1, 1811, 181, NULL, NULL, NULL),"
     " (1, 2111, 211, 1, 1, 101), (1, 2211, 221, NULL, NULL, NULL), (1, 2411, 241, NULL, NULL, NULL),"
+    " (1, 2511, 251, 1, 1, 101),"
     " (2, 9111, 911, NULL, NULL, NULL);"
     "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefSaleMethod) VALUES (1, 2311, 231, 1);"
     "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount, RefCellar,"
@@ -120,6 +127,7 @@ const QString Fixture = QStringLiteral(
     " (1, 22111, 2211, 1, 999999999999, 1, 100, NULL, NULL, NULL, NULL),"
     " (1, 23111, 2311, 1, 999999999999, 1, 3, NULL, NULL, NULL, NULL),"
     " (1, 24111, 2411, 1, 999999999999, 1, 2, 500, 2, 1, 101),"
+    " (1, 25111, 2511, 10, 20, 5, 1, 500, 2, 1, 101), (1, 25112, 2511, 10, 20, 5, 1, 500, 1, 1, 101),"
     " (2, 91111, 9111, 1, 999999999999, 1, 1, NULL, NULL, NULL, NULL);");
 
 // Warehouse 500 keeps goods 1 to 3 in its place, not goods 4; goods 3 is inactive; the clerk sees 500 but
@@ -869,6 +877,44 @@ private Q_SLOTS:
                      .arg(gift.Qty->toString(), gift.Rate->toString()),
                  QStringLiteral("21 101 2 2 450"));
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        ScriptedResponder::stop();
+    }
+
+    // An optional quantity factor added to a document whose sold row earns two gifts of it: the user marks
+    // the gifts to keep in «لیست اشانتونهای », the others are dropped.
+    void quantityWindowChoosesGifts()
+    {
+        pActivate({25});
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailQtyBelong form;
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        QCOMPARE(fListed(form), QString());
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *factors = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!factors) return;
+            QTimer::singleShot(0, qApp, [&offered] {
+                auto *gifts = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!gifts) return;
+                offered << gifts->StaticText_Title->text();
+                for (int row = 1; row <= gifts->ADO_MultiList->recordCount(); ++row) {
+                    gifts->ADO_MultiList->setRecNo(row);
+                    offered << gifts->ADO_MultiList->value(QStringLiteral("CodeObject")).toString();
+                }
+                gifts->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1002")});
+                gifts->AclOk->trigger();
+            });
+            factors->ADO_MultiList->locate({QStringLiteral("RecNo")}, {25});
+            factors->AclOk->trigger();
+        });
+        form.AclNew->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"),
+                                       QStringLiteral("لیست اشانتونهای ")}));
+        QCOMPARE(fListed(form), QStringLiteral("203"));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColGiftName), QStringLiteral("مهره"));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColGiftQty), QStringLiteral("3"));
         ScriptedResponder::stop();
     }
 

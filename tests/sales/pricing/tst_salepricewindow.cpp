@@ -171,7 +171,28 @@ private Q_SLOTS:
         QVERIFY(form.AclEdit->isEnabled());
 
         ScriptedResponder::clear();
+        // The copy is chosen among the declarations of every fiscal year.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (2, 1, '1401/01/01', '1401/12/29');"
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant) VALUES (1, 790, '1401/01/01', 5, '1401/03/01', 1, 1)")));
+        QStringList issued;
+        QTimer::singleShot(0, qApp, [&issued] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                issued << list->ADO_MultiList->value(QStringLiteral("FiscalYearName")).toString() + u':' +
+                              list->ADO_MultiList->value(QStringLiteral("DocumentNo")).toString();
+            }
+            list->ADO_MultiList->locate({QStringLiteral("DocumentNo")}, {1});
+            list->AclOk->trigger();
+        });
         form.AclCopy->trigger();
+        issued.sort();
+        QCOMPARE(issued, (QStringList{QStringLiteral("1401/01/01:5"), QStringLiteral("1402/01/01:1")}));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo = 790")));
         QVERIFY(form.AclOk->isEnabled());
         QCOMPARE(form.ADO_Detail->recordCount(), 2);
         form.AclOk->trigger();

@@ -14,16 +14,19 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "shop/Unit_Store_SalePrice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -180,7 +183,19 @@ private Q_SLOTS:
         QVERIFY(!form.AclEdit->isEnabled() && !form.AclDelete->isEnabled());
         form.ADO_Detail->first();
         QCOMPARE(form.Label_LastPrice->text(), QStringLiteral("1,000"));
+        // The copy is chosen among the shop's own declarations.
+        QStringList issued;
+        QTimer::singleShot(0, qApp, [&issued] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                issued << list->ADO_MultiList->value(QStringLiteral("DocumentNo")).toString();
+            }
+            list->AclOk->trigger();
+        });
         form.AclCopy->trigger();
+        QCOMPARE(issued, QStringList{QStringLiteral("91")});
         QVERIFY(form.AclOk->isEnabled() && form.AclImportExcel->isEnabled());
         form.AclUndo->trigger();
         QVERIFY(!form.AclImportExcel->isEnabled());
