@@ -1805,7 +1805,7 @@ private Q_SLOTS:
             << QStringLiteral(
                    "INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RefCustomer, RefSalDoc) VALUES "
                    "(1, 100, 100)")
-            << QStringLiteral("از رکورد انتخابی در \"فرم وصول وتسويه \" استفاده شده است.");
+            << QStringLiteral("از سند فوق در اطلاعات وصول استفاده شده است.");
         QTest::newRow("treasury row")
             << QStringLiteral(
                    "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
