@@ -372,6 +372,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         column->SetFieldName(QLatin1String(fSaleListColumn(c).field));
         column->Title().SetCaption(QString::fromUtf8(fSaleListColumn(c).caption));
     }
+    // Several documents are chosen for the status steps and the prints; Ctrl+Alt+C chooses them all.
+    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    fAddAction(
+        "AllOkBtn", QStringLiteral("انتخاب همه"), [this] { MyDBGrid_ListDocument->selectAll(); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     // "کپی از سند انتخابی" on the list's own menu.
     MyDBGrid_ListDocument->setContextMenuPolicy(Qt::ActionsContextMenu);
     MyDBGrid_ListDocument->addAction(
@@ -1599,7 +1604,9 @@ bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear
     CheckBox_UseAllDocementList->hide();
     const int list = PageControl->indexOf(TabSheet_Head);
     if (list >= 0) PageControl->removeTab(list);
-    for (QAction *move : {AclFirst, AclBack, AclNext, AclLast, AclNew})
+    // One document: no list to move in, search or number for the tax system.
+    for (QAction *move :
+         {AclFirst, AclBack, AclNext, AclLast, AclNew, List->AclFilter, VoucherLinks->AclSetNoTax})
         move->setVisible(false);
     try {
         pManageDocument();

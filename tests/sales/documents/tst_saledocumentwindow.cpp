@@ -1622,8 +1622,8 @@ private Q_SLOTS:
         window->close();
     }
 
-    // One stored document shown from another window: the list holds it alone, the list page and the
-    // document navigation go.
+    // One stored document shown from another window: the list holds it alone, the list page, the
+    // document navigation, the search and the tax numbers' call go.
     void showOneDocument()
     {
         TForm_Sal_SaleDocuments window(session.mainWindow.get());
@@ -1634,6 +1634,8 @@ private Q_SLOTS:
         QCOMPARE(window.PageControl->indexOf(window.TabSheet_Head), -1);
         QVERIFY(!window.AclNext->isVisible());
         QVERIFY(!window.AclNew->isVisible());
+        for (const char *name : {"AclFilter", "AclSetNoTax"})
+            QVERIFY2(!window.findChild<QAction *>(QLatin1String(name))->isVisible(), name);
         QVERIFY(!window.pShowDocument(900, Session.FiscalYearStart));
 
         // A document of last year is shown in that year's list; the session's year stays.
