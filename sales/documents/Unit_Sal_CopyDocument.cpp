@@ -84,7 +84,7 @@ bool TForm_Sal_CopyDocument::AclOkExecute()
         return false;
     }
     vNewRecNo = result.Saved.RecNo;
-    pBalloonStatus(1);
+    pMsgInfo(QStringLiteral(" فاکتور با شماره %1 صادر شد").arg(result.Saved.DocumentNo));
     accept();
     return true;
 }

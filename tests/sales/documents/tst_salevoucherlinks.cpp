@@ -168,6 +168,11 @@ private Q_SLOTS:
                        " FROM Sal.Tbl_HeadDocument h WHERE RecNo = ?"),
                    {copy.vNewRecNo}),
             QStringLiteral("11 1 7 1403/02/10 1 1"));
+        QCOMPARE(
+            ScriptedResponder::shownTexts().value(0),
+            QStringLiteral(" فاکتور با شماره %1 صادر شد")
+                .arg(fValue(QStringLiteral("SELECT DocumentNo FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                            {copy.vNewRecNo})));
     }
 };
 
