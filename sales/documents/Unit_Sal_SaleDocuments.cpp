@@ -508,6 +508,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         pWritable(MyEdit_CustomerCode, fEditing() && vRNSeller == 0);
     });
 
+    // The bar's moves go from document to document (the rows have moves of their own).
+    AclFirst->setToolTip(QStringLiteral("اولین سند"));
+    AclBack->setToolTip(QStringLiteral("سند قبلی"));
+    AclNext->setToolTip(QStringLiteral("سند بعدی"));
+    AclLast->setToolTip(QStringLiteral("آخرین سند"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
                          AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
