@@ -544,6 +544,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    statusMenu(rowsBar, QStringLiteral("ريز عوامل"), TSal_SaleDocumentPrices::fFactorDetailActions(this));
     // Documents from a workbook or another server, and to another server: the title bar has no room left.
     statusMenu(rowsBar, QStringLiteral("ورود و ارسال اسناد"),
                QList<QAction *>{SaleImport::fAddAction(this)} + SaleTransfer::fAddActions(this));
@@ -860,6 +861,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     Label_Form->setText((vPlace.formName.isEmpty() ? QStringLiteral("عنوان فرم") : vPlace.formName) +
                         QStringLiteral(" :"));
     AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
+    fAction(QStringLiteral("ItemMenu_Amount"))->setVisible(vShowAmounts);
     StockViews->tlbMojoodie_Kala->setVisible(vForm.on(QStringLiteral("Extant")));
     StockViews->ToolButton_Attach->setVisible(vForm.on(QStringLiteral("Attach")));
     StockViews->tlbGoodsFlow->setVisible(vForm.on(QStringLiteral("FlowInv")));

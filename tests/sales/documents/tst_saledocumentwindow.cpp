@@ -20,6 +20,7 @@
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "master/Unit_Sal_TableDocuments.h"
+#include "pricing/Unit_Sal_DocumentFactors.h"
 #include "text/Money.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -1929,6 +1930,31 @@ private Q_SLOTS:
             if (label->text().contains(QStringLiteral("موجودي کالا در شرکت :")))
                 captionShown = !label->isHidden();
         QCOMPARE(captionShown, switchOn == u"ObjectInv");
+    }
+
+    // «ريز عوامل» of a stored document shown: «مقداري» and «ريالي» open the factor windows over it; while a
+    // document is entered they open none (its rows are not stored yet).
+    void factorDetails()
+    {
+        const auto window = open(11, 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        const auto opened = [&window](const char *name) {
+            QString title;
+            fInModal<TForm_Sal_DocumentFactors>(
+                [&] { window->findChild<QAction *>(QLatin1String(name))->trigger(); },
+                [&title](TForm_Sal_DocumentFactors *factors) {
+                    title = factors->windowTitle();
+                    factors->reject();
+                });
+            return title;
+        };
+        QCOMPARE(opened("ItemMenu_Qty"), QStringLiteral("ريز عوامل مقداري"));
+        QCOMPARE(opened("ItemMenu_Amount"), QStringLiteral("ريز عوامل ريالي"));
+        window->AclNew->trigger();
+        QCOMPARE(opened("ItemMenu_Amount"), QString());
+        window->AclUndo->trigger();
     }
 
     // «اطلاعات مشتري» on a stored document: an ordinary customer's addresses, the document's own shown first,
