@@ -303,6 +303,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         return TSal_SaleDocumentPrices::fRowPrice(this, request);
     };
     Rows->vHooks.basisRows = [this] { SaleBasis::pAdvertNo(this); };
+    Rows->vHooks.headerComplete = [this] { return fTitleComplete(); };
     connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
     Panel_Amount = TradeWidgets::fTotalsPanel(entry, "Panel_Amount",
@@ -1602,6 +1603,43 @@ void TForm_Sal_SaleDocuments::pSave()
         }
         throw;
     }
+}
+
+bool TForm_Sal_SaleDocuments::fTitleComplete()
+{
+    // The basis comes first, and gives the rest: until it is chosen a row typed says where the rows come
+    // from.
+    if ((vPlace.firstForm == 2 || vPlace.firstForm == 3) && AclSelectForm->isVisible() &&
+        MyEdit_Form->text().trimmed().isEmpty())
+        return true;
+    // A box counts while the user may fill it: shown and open. The seller is not asked: a document may name
+    // none (the save takes it so).
+    const auto open = [](const QWidget *w) {
+        const auto *edit = qobject_cast<const QLineEdit *>(w);
+        return !w->isHidden() && w->isEnabled() && !(edit && edit->isReadOnly());
+    };
+    const auto caption = [](const QLabel *label) { return label->text().chopped(1); };
+    struct Need
+    {
+        bool missing;
+        QString word;
+        QWidget *focus;
+    };
+    const Need needs[] = {
+        {open(MyEdit_CustomerCode) && vRNCustomer == 0, caption(Label_CustomerName), MyEdit_CustomerCode},
+        {open(MyEdit_CellarCode) && vRNCellar == 0, QStringLiteral("انبار"), MyEdit_CellarCode},
+        {open(DBLookupCombo_SaleCenter) && DBLookupCombo_SaleCenter->currentData().toInt() == 0,
+         QStringLiteral("مراکز فروش"), DBLookupCombo_SaleCenter},
+        {open(DBLookupCombo_SaleMethod) && DBLookupCombo_SaleMethod->currentData().toInt() == 0,
+         QStringLiteral("نحوه فروش"), DBLookupCombo_SaleMethod},
+    };
+    for (const Need &need : needs)
+        if (need.missing) {
+            pMsgEnter(need.word);
+            need.focus->setFocus();
+            return false;
+        }
+    return true;
 }
 
 bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear)

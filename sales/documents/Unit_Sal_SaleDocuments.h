@@ -266,6 +266,10 @@ private:
     bool fErrorChange();
     void pFindCustomer();
     void pInfoCustomer();
+    // Entering the rows of a document being entered: the header the rows depend on, in order (party,
+    // warehouse, sale centre, sale method); the first missing one is asked for and takes the focus. True
+    // when none is missing.
+    bool fTitleComplete();
     // The sale centre, method and site boxes: every one, or only the active ones; the chosen kept.
     void pRefreshLookups(bool onlyActive);
     // The customer groups of the header's customer, the one chosen kept (the first when it is not among

@@ -1932,6 +1932,53 @@ private Q_SLOTS:
         QCOMPARE(captionShown, switchOn == u"ObjectInv");
     }
 
+    // Entering the rows of a document being entered asks for the header they depend on, in order: the
+    // customer, the sale centre, the sale method.
+    void headerAskedBeforeRows_data()
+    {
+        QTest::addColumn<int>("filled"); // how many of customer, centre and method are filled
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("none") << 0 << QStringLiteral("لطفا مشتري  را وارد کنيد.");
+        QTest::newRow("customer") << 1 << QStringLiteral("لطفا مراکز فروش را وارد کنيد.");
+        QTest::newRow("customer and centre") << 2 << QStringLiteral("لطفا نحوه فروش را وارد کنيد.");
+        QTest::newRow("all three") << 3 << QString();
+    }
+    void headerAskedBeforeRows()
+    {
+        QFETCH(int, filled);
+        QFETCH(QString, asked);
+        // The pro-forma without its header warehouse, which would be asked for before the sale centre.
+        const QString cellar =
+            fValue(QStringLiteral("SELECT Cellar FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 10"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = 0 WHERE Company = 1 AND RecNo = 10")));
+        const auto restore = qScopeGuard([&cellar] {
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = ? WHERE Company = 1 AND RecNo = 10"),
+                {cellar}));
+        });
+        const auto window = open(10, 1);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->AclNew->trigger();
+        for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod})
+            box->setCurrentIndex(box->findData(0));
+        if (filled >= 1) {
+            window->MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+        }
+        if (filled >= 2)
+            window->DBLookupCombo_SaleCenter->setCurrentIndex(window->DBLookupCombo_SaleCenter->findData(1));
+        if (filled >= 3)
+            window->DBLookupCombo_SaleMethod->setCurrentIndex(window->DBLookupCombo_SaleMethod->findData(1));
+        ScriptedResponder::clear();
+        window->Rows->MyDBGrid_Exportation->setFocus();
+        QCOMPARE(fShownMessages(), asked.isEmpty() ? QStringList() : QStringList{asked});
+        ScriptedResponder::clear();
+        window->AclUndo->trigger();
+    }
+
     // «ريز عوامل» of a stored document shown: «مقداري» and «ريالي» open the factor windows over it; while a
     // document is entered they open none (its rows are not stored yet).
     void factorDetails()
