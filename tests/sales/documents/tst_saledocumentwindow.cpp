@@ -406,7 +406,8 @@ private Q_SLOTS:
     }
 
     // An invoice built from a confirmed pro-forma: the basis action lists the pro-forma, and the one chosen
-    // gives the new header its customer and centre and the buffer its open rows, whose basis the save keeps.
+    // gives the new header its customer, centre, texts and advance payment and the buffer its open rows,
+    // whose basis the save keeps.
     void invoiceFromProforma()
     {
         QVERIFY(fRunAsSteps(
@@ -417,8 +418,10 @@ private Q_SLOTS:
                 " KindService, Active) VALUES (1, 8, 'SV8', 'حمل', 101, 0, 1);"
                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
                 " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer,"
-                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID)"
-                " VALUES (1, 400, '%1', 12, 'P 12', 3001, '1403/02/01', 10, 1, 7, 21, 1, 1, 1, 1, 2, %2);"
+                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID,"
+                " FullDes, RecieptClause, DeliveryDate, PreAmount)"
+                " VALUES (1, 400, '%1', 12, 'P 12', 3001, '1403/02/01', 10, 1, 7, 21, 1, 1, 1, 1, 2, %2,"
+                " 'بسته بندی ویژه', 'سی روزه', '1403/02/20', 1000);"
                 "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
                 " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 4001, 400, 1, 2, 8, 101, 5, 5, "
                 "2000, 2)")
@@ -461,6 +464,11 @@ private Q_SLOTS:
                      " JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
                      " WHERE h.Company = 1 AND h.RefPriorForm = 400")),
                  QStringLiteral("400,7,4001,3001,5,2000"));
+        // Its description, payment terms, delivery date and advance payment come with it.
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('|', FullDes, RecieptClause, DeliveryDate,"
+                                       " trim_scale(PreAmount)) FROM Sal.Tbl_HeadDocument"
+                                       " WHERE Company = 1 AND RefPriorForm = 400")),
+                 QStringLiteral("بسته بندی ویژه|سی روزه|1403/02/20|1000"));
         window->close();
     }
 
