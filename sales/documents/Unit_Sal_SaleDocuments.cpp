@@ -210,6 +210,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     CheckBox_Reserve->setObjectName(QStringLiteral("CheckBox_Reserve"));
     CheckBox_ShowStock = new QCheckBox(QStringLiteral("نمایش موجودی در لیست کالا"), entry);
     CheckBox_ShowStock->setObjectName(QStringLiteral("CheckBox_ShowStock"));
+    CheckBox_ShowPrice = new QCheckBox(QStringLiteral("نمایش قیمت در لیست کالا"), entry);
+    CheckBox_ShowPrice->setObjectName(QStringLiteral("CheckBox_ShowPrice"));
     Label_SerialNo = fLabel(QStringLiteral("شماره سريال :"), entry, "Label_SerialNo");
     MyEdit_SerialNo = fEdit("MyEdit_SerialNo", entry, edDigit);
     Label_SaleCenter = fLabel(QStringLiteral("مرکز فروش :"), entry, "Label_SaleCenter");
@@ -292,7 +294,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_DeliveryStatus, {StaticText_DeliveryStatus});
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
-    add(fLabel(QString(), entry), {CheckBox_ShowStock});
+    add(fLabel(QString(), entry), {CheckBox_ShowStock, CheckBox_ShowPrice});
     vHeader.pFlow();
 
     // The rows, then the totals under them.
@@ -304,6 +306,14 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     Rows->vHooks.basisRows = [this] { SaleBasis::pAdvertNo(this); };
     Rows->vHooks.headerComplete = [this] { return fTitleComplete(); };
+    // The goods list's price: the last general declared price of the item in its main unit by the document's
+    // date, for the process (a hint; the row is priced by the declarations' rule).
+    Rows->vHooks.listPrice = [this](QVariantList &values) {
+        if (!CheckBox_ShowPrice->isChecked() || !vShowAmounts) return QString();
+        values << MyEdit_DocumentDate->text().trimmed() << vRefProcess;
+        return QStringLiteral("SELECT lp.Rate FROM Sal.Fun_LastSalePrice(1, o.RecNo, o.RNScruple, NULL,"
+                              " ?::varchar, false, ?::integer) lp");
+    };
     connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
     Panel_Amount = TradeWidgets::fTotalsPanel(entry, "Panel_Amount",
@@ -863,6 +873,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
                         QStringLiteral(" :"));
     AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
     fAction(QStringLiteral("ItemMenu_Amount"))->setVisible(vShowAmounts);
+    CheckBox_ShowPrice->setVisible(vShowAmounts);
     StockViews->tlbMojoodie_Kala->setVisible(vForm.on(QStringLiteral("Extant")));
     StockViews->ToolButton_Attach->setVisible(vForm.on(QStringLiteral("Attach")));
     StockViews->tlbGoodsFlow->setVisible(vForm.on(QStringLiteral("FlowInv")));

@@ -132,6 +132,7 @@ public:
     QCheckBox *CheckBox_Reserve;
     // The goods list shows each item's stock (a choice of the user's, kept across documents).
     QCheckBox *CheckBox_ShowStock;
+    QCheckBox *CheckBox_ShowPrice;
     QLabel *Label_SerialNo;
     TMyEdit *MyEdit_SerialNo;
     QLabel *Label_SaleCenter;
