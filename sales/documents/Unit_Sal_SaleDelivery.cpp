@@ -112,15 +112,8 @@ TForm_Sal_ServiceDocOutCellar::TForm_Sal_ServiceDocOutCellar(QWidget *parent) : 
     AclExportTo = new QAction(QStringLiteral("خروجی اکسل"), this);
     AclExportTo->setObjectName(QStringLiteral("AclExportTo"));
     connect(AclExportTo, &QAction::triggered, this, [this] {
-        const QString title = QStringLiteral("انبارگردانی");
-        if (!fExcelExportAllowed(this, title)) return;
-        try {
-            TForm_Main_ExportTo window(this);
-            window.AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, title);
-            fShowFormModal(window);
-        } catch (const SqlError &error) {
-            pMsgSqlError(error);
-        }
+        pExportList(this, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("انبارگردانی"),
+                    QStringLiteral("انبارگردانی"));
     });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclSendDocument, AclExportTo});
