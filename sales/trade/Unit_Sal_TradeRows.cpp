@@ -1985,6 +1985,9 @@ void TSal_TradeRows::pObject(bool byName)
                            QStringLiteral("50"));
             list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+            list.ColumnAdd(QStringLiteral("LatinNameObject"), QStringLiteral("شرح لاتين"),
+                           QStringLiteral("150"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                           QStringLiteral("100"));
             if (vSettings.listStock)
                 list.ColumnAdd(QStringLiteral("Stock"), QStringLiteral("مقدار موجودی"), QStringLiteral("100"),
                                QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
