@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -29,12 +31,14 @@ TForm_Sal_DesAccounting::TForm_Sal_DesAccounting(QWidget *parent)
     // The sale forms of the ordinary, invoice and return kinds, in the kinds' order.
     QList<int> kinds = fSaleFormsOfSpecial({1, 2, 3});
     for (int kind : kinds) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, FormName FROM Sal.Tbl_DefineForm WHERE "
-                                                "Company = ? AND IndexKind = ?"),
-                                 {Session.CompanyCode, kind});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, FormName, coalesce(ExternalSale::integer, 0)"
+                                      " FROM Sal.Tbl_DefineForm WHERE Company = ? AND IndexKind = ?"),
+                       {Session.CompanyCode, kind});
         if (q.next()) {
             vForms << q.value(0).toInt();
             vFormNames << q.value(1).toString();
+            vExternal << (q.value(2).toInt() == 1);
         }
     }
     pManagerForm(0);
@@ -73,6 +77,14 @@ QList<DesField> TForm_Sal_DesAccounting::fFields(int) const
 
 void TForm_Sal_DesAccounting::pReadTemplates()
 {
+    // An export form's lines are described in Latin.
+    for (auto *form : findChildren<QFormLayout *>())
+        if (auto *label = qobject_cast<QLabel *>(form->labelForField(MyEdit_Literal))) {
+            if (vPersianCaption.isEmpty()) vPersianCaption = label->text();
+            label->setText(vExternal.value(ComboBox_Operation->currentIndex())
+                               ? QStringLiteral("تایپ شرح لاتین")
+                               : vPersianCaption);
+        }
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ENDebtor::text, ENCreditor::text, ENBelong::text FROM "
                                             "Sal.Tbl_DesAccounting WHERE Company = ? AND RefForm = ?"),
                              {Session.CompanyCode, vRefForm()});

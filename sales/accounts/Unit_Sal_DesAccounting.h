@@ -28,6 +28,8 @@ protected:
 private:
     QList<int> vForms;
     QStringList vFormNames;
+    QList<bool> vExternal; // the forms' ExternalSale
+    QString vPersianCaption;
 };
 
 // The sales voucher forms by class name: the templates, the voucher list and the voucher issue.

@@ -1,10 +1,13 @@
 #include "documents/Unit_Sal_BasisDocuments.h"
 
+#include "documents/Unit_Sal_FullDes.h"
+
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -212,7 +215,8 @@ public:
     }
 
     // A sale basis gives the new header its party, seller, contract, centre, method, site, receipt method,
-    // warehouse and customer group; a warehouse basis only its number.
+    // warehouse, customer group, description, payment terms, delivery date, project, supplier and advance
+    // payment (empty ones too); a warehouse basis only its number.
     static void pTakeHeader(TForm_Sal_SaleDocuments *w, int basis, const QString &number)
     {
         w->MyEdit_Form->setText(number);
@@ -224,8 +228,20 @@ public:
             QStringLiteral(
                 "SELECT coalesce(c.CustomerCode, cc.CodeCostCenter), h.RefSeller, h.RefTreaty,"
                 " h.RefSaleCenter, h.RefSaleMethod, h.RefDeliverySite, h.IndexRcptMethod,"
-                " ce.CodeCellar, h.RefGroupCustomer, h.TreatyNo"
+                " ce.CodeCellar, h.RefGroupCustomer, h.TreatyNo, h.FullDes, h.RecieptClause, h.DeliveryDate,"
+                " h.RefProject, pr.CodeProject, h.RNPersona_Supplier, h.RNCompany_Supplier,"
+                " coalesce(su.CodePersona, sk.CodeCompany),"
+                " coalesce(nullif(trim(coalesce(su.NamePersona, '') || ' ' || coalesce(su.FamilyPersona, "
+                "'')),"
+                " ''), sk.NameCompany),"
+                // The advance payment as the user may see it.
+                " Sal.Fun_DocumentHeader(h.RecNo) ->> 'preamount'"
                 " FROM Sal.Tbl_HeadDocument h"
+                " LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RefProject"
+                " LEFT JOIN Tbl_Acc_DefinePersona su ON su.Company = h.Company AND su.RecNo = "
+                "h.RNPersona_Supplier"
+                " LEFT JOIN Tbl_Acc_DefineCompany sk ON sk.Company = h.Company AND sk.RecNo = "
+                "h.RNCompany_Supplier"
                 " LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer"
                 " LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company"
                 " AND cc.RecNo = h.RefCostCenter"
@@ -251,6 +267,16 @@ public:
             w->pFindCellar();
         }
         combo(w->DBLookupComboBox_GroupCustomer, q.value(8));
+        // Its description, payment terms and delivery date, project, supplier and advance payment.
+        if (auto *fullDes = w->findChild<TForm_Sal_FullDes *>())
+            fullDes->pLoad(0, q.value(10).toString(), q.value(11).toString(), q.value(12).toString());
+        w->vRNProject = q.value(13).toInt();
+        w->MyEdit_Project->setText(q.value(14).toString());
+        w->vSupplierPersona = q.value(15);
+        w->vSupplierCompany = q.value(16);
+        w->MyEdit_SupplierCode->setText(q.value(17).toString());
+        w->MyEdit_SupplierName->setText(q.value(18).toString());
+        w->MyEdit_PreAmount->setText(q.value(19).toString());
         w->pRowDefaults();
     }
 };

@@ -11,6 +11,7 @@
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
@@ -18,7 +19,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TForm_Sal_CopyDocument::TForm_Sal_CopyDocument(QWidget *parent) : QDialog(parent)
@@ -46,6 +49,21 @@ TForm_Sal_CopyDocument::TForm_Sal_CopyDocument(QWidget *parent) : QDialog(parent
     dateRow->addWidget(MyEdit_DocumentDate);
     dateRow->addStretch();
     layout->addLayout(dateRow);
+    // The customer of the copy: the source's, or one picked with one of its groups.
+    auto *customerRow = new QHBoxLayout;
+    customerRow->addWidget(new QLabel(QStringLiteral("مشتري :"), this));
+    MyEdit_CustomerCode = TradeWidgets::fNameBox("MyEdit_CustomerCode", this);
+    MyEdit_CustomerName = TradeWidgets::fNameBox("MyEdit_CustomerName", this);
+    AclSelectCustomer = new QAction(QStringLiteral("..."), this);
+    AclSelectCustomer->setObjectName(QStringLiteral("AclSelectCustomer"));
+    AclSelectCustomer->setToolTip(QStringLiteral("لیست مشتریان"));
+    connect(AclSelectCustomer, &QAction::triggered, this, [this] { pSelectCustomer(); });
+    auto *pick = new QToolButton(this);
+    pick->setDefaultAction(AclSelectCustomer);
+    customerRow->addWidget(MyEdit_CustomerCode);
+    customerRow->addWidget(MyEdit_CustomerName, 1);
+    customerRow->addWidget(pick);
+    layout->addLayout(customerRow);
     Memo_Errors = new QPlainTextEdit(this);
     Memo_Errors->setObjectName(QStringLiteral("Memo_Errors"));
     Memo_Errors->setReadOnly(true);
@@ -61,6 +79,42 @@ void TForm_Sal_CopyDocument::pManagerForm(int recNo, int refCustomer, int refGro
     vNewRecNo = 0;
     Memo_Errors->clear();
     MyEdit_DocumentDate->setText(Session.TodaySolar);
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CustomerCode, CustomerName FROM Sal.View_DefineCustomer"
+                                            " WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, refCustomer});
+    const bool found = q.next();
+    MyEdit_CustomerCode->setText(found ? q.value(0).toString() : QString());
+    MyEdit_CustomerName->setText(found ? q.value(1).toString() : QString());
+}
+
+void TForm_Sal_CopyDocument::pSelectCustomer()
+{
+    // A customer in several groups is listed once a group.
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("220"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("GroupName"), QStringLiteral("گروه مشتری"), QStringLiteral("160"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(
+        QStringLiteral(
+            "(SELECT m.RecNo, c.Company, c.RecNo AS RefCustomer, c.CustomerCode AS CodeFormal,"
+            " c.CustomerName AS NameFormal, m.RefGroup, g.GroupName FROM Sal.View_DefineCustomer c"
+            " JOIN Sal.Tbl_GroupCustomerDetail m ON m.Company = c.Company AND m.RefCustomer = c.RecNo"
+            " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
+            " WHERE c.IsActive = 1) AS T"),
+        QStringLiteral("لیست مشتریان"), QString(), false, 0, 0, false);
+    list.ConfigForm(520);
+    if (fShowFormModal(list) != QDialog::Accepted) return;
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    vRefCustomer = list.ADO_MultiList->value(QStringLiteral("RefCustomer")).toInt();
+    vRefGroupCustomer = list.ADO_MultiList->value(QStringLiteral("RefGroup")).toInt();
+    MyEdit_CustomerCode->setText(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
+    MyEdit_CustomerName->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
 }
 
 bool TForm_Sal_CopyDocument::AclOkExecute()
@@ -84,7 +138,7 @@ bool TForm_Sal_CopyDocument::AclOkExecute()
         return false;
     }
     vNewRecNo = result.Saved.RecNo;
-    pBalloonStatus(1);
+    pMsgInfo(QStringLiteral(" فاکتور با شماره %1 صادر شد").arg(result.Saved.DocumentNo));
     accept();
     return true;
 }

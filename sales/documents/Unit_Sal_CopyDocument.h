@@ -2,8 +2,9 @@
 
 // "کپی از سند انتخابی": a new temporary document of the same form and process made from the document
 // chosen in the sale window's list, for the date typed (today's first) and the source's customer and
-// customer group. The server makes it through the save, with all the save's checks and the rights to enter
-// documents of the process (Sal.SP_SaveCopyDocument); what it refuses is listed row by row.
+// customer group, or a customer picked with one of its groups ("لیست مشتریان"). The server makes it through
+// the save, with all the save's checks and the rights to enter documents of the process
+// (Sal.SP_SaveCopyDocument); what it refuses is listed row by row.
 
 #include <QDialog>
 
@@ -23,8 +24,13 @@ public:
     void pManagerForm(int recNo, int refCustomer, int refGroupCustomer);
     // Copies: true when the document was made (its RecNo in vNewRecNo), else the refusals are listed.
     bool AclOkExecute();
+    // The customer list: the company's active customers, once a group each.
+    void pSelectCustomer();
 
     TMyEdit *MyEdit_DocumentDate;
+    TMyEdit *MyEdit_CustomerCode;
+    TMyEdit *MyEdit_CustomerName;
+    QAction *AclSelectCustomer;
     QPlainTextEdit *Memo_Errors;
     QAction *AclOk;
     QAction *AclExit;

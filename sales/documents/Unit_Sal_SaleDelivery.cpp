@@ -13,6 +13,7 @@
 #include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
@@ -92,13 +93,11 @@ TForm_Sal_ServiceDocOutCellar::TForm_Sal_ServiceDocOutCellar(QWidget *parent) : 
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     MyDBGrid_Exportation->SetReadOnly(true);
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
-    const QList<std::pair<const char *, QString>> fields{{"Row", QStringLiteral("ردیف خدمات")},
-                                                         {"CodeObject", QStringLiteral("کد کالا")},
-                                                         {"NameObject", QStringLiteral("عنوان کالا")},
-                                                         {"NameScruple", QStringLiteral("واحد اصلی")},
-                                                         {"PriValue", QStringLiteral("مقدار اصلی ")},
-                                                         {"SerialObject", QStringLiteral("ویژگی")},
-                                                         {"Des", QStringLiteral("شرح")}};
+    const QList<std::pair<const char *, QString>> fields{
+        {"Row", QStringLiteral("ردیف خدمات")},        {"CodeObject", QStringLiteral("کد کالا")},
+        {"NameObject", QStringLiteral("عنوان کالا")}, {"NameScruple", QStringLiteral("واحد اصلی")},
+        {"PriValue", QStringLiteral("مقدار اصلی ")},  {"ForValue", QStringLiteral("مقدار فرعی")},
+        {"SerialObject", QStringLiteral("ویژگی")},    {"Des", QStringLiteral("شرح")}};
     for (const auto &[field, caption] : fields) {
         TColumn *column = columns.Add();
         column->SetFieldName(QLatin1String(field));
@@ -109,8 +108,15 @@ TForm_Sal_ServiceDocOutCellar::TForm_Sal_ServiceDocOutCellar(QWidget *parent) : 
     AclSendDocument->setObjectName(QStringLiteral("AclSendDocument"));
     AclSendDocument->setToolTip(QStringLiteral("صدور اسنار رسید و حواله مصرف انبار"));
     connect(AclSendDocument, &QAction::triggered, this, [this] { AclSendDocumentExecute(); });
+    // The prepared list to a workbook (right 30).
+    AclExportTo = new QAction(QStringLiteral("خروجی اکسل"), this);
+    AclExportTo->setObjectName(QStringLiteral("AclExportTo"));
+    connect(AclExportTo, &QAction::triggered, this, [this] {
+        pExportList(this, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("انبارگردانی"),
+                    QStringLiteral("انبارگردانی"));
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addAction(AclSendDocument);
+    toolBar->addActions({AclSendDocument, AclExportTo});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_Exportation);
@@ -121,7 +127,7 @@ void TForm_Sal_ServiceDocOutCellar::pManagerForm(int indexDocument, int recNo)
     Q_UNUSED(indexDocument)
     vRecNoSal = recNo;
     ADO_Exportation.setSql(
-        QStringLiteral("SELECT AutoNumber, Row, CodeObject, NameObject, NameScruple, PriValue, "
+        QStringLiteral("SELECT AutoNumber, Row, CodeObject, NameObject, NameScruple, PriValue, ForValue, "
                        "SerialObject, Des FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
                        "UserID = ? AND RNDocument = ? ORDER BY Row, AutoNumber"),
         {Session.CompanyCode, Session.UserCode, recNo});

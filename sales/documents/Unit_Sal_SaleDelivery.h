@@ -46,6 +46,7 @@ public:
     explicit TForm_Sal_ServiceDocOutCellar(QWidget *parent = nullptr);
     void pManagerForm(int indexDocument, int recNo);
     QAction *AclSendDocument;
+    QAction *AclExportTo;
     TMyDBGrid *MyDBGrid_Exportation;
     DataSet ADO_Exportation;
     QString vMessages;

@@ -7,8 +7,11 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Sal_DetailBelong.h"
+#include "pricing/Unit_Sal_DetailQtyBelong.h"
 #include "text/Money.h"
 
 #include <QAction>
@@ -112,4 +115,101 @@ QAction *TSal_SaleDocumentPrices::fAddFactorAction(TForm_Sal_SaleDocuments *w)
         w->AclFetchExecute();
         pMsgInfo(QStringLiteral("عوامل محاسبه شد."));
     });
+}
+
+namespace {
+Money fMoneyAt(const DataSet &rows, int row, const QString &field)
+{
+    QString text = rows.valueAt(row, field).toString();
+    text.remove(u',');
+    return Money::fromText(text.trimmed()).value_or(Money());
+}
+
+} // namespace
+
+// The stored document shown, as the factor windows value it: its header and its sold rows by DRecNo.
+SaleFactorDocument TSal_SaleDocumentPrices::fFactorDocument(const TForm_Sal_SaleDocuments *w)
+{
+    SaleFactorDocument document;
+    document.Date = w->MyEdit_DocumentDate->text().trimmed();
+    document.Customer = w->vCostCenter ? 0 : w->vRNCustomer;
+    document.SaleCenter = w->DBLookupCombo_SaleCenter->currentData().toInt();
+    document.SaleMethod = w->DBLookupCombo_SaleMethod->currentData().toInt();
+    document.DeliverySite = w->DBLookupCombo_DeliverySite->currentData().toInt();
+    document.Process = w->vRefProcess;
+    document.Form = w->vRefForm;
+    document.CustomerGroup = w->DBLookupComboBox_GroupCustomer->currentData().toInt();
+    return document;
+}
+
+QList<SaleFactorRow> TSal_SaleDocumentPrices::fFactorRows(const TForm_Sal_SaleDocuments *w)
+{
+    const DataSet &buffer = w->Rows->ADO_Exportation;
+    QList<SaleFactorRow> rows;
+    for (int r = 0; r < buffer.recordCount(); ++r) {
+        const int key = buffer.valueAt(r, QStringLiteral("DRecNo")).toInt();
+        if (key == 0 || buffer.valueAt(r, QStringLiteral("IsGift")).toInt() != 0) continue;
+        SaleFactorRow row;
+        row.Key = row.DRecNo = key;
+        row.Row = buffer.valueAt(r, QStringLiteral("Row")).toInt();
+        row.Kind = std::max(buffer.valueAt(r, QStringLiteral("DRefServiceName")).toInt(), 1);
+        row.Object = buffer.valueAt(r, QStringLiteral("RNObject")).toInt();
+        row.Scruple = buffer.valueAt(r, QStringLiteral("RNScruple")).toInt();
+        row.PriScruple = buffer.valueAt(r, QStringLiteral("PriScruple")).toInt();
+        row.ForScruple = buffer.valueAt(r, QStringLiteral("ForScruple")).toInt();
+        row.Qty = fMoneyAt(buffer, r, QStringLiteral("Qty"));
+        row.PriQty = fMoneyAt(buffer, r, QStringLiteral("PriQty"));
+        row.ForQty = fMoneyAt(buffer, r, QStringLiteral("ForQty"));
+        row.Rate = fMoneyAt(buffer, r, QStringLiteral("Rate"));
+        row.CurEqualRate =
+            Decimal::fromText(buffer.valueAt(r, QStringLiteral("CurEqualRate")).toString().trimmed())
+                .value_or(Decimal());
+        row.SaleCenter = buffer.valueAt(r, QStringLiteral("DRefSaleCenter")).toInt();
+        row.SaleMethod = buffer.valueAt(r, QStringLiteral("DRefSaleMethod")).toInt();
+        row.DeliverySite = buffer.valueAt(r, QStringLiteral("DRefDeliverySite")).toInt();
+        row.Code = buffer.valueAt(r, QStringLiteral("CodeObject")).toString();
+        row.Name = buffer.valueAt(r, QStringLiteral("NameObject")).toString();
+        row.ScrupleName = buffer.valueAt(r, QStringLiteral("NameScruple")).toString();
+        rows << row;
+    }
+    return rows;
+}
+
+void TSal_SaleDocumentPrices::pShowFactors(TForm_Sal_SaleDocuments *w, TForm_Sal_DocumentFactors &form)
+{
+    const int recNo = w->vRecNo;
+    try {
+        form.pManagerForm(fFactorDocument(w), fFactorRows(w), SaleDocumentsData::fFactorChoices(recNo),
+                          w->ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt() == 1);
+        fShowFormModal(form);
+        if (!form.vChangeBelong) return;
+        SaleDocumentsData::fSaveFactors(recNo, form.fChoices());
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+        return;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReOpenDataSet(w->ADO_HeadDocument, QStringLiteral("RecNo"));
+    w->AclFetchExecute();
+}
+
+QList<QAction *> TSal_SaleDocumentPrices::fFactorDetailActions(TForm_Sal_SaleDocuments *w)
+{
+    // A stored document shown, not one being entered: the windows value its stored rows.
+    const auto shown = [w] {
+        return !w->fEditing() && w->vTag == 1 && w->vRecNo != 0 && !w->ADO_HeadDocument.isEmpty();
+    };
+    QAction *quantities = w->fAddAction("ItemMenu_Qty", QStringLiteral("مقداري"), [w, shown] {
+        if (!shown()) return;
+        TForm_Sal_DetailQtyBelong form(w);
+        pShowFactors(w, form);
+    });
+    QAction *amounts = w->fAddAction("ItemMenu_Amount", QStringLiteral("ريالي"), [w, shown] {
+        if (!shown()) return;
+        TForm_Sal_DetailBelong form(w);
+        pShowFactors(w, form);
+    });
+    return {quantities, amounts};
 }

@@ -7,6 +7,7 @@
 // document's factors again through its save and marks them computed. Whatever the window did, the save
 // weighs every row's price against the declarations again and values the factors itself.
 
+#include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -14,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class TForm_Sal_DocumentFactors;
 class TForm_Sal_SaleDocuments;
 
 struct SaleRowPriceContext
@@ -43,4 +45,13 @@ public:
     static void pRefreshPrice(TForm_Sal_SaleDocuments *window);
     // The factor action ("محاسبه عوامل") of a stored document whose factors are not computed yet.
     static QAction *fAddFactorAction(TForm_Sal_SaleDocuments *window);
+    // "مقداري" and "ريالي" of the rows' "ريز عوامل": the quantity or amount factor window over the stored
+    // document shown (its stored rows and the choices its factors hold); what the user changes is saved
+    // with the document's factors at once (Sal.SP_SaveBelong, the save's rights and checks).
+    static QList<QAction *> fFactorDetailActions(TForm_Sal_SaleDocuments *window);
+
+private:
+    static SaleFactorDocument fFactorDocument(const TForm_Sal_SaleDocuments *window);
+    static QList<SaleFactorRow> fFactorRows(const TForm_Sal_SaleDocuments *window);
+    static void pShowFactors(TForm_Sal_SaleDocuments *window, TForm_Sal_DocumentFactors &form);
 };

@@ -210,6 +210,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     CheckBox_Reserve->setObjectName(QStringLiteral("CheckBox_Reserve"));
     CheckBox_ShowStock = new QCheckBox(QStringLiteral("نمایش موجودی در لیست کالا"), entry);
     CheckBox_ShowStock->setObjectName(QStringLiteral("CheckBox_ShowStock"));
+    CheckBox_ShowPrice = new QCheckBox(QStringLiteral("نمایش قیمت در لیست کالا"), entry);
+    CheckBox_ShowPrice->setObjectName(QStringLiteral("CheckBox_ShowPrice"));
     Label_SerialNo = fLabel(QStringLiteral("شماره سريال :"), entry, "Label_SerialNo");
     MyEdit_SerialNo = fEdit("MyEdit_SerialNo", entry, edDigit);
     Label_SaleCenter = fLabel(QStringLiteral("مرکز فروش :"), entry, "Label_SaleCenter");
@@ -292,7 +294,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_DeliveryStatus, {StaticText_DeliveryStatus});
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
-    add(fLabel(QString(), entry), {CheckBox_ShowStock});
+    add(fLabel(QString(), entry), {CheckBox_ShowStock, CheckBox_ShowPrice});
     vHeader.pFlow();
 
     // The rows, then the totals under them.
@@ -303,6 +305,15 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         return TSal_SaleDocumentPrices::fRowPrice(this, request);
     };
     Rows->vHooks.basisRows = [this] { SaleBasis::pAdvertNo(this); };
+    Rows->vHooks.headerComplete = [this] { return fTitleComplete(); };
+    // The goods list's price: the last general declared price of the item in its main unit by the document's
+    // date, for the process (a hint; the row is priced by the declarations' rule).
+    Rows->vHooks.listPrice = [this](QVariantList &values) {
+        if (!CheckBox_ShowPrice->isChecked() || !vShowAmounts) return QString();
+        values << MyEdit_DocumentDate->text().trimmed() << vRefProcess;
+        return QStringLiteral("SELECT lp.Rate FROM Sal.Fun_LastSalePrice(1, o.RecNo, o.RNScruple, NULL,"
+                              " ?::varchar, false, ?::integer) lp");
+    };
     connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
     Panel_Amount = TradeWidgets::fTotalsPanel(entry, "Panel_Amount",
@@ -372,6 +383,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         column->SetFieldName(QLatin1String(fSaleListColumn(c).field));
         column->Title().SetCaption(QString::fromUtf8(fSaleListColumn(c).caption));
     }
+    // Several documents are chosen for the status steps and the prints; Ctrl+Alt+C chooses them all.
+    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    fAddAction(
+        "AllOkBtn", QStringLiteral("انتخاب همه"), [this] { MyDBGrid_ListDocument->selectAll(); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     // "کپی از سند انتخابی" on the list's own menu.
     MyDBGrid_ListDocument->setContextMenuPolicy(Qt::ActionsContextMenu);
     MyDBGrid_ListDocument->addAction(
@@ -503,6 +519,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         pWritable(MyEdit_CustomerCode, fEditing() && vRNSeller == 0);
     });
 
+    // The bar's moves go from document to document (the rows have moves of their own).
+    AclFirst->setToolTip(QStringLiteral("اولین سند"));
+    AclBack->setToolTip(QStringLiteral("سند قبلی"));
+    AclNext->setToolTip(QStringLiteral("سند بعدی"));
+    AclLast->setToolTip(QStringLiteral("آخرین سند"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
                          AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
@@ -534,6 +555,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    statusMenu(rowsBar, QStringLiteral("ريز عوامل"), TSal_SaleDocumentPrices::fFactorDetailActions(this));
     // Documents from a workbook or another server, and to another server: the title bar has no room left.
     statusMenu(rowsBar, QStringLiteral("ورود و ارسال اسناد"),
                QList<QAction *>{SaleImport::fAddAction(this)} + SaleTransfer::fAddActions(this));
@@ -850,6 +872,8 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     Label_Form->setText((vPlace.formName.isEmpty() ? QStringLiteral("عنوان فرم") : vPlace.formName) +
                         QStringLiteral(" :"));
     AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
+    fAction(QStringLiteral("ItemMenu_Amount"))->setVisible(vShowAmounts);
+    CheckBox_ShowPrice->setVisible(vShowAmounts);
     StockViews->tlbMojoodie_Kala->setVisible(vForm.on(QStringLiteral("Extant")));
     StockViews->ToolButton_Attach->setVisible(vForm.on(QStringLiteral("Attach")));
     StockViews->tlbGoodsFlow->setVisible(vForm.on(QStringLiteral("FlowInv")));
@@ -1592,6 +1616,43 @@ void TForm_Sal_SaleDocuments::pSave()
     }
 }
 
+bool TForm_Sal_SaleDocuments::fTitleComplete()
+{
+    // The basis comes first, and gives the rest: until it is chosen a row typed says where the rows come
+    // from.
+    if ((vPlace.firstForm == 2 || vPlace.firstForm == 3) && AclSelectForm->isVisible() &&
+        MyEdit_Form->text().trimmed().isEmpty())
+        return true;
+    // A box counts while the user may fill it: shown and open. The seller is not asked: a document may name
+    // none (the save takes it so).
+    const auto open = [](const QWidget *w) {
+        const auto *edit = qobject_cast<const QLineEdit *>(w);
+        return !w->isHidden() && w->isEnabled() && !(edit && edit->isReadOnly());
+    };
+    const auto caption = [](const QLabel *label) { return label->text().chopped(1); };
+    struct Need
+    {
+        bool missing;
+        QString word;
+        QWidget *focus;
+    };
+    const Need needs[] = {
+        {open(MyEdit_CustomerCode) && vRNCustomer == 0, caption(Label_CustomerName), MyEdit_CustomerCode},
+        {open(MyEdit_CellarCode) && vRNCellar == 0, QStringLiteral("انبار"), MyEdit_CellarCode},
+        {open(DBLookupCombo_SaleCenter) && DBLookupCombo_SaleCenter->currentData().toInt() == 0,
+         QStringLiteral("مراکز فروش"), DBLookupCombo_SaleCenter},
+        {open(DBLookupCombo_SaleMethod) && DBLookupCombo_SaleMethod->currentData().toInt() == 0,
+         QStringLiteral("نحوه فروش"), DBLookupCombo_SaleMethod},
+    };
+    for (const Need &need : needs)
+        if (need.missing) {
+            pMsgEnter(need.word);
+            need.focus->setFocus();
+            return false;
+        }
+    return true;
+}
+
 bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear)
 {
     vFiscalYear = fiscalYear == Session.FiscalYearStart ? QString() : fiscalYear;
@@ -1599,7 +1660,9 @@ bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear
     CheckBox_UseAllDocementList->hide();
     const int list = PageControl->indexOf(TabSheet_Head);
     if (list >= 0) PageControl->removeTab(list);
-    for (QAction *move : {AclFirst, AclBack, AclNext, AclLast, AclNew})
+    // One document: no list to move in, search or number for the tax system.
+    for (QAction *move :
+         {AclFirst, AclBack, AclNext, AclLast, AclNew, List->AclFilter, VoucherLinks->AclSetNoTax})
         move->setVisible(false);
     try {
         pManageDocument();

@@ -132,6 +132,7 @@ public:
     QCheckBox *CheckBox_Reserve;
     // The goods list shows each item's stock (a choice of the user's, kept across documents).
     QCheckBox *CheckBox_ShowStock;
+    QCheckBox *CheckBox_ShowPrice;
     QLabel *Label_SerialNo;
     TMyEdit *MyEdit_SerialNo;
     QLabel *Label_SaleCenter;
@@ -266,6 +267,10 @@ private:
     bool fErrorChange();
     void pFindCustomer();
     void pInfoCustomer();
+    // Entering the rows of a document being entered: the header the rows depend on, in order (party,
+    // warehouse, sale centre, sale method); the first missing one is asked for and takes the focus. True
+    // when none is missing.
+    bool fTitleComplete();
     // The sale centre, method and site boxes: every one, or only the active ones; the chosen kept.
     void pRefreshLookups(bool onlyActive);
     // The customer groups of the header's customer, the one chosen kept (the first when it is not among

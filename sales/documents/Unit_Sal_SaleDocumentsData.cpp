@@ -137,6 +137,24 @@ SaleSavedDocument SaleDocumentsData::fSaveFactors(int recNo,
                                 {recNo, choicesText, ::fJsonText(QJsonArray::fromStringList(accept))})));
 }
 
+QList<SaleFactorChoice> SaleDocumentsData::fFactorChoices(int recNo)
+{
+    const PgResult result = fCall(QStringLiteral("SELECT Sal.Fun_DocumentFactorChoices(?)"), {recNo});
+    QList<SaleFactorChoice> choices;
+    if (result.rows() == 0) return choices;
+    for (const QJsonValue &value : QJsonDocument::fromJson(result.text(0, 0).toUtf8()).array()) {
+        const QJsonObject c = value.toObject();
+        SaleFactorChoice choice;
+        choice.Belong = c.value(QStringLiteral("Belong")).toInt();
+        choice.Key = c.value(QStringLiteral("Key")).toInt();
+        // The parameter comes as text, every digit as the server keeps it.
+        if (c.contains(QStringLiteral("Parameter")))
+            choice.Parameter = Decimal::fromText(c.value(QStringLiteral("Parameter")).toString());
+        choices << choice;
+    }
+    return choices;
+}
+
 std::optional<SaleDocumentRefused> SaleDocumentsData::fCheckRow(const QVariantMap &header,
                                                                 const QVariantMap &line)
 {

@@ -109,6 +109,11 @@ public:
     fSaveFactors(int recNo, const std::optional<QList<SaleFactorChoice>> &choices = std::nullopt,
                  const QStringList &accept = {});
 
+    // The choices a stored document's factors hold (Sal.Fun_DocumentFactorChoices: its optional factors and
+    // the parameters set by hand, a row by its DRecNo; parameters only with an amounts right): what the
+    // factor windows start from.
+    static QList<SaleFactorChoice> fFactorChoices(int recNo);
+
     // The checks of one row as the grid runs them on leaving it (the save runs the same on every row): the
     // refusal or question, or nothing when the row passes. header gives the form and the header's defaults.
     static std::optional<SaleDocumentRefused> fCheckRow(const QVariantMap &header, const QVariantMap &line);

@@ -183,13 +183,29 @@ bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
 
 QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, QVariantList &values)
 {
-    if (!stock) return QStringLiteral("Tbl_Clr_DefineObject");
-    // The kept stock as the user reads it: its row security hides the warehouses the user holds no right for.
-    values << cellar << cellar;
-    return QStringLiteral("(SELECT o.*, s.Stock FROM Tbl_Clr_DefineObject o"
-                          " LEFT JOIN LATERAL (SELECT sum(t.Qty) AS Stock FROM Clr.Tbl_Stock t"
-                          " WHERE t.Company = o.Company AND t.RNObject = o.RecNo"
-                          " AND (?::integer = 0 OR t.RNCellar = ?::integer)) s ON true) AS T1");
+    return fGoodsListSource(stock, cellar, {}, {}, values);
+}
+
+QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, const QString &price,
+                                         const QVariantList &priceValues, QVariantList &values)
+{
+    if (!stock && price.isEmpty()) return QStringLiteral("Tbl_Clr_DefineObject");
+    QString source = QStringLiteral("(SELECT o.*");
+    if (stock) source += QStringLiteral(", s.Stock");
+    if (!price.isEmpty()) {
+        source += QStringLiteral(", (%1) AS LastPrice").arg(price);
+        values << priceValues;
+    }
+    source += QStringLiteral(" FROM Tbl_Clr_DefineObject o");
+    if (stock) {
+        // The kept stock as the user reads it: its row security hides the warehouses the user holds no right
+        // for.
+        values << cellar << cellar;
+        source += QStringLiteral(" LEFT JOIN LATERAL (SELECT sum(t.Qty) AS Stock FROM Clr.Tbl_Stock t"
+                                 " WHERE t.Company = o.Company AND t.RNObject = o.RecNo"
+                                 " AND (?::integer = 0 OR t.RNCellar = ?::integer)) s ON true");
+    }
+    return source + QStringLiteral(") AS T1");
 }
 
 QStringList TSal_TradeRows::fRowFields()
@@ -1969,11 +1985,20 @@ void TSal_TradeRows::pObject(bool byName)
                            QStringLiteral("50"));
             list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+            list.ColumnAdd(QStringLiteral("LatinNameObject"), QStringLiteral("شرح لاتين"),
+                           QStringLiteral("150"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                           QStringLiteral("100"));
             if (vSettings.listStock)
                 list.ColumnAdd(QStringLiteral("Stock"), QStringLiteral("مقدار موجودی"), QStringLiteral("100"),
                                QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+            QVariantList priceValues;
+            const QString price = vHooks.listPrice ? vHooks.listPrice(priceValues) : QString();
+            if (!price.isEmpty())
+                list.ColumnAdd(QStringLiteral("LastPrice"), QStringLiteral("قیمت"), QStringLiteral("100"),
+                               QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
             QVariantList sourceValues;
-            const QString source = fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, sourceValues);
+            const QString source =
+                fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, price, priceValues, sourceValues);
             list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0,
                           false);
             list.pSetEmptyReason(QStringLiteral("کالای فعالی در این فهرست نیست؛ کالا را با «افزودن آیتم جدید "

@@ -140,6 +140,9 @@ struct TradeRowHooks
     // complete enough for rows (a sale needs its party first). On false the hook has told the user and
     // put the focus where the header wants it.
     std::function<bool()> headerComplete;
+    // The goods list's price column «قیمت»: an SQL expression over the goods row o with its bound values;
+    // empty, or no hook: no such column.
+    std::function<QString(QVariantList &values)> listPrice;
     // The document's own check of the current row on the server (the checks its save runs on every row),
     // asked after the row's own check passed when the row is left: the message, empty when it passes; a
     // failing check throws SqlError. The row then stays current.
@@ -171,6 +174,9 @@ public:
     // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock,
     // in one warehouse when cellar is not 0) when stock is asked; its values appended.
     static QString fGoodsListSource(bool stock, int cellar, QVariantList &values);
+    // With the price column: an expression over the goods row o, with its values.
+    static QString fGoodsListSource(bool stock, int cellar, const QString &price,
+                                    const QVariantList &priceValues, QVariantList &values);
 
     // Lays the grid out for the settings (columns, titles, the first column).
     void pSetSettings(const TradeRowSettings &settings);

@@ -1,5 +1,5 @@
 -- What keeps a sale document from being deleted: the message of the first later use found, null when none.
--- In order: a receipt, settlement or treasury row names it (Sal.Fun_SettlementUse); a customer note names
+-- In order: a receipt or settlement, then a treasury row names it (Sal.Fun_SettlementUse); a customer note names
 -- it; a row of a later sale
 -- document, of a warehouse document other than its own delivery, or of a weighing is built on one of its
 -- rows; a goods request was issued from it (a request whose base is a sale document, IndexBase 3); it was
@@ -19,6 +19,10 @@ BEGIN
     SELECT h.IndexDocument INTO v_kind FROM Sal.Tbl_HeadDocument h WHERE h.Company = p_company AND h.RecNo = p_recno;
     IF NOT FOUND THEN
         RETURN NULL;
+    END IF;
+    -- A receipt is named as the delete names it; the status steps word it otherwise.
+    IF Sal.Fun_SettlementUse(p_company, p_recno, false) IS NOT NULL THEN
+        RETURN 'از سند فوق در اطلاعات وصول استفاده شده است.';
     END IF;
     v_use := Sal.Fun_SettlementUse(p_company, p_recno, true);
     IF v_use IS NOT NULL THEN

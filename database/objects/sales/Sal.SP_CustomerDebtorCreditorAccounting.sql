@@ -39,7 +39,10 @@ BEGIN
         END IF;
         SELECT * INTO v_taken FROM Acc.SP_DeleteDocumentAccounting(p_company, v_actor.UserID, v_note.AdvertNo,
                                                                     p_fiscalyear, 6) t;
-        IF v_taken.DAdvertNo IS DISTINCT FROM 7 THEN
+        -- The ledger keeps a voucher it has checked or made final (its answer 1).
+        IF v_taken.DAdvertNo = 1 THEN
+            RAISE EXCEPTION 'سند در وضعیت موقت قرار ندارد!' USING ERRCODE = 'check_violation';
+        ELSIF v_taken.DAdvertNo IS DISTINCT FROM 7 THEN
             RAISE EXCEPTION '%', coalesce(v_taken.Message, 'سند حسابداری حذف نشد') USING ERRCODE = 'check_violation';
         END IF;
         PERFORM Main.SP_SwitchRule('Sal.NoteTakeBackPosting', true);

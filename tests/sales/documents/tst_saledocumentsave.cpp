@@ -721,6 +721,30 @@ private Q_SLOTS:
         SaleDocumentsData::fSaveFactors(saved.RecNo);
         QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24993, 2:22=70"));
         QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("253001 25288 120 278169"));
+
+        // What the factor windows start from: the optional discount, and the row's parameter set by hand
+        // (the row by its key) to a user who sees amounts; saved back as it is, the figures stay.
+        const auto held = [&] {
+            QStringList texts;
+            for (const SaleFactorChoice &c : SaleDocumentsData::fFactorChoices(saved.RecNo))
+                texts << QStringLiteral("%1:%2:%3")
+                             .arg(c.Belong)
+                             .arg(c.Key)
+                             .arg(c.Parameter ? c.Parameter->toString() : QString());
+            return texts.join(u' ');
+        };
+        const QString both = QStringLiteral("22:0: 22:%1:%2")
+                                 .arg(second)
+                                 .arg(Decimal::fromText(QStringLiteral("70")).value().toString());
+        QCOMPARE(held(), both);
+        SaleDocumentsData::fSaveFactors(saved.RecNo, SaleDocumentsData::fFactorChoices(saved.RecNo));
+        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("253001 25288 120 278169"));
+        for (const auto &[user, company, expected] :
+             {std::tuple{Viewer, 1, QStringLiteral("22:0:")}, std::tuple{Blind, 1, QString()},
+              std::tuple{Stranger, 2, QString()}, std::tuple{Clerk, 1, both}}) {
+            QCOMPARE(fConnectAs(company, user, Password), QString());
+            QCOMPARE(held(), expected);
+        }
     }
 
     // What the factors' own save refuses, leaving the stored factors as they were.
@@ -1805,7 +1829,7 @@ private Q_SLOTS:
             << QStringLiteral(
                    "INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RefCustomer, RefSalDoc) VALUES "
                    "(1, 100, 100)")
-            << QStringLiteral("از رکورد انتخابی در \"فرم وصول وتسويه \" استفاده شده است.");
+            << QStringLiteral("از سند فوق در اطلاعات وصول استفاده شده است.");
         QTest::newRow("treasury row")
             << QStringLiteral(
                    "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "

@@ -221,6 +221,43 @@ private Q_SLOTS:
         QVERIFY(none.isEmpty());
     }
 
+    // The goods list's price column beside its stock: the last general price declared by the date, 1200
+    // of the confirmed declaration of 1403/02/01, none before it.
+    void goodsListPrice()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (9401, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant) VALUES (1, 81, '1403/01/01', 81, '1403/02/01', 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (DRecNo, RefRecNo, Company, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate) VALUES (811, 81, 1, 1, 1, 1, 101, 1, 1000, 1200);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 81;")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo = 81")));
+        });
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const auto listed = [](const char *date) {
+            QVariantList values;
+            const QString source = TSal_TradeRows::fGoodsListSource(
+                true, 500,
+                QStringLiteral("SELECT lp.Rate FROM Sal.Fun_LastSalePrice(1, o.RecNo, o.RNScruple, NULL,"
+                               " ?::varchar, false, ?::integer) lp"),
+                {QLatin1String(date), 0}, values);
+            values << 1;
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT concat_ws(' ', trim_scale(Stock), trim_scale(LastPrice)) FROM %1"
+                               " WHERE Company = 1 AND RecNo = ?")
+                    .arg(source),
+                values);
+            return q.next() ? q.value(0).toString() : QString();
+        };
+        QCOMPARE(listed("1403/02/05"), QStringLiteral("40 1200"));
+        QCOMPARE(listed("1403/01/15"), QStringLiteral("40"));
+    }
+
     // Customer 100: invoice 200 of 1,000,000 on 1403/02/01, invoice 201 of 250,000 on 1403/03/10, return
     // 202 of 100,000 on 1403/04/01, all confirmed (the kept balance is then 1,150,000); a temporary
     // invoice 203 of 7,000,000 on 1403/02/05 counts nowhere. The balance of a date leaves out what later

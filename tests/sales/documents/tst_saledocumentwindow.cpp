@@ -20,6 +20,7 @@
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "master/Unit_Sal_TableDocuments.h"
+#include "pricing/Unit_Sal_DocumentFactors.h"
 #include "text/Money.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -405,7 +406,8 @@ private Q_SLOTS:
     }
 
     // An invoice built from a confirmed pro-forma: the basis action lists the pro-forma, and the one chosen
-    // gives the new header its customer and centre and the buffer its open rows, whose basis the save keeps.
+    // gives the new header its customer, centre, texts and advance payment and the buffer its open rows,
+    // whose basis the save keeps.
     void invoiceFromProforma()
     {
         QVERIFY(fRunAsSteps(
@@ -416,8 +418,10 @@ private Q_SLOTS:
                 " KindService, Active) VALUES (1, 8, 'SV8', 'حمل', 101, 0, 1);"
                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
                 " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer,"
-                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID)"
-                " VALUES (1, 400, '%1', 12, 'P 12', 3001, '1403/02/01', 10, 1, 7, 21, 1, 1, 1, 1, 2, %2);"
+                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID,"
+                " FullDes, RecieptClause, DeliveryDate, PreAmount)"
+                " VALUES (1, 400, '%1', 12, 'P 12', 3001, '1403/02/01', 10, 1, 7, 21, 1, 1, 1, 1, 2, %2,"
+                " 'بسته بندی ویژه', 'سی روزه', '1403/02/20', 1000);"
                 "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
                 " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 4001, 400, 1, 2, 8, 101, 5, 5, "
                 "2000, 2)")
@@ -460,6 +464,11 @@ private Q_SLOTS:
                      " JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
                      " WHERE h.Company = 1 AND h.RefPriorForm = 400")),
                  QStringLiteral("400,7,4001,3001,5,2000"));
+        // Its description, payment terms, delivery date and advance payment come with it.
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('|', FullDes, RecieptClause, DeliveryDate,"
+                                       " trim_scale(PreAmount)) FROM Sal.Tbl_HeadDocument"
+                                       " WHERE Company = 1 AND RefPriorForm = 400")),
+                 QStringLiteral("بسته بندی ویژه|سی روزه|1403/02/20|1000"));
         window->close();
     }
 
@@ -1622,8 +1631,8 @@ private Q_SLOTS:
         window->close();
     }
 
-    // One stored document shown from another window: the list holds it alone, the list page and the
-    // document navigation go.
+    // One stored document shown from another window: the list holds it alone, the list page, the
+    // document navigation, the search and the tax numbers' call go.
     void showOneDocument()
     {
         TForm_Sal_SaleDocuments window(session.mainWindow.get());
@@ -1634,6 +1643,8 @@ private Q_SLOTS:
         QCOMPARE(window.PageControl->indexOf(window.TabSheet_Head), -1);
         QVERIFY(!window.AclNext->isVisible());
         QVERIFY(!window.AclNew->isVisible());
+        for (const char *name : {"AclFilter", "AclSetNoTax"})
+            QVERIFY2(!window.findChild<QAction *>(QLatin1String(name))->isVisible(), name);
         QVERIFY(!window.pShowDocument(900, Session.FiscalYearStart));
 
         // A document of last year is shown in that year's list; the session's year stays.
@@ -1927,6 +1938,78 @@ private Q_SLOTS:
             if (label->text().contains(QStringLiteral("موجودي کالا در شرکت :")))
                 captionShown = !label->isHidden();
         QCOMPARE(captionShown, switchOn == u"ObjectInv");
+    }
+
+    // Entering the rows of a document being entered asks for the header they depend on, in order: the
+    // customer, the sale centre, the sale method.
+    void headerAskedBeforeRows_data()
+    {
+        QTest::addColumn<int>("filled"); // how many of customer, centre and method are filled
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("none") << 0 << QStringLiteral("لطفا مشتري  را وارد کنيد.");
+        QTest::newRow("customer") << 1 << QStringLiteral("لطفا مراکز فروش را وارد کنيد.");
+        QTest::newRow("customer and centre") << 2 << QStringLiteral("لطفا نحوه فروش را وارد کنيد.");
+        QTest::newRow("all three") << 3 << QString();
+    }
+    void headerAskedBeforeRows()
+    {
+        QFETCH(int, filled);
+        QFETCH(QString, asked);
+        // The pro-forma without its header warehouse, which would be asked for before the sale centre.
+        const QString cellar =
+            fValue(QStringLiteral("SELECT Cellar FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 10"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = 0 WHERE Company = 1 AND RecNo = 10")));
+        const auto restore = qScopeGuard([&cellar] {
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = ? WHERE Company = 1 AND RecNo = 10"),
+                {cellar}));
+        });
+        const auto window = open(10, 1);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->AclNew->trigger();
+        for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod})
+            box->setCurrentIndex(box->findData(0));
+        if (filled >= 1) {
+            window->MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+        }
+        if (filled >= 2)
+            window->DBLookupCombo_SaleCenter->setCurrentIndex(window->DBLookupCombo_SaleCenter->findData(1));
+        if (filled >= 3)
+            window->DBLookupCombo_SaleMethod->setCurrentIndex(window->DBLookupCombo_SaleMethod->findData(1));
+        ScriptedResponder::clear();
+        window->Rows->MyDBGrid_Exportation->setFocus();
+        QCOMPARE(fShownMessages(), asked.isEmpty() ? QStringList() : QStringList{asked});
+        ScriptedResponder::clear();
+        window->AclUndo->trigger();
+    }
+
+    // «ريز عوامل» of a stored document shown: «مقداري» and «ريالي» open the factor windows over it; while a
+    // document is entered they open none (its rows are not stored yet).
+    void factorDetails()
+    {
+        const auto window = open(11, 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        const auto opened = [&window](const char *name) {
+            QString title;
+            fInModal<TForm_Sal_DocumentFactors>(
+                [&] { window->findChild<QAction *>(QLatin1String(name))->trigger(); },
+                [&title](TForm_Sal_DocumentFactors *factors) {
+                    title = factors->windowTitle();
+                    factors->reject();
+                });
+            return title;
+        };
+        QCOMPARE(opened("ItemMenu_Qty"), QStringLiteral("ريز عوامل مقداري"));
+        QCOMPARE(opened("ItemMenu_Amount"), QStringLiteral("ريز عوامل ريالي"));
+        window->AclNew->trigger();
+        QCOMPARE(opened("ItemMenu_Amount"), QString());
+        window->AclUndo->trigger();
     }
 
     // «اطلاعات مشتري» on a stored document: an ordinary customer's addresses, the document's own shown first,

@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -9,6 +10,7 @@
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleVoucherLinks.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -168,6 +170,64 @@ private Q_SLOTS:
                        " FROM Sal.Tbl_HeadDocument h WHERE RecNo = ?"),
                    {copy.vNewRecNo}),
             QStringLiteral("11 1 7 1403/02/10 1 1"));
+        QCOMPARE(
+            ScriptedResponder::shownTexts().value(0),
+            QStringLiteral(" فاکتور با شماره %1 صادر شد")
+                .arg(fValue(QStringLiteral("SELECT DocumentNo FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                            {copy.vNewRecNo})));
+    }
+
+    // The copy for a customer picked in «لیست مشتریان», where a customer of two groups stands once a group;
+    // the copy takes the group picked with him.
+    void copyForAPickedCustomer()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 1021, 102, 1, 1, 1, 101, 3, 3, 10, 2)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+            " VALUES (1, 31, '3002', 'خریدار دوم', 1);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexClass, "
+            "RefFormal)"
+            " VALUES (1, 9, '000009', 1, 1, 31);"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode)"
+            " VALUES (1, 3, 'خرده', 1, 1, '02');"
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES"
+            " (1, 2, 3, 9), (1, 3, 2, 9);")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(
+                fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RefCustomer = 9;"
+                                           "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE RefCustomer = 9;"
+                                           "DELETE FROM Sal.Tbl_GroupCustomer WHERE RecNo = 3;"
+                                           "DELETE FROM Sal.Tbl_DefineCustomer WHERE RecNo = 9;"
+                                           "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 31;")));
+        });
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        TForm_Sal_CopyDocument copy(&window);
+        copy.pManagerForm(102, 7, 2);
+        QCOMPARE(copy.MyEdit_CustomerCode->text(), QStringLiteral("000007"));
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            const QStringList codes = fListColumn(list, QStringLiteral("CodeFormal"));
+            const QStringList groups = fListColumn(list, QStringLiteral("GroupName"));
+            for (int i = 0; i < codes.size(); ++i)
+                offered << codes[i] + u' ' + groups[i];
+            list.ADO_MultiList->setRecNo(int(offered.indexOf(QStringLiteral("000009 خرده"))) + 1);
+            return true;
+        });
+        copy.AclSelectCustomer->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("000007 عمده"), QStringLiteral("000009 خرده"),
+                                       QStringLiteral("000009 عمده")}));
+        QCOMPARE(copy.MyEdit_CustomerCode->text(), QStringLiteral("000009"));
+        copy.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/11"));
+        ScriptedResponder::start();
+        QVERIFY2(copy.AclOkExecute(), qPrintable(copy.Memo_Errors->toPlainText()));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RefCustomer, RefGroupCustomer) FROM"
+                                       " Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                        {copy.vNewRecNo}),
+                 QStringLiteral("9 3"));
     }
 };
 

@@ -482,6 +482,20 @@ private Q_SLOTS:
                  QStringLiteral("اعلامیه انتخابی در وضعیت تایید نیست."));
         QCOMPARE(fUserMessage(post.arg(QStringLiteral("Save"))),
                  QStringLiteral("اعلامیه انتخابی در وضعیت تایید نیست."));
+        // A voucher the ledger has checked stays, and so does the note's posting.
+        pRestoreInstallation();
+        const QString state =
+            fValue(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fUserMessage(post.arg(QStringLiteral("Delete"))),
+                 QStringLiteral("سند در وضعیت موقت قرار ندارد!"));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT StatusIndex FROM Sal.Tbl_CustomerDebtorCreditor")),
+                 QStringLiteral("3"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = ?"), {state}));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QCOMPARE(fUserMessage(post.arg(QStringLiteral("Delete"))), QString());
         pRestoreInstallation();
         QCOMPARE(
