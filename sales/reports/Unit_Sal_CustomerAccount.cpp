@@ -115,7 +115,8 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
     QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         pMoreLines(true);
-        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, vNameCustomer, windowTitle());
+        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, vNameCustomer, windowTitle(),
+                    QStringLiteral("گزارش اکسل گردش حساب مشتری"));
     });
     AclExit->setText(QStringLiteral("خروج"));
     // The print menu chooses what the print, preview and design actions print: the lines, or a statement

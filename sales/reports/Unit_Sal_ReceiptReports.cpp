@@ -78,9 +78,12 @@ QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QS
         "AclPrintPreview", QStringLiteral("پیش نمایش"), [print] { print(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = add("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); }, {});
-    QAction *exportTo =
-        add("AcExportTo", QStringLiteral("ارسال به اکسل"),
-            [form, rows, grid, title] { pExportList(form, rows, grid, title(), form->windowTitle()); }, {});
+    QAction *exportTo = add("AcExportTo", QStringLiteral("ارسال به اکسل"),
+                            [form, rows, grid, title] {
+                                pExportList(form, rows, grid, title(), form->windowTitle(),
+                                            QStringLiteral("گزارش اکسل ") + form->windowTitle());
+                            },
+                            {});
     return {form->AclPrinting, preview, design, exportTo};
 }
 } // namespace

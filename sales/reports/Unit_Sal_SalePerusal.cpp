@@ -477,7 +477,8 @@ void TForm_Sal_SalePerusal::pExport()
     if (title.isEmpty())
         for (const SaleReviewLevel &l : ReviewLevels)
             if (l.key == vStack.value(0)) title = l.exportTitle;
-    pExportList(this, ADO_Report, MyDBGrid_Perusal, title, QStringLiteral("مرور فروش"));
+    pExportList(this, ADO_Report, MyDBGrid_Perusal, title, QStringLiteral("مرور فروش"),
+                QStringLiteral("گزارش اکسل مرور فروش"));
 }
 
 void pRegisterSalReviewForms()
