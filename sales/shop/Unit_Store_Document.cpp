@@ -392,12 +392,12 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     AclRecieve = fAddAction(
         "AclRecieve", QStringLiteral("تایید و تسویه F12"), [this] { AclRecieveExecute(); },
         QKeySequence(Qt::Key_F12));
-    AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"),
+    AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("تایید و صدور سند"),
                                   [this] { AclSendDocToSaleExecute(); });
-    AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"),
+    AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت سند از سیستم اصلی"),
                                   [this] { AclDeleteSaleDocExecute(); });
-    AclShowSaleDoc =
-        fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند فروش"), [this] { AclShowSaleDocExecute(); });
+    AclShowSaleDoc = fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند در سیستم اصلی"),
+                                [this] { AclShowSaleDocExecute(); });
     AclSendDocCellar = fAddAction("AclSendDocCellar", QStringLiteral("صدور حواله تحویل کالا"),
                                   [this] { AclSendDocCellarExecute(); });
     AclShowDocCellar = fAddAction("AclShowDocCellar", QStringLiteral("مشاهده حواله انبار"),
