@@ -277,17 +277,43 @@ void TForm_Sal_CustomerAccount::pShowDocument()
     if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
     const int kind = ADO_Circuit->value(QStringLiteral("ItemTag")).toInt();
     const int recNo = ADO_Circuit->value(QStringLiteral("RecNo")).toInt();
-    // Only sale invoices and returns are sale documents; voucher and opening lines open nothing.
-    if (recNo <= 0 || (kind != 2 && kind != 3)) return;
+    // Sale invoices and returns, the treasury's receipts and returned cheques, the warehouse's purchase
+    // receipts; vouchers, payments, returns of purchases, notes and opening lines open nothing.
+    if (recNo <= 0 || ((kind < 2 || kind > 5) && kind != 7)) return;
     if (fAccessDenied(QStringLiteral("مشاهده سند در گزارش صورت وضعیت"), 3766)) return;
+    const QVariant number = ADO_Circuit->value(QStringLiteral("DocumentNo"));
+    const QVariant date = ADO_Circuit->value(QStringLiteral("DocumentDate"));
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RefForm, RefProcess, RecNo, FiscalYear FROM Sal.Tbl_HeadDocument"
-                           " WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
-        if (!q.next()) return;
-        Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
-                            {q.value(0), q.value(1), q.value(2), q.value(3)});
+        if (kind == 2 || kind == 3) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RefForm, RefProcess, RecNo, FiscalYear FROM Sal.Tbl_HeadDocument"
+                               " WHERE Company = ? AND RecNo = ?"),
+                {Session.CompanyCode, recNo});
+            if (!q.next()) return;
+            Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+                                {q.value(0), q.value(1), q.value(2), q.value(3)});
+            return;
+        }
+        // A line's record number is its own module's: the document must be that module's of the line's
+        // number and date, so that a service purchase never opens a warehouse document of its number.
+        const bool warehouse = kind == 7;
+        const int indexDocument =
+            fSqlValue(
+                QStringLiteral("SELECT coalesce((SELECT IndexDocument FROM %1 WHERE Company = ? AND RecNo = ?"
+                               " AND DocumentNo = ? AND DocumentDate = ? AND IndexDocument IN (%2)), 0)")
+                    .arg(warehouse ? QLatin1String("Tbl_Clr_HeadDocument")
+                                   : QLatin1String("Tbl_Exr_HeadDocument"),
+                         warehouse ? QLatin1String("1002, 1003, 1169")
+                                   : QLatin1String("200, 201, 202, 207, 215")),
+                {Session.CompanyCode, recNo, number, date})
+                .toInt();
+        if (indexDocument == 0) return;
+        if (warehouse)
+            Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                {indexDocument, recNo});
+        else
+            Registry::fCallHook(QStringLiteral("TForm_Exr_Main.pShowDocument"),
+                                {QVariant::fromValue<QObject *>(this), recNo, indexDocument});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
