@@ -319,6 +319,36 @@ void TForm_Sal_CustomerAccount::pShowDocument()
     }
 }
 
+namespace {
+int fCustomerParty(int customer)
+{
+    return fSqlValue(QStringLiteral("SELECT COALESCE((SELECT RefFormal FROM Sal.Tbl_DefineCustomer"
+                                    " WHERE Company = ? AND RecNo = ?), 0)"),
+                     {Session.CompanyCode, customer})
+        .toInt();
+}
+} // namespace
+
+bool SaleCustomerTurnover::fShowStatement(QWidget *owner, int customer, const QString &name,
+                                          const QString &start, const QString &end, bool opening)
+{
+    try {
+        const int party = fCustomerParty(customer);
+        TForm_Sal_CustomerAccount form(owner);
+        form.vNameCustomer = name;
+        form.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
+        form.vTagPrintFile = QStringLiteral("CustomersStatement");
+        if (!form.fOpenStatement({party, start, end, 2, opening,
+                                  fSqlIntArray({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), fSqlIntArray({})}))
+            return false;
+        fShowFormModal(form);
+        return true;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+}
+
 QAction *SaleCustomerTurnover::fAddAction(TForm_Sal_SaleDocuments *window)
 {
     auto *action = new QAction(QStringLiteral("گردش حساب مشتری"), window);
@@ -327,32 +357,21 @@ QAction *SaleCustomerTurnover::fAddAction(TForm_Sal_SaleDocuments *window)
         const int customer = window->Panel_Figures->customer ? window->Panel_Figures->customer() : 0;
         const int kind = window->vForm.number(QStringLiteral("CustomerAccountKind"));
         if (customer == 0 || (kind != 0 && kind != 1)) return;
+        const QString name = window->MyEdit_CustomerName->text();
+        const QString date = window->MyEdit_DocumentDate->text();
+        // Its statement: every form and all ten kinds, without an opening line, as the sale window asks.
+        if (kind == 1) {
+            fShowStatement(window, customer, name, Session.FiscalYearStart, date, false);
+            return;
+        }
         try {
-            const int party =
-                fSqlValue(QStringLiteral("SELECT COALESCE((SELECT RefFormal FROM Sal.Tbl_DefineCustomer"
-                                         " WHERE Company = ? AND RecNo = ?), 0)"),
-                          {Session.CompanyCode, customer})
-                    .toInt();
-            const QString name = window->MyEdit_CustomerName->text();
-            const QString date = window->MyEdit_DocumentDate->text();
             TForm_Sal_CustomerAccount form(window);
             form.vNameCustomer = name;
-            bool opened = false;
-            if (kind == 0) {
-                form.setWindowTitle(QStringLiteral("گردش حساب مشتری") + QStringLiteral(" - ") + name);
-                form.vTagPrintFile = QStringLiteral("CustomersAccount");
-                opened = form.fOpenLines(
-                    QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?) ORDER BY Seq"),
-                    {party, Session.FiscalYearStart, date});
-            } else {
-                // Every form and all ten kinds, without an opening line, as the sale window asks.
-                form.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
-                form.vTagPrintFile = QStringLiteral("CustomersStatement");
-                opened =
-                    form.fOpenStatement({party, Session.FiscalYearStart, date, 2, false,
-                                         fSqlIntArray({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), fSqlIntArray({})});
-            }
-            if (opened) fShowFormModal(form);
+            form.setWindowTitle(QStringLiteral("گردش حساب مشتری") + QStringLiteral(" - ") + name);
+            form.vTagPrintFile = QStringLiteral("CustomersAccount");
+            if (form.fOpenLines(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?) ORDER BY Seq"),
+                                {fCustomerParty(customer), Session.FiscalYearStart, date}))
+                fShowFormModal(form);
         } catch (const SqlError &error) {
             pMsgSqlError(error);
         }
