@@ -124,6 +124,8 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     MyDBGrid_ListAccountPerusal->setObjectName(QStringLiteral("MyDBGrid_ListAccountPerusal"));
     MyDBGrid_ListAccountPerusal->SetDataSource(ADO_TempAccountPerusal);
     MyDBGrid_ListAccountPerusal->SetReadOnly(true);
+    MyDBGrid_ListAccountPerusal->SetOptions(MyDBGrid_ListAccountPerusal->Options() | dgRowSelect |
+                                            dgMultiSelect);
     MyDBGrid_ListAccountPerusal->SetShowFilterBar(true);
     pAddColumns(MyDBGrid_ListAccountPerusal, {{"CustomerCode", "کد مشتری", false},
                                               {"NameFormal", "نام مشتری", false},
@@ -162,7 +164,7 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { AclCircuitExecute(); });
     const QList<QAction *> prints = fPrintActions(
         this, fMaker(), QStringLiteral("Rep_Acc_RecieveInfo"), ADO_TempAccountPerusal,
-        MyDBGrid_ListAccountPerusal, [this](QVariantList &values) { return fSql(values); },
+        MyDBGrid_ListAccountPerusal, [this](QVariantList &values) { return fPrintSql(values); },
         [this] { return windowTitle(); });
     AclExit->setText(QStringLiteral("خروج"));
     QToolBar *toolBar = fToolBar(this, QList<QAction *>{apply, circuit} + prints + QList<QAction *>{AclExit});
@@ -214,6 +216,16 @@ QString TForm_Sal_RecieveAndRefindPerusal::fSql(QVariantList &values) const
     values = {vStart, vEnd, fSqlIntArray(vProcesses), vByGroup};
     return QStringLiteral("SELECT row_number() OVER () AS Seq, r.* "
                           "FROM Sal.SP_RecieveAndRefindPerusal(?, ?, ?::int[], ?) r");
+}
+
+QString TForm_Sal_RecieveAndRefindPerusal::fPrintSql(QVariantList &values) const
+{
+    QList<int> rows;
+    for (const QString &seq : MyDBGrid_ListAccountPerusal->fChosenValues(QStringLiteral("Seq")))
+        rows << seq.toInt();
+    const QString sql = fSql(values);
+    values << fSqlIntArray(rows);
+    return QStringLiteral("SELECT * FROM (%1) p WHERE p.Seq = ANY (?::int[]) ORDER BY p.Seq").arg(sql);
 }
 
 void TForm_Sal_RecieveAndRefindPerusal::AclApplicatorFilterExecute()
