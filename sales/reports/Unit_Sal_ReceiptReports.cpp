@@ -60,17 +60,26 @@ QToolBar *fToolBar(QWidget *form, const QList<QAction *> &actions)
 using ActionMaker = std::function<QAction *(const char *, const QString &, const std::function<void()> &,
                                             const QKeySequence &)>;
 
-// Print, preview and design of a report window's rows under right 31, and its Excel export under 30; add
-// makes the form's own actions.
+// Print, preview and design of a report window's rows under right 31, and its Excel export under 30, both
+// logged under logName (the window's caption when empty); with refuseEmpty nothing is printed without rows.
+// add makes the form's own actions.
 QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QString &templateName,
                                DataSet *rows, TMyDBGrid *grid,
                                const std::function<QString(QVariantList &)> &sql,
-                               const std::function<QString()> &title)
+                               const std::function<QString()> &title, const QString &logName = {},
+                               bool refuseEmpty = false)
 {
-    auto print = [form, templateName, sql](int mode) {
+    const auto logged = [form, logName](const QString &what) {
+        return what + (logName.isEmpty() ? form->windowTitle() : logName);
+    };
+    auto print = [form, templateName, sql, rows, logged, refuseEmpty](int mode) {
+        if (refuseEmpty && (!rows->isOpen() || rows->isEmpty())) {
+            pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
+            return;
+        }
         QVariantList values;
         const QString text = sql(values);
-        pReportRows(form, mode, templateName, form->windowTitle(), text, values);
+        pReportRows(form, mode, templateName, logged(QStringLiteral("گزارش چاپ ")), text, values);
     };
     form->AclPrinting->setText(QStringLiteral("چاپ"));
     QObject::connect(form->AclPrinting, &QAction::triggered, form, [print] { print(1); });
@@ -79,9 +88,9 @@ QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QS
         QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = add("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); }, {});
     QAction *exportTo = add("AcExportTo", QStringLiteral("ارسال به اکسل"),
-                            [form, rows, grid, title] {
+                            [form, rows, grid, title, logged] {
                                 pExportList(form, rows, grid, title(), form->windowTitle(),
-                                            QStringLiteral("گزارش اکسل ") + form->windowTitle());
+                                            logged(QStringLiteral("گزارش اکسل ")));
                             },
                             {});
     return {form->AclPrinting, preview, design, exportTo};
@@ -321,7 +330,8 @@ TForm_Sal_RecieveAndRefindCircuit::TForm_Sal_RecieveAndRefindCircuit(QWidget *pa
     Label_Remain->setObjectName(QStringLiteral("Label_Remain"));
     const QList<QAction *> prints = fPrintActions(
         this, fMaker(), QStringLiteral("Rep_Sal_RecieveAndRefindCircuit"), ADO_Circuit, MyDBGrid_Circuit,
-        [this](QVariantList &values) { return fSql(values); }, [this] { return vNameCustomer; });
+        [this](QVariantList &values) { return fSql(values); }, [this] { return vNameCustomer; },
+        QStringLiteral("گردش حساب مشتری"), true);
     AclExit->setText(QStringLiteral("خروج"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fToolBar(this, prints + QList<QAction *>{AclExit}));

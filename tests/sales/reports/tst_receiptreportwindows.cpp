@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "FormMessages.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -193,6 +194,12 @@ private Q_SLOTS:
                        {QStringLiteral("گردش وصول و تسویه مشتری"), QStringLiteral("خریدار یک"),
                         QStringLiteral("1403/02/10"), QStringLiteral("3,000"), QStringLiteral("1,800"),
                         QStringLiteral("مانده بدهکار")});
+        // A customer without lines in the period prints nothing and says so.
+        form.pRun(100, QStringLiteral("1403/10/01"), QStringLiteral("1403/12/29"), {1}, 0);
+        QCOMPARE(form.ADO_Circuit->recordCount(), 0);
+        ScriptedResponder::clear();
+        form.AclPrinting->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("!!داده ای برای گزارش نیست")});
     }
 
     void cheques()
