@@ -60,8 +60,9 @@ QToolBar *fToolBar(QWidget *form, const QList<QAction *> &actions)
 using ActionMaker = std::function<QAction *(const char *, const QString &, const std::function<void()> &,
                                             const QKeySequence &)>;
 
-// Print, preview and design of a report window's rows under right 31, and its Excel export under 30, both
-// logged under logName (the window's caption when empty); with refuseEmpty nothing is printed without rows.
+// Print, preview and design of a report window's rows under right 31, and its Excel export under 30, logged
+// as the print and the Excel export of logName (as the window's caption without one); with refuseEmpty
+// nothing is printed without rows.
 // add makes the form's own actions.
 QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QString &templateName,
                                DataSet *rows, TMyDBGrid *grid,
@@ -70,7 +71,7 @@ QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QS
                                bool refuseEmpty = false)
 {
     const auto logged = [form, logName](const QString &what) {
-        return what + (logName.isEmpty() ? form->windowTitle() : logName);
+        return logName.isEmpty() ? form->windowTitle() : what + logName;
     };
     auto print = [form, templateName, sql, rows, logged, refuseEmpty](int mode) {
         if (refuseEmpty && (!rows->isOpen() || rows->isEmpty())) {
