@@ -115,7 +115,8 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
     QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         pMoreLines(true);
-        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, vNameCustomer, windowTitle());
+        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, vNameCustomer, windowTitle(),
+                    QStringLiteral("گزارش اکسل گردش حساب مشتری"));
     });
     AclExit->setText(QStringLiteral("خروج"));
     // The print menu chooses what the print, preview and design actions print: the lines, or a statement
@@ -276,19 +277,75 @@ void TForm_Sal_CustomerAccount::pShowDocument()
     if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
     const int kind = ADO_Circuit->value(QStringLiteral("ItemTag")).toInt();
     const int recNo = ADO_Circuit->value(QStringLiteral("RecNo")).toInt();
-    // Only sale invoices and returns are sale documents; voucher and opening lines open nothing.
-    if (recNo <= 0 || (kind != 2 && kind != 3)) return;
+    // Sale invoices and returns, the treasury's receipts and returned cheques, the warehouse's purchase
+    // receipts; vouchers, payments, returns of purchases, notes and opening lines open nothing.
+    if (recNo <= 0 || ((kind < 2 || kind > 5) && kind != 7)) return;
     if (fAccessDenied(QStringLiteral("مشاهده سند در گزارش صورت وضعیت"), 3766)) return;
+    const QVariant number = ADO_Circuit->value(QStringLiteral("DocumentNo"));
+    const QVariant date = ADO_Circuit->value(QStringLiteral("DocumentDate"));
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RefForm, RefProcess, RecNo, FiscalYear FROM Sal.Tbl_HeadDocument"
-                           " WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
-        if (!q.next()) return;
-        Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
-                            {q.value(0), q.value(1), q.value(2), q.value(3)});
+        if (kind == 2 || kind == 3) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RefForm, RefProcess, RecNo, FiscalYear FROM Sal.Tbl_HeadDocument"
+                               " WHERE Company = ? AND RecNo = ?"),
+                {Session.CompanyCode, recNo});
+            if (!q.next()) return;
+            Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+                                {q.value(0), q.value(1), q.value(2), q.value(3)});
+            return;
+        }
+        // A line's record number is its own module's: the document must be that module's of the line's
+        // number and date, so that a service purchase never opens a warehouse document of its number.
+        const bool warehouse = kind == 7;
+        const int indexDocument =
+            fSqlValue(
+                QStringLiteral("SELECT coalesce((SELECT IndexDocument FROM %1 WHERE Company = ? AND RecNo = ?"
+                               " AND DocumentNo = ? AND DocumentDate = ? AND IndexDocument IN (%2)), 0)")
+                    .arg(warehouse ? QLatin1String("Tbl_Clr_HeadDocument")
+                                   : QLatin1String("Tbl_Exr_HeadDocument"),
+                         warehouse ? QLatin1String("1002, 1003, 1169")
+                                   : QLatin1String("200, 201, 202, 207, 215")),
+                {Session.CompanyCode, recNo, number, date})
+                .toInt();
+        if (indexDocument == 0) return;
+        if (warehouse)
+            Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                {indexDocument, recNo});
+        else
+            Registry::fCallHook(QStringLiteral("TForm_Exr_Main.pShowDocument"),
+                                {QVariant::fromValue<QObject *>(this), recNo, indexDocument});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
+    }
+}
+
+namespace {
+int fCustomerParty(int customer)
+{
+    return fSqlValue(QStringLiteral("SELECT COALESCE((SELECT RefFormal FROM Sal.Tbl_DefineCustomer"
+                                    " WHERE Company = ? AND RecNo = ?), 0)"),
+                     {Session.CompanyCode, customer})
+        .toInt();
+}
+} // namespace
+
+bool SaleCustomerTurnover::fShowStatement(QWidget *owner, int customer, const QString &name,
+                                          const QString &start, const QString &end, bool opening)
+{
+    try {
+        const int party = fCustomerParty(customer);
+        TForm_Sal_CustomerAccount form(owner);
+        form.vNameCustomer = name;
+        form.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
+        form.vTagPrintFile = QStringLiteral("CustomersStatement");
+        if (!form.fOpenStatement({party, start, end, 2, opening,
+                                  fSqlIntArray({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), fSqlIntArray({})}))
+            return false;
+        fShowFormModal(form);
+        return true;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
     }
 }
 
@@ -300,32 +357,21 @@ QAction *SaleCustomerTurnover::fAddAction(TForm_Sal_SaleDocuments *window)
         const int customer = window->Panel_Figures->customer ? window->Panel_Figures->customer() : 0;
         const int kind = window->vForm.number(QStringLiteral("CustomerAccountKind"));
         if (customer == 0 || (kind != 0 && kind != 1)) return;
+        const QString name = window->MyEdit_CustomerName->text();
+        const QString date = window->MyEdit_DocumentDate->text();
+        // Its statement: every form and all ten kinds, without an opening line, as the sale window asks.
+        if (kind == 1) {
+            fShowStatement(window, customer, name, Session.FiscalYearStart, date, false);
+            return;
+        }
         try {
-            const int party =
-                fSqlValue(QStringLiteral("SELECT COALESCE((SELECT RefFormal FROM Sal.Tbl_DefineCustomer"
-                                         " WHERE Company = ? AND RecNo = ?), 0)"),
-                          {Session.CompanyCode, customer})
-                    .toInt();
-            const QString name = window->MyEdit_CustomerName->text();
-            const QString date = window->MyEdit_DocumentDate->text();
             TForm_Sal_CustomerAccount form(window);
             form.vNameCustomer = name;
-            bool opened = false;
-            if (kind == 0) {
-                form.setWindowTitle(QStringLiteral("گردش حساب مشتری") + QStringLiteral(" - ") + name);
-                form.vTagPrintFile = QStringLiteral("CustomersAccount");
-                opened = form.fOpenLines(
-                    QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?) ORDER BY Seq"),
-                    {party, Session.FiscalYearStart, date});
-            } else {
-                // Every form and all ten kinds, without an opening line, as the sale window asks.
-                form.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
-                form.vTagPrintFile = QStringLiteral("CustomersStatement");
-                opened =
-                    form.fOpenStatement({party, Session.FiscalYearStart, date, 2, false,
-                                         fSqlIntArray({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), fSqlIntArray({})});
-            }
-            if (opened) fShowFormModal(form);
+            form.setWindowTitle(QStringLiteral("گردش حساب مشتری") + QStringLiteral(" - ") + name);
+            form.vTagPrintFile = QStringLiteral("CustomersAccount");
+            if (form.fOpenLines(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?) ORDER BY Seq"),
+                                {fCustomerParty(customer), Session.FiscalYearStart, date}))
+                fShowFormModal(form);
         } catch (const SqlError &error) {
             pMsgSqlError(error);
         }

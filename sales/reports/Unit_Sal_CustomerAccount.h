@@ -61,4 +61,8 @@ namespace SaleCustomerTurnover {
 // statement "صورت وضعیت" by 1), shown on forms that keep a customer account: the document's customer
 // from the fiscal year's start to the document's date.
 QAction *fAddAction(TForm_Sal_SaleDocuments *window);
+// A customer's statement (every form and all ten kinds) from start to end, with the opening line when
+// opening, in the turnover window over owner; false when it cannot be read.
+bool fShowStatement(QWidget *owner, int customer, const QString &name, const QString &start,
+                    const QString &end, bool opening);
 } // namespace SaleCustomerTurnover

@@ -218,7 +218,7 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
     QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         pExportList(this, ADO_Circuit, MyDBGrid_Summary, QStringLiteral("گزارش صورت وضعیت"),
-                    QStringLiteral("صورت وضعیت"));
+                    QStringLiteral("صورت وضعیت"), QStringLiteral("گزارش اکسل حساب مشتری"));
     });
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);

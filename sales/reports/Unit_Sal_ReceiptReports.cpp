@@ -60,17 +60,27 @@ QToolBar *fToolBar(QWidget *form, const QList<QAction *> &actions)
 using ActionMaker = std::function<QAction *(const char *, const QString &, const std::function<void()> &,
                                             const QKeySequence &)>;
 
-// Print, preview and design of a report window's rows under right 31, and its Excel export under 30; add
-// makes the form's own actions.
+// Print, preview and design of a report window's rows under right 31, and its Excel export under 30, logged
+// as the print and the Excel export of logName (as the window's caption without one); with refuseEmpty
+// nothing is printed without rows.
+// add makes the form's own actions.
 QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QString &templateName,
                                DataSet *rows, TMyDBGrid *grid,
                                const std::function<QString(QVariantList &)> &sql,
-                               const std::function<QString()> &title)
+                               const std::function<QString()> &title, const QString &logName = {},
+                               bool refuseEmpty = false)
 {
-    auto print = [form, templateName, sql](int mode) {
+    const auto logged = [form, logName](const QString &what) {
+        return logName.isEmpty() ? form->windowTitle() : what + logName;
+    };
+    auto print = [form, templateName, sql, rows, logged, refuseEmpty](int mode) {
+        if (refuseEmpty && (!rows->isOpen() || rows->isEmpty())) {
+            pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
+            return;
+        }
         QVariantList values;
         const QString text = sql(values);
-        pReportRows(form, mode, templateName, form->windowTitle(), text, values);
+        pReportRows(form, mode, templateName, logged(QStringLiteral("گزارش چاپ ")), text, values);
     };
     form->AclPrinting->setText(QStringLiteral("چاپ"));
     QObject::connect(form->AclPrinting, &QAction::triggered, form, [print] { print(1); });
@@ -78,9 +88,12 @@ QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QS
         "AclPrintPreview", QStringLiteral("پیش نمایش"), [print] { print(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = add("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); }, {});
-    QAction *exportTo =
-        add("AcExportTo", QStringLiteral("ارسال به اکسل"),
-            [form, rows, grid, title] { pExportList(form, rows, grid, title(), form->windowTitle()); }, {});
+    QAction *exportTo = add("AcExportTo", QStringLiteral("ارسال به اکسل"),
+                            [form, rows, grid, title, logged] {
+                                pExportList(form, rows, grid, title(), form->windowTitle(),
+                                            logged(QStringLiteral("گزارش اکسل ")));
+                            },
+                            {});
     return {form->AclPrinting, preview, design, exportTo};
 }
 } // namespace
@@ -121,6 +134,8 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     MyDBGrid_ListAccountPerusal->setObjectName(QStringLiteral("MyDBGrid_ListAccountPerusal"));
     MyDBGrid_ListAccountPerusal->SetDataSource(ADO_TempAccountPerusal);
     MyDBGrid_ListAccountPerusal->SetReadOnly(true);
+    MyDBGrid_ListAccountPerusal->SetOptions(MyDBGrid_ListAccountPerusal->Options() | dgRowSelect |
+                                            dgMultiSelect);
     MyDBGrid_ListAccountPerusal->SetShowFilterBar(true);
     pAddColumns(MyDBGrid_ListAccountPerusal, {{"CustomerCode", "کد مشتری", false},
                                               {"NameFormal", "نام مشتری", false},
@@ -159,7 +174,7 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { AclCircuitExecute(); });
     const QList<QAction *> prints = fPrintActions(
         this, fMaker(), QStringLiteral("Rep_Acc_RecieveInfo"), ADO_TempAccountPerusal,
-        MyDBGrid_ListAccountPerusal, [this](QVariantList &values) { return fSql(values); },
+        MyDBGrid_ListAccountPerusal, [this](QVariantList &values) { return fPrintSql(values); },
         [this] { return windowTitle(); });
     AclExit->setText(QStringLiteral("خروج"));
     QToolBar *toolBar = fToolBar(this, QList<QAction *>{apply, circuit} + prints + QList<QAction *>{AclExit});
@@ -211,6 +226,16 @@ QString TForm_Sal_RecieveAndRefindPerusal::fSql(QVariantList &values) const
     values = {vStart, vEnd, fSqlIntArray(vProcesses), vByGroup};
     return QStringLiteral("SELECT row_number() OVER () AS Seq, r.* "
                           "FROM Sal.SP_RecieveAndRefindPerusal(?, ?, ?::int[], ?) r");
+}
+
+QString TForm_Sal_RecieveAndRefindPerusal::fPrintSql(QVariantList &values) const
+{
+    QList<int> rows;
+    for (const QString &seq : MyDBGrid_ListAccountPerusal->fChosenValues(QStringLiteral("Seq")))
+        rows << seq.toInt();
+    const QString sql = fSql(values);
+    values << fSqlIntArray(rows);
+    return QStringLiteral("SELECT * FROM (%1) p WHERE p.Seq = ANY (?::int[]) ORDER BY p.Seq").arg(sql);
 }
 
 void TForm_Sal_RecieveAndRefindPerusal::AclApplicatorFilterExecute()
@@ -306,7 +331,8 @@ TForm_Sal_RecieveAndRefindCircuit::TForm_Sal_RecieveAndRefindCircuit(QWidget *pa
     Label_Remain->setObjectName(QStringLiteral("Label_Remain"));
     const QList<QAction *> prints = fPrintActions(
         this, fMaker(), QStringLiteral("Rep_Sal_RecieveAndRefindCircuit"), ADO_Circuit, MyDBGrid_Circuit,
-        [this](QVariantList &values) { return fSql(values); }, [this] { return vNameCustomer; });
+        [this](QVariantList &values) { return fSql(values); }, [this] { return vNameCustomer; },
+        QStringLiteral("گردش حساب مشتری"), true);
     AclExit->setText(QStringLiteral("خروج"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fToolBar(this, prints + QList<QAction *>{AclExit}));

@@ -26,6 +26,8 @@ public:
     void AclCircuitExecute();
     QList<int> fTickedProcesses() const;
     QString fSql(QVariantList &values) const;
+    // The rows a print takes: the chosen ones when two or more are, else the current row.
+    QString fPrintSql(QVariantList &values) const;
 
     TFiscalPeriod *Period;
     QCheckBox *CheckBox_Start;

@@ -140,7 +140,8 @@ TForm_Sal_SaleCircuit::TForm_Sal_SaleCircuit(const SaleCircuitOptions &options, 
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     AclExportTo = fAddAction("AcExportTo", QStringLiteral("ارسال به"), [this] {
-        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, Label_Des->text(), QStringLiteral("گردش فروش"));
+        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, Label_Des->text(), QStringLiteral("گردش فروش"),
+                    QStringLiteral("گزارش اکسل ") + windowTitle());
     });
     AclExit->setText(QStringLiteral("خروج"));
     auto *tools = new QToolBar(this);

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSqlQuery>
@@ -205,12 +206,26 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TSal_ReviewForm(
     // Its fourteen views stand over the grid: beside it they would not fit the window's height.
     auto *viewBar = new QToolBar(this);
     auto *detailBar = new QToolBar(this);
+    // The contract and activity views share one button's menu.
+    auto *treatyOrProject = new QMenu(this);
     for (const SaleReviewLevel &level : ReviewLevels) {
         if (!level.view.isEmpty()) {
             QAction *view = fAddAction(qPrintable(QStringLiteral("Acl%1Perusal").arg(level.key)), level.view,
                                        [this, key = level.key] { pView(key); });
             vViewActions.insert(level.key, view);
-            viewBar->addAction(view);
+            if (level.key == QLatin1String("Treaty") || level.key == QLatin1String("Project")) {
+                treatyOrProject->addAction(view);
+                if (level.key == QLatin1String("Treaty")) {
+                    // Its own click reviews the contracts; its arrow offers both.
+                    QAction *both = treatyOrProject->menuAction();
+                    both->setObjectName(QStringLiteral("AclTreatyOrProjectPerusal"));
+                    both->setText(QStringLiteral("مرور قرارداد/فعالیت"));
+                    connect(both, &QAction::triggered, view, &QAction::trigger);
+                    viewBar->addAction(both);
+                }
+            } else {
+                viewBar->addAction(view);
+            }
         }
         if (!level.detail.isEmpty()) {
             QAction *detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(level.key)),
@@ -477,7 +492,8 @@ void TForm_Sal_SalePerusal::pExport()
     if (title.isEmpty())
         for (const SaleReviewLevel &l : ReviewLevels)
             if (l.key == vStack.value(0)) title = l.exportTitle;
-    pExportList(this, ADO_Report, MyDBGrid_Perusal, title, QStringLiteral("مرور فروش"));
+    pExportList(this, ADO_Report, MyDBGrid_Perusal, title, QStringLiteral("مرور فروش"),
+                QStringLiteral("گزارش اکسل مرور فروش"));
 }
 
 void pRegisterSalReviewForms()

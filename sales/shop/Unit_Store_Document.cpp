@@ -16,6 +16,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_CustomerAddress.h"
+#include "reports/Unit_Sal_CustomerAccount.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "shell/Unit_Main_MenuFrame.h"
@@ -357,15 +358,10 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     });
     AclcustomerAccount = fAddAction("AclcustomerAccount", QStringLiteral("حساب مشتری"), [this] {
         if (vRefCustomer == 0) return;
-        // The statement reads the ledgers only: the rows on screen stay as they are.
-        const std::unique_ptr<QWidget> form(
-            Registry::fCreateForm(QStringLiteral("TForm_Sal_CustomersStatement"), this).form);
-        auto *statement = qobject_cast<QDialog *>(form.get());
-        if (!statement) return;
-        statement->setProperty("vCustomersOnly", QStringLiteral("2"));
-        statement->setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") +
-                                  MyEdit_CustomerName->text());
-        fShowFormModal(*statement);
+        // The customer's statement to the document's date, earlier years in its opening line; it reads the
+        // ledgers only, so the rows on screen stay as they are.
+        SaleCustomerTurnover::fShowStatement(this, vRefCustomer, MyEdit_CustomerName->text(),
+                                             Session.FiscalYearStart, MyEdit_DocumentDate->text(), true);
     });
     AclBelongList =
         fAddAction("AclBelongList", QStringLiteral("لیست عوامل فاکتور"), [this] { AclBelongListExecute(); });
@@ -392,12 +388,12 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     AclRecieve = fAddAction(
         "AclRecieve", QStringLiteral("تایید و تسویه F12"), [this] { AclRecieveExecute(); },
         QKeySequence(Qt::Key_F12));
-    AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"),
+    AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("تایید و صدور سند"),
                                   [this] { AclSendDocToSaleExecute(); });
-    AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"),
+    AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت سند از سیستم اصلی"),
                                   [this] { AclDeleteSaleDocExecute(); });
-    AclShowSaleDoc =
-        fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند فروش"), [this] { AclShowSaleDocExecute(); });
+    AclShowSaleDoc = fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند در سیستم اصلی"),
+                                [this] { AclShowSaleDocExecute(); });
     AclSendDocCellar = fAddAction("AclSendDocCellar", QStringLiteral("صدور حواله تحویل کالا"),
                                   [this] { AclSendDocCellarExecute(); });
     AclShowDocCellar = fAddAction("AclShowDocCellar", QStringLiteral("مشاهده حواله انبار"),

@@ -11,7 +11,8 @@
 -- else as a receipt) of the document's detail account, confirmed ones only, of the warehouses in p_cellars
 -- (null: every one); and the treasury's lines (kinds 4 to 6) through the treasury's own reader
 -- Exr.Fun_PartyStatementRows, of the issuers p_user may see as the vouchers, and purchasing's service purchases and returns (kinds 7 and 8) through
--- dbo.Fun_Buy_PartyStatementRows, each when its module is installed. DRecNo is the line of a voucher or treasury
+-- dbo.Fun_Buy_PartyStatementRows, and the fixed-asset purchases (kind 10, credit) through the assets'
+-- dbo.Fun_Ass_PartyStatementRows, each when its module is installed. DRecNo is the line of a voucher or treasury
 -- line. A party is the detail account of the document's
 -- customer; an inactive customer keeps its lines. Internal: called by the statement functions only, which
 -- take the company and the hidden processes from the session; p_party narrows to one party.
@@ -144,7 +145,8 @@ BEGIN
         ['exr', 'fun_partystatementrows',
          ' AND Acc.Fun_IssuerVisible($1, $5, (SELECT x.IssuantID FROM Tbl_Exr_HeadDocument x'
          ' WHERE x.Company = $1 AND x.RecNo = t.RecNo))'],
-        ['dbo', 'fun_buy_partystatementrows', '']]
+        ['dbo', 'fun_buy_partystatementrows', ''],
+        ['dbo', 'fun_ass_partystatementrows', '']]
     LOOP
         CONTINUE WHEN to_regprocedure(format('%I.%I(integer, integer, character varying, character varying)',
                                              v_reader[1], v_reader[2])) IS NULL;

@@ -167,7 +167,11 @@ void pAddSalesMenu()
               fClassDialogItem(QStringLiteral("NavBar_Item_BilAndRecipt"), QStringLiteral("فروش و تاييد"),
                                3391, QStringLiteral("TfmSalStore"), {3}),
               fClassDialogItem(QStringLiteral("NavBar_Item_Reject"), QStringLiteral("برگشت از فروش"), 3392,
-                               QStringLiteral("TfmSalStore"), {4})}),
+                               QStringLiteral("TfmSalStore"), {4}),
+              fClassDialogItem(QStringLiteral("NavBar_item_definebasket"), QStringLiteral("تعريف سبد کالا"),
+                               3179, QStringLiteral("TfmdefineBasket")),
+              fModalItem(QStringLiteral("NavBar_Item_StoreDocument"), QStringLiteral("سیستم فروشگاهی"), 3000,
+                         QStringLiteral("TForm_Store_Document"))}),
          fGroup(
              QStringLiteral("NavBar_Group_Reports"), QStringLiteral("گزارشات"), 3147,
              {fModalItem(QStringLiteral("NavBar_Item_AlternativeValue"),

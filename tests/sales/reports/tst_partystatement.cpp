@@ -488,6 +488,32 @@ private Q_SLOTS:
                                        " '1403/01/01', '1403/06/31', 2, false, '{4,5,6,7,8}', '{}', 1)")),
                  QStringLiteral("380:2505"));
     }
+
+    // Fixed-asset purchases (3501) are the party's credit lines of kind 10, a document once with the totals
+    // of its assets (1,200 + 300; its company when it names no person: 250); an asset received from the
+    // warehouse (3502), a purchase after the period and another company's are not.
+    void fixedAssetPurchases()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate,"
+            " RNPersona, RNCompany) VALUES (1, 751, '1403/01/01', 3501, 751, '1403/05/10', 11, NULL),"
+            " (1, 752, '1403/01/01', 3502, 752, '1403/05/11', 11, NULL),"
+            " (1, 753, '1403/01/01', 3501, 753, '1403/06/05', NULL, 11),"
+            " (1, 754, '1403/01/01', 3501, 754, '1403/07/01', 11, NULL),"
+            " (2, 751, '1403/01/01', 3501, 751, '1403/05/10', 11, NULL);"
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, Total) VALUES"
+            " (1, 7511, 751, 'خودرو', 1200), (1, 7512, 751, 'میز', 300), (1, 7521, 752, 'ساختمان', 700),"
+            " (1, 7531, 753, 'رایانه', 250), (1, 7541, 754, 'صندلی', 90), (2, 7511, 751, 'دیگر', 5)")));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{10}")),
+                 QStringLiteral("751:0:1500:0:1500:8000 753:0:250:0:1750:8000"));
+        QCOMPARE(fSummary(false, 0, 0, QStringLiteral("{10}")), QStringLiteral("11:0:1750:-:-:-1750:8000"));
+        QCOMPARE(fDetails(11, false, QStringLiteral("{10}")),
+                 QStringLiteral("751_10/751:0:1500:-1500 753_10/753:0:250:-1750"));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Ass_DetailAsset WHERE DRecNo BETWEEN 7511 AND 7541;"
+                                       "DELETE FROM Tbl_Ass_HeadAsset WHERE RecNo BETWEEN 751 AND 754")));
+    }
 };
 
 QTEST_MAIN(tst_PartyStatement)

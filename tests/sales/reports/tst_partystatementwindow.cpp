@@ -7,6 +7,7 @@
 #include "controls/NavBar.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
@@ -136,6 +137,90 @@ private Q_SLOTS:
         QVERIFY(forms->isHidden());
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_Circuit->recordCount(), 0);
+    }
+
+    // A double click opens a line's own document through its module: a sale invoice, a treasury receipt
+    // (its kind read from the treasury's header), a warehouse purchase receipt (here without rows); a payment
+    // opens nothing, nor does a service purchase whose record number is a warehouse receipt's.
+    void lineOpensItsDocument_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("sale invoice") << 2 << 3 << "sale:20,1,3,1403/01/01";
+        QTest::newRow("cheque received") << 4 << 701 << "treasury:701,207";
+        QTest::newRow("cash paid") << 6 << 702 << "";
+        QTest::newRow("warehouse receipt") << 7 << 801 << "warehouse:1002,801";
+        QTest::newRow("service purchase") << 7 << 601 << "";
+    }
+    void lineOpensItsDocument()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, number);
+        QFETCH(QString, opened);
+        // A second party, with documents of the treasury, the warehouse and purchasing too; made once.
+        static const bool made = fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+                " VALUES (1, 8, 'P8', 'خریدار دو');"
+                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal,"
+                " IndexKind) VALUES (1, 101, '101', 1, 8, 1);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument,"
+                " DocumentDate, DayNo, RefForm, RefProcess, RefCustomer, IndexStatus, SumTot)"
+                " VALUES (1, 3, '1403/01/01', 3, 3001, '1403/02/02', 1, 20, 1, 101, 1, 400);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 31, 3, 1, 2, 1, 101, 1, 1, 400, 1);"
+                "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo,"
+                " IndexDocument, RNPersona, IssuantID)"
+                " VALUES (1, 701, 701, '1403/05/20', 1, 207, 8, %1), (1, 702, 702, '1403/05/21', 1, 202, 8, "
+                "%1);"
+                "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date,"
+                " Serial) VALUES (1, 7011, 701, 1, 250, 1, '1403/07/01', 11), (1, 7021, 702, 1, 80, 1, NULL,"
+                " NULL);"
+                "INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar, Active)"
+                " VALUES (1, 500, '500', 'انبار', 1);"
+                "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+                " InsertDocument, ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
+                " VALUES (901, 1, 500, %1, 1, 0, 0, 0, 0, 0, 1, 1);"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate,"
+                " DayNo, IndexDocument, IndexState, RNCellar, RNFormal)"
+                " VALUES (1, 801, 801, '1403/01/01', '1403/05/15', 1, 1002, 3, 500, 8);"
+                "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo,"
+                " DocumentDate, RNFormal, IssuantID, IndexState, SeconderID)"
+                " VALUES (801, 1, '1403/01/01', 1013, 601, '1403/05/25', 8, %1, 2, %1);"
+                "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value,"
+                " DIndexDocument, DIndexState) VALUES (6011, 801, 1, 1, 1, 1, 1013, 2);"
+                "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, RateFactor,"
+                " TotFactor, SumTot, RialTax, RialToll) VALUES (6011, 1, 6011, 2, 600, 600, 600, 0, 0)")
+                .arg(Session.UserCode));
+        QVERIFY(made);
+        static QString shown;
+        shown.clear();
+        const auto capture = [](const QString &hook, const QString &module, int skip) {
+            Registry::pRegisterHook(hook, [module, skip](const QVariantList &a) {
+                QStringList args;
+                for (int i = skip; i < a.size(); ++i)
+                    args << a.at(i).toString();
+                shown = module + u':' + args.join(u',');
+                return QVariant(true);
+            });
+        };
+        capture(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"), QStringLiteral("sale"), 0);
+        capture(QStringLiteral("TForm_Exr_Main.pShowDocument"), QStringLiteral("treasury"), 1);
+        capture(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), QStringLiteral("warehouse"), 0);
+
+        TForm_Sal_CustomerAccount form(session.mainWindow.get());
+        QVERIFY(form.fOpenStatement({8, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"), 2, false,
+                                     QStringLiteral("{1,2,3,4,5,6,7,8,9,10}"), QStringLiteral("{}")}));
+        bool found = false;
+        for (int row = 1; row <= form.ADO_Circuit->recordCount() && !found; ++row) {
+            form.ADO_Circuit->setRecNo(row);
+            found = form.ADO_Circuit->value(QStringLiteral("ItemTag")).toInt() == kind &&
+                    form.ADO_Circuit->value(QStringLiteral("DocumentNo")).toInt() == number;
+        }
+        QVERIFY(found);
+        form.pShowDocument();
+        QCOMPARE(shown, opened);
     }
 
     // A party with more lines than a screen (240 more invoices of 10, eight a day from the fourth month on):

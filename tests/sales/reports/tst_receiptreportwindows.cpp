@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "FormMessages.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -9,6 +10,7 @@
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Sal_ReceiptReports.h"
@@ -141,6 +143,43 @@ private Q_SLOTS:
                         QStringLiteral("مانده حساب")});
     }
 
+    // The print takes the current row, or the chosen rows when two or more are (a second customer with a
+    // receipt of its own beside the first).
+    void printedRows()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 8, 'P8', 'خریدار دو');"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+            "IndexKind)"
+            " VALUES (1, 101, '101', 1, 8, 1);"
+            "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear, DocumentNo,"
+            " DocumentDate) VALUES (1, 2, 101, '1403/01/01', 2, '1403/02/11');"
+            "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, IndexKind, Serial, Series, RefBank,"
+            " Date, RefValuta, Num, Rate) VALUES (1, 21, 2, 3, NULL, NULL, NULL, '1403/02/11', 1, 700, "
+            "1);")));
+        TForm_Sal_RecieveAndRefindPerusal form(session.mainWindow.get());
+        form.Period->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.Period->pFollow(QStringLiteral("StartDate"));
+        form.AclApplicatorFilterExecute();
+        QCOMPARE(form.ADO_TempAccountPerusal->recordCount(), 2);
+        const auto printed = [&form] {
+            QVariantList values;
+            const QString sql = form.fPrintSql(values);
+            return fSqlValue(
+                QStringLiteral("SELECT string_agg(CustomerCode, ' ' ORDER BY Seq) FROM (%1) r").arg(sql),
+                values);
+        };
+        form.ADO_TempAccountPerusal->setRecNo(2);
+        const QString second = form.ADO_TempAccountPerusal->value(QStringLiteral("CustomerCode")).toString();
+        QCOMPARE(printed(), second);
+        form.MyDBGrid_ListAccountPerusal->selectAll();
+        QCOMPARE(printed().split(u' ').size(), 2);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Sal.Tbl_RecieveInfo WHERE Company = 1 AND RecNo = 21;"
+                           "DELETE FROM Sal.Tbl_HeadRecieveInfo WHERE Company = 1 AND RecNo = 2")));
+    }
+
     void circuit()
     {
         TForm_Sal_RecieveAndRefindCircuit form(session.mainWindow.get());
@@ -155,6 +194,12 @@ private Q_SLOTS:
                        {QStringLiteral("گردش وصول و تسویه مشتری"), QStringLiteral("خریدار یک"),
                         QStringLiteral("1403/02/10"), QStringLiteral("3,000"), QStringLiteral("1,800"),
                         QStringLiteral("مانده بدهکار")});
+        // A customer without lines in the period prints nothing and says so.
+        form.pRun(100, QStringLiteral("1403/10/01"), QStringLiteral("1403/12/29"), {1}, 0);
+        QCOMPARE(form.ADO_Circuit->recordCount(), 0);
+        ScriptedResponder::clear();
+        form.AclPrinting->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("!!داده ای برای گزارش نیست")});
     }
 
     void cheques()

@@ -315,6 +315,23 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Form: پرداخت و تسویه فاکتور")});
     }
 
+    // «حساب مشتری» shows the customer's own statement in the turnover window, while the document
+    // being entered keeps its rows.
+    void customerStatement()
+    {
+        TForm_Store_Document w;
+        registeredDocument(w);
+        QVERIFY2(w.vID > 0, qPrintable(fShownMessages().join(u'|')));
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        scan(w, QStringLiteral("6260001"));
+        ScriptedResponder::clear();
+        w.AclcustomerAccount->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: صورت وضعیت - علی")});
+        QCOMPARE(w.Rows->ADO_Exportation.recordCount(), 1);
+        QTest::keyClick(&w, Qt::Key_F4);
+    }
+
     // The discounts panel (F11, Enter): ten percent off every row, valued by the server, kept by the save.
     void discount()
     {
