@@ -89,8 +89,8 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_CodeParent);
     code->addWidget(MyEdit_Code);
-    fields->addRow(QStringLiteral("کد :"), code);
-    fields->addRow(QStringLiteral("عنوان :"), MyEdit_Name);
+    fields->addRow(vSpec.codeCaption, code);
+    fields->addRow(vSpec.nameCaption, MyEdit_Name);
     auto *search = new QToolBar(this);
     search->addWidget(MyEdit_Search);
     search->addActions({AclFind, AclNextFind, AclBackFind});

@@ -28,6 +28,7 @@ struct ClrTreeSpec
     QString routerKind;  // "Group", "Physical" (dbo.Fun_Clr_Router)
     int rightNew, rightEdit, rightDelete, rightAdd, rightRemove;
     QString printTemplate; // printed over the items of the selected branch
+    QString codeCaption, nameCaption;
 };
 
 class TForm_Clr_Tree : public TFormBase

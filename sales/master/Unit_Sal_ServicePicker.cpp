@@ -10,9 +10,9 @@
 int SaleServices::fPickService(QWidget *owner)
 {
     TForm_MultiList list(owner);
-    list.FormInit(QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("لیست خدمات"),
-                  QStringLiteral("ServiceCode"), QStringLiteral("کد"), QStringLiteral("ServiceName"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    list.FormInit(QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("لیست سرویس ها"),
+                  QStringLiteral("ServiceCode"), QStringLiteral("کد سرویس"), QStringLiteral("ServiceName"),
+                  QStringLiteral("عنوان سرویس"), QStringLiteral(" AND Active = 1"), false);
     if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return 0;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();

@@ -520,13 +520,16 @@ void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
                                "ConfDate, Des, ") +
                     (vIndex == 4 ? QStringLiteral("Value")
                                  : QStringLiteral("coalesce(ValueTotal, 0) - coalesce(Value, 0)")) +
-                    QStringLiteral(
-                        " AS Value, ?::text AS FullDes FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
-                        "UserID = ? AND ") +
+                    QStringLiteral(" AS Value, ?::text AS FullDes, ?::text AS Title, ?::text AS ValueCaption "
+                                   "FROM Tbl_Clr_TempExportation WHERE Company = ? AND UserID = ? AND ") +
                     (vIndex == 4 ? QStringLiteral("coalesce(nullif(trim(ConfDate), '/  /'), '') <> ''")
                                  : QStringLiteral("coalesce(nullif(trim(ConfDate), '/  /'), '') = ''")) +
                     QStringLiteral(" ORDER BY Row"),
-                {vFullDes, Session.CompanyCode, Session.UserCode});
+                {vFullDes,
+                 vIndex == 4 ? QStringLiteral("اسناد کنترل و بازرسي")
+                             : QStringLiteral("حواله عدم تایید کالا"),
+                 vIndex == 4 ? QStringLiteral("مقدار") : QStringLiteral("مقدار عدم تایید"),
+                 Session.CompanyCode, Session.UserCode});
         } else {
             const bool merged = vIndex >= 6;
             formName = fFileCellar(

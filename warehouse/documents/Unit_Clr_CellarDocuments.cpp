@@ -59,6 +59,8 @@
 namespace {
 // The save's code for an item repeated in rows that numbering their references would tell apart.
 constexpr int RepeatedRowCode = 111;
+// The save's refusal for items that later documents, confirmed, already count.
+constexpr int ConfirmedLaterCode = 17;
 // The purchases' contract deductions window over a purchase invoice (parent, RecNo, position).
 const QString DeductionsHook = QStringLiteral("TForm_Buy_BuyDailyCostCarryGeneric.pShowForDocument");
 
@@ -1244,6 +1246,11 @@ void TForm_Clr_CellarDocuments::pSave()
             vRepeatedMessage = refused.text;
             throw ActionAborted();
         }
+        if (refused.Code == ConfirmedLaterCode && !refused.Detail.isEmpty()) {
+            vConfirmedMessage = refused.text;
+            vConfirmedRows = refused.Detail;
+            throw ActionAborted();
+        }
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
         throw;
     }
@@ -1823,8 +1830,20 @@ void TForm_Clr_CellarDocuments::AclOkExecute()
 {
     vRepeatedLine = 0;
     vSavedNow = false;
+    vConfirmedRows.clear();
     TDocumentFormBase::AclOkExecute();
     pManageLock();
+    if (!vConfirmedRows.isEmpty()) {
+        // The later confirmed documents of the rows' items, listed open below the refusal.
+        TForm_MyMsgDialog dialog(this);
+        dialog.vDetailOpen = true;
+        dialog.MyDialog(QString(), vConfirmedMessage,
+                        QStringLiteral("لیست اسناد تایید شده!\nتاریخ سند  شماره سند  کد کالا  نام کالا\n") +
+                            vConfirmedRows,
+                        QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                        TAlarm(TypeAlarm::msgError), TBtn(TypeBtn::BtnOk | TypeBtn::BtnMore), false);
+        return;
+    }
     // The items' stock limits, once the document is stored; they only inform.
     if (vSavedNow && isVisible() && vIndexDocument >= 1001 && vIndexDocument <= 1160) {
         try {

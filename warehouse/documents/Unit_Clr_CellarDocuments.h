@@ -462,6 +462,8 @@ private:
     // Set by a save that stored the document.
     bool vSavedNow = false;
     QString vRepeatedMessage;
+    // A save refused for later confirmed documents of its items: the message and those documents' rows.
+    QString vConfirmedMessage, vConfirmedRows;
 };
 
 // The codes and rules of the carriage workbook, as the help beside its import shows them.

@@ -24,7 +24,8 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
                       QStringLiteral("Tbl_Clr_DefineGroupObject"), QStringLiteral("CodeGroup"),
                       QStringLiteral("NameGroup"), QStringLiteral("Tbl_Clr_GroupObject"),
                       QStringLiteral("RNGroup"), QStringLiteral("Group"), 1042, 1043, 1044, 1045, 1046,
-                      QStringLiteral("Rep_Clr_DefineGroupObject")},
+                      QStringLiteral("Rep_Clr_DefineGroupObject"), QStringLiteral("کد گروه :"),
+                      QStringLiteral("عنوان گروه :")},
                      parent)
 {
     AclGroupSpecials =

@@ -22,7 +22,8 @@ TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
                       QStringLiteral("Tbl_Clr_PhysicalPlace"), QStringLiteral("CodePhysical"),
                       QStringLiteral("NamePhysical"), QStringLiteral("Tbl_Clr_PhysicalPlaceObject"),
                       QStringLiteral("RNPhysical"), QStringLiteral("Physical"), 1036, 1037, 1038, 1039, 1040,
-                      QStringLiteral("Rep_Clr_PhysicalPlaceObject")},
+                      QStringLiteral("Rep_Clr_PhysicalPlaceObject"), QStringLiteral("کد محل فيزيکي :"),
+                      QStringLiteral("عنوان محل فيزيکي :")},
                      parent)
 {
     // The head office's places and their items, on a branch.

@@ -249,8 +249,9 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
     const QString cellar = fSqlValue(
         QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
         {Session.CompanyCode, vRNCellar});
-    StatusBar->setText(QStringLiteral("  ") + cellar + QStringLiteral(" ; ") + QStringLiteral(" کالا: ") +
-                       vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";"));
+    vStatusItem = QStringLiteral("  ") + cellar + QStringLiteral(" ; ") + QStringLiteral(" کالا: ") +
+                  vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";");
+    StatusBar->setText(vStatusItem);
     if (vTagSystem == 2)
         // Sets of sale rows that are gone, and sets never attached, are left from earlier windows.
         fExecSQL(
@@ -573,6 +574,7 @@ QString TForm_Clr_DetailDocumentSpecial::fBoxValue(const Special &special) const
 void TForm_Clr_DetailDocumentSpecial::pShowSet()
 {
     const QSignalBlocker blocker(this);
+    QString status = vStatusItem + QStringLiteral(" /  ویژگی ها: ");
     for (size_t k = 0; k < vSpecials.size(); ++k) {
         const QString value =
             ADO_DetailSpecial->isEmpty()
@@ -582,7 +584,10 @@ void TForm_Clr_DetailDocumentSpecial::pShowSet()
             check->setChecked(value == QLatin1String("1"));
         else
             static_cast<TMyEdit *>(vSpecials[k].box)->setText(value);
+        if (!vSingleRow && !ADO_DetailSpecial->isEmpty())
+            status += vSpecials[k].name + u'=' + value + QStringLiteral("  ؛  ");
     }
+    StatusBar->setText(status);
 }
 
 void TForm_Clr_DetailDocumentSpecial::pClearBoxes()

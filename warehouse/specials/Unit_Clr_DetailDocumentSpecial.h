@@ -155,6 +155,8 @@ private:
     QString FSpecialValue_ClrRow;
     QString vNameObject;
     QString vCodeObject;
+    // The status line's warehouse and item, before the current set's values.
+    QString vStatusItem;
     bool vSelection = false;
     // Opened with TagSystem -3 or -6: the variants are ticked by the values typed in the boxes.
     bool vSearch = false;

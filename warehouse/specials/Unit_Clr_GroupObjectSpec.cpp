@@ -252,7 +252,30 @@ void TForm_Clr_GroupObjectSpec::pSetEditing(bool editing)
 
 void TForm_Clr_GroupObjectSpec::AclEditExecute()
 {
+    if (fGroupSpecialsInDocuments()) return;
     pSetEditing(true);
+}
+
+bool TForm_Clr_GroupObjectSpec::fGroupSpecialsInDocuments() const
+{
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial d JOIN "
+                                   "Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = d.Company AND "
+                                   "v.refRecNo = d.RecNo WHERE d.Company = ? AND d.RNGroup = ? LIMIT 1"),
+                    {Session.CompanyCode, vGroupObject_RecNo}))
+        return false;
+    pMsgError(QStringLiteral("از ویژگی های گروه کالای انتخاب شده در اسناد استفاده شده است و امکان تغییر "
+                             "تنظیمات وجود ندارد"));
+    return true;
+}
+
+bool TForm_Clr_GroupObjectSpec::fErrorChangeSpecial() const
+{
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
+                                   "RNGroup = ? LIMIT 1"),
+                    {Session.CompanyCode, vGroupObject_RecNo}))
+        return false;
+    pMsgError(QStringLiteral("از ویژگی های این گروه در اسناد دیگر استفاده شده است"));
+    return true;
 }
 
 void TForm_Clr_GroupObjectSpec::AclOkExecute()
@@ -392,6 +415,7 @@ void TForm_Clr_GroupObjectSpec::pAttach(int specType)
 {
     if (ADO_Offered->isEmpty() || !fPostFixed()) return;
     pPostRow();
+    if (specType == 2 && fErrorChangeSpecial()) return;
     const int special = ADO_Offered->value(QStringLiteral("RecNo")).toInt();
     const int length = ADO_Offered->value(QStringLiteral("LengthSpecialCode")).toInt();
     if (!fSqlIsEmpty(
@@ -416,7 +440,7 @@ void TForm_Clr_GroupObjectSpec::pDetach(int specType)
     if (!fPostFixed()) return;
     pPostRow();
     DataSet *list = specType == 1 ? ADO_Fixed : ADO_Row;
-    if (list->isEmpty()) return;
+    if (list->isEmpty() || (specType == 2 && fErrorChangeSpecial())) return;
     const int special = list->value(QStringLiteral("RNSpecial")).toInt();
     // The special's value list in the group goes with it; items keep their values.
     fInTransaction([&] {

@@ -34,6 +34,10 @@ public:
     // The next priority of a role, and the next sort rank of the group.
     int fPriority(int specType) const;
     int fNextPrioritySort() const;
+    // True, the user told, when documents hold values of the group's specials (nothing of them changes), or
+    // carry its sets at all (no per-row special is attached or taken off); the server holds both.
+    bool fGroupSpecialsInDocuments() const;
+    bool fErrorChangeSpecial() const;
 
     DataSet *ADO_Offered;
     DataSet *ADO_Fixed;

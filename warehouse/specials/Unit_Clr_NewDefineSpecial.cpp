@@ -84,7 +84,7 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
     vFieldsLayout->addRow(CheckBox_UseClrAmount);
     vFieldsLayout->addRow(QStringLiteral("واحد سنجش :"), ComboBox_Scruple);
     vFieldsLayout->addRow(Button_Formul);
-    vFieldsLayout->addRow(QStringLiteral("خدمت فروش :"), serviceRow);
+    vFieldsLayout->addRow(QStringLiteral("خدمت متناظر :"), serviceRow);
     // Without the sales module no special measures a service here.
     if (!Registry::fService<ISaleServices>()) {
         for (QWidget *w : {static_cast<QWidget *>(MyEdit_Service), static_cast<QWidget *>(Button_Service),

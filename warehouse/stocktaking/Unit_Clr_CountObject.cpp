@@ -272,11 +272,14 @@ void TForm_Clr_CountObject::AclSearchExecute()
             "CASE ?::integer WHEN 1 THEN d.PriValue1 WHEN 2 THEN d.PriValue2 ELSE d.PriValue3 END AS "
             "PriValue, "
             "CASE ?::integer WHEN 1 THEN d.ForValue1 WHEN 2 THEN d.ForValue2 ELSE d.ForValue3 END AS "
-            "ForValue "
+            "ForValue, ?::text AS Title "
             "FROM Clr.Fun_TagCountRows(?, ?, ?) r JOIN Tbl_Clr_DetailSupplyTag d ON d.Company = ? AND "
             "d.DRecNo = r.DRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = "
             "d.RNObject ORDER BY d.Tag, d.DRecNo"),
-        {n, n, Session.CompanyCode, fHeader(), n, Session.CompanyCode});
+        {n, n,
+         QStringLiteral("لیست شمارش %1 انبارگردانی")
+             .arg(QStringList{QStringLiteral("اول"), QStringLiteral("دوم"), QStringLiteral("سوم")}[n - 1]),
+         Session.CompanyCode, fHeader(), n, Session.CompanyCode});
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;

@@ -165,6 +165,16 @@ void pBeginDocument(TForm_Clr_CellarDocuments *form, const QString &date)
     QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
 }
 
+// A new document as pBeginDocument begins it, with one row of item "1001" of this quantity.
+void pBeginDocumentOfOneRow(TForm_Clr_CellarDocuments *form, const QString &date, const QString &quantity)
+{
+    pBeginDocument(form, date);
+    form->AclInsert->trigger();
+    pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+              QStringLiteral("1001"));
+    pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"), quantity);
+}
+
 // A line of an item at the warehouse's root place, where the window's rows go.
 QVariantMap fPlacedLine(int item, const QString &value)
 {
@@ -931,12 +941,7 @@ private Q_SLOTS:
     {
         auto form = openKind(1002);
         QVERIFY(form);
-        pBeginDocument(form.get(), QStringLiteral("1403/10/01"));
-        form->AclInsert->trigger();
-        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
-                  QStringLiteral("1001"));
-        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
-                  QStringLiteral("1"));
+        pBeginDocumentOfOneRow(form.get(), QStringLiteral("1403/10/01"), QStringLiteral("1"));
         onNextModal([](QWidget *modal) {
             auto *des = qobject_cast<TForm_Clr_FullDes *>(modal);
             QVERIFY(des);
@@ -2356,6 +2361,50 @@ private Q_SLOTS:
             QStringLiteral("0"));
         form->AclUndo->trigger();
         ScriptedResponder::clear();
+    }
+
+    // A save refused because later documents holding its items are confirmed lists those documents' rows
+    // with the refusal, so the user sees which documents to take back; nothing is stored.
+    void laterConfirmedDocumentsListed()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        pBeginDocumentOfOneRow(form.get(), QStringLiteral("1403/11/20"), QStringLiteral("5"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const QString later = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE "
+                                                    "IndexDocument = 1002 AND DocumentDate = '1403/11/20'"));
+        const QString number =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {later});
+        const QString stored = fValue(QStringLiteral("SELECT IndexState || ',' || coalesce(AutoPrice::text, "
+                                                     "'') FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                                      {later});
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2, AutoPrice = 1 WHERE RecNo = ?"),
+            {later}));
+        const QString before = fStoredRows(1002);
+        ScriptedResponder::clear();
+
+        pBeginDocumentOfOneRow(form.get(), QStringLiteral("1403/11/01"), QStringLiteral("3"));
+        form->AclOk->trigger();
+        QList<ShownDialog> shown = ScriptedResponder::shown();
+        shown.removeIf([](const ShownDialog &d) { return d.kind == QLatin1String("Balloon"); });
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QStringLiteral("اسنادی با وضعیت تایید شده")),
+                 qPrintable(shown[0].text));
+        QVERIFY2(shown[0].detail.startsWith(QStringLiteral("لیست اسناد تایید شده!")),
+                 qPrintable(shown[0].detail));
+        QVERIFY2(
+            shown[0].detail.contains(QStringLiteral("1403/11/20  ") + number + QStringLiteral("  1001  پیچ")),
+            qPrintable(shown[0].detail));
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(fStoredRows(1002), before);
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = ?::smallint, AutoPrice = "
+                           "nullif(?, '')::smallint WHERE RecNo = ?::integer"),
+            {stored.section(u',', 0, 0), stored.section(u',', 1, 1), later}));
     }
 };
 

@@ -201,6 +201,65 @@ private Q_SLOTS:
 
     // An item's values of its group's fixed specials, stored by the server, which gives back the item's name
     // suffix, description and special code ("name|description|code"), or refuses.
+    // Once documents carry a group's sets, no per-row special is attached to it or taken off; once they hold
+    // values of its specials, none of its attachments changes.
+    void groupSpecialsKeptForDocuments_data()
+    {
+        QTest::addColumn<int>("documents"); // 0 none, 1 a set without values, 2 a set with a value
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // empty: allowed
+        const QString attachRow = QStringLiteral(
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority) "
+            "VALUES (1, 10, 2, 2, 2)");
+        const QString attachFixed = QStringLiteral(
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority) "
+            "VALUES (1, 10, 2, 1, 2)");
+        const QString takeOffRow =
+            QStringLiteral("DELETE FROM Clr.Tbl_DefineGroupObjectSpec WHERE SpecType = 2 AND RNSpecial = 1");
+        const QString switchRow = QStringLiteral(
+            "UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsCompulsory = 1 WHERE SpecType = 2 AND RNSpecial = 1");
+        const QString takeOffFixed =
+            QStringLiteral("DELETE FROM Clr.Tbl_DefineGroupObjectSpec WHERE SpecType = 1");
+        const QString inOtherDocuments =
+            QStringLiteral("از ویژگی های این گروه در اسناد دیگر استفاده شده است");
+        const QString withValues =
+            QStringLiteral("در اسناد استفاده شده است و امکان تغییر تنظیمات وجود ندارد");
+        QTest::newRow("no documents: a per-row special attached") << 0 << attachRow << QString();
+        QTest::newRow("no documents: a per-row special taken off") << 0 << takeOffRow << QString();
+        QTest::newRow("no documents: a switch changed") << 0 << switchRow << QString();
+        QTest::newRow("sets: a per-row special attached") << 1 << attachRow << inOtherDocuments;
+        QTest::newRow("sets: a per-row special taken off") << 1 << takeOffRow << inOtherDocuments;
+        QTest::newRow("sets: a fixed special attached") << 1 << attachFixed << QString();
+        QTest::newRow("sets: a switch changed") << 1 << switchRow << QString();
+        QTest::newRow("values: a switch changed") << 2 << switchRow << withValues;
+        QTest::newRow("values: a fixed special attached") << 2 << attachFixed << withValues;
+        QTest::newRow("values: a fixed special taken off") << 2 << takeOffFixed << withValues;
+    }
+    void groupSpecialsKeptForDocuments()
+    {
+        QFETCH(int, documents);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QString fixture = QStringLiteral(
+            "DELETE FROM Clr.Tbl_DetailDocumentSpecial;"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority) "
+            "VALUES (1, 10, 3, 1, 1), (1, 10, 1, 2, 1);");
+        if (documents > 0)
+            fixture += QStringLiteral(
+                "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNo, RNGroup, "
+                "RNObject) VALUES (1, 1, 1, 1, 10, 1);");
+        if (documents > 1)
+            fixture += QStringLiteral("INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, "
+                                      "SpecialID, SpecialValue) VALUES (1, 1, 1, '12')");
+        QVERIFY(fRun(fixture));
+        const QString error = fAsUser(sql);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecial")));
+        if (refusal.isEmpty())
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+    }
+
     void itemValues_data()
     {
         QTest::addColumn<QString>("values");
