@@ -42,6 +42,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -59,6 +60,27 @@
 namespace {
 // The save's code for an item repeated in rows that numbering their references would tell apart.
 constexpr int RepeatedRowCode = 111;
+// The save's code for later confirmed documents of the warehouse holding the rows' items.
+constexpr int LaterConfirmedCode = 17;
+
+// The later confirmed rows the save named (date, number, item code and name a line), under their own
+// caption, the list open and only OK to press.
+void pShowLaterConfirmed(const QString &rows)
+{
+    TForm_MyMsgDialog *dialog = Form_MyMsgDialog();
+    dialog->Timer->stop();
+    dialog->setWindowTitle(QStringLiteral("کالاها در این انبار تایید شده اند"));
+    dialog->Label_MsgFarsi->setText(QStringLiteral("لیست کالاهای تایید شده"));
+    dialog->Image_View->setPixmap(QPixmap());
+    dialog->Memo_MsgEnglish->setPlainText(rows);
+    for (QPushButton *button :
+         {dialog->BitBtn_More, dialog->BitBtn_Yes, dialog->BitBtn_No, dialog->BitBtn_Cancel})
+        button->hide();
+    dialog->BitBtn_Ok->show();
+    dialog->vDetailOpen = true;
+    dialog->fShowModal();
+    dialog->vDetailOpen = false;
+}
 // The purchases' contract deductions window over a purchase invoice (parent, RecNo, position).
 const QString DeductionsHook = QStringLiteral("TForm_Buy_BuyDailyCostCarryGeneric.pShowForDocument");
 
@@ -1245,6 +1267,10 @@ void TForm_Clr_CellarDocuments::pSave()
             throw ActionAborted();
         }
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        if (refused.Code == LaterConfirmedCode && !refused.Detail.isEmpty()) {
+            pShowLaterConfirmed(refused.Detail);
+            throw ActionAborted();
+        }
         throw;
     }
     pReleaseLock();

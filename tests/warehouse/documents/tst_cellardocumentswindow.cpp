@@ -492,6 +492,45 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // A receipt dated before a confirmed, automatically priced document of the warehouse holding its item
+    // is refused with that document's rows listed under their own caption; nothing is written.
+    void laterConfirmedRowsListed()
+    {
+        const int later =
+            fSaveDocument(1002, QStringLiteral("1403/06/20"), {fItemLine(1, QStringLiteral("2"))});
+        QVERIFY(later > 0);
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2, AutoPrice = 1 WHERE RecNo = ?"),
+            {later}));
+        const auto restore = qScopeGuard([later] {
+            fRunAsSteps(QStringLiteral(
+                            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1, AutoPrice = 0 WHERE RecNo = ?"),
+                        {later});
+        });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        const QString before = fStoredRows(1002);
+        pBeginDocument(form.get(), QStringLiteral("1403/06/10"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("3"));
+        ScriptedResponder::clear();
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        const ShownDialog shown = ScriptedResponder::shown().value(0);
+        QCOMPARE(shown.caption, QStringLiteral("کالاها در این انبار تایید شده اند"));
+        QCOMPARE(shown.text, QStringLiteral("لیست کالاهای تایید شده"));
+        QCOMPARE(shown.buttons, QStringList{QStringLiteral("Ok")});
+        QVERIFY2(shown.detail.startsWith(QStringLiteral("1403/06/20")) &&
+                     shown.detail.endsWith(QStringLiteral("1001  پیچ")),
+                 qPrintable(shown.detail));
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(fStoredRows(1002), before);
+        form->AclUndo->trigger();
+    }
+
     // The chooser is an ordinary window, never one kept above the document windows it opens; those are
     // windows of their own, minimised without the whole program.
     void chooserAndItsWindowsAreOrdinaryWindows()
