@@ -7,6 +7,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -778,8 +779,69 @@ void TForm_Sal_DefineCustomer::AclExportToExecute()
     fShowFormModal(window);
 }
 
+namespace {
+// The buyer of the sale document a warehouse row was taken from (saleRow: the sale row's key), to look
+// at: an ordinary customer's addresses, only the one for transport when there is one, else on the
+// document's own; a miscellaneous customer's one-off buyer.
+void pShowSaleRowBuyer(QWidget *parent, int saleRow)
+{
+    int document = 0;
+    int kind = 0;
+    int address = 0;
+    QString customer;
+    QString code;
+    QString name;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT d.RecNo, c.IndexKind, d.RefAddress, c.RecNo, c.CustomerCode, c.CustomerName "
+                "FROM Sal.View_AllDocument d JOIN Sal.View_DefineCustomer c ON c.Company = d.Company "
+                "AND c.RecNo = d.RefCustomer WHERE d.Company = ? AND d.DRecNo = ?"),
+            {Session.CompanyCode, saleRow});
+        if (!q.next()) return;
+        document = q.value(0).toInt();
+        kind = q.value(1).toInt();
+        address = q.value(2).toInt();
+        customer = q.value(3).toString();
+        code = q.value(4).toString();
+        name = q.value(5).toString();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (fAccessDenied(QStringLiteral("ويرايش"), 3183, document, true,
+                      QStringLiteral("[Sal].[Tbl_HeadDocument]")))
+        return;
+    if (kind != 1) {
+        TForm_Sal_OtherAddress other(parent);
+        other.pManageForm(document, false);
+        other.pFetchAddress();
+        fShowFormModal(other);
+        return;
+    }
+    TForm_Sal_CustomerAddress addresses(parent);
+    addresses.ManageForm(customer, code, name, true);
+    if (!addresses.CADO_BaseInfo()) return;
+    DataSet &rows = *addresses.ADO_BaseInfo;
+    const int transport = rows.fieldIndex(QStringLiteral("Transport"));
+    bool forTransport = false;
+    for (int row = 0; row < rows.recordCount() && !forTransport; ++row)
+        forTransport = rows.valueAt(row, QStringLiteral("Transport")).toInt() == 1;
+    if (forTransport)
+        rows.setFilter([transport](const QVariantList &row) { return row.value(transport).toInt() == 1; });
+    else
+        addresses.vRefAddress = address;
+    fShowFormModal(addresses);
+}
+} // namespace
+
 void pRegisterSalCustomerForms()
 {
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Sal_CustomerAddress.pShowForSaleRow"), [](const QVariantList &a) {
+            pShowSaleRowBuyer(qobject_cast<QWidget *>(a.value(0).value<QObject *>()), a.value(1).toInt());
+            return QVariant();
+        });
     Registry::pRegisterFormClass<TForm_Sal_DefineCustomer>("TForm_Sal_DefineCustomer");
     Registry::pRegisterFormClass<TForm_Sal_BaseInfo>("TForm_Sal_BaseInfo");
     Registry::pRegisterFormClass<TForm_Sal_CustomerAddress>("TForm_Sal_CustomerAddress");

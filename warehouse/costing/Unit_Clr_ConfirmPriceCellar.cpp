@@ -216,6 +216,12 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
             pItemTicked();
     });
     connect(Label_SelectAll, &QPushButton::clicked, this, [this] { pSelectAll(true); });
+    // Pricing ticks what has documents not priced before the run date: the link says so.
+    if (!vQuantities)
+        connect(MyEdit_Date, &QLineEdit::textChanged, this, [this](const QString &date) {
+            Label_SelectAll->setToolTip(QStringLiteral(" انتخاب کالاهایی که قبل از تاریخ ") + date +
+                                        QStringLiteral(" سند قیمت گذاری نشده دارند"));
+        });
     connect(Label_DeSelectAll, &QPushButton::clicked, this, [this] { pSelectAll(false); });
     connect(Button_Confirm, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclConfirmExecute);
     connect(Button_Cancel, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclCancelExecute);

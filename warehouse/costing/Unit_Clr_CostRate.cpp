@@ -277,7 +277,15 @@ void TForm_Clr_CostRate::AclImportFromExcelExecute()
                 QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportCostRate(?, ?, ?, ?::jsonb)"),
                 {family, period, Session.FiscalYearStart}, rows);
         },
-        vFamily == 1 ? 4 : 5);
+        vFamily == 1 ? 4 : 5, QString(),
+        [family] {
+            // The actual rates' workbook: titles in the third row, four columns.
+            if (family == 1)
+                fRateGuide(3,
+                           {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
+                            QStringLiteral("واقعی اصلی"), QStringLiteral("واقعی فرعی")},
+                           QStringLiteral("ActualRate.txt"));
+        });
     pReadRates();
 }
 

@@ -548,16 +548,27 @@ void TForm_Clr_StandardRate::pExport()
     if (fConfExport(window)) window.exec();
 }
 
-QString TForm_Clr_StandardRate::ShowHelpExcellFile()
+QString TForm_Clr_RateForm::fRateGuide(int titleRow, const QStringList &titles, const QString &fileName)
 {
     const QString rule(49, u'-');
+    QStringList types;
+    for (qsizetype column = 0; column < titles.size(); ++column)
+        types << (column < 2 ? QStringLiteral("رشته ای") : QStringLiteral("اعشاری"));
     return ClrExcelImport::fOpenTextGuide(
         {QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\""), QString(), QString(), rule,
-         QStringLiteral("شماره سطر عناوین ستون ها : 4"), rule,
-         QStringLiteral(
-             "عنوان ستون ها : کد کالا ، عنوان کالا ، استاندارد اصلی ، استاندارد فرعی ، واقعی اصلی ، "
-             "واقعی فرعی"),
-         rule, QStringLiteral("نوع داده ستون ها : رشته ای ، رشته ای ، اعشاری ، اعشاری ، اعشاری ، اعشاری"),
-         rule, QStringLiteral("شماره اولین سطر داده ها : 5"), rule, QStringLiteral("تعداد ستون ها : 6")},
-        QStringLiteral("StandardRate.txt"));
+         QStringLiteral("شماره سطر عناوین ستون ها : %1").arg(titleRow), rule,
+         QStringLiteral("عنوان ستون ها : ") + titles.join(QStringLiteral(" ، ")), rule,
+         QStringLiteral("نوع داده ستون ها : ") + types.join(QStringLiteral(" ، ")), rule,
+         QStringLiteral("شماره اولین سطر داده ها : %1").arg(titleRow + 1), rule,
+         QStringLiteral("تعداد ستون ها : %1").arg(titles.size())},
+        fileName);
+}
+
+QString TForm_Clr_StandardRate::ShowHelpExcellFile()
+{
+    return fRateGuide(4,
+                      {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
+                       QStringLiteral("استاندارد اصلی"), QStringLiteral("استاندارد فرعی"),
+                       QStringLiteral("واقعی اصلی"), QStringLiteral("واقعی فرعی")},
+                      QStringLiteral("StandardRate.txt"));
 }

@@ -70,6 +70,9 @@ protected:
     // Opens the rate list again on the same row.
     void pReopen();
     void pShowPeriodDates();
+    // The guide of a rate workbook (the titles in titleRow, the data below them, the first two columns
+    // texts and the others numbers), written as fileName and opened; its path.
+    static QString fRateGuide(int titleRow, const QStringList &titles, const QString &fileName);
 
     void AclEditExecute() override;
     void AclOkExecute() override;

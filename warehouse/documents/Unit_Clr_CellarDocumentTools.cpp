@@ -540,8 +540,11 @@ void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
             for (int recNo : fPrintedDocuments())
                 documents << QString::number(recNo);
             QVariantList values{windowTitle(), Label_Cellar->text(), Label_Formal->text()};
-            // The actual prices (price kind 2).
-            if (rial) values << 2 << 2;
+            // The prices of the view shown (estimated, actual or corrected).
+            if (rial) {
+                const int view = vPriceViews->checkedId() > 0 ? vPriceViews->checkedId() : 2;
+                values << view << view;
+            }
             values << Session.CompanyCode << vIndexDocument << documents.join(u',');
             query.setSql(fSQLPrint(rial ? 2 : 1, merged), values);
         }

@@ -42,6 +42,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -63,6 +64,8 @@ constexpr int RepeatedRowCode = 111;
 constexpr int ConfirmedLaterCode = 17;
 // The purchases' contract deductions window over a purchase invoice (parent, RecNo, position).
 const QString DeductionsHook = QStringLiteral("TForm_Buy_BuyDailyCostCarryGeneric.pShowForDocument");
+// The sales' buyer of a sale row (parent, the sale row's key).
+const QString SaleBuyerHook = QStringLiteral("TForm_Sal_CustomerAddress.pShowForSaleRow");
 
 QPointer<TForm_Clr_CellarDocuments> &openWindow()
 {
@@ -372,6 +375,11 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     ToolButton_Serial->setObjectName(QStringLiteral("ToolButton_Serial"));
     ToolButton_Serial->setText(QStringLiteral("سریال ها"));
     connect(ToolButton_Serial, &QToolButton::clicked, this, [this] { ToolButton_SerialClick(); });
+    ToolButton_TransAddress = new QToolButton(entry);
+    ToolButton_TransAddress->setObjectName(QStringLiteral("ToolButton_TransAddress"));
+    ToolButton_TransAddress->setText(QStringLiteral("اطلاعات خریدار"));
+    ToolButton_TransAddress->setVisible(Registry::fHasHook(SaleBuyerHook));
+    connect(ToolButton_TransAddress, &QToolButton::clicked, this, [this] { ToolButton_TransAddressClick(); });
     Form_DefineSerialObject = new TForm_Clr_DefineSerialObject(this);
     // The current row swapped with the one above or below it.
     AclShiftUp = fAddAction("AclShiftUp", QStringLiteral("جابجایی با سطر بالا"), [this] { pShiftRow(-1); });
@@ -380,6 +388,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     auto *rowTools = new QHBoxLayout;
     rowTools->addWidget(ToolButton_Specials);
     rowTools->addWidget(ToolButton_Serial);
+    rowTools->addWidget(ToolButton_TransAddress);
     for (QAction *action : {AclShiftUp, AclShiftDown}) {
         auto *button = new QToolButton(entry);
         button->setDefaultAction(action);
@@ -2935,6 +2944,15 @@ void TForm_Clr_CellarDocuments::ToolButton_SpecialsClick()
     const int cellar = ADO_Exportation.value(QStringLiteral("DRNCellar")).toInt();
     pGetSepecialObject(QString::number(cellar != 0 ? cellar : vRNCellar), QString::number(item), {},
                        dRecNo > 0, {});
+}
+
+void TForm_Clr_CellarDocuments::ToolButton_TransAddressClick()
+{
+    if (ADO_Exportation.isEmpty() || MyEdit_CodeFormal->text().trimmed().isEmpty()) return;
+    const int base = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
+    const int saleRow = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
+    if (saleRow == 0 || base < 3000 || base > 3499) return;
+    Registry::fCallHook(SaleBuyerHook, {QVariant::fromValue<QObject *>(this), saleRow});
 }
 
 void TForm_Clr_CellarDocuments::ToolButton_SerialClick()

@@ -192,6 +192,7 @@ public:
     // Under the rows: the current row's special values and serials.
     QToolButton *ToolButton_Specials;
     QToolButton *ToolButton_Serial;
+    QToolButton *ToolButton_TransAddress;
     // The serial window of the rows, made with this window.
     TForm_Clr_DefineSerialObject *Form_DefineSerialObject;
 
@@ -207,6 +208,8 @@ public:
     // The serial window for each row whose item needs serials and has none yet.
     void pSerialsOfAllRows(int TypeShow);
     void ToolButton_SerialClick();
+    // The buyer of the sale document the current row was taken from, as the sales keep it.
+    void ToolButton_TransAddressClick();
 
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;

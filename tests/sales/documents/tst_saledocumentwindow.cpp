@@ -2072,6 +2072,63 @@ private Q_SLOTS:
         QCOMPARE(buyer, QStringLiteral("خریدار متفرقه"));
     }
 
+    // The buyer of a sale row a warehouse document took, as the warehouse window asks for it: an ordinary
+    // customer's addresses on the document's own, or only the one for transport when there is one; a
+    // miscellaneous customer's one-off buyer.
+    void buyerOfASaleRow()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address) VALUES"
+            " (1, 71, 7, 'میدان انقلاب'), (1, 72, 7, 'خیابان آزادی');"
+            "UPDATE Sal.Tbl_HeadDocument SET RefAddress = 72 WHERE Company = 1 AND RecNo = 100;"
+            "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName) VALUES"
+            " (1, 80, 100, 'خریدار متفرقه');"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 1001, 100, 1, 2, 8, 101, 5, 5, 2000, "
+            "1)")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 1 WHERE RecNo = 7;"
+                "UPDATE Sal.Tbl_HeadDocument SET RefAddress = NULL WHERE Company = 1 AND RecNo = 100;"
+                "DELETE FROM Sal.Tbl_OtherAddress WHERE RecNo = 80;"
+                "DELETE FROM Sal.Tbl_InfoCustomer WHERE RecNo IN (71, 72);"
+                "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND DRecNo = 1001")));
+        });
+        const int saleRow =
+            fValue(QStringLiteral(
+                       "SELECT min(DRecNo) FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo = 100"))
+                .toInt();
+        QVERIFY(saleRow > 0);
+        const auto ask = [saleRow] {
+            Registry::fCallHook(QStringLiteral("TForm_Sal_CustomerAddress.pShowForSaleRow"),
+                                {QVariant::fromValue<QObject *>(nullptr), saleRow});
+        };
+        // The current address, then every address listed.
+        const auto shown = [&ask] {
+            QList<int> rows;
+            const bool opened =
+                fInModal<TForm_Sal_CustomerAddress>(ask, [&rows](TForm_Sal_CustomerAddress *a) {
+                    rows << a->ADO_BaseInfo->value(QStringLiteral("RecNo")).toInt();
+                    for (int row = 0; row < a->ADO_BaseInfo->recordCount(); ++row)
+                        rows << a->ADO_BaseInfo->valueAt(row, QStringLiteral("RecNo")).toInt();
+                    QVERIFY(!a->AclOk->isEnabled());
+                    a->reject();
+                });
+            return opened ? rows : QList<int>{};
+        };
+        QCOMPARE(shown(), (QList<int>{72, 71, 72}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_InfoCustomer SET Transport = 1 WHERE RecNo = 71")));
+        QCOMPARE(shown(), (QList<int>{71, 71}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 2 WHERE RecNo = 7")));
+        QString buyer;
+        QVERIFY(fInModal<TForm_Sal_OtherAddress>(ask, [&buyer](TForm_Sal_OtherAddress *other) {
+            buyer = other->MyEdit_CustomerName->text();
+            other->reject();
+        }));
+        QCOMPARE(buyer, QStringLiteral("خریدار متفرقه"));
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     // The form's switches show the shortage list's button (Extant) and the attachments' (Attach).
     void buttonsOfSwitches_data()
     {

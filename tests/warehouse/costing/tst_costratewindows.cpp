@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -141,6 +142,29 @@ private Q_SLOTS:
         form.show();
         QVERIFY(form.width() <= SmallScreen.width() && form.height() <= SmallScreen.height());
         QCOMPARE(form.ADO_Exportation->recordCount(), 1);
+        // A sheet that cannot be read opens the actual rates' own guide: titles in the third row, four
+        // columns.
+        {
+            QTemporaryDir folder;
+            const QString broken = folder.filePath(QStringLiteral("broken.xlsx"));
+            QFile junk(broken);
+            QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("no workbook") > 0);
+            junk.close();
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            ScriptedResponder::queueAnswer(broken);
+            form.AclImportFromExcel->trigger();
+            QCOMPARE(ScriptedResponder::shown().value(2).text, QStringLiteral("خطا در خواندن فایل اکسل"));
+            QFile guide(ScriptedResponder::shown().value(3).text);
+            QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.fileName()));
+            const QString text = QString::fromUtf8(guide.readAll());
+            for (const QString &line :
+                 {QStringLiteral("شماره سطر عناوین ستون ها : 3"),
+                  QStringLiteral("عنوان ستون ها : کد کالا ، عنوان کالا ، واقعی اصلی ، واقعی فرعی"),
+                  QStringLiteral("شماره اولین سطر داده ها : 4"), QStringLiteral("تعداد ستون ها : 4")})
+                QVERIFY2(text.contains(line), qPrintable(text));
+            ScriptedResponder::clear();
+        }
         // Without a kind the transfer asks for one and runs nothing.
         QVERIFY(!form.pRunCostMode(1));
         QCOMPARE(fShownMessages().size(), 1);

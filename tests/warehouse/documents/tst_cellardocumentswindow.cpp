@@ -1654,6 +1654,29 @@ private Q_SLOTS:
         QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotSurvey"));
         QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("300"));
         QCOMPARE(form->Label_SumTotal->text(), QStringLiteral("318"));
+        // The rial print carries the view shown: estimated rates 100 / 2 and 200 / 3, actual 200 / 2 and
+        // 400 / 3.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 31) ON CONFLICT DO "
+                                    "NOTHING")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QTemporaryDir dir;
+        const auto rialPrint = [&](int view) {
+            form->vPriceViews->button(view)->click();
+            const QString pdf = dir.filePath(QStringLiteral("rial%1.pdf").arg(view));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            form->pConfPrint(2, 3);
+            return fPdfText(pdf).simplified();
+        };
+        const QString actual = rialPrint(2);
+        QVERIFY2(actual.contains(QStringLiteral("133.333")) && !actual.contains(QStringLiteral("66.667")),
+                 qPrintable(actual));
+        const QString estimated = rialPrint(1);
+        QVERIFY2(estimated.contains(QStringLiteral("66.667")) &&
+                     !estimated.contains(QStringLiteral("133.333")),
+                 qPrintable(estimated));
+        QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
+        ScriptedResponder::clear();
         // The corrected view only with the corrective pricing right: without it the estimated one stays.
         form->vPriceViews->button(2)->click();
         form->vPriceViews->button(3)->click();
