@@ -10,7 +10,7 @@
 #include <QWidget>
 
 void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list,
-                const DataSet *second, const QString &templateFile)
+                const DataSet *second, const QString &templateFile, const QString &designTitle)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     const QVariant data = QVariant::fromValue(&list);
@@ -24,7 +24,8 @@ void pPrintList(const QWidget *window, ListPrint kind, const QString &templateNa
         break;
     case ListPrint::Design:
         Registry::fCallHook(QStringLiteral("pReportDesignQuery"),
-                            {templateName, window->windowTitle(), data, lines, templateFile});
+                            {templateName, designTitle.isEmpty() ? window->windowTitle() : designTitle, data,
+                             lines, templateFile});
         break;
     }
 }
@@ -38,7 +39,8 @@ QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoic
         QObject::connect(a, &QAction::triggered, window, [window, choose, kind] {
             const ListPrintChoice chosen = choose(kind);
             if (chosen.list)
-                pPrintList(window, chosen.kind, chosen.templateName, *chosen.list, chosen.second);
+                pPrintList(window, chosen.kind, chosen.templateName, *chosen.list, chosen.second, {},
+                           chosen.designTitle);
         });
         return a;
     };
@@ -57,12 +59,13 @@ QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoic
 }
 
 QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
-                                   const DataSet *list, QAction *printing, const DataSet *second)
+                                   const DataSet *list, QAction *printing, const DataSet *second,
+                                   const QString &designTitle)
 {
     return fListPrintActions(
         window,
-        [templateName, list, second](ListPrint kind) {
-            return ListPrintChoice{kind, templateName(), list, second};
+        [templateName, list, second, designTitle](ListPrint kind) {
+            return ListPrintChoice{kind, templateName(), list, second, designTitle};
         },
         printing);
 }
