@@ -400,6 +400,12 @@ private Q_SLOTS:
         QCOMPARE(fRows(lines.ADO_Circuit, {"Des", "ImportPriValue", "ExportPriValue", "DebrisPriValue"}),
                  QStringLiteral("ابتدای دوره///10 /5//15 //15/"));
         QVERIFY(lines.Label_Sums->text().contains(QStringLiteral("مقدار وارده: 5")));
+        // The opening line has no document to show.
+        lines.ADO_Circuit->first();
+        ScriptedResponder::clear();
+        lines.pShowDocument();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("ردیف انتخابی از جنس استقرار است و قابل مشاهده نمی باشد")});
     }
 
     // Both views of one item, the totals over the period, the rounding of the residue left on an empty
