@@ -392,6 +392,50 @@ private Q_SLOTS:
                                     "DELETE FROM Tbl_Por_NewProductTree WHERE id IN (800100, 800101)")));
     }
 
+    // Order rows taken into a document: an item without a storage place in the document's warehouse is
+    // asked about with several rows (Yes skips it, No stops there) and refused alone.
+    void orderRowsKeptInCellar_data()
+    {
+        QTest::addColumn<QList<int>>("items");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("all placed") << QList<int>{10} << QString() << QList<int>{10} << 0;
+        QTest::newRow("one unplaced alone") << QList<int>{11} << QString() << QList<int>{} << 1;
+        QTest::newRow("unplaced skipped")
+            << QList<int>{11, 10} << QStringLiteral("Yes") << QList<int>{10} << 1;
+        QTest::newRow("stopped at the unplaced")
+            << QList<int>{10, 11, 12} << QStringLiteral("No") << QList<int>{10} << 1;
+    }
+
+    void orderRowsKeptInCellar()
+    {
+        QFETCH(QList<int>, items);
+        QFETCH(QString, answer);
+        QFETCH(QList<int>, kept);
+        QFETCH(int, questions);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (700, 1, 500, '10101', 'قفسه') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
+            " VALUES (701, 1, 10, 700) ON CONFLICT DO NOTHING")));
+        QList<QVariantMap> rows;
+        for (int item : items)
+            rows << QVariantMap{{QStringLiteral("rnobject"), item},
+                                {QStringLiteral("nameobject"), QStringLiteral("کالا%1").arg(item)}};
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        QList<int> got;
+        for (const QVariantMap &row : fKeptInCellar(rows, 500))
+            got << row.value(QStringLiteral("rnobject")).toInt();
+        QCOMPARE(got, kept);
+        QCOMPARE(ScriptedResponder::shown().size(), questions);
+        if (questions)
+            QCOMPARE(ScriptedResponder::shown().first().text,
+                     QStringLiteral("برای کالای \" کالا11 \" محل فیزیکی تعریف نشده است! آیا ادامه می دهید؟"));
+        ScriptedResponder::clear();
+    }
+
     void masterSharesThroughTheWindow()
     {
         TForm_Clr_DefineMasterSemi form;
