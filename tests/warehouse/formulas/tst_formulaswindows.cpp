@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -218,8 +219,12 @@ private Q_SLOTS:
             form.show();
             QVERIFY(fFits(form));
             QCOMPARE(form.ADO_HeadDocument->recordCount(), 0); // the issued tab first
+            QVERIFY(form.rbIssued->isEnabled() && form.rbIssued->isChecked());
+            QVERIFY(form.rbIssued->text().endsWith(QStringLiteral(" های اتوماتیک")));
             form.PageControl_Status->setCurrentIndex(1);
             QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            // The grid's rows are the base document's now.
+            QVERIFY(form.rbBase->isChecked() && !form.rbIssued->isEnabled());
             // The advanced search keeps the base documents with a row that matches.
             form.vFilterSql = QStringLiteral("T3.CodeObject = ?");
             form.vFilterValues = {QStringLiteral("2012")};
