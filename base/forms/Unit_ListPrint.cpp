@@ -31,16 +31,16 @@ void pPrintList(const QWidget *window, ListPrint kind, const QString &templateNa
 }
 
 QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoice(ListPrint)> choose,
-                                   QAction *printing)
+                                   QAction *printing, const QString &designTitle)
 {
-    const auto action = [window, choose](QAction *a, const char *name, ListPrint kind) {
+    const auto action = [window, choose, designTitle](QAction *a, const char *name, ListPrint kind) {
         a->setObjectName(QLatin1String(name));
         window->addAction(a);
-        QObject::connect(a, &QAction::triggered, window, [window, choose, kind] {
+        QObject::connect(a, &QAction::triggered, window, [window, choose, kind, designTitle] {
             const ListPrintChoice chosen = choose(kind);
             if (chosen.list)
                 pPrintList(window, chosen.kind, chosen.templateName, *chosen.list, chosen.second, {},
-                           chosen.designTitle);
+                           designTitle);
         });
         return a;
     };
@@ -64,10 +64,10 @@ QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> tem
 {
     return fListPrintActions(
         window,
-        [templateName, list, second, designTitle](ListPrint kind) {
-            return ListPrintChoice{kind, templateName(), list, second, designTitle};
+        [templateName, list, second](ListPrint kind) {
+            return ListPrintChoice{kind, templateName(), list, second};
         },
-        printing);
+        printing, designTitle);
 }
 
 QString fLatinTemplate(const QString &name)

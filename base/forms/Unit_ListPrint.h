@@ -43,11 +43,11 @@ struct ListPrintChoice
     QString templateName;
     const DataSet *list = nullptr;
     const DataSet *second = nullptr;
-    QString designTitle; // the designer's caption when not the window's
 };
-// The same three actions for a window whose template and data follow its options.
+// The same three actions for a window whose template and data follow its options; the designer is titled
+// by designTitle when given, else by the window's caption.
 QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoice(ListPrint)> choose,
-                                   QAction *printing = nullptr);
+                                   QAction *printing = nullptr, const QString &designTitle = {});
 
 // A template that has a Latin twin: the twin (the name with "Latin") when the session's reports are in
 // the Latin language (2), else the name.
