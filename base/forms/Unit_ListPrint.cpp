@@ -10,7 +10,7 @@
 #include <QWidget>
 
 void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list,
-                const DataSet *second, const QString &templateFile)
+                const DataSet *second, const QString &templateFile, const QString &designTitle)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     const QVariant data = QVariant::fromValue(&list);
@@ -24,21 +24,23 @@ void pPrintList(const QWidget *window, ListPrint kind, const QString &templateNa
         break;
     case ListPrint::Design:
         Registry::fCallHook(QStringLiteral("pReportDesignQuery"),
-                            {templateName, window->windowTitle(), data, lines, templateFile});
+                            {templateName, designTitle.isEmpty() ? window->windowTitle() : designTitle, data,
+                             lines, templateFile});
         break;
     }
 }
 
 QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoice(ListPrint)> choose,
-                                   QAction *printing)
+                                   QAction *printing, const QString &designTitle)
 {
-    const auto action = [window, choose](QAction *a, const char *name, ListPrint kind) {
+    const auto action = [window, choose, designTitle](QAction *a, const char *name, ListPrint kind) {
         a->setObjectName(QLatin1String(name));
         window->addAction(a);
-        QObject::connect(a, &QAction::triggered, window, [window, choose, kind] {
+        QObject::connect(a, &QAction::triggered, window, [window, choose, kind, designTitle] {
             const ListPrintChoice chosen = choose(kind);
             if (chosen.list)
-                pPrintList(window, chosen.kind, chosen.templateName, *chosen.list, chosen.second);
+                pPrintList(window, chosen.kind, chosen.templateName, *chosen.list, chosen.second, {},
+                           designTitle);
         });
         return a;
     };
@@ -57,14 +59,15 @@ QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoic
 }
 
 QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
-                                   const DataSet *list, QAction *printing, const DataSet *second)
+                                   const DataSet *list, QAction *printing, const DataSet *second,
+                                   const QString &designTitle)
 {
     return fListPrintActions(
         window,
         [templateName, list, second](ListPrint kind) {
             return ListPrintChoice{kind, templateName(), list, second};
         },
-        printing);
+        printing, designTitle);
 }
 
 QString fLatinTemplate(const QString &name)

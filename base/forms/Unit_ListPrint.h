@@ -20,11 +20,12 @@ enum class ListPrint
 };
 
 // Prints or previews the list through the template, or opens the template in the designer titled by the
-// window's caption; a second data set (a head's lines) goes to the template's second dataset. A template
-// file the caller names (by its file name in the templates folder) is used in place of the one the print
-// management chooses for the template.
+// window's caption (or by the design title given); a second data set (a head's lines) goes to the
+// template's second dataset. A template file the caller names (by its file name in the templates folder)
+// is used in place of the one the print management chooses for the template.
 void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list,
-                const DataSet *second = nullptr, const QString &templateFile = {});
+                const DataSet *second = nullptr, const QString &templateFile = {},
+                const QString &designTitle = {});
 
 // The three actions of a window that prints its list: printing (the form's own print action when given,
 // else a new "چاپ"), preview ("نمايش", Ctrl+P) and design ("طراحي"), named AclPrinting, AclPrintPreview
@@ -32,7 +33,7 @@ void pPrintList(const QWidget *window, ListPrint kind, const QString &templateNa
 // and design are enabled whenever printing is. Returned in that order for the toolbar.
 QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
                                    const DataSet *list, QAction *printing = nullptr,
-                                   const DataSet *second = nullptr);
+                                   const DataSet *second = nullptr, const QString &designTitle = {});
 
 // What one print action of a window prints: the operation (a window may preview where it prints), the
 // template and the data, chosen at each use from the window's options.
@@ -43,9 +44,10 @@ struct ListPrintChoice
     const DataSet *list = nullptr;
     const DataSet *second = nullptr;
 };
-// The same three actions for a window whose template and data follow its options.
+// The same three actions for a window whose template and data follow its options; the designer is titled
+// by designTitle when given, else by the window's caption.
 QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoice(ListPrint)> choose,
-                                   QAction *printing = nullptr);
+                                   QAction *printing = nullptr, const QString &designTitle = {});
 
 // A template that has a Latin twin: the twin (the name with "Latin") when the session's reports are in
 // the Latin language (2), else the name.

@@ -158,14 +158,14 @@ TForm_Fee_Organization::TForm_Fee_Organization(const OrganizationChart &chart, Q
     // Two rows, so that the window keeps its width on a small screen: the chart's entries, then the rest.
     auto *entries = new QToolBar(this);
     entries->addActions({AclNewUnit, AclEditUnit, AclDeleteUnit, AclNewPost, AclEditPost, AclDeletePost});
-    // The staff of the node shown print titled with the node.
+    // The staff of the node shown print titled with the node; their designer has its own caption.
     const QList<QAction *> prints = fFeePrintActions(
         this, [] { return QStringLiteral("Rep_Fee_PersonelOrganization"); }, ADO_PersonelList,
         [this] {
             const QString title = QStringLiteral("واحد سازمانی : ") + fCurrentName();
             return fFeePrintMemos({{QStringLiteral("Memo_Organization"), title}});
         },
-        AclPrinting);
+        AclPrinting, QStringLiteral("چاپ پرسنل واحد سازمانی"));
     // Each print button's menu prints the staff of the node or the chart.
     ADO_PrintTree = new DataSet(this);
     for (int i = 0; i < int(prints.size()) && i < 3; ++i) {

@@ -59,7 +59,8 @@ const QVariantMap &fFeePrintContext()
 }
 
 QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> templateName, const DataSet *rows,
-                                  std::function<QVariantMap()> context, QAction *printing)
+                                  std::function<QVariantMap()> context, QAction *printing,
+                                  const QString &designTitle)
 {
     // The request starts as the action's print reads its template and ends once that print is over (the
     // action's next slot).
@@ -71,7 +72,7 @@ QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> temp
             *held = std::make_unique<FeePrintRequest>(context());
             return name;
         },
-        rows, printing);
+        rows, printing, nullptr, designTitle);
     for (QAction *action : actions)
         QObject::connect(action, &QAction::triggered, window, [held] { held->reset(); });
     return actions;

@@ -84,9 +84,11 @@ public:
 // The context of the print request under way; empty outside one.
 const QVariantMap &fFeePrintContext();
 // A list window's print, preview and design actions (as fListPrintActions, printing the form's own print
-// action when given) whose prints hand the report's fill what context gives, read as each print starts.
+// action when given, the designer titled by designTitle when given) whose prints hand the report's fill what
+// context gives, read as each print starts.
 QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> templateName, const DataSet *rows,
-                                  std::function<QVariantMap()> context, QAction *printing = nullptr);
+                                  std::function<QVariantMap()> context, QAction *printing = nullptr,
+                                  const QString &designTitle = {});
 // A context whose memos (name to text) every payroll fill writes as they stand.
 QVariantMap fFeePrintMemos(const QVariantMap &memos);
 // A memo's text of the fill's own making that the report evaluates (fields, sums); a text from the

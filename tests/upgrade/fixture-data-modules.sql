@@ -55,8 +55,8 @@ SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(1, '1403/01/01', '1403/01/31', 'حق
 -- The member's places and country are the company's geography: Iran (a top row) and its city Tehran.
 INSERT INTO Tbl_Main_Geography (Company, Parent, Child, Code, Name) VALUES (1, 61, 1, '1', 'ایران'), (1, 62, 61, '1', 'تهران');
 INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, Iranian, BirthPlaceCode,
-    EmissionPlaceCode, RefCountery, IndexSex, IndexDutyState)
-VALUES (1, '12', 1, '0012345679', 1, 62, 62, 61, 1, 0);
+    EmissionPlaceCode, RefCountery, IndexSex, IndexDutyState, Certificate)
+VALUES (1, '12', 1, '0012345679', 1, 62, 62, 61, 1, 0, '12');
 INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate, EndDate,
     RNCostCenter, IsActive)
 SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 20, 1 FROM Tbl_Loan_DefinePersonnel;

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTableWidget>
@@ -156,6 +157,15 @@ TForm_Clr_AutoDocument::TForm_Clr_AutoDocument(QWidget *parent) : QDialog(parent
     layout->addWidget(PageControl_Status);
     layout->addWidget(MyDBGrid_ListDocument, 2);
     layout->addWidget(ButtonIssue, 0, Qt::AlignLeft);
+    rbBase = new QRadioButton(this);
+    rbBase->setObjectName(QStringLiteral("rbBase"));
+    rbIssued = new QRadioButton(this);
+    rbIssued->setObjectName(QStringLiteral("rbIssued"));
+    auto *shown = new QHBoxLayout;
+    shown->addWidget(rbBase);
+    shown->addWidget(rbIssued);
+    shown->addStretch(1);
+    layout->addLayout(shown);
     layout->addWidget(MyDBGrid_Base, 2);
     layout->addWidget(Panel_Document);
     resize(980, 660);
@@ -197,10 +207,20 @@ TForm_Clr_AutoDocument::TForm_Clr_AutoDocument(QWidget *parent) : QDialog(parent
     connect(PageControl_Status, &QTabBar::currentChanged, this, [this] {
         Panel_Document->hide();
         MyDBGrid_Base->show();
+        pShowIndicators();
         pReadList();
     });
     connect(ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pShowCurrent(); });
     pApplySetting();
+}
+
+void TForm_Clr_AutoDocument::pShowIndicators()
+{
+    // Indicators only: the tab chooses what the grid shows.
+    const bool issued = PageControl_Status->currentIndex() == 0;
+    rbBase->setEnabled(false);
+    rbIssued->setEnabled(issued);
+    (issued ? rbIssued : rbBase)->setChecked(true);
 }
 
 void TForm_Clr_AutoDocument::pApplySetting()
@@ -214,6 +234,9 @@ void TForm_Clr_AutoDocument::pApplySetting()
     PageControl_Status->setTabText(1, QStringLiteral(" لیست ") + vSetting.baseName +
                                           QStringLiteral(" های صادر نشده "));
     ButtonIssue->setText(QStringLiteral(" صدور ") + vSetting.autoName);
+    rbBase->setText(QStringLiteral("ریز ") + vSetting.baseName);
+    rbIssued->setText(QStringLiteral("ریز ") + vSetting.autoName + QStringLiteral(" های اتوماتیک"));
+    pShowIndicators();
     MyDBGrid_Base->setColumnHidden(colFormula, vSetting.indexItems != 2);
     // The warehouses of the automatic kind the user may issue into.
     MyEdit_CodeCellar->clear();

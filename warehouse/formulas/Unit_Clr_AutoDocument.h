@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabBar;
 class QTableWidget;
 class TMyDBGrid;
@@ -31,6 +32,9 @@ public:
     DataSet *ADO_HeadDocument;
     TMyDBGrid *MyDBGrid_ListDocument;
     QTableWidget *MyDBGrid_Base; // the current base document's rows, or the automatic document's rows
+    // What the row grid shows: the base document's rows, or (in the issued tab) the automatic document's.
+    QRadioButton *rbBase;
+    QRadioButton *rbIssued;
     QPushButton *ButtonIssue;
     QGroupBox *Panel_Document;
     QComboBox *MyEdit_CodeCellar;
@@ -58,6 +62,7 @@ public:
 
     bool fIssuedTab() const { return PageControl_Status->currentIndex() == 0; }
     void pApplySetting();
+    void pShowIndicators();
     void pReadList();
     void pShowCurrent();
     // Issues the chosen base documents (the selected rows, or the current one); how many were issued.

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 
 namespace {
 // The item of a code: key and name; key 0 when there is none.
@@ -104,8 +106,13 @@ TForm_Clr_DefineMasterSemi::TForm_Clr_DefineMasterSemi(QWidget *parent) : QDialo
     masterRow->addWidget(pick);
     masterRow->addWidget(Label_NameObject, 1);
     auto *lists = new QHBoxLayout;
-    lists->addWidget(MyDBGrid_Master, 1);
-    lists->addWidget(MyDBGrid_Components, 2);
+    for (const auto &[grid, title, stretch] :
+         {std::tuple{static_cast<QWidget *>(MyDBGrid_Master), "لیست محصولات", 1},
+          std::tuple{static_cast<QWidget *>(MyDBGrid_Components), "لیست اجزاء محصول", 2}}) {
+        auto *box = new QGroupBox(QString::fromUtf8(title), this);
+        (new QVBoxLayout(box))->addWidget(grid);
+        lists->addWidget(box, stretch);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(masterRow);

@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_DocumentBases.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 
@@ -244,6 +245,30 @@ void TForm_Clr_RemindOFProduct::pConfirm()
     accept();
 }
 
+QList<QVariantMap> fKeptInCellar(const QList<QVariantMap> &rows, int cellar)
+{
+    QList<QVariantMap> kept;
+    for (const QVariantMap &row : rows) {
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po JOIN Tbl_Clr_PhysicalPlace p "
+                               "ON p.Company = po.Company AND p.RecNo = po.RNPhysical "
+                               "WHERE po.Company = ? AND po.RNObject = ? AND p.RNCellar = ?"),
+                {Session.CompanyCode, row.value(QStringLiteral("rnobject")), cellar})) {
+            kept << row;
+            continue;
+        }
+        const QString text = QStringLiteral("برای کالای \" ") +
+                             row.value(QStringLiteral("nameobject")).toString() +
+                             QStringLiteral(" \" محل فیزیکی تعریف نشده است! آیا ادامه می دهید؟");
+        if (rows.size() == 1) {
+            pMsgError(text);
+            return {};
+        }
+        if (fMsgYesNo(text) != mrYes) break;
+    }
+    return kept;
+}
+
 QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, int cellar,
                                               const QString &documentDate)
 {
@@ -253,9 +278,9 @@ QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, 
             owner, QStringLiteral("SELECT * FROM (%1) r WHERE r.Debris > 0").arg(OrdersQuery),
             {Session.CompanyCode, Session.FiscalYearStart, documentDate, documentKind},
             QStringLiteral("لیست دستور ساخت"), ProductColumns, owner ? owner->width() - 20 : 800);
-        return chosen;
+        return fKeptInCellar(chosen, cellar);
     }
-    return fChooseMaterials(owner, cellar, documentKind, documentDate, true);
+    return fKeptInCellar(fChooseMaterials(owner, cellar, documentKind, documentDate, true), cellar);
 }
 
 QList<int> TForm_Clr_RemindOFProduct::fOrdersNumbered(const QString &number) const

@@ -54,8 +54,14 @@ private:
     QList<QVariantMap> vMaterials;
 };
 
+// The chosen rows (rnobject, nameobject) whose items have a storage place in the document's warehouse;
+// for an item without one the user, with several rows, skips it (Yes) or stops there (No); a single row
+// is refused.
+QList<QVariantMap> fKeptInCellar(const QList<QVariantMap> &rows, int cellar);
+
 // The production order rows a warehouse document of the kind takes, chosen in the window; none when the
-// user chose nothing.
+// user chose nothing. Items without a storage place in the warehouse are
+// asked about (fKeptInCellar).
 QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, int cellar,
                                               const QString &documentDate);
 

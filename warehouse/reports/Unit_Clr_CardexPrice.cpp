@@ -18,6 +18,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -669,10 +670,17 @@ bool TForm_Clr_CardexPrice::pRun()
     else
         vRNCellar = 0;
     if (vRNObject == 0) {
-        if (!MyEdit_CodeObject->text().trimmed().isEmpty())
-            pMsgError(QStringLiteral("کالایی انتخاب نشده است."));
+        pMsgError(MyEdit_CodeObject->text().trimmed().isEmpty() ? QStringLiteral("کالا را انتخاب کنید.")
+                                                                : QStringLiteral("کالایی انتخاب نشده است."));
         return false;
     }
+    for (const auto &[edit, caption] :
+         {std::pair{MyEdit_StartDate, "تاریخ شروع"}, std::pair{MyEdit_EndDate, "تاریخ پایان"}})
+        if (!fValidSolarDate(edit->text())) {
+            pMsgInvalid(QString::fromUtf8(caption));
+            edit->setFocus();
+            return false;
+        }
     QVariantList values;
     const QString sql = fSql(values);
     Busy busy;

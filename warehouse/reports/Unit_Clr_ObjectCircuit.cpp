@@ -188,15 +188,15 @@ bool TForm_Clr_ObjectCircuit::fRead(bool byDocument)
         TForm_Main_ExportTo::pAddColumn(MyDBGrid_Report, field, caption, sum, merge, index);
     };
     for (const auto &[field, caption] :
-         {std::pair{"CodeCellar", "کد انبار"}, std::pair{"NameCellar", "نام انبار"},
-          std::pair{"CodeObject", "کد کالا"}, std::pair{"NameObject", "نام کالا"},
-          std::pair{"TechnicalSpecs", "مشخصات فنی"}, std::pair{"NameScruple", "واحد سنجش"},
-          std::pair{"NameKind", "نوع انبار"}})
+         {std::pair{"NameKind", "نوع انبار"}, std::pair{"CodeCellar", "کد انبار"},
+          std::pair{"NameCellar", "عنوان انبار"}, std::pair{"CodeObject", "کد کالا"},
+          std::pair{"NameObject", "عنوان کالا"}, std::pair{"NameScruple", "واحد سنجش"},
+          std::pair{"TechnicalSpecs", "مشخصات فنی"}})
         add(QLatin1String(field), QString::fromUtf8(caption), false, {}, 0);
     if (!byDocument) {
         for (const auto &[field, caption] :
-             {std::pair{"StartValue", "ابتدای دوره"}, std::pair{"ImportValue", "وارده"},
-              std::pair{"ExportValue", "صادره"}, std::pair{"DebrisValue", "مانده"}})
+             {std::pair{"StartValue", "موجودی ابتدای دوره"}, std::pair{"ImportValue", "مقدار وارده طی دوره"},
+              std::pair{"ExportValue", "مقدار صادره طی دوره"}, std::pair{"DebrisValue", "موجودی پایان دوره"}})
             add(QLatin1String(field), QString::fromUtf8(caption), true, {}, 0);
         return true;
     }
@@ -209,8 +209,8 @@ bool TForm_Clr_ObjectCircuit::fRead(bool byDocument)
             QString::fromUtf8(k.caption) + QStringLiteral(" (ریال)"), true, QString::fromUtf8(k.group),
             index);
     }
-    add(QStringLiteral("DebrisValue"), QStringLiteral("مقدار مانده"), true, {}, 0);
-    add(QStringLiteral("DebrisPrice"), QStringLiteral("مبلغ مانده"), true, {}, 0);
+    add(QStringLiteral("DebrisValue"), QStringLiteral("مانده"), true, {}, 0);
+    add(QStringLiteral("DebrisPrice"), QStringLiteral("مانده(ریالی)"), true, {}, 0);
     return true;
 }
 
@@ -218,7 +218,9 @@ void TForm_Clr_ObjectCircuit::pOutput(int mode, bool byDocument)
 {
     if (mode == 1) {
         if (!fRead(byDocument)) return;
-        pExportList(this, ADO_Report, MyDBGrid_Report, windowTitle(), windowTitle());
+        const QString title = byDocument ? QStringLiteral("گردش کالا به تفکیک اسناد")
+                                         : QStringLiteral("گردش کالا به تفکیک انبار");
+        pExportList(this, ADO_Report, MyDBGrid_Report, title, title);
         return;
     }
     QVariantList values;

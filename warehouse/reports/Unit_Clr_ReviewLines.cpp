@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -197,6 +198,11 @@ void TForm_Clr_ReviewLines::pUnits()
 void TForm_Clr_ReviewLines::pShowDocument()
 {
     if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
+    // The opening line stands for the balance brought forward, no document of its own.
+    if (ADO_Circuit->asString(QStringLiteral("RecNo")).toInt() <= 0) {
+        pMsgInfo(QStringLiteral("ردیف انتخابی از جنس استقرار است و قابل مشاهده نمی باشد"));
+        return;
+    }
     pOpenCellarDocument(ADO_Circuit->asString(QStringLiteral("IndexDocument")).toInt(),
                         ADO_Circuit->asString(QStringLiteral("RecNo")).toInt());
 }

@@ -322,12 +322,13 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     pAddPrintActions(QStringLiteral("پیش نمایش چاپ"), QStringLiteral("طراحی چاپ"));
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,      AclEdit,         AclOk,         AclUndo,           AclDelete,
-                         AclInsert,   AclDel,          AclAllOk,      AclNoNeed,         AclNoOk,
-                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFilter,
-                         AclFirst,    AclBack,         AclNext,       AclLast,           AclExit});
+    toolBar->addActions(
+        {AclNew,    AclEdit,    AclOk,    AclUndo,     AclDelete,       AclInsert,     AclDel,
+         AclAllOk,  AclNoNeed,  AclNoOk,  AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell,
+         AclFilter, AclFullDes, AclFirst, AclBack,     AclNext,         AclLast,       AclExit});
     pLayOut({toolBar});
 
     ADO_Exportation.setSql(RqstRowsSql);
@@ -373,7 +374,7 @@ QVariantMap TForm_Clr_RqstObject::fHeaderValues()
             {QStringLiteral("RNCellar"), vRNApplicator},
             {QStringLiteral("RNFormal"), vRNConsumer},
             {QStringLiteral("RNCostCenter"), vRNCostCenter},
-            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))},
+            {QStringLiteral("FullDes"), vFullDes},
             {QStringLiteral("RefIndexBase"), ComboBox_RqstKind->currentIndex() == 3 ? vRefIndexBase : 0}};
 }
 
@@ -382,6 +383,7 @@ void TForm_Clr_RqstObject::AclFetchExecute()
     const DataSet &h = ADO_Head;
     vRecNo = h.value(QStringLiteral("RecNo")).toInt();
     vState = h.value(QStringLiteral("IndexState")).toInt();
+    vFullDes = h.asString(QStringLiteral("FullDes"));
     MyEdit_DocumentNo->setText(h.asString(QStringLiteral("DocumentNo")));
     MyEdit_RqstDate->setText(h.asString(QStringLiteral("RqstDate")));
     MyEdit_ConfDate->setText(h.asString(QStringLiteral("DocumentDate")));
@@ -411,6 +413,7 @@ void TForm_Clr_RqstObject::AclFetchExecute()
 void TForm_Clr_RqstObject::AclClearExecute()
 {
     vRecNo = vState = vRNApplicator = vRNConsumer = vRNCostCenter = 0;
+    vFullDes.clear();
     for (TMyEdit *edit :
          {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeApplicator, MyEdit_NameApplicator,
           MyEdit_CodeConsumer, MyEdit_NameConsumer, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
@@ -512,6 +515,7 @@ void TForm_Clr_RqstObject::pManageLock()
     AclAllOk->setEnabled(editing && !vRequest);
     AclNoNeed->setEnabled(editing && !vRequest);
     AclNoOk->setEnabled(!editing && !vRequest && vState == 2);
+    AclFullDes->setEnabled(editing || vRecNo != 0);
     AclInsert->setEnabled(entry);
     AclDel->setEnabled(entry);
     if (!editing) {
@@ -829,6 +833,11 @@ void TForm_Clr_RqstObject::pShowSaleDocument(int recNo)
     StaticText_BaseKind->setText(q.value(2).toString());
     StaticText_BaseDate->setText(q.value(3).toString());
     StaticText_SaleIssuant->setText(q.value(6).toString());
+}
+
+void TForm_Clr_RqstObject::AclFullDesExecute()
+{
+    pFullDes(vFullDes, fEditing() && vRequest, QStringLiteral("توضیحات درخواست کالا"));
 }
 
 void TForm_Clr_RqstObject::pSelectSaleDocument()

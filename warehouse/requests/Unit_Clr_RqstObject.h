@@ -66,6 +66,7 @@ public:
     QAction *AclNoOk;
     QAction *AclExportToExcell;
     QAction *AclFilter;
+    QAction *AclFullDes;
 
 protected:
     void AclFetchExecute() override;
@@ -102,6 +103,8 @@ private:
     void pExport();
     // The advanced search: the list keeps the requests one of whose rows meets the condition built.
     void AclFilterExecute();
+    // The request's long description, typed while editing.
+    void AclFullDesExecute();
     // The sale documents a sale request may serve; the chosen one names the requester and sale centre.
     void pSelectSaleDocument();
     // Shows the sale document's number, form, date and issuer (none for 0) and keeps it as the base.
@@ -114,6 +117,7 @@ private:
     int vRNCellar = 0;
     bool vConsumerUsed = false;
     int vRefIndexBase = 0;
+    QString vFullDes;
 };
 
 void pRegisterRqstObjectForm();

@@ -1,5 +1,6 @@
 -- A member's rules for every writer: the code is digits (unique as a number, by the table's index), the
--- person one of the company's, an Iranian's national code ten digits, the places and country given and the
+-- person one of the company's, an Iranian's national code ten digits, the certificate number, the places and
+-- country given and the
 -- company's, a man's military service given, a new member's person an active detail account; IsActive is
 -- not the writer's: a new
 -- member is inactive and only its employment records change it (dbo.Trg_Loan_Employment_Active).
@@ -8,6 +9,7 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 BEGIN
     NEW.PersonelCode := btrim(NEW.PersonelCode);
     NEW.NationalCode := nullif(btrim(NEW.NationalCode), '');
+    NEW.Certificate := nullif(btrim(NEW.Certificate), '');
     IF NEW.Iranian = 1 AND coalesce(NEW.NationalCode, '') !~ '^[0-9]{10}$' THEN
         RAISE EXCEPTION 'شماره کد ملی نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
@@ -16,6 +18,9 @@ BEGIN
     -- change must give them.
     IF TG_OP = 'INSERT' OR to_jsonb(NEW) - 'isactive' - 'status_index' IS DISTINCT FROM
                            to_jsonb(OLD) - 'isactive' - 'status_index' THEN
+        IF NEW.Certificate IS NULL THEN
+            RAISE EXCEPTION 'لطفا شماره شناسنامه  را وارد کنيد.' USING ERRCODE = 'not_null_violation';
+        END IF;
         IF NEW.BirthPlaceCode IS NULL THEN
             RAISE EXCEPTION 'لطفا شهر محل تولد را وارد کنيد.' USING ERRCODE = 'not_null_violation';
         END IF;
@@ -59,6 +64,6 @@ CREATE OR REPLACE TRIGGER Trg_Loan_DefinePersonnel_Rules BEFORE INSERT OR UPDATE
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules IS
-    'A loan-fund member''s code, national code, places, country, military service and active state. Trigger function of Trg_Loan_DefinePersonnel_Rules.';
+    'A loan-fund member''s code, national code, certificate number, places, country, military service and active state. Trigger function of Trg_Loan_DefinePersonnel_Rules.';
 COMMENT ON TRIGGER Trg_Loan_DefinePersonnel_Rules ON Tbl_Loan_DefinePersonnel IS
     'Keeps a member''s codes in form and its active state to its employment records (dbo.Trg_Loan_DefinePersonnel_Rules).';

@@ -1,5 +1,6 @@
 -- Deletes a temporary purchase request or order with its lines (rights 1343 and 1352), under its lock and
--- the version the caller loaded; not while a later document took one of its lines.
+-- the version the caller loaded; not while a later document took one of its lines, nor an order a service
+-- purchase was made from.
 DROP FUNCTION IF EXISTS Clr.SP_DeleteOrderBuy(integer, integer, integer, integer);
 CREATE FUNCTION Clr.SP_DeleteOrderBuy(p_recno integer, p_kind integer, p_version integer,
                                       p_company integer DEFAULT NULL)
@@ -25,6 +26,11 @@ BEGIN
                        OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument w
                                    WHERE w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.IndexAdvert = p_kind))) THEN
         RAISE EXCEPTION 'از رکورد فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A service purchase made from the order names its header (taken back to temporary since).
+    IF p_kind = 1166 AND EXISTS (SELECT 1 FROM Tbl_Buy_HeadDocument b
+                                  WHERE b.Company = v_actor.Company AND b.RefSale = p_recno) THEN
+        RAISE EXCEPTION ' از این سفارش در خرید خدمات استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
     DELETE FROM Clr.Tbl_DetailOrderBuy d WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno;
     DELETE FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = v_actor.Company AND h.RecNo = p_recno;

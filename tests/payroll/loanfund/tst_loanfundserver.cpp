@@ -121,8 +121,8 @@ private Q_SLOTS:
             "2, 10, 'تهران')"
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, "
-            "Iranian, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
-            " VALUES (1, '12', 1, '0012345679', 1, 10, 10, 98, 0);"
+            "Iranian, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+            " VALUES (1, '12', 1, '0012345679', 1, 10, 10, 98, 0, '12');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
             " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
             " WHERE RecNo = 9070);"
@@ -153,7 +153,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("passes");
         const QString member = QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode,"
                                               " RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery,"
-                                              " IndexDutyState) VALUES (1, '%1', 2, 10, 10, 98, 0)");
+                                              " IndexDutyState, Certificate)"
+                                              " VALUES (1, '%1', 2, 10, 10, 98, 0, '13')");
         const QString kind =
             QStringLiteral("INSERT INTO Tbl_Loan_DefineLoan (Company, Id_GroupLoan, Code, Name)"
                            " VALUES (1, 1, '%1', 'دیگر')");
@@ -180,13 +181,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("passes");
         QTest::newRow("new, person active")
             << QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
-                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
-                              " VALUES (1, '13', 3, 10, 10, 98, 0)")
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+                              " VALUES (1, '13', 3, 10, 10, 98, 0, '13')")
             << true;
         QTest::newRow("new, person inactive")
             << QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
-                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
-                              " VALUES (1, '13', 2, 10, 10, 98, 0)")
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+                              " VALUES (1, '13', 2, 10, 10, 98, 0, '13')")
             << false;
         QTest::newRow("kept, person inactive")
             << QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '55' WHERE RecNoPersona = 1")

@@ -759,7 +759,8 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
                 " FamilyPersona) VALUES (1, 503, '00503', 'رضا', 'کریمی');"
                 "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode,"
-                " EmissionPlaceCode, RefCountery, IndexDutyState) VALUES (1, '00013', 503, 10, 10, 98, 0);"
+                " EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+                " VALUES (1, '00013', 503, 10, 10, 98, 0, '13');"
                 "SELECT Main.SP_SwitchRule('Loan.RequestState', true);"
                 "INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona, Id_GroupLoan, Id_Loan,"
                 " Id_TreatyLoan, RequestDate, RequestAmount, RequestInsertMethod_Index) VALUES"
@@ -790,7 +791,7 @@ private Q_SLOTS:
         pages->RadioButton_Active[1]->setChecked(true);
         QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00013"));
         QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberCertificate"))->text(),
-                 QString());
+                 QStringLiteral("13"));
         pages->RadioButton_Active[2]->setChecked(true);
         QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00012,00013"));
         pages->ADO_Members->first();

@@ -145,9 +145,9 @@ private Q_SLOTS:
             " FROM (VALUES (1, 98, 'ايران'), (2, 10, 'تهران')) g, generate_series(1, 2) c ON CONFLICT DO "
             "NOTHING;"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, Status_Index, "
-            "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
-            " VALUES (1, '00012', 1, NULL, 10, 10, 98, 0), (1, '00013', 2, 5, 10, 10, 98, 0),"
-            " (2, '00012', 1, NULL, 10, 10, 98, 0);")));
+            "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+            " VALUES (1, '00012', 1, NULL, 10, 10, 98, 0, '12'), (1, '00013', 2, 5, 10, 10, 98, 0, '13'),"
+            " (2, '00012', 1, NULL, 10, 10, 98, 0, '12');")));
     }
 
     // Only column O is read: a status by its title or its code, on the member whose code is the sheet's as

@@ -96,8 +96,8 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Loan_PersonnelRelatives; DELETE FROM Tbl_Loan_PersonnelEmploymentHistory;"
             "DELETE FROM Tbl_Loan_DefinePersonnel;"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, "
-            "EmissionPlaceCode, RefCountery, IndexDutyState)"
-            " VALUES (1, '12', 11, 10, 10, 98, 0), (1, '13', 12, 10, 10, 98, 0);"
+            "EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+            " VALUES (1, '12', 11, 10, 10, 98, 0, '12'), (1, '13', 12, 10, 10, 98, 0, '13');"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
             " EndDate, RNCostCenter, IsActive) SELECT 1, Id, 1, '1400/01/01', '1401/12/29', 71, 1"
             " FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '12';")));
@@ -429,36 +429,43 @@ private Q_SLOTS:
         QCOMPARE(
             as(Clerk,
                QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
-                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
-                              " VALUES (1, '14', 13, %1, 0)")
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState,"
+                              " Certificate) VALUES (1, '14', 13, %1, 0, '14')")
                    .arg(values.join(u',')),
                {key}),
             refusal);
     }
 
-    // The places, the country and a man's military service are required of every writer as the window
-    // requires them (an edit that takes one away: memberKeptFromBefore).
+    // The certificate number, the places, the country and a man's military service are required of every
+    // writer as the window requires them (an edit that takes one away: memberKeptFromBefore).
     void memberRequired_data()
     {
         QTest::addColumn<QString>("columns");
         QTest::addColumn<QString>("values");
         QTest::addColumn<QString>("refusal");
         const QString duty = QStringLiteral("لطفا نظام وظیفه را وارد کنيد.");
+        const QString certificate = QStringLiteral("لطفا شماره شناسنامه  را وارد کنيد.");
         // clang-format off
-        QTest::newRow("all given") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState"
-                                   << "10, 10, 98, 0" << QString();
-        QTest::newRow("no birth place") << "EmissionPlaceCode, RefCountery, IndexDutyState" << "10, 98, 0"
+        QTest::newRow("all given") << "Certificate, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState"
+                                   << "'14', 10, 10, 98, 0" << QString();
+        QTest::newRow("no certificate") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState"
+                                        << "10, 10, 98, 0" << certificate;
+        QTest::newRow("a blank certificate") << "Certificate, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState"
+                                             << "'  ', 10, 10, 98, 0" << certificate;
+        QTest::newRow("no birth place") << "Certificate, EmissionPlaceCode, RefCountery, IndexDutyState"
+                                        << "'14', 10, 98, 0"
                                         << QStringLiteral("لطفا شهر محل تولد را وارد کنيد.");
-        QTest::newRow("no place of issue") << "BirthPlaceCode, RefCountery, IndexDutyState" << "10, 98, 0"
+        QTest::newRow("no place of issue") << "Certificate, BirthPlaceCode, RefCountery, IndexDutyState"
+                                           << "'14', 10, 98, 0"
                                            << QStringLiteral("شهر محل صدور نامعتبر میباشد .");
-        QTest::newRow("no country") << "BirthPlaceCode, EmissionPlaceCode, IndexDutyState" << "10, 10, 0"
-                                    << QStringLiteral("لطفا کشور را وارد کنيد.");
-        QTest::newRow("a man without military service") << "BirthPlaceCode, EmissionPlaceCode, RefCountery"
-                                                        << "10, 10, 98" << duty;
-        QTest::newRow("a man, his service none") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex, IndexDutyState"
-                                                 << "10, 10, 98, 1, NULL" << duty;
-        QTest::newRow("a woman needs none") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex"
-                                            << "10, 10, 98, 0" << QString();
+        QTest::newRow("no country") << "Certificate, BirthPlaceCode, EmissionPlaceCode, IndexDutyState"
+                                    << "'14', 10, 10, 0" << QStringLiteral("لطفا کشور را وارد کنيد.");
+        QTest::newRow("a man without military service") << "Certificate, BirthPlaceCode, EmissionPlaceCode, RefCountery"
+                                                        << "'14', 10, 10, 98" << duty;
+        QTest::newRow("a man, his service none") << "Certificate, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex, IndexDutyState"
+                                                 << "'14', 10, 10, 98, 1, NULL" << duty;
+        QTest::newRow("a woman needs none") << "Certificate, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex"
+                                            << "'14', 10, 10, 98, 0" << QString();
         // clang-format on
     }
 
@@ -474,14 +481,14 @@ private Q_SLOTS:
                  refusal);
     }
 
-    // A member kept from before without places still follows its employment records and its status
-    // changes; any other change must give them.
+    // A member kept from before without a certificate number or places still follows its employment
+    // records and its status changes; any other change must give them.
     void memberKeptFromBefore()
     {
         QVERIFY(fRun(QStringLiteral(
             "BEGIN; ALTER TABLE Tbl_Loan_DefinePersonnel DISABLE TRIGGER Trg_Loan_DefinePersonnel_Rules;"
-            "UPDATE Tbl_Loan_DefinePersonnel SET BirthPlaceCode = NULL, EmissionPlaceCode = NULL,"
-            " RefCountery = NULL, IndexDutyState = NULL WHERE PersonelCode = '13';"
+            "UPDATE Tbl_Loan_DefinePersonnel SET Certificate = NULL, BirthPlaceCode = NULL,"
+            " EmissionPlaceCode = NULL, RefCountery = NULL, IndexDutyState = NULL WHERE PersonelCode = '13';"
             "ALTER TABLE Tbl_Loan_DefinePersonnel ENABLE TRIGGER Trg_Loan_DefinePersonnel_Rules; COMMIT;")));
         const QString where = QStringLiteral(" WHERE Company = 1 AND PersonelCode = '13'");
         QCOMPARE(
@@ -494,6 +501,9 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel") + where).toInt(), 1);
         QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Status_Index = 3") + where),
                  QString());
+        QCOMPARE(
+            as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET CertificateSerial = '9'") + where),
+            QStringLiteral("لطفا شماره شناسنامه  را وارد کنيد."));
         QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123'") + where),
                  QStringLiteral("لطفا شهر محل تولد را وارد کنيد."));
         QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123',"
@@ -506,8 +516,9 @@ private Q_SLOTS:
                                where),
                  QString());
         // Once given they cannot be taken away.
-        for (const QString &column : {QStringLiteral("BirthPlaceCode"), QStringLiteral("EmissionPlaceCode"),
-                                      QStringLiteral("RefCountery"), QStringLiteral("IndexDutyState")})
+        for (const QString &column : {QStringLiteral("Certificate"), QStringLiteral("BirthPlaceCode"),
+                                      QStringLiteral("EmissionPlaceCode"), QStringLiteral("RefCountery"),
+                                      QStringLiteral("IndexDutyState")})
             QVERIFY(!as(Clerk,
                         QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET %1 = NULL").arg(column) + where)
                          .isEmpty());
@@ -535,6 +546,32 @@ private Q_SLOTS:
                  qPrintable(outcome));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_PersonnelRelatives")),
                  QStringLiteral("1"));
+    }
+
+    // The members' import writes through the same rules: a row without a certificate number is refused
+    // with its row, not stored.
+    void memberImportCertificate_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("given") << QStringLiteral("55") << QString();
+        QTest::newRow("left out") << QString() << QStringLiteral("4: لطفا شماره شناسنامه  را وارد کنيد.");
+    }
+
+    void memberImportCertificate()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(QString, refused);
+        QCOMPARE(import(QStringLiteral("members"),
+                        {{QStringLiteral("14"), QStringLiteral("1003"), QStringLiteral("تهران"), QString(),
+                          QString(), QString(), certificate, QString(), QStringLiteral("0012345670"),
+                          QStringLiteral("1360/01/01"), QStringLiteral("0"), QStringLiteral("1"),
+                          QStringLiteral("ايران"), QString()}}),
+                 refused);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel"
+                                       " WHERE PersonelCode = '14'"))
+                     .toInt(),
+                 refused.isEmpty() ? 1 : 0);
     }
 
     // The import's relatives: a second father among the rows is the table's refusal with its row; a

@@ -4,6 +4,7 @@
 #include "WindowPrint.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "personnel/Unit_Fee_Organization.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <memory>
 
 namespace {
 QString chart()
@@ -296,6 +299,14 @@ private Q_SLOTS:
             QCOMPARE(form.ADO_PrintTree->recordCount(), 4);
             form.ADO_PrintTree->setRecNo(2);
             QCOMPARE(form.ADO_PrintTree->asString(QStringLiteral("Name")), QStringLiteral("     فنی"));
+            // The staff's designer has its own caption, not the window's (the hook outlives the test).
+            const auto designed = std::make_shared<QString>();
+            Registry::pRegisterHook(QStringLiteral("pReportDesignQuery"), [designed](const QVariantList &arguments) {
+                *designed = arguments.value(0).toString() + u'|' + arguments.value(1).toString();
+                return QVariant();
+            });
+            form.findChild<QAction *>(QStringLiteral("AclPrintSetup"))->trigger();
+            QCOMPARE(*designed, QStringLiteral("Rep_Fee_PersonelOrganization|چاپ پرسنل واحد سازمانی"));
         }
         QVERIFY(form.fSelectNode(manager));
         QCOMPARE(listed(), QStringLiteral("002"));

@@ -278,10 +278,12 @@ private Q_SLOTS:
             "'رسمی');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
             " (1, 7, '701', 'اداری');"
-"INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, 2, 10, 'تهران')"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, "
+            "2, 10, 'تهران')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
-            " VALUES (1, '00012', 1, 10, 10, 98, 0);"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode,"
+            " EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+            " VALUES (1, '00012', 1, 10, 10, 98, 0, '12');"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
             " EndDate, RNCostCenter, IsActive)"
             " SELECT 1, Id, 1, '1390/01/01', '1399/12/29', 7, 1 FROM Tbl_Loan_DefinePersonnel;")));
@@ -310,10 +312,12 @@ private Q_SLOTS:
     void loanRelatives()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, 2, 10, 'تهران')"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, "
+            "2, 10, 'تهران')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
-            " VALUES (1, '00012', 1, 10, 10, 98, 0)")));
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode,"
+            " EmissionPlaceCode, RefCountery, IndexDutyState, Certificate)"
+            " VALUES (1, '00012', 1, 10, 10, 98, 0, '12')")));
         const auto row = [](const QString &a, const QString &b, const QString &d, const QString &f,
                             const QString &k) {
             return QJsonArray{

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -218,8 +219,12 @@ private Q_SLOTS:
             form.show();
             QVERIFY(fFits(form));
             QCOMPARE(form.ADO_HeadDocument->recordCount(), 0); // the issued tab first
+            QVERIFY(form.rbIssued->isEnabled() && form.rbIssued->isChecked());
+            QVERIFY(form.rbIssued->text().endsWith(QStringLiteral(" های اتوماتیک")));
             form.PageControl_Status->setCurrentIndex(1);
             QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            // The grid's rows are the base document's now.
+            QVERIFY(form.rbBase->isChecked() && !form.rbIssued->isEnabled());
             // The advanced search keeps the base documents with a row that matches.
             form.vFilterSql = QStringLiteral("T3.CodeObject = ?");
             form.vFilterValues = {QStringLiteral("2012")};
@@ -390,6 +395,50 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 900101;"
                                     "DELETE FROM Tbl_Por_HeadRequest WHERE RecNo = 800000;"
                                     "DELETE FROM Tbl_Por_NewProductTree WHERE id IN (800100, 800101)")));
+    }
+
+    // Order rows taken into a document: an item without a storage place in the document's warehouse is
+    // asked about with several rows (Yes skips it, No stops there) and refused alone.
+    void orderRowsKeptInCellar_data()
+    {
+        QTest::addColumn<QList<int>>("items");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("all placed") << QList<int>{10} << QString() << QList<int>{10} << 0;
+        QTest::newRow("one unplaced alone") << QList<int>{11} << QString() << QList<int>{} << 1;
+        QTest::newRow("unplaced skipped")
+            << QList<int>{11, 10} << QStringLiteral("Yes") << QList<int>{10} << 1;
+        QTest::newRow("stopped at the unplaced")
+            << QList<int>{10, 11, 12} << QStringLiteral("No") << QList<int>{10} << 1;
+    }
+
+    void orderRowsKeptInCellar()
+    {
+        QFETCH(QList<int>, items);
+        QFETCH(QString, answer);
+        QFETCH(QList<int>, kept);
+        QFETCH(int, questions);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (700, 1, 500, '10101', 'قفسه') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
+            " VALUES (701, 1, 10, 700) ON CONFLICT DO NOTHING")));
+        QList<QVariantMap> rows;
+        for (int item : items)
+            rows << QVariantMap{{QStringLiteral("rnobject"), item},
+                                {QStringLiteral("nameobject"), QStringLiteral("کالا%1").arg(item)}};
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        QList<int> got;
+        for (const QVariantMap &row : fKeptInCellar(rows, 500))
+            got << row.value(QStringLiteral("rnobject")).toInt();
+        QCOMPARE(got, kept);
+        QCOMPARE(ScriptedResponder::shown().size(), questions);
+        if (questions)
+            QCOMPARE(ScriptedResponder::shown().first().text,
+                     QStringLiteral("برای کالای \" کالا11 \" محل فیزیکی تعریف نشده است! آیا ادامه می دهید؟"));
+        ScriptedResponder::clear();
     }
 
     void masterSharesThroughTheWindow()

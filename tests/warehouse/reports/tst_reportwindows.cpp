@@ -1,3 +1,4 @@
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -399,6 +400,12 @@ private Q_SLOTS:
         QCOMPARE(fRows(lines.ADO_Circuit, {"Des", "ImportPriValue", "ExportPriValue", "DebrisPriValue"}),
                  QStringLiteral("ابتدای دوره///10 /5//15 //15/"));
         QVERIFY(lines.Label_Sums->text().contains(QStringLiteral("مقدار وارده: 5")));
+        // The opening line has no document to show.
+        lines.ADO_Circuit->first();
+        ScriptedResponder::clear();
+        lines.pShowDocument();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("ردیف انتخابی از جنس استقرار است و قابل مشاهده نمی باشد")});
     }
 
     // Both views of one item, the totals over the period, the rounding of the residue left on an empty
@@ -437,6 +444,39 @@ private Q_SLOTS:
         for (const QString &part : card.Label_Totals->text().split(QStringLiteral("   |   ")))
             figures << part.section(QStringLiteral(": "), 1);
         QCOMPARE(figures.join(u' '), totals);
+    }
+
+    // The card asks for an item and two valid dates before it runs.
+    void stockCardChecks_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        const QString start = QStringLiteral("1403/01/01");
+        const QString end = QStringLiteral("1403/12/29");
+        QTest::newRow("no item") << QString() << start << end << QStringLiteral("کالا را انتخاب کنید.");
+        QTest::newRow("no such item")
+            << QStringLiteral("99999") << start << end << QStringLiteral("کالایی انتخاب نشده است.");
+        QTest::newRow("start not a date") << QStringLiteral("1001") << QStringLiteral("1403/13/01") << end
+                                          << QStringLiteral("تاریخ شروع نامعتبر مي باشد.");
+        QTest::newRow("end not a date") << QStringLiteral("1001") << start << QStringLiteral("1403/12")
+                                        << QStringLiteral("تاریخ پایان نامعتبر مي باشد.");
+    }
+
+    void stockCardChecks()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        TForm_Clr_CardexPrice card;
+        card.MyEdit_CodeObject->setText(code);
+        card.MyEdit_StartDate->setText(start);
+        card.MyEdit_EndDate->setText(end);
+        ScriptedResponder::clear();
+        QVERIFY(!card.pRun());
+        QCOMPARE(fShownMessages(), QStringList{message});
     }
 
     void stockCard()

@@ -231,9 +231,11 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         // Documents past temporary are kept from deletes: the tests' own clean-up empties their tables.
-        QVERIFY(fRunAsSteps(QStringLiteral("TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
-                                           "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                           "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
+                                       "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                       "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
+                                       "TRUNCATE dbo.Tbl_Buy_HeadDocument CASCADE")));
     }
 
     // A request of 10 with 4 in stock: 4 issued against it, the other 6 asked to be bought, ordered, 5 of
@@ -429,6 +431,39 @@ private Q_SLOTS:
         pAs(Buyer);
         QCOMPARE(fRefusal([&] { OrderBuyData::pDelete(recNo, 1165, fVersion(recNo)); }), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailOrderBuy")), QStringLiteral("0"));
+    }
+
+    // An order a service purchase was made from stays, even once taken back to temporary; without one
+    // it goes.
+    void orderOfAServicePurchaseKept_data()
+    {
+        QTest::addColumn<bool>("servicePurchase");
+        QTest::newRow("named by a service purchase") << true;
+        QTest::newRow("named by none") << false;
+    }
+
+    void orderOfAServicePurchaseKept()
+    {
+        QFETCH(bool, servicePurchase);
+        QString error;
+        const int request = fBuy(1165, QStringLiteral("5"), 0, &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(fConfirmBuy(request, 1165), QString());
+        const int recNo = fBuy(1166, QStringLiteral("5"), fLineOf(request), &error);
+        QCOMPARE(error, QString());
+        if (servicePurchase)
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear,"
+                               " IndexDocument, DocumentDate, IssuantID, DocumentNo, IndexState, RefSale)"
+                               " VALUES (70, 1, ?, 1013, '1403/02/10', 1, 1, 2, ?)"),
+                {Year, recNo}));
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { OrderBuyData::pDelete(recNo, 1166, fVersion(recNo)); }),
+                 servicePurchase ? QStringLiteral("0:از این سفارش در خرید خدمات استفاده شده است.")
+                                 : QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_HeadOrderBuy WHERE RecNo = ?"), {recNo}),
+                 servicePurchase ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // Purchase requests from a workbook: read from its fourth row to the first row without number or date,

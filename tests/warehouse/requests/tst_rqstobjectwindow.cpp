@@ -6,6 +6,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "forms/ScriptedResponder.h"
 #include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_DM_Main.h"
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -115,10 +118,23 @@ private Q_SLOTS:
             QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("پیچ"));
             pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("ValueTotal"),
                       QStringLiteral("5"));
+            // The long description, typed while editing, is saved with the request.
+            QTimer::singleShot(0, [] {
+                auto *des = qobject_cast<TForm_Clr_FullDes *>(QApplication::activeModalWidget());
+                if (!des) return;
+                QCOMPARE(des->windowTitle(), QStringLiteral("توضیحات درخواست کالا"));
+                des->Memo_FullDes->setPlainText(QStringLiteral("برای تعمیرات"));
+                des->AclOk->trigger();
+            });
+            form.AclFullDes->trigger();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
             QTest::keyClick(&form, Qt::Key_F2);
             QCOMPARE(fShownMessages(), QStringList());
             QVERIFY(!form.AclOk->isEnabled());
             QCOMPARE(fStored(), QStringLiteral("1//8/8/1 101 5 0 0"));
+            QCOMPARE(fValue(QStringLiteral("SELECT FullDes FROM Tbl_Clr_HeadDocument")),
+                     QStringLiteral("برای تعمیرات"));
             QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
             // The panel: the stock in the user's warehouse, and the request itself still unconfirmed.
             QCOMPARE(form.Label_Stock->text(), QStringLiteral("12"));
