@@ -140,9 +140,12 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                                 {QStringLiteral("BarCode"), QStringLiteral("بارکد")},
                                 {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                {QStringLiteral("NamernScruple"), QStringLiteral("واحد اصلي")},
                                 {QStringLiteral("SerialObject"), QStringLiteral("ویژگی")},
                                 {QStringLiteral("PriValue"), QStringLiteral("مقدار شمارش اصلي")},
-                                {QStringLiteral("ForValue"), QStringLiteral("مقدار شمارش فرعي")}},
+                                {QStringLiteral("SecNameScruple"), QStringLiteral("واحد فرعي")},
+                                {QStringLiteral("ForValue"), QStringLiteral("مقدار شمارش فرعي")},
+                                {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}},
                                this);
     // The two count cells are typed in as well: a posted cell is the row's count, saved at once.
     MyDBGrid_Count->SetOptions((MyDBGrid_Count->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);
