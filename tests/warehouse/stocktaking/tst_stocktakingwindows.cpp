@@ -279,11 +279,30 @@ private Q_SLOTS:
             TForm_Clr_CloseCellar form(1160);
             form.show();
             QCOMPARE(form.ADO_Object->recordCount(), 2);
+            // No closing document to show before the close; after it, the one the close issued.
+            const auto opened = std::make_shared<QVariantList>();
+            Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                    [opened](const QVariantList &arguments) {
+                                        *opened = arguments;
+                                        return QVariant(true);
+                                    });
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("به دلیل قابل بستن امکان نمایش سند ندارد")});
+            QVERIFY(opened->isEmpty());
+            ScriptedResponder::clear();
             form.AclClose->trigger();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد پایان دوره صادر شد.")});
             QCOMPARE(form.ADO_Object->recordCount(), 0);
             QCOMPARE(form.ADO_Cellar->asString(QStringLiteral("MyStatChar")), QStringLiteral("بسته شده"));
             ScriptedResponder::clear();
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(*opened,
+                     (QVariantList{1160, fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE "
+                                                               "IndexDocument = 1160 AND RNCellar = ?"),
+                                                {form.ADO_Cellar->value(QStringLiteral("RecNo"))})
+                                             .toInt()}));
         }
     }
 
