@@ -74,7 +74,7 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
 
     AclClose = fAddAction("AclClose",
                           closing ? QStringLiteral("صدور سند پايان دوره")
-                                  : QStringLiteral("صدور سند ابتداي دوره سال جاري"),
+                                  : QStringLiteral("انتقال موجودي مقداري از سال قبل"),
                           [this] { AclCloseExecute(); });
     AclReClose = fAddAction("AclReClose",
                             closing ? QStringLiteral("حذف سند پايان دوره")
@@ -206,7 +206,7 @@ void TForm_Clr_CloseCellar::AclReCloseExecute()
                      {kind, Session.FiscalYearStart, cellar});
         }))
         return;
-    pMsgInfo(QStringLiteral("با موفقیت حذف شد"));
+    pMsgInfo(closing ? QStringLiteral("با موفقیت حذف شد") : QStringLiteral("سند ابتدای دوره حذف شد."));
 }
 
 void pRegisterCloseCellarForms()
