@@ -118,13 +118,7 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
             MyDBGrid_ListDetail->Columns().Items(int(i))->SetWidth(200);
     pShowCurrency(false);
     // The moves through the lines beside the commands, kept enabled by the list's position.
-    auto *moves = new QToolBar(this);
-    moves->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    moves->addActions(fNavigationActions(this, ADO_Lines, QStringLiteral("Acl%1"),
-                                         {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
-                                          QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
-                          .all());
-    actions->insertWidget(0, moves);
+    actions->insertWidget(0, fRowMovesBar(this, ADO_Lines));
     layout->addWidget(MyDBGrid_ListDetail, 1);
 
     auto *line = new QHBoxLayout;

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -202,6 +203,13 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                       this);
     MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    // The documents' moves and their export beside the commands.
+    top->insertWidget(0, fRowMovesBar(this, ADO_HeadDocument));
+    auto *exportTo = fNamedButton("Toolbutton_exortto", QStringLiteral("ارسال ليست به اکسل"), this);
+    top->insertWidget(top->indexOf(BitBtn_Exit), exportTo);
+    connect(exportTo, &QPushButton::clicked, this, [this] {
+        pExportList(this, ADO_HeadDocument, MyDBGrid_ListDocument, windowTitle(), windowTitle());
+    });
     ADO_DetailDocument = new DataSet(this);
     MyDBGrid_Detail = fListGrid(ADO_DetailDocument,
                                 {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
