@@ -17,6 +17,7 @@
 #include "stocktaking/Unit_Clr_SupplyTag.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -134,6 +135,17 @@ private Q_SLOTS:
             QVERIFY(form.size().width() <= SmallScreen.width() &&
                     form.size().height() <= SmallScreen.height());
             QCOMPARE(form.CADO_Cellar->recordCount(), 1);
+            // Without the manual choice no item is added by hand, one by one or all at once.
+            form.AclEdit->trigger();
+            QVERIFY(!form.AclSelectAll->isEnabled());
+            QVERIFY(form.ListBox_Object->count() > 0);
+            form.ListBox_Object->item(0)->setCheckState(Qt::Checked);
+            QCOMPARE(form.ListBox_Object->item(0)->checkState(), Qt::Unchecked);
+            form.AclUndo->trigger();
+            form.CheckBox_Manual->click();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                           "با انتخاب دستی کالا هیچ کدام از شروط شمارش اعمال نمی شود.")});
+            ScriptedResponder::clear();
             form.AclEdit->trigger();
             form.AclSelectAll->trigger();
             QVERIFY(form.AclOk->isEnabled());
