@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,6 +117,8 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
         if (vModule.Columns.at(i).Field == QLatin1String("Des"))
             MyDBGrid_ListDetail->Columns().Items(int(i))->SetWidth(200);
     pShowCurrency(false);
+    // The moves through the lines beside the commands, kept enabled by the list's position.
+    actions->insertWidget(0, fRowMovesBar(this, ADO_Lines));
     layout->addWidget(MyDBGrid_ListDetail, 1);
 
     auto *line = new QHBoxLayout;

@@ -62,6 +62,17 @@ NavigationActions fNavigationActions(QWidget *owner, DataSet *dataSet, const QSt
     return moves;
 }
 
+QToolBar *fRowMovesBar(QWidget *owner, DataSet *dataSet)
+{
+    auto *bar = new QToolBar(owner);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions(fNavigationActions(owner, dataSet, QStringLiteral("Acl%1"),
+                                       {QStringLiteral("سطر اول"), QStringLiteral("سطر قبل"),
+                                        QStringLiteral("سطر بعد"), QStringLiteral("سطر آخر")})
+                        .all());
+    return bar;
+}
+
 QIcon fModulePicture(int pictureNo, const QString &caption)
 {
     constexpr int Size = 32;

@@ -43,6 +43,9 @@ struct NavigationActions
 };
 NavigationActions fNavigationActions(QWidget *owner, DataSet *dataSet, const QString &namePattern,
                                      const QStringList &captions);
+// A bar of the four moves through the data set, captioned "سطر اول" to "سطر آخر" and named AclFirst to
+// AclLast, kept enabled by the position.
+QToolBar *fRowMovesBar(QWidget *owner, DataSet *dataSet);
 // The picture of a module in lists of modules: a rounded square in the colour of its picture number with
 // the first letter of its caption, 32 by 32.
 QIcon fModulePicture(int pictureNo, const QString &caption);

@@ -283,6 +283,17 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     RadioButton_ApplyEmpty->setObjectName(QStringLiteral("RadioButton_ApplyEmpty"));
     typeBar->addWidget(RadioButton_ApplyAll);
     typeBar->addWidget(RadioButton_ApplyEmpty);
+    // What each option writes, told as it is clicked.
+    connect(RadioButton_ApplyAll, &QRadioButton::clicked, this, [] {
+        pMsgInfo(
+            QStringLiteral("با انتخاب این گزینه ، اگر گروه انتخابی شامل زیر گروه هایی باشد ، کد معین برای "
+                           "تمامی زیر گروه ها ذخیره می شود"));
+    });
+    connect(RadioButton_ApplyEmpty, &QRadioButton::clicked, this, [] {
+        pMsgInfo(
+            QStringLiteral("باانتخاب این گزینه ، اگر گروه انتخابی شامل زیر گروه هایی باشد ، کد معین برای "
+                           "تمامی زیر گروه هایی که معین ندارند ذخیره میشود!"));
+    });
     pAddMapTransfer(typeBar, MapKind::Groups, this, [this] { pLoadGroups(); });
     right->addLayout(typeBar);
 

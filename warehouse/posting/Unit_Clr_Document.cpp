@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -193,6 +194,7 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                       {{QStringLiteral("NameKind"), QStringLiteral("نوع سند")},
                                        {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
                                        {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                       {QStringLiteral("Base"), QStringLiteral("نوع سند مبنا")},
                                        {QStringLiteral("NameCellar"), QStringLiteral("انبار")},
                                        {QStringLiteral("NameFormal"), QStringLiteral("طرف مقابل")},
                                        {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف سند")},
@@ -201,6 +203,13 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                       this);
     MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    // The documents' moves and their export beside the commands.
+    top->insertWidget(0, fRowMovesBar(this, ADO_HeadDocument));
+    auto *exportTo = fNamedButton("Toolbutton_exortto", QStringLiteral("ارسال ليست به اکسل"), this);
+    top->insertWidget(top->indexOf(BitBtn_Exit), exportTo);
+    connect(exportTo, &QPushButton::clicked, this, [this] {
+        pExportList(this, ADO_HeadDocument, MyDBGrid_ListDocument, windowTitle(), windowTitle());
+    });
     ADO_DetailDocument = new DataSet(this);
     MyDBGrid_Detail = fListGrid(ADO_DetailDocument,
                                 {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
@@ -250,11 +259,15 @@ QString TForm_Clr_Document::fListSql() const
         vIsCellar ? QStringLiteral("BETWEEN 1002 AND 1159") : QStringLiteral("BETWEEN 1167 AND 1169");
     return QStringLiteral(
                "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, "
-               "h.NoDetection, k.NameKind, w.NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f "
+               "h.NoDetection, k.NameKind, coalesce(b.NameKind, (SELECT s.FormName FROM Sal.Tbl_DefineForm s "
+               "WHERE "
+               "s.Company = h.Company AND s.IndexKind = h.IndexBase ORDER BY s.RecNo LIMIT 1)) AS Base, "
+               "w.NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f "
                "WHERE f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo "
                "FROM Tbl_Clr_HeadDocument h "
                "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = "
                "h.IndexDocument "
+               "LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase "
                "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
                "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN c.AdvertNo ELSE 0 END AS AdvertNo "
                "  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "

@@ -10,6 +10,7 @@
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -83,6 +84,38 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
     bar->addWidget(automatic);
     bar->addStretch();
     layout->addLayout(bar);
+    // The document's header, as its window shows it.
+    auto *head = new QGridLayout;
+    QSqlQuery h = fOpenQuery(
+        QStringLiteral(
+            "SELECT h.DocumentNo, h.DocumentDate, w.NameCellar, (SELECT f.NameFormal FROM "
+            "View_Acc_ListFormal f "
+            "WHERE f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1), cc.NameCostCenter, "
+            "p.NameProject, "
+            "ui.UserName, us.UserName, up.UserName, CASE h.IndexState WHEN 2 THEN 'تایید' WHEN 3 THEN "
+            "'قیمت گذاری' WHEN 4 THEN 'سند تکمیل نشده' WHEN 5 THEN 'سند حسابداری' ELSE 'موقت' END "
+            "FROM Tbl_Clr_HeadDocument h "
+            "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RNProject "
+            "LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID "
+            "LEFT JOIN Tbl_Main_DefineUser us ON us.Company = h.Company AND us.UserID = h.SeconderID "
+            "LEFT JOIN Tbl_Main_DefineUser up ON up.Company = h.Company AND up.UserID = h.PricerID "
+            "WHERE h.Company = ? AND h.RecNo = ?"),
+        {Session.CompanyCode, vRecNo});
+    const bool found = h.next();
+    const QStringList captions{QStringLiteral("شـمـاره ســـنـد :"),    QStringLiteral("تـاريـــخ سـنــــد :"),
+                               QStringLiteral("انبار تحويل گيرنده :"), QStringLiteral("طرف مقابل :"),
+                               QStringLiteral("مرکز مسئوليت :"),       QStringLiteral("پروژه :"),
+                               QStringLiteral("صادر کننده :"),         QStringLiteral("تاييد کننده :"),
+                               QStringLiteral("قيمت گذار :"),          QStringLiteral("وضــعـيـت :")};
+    for (int i = 0; i < captions.size(); ++i) {
+        head->addWidget(new QLabel(captions.at(i), this), i / 5, (i % 5) * 2);
+        auto *value = new QLabel(found ? h.value(i).toString() : QString(), this);
+        value->setObjectName(QStringLiteral("Label_Head%1").arg(i));
+        head->addWidget(value, i / 5, (i % 5) * 2 + 1);
+    }
+    layout->addLayout(head);
     ADO_Rows = new DataSet(this);
     ADO_Rows->setSql(
         QStringLiteral(

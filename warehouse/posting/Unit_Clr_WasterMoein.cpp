@@ -168,6 +168,17 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     connect(copyProject, &QPushButton::clicked, this, [this] { AclCopyExecute(true); });
     connect(ComboBox_TypeWaster, &QComboBox::currentIndexChanged, this, &TForm_Clr_WasterMoein::pLoadKinds);
     connect(ADO_Kinds, &DataSet::currentChanged, this, &TForm_Clr_WasterMoein::pLoadLevels);
+    // The lists' headings name the kind and the cost centre they follow.
+    const auto heading = [](TMyDBGrid *list, DataSet *owner, const QString &caption) {
+        connect(owner, &DataSet::currentChanged, list, [list, owner, caption] {
+            static_cast<QGroupBox *>(list->parentWidget())
+                ->setTitle(caption +
+                           (owner->isEmpty() ? QString() : owner->value(QStringLiteral("Name")).toString()) +
+                           QStringLiteral(")"));
+        });
+    };
+    heading(MyDBGrid_CostCenters, ADO_Kinds, QStringLiteral("لیست مراکز مسئولیت ("));
+    heading(MyDBGrid_Projects, ADO_CostCenters, QStringLiteral("ليست فعالیت ("));
     connect(ADO_CostCenters, &DataSet::currentChanged, this, [this] {
         pReopen(ADO_Projects,
                 RuleSql.arg(QStringLiteral("w.RNKind = ? AND w.RNCostCenter = ? AND w.IndexLevel = 3 AND "

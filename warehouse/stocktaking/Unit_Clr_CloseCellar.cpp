@@ -74,13 +74,19 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
 
     AclClose = fAddAction("AclClose",
                           closing ? QStringLiteral("صدور سند پايان دوره")
-                                  : QStringLiteral("صدور سند ابتداي دوره سال جاري"),
+                                  : QStringLiteral("انتقال موجودي مقداري از سال قبل"),
                           [this] { AclCloseExecute(); });
     AclReClose = fAddAction("AclReClose",
                             closing ? QStringLiteral("حذف سند پايان دوره")
                                     : QStringLiteral("حذف سند ابتداي دوره سال جاري"),
                             [this] { AclReCloseExecute(); });
-    bar->addActions({AclClose, AclReClose, AclExit});
+    bar->addActions({AclClose, AclReClose});
+    if (closing) {
+        AclDocument =
+            fAddAction("AclDocument", QStringLiteral("نمايش سند"), [this] { AclDocumentExecute(); });
+        bar->addAction(AclDocument);
+    }
+    bar->addAction(AclExit);
     connect(ADO_Cellar, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.
         if (ADO_Cellar->isOpen()) AclSearchExecute();
@@ -107,6 +113,23 @@ void TForm_Clr_CloseCellar::AclSearchExecute()
     ADO_Object->open();
     AclClose->setEnabled(fCellar() > 0);
     AclReClose->setEnabled(fCellar() > 0);
+    if (AclDocument) AclDocument->setEnabled(fCellar() > 0);
+}
+
+void TForm_Clr_CloseCellar::AclDocumentExecute()
+{
+    if (fCellar() <= 0) return;
+    const QString code = ADO_Cellar->value(QStringLiteral("CodeCellar")).toString();
+    const QVariantList args{Session.CompanyCode, code, Session.FiscalYearStart};
+    if (fSqlValue(QStringLiteral("SELECT Clr.Fun_Clr_GetStatuseCloseDocument(?, ?, ?, 0)"), args) !=
+        QLatin1String("3")) {
+        pMsgError(QStringLiteral("به دلیل ") + ADO_Cellar->value(QStringLiteral("MyStatChar")).toString() +
+                  QStringLiteral(" امکان نمایش سند ندارد"));
+        return;
+    }
+    const int recNo =
+        fSqlValue(QStringLiteral("SELECT Clr.Fun_Clr_GetStatuseCloseDocument(?, ?, ?, 2)"), args).toInt();
+    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {1160, recNo});
 }
 
 QList<int> TForm_Clr_CloseCellar::fChosenCellars() const
@@ -183,7 +206,7 @@ void TForm_Clr_CloseCellar::AclReCloseExecute()
                      {kind, Session.FiscalYearStart, cellar});
         }))
         return;
-    pMsgInfo(QStringLiteral("با موفقیت حذف شد"));
+    pMsgInfo(closing ? QStringLiteral("با موفقیت حذف شد") : QStringLiteral("سند ابتدای دوره حذف شد."));
 }
 
 void pRegisterCloseCellarForms()

@@ -28,12 +28,15 @@ public:
     QCheckBox *CheckBox_NoBase;
     QAction *AclClose;
     QAction *AclReClose;
+    QAction *AclDocument = nullptr;
 
     void AclSearchExecute() override;
     // Issues the current warehouse's document of the kind.
     void AclCloseExecute();
     // Deletes it.
     void AclReCloseExecute();
+    // The warehouse's closing document in its kind's window.
+    void AclDocumentExecute();
 
 private:
     int vKind;

@@ -11,6 +11,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -105,9 +106,12 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         {QStringLiteral("نمايش همه کالاها"), QStringLiteral("نمايش کالاهاي داراي مغايرت")});
     entry->addWidget(ComboBox_Show);
     layout->addLayout(entry);
-    // The cost centre and activity of the documents the count issues, picked from their lists.
+    // The cost centre and activity of the documents the count issues, picked from their lists, shown as
+    // the surplus kind's settings ask for them.
     auto *stations = new QHBoxLayout;
+    const std::optional<ClrKindSettings> surplus = CellarDocumentsData::fKindSettings(1012);
     for (const auto &[kind, caption] : {std::pair{4, "مرکز مسئوليت :"}, std::pair{5, "فعالیت:"}}) {
+        const bool shown = surplus && (kind == 4 ? surplus->CostCenter : surplus->Project);
         auto *code = new TMyEdit(this);
         code->setReadOnly(true);
         auto *name = new QLabel(this);
@@ -120,7 +124,10 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
             name->setText(picked.name);
         });
         (kind == 4 ? MyEdit_CodeCostCenter : MyEdit_CodeProject) = code;
-        stations->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        auto *label = new QLabel(QString::fromUtf8(caption), this);
+        for (QWidget *w : std::initializer_list<QWidget *>{label, code, pick, name})
+            w->setVisible(shown);
+        stations->addWidget(label);
         stations->addWidget(code);
         stations->addWidget(pick);
         stations->addWidget(name, 1);
@@ -133,9 +140,12 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                                 {QStringLiteral("BarCode"), QStringLiteral("بارکد")},
                                 {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                {QStringLiteral("NamernScruple"), QStringLiteral("واحد اصلي")},
                                 {QStringLiteral("SerialObject"), QStringLiteral("ویژگی")},
                                 {QStringLiteral("PriValue"), QStringLiteral("مقدار شمارش اصلي")},
-                                {QStringLiteral("ForValue"), QStringLiteral("مقدار شمارش فرعي")}},
+                                {QStringLiteral("SecNameScruple"), QStringLiteral("واحد فرعي")},
+                                {QStringLiteral("ForValue"), QStringLiteral("مقدار شمارش فرعي")},
+                                {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}},
                                this);
     // The two count cells are typed in as well: a posted cell is the row's count, saved at once.
     MyDBGrid_Count->SetOptions((MyDBGrid_Count->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);

@@ -12,9 +12,11 @@
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -29,6 +31,12 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
     layout->addWidget(bar);
     Label_Date = new QLabel(this);
     layout->addWidget(Label_Date);
+    CheckBox_Manual = new QCheckBox(QStringLiteral("انتخاب دستی کالا"), this);
+    CheckBox_Manual->setObjectName(QStringLiteral("CheckBox_Manual"));
+    layout->addWidget(CheckBox_Manual);
+    connect(CheckBox_Manual, &QCheckBox::clicked, this, [](bool on) {
+        if (on) pMsgInfo(QStringLiteral("با انتخاب دستی کالا هیچ کدام از شروط شمارش اعمال نمی شود."));
+    });
 
     CADO_Cellar = new DataSet(this);
     // The warehouses of the period's method, one row per root place, with the place's tag.
@@ -56,8 +64,15 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
     ListBox_Object->setObjectName(QStringLiteral("ListBox_Object"));
     body->addWidget(ListBox_Object, 1);
     layout->addLayout(body);
+    // Without the manual choice an item is added only by the first count's conditions; any may be removed.
+    connect(ListBox_Object, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (vTicking || vManual || item->checkState() != Qt::Checked) return;
+        const QScopedValueRollback<bool> ticking(vTicking, true);
+        item->setCheckState(Qt::Unchecked);
+    });
 
     AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("افزودن تمامي کالاها"), [this] {
+        const QScopedValueRollback<bool> ticking(vTicking, true);
         for (int i = 0; i < ListBox_Object->count(); ++i)
             ListBox_Object->item(i)->setCheckState(Qt::Checked);
     });
@@ -77,6 +92,7 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
             pMsgSqlError(e);
             return;
         }
+        const QScopedValueRollback<bool> ticking(vTicking, true);
         for (int i = 0; i < ListBox_Object->count(); ++i)
             if (meeting.contains(ListBox_Object->item(i)->data(Qt::UserRole).toInt()))
                 ListBox_Object->item(i)->setCheckState(Qt::Checked);
@@ -131,6 +147,7 @@ void TForm_Clr_SupplyTag::AclSearchExecute()
             "OR o.RecNo IN (SELECT c.RNObject FROM Clr.Fun_TagCandidates(?, ?, false) c)) "
             "ORDER BY o.CodeObject"),
         {fHeader(), Session.CompanyCode, vRefPeriod, CADO_Cellar->value(QStringLiteral("RecNo"))});
+    const QScopedValueRollback<bool> ticking(vTicking, true);
     while (q.next()) {
         auto *item = new QListWidgetItem(q.value(1).toString(), ListBox_Object);
         item->setData(Qt::UserRole, q.value(0));
@@ -150,7 +167,9 @@ void TForm_Clr_SupplyTag::AclEditExecute()
         pMsgError(QStringLiteral("به دلیل صدور تگ امکان تغییر وجود ندارد."));
         return;
     }
+    vManual = CheckBox_Manual->isChecked();
     pLock(false);
+    AclSelectAll->setEnabled(vManual);
 }
 
 void TForm_Clr_SupplyTag::AclOkExecute()
@@ -166,6 +185,8 @@ void TForm_Clr_SupplyTag::AclOkExecute()
                      {period, place, QStringLiteral("{%1}").arg(chosen.join(u','))});
         }))
         return;
+    CheckBox_Manual->setChecked(false);
+    vManual = false;
     pLock(true);
     pReOpenDataSet(*CADO_Cellar, QStringLiteral("RNPhysical"));
     AclSearchExecute();
@@ -174,6 +195,8 @@ void TForm_Clr_SupplyTag::AclOkExecute()
 
 void TForm_Clr_SupplyTag::AclUndoExecute()
 {
+    CheckBox_Manual->setChecked(false);
+    vManual = false;
     pLock(true);
     AclSearchExecute();
 }

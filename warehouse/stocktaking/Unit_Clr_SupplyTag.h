@@ -8,6 +8,7 @@
 #include "forms/FormBase.h"
 
 class DataSet;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class TMyDBGrid;
@@ -23,6 +24,8 @@ public:
     TMyDBGrid *MyDBGrid_Cellar;
     QListWidget *ListBox_Object;
     QLabel *Label_Date;
+    // Items added one by one or all at once, none of the counting conditions applied.
+    QCheckBox *CheckBox_Manual;
     QAction *AclAutoSelection;
     QAction *AclSelectAll;
     QAction *AclDeleteAll;
@@ -47,5 +50,8 @@ public:
 
 private:
     int vRefPeriod;
+    // Whether the edit began with the manual choice, and a tick the window itself makes.
+    bool vManual = false;
+    bool vTicking = false;
     int fHeader() const;
 };

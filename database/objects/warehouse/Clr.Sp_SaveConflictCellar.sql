@@ -41,6 +41,15 @@ BEGIN
                   AND d.RNCellar = v_tag.RNCellar AND d.FiscalYear = v_tag.FiscalYear) THEN
         RAISE EXCEPTION '%', 'در سال مالی جاری انبار "' || v_name || '" بسته شده است.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The surplus kind's settings ask for the documents' cost centre and activity (both documents take them).
+    IF EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments s WHERE s.Company = v_company AND s.IndexKind = 1012
+                  AND coalesce(s.CostCenter, 0) <> 0) AND coalesce(p_cost_center, 0) <= 0 THEN
+        RAISE EXCEPTION 'مرکز مسئولیت انتخاب نشده' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments s WHERE s.Company = v_company AND s.IndexKind = 1012
+                  AND coalesce(s.Project, 0) <> 0) AND coalesce(p_project, 0) <= 0 THEN
+        RAISE EXCEPTION 'فعالیت انتخاب نشده' USING ERRCODE = 'check_violation';
+    END IF;
     PERFORM Clr.SP_CheckCountDocumentsConfirmed(v_company, v_tag.RNCellar, v_tag.FiscalYear, v_tag.DatePeriod);
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RNCellar = v_tag.RNCellar
                   AND d.FiscalYear = v_tag.FiscalYear AND d.IndexDocument BETWEEN 1081 AND 1159

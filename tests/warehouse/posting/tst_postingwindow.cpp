@@ -541,6 +541,12 @@ private Q_SLOTS:
             auto *form = qobject_cast<TForm_Clr_DocumentMoein *>(QApplication::activeModalWidget());
             if (!form) return;
             shownDocument = form->vRecNo;
+            // the header as the document window shows it: its number and its issuer
+            if (auto *number = form->findChild<QLabel *>(QStringLiteral("Label_Head0")))
+                items << QStringLiteral("no:") + number->text();
+            if (auto *issuer = form->findChild<QLabel *>(QStringLiteral("Label_Head6")))
+                items << QStringLiteral("by:") +
+                             (issuer->text().isEmpty() ? QString() : QStringLiteral("set"));
             for (int row = 0; row < form->ADO_Rows->recordCount(); ++row)
                 items << form->ADO_Rows->valueAt(row, QStringLiteral("CodeObject")).toString() + u':' +
                              form->ADO_Rows->valueAt(row, QStringLiteral("CodeMoein")).toString();
@@ -548,7 +554,10 @@ private Q_SLOTS:
         });
         window->AclDocumentMoeinRows->trigger();
         QCOMPARE(shownDocument, 1);
-        QCOMPARE(items, (QStringList{QStringLiteral("1001:8101"), QStringLiteral("1002:8101")}));
+        QCOMPARE(items, (QStringList{QStringLiteral("no:%1").arg(fValue(QStringLiteral(
+                                         "SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = 1"))),
+                                     QStringLiteral("by:set"), QStringLiteral("1001:8101"),
+                                     QStringLiteral("1002:8101")}));
 
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));

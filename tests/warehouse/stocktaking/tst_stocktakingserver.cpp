@@ -152,7 +152,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 514; ++cellar)
+        for (int cellar = 500; cellar <= 516; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -275,6 +275,45 @@ private Q_SLOTS:
         QCOMPARE(issued, QStringLiteral("0,0"));
         QCOMPARE(fValue(QStringLiteral("SELECT Status FROM Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"), {tag}),
                  QStringLiteral("2"));
+    }
+
+    // The surplus kind that asks for a cost centre or an activity refuses a count settled without one,
+    // whoever calls; the tag stays open and nothing is issued.
+    void countStationsRequired_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("cost centre") << QStringLiteral("CostCenter")
+                                     << QStringLiteral("مرکز مسئولیت انتخاب نشده");
+        QTest::newRow("activity") << QStringLiteral("Project") << QStringLiteral("فعالیت انتخاب نشده");
+    }
+    void countStationsRequired()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QString, refusal);
+        const int cellar = flag == QLatin1String("Project") ? 516 : 515;
+        QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), cellar, {{3, "7"}}) > 0);
+        const int tag = fNumberedTag(cellar, 1, QStringLiteral("1403/03/01"), QStringLiteral("{3}"));
+        QVERIFY(tag > 0);
+        QCOMPARE(fSaveCount(tag, 1, {{3, "6", "0"}}), QString());
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET %1 = 1 WHERE Company = 1 AND IndexKind = 1012")
+                .arg(flag)));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_SetupDocuments WHERE Company = 1 AND "
+                                       "IndexKind = 1012 AND %1 = 1")
+                            .arg(flag)),
+                 QStringLiteral("1"));
+        const QString settled = fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                                      {tag, QStringLiteral("1403/03/01")});
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET %1 = 0 WHERE Company = 1 AND IndexKind = 1012")
+                .arg(flag)));
+        QCOMPARE(settled, refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT Status || ',' || RNExcess || ',' || RNLack FROM "
+                                       "Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"),
+                        {tag}),
+                 QStringLiteral("0,0,0"));
+        QCOMPARE(fStockAt(cellar, 3, QStringLiteral("1403/03/01")), QStringLiteral("7.000"));
     }
 
     // Three counts in their own columns; each waits for the one before and closes once the next has begun.

@@ -17,6 +17,7 @@
 #include "stocktaking/Unit_Clr_SupplyTag.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -134,6 +135,17 @@ private Q_SLOTS:
             QVERIFY(form.size().width() <= SmallScreen.width() &&
                     form.size().height() <= SmallScreen.height());
             QCOMPARE(form.CADO_Cellar->recordCount(), 1);
+            // Without the manual choice no item is added by hand, one by one or all at once.
+            form.AclEdit->trigger();
+            QVERIFY(!form.AclSelectAll->isEnabled());
+            QVERIFY(form.ListBox_Object->count() > 0);
+            form.ListBox_Object->item(0)->setCheckState(Qt::Checked);
+            QCOMPARE(form.ListBox_Object->item(0)->checkState(), Qt::Unchecked);
+            form.AclUndo->trigger();
+            form.CheckBox_Manual->click();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                           "با انتخاب دستی کالا هیچ کدام از شروط شمارش اعمال نمی شود.")});
+            ScriptedResponder::clear();
             form.AclEdit->trigger();
             form.AclSelectAll->trigger();
             QVERIFY(form.AclOk->isEnabled());
@@ -279,11 +291,30 @@ private Q_SLOTS:
             TForm_Clr_CloseCellar form(1160);
             form.show();
             QCOMPARE(form.ADO_Object->recordCount(), 2);
+            // No closing document to show before the close; after it, the one the close issued.
+            const auto opened = std::make_shared<QVariantList>();
+            Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                    [opened](const QVariantList &arguments) {
+                                        *opened = arguments;
+                                        return QVariant(true);
+                                    });
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("به دلیل قابل بستن امکان نمایش سند ندارد")});
+            QVERIFY(opened->isEmpty());
+            ScriptedResponder::clear();
             form.AclClose->trigger();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد پایان دوره صادر شد.")});
             QCOMPARE(form.ADO_Object->recordCount(), 0);
             QCOMPARE(form.ADO_Cellar->asString(QStringLiteral("MyStatChar")), QStringLiteral("بسته شده"));
             ScriptedResponder::clear();
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(*opened,
+                     (QVariantList{1160, fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE "
+                                                               "IndexDocument = 1160 AND RNCellar = ?"),
+                                                {form.ADO_Cellar->value(QStringLiteral("RecNo"))})
+                                             .toInt()}));
         }
     }
 
