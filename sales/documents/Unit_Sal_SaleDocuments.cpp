@@ -294,7 +294,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_DeliveryStatus, {StaticText_DeliveryStatus});
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
-    add(fLabel(QString(), entry), {CheckBox_ShowStock, CheckBox_ShowPrice});
+    add(fLabel(QString(), entry), {CheckBox_ShowStock});
+    add(fLabel(QString(), entry), {CheckBox_ShowPrice});
     vHeader.pFlow();
 
     // The rows, then the totals under them.

@@ -203,8 +203,9 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                       this);
     MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
-    // The documents' moves and their export beside the commands.
-    top->insertWidget(0, fRowMovesBar(this, ADO_HeadDocument));
+    // The documents' moves on a line of their own above the list (beside the commands they leave no room
+    // on a small screen), their export beside the commands.
+    layout->addWidget(fRowMovesBar(this, ADO_HeadDocument), 0, Qt::AlignLeading);
     auto *exportTo = fNamedButton("Toolbutton_exortto", QStringLiteral("ارسال ليست به اکسل"), this);
     top->insertWidget(top->indexOf(BitBtn_Exit), exportTo);
     connect(exportTo, &QPushButton::clicked, this, [this] {

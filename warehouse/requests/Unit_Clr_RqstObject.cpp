@@ -325,11 +325,13 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew,    AclEdit,    AclOk,    AclUndo,     AclDelete,       AclInsert,     AclDel,
-         AclAllOk,  AclNoNeed,  AclNoOk,  AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell,
-         AclFilter, AclFullDes, AclFirst, AclBack,     AclNext,         AclLast,       AclExit});
-    pLayOut({toolBar});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclAllOk, AclNoNeed,
+                         AclNoOk, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFilter,
+                         AclExit});
+    // The description and the moves on a second bar, so that a small screen shows every command.
+    auto *moves = new QToolBar(this);
+    moves->addActions({AclFullDes, AclFirst, AclBack, AclNext, AclLast});
+    pLayOut({toolBar, moves});
 
     ADO_Exportation.setSql(RqstRowsSql);
     vLineFields =

@@ -268,6 +268,9 @@ const QList<Call> Calls{
 const QMap<QString, QString> NotCalled{
     // Whether a row is used, a number taken, a date in order, a state: no hidden row or amount.
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    {QStringLiteral("sal.fun_documentfactorchoices"),
+     QStringLiteral("a document's factor choices, only where its process may be viewed, amounts under the "
+                    "amounts right")},
     {QStringLiteral("dbo.fun_arm_alldocumentrows"),
      QStringLiteral("the group voucher lines of a year without those on the user's hidden bank accounts")},
     {QStringLiteral("dbo.fun_arm_closebalances"),
@@ -376,7 +379,8 @@ private Q_SLOTS:
         const QString rights = QStringLiteral(
             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT %1, %2, RecNo"
             " FROM Main.Tbl_SystemActionForms WHERE RecNo NOT IN (3173, 7151%3) AND RecNo NOT IN"
-            " (SELECT Twin FROM Main.Tbl_RightTwins WHERE DocumentKind IS NULL AND RightNo IN (3173, 7151%3))");
+            " (SELECT Twin FROM Main.Tbl_RightTwins WHERE DocumentKind IS NULL AND RightNo IN (3173, "
+            "7151%3))");
         for (const auto &[user, company] : {std::pair{Blind, 1}, {Seer, 1}, {NoAmounts, 1}, {Mirror, 2}}) {
             pAddUser(user, QStringLiteral("کاربر %1").arg(user), Password, {}, company);
             QVERIFY(fRun(rights.arg(company).arg(user).arg(user == NoAmounts ? QStringLiteral(", 3341, 3342")
