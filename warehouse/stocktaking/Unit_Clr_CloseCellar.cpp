@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,7 +42,8 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
             ? QStringLiteral(
                   "SELECT c.RecNo, c.CodeCellar, c.NameCellar, "
                   "Clr.Fun_Clr_GetStatuseCloseDocument(c.Company, c.CodeCellar, ?, 1) AS MyStatChar "
-                  "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? ORDER BY c.CodeCellar")
+                  "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.RecNo IN (SELECT k.RefCellar FROM "
+                  "Tbl_Clr_CellarKind k WHERE k.Company = c.Company AND k.RefKind = ?) ORDER BY c.CodeCellar")
             : QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar, CASE WHEN "
                              "dbo.Fun_Clr_OpeningDocument(c.Company, ?, c.RecNo) IS NOT NULL THEN "
                              "'سند ابتدای دوره صادر شده است' WHEN NOT EXISTS (SELECT 1 FROM "
@@ -50,8 +53,34 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                              "y.StartFiscalYear < ?)) THEN 'سند پایان دوره سال قبل صادر نشده است.' ELSE "
                              "'عادی' END AS MyStatChar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? "
                              "ORDER BY c.CodeCellar"),
-        closing ? QVariantList{Session.FiscalYearStart, Session.CompanyCode}
+        closing ? QVariantList{Session.FiscalYearStart, Session.CompanyCode, 0}
                 : QVariantList{Session.FiscalYearStart, Session.FiscalYearStart, Session.CompanyCode});
+    auto *lists = new QHBoxLayout;
+    // The closing lists the warehouses of the chosen inventory kind.
+    if (closing) {
+        ADO_Kind = new DataSet(this);
+        ADO_Kind->setSql(
+            QStringLiteral("SELECT RecNo, CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE "
+                           "Company = ? ORDER BY CodeKind"),
+            {Session.CompanyCode});
+        ADO_Kind->open();
+        MyDBGrid_Kind = fListGrid(ADO_Kind,
+                                  {{QStringLiteral("CodeKind"), QStringLiteral("نوع موجودي")},
+                                   {QStringLiteral("NameKind"), QStringLiteral("نام موجودي")}},
+                                  this);
+        lists->addWidget(MyDBGrid_Kind, 1);
+        connect(ADO_Kind, &DataSet::currentChanged, this, [this] {
+            if (!ADO_Kind->isOpen()) return;
+            ADO_Cellar->setSql(ADO_Cellar->sql(),
+                               {Session.FiscalYearStart, Session.CompanyCode,
+                                ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt()});
+            ADO_Cellar->close();
+            ADO_Cellar->open();
+        });
+        ADO_Cellar->setSql(ADO_Cellar->sql(),
+                           {Session.FiscalYearStart, Session.CompanyCode,
+                            ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt()});
+    }
     ADO_Cellar->open();
     MyDBGrid_Cellar = fListGrid(ADO_Cellar,
                                 {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
@@ -60,7 +89,8 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                                 this);
     // Several warehouses may be chosen at once.
     MyDBGrid_Cellar->SetOptions(MyDBGrid_Cellar->Options() | dgMultiSelect);
-    layout->addWidget(MyDBGrid_Cellar, 1);
+    lists->addWidget(MyDBGrid_Cellar, 2);
+    layout->addLayout(lists, 1);
     // The warehouse's balances of the year, per item and attribute text.
     ADO_Object = new DataSet(this);
     MyDBGrid_Object = fListGrid(ADO_Object,
@@ -70,7 +100,10 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                                  {QStringLiteral("MyRemainF"), QStringLiteral("مانده فرعي")},
                                  {QStringLiteral("SerialObject"), QStringLiteral("ویژگی ها")}},
                                 this);
-    layout->addWidget(MyDBGrid_Object, 1);
+    auto *objects = new QGroupBox(QStringLiteral("اسناد انبار انتخاب شده"), this);
+    auto *objectsLayout = new QVBoxLayout(objects);
+    objectsLayout->addWidget(MyDBGrid_Object);
+    layout->addWidget(objects, 1);
 
     AclClose = fAddAction("AclClose",
                           closing ? QStringLiteral("صدور سند پايان دوره")

@@ -23,6 +23,9 @@ public:
 
     DataSet *ADO_Cellar;
     DataSet *ADO_Object;
+    // The inventory kinds, whose warehouses the closing lists.
+    DataSet *ADO_Kind = nullptr;
+    TMyDBGrid *MyDBGrid_Kind = nullptr;
     TMyDBGrid *MyDBGrid_Cellar;
     TMyDBGrid *MyDBGrid_Object;
     QCheckBox *CheckBox_NoBase;
