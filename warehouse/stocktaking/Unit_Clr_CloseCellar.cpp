@@ -31,6 +31,15 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
     CheckBox_NoBase = new QCheckBox(QStringLiteral("بدون مبنا"), this);
     CheckBox_NoBase->setVisible(false);
     layout->addWidget(CheckBox_NoBase);
+    // Ctrl+Shift+V shows or hides the choice of the closing's items of negative balance in place of the rest.
+    CheckBox_Minus = new QCheckBox(QStringLiteral("کالاهاي منفي"), this);
+    CheckBox_Minus->setVisible(false);
+    layout->addWidget(CheckBox_Minus);
+    if (closing) {
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this), &QShortcut::activated,
+                this, [this] { CheckBox_Minus->setVisible(!CheckBox_Minus->isVisible()); });
+        connect(CheckBox_Minus, &QCheckBox::toggled, this, [this] { AclSearchExecute(); });
+    }
     // Ctrl+B shows or hides the choice of an opening without base.
     if (!closing)
         connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
@@ -136,12 +145,20 @@ int TForm_Clr_CloseCellar::fCellar() const
 void TForm_Clr_CloseCellar::AclSearchExecute()
 {
     ADO_Object->setSql(
-        QStringLiteral("SELECT o.CodeObject AS MyCode, o.NameObject AS MyName, b.SerialObject, "
-                       "sum(b.Remain) AS MyRemain, sum(b.RemainF) AS MyRemainF FROM "
-                       "Clr.Fun_CellarYearBalances(?, ?, ?) b JOIN Tbl_Clr_DefineObject o ON "
-                       "o.Company = ? AND o.RecNo = b.RNObject GROUP BY o.CodeObject, o.NameObject, "
-                       "b.SerialObject HAVING sum(b.Remain) <> 0 OR sum(b.RemainF) <> 0 ORDER BY 1"),
-        {Session.CompanyCode, fCellar(), Session.FiscalYearStart, Session.CompanyCode});
+        QStringLiteral(
+            "SELECT o.CodeObject AS MyCode, o.NameObject AS MyName, b.SerialObject, "
+            "sum(b.Remain) AS MyRemain, sum(b.RemainF) AS MyRemainF FROM "
+            "Clr.Fun_CellarYearBalances(?, ?, ?) b JOIN Tbl_Clr_DefineObject o ON "
+            "o.Company = ? AND o.RecNo = b.RNObject GROUP BY o.CodeObject, o.NameObject, "
+            "b.SerialObject HAVING CASE ?::integer WHEN 1 THEN sum(b.Remain) > 0 OR sum(b.RemainF) > 0 WHEN "
+            "2 "
+            "THEN sum(b.Remain) < 0 OR sum(b.RemainF) < 0 ELSE sum(b.Remain) <> 0 OR sum(b.RemainF) "
+            "<> 0 END ORDER BY 1"),
+        // The closing lists the items of positive balance, or those of negative; the opening every balance.
+        {Session.CompanyCode, fCellar(), Session.FiscalYearStart, Session.CompanyCode,
+         vKind != 1160                 ? 0
+         : CheckBox_Minus->isChecked() ? 2
+                                       : 1});
     ADO_Object->close();
     ADO_Object->open();
     AclClose->setEnabled(fCellar() > 0);

@@ -29,6 +29,7 @@ public:
     TMyDBGrid *MyDBGrid_Cellar;
     TMyDBGrid *MyDBGrid_Object;
     QCheckBox *CheckBox_NoBase;
+    QCheckBox *CheckBox_Minus;
     QAction *AclClose;
     QAction *AclReClose;
     QAction *AclDocument = nullptr;

@@ -291,6 +291,11 @@ private Q_SLOTS:
             TForm_Clr_CloseCellar form(1160);
             form.show();
             QCOMPARE(form.ADO_Object->recordCount(), 2);
+            // The items of negative balance in place of the rest: none here.
+            form.CheckBox_Minus->setChecked(true);
+            QCOMPARE(form.ADO_Object->recordCount(), 0);
+            form.CheckBox_Minus->setChecked(false);
+            QCOMPARE(form.ADO_Object->recordCount(), 2);
             // No closing document to show before the close; after it, the one the close issued.
             const auto opened = std::make_shared<QVariantList>();
             Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
