@@ -220,6 +220,8 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                  {QStringLiteral("Tot"), QStringLiteral("مبلغ")},
                                  {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")},
                                  {QStringLiteral("VoucherDate"), QStringLiteral("تاريخ سند")},
+                                 {QStringLiteral("NameValuta"), QStringLiteral("عنوان ارز")},
+                                 {QStringLiteral("TotValuta"), QStringLiteral("نرخ ارزی")},
                                  {QStringLiteral("State"), QStringLiteral("نوع قيمت")}},
                                 this);
     MyDBGrid_Detail->setObjectName(QStringLiteral("MyDBGrid_Detail"));
@@ -284,7 +286,10 @@ QString TForm_Clr_Document::fDetailSql() const
     return QStringLiteral(
         "SELECT c.RecNo AS RefCardex, d.DRecNo, o.CodeObject, o.NameObject, d.SerialObject, c.Date, "
         "c.Tot, "
-        "c.AdvertNo, CASE WHEN c.Value <> 0 THEN round(c.Tot / c.Value, 3) END AS Rate, "
+        "c.AdvertNo, c.TotValuta, (SELECT v.NameValuta FROM Tbl_Acc_DefineValuta v WHERE v.Company = "
+        "c.Company "
+        "AND v.RecNo = c.RefValuta) AS NameValuta, CASE WHEN c.Value <> 0 THEN round(c.Tot / c.Value, 3) END "
+        "AS Rate, "
         "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = c.Company AND "
         "v.FiscalYear = ? AND v.AdvertNo = c.AdvertNo LIMIT 1) AS VoucherDate, "
         "CASE c.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN c.Value <> 0 THEN 'واقعی' WHEN "
