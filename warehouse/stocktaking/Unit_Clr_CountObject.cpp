@@ -63,18 +63,10 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     layout->addWidget(bar);
     Label_Period = new QLabel(this);
     layout->addWidget(Label_Period);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT p.NamePeriod, f.NameFormal, p.DatePeriod FROM "
-                                  "Tbl_Clr_PeriodInventory p LEFT JOIN View_Acc_ListFormal f ON "
-                                  "f.Company = p.Company AND f.RecNo = p.RNFormal WHERE p.Company = ? "
-                                  "AND p.RecNo = ?"),
-                   {Session.CompanyCode, vRefPeriod});
-    QString date;
-    if (q.next()) {
-        date = q.value(2).toString();
-        Label_Period->setText(QStringLiteral("عنوان دوره : %1    مسئول دوره : %2    تاريخ : %3")
-                                  .arg(q.value(0).toString(), q.value(1).toString(), date));
-    }
+    const QStringList periodFields = fPeriodFields(vRefPeriod);
+    const QString date = periodFields.at(2);
+    Label_Period->setText(QStringLiteral("عنوان دوره : %1    مسئول دوره : %2    تاريخ : %3")
+                              .arg(periodFields.at(0), periodFields.at(1), date));
 
     auto *entry = new QHBoxLayout;
     ComboBox_Count = new QComboBox(this);
