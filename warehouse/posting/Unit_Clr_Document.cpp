@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -65,6 +66,10 @@ bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent)
                                     &dialog);
         grid->setObjectName(QStringLiteral("MyDBGrid_List"));
         layout->addWidget(grid);
+        // It only informs: Enter or a double click closes it as Escape does.
+        QObject::connect(grid, &QAbstractItemView::doubleClicked, &dialog, &QDialog::accept);
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_Return), &dialog), &QShortcut::activated, &dialog,
+                         &QDialog::accept);
         auto *exportTo = fNamedButton("AclExportTo", QStringLiteral("ارسال ليست به اکسل"), &dialog);
         layout->addWidget(exportTo, 0, Qt::AlignLeft);
         QObject::connect(exportTo, &QPushButton::clicked, &dialog, [&dialog, &list, grid] {
