@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -65,6 +66,10 @@ bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent)
                                     &dialog);
         grid->setObjectName(QStringLiteral("MyDBGrid_List"));
         layout->addWidget(grid);
+        // It only informs: Enter or a double click closes it as Escape does.
+        QObject::connect(grid, &QAbstractItemView::doubleClicked, &dialog, &QDialog::accept);
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_Return), &dialog), &QShortcut::activated, &dialog,
+                         &QDialog::accept);
         auto *exportTo = fNamedButton("AclExportTo", QStringLiteral("ارسال ليست به اکسل"), &dialog);
         layout->addWidget(exportTo, 0, Qt::AlignLeft);
         QObject::connect(exportTo, &QPushButton::clicked, &dialog, [&dialog, &list, grid] {
@@ -221,6 +226,8 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                  {QStringLiteral("Tot"), QStringLiteral("مبلغ")},
                                  {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")},
                                  {QStringLiteral("VoucherDate"), QStringLiteral("تاريخ سند")},
+                                 {QStringLiteral("NameValuta"), QStringLiteral("عنوان ارز")},
+                                 {QStringLiteral("TotValuta"), QStringLiteral("نرخ ارزی")},
                                  {QStringLiteral("State"), QStringLiteral("نوع قيمت")}},
                                 this);
     MyDBGrid_Detail->setObjectName(QStringLiteral("MyDBGrid_Detail"));
@@ -285,7 +292,10 @@ QString TForm_Clr_Document::fDetailSql() const
     return QStringLiteral(
         "SELECT c.RecNo AS RefCardex, d.DRecNo, o.CodeObject, o.NameObject, d.SerialObject, c.Date, "
         "c.Tot, "
-        "c.AdvertNo, CASE WHEN c.Value <> 0 THEN round(c.Tot / c.Value, 3) END AS Rate, "
+        "c.AdvertNo, c.TotValuta, (SELECT v.NameValuta FROM Tbl_Acc_DefineValuta v WHERE v.Company = "
+        "c.Company "
+        "AND v.RecNo = c.RefValuta) AS NameValuta, CASE WHEN c.Value <> 0 THEN round(c.Tot / c.Value, 3) END "
+        "AS Rate, "
         "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = c.Company AND "
         "v.FiscalYear = ? AND v.AdvertNo = c.AdvertNo LIMIT 1) AS VoucherDate, "
         "CASE c.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN c.Value <> 0 THEN 'واقعی' WHEN "

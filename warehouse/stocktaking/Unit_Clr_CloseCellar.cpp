@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -29,6 +31,15 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
     CheckBox_NoBase = new QCheckBox(QStringLiteral("بدون مبنا"), this);
     CheckBox_NoBase->setVisible(false);
     layout->addWidget(CheckBox_NoBase);
+    // Ctrl+Shift+V shows or hides the choice of the closing's items of negative balance in place of the rest.
+    CheckBox_Minus = new QCheckBox(QStringLiteral("کالاهاي منفي"), this);
+    CheckBox_Minus->setVisible(false);
+    layout->addWidget(CheckBox_Minus);
+    if (closing) {
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this), &QShortcut::activated,
+                this, [this] { CheckBox_Minus->setVisible(!CheckBox_Minus->isVisible()); });
+        connect(CheckBox_Minus, &QCheckBox::toggled, this, [this] { AclSearchExecute(); });
+    }
     // Ctrl+B shows or hides the choice of an opening without base.
     if (!closing)
         connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
@@ -40,7 +51,8 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
             ? QStringLiteral(
                   "SELECT c.RecNo, c.CodeCellar, c.NameCellar, "
                   "Clr.Fun_Clr_GetStatuseCloseDocument(c.Company, c.CodeCellar, ?, 1) AS MyStatChar "
-                  "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? ORDER BY c.CodeCellar")
+                  "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.RecNo IN (SELECT k.RefCellar FROM "
+                  "Tbl_Clr_CellarKind k WHERE k.Company = c.Company AND k.RefKind = ?) ORDER BY c.CodeCellar")
             : QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar, CASE WHEN "
                              "dbo.Fun_Clr_OpeningDocument(c.Company, ?, c.RecNo) IS NOT NULL THEN "
                              "'سند ابتدای دوره صادر شده است' WHEN NOT EXISTS (SELECT 1 FROM "
@@ -50,8 +62,34 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                              "y.StartFiscalYear < ?)) THEN 'سند پایان دوره سال قبل صادر نشده است.' ELSE "
                              "'عادی' END AS MyStatChar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? "
                              "ORDER BY c.CodeCellar"),
-        closing ? QVariantList{Session.FiscalYearStart, Session.CompanyCode}
+        closing ? QVariantList{Session.FiscalYearStart, Session.CompanyCode, 0}
                 : QVariantList{Session.FiscalYearStart, Session.FiscalYearStart, Session.CompanyCode});
+    auto *lists = new QHBoxLayout;
+    // The closing lists the warehouses of the chosen inventory kind.
+    if (closing) {
+        ADO_Kind = new DataSet(this);
+        ADO_Kind->setSql(
+            QStringLiteral("SELECT RecNo, CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE "
+                           "Company = ? ORDER BY CodeKind"),
+            {Session.CompanyCode});
+        ADO_Kind->open();
+        MyDBGrid_Kind = fListGrid(ADO_Kind,
+                                  {{QStringLiteral("CodeKind"), QStringLiteral("نوع موجودي")},
+                                   {QStringLiteral("NameKind"), QStringLiteral("نام موجودي")}},
+                                  this);
+        lists->addWidget(MyDBGrid_Kind, 1);
+        connect(ADO_Kind, &DataSet::currentChanged, this, [this] {
+            if (!ADO_Kind->isOpen()) return;
+            ADO_Cellar->setSql(ADO_Cellar->sql(),
+                               {Session.FiscalYearStart, Session.CompanyCode,
+                                ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt()});
+            ADO_Cellar->close();
+            ADO_Cellar->open();
+        });
+        ADO_Cellar->setSql(ADO_Cellar->sql(),
+                           {Session.FiscalYearStart, Session.CompanyCode,
+                            ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt()});
+    }
     ADO_Cellar->open();
     MyDBGrid_Cellar = fListGrid(ADO_Cellar,
                                 {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
@@ -60,7 +98,8 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                                 this);
     // Several warehouses may be chosen at once.
     MyDBGrid_Cellar->SetOptions(MyDBGrid_Cellar->Options() | dgMultiSelect);
-    layout->addWidget(MyDBGrid_Cellar, 1);
+    lists->addWidget(MyDBGrid_Cellar, 2);
+    layout->addLayout(lists, 1);
     // The warehouse's balances of the year, per item and attribute text.
     ADO_Object = new DataSet(this);
     MyDBGrid_Object = fListGrid(ADO_Object,
@@ -70,7 +109,10 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                                  {QStringLiteral("MyRemainF"), QStringLiteral("مانده فرعي")},
                                  {QStringLiteral("SerialObject"), QStringLiteral("ویژگی ها")}},
                                 this);
-    layout->addWidget(MyDBGrid_Object, 1);
+    auto *objects = new QGroupBox(QStringLiteral("اسناد انبار انتخاب شده"), this);
+    auto *objectsLayout = new QVBoxLayout(objects);
+    objectsLayout->addWidget(MyDBGrid_Object);
+    layout->addWidget(objects, 1);
 
     AclClose = fAddAction("AclClose",
                           closing ? QStringLiteral("صدور سند پايان دوره")
@@ -103,12 +145,20 @@ int TForm_Clr_CloseCellar::fCellar() const
 void TForm_Clr_CloseCellar::AclSearchExecute()
 {
     ADO_Object->setSql(
-        QStringLiteral("SELECT o.CodeObject AS MyCode, o.NameObject AS MyName, b.SerialObject, "
-                       "sum(b.Remain) AS MyRemain, sum(b.RemainF) AS MyRemainF FROM "
-                       "Clr.Fun_CellarYearBalances(?, ?, ?) b JOIN Tbl_Clr_DefineObject o ON "
-                       "o.Company = ? AND o.RecNo = b.RNObject GROUP BY o.CodeObject, o.NameObject, "
-                       "b.SerialObject HAVING sum(b.Remain) <> 0 OR sum(b.RemainF) <> 0 ORDER BY 1"),
-        {Session.CompanyCode, fCellar(), Session.FiscalYearStart, Session.CompanyCode});
+        QStringLiteral(
+            "SELECT o.CodeObject AS MyCode, o.NameObject AS MyName, b.SerialObject, "
+            "sum(b.Remain) AS MyRemain, sum(b.RemainF) AS MyRemainF FROM "
+            "Clr.Fun_CellarYearBalances(?, ?, ?) b JOIN Tbl_Clr_DefineObject o ON "
+            "o.Company = ? AND o.RecNo = b.RNObject GROUP BY o.CodeObject, o.NameObject, "
+            "b.SerialObject HAVING CASE ?::integer WHEN 1 THEN sum(b.Remain) > 0 OR sum(b.RemainF) > 0 WHEN "
+            "2 "
+            "THEN sum(b.Remain) < 0 OR sum(b.RemainF) < 0 ELSE sum(b.Remain) <> 0 OR sum(b.RemainF) "
+            "<> 0 END ORDER BY 1"),
+        // The closing lists the items of positive balance, or those of negative; the opening every balance.
+        {Session.CompanyCode, fCellar(), Session.FiscalYearStart, Session.CompanyCode,
+         vKind != 1160                 ? 0
+         : CheckBox_Minus->isChecked() ? 2
+                                       : 1});
     ADO_Object->close();
     ADO_Object->open();
     AclClose->setEnabled(fCellar() > 0);

@@ -23,9 +23,13 @@ public:
 
     DataSet *ADO_Cellar;
     DataSet *ADO_Object;
+    // The inventory kinds, whose warehouses the closing lists.
+    DataSet *ADO_Kind = nullptr;
+    TMyDBGrid *MyDBGrid_Kind = nullptr;
     TMyDBGrid *MyDBGrid_Cellar;
     TMyDBGrid *MyDBGrid_Object;
     QCheckBox *CheckBox_NoBase;
+    QCheckBox *CheckBox_Minus;
     QAction *AclClose;
     QAction *AclReClose;
     QAction *AclDocument = nullptr;

@@ -63,18 +63,10 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     layout->addWidget(bar);
     Label_Period = new QLabel(this);
     layout->addWidget(Label_Period);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT p.NamePeriod, f.NameFormal, p.DatePeriod FROM "
-                                  "Tbl_Clr_PeriodInventory p LEFT JOIN View_Acc_ListFormal f ON "
-                                  "f.Company = p.Company AND f.RecNo = p.RNFormal WHERE p.Company = ? "
-                                  "AND p.RecNo = ?"),
-                   {Session.CompanyCode, vRefPeriod});
-    QString date;
-    if (q.next()) {
-        date = q.value(2).toString();
-        Label_Period->setText(QStringLiteral("عنوان دوره : %1    مسئول دوره : %2    تاريخ : %3")
-                                  .arg(q.value(0).toString(), q.value(1).toString(), date));
-    }
+    const QStringList periodFields = fPeriodFields(vRefPeriod);
+    const QString date = periodFields.at(2);
+    Label_Period->setText(QStringLiteral("عنوان دوره : %1    مسئول دوره : %2    تاريخ : %3")
+                              .arg(periodFields.at(0), periodFields.at(1), date));
 
     auto *entry = new QHBoxLayout;
     ComboBox_Count = new QComboBox(this);
@@ -145,6 +137,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                                 {QStringLiteral("PriValue"), QStringLiteral("مقدار شمارش اصلي")},
                                 {QStringLiteral("SecNameScruple"), QStringLiteral("واحد فرعي")},
                                 {QStringLiteral("ForValue"), QStringLiteral("مقدار شمارش فرعي")},
+                                {QStringLiteral("PriValueConv"), QStringLiteral("مقدار (اصلی)")},
+                                {QStringLiteral("ForValueConv"), QStringLiteral("مقدار (فرعی)")},
                                 {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}},
                                this);
     // The two count cells are typed in as well: a posted cell is the row's count, saved at once.
@@ -272,7 +266,12 @@ void TForm_Clr_CountObject::AclSearchExecute()
     // The rows count n lists, with the quantities of that count.
     ADO_Count->setSql(
         QStringLiteral(
-            "SELECT d.DRecNo, d.Tag, d.RNObject, o.CodeObject, o.NameObject, d.SerialObject, "
+            "SELECT s.*, round(coalesce(s.PriValue, 0) + coalesce(s.ForValue, 0) * s.Each / s.Equal, 3) AS "
+            "PriValueConv, CASE WHEN coalesce(s.RNSecScruple, 0) = 0 THEN 0 ELSE round(coalesce(s.ForValue, "
+            "0) "
+            "+ coalesce(s.PriValue, 0) * s.Equal / s.Each, 3) END AS ForValueConv FROM ("
+            "SELECT d.DRecNo, d.Tag, d.RNObject, o.CodeObject, o.NameObject, d.SerialObject, o.RNSecScruple, "
+            "coalesce(nullif(o.Each, 0), 1) AS Each, coalesce(nullif(o.Equal, 0), 1) AS Equal, "
             "o.TechnicalSpecs, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = "
             "o.Company "
             "AND u.RecNo = o.RNScruple) AS NamernScruple, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u "
@@ -285,7 +284,7 @@ void TForm_Clr_CountObject::AclSearchExecute()
             "ForValue, ?::text AS Title "
             "FROM Clr.Fun_TagCountRows(?, ?, ?) r JOIN Tbl_Clr_DetailSupplyTag d ON d.Company = ? AND "
             "d.DRecNo = r.DRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = "
-            "d.RNObject ORDER BY d.Tag, d.DRecNo"),
+            "d.RNObject) s ORDER BY s.Tag, s.DRecNo"),
         {n, n,
          QStringLiteral("لیست شمارش %1 انبارگردانی")
              .arg(QStringList{QStringLiteral("اول"), QStringLiteral("دوم"), QStringLiteral("سوم")}[n - 1]),

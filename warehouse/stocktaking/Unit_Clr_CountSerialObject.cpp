@@ -43,18 +43,8 @@ TForm_Clr_CountSerialObject::TForm_Clr_CountSerialObject(int period, QWidget *pa
     auto *bar = new QToolBar(this);
     layout->addWidget(bar);
 
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT p.NamePeriod, f.NameFormal, p.DatePeriod FROM "
-                                  "Tbl_Clr_PeriodInventory p LEFT JOIN View_Acc_ListFormal f ON "
-                                  "f.Company = p.Company AND f.RecNo = p.RNFormal WHERE p.Company = ? "
-                                  "AND p.RecNo = ?"),
-                   {Session.CompanyCode, vRefPeriod});
-    QString name, formal, date;
-    if (q.next()) {
-        name = q.value(0).toString();
-        formal = q.value(1).toString();
-        date = q.value(2).toString();
-    }
+    const QStringList periodFields = fPeriodFields(vRefPeriod);
+    const QString name = periodFields.at(0), formal = periodFields.at(1), date = periodFields.at(2);
     auto *fields = new QHBoxLayout;
     fields->addWidget(
         new QLabel(QStringLiteral("تاریخ انبارگردانی: %1    دوره انبارگردانی: %2    مسئول دوره: %3")

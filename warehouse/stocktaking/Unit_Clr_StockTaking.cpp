@@ -10,13 +10,27 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 void pRegisterStockTakingForms()
 {
     pRegisterCellarMethodForm();
     pRegisterPeriodInventoryForm();
     pRegisterCloseCellarForms();
+}
+
+QStringList fPeriodFields(int period)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT p.NamePeriod, f.NameFormal, p.DatePeriod FROM "
+                                  "Tbl_Clr_PeriodInventory p LEFT JOIN View_Acc_ListFormal f ON "
+                                  "f.Company = p.Company AND f.RecNo = p.RNFormal WHERE p.Company = ? "
+                                  "AND p.RecNo = ?"),
+                   {Session.CompanyCode, period});
+    if (!q.next()) return {QString(), QString(), QString()};
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
 }
 
 QString fCountDocumentsMessage(int excess, int lack)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // The stock-taking's windows, registered for the menus.
 void pRegisterStockTakingForms();
 
@@ -13,3 +15,6 @@ bool fPickCountWorkbook(QWidget *parent, XlsxWorkbook &book);
 
 // The message after a count's surplus and shortage documents were issued (RecNo 0 for one not needed).
 QString fCountDocumentsMessage(int excess, int lack);
+
+// A stock-taking period's name, responsible person and date (three empty texts for none).
+QStringList fPeriodFields(int period);

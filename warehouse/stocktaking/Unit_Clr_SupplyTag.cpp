@@ -10,6 +10,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "stocktaking/Unit_Clr_StockTaking.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,6 +30,10 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QToolBar(this);
     layout->addWidget(bar);
+    const QStringList periodFields = fPeriodFields(vRefPeriod);
+    layout->addWidget(new QLabel(QStringLiteral("عنوان دوره : %1    مسئول دوره : %2    تاریخ دوره: %3")
+                                     .arg(periodFields.at(0), periodFields.at(1), periodFields.at(2)),
+                                 this));
     Label_Date = new QLabel(this);
     layout->addWidget(Label_Date);
     CheckBox_Manual = new QCheckBox(QStringLiteral("انتخاب دستی کالا"), this);

@@ -371,6 +371,10 @@ private Q_SLOTS:
         sheet.AclBarcode->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fCounted().section(u',', 1, 1), QStringLiteral("2=0/10"));
+        // Its quantities in each unit: 10 second units of an item of 10 main units to 1 second unit.
+        QVERIFY(sheet.ADO_Count->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1002")}));
+        QCOMPARE(sheet.ADO_Count->value(QStringLiteral("PriValueConv")).toDouble(), 100.0);
+        QCOMPARE(sheet.ADO_Count->value(QStringLiteral("ForValueConv")).toDouble(), 10.0);
         QCOMPARE(fScans(), QStringLiteral("5:6:1"));
         QVERIFY(before.section(u',', 1, 1) != fCounted().section(u',', 1, 1));
     }

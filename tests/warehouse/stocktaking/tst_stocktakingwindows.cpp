@@ -291,6 +291,11 @@ private Q_SLOTS:
             TForm_Clr_CloseCellar form(1160);
             form.show();
             QCOMPARE(form.ADO_Object->recordCount(), 2);
+            // The items of negative balance in place of the rest: none here.
+            form.CheckBox_Minus->setChecked(true);
+            QCOMPARE(form.ADO_Object->recordCount(), 0);
+            form.CheckBox_Minus->setChecked(false);
+            QCOMPARE(form.ADO_Object->recordCount(), 2);
             // No closing document to show before the close; after it, the one the close issued.
             const auto opened = std::make_shared<QVariantList>();
             Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
@@ -444,9 +449,29 @@ private Q_SLOTS:
             QVERIFY2(saved.toInt() > 0, qPrintable(saved));
             fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved});
         }
+        // A warehouse of another inventory kind is listed under its kind only.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar) VALUES "
+            "(3, 1, '3', 'مواد', 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (512, 1, "
+            "'512', "
+            "'انبار مواد');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (512, 1, 512, 3);")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         ScriptedResponder::clear();
         TForm_Clr_CloseCellar form(1160);
+        const auto codes = [&form] {
+            QStringList listed;
+            for (int row = 0; row < form.ADO_Cellar->recordCount(); ++row)
+                listed << form.ADO_Cellar->valueAt(row, QStringLiteral("CodeCellar")).toString();
+            return listed;
+        };
+        QCOMPARE(form.ADO_Kind->value(QStringLiteral("CodeKind")).toString(), QStringLiteral("2"));
+        QVERIFY2(codes().contains(QStringLiteral("510")) && !codes().contains(QStringLiteral("512")),
+                 qPrintable(codes().join(u',')));
+        form.ADO_Kind->next();
+        QCOMPARE(codes(), QStringList{QStringLiteral("512")});
+        form.ADO_Kind->first();
         form.MyDBGrid_Cellar->selectionModel()->clearSelection();
         for (int row = 0; row < form.ADO_Cellar->recordCount(); ++row)
             form.MyDBGrid_Cellar->selectionModel()->select(
