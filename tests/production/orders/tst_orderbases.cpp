@@ -144,6 +144,11 @@ private Q_SLOTS:
             "FROM generate_series(1, 4) g;"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
+            // Each item has a place in the warehouse, as a document's chooser asks.
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (700, 1, 500, '10101', 'قفسه');"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
+            " SELECT 700 + g, 1, g, 700 FROM generate_series(1, 4) g;"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0), (4, 1, '4', 'محصول', 0);"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), (2, "
