@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -247,13 +248,22 @@ void TForm_Clr_RemindOFProduct::pConfirm()
 
 QList<QVariantMap> fKeptInCellar(const QList<QVariantMap> &rows, int cellar)
 {
+    // The rows' items that have a place in the warehouse, read once for all of them.
+    QList<int> items;
+    for (const QVariantMap &row : rows)
+        items << row.value(QStringLiteral("rnobject")).toInt();
+    QSet<int> placed;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT DISTINCT po.RNObject FROM Tbl_Clr_PhysicalPlaceObject po JOIN Tbl_Clr_PhysicalPlace p "
+            "ON p.Company = po.Company AND p.RecNo = po.RNPhysical "
+            "WHERE po.Company = ? AND p.RNCellar = ? AND po.RNObject = ANY (?::integer[])"),
+        {Session.CompanyCode, cellar, fSqlIntArray(items)});
+    while (q.next())
+        placed << q.value(0).toInt();
     QList<QVariantMap> kept;
     for (const QVariantMap &row : rows) {
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po JOIN Tbl_Clr_PhysicalPlace p "
-                               "ON p.Company = po.Company AND p.RecNo = po.RNPhysical "
-                               "WHERE po.Company = ? AND po.RNObject = ? AND p.RNCellar = ?"),
-                {Session.CompanyCode, row.value(QStringLiteral("rnobject")), cellar})) {
+        if (placed.contains(row.value(QStringLiteral("rnobject")).toInt())) {
             kept << row;
             continue;
         }
