@@ -48,6 +48,75 @@ struct Guarded
     QString refusal = RecordRefusal;
 };
 
+// The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
+// their amounts), the fixture's masters and the saves' records.
+const QList<int> SaleRights{3183, 3341};
+// The sale document of the fixture, the last one of its form.
+const QString SaleDocument =
+    QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
+// Company 1's invoice form 920 of process 920, numbered automatically, with its customer 72 of group 92,
+// item 30, warehouse 500, sale centre, method and site 92, both users' process and warehouse rights, and one
+// document of item 30 saved by the installation's role.
+const QString SaleDocumentFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) SELECT 1, 'یک'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1);"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+    " Company = 1 AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) SELECT 1, 1,"
+    " 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo = 1);"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, StylePrice)"
+    " SELECT 1, 30, '3001', 'واشر', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject"
+    " WHERE Company = 1 AND RecNo = 30);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, 1,"
+    " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
+    " AND RecNo = 500);"
+    "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 500;"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+    " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+    " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1, 1, 1, 1);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " SELECT 1, 92, '892', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+    " WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) SELECT 1, 92, 92, '92'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) SELECT 1, 92, '92',"
+    " 'حضوری' WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleMethod WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) SELECT 1, 92, '92',"
+    " 'انبار' WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineDeliverySite WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) SELECT 1, 72, '72', 1"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 72);"
+    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode)"
+    " SELECT 1, r, n, 1, p, c FROM (VALUES (91, 'همه', 0, ''), (92, 'عمده', 91, '92')) v(r, n, p, c)"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer g WHERE g.Company = 1 AND g.RecNo = v.r);"
+    "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) SELECT 1, 72, 92, 72"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RecNo = 72);"
+    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
+    " ReceiptMethod) SELECT 1, 920, '920', 'فاکتور', 3490, 2, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM"
+    " Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 920);"
+    "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) SELECT 1, 920,"
+    " 'P920', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND"
+    " RecNo = 920);"
+    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) SELECT 1, 920,"
+    " 920, 920, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RecNo = 920);"
+    "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, MaxNo, Automatic)"
+    " SELECT 1, 920, 920, '1403/01/01', 1, 99999, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DocumentNo"
+    " WHERE Company = 1 AND RecNo = 920);"
+    "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RefProcess = 920;"
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert,"
+    " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 921, 920, 920, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 922, 920, 920, 4, 1, 1, 1, 1, 1, 1, 1);"
+    "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+    " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920);"
+    "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920;"
+    "SELECT Sal.SP_SaveDocument('{\"company\": 1, \"recno\": 0, \"fiscalyear\": \"1403/01/01\","
+    " \"documentdate\": \"1403/02/01\", \"refform\": 920, \"refprocess\": 920, \"refcustomer\": 72,"
+    " \"refgroupcustomer\": 92, \"refcellar\": 500, \"refsalecenter\": 92, \"refsalemethod\": 92,"
+    " \"refdeliverysite\": 92, \"fulldes\": \"پیشین\"}', '[{\"row\": 1, \"drefservicename\": 1,"
+    " \"rnobject\": 30, \"rnscruple\": 101, \"qty\": 2, \"priqty\": 2, \"rate\": 1000}]')");
+
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
     "\"indexsex\": 1,"
@@ -215,6 +284,30 @@ const QMap<QString, Guarded> Saves{
       // The quantities confirmed by the other user; a save of an invoice with no amount takes it back.
       QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(") + Invoice + QStringLiteral(", 1)"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:1"), DocumentRefusal}},
+    // The sales module's saves.
+    {QStringLiteral("sale document"),
+     {SaleDocumentFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.document', 1, ARRAY[") + SaleDocument +
+          QStringLiteral("::text])"),
+      // The window sends the status it shows and the rows it holds, as read with the document.
+      QStringLiteral("SELECT Sal.SP_SaveDocument(jsonb_build_object('recno', ") + SaleDocument +
+          QStringLiteral(
+              ", 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01', 'refcustomer', 72,"
+              " 'refgroupcustomer', 92, 'refcellar', 500, 'refsalecenter', 92, 'refsalemethod', 92,"
+              " 'refdeliverysite', 92, 'indexstatus', 1, 'fulldes', '%2', 'recordversion', %1),"
+              " (SELECT jsonb_agg(jsonb_build_object('drecno', d.DRecNo, 'row', d.Row,"
+              " 'drefservicename', 1, 'rnobject', 30, 'rnscruple', 101, 'qty', 2, 'priqty', 2,"
+              " 'rate', 1000)) FROM Sal.Tbl_DetailDocument d WHERE d.Company = 1 AND"
+              " d.RefRecNo = ") +
+          SaleDocument + QStringLiteral("))"),
+      QStringLiteral("SELECT FullDes || ':' || IndexBelong FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND"
+                     " RecNo = ") +
+          SaleDocument,
+      QStringLiteral("%1:1"),
+      // The factor action: the factors valued again over the stored rows, marked computed.
+      QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(") + SaleDocument + QStringLiteral(", 1)"),
+      // a save after it leaves the factors to be computed again
+      QStringLiteral("پیشین:3"), QStringLiteral("%1:2"), DocumentRefusal}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
@@ -341,9 +434,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + SaleRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + SaleRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + SaleRights, 2);
     }
     void cleanupTestCase()
     {
