@@ -49,8 +49,8 @@ struct Guarded
 };
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
-// their amounts), the fixture's masters and the saves' records.
-const QList<int> SaleRights{3183, 3341};
+// their amounts, saving their instalments), the fixture's masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -308,6 +308,26 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(") + SaleDocument + QStringLiteral(", 1)"),
       // a save after it leaves the factors to be computed again
       QStringLiteral("پیشین:3"), QStringLiteral("%1:2"), DocumentRefusal}},
+    // A schedule's one instalment is due on a date of its own for each user's save (1403/03/01 the first's,
+    // 1403/04/01 the second's, 1403/05/01 the fixture's); the state names whose it is.
+    {QStringLiteral("sale instalments"),
+     {SaleDocumentFixture + QStringLiteral(";SELECT Sal.SP_SavePayMent(1, ") + SaleDocument +
+          QStringLiteral(", '[{\"Date\": \"1403/05/01\", \"Rial\": 2000}]', Main.Fun_RecordVersion("
+                         "'sal.document', 1, ARRAY[") +
+          SaleDocument + QStringLiteral("::text]))"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.document', 1, ARRAY[") + SaleDocument +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT Sal.SP_SavePayMent(1, ") + SaleDocument +
+          QStringLiteral(", jsonb_build_array(jsonb_build_object('Date', CASE '%2' WHEN 'اولی' THEN"
+                         " '1403/03/01' ELSE '1403/04/01' END, 'Rial', 2000)), %1)"),
+      QStringLiteral("SELECT string_agg(CASE Date WHEN '1403/03/01' THEN 'اولی' WHEN '1403/04/01' THEN"
+                     " 'دومی' WHEN '1403/05/01' THEN 'پیشین' ELSE Date END, ',') FROM Sal.Tbl_PayMent"
+                     " WHERE Company = 1 AND RefRecNo = ") +
+          SaleDocument,
+      QStringLiteral("%1"),
+      // The factor action over the document whose total the schedule spreads.
+      QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(") + SaleDocument + QStringLiteral(", 1)"),
+      QStringLiteral("پیشین"), QString(), DocumentRefusal}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
