@@ -49,8 +49,9 @@ struct Guarded
 };
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
-// their amounts, saving their instalments), the fixture's masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277};
+// their amounts, saving their instalments, editing sale agents), the fixture's masters and the saves'
+// records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -328,6 +329,22 @@ const QMap<QString, Guarded> Saves{
       // The factor action over the document whose total the schedule spreads.
       QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(") + SaleDocument + QStringLiteral(", 1)"),
       QStringLiteral("پیشین"), QString(), DocumentRefusal}},
+    {QStringLiteral("sale agent"),
+     {QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+                     " VALUES (1, 9, '09', 'واسط', 1) ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Sal.Tbl_DefineSeller WHERE Company = 1 AND RecNo = 81;"
+                     "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona, NationalCode,"
+                     " IndexKind, IsActive) VALUES (1, 81, '000081', 9, 'پیشین', 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.seller', 1, ARRAY['81'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveSeller(1, 81, '000081', 2, 9, '%2', NULL, false, false, 1, true, NULL, %1)"),
+      QStringLiteral("SELECT NationalCode || ':' || IsActive FROM Sal.Tbl_DefineSeller WHERE Company = 1"
+                     " AND RecNo = 81"),
+      QStringLiteral("%1:1"),
+      // The agent made inactive by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveSeller(1, 81, '000081', 2, 9, 'پیشین', NULL, false, false, 1, false,"
+                     " NULL, Main.Fun_RecordVersion('sal.seller', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:0")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
