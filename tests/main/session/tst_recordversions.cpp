@@ -49,9 +49,9 @@ struct Guarded
 };
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
-// their amounts, saving their instalments, editing sale agents), the fixture's masters and the saves'
-// records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003};
+// their amounts, saving their instalments, editing sale agents and borders), the fixture's masters and the
+// saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -345,6 +345,19 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveSeller(1, 81, '000081', 2, 9, 'پیشین', NULL, false, false, 1, false,"
                      " NULL, Main.Fun_RecordVersion('sal.seller', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("border crossing"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DefineBorder WHERE Company = 1 AND Id = 81;"
+          "INSERT INTO Sal.Tbl_DefineBorder (Id, Company, Code, Name) VALUES (81, 1, '81', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.border', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveBorder(1, 81, '81', '%2', NULL, true, %1)"),
+      QStringLiteral(
+          "SELECT Name || ':' || IsActive FROM Sal.Tbl_DefineBorder WHERE Company = 1 AND Id = 81"),
+      QStringLiteral("%1:true"),
+      // The border closed by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveBorder(1, 81, '81', 'پیشین', NULL, false,"
+                     " Main.Fun_RecordVersion('sal.border', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:false")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
