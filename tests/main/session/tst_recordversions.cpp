@@ -358,6 +358,27 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveBorder(1, 81, '81', 'پیشین', NULL, false,"
                      " Main.Fun_RecordVersion('sal.border', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:false")}},
+    // Sale document 930 of the fixture's form, of the one-off customer 73.
+    {QStringLiteral("sale one-off buyer"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_OtherAddress WHERE Company = 1;") + SaleDocumentFixture +
+          QStringLiteral(
+              ";INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexKind)"
+              " SELECT 1, 73, '73', 1, 2 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE"
+              " Company = 1 AND RecNo = 73);"
+              "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, RefForm, RefProcess, "
+              "RefCustomer,"
+              " IndexStatus) VALUES (1, 930, '1403/01/01', 920, 920, 73, 1);"
+              "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName, Tel)"
+              " VALUES (1, 93, 930, 'پیشین', '')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['930'])"),
+      QStringLiteral("SELECT Sal.SP_SaveOtherAddress(1, 930, '%2', NULL, '', '', '', '', '', '', '', %1)"),
+      QStringLiteral("SELECT CustomerName || ':' || Tel FROM Sal.Tbl_OtherAddress WHERE Company = 1 AND"
+                     " RefRecNo = 930"),
+      QStringLiteral("%1:"),
+      // The buyer's telephone stored by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveOtherAddress(1, 930, 'پیشین', NULL, '', '', '021', '', '', '', '',"
+                     " Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['930']))"),
+      QStringLiteral("پیشین:021")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"

@@ -1910,7 +1910,8 @@ private Q_SLOTS:
              "SELECT count(*) = 0 FROM Sal.Tbl_AttachFileDocument WHERE RecNo = 1"},
             {"SELECT Sal.SP_SaveOtherAddress(1, 910, 'تازه', NULL, '', '', '', '', '', '', '')",
              "SELECT count(*) = 1 FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 910"},
-            {"SELECT Sal.SP_SaveOtherAddress(1, 911, 'دوم', NULL, '', '', '', '', '', '', '')",
+            {"SELECT Sal.SP_SaveOtherAddress(1, 911, 'دوم', NULL, '', '', '', '', '', '', '',"
+             " Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['911']))",
              "SELECT count(*) = 1 FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 911 AND CustomerName = 'دوم'"},
             {"INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefCustomer, Suffix, FileName, "
              "FileStock)"
