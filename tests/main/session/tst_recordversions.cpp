@@ -49,9 +49,9 @@ struct Guarded
 };
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
-// their amounts, saving their instalments, editing sale agents and borders), the fixture's masters and the
-// saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266};
+// their amounts, saving their instalments, editing sale agents, borders and customer notes), the fixture's
+// masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -379,6 +379,42 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveOtherAddress(1, 930, 'پیشین', NULL, '', '', '021', '', '', '', '',"
                      " Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['930']))"),
       QStringLiteral("پیشین:021")}},
+    // Note 81 of one line of the decreasing factor 92, its description typed by the user.
+    {QStringLiteral("sale customer note"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) SELECT 1, 1,"
+          " 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND"
+          " RecNo = 1);"
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
+          "1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+          " IndexDistrictSale) SELECT 1, 91, '9', 'عوامل', 2, 4 WHERE NOT EXISTS (SELECT 1 FROM"
+          " Sal.Tbl_DefineGroupBelong WHERE Company = 1 AND RecNo = 91);"
+          "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+          " IndexBelongType, IsActive) SELECT 1, 92, 91, '901', 'تخفیف', 1, 2, 1 WHERE NOT EXISTS (SELECT 1"
+          " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);"
+          "DELETE FROM Sal.Tbl_CustomerDebtorCreditorInfo WHERE Company = 1 AND RefId = 81;"
+          "DELETE FROM Sal.Tbl_CustomerDebtorCreditor WHERE Company = 1 AND Id = 81;"
+          "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date)"
+          " VALUES (81, 1, 1, '1403/01/01', '1403/03/01');"
+          "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, Des)"
+          " VALUES (1, 81, 92, 1, 100, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.customernote', 1, ARRAY['81'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveCustomerNote(1, 81, '1403/01/01', '1403/03/01', NULL, '[{\"RefBelong\":"
+          " 92, \"RefValuta\": 1, \"Amount\": 100, \"Des\": \"%2\"}]', '[]', %1)"),
+      QStringLiteral("SELECT string_agg(Des || ':' || trim_scale(Amount), ',') FROM"
+                     " Sal.Tbl_CustomerDebtorCreditorInfo WHERE Company = 1 AND RefId = 81"),
+      QStringLiteral("%1:100"),
+      // A second line added by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveCustomerNote(1, 81, '1403/01/01', '1403/03/01', NULL, (SELECT"
+                     " jsonb_agg(jsonb_build_object('Id', Id, 'RefBelong', 92, 'RefValuta', 1, 'Amount', 100,"
+                     " 'Des', Des)) FROM Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = 81) ||"
+                     " '[{\"RefBelong\": 92, \"RefValuta\": 1, \"Amount\": 5, \"Des\": \"افزوده\"}]',"
+                     " '[]', Main.Fun_RecordVersion('sal.customernote', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:100,افزوده:5")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
