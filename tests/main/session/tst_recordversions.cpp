@@ -49,9 +49,9 @@ struct Guarded
 };
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
-// their amounts, saving their instalments, editing sale agents, borders and customer notes), the fixture's
-// masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271};
+// their amounts, saving their instalments, editing sale agents, borders, customer notes and account
+// groups), the fixture's masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -415,6 +415,20 @@ const QMap<QString, Guarded> Saves{
                      " '[{\"RefBelong\": 92, \"RefValuta\": 1, \"Amount\": 5, \"Des\": \"افزوده\"}]',"
                      " '[]', Main.Fun_RecordVersion('sal.customernote', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:100,افزوده:5")}},
+    {QStringLiteral("sale account group"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_GroupAccount WHERE Company = 1 AND RecNo = 81;"
+          "INSERT INTO Sal.Tbl_GroupAccount (RecNo, Company, GroupCode, GroupName, IndexDistrictSale,"
+          " IsActive) VALUES (81, 1, '81', 'پیشین', 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 81, '81', '%2', 1, 1, '{}', %1)"),
+      QStringLiteral("SELECT GroupName || ':' || IsActive FROM Sal.Tbl_GroupAccount WHERE Company = 1 AND"
+                     " RecNo = 81"),
+      QStringLiteral("%1:1"),
+      // The group made inactive by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 81, '81', 'پیشین', 1, 0, '{}',"
+                     " Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:0")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"

@@ -274,7 +274,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
         const QString save =
-            QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, %1, '%2', '%3', %4, 1, '{11,12}')");
+            QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, %1, '%2', '%3', %4, 1, '{11,12}', "
+                           "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['%1']))");
         QTest::newRow("new") << 1 << Clerk
                              << save.arg(0).arg(QStringLiteral("04"), QStringLiteral("نو")).arg(1)
                              << QString();
@@ -313,8 +314,9 @@ private Q_SLOTS:
             << QStringLiteral("وجود ندارد");
         QTest::newRow("another company's account")
             << 1 << Clerk
-            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'خدمات "
-                              "فروش', 2, 1, '{21}')")
+            << QStringLiteral(
+                   "SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'خدمات "
+                   "فروش', 2, 1, '{21}', Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
             << QStringLiteral("وجود ندارد");
         // A session setting is no leave: the right is still asked.
         QTest::newRow("a switch set by hand")
@@ -541,10 +543,12 @@ private Q_SLOTS:
             << QStringLiteral("گروه حساب دیگری");
         QTest::newRow("renaming a group given items")
             << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}')")
-            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}')")
+            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}', "
+                              "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
             << QStringLiteral("به گروه انتخابی کالا مرتبط شده است");
         QTest::newRow("items of a group being renamed")
-            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}')")
+            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}', "
+                              "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
             << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}')") << QStringLiteral("saved");
     }
     void twoSessions()
