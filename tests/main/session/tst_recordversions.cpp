@@ -49,9 +49,9 @@ struct Guarded
 };
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
-// their amounts, saving their instalments, editing sale agents, borders, customer notes and account
-// groups), the fixture's masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125};
+// their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups and
+// factors' accounts), the fixture's masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -117,6 +117,15 @@ const QString SaleDocumentFixture = QStringLiteral(
     " \"refgroupcustomer\": 92, \"refcellar\": 500, \"refsalecenter\": 92, \"refsalemethod\": 92,"
     " \"refdeliverysite\": 92, \"fulldes\": \"پیشین\"}', '[{\"row\": 1, \"drefservicename\": 1,"
     " \"rnobject\": 30, \"rnscruple\": 101, \"qty\": 2, \"priqty\": 2, \"rate\": 1000}]')");
+
+// The decreasing sale factor 92 of group 91.
+const QString SaleFactorFixture = QStringLiteral(
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+    " IndexDistrictSale) SELECT 1, 91, '9', 'عوامل', 2, 4 WHERE NOT EXISTS (SELECT 1 FROM"
+    " Sal.Tbl_DefineGroupBelong WHERE Company = 1 AND RecNo = 91);"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+    " IndexBelongType, IsActive) SELECT 1, 92, 91, '901', 'تخفیف', 1, 2, 1 WHERE NOT EXISTS (SELECT 1"
+    " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);");
 
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
@@ -379,6 +388,22 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveOtherAddress(1, 930, 'پیشین', NULL, '', '', '021', '', '', '', '',"
                      " Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['930']))"),
       QStringLiteral("پیشین:021")}},
+    // Factor 92's detail-account kind: 2 the first user's, 3 the second's, 1 the fixture's.
+    {QStringLiteral("sale factor accounts"),
+     {SaleFactorFixture +
+          QStringLiteral(
+              "UPDATE Sal.Tbl_DefineBelong SET RefMoein = NULL, DRefMoein = NULL, IndexFormal = 1 WHERE"
+              " Company = 1 AND RecNo = 92"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.factor', 1, ARRAY['92'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveBelongMoein(1, 92, NULL, NULL, CASE '%2' WHEN 'اولی' THEN 2 ELSE 3 END, %1)"),
+      QStringLiteral("SELECT CASE IndexFormal WHEN 1 THEN 'پیشین' WHEN 2 THEN 'اولی' WHEN 3 THEN 'دومی' ELSE"
+                     " IndexFormal::text END FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92"),
+      QStringLiteral("%1"),
+      // Another kind saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveBelongMoein(1, 92, NULL, NULL, 4, Main.Fun_RecordVersion("
+                     "'sal.factor', 1, ARRAY['92']))"),
+      QStringLiteral("4")}},
     // Note 81 of one line of the decreasing factor 92, its description typed by the user.
     {QStringLiteral("sale customer note"),
      {QStringLiteral(
@@ -388,19 +413,16 @@ const QMap<QString, Guarded> Saves{
           "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
           "1,"
           " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
-          " Company = 1 AND StartFiscalYear = '1403/01/01');"
-          "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
-          " IndexDistrictSale) SELECT 1, 91, '9', 'عوامل', 2, 4 WHERE NOT EXISTS (SELECT 1 FROM"
-          " Sal.Tbl_DefineGroupBelong WHERE Company = 1 AND RecNo = 91);"
-          "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
-          " IndexBelongType, IsActive) SELECT 1, 92, 91, '901', 'تخفیف', 1, 2, 1 WHERE NOT EXISTS (SELECT 1"
-          " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);"
-          "DELETE FROM Sal.Tbl_CustomerDebtorCreditorInfo WHERE Company = 1 AND RefId = 81;"
-          "DELETE FROM Sal.Tbl_CustomerDebtorCreditor WHERE Company = 1 AND Id = 81;"
-          "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date)"
-          " VALUES (81, 1, 1, '1403/01/01', '1403/03/01');"
-          "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, Des)"
-          " VALUES (1, 81, 92, 1, 100, 'پیشین')"),
+          " Company = 1 AND StartFiscalYear = '1403/01/01');") +
+          SaleFactorFixture +
+          QStringLiteral(
+              "DELETE FROM Sal.Tbl_CustomerDebtorCreditorInfo WHERE Company = 1 AND RefId = 81;"
+              "DELETE FROM Sal.Tbl_CustomerDebtorCreditor WHERE Company = 1 AND Id = 81;"
+              "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date)"
+              " VALUES (81, 1, 1, '1403/01/01', '1403/03/01');"
+              "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, "
+              "Des)"
+              " VALUES (1, 81, 92, 1, 100, 'پیشین')"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('sal.customernote', 1, ARRAY['81'])"),
       QStringLiteral(
           "SELECT Sal.SP_SaveCustomerNote(1, 81, '1403/01/01', '1403/03/01', NULL, '[{\"RefBelong\":"
