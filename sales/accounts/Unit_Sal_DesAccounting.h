@@ -8,6 +8,7 @@
 #include "posting/Unit_Acc_DesAccountingThird.h"
 
 #include <QList>
+#include <QVariant>
 
 class TForm_Sal_DesAccounting : public TForm_Acc_DesAccountingThird
 {
@@ -28,6 +29,8 @@ protected:
 private:
     QList<int> vForms;
     QStringList vFormNames;
+    // The version of the form's templates read with them (0 for none stored): the save sends it back.
+    QVariant vVersion;
 };
 
 // The sales voucher forms by class name: the templates, the voucher list and the voucher issue.

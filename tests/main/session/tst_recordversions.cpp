@@ -49,9 +49,9 @@ struct Guarded
 };
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
-// their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups and
-// factors' accounts), the fixture's masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134};
+// their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
+// factors' accounts and voucher templates), the fixture's masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -388,6 +388,22 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveOtherAddress(1, 930, 'پیشین', NULL, '', '', '021', '', '', '', '',"
                      " Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['930']))"),
       QStringLiteral("پیشین:021")}},
+    // The voucher-line templates of the fixture's form 920: the debit line's text typed by the user.
+    {QStringLiteral("sale voucher templates"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_DesAccounting WHERE Company = 1 AND RefForm = 920;") +
+          SaleDocumentFixture +
+          QStringLiteral(";INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm, ENDebtor, ENCreditor,"
+                         " ENBelong) VALUES (1, 92, 920, '[{\"text\": \"پیشین\"}]', '[]', '[]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.desaccounting', 1, ARRAY['920'])"),
+      QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 920, '[{\"text\": \"%2\"}]', '[]', '[]', %1)"),
+      QStringLiteral("SELECT (ENDebtor -> 0 ->> 'text') || ':' || jsonb_array_length(ENBelong) FROM"
+                     " Sal.Tbl_DesAccounting WHERE Company = 1 AND RefForm = 920"),
+      QStringLiteral("%1:0"),
+      // The factor line's template saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 920, '[{\"text\": \"پیشین\"}]', '[]',"
+                     " '[{\"field\": \"FinalNo\"}]', Main.Fun_RecordVersion('sal.desaccounting', 1,"
+                     " ARRAY['920']))"),
+      QStringLiteral("پیشین:1")}},
     // Factor 92's detail-account kind: 2 the first user's, 3 the second's, 1 the fixture's.
     {QStringLiteral("sale factor accounts"),
      {SaleFactorFixture +
