@@ -50,8 +50,9 @@ struct Guarded
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
-// factors' accounts and voucher templates), the fixture's masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136};
+// factors' accounts, voucher templates and the shop's cash boxes), the fixture's masters and the saves'
+// records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136, 3188};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -467,6 +468,19 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 81, '81', 'پیشین', 1, 0, '{}',"
                      " Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("shop cash box"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_StoreCashBox WHERE Company = 1 AND Id = 81;"
+                     "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive)"
+                     " VALUES (81, 1, '81', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopcashbox', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(1, 81, '81', '%2', NULL, NULL, true, %1)"),
+      QStringLiteral("SELECT Name || ':' || coalesce(NameEN, '') FROM Sal.Tbl_StoreCashBox WHERE Company = 1"
+                     " AND Id = 81"),
+      QStringLiteral("%1:"),
+      // The box's English name saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(1, 81, '81', 'پیشین', 'Till', NULL, true,"
+                     " Main.Fun_RecordVersion('sal.shopcashbox', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:Till")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
