@@ -388,6 +388,8 @@ void TfmCustomerFind::CADO_Setting()
         {Session.CompanyCode});
     QSqlQuery q;
     try {
+        vSettingVersion =
+            fRecordVersion(QStringLiteral("sal.shopsetting"), {QString::number(Session.CompanyCode)});
         q = fOpenQuery(
             QStringLiteral("SELECT T1.*, T2.BelongName AS BelongNameTax, T3.BelongName AS BelongNameToll"
                            " FROM Sal.Tbl_Store_Setting T1"
@@ -504,8 +506,8 @@ void TfmCustomerFind::AclSaveSettingExecute()
     }
     const QString json = QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SaveSetting(?, ?::jsonb)"),
-                     {Session.CompanyCode, json});
+            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SaveSetting(?, ?::jsonb, ?)"),
+                     {Session.CompanyCode, json, vSettingVersion});
         }))
         return;
     CADO_Setting();

@@ -50,9 +50,9 @@ struct Guarded
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
-// factors' accounts, voucher templates and the shop's cash boxes), the fixture's masters and the saves'
-// records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136, 3188};
+// factors' accounts, voucher templates, the shop's cash boxes and settings), the fixture's masters and the
+// saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136, 3188, 3175};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -481,6 +481,18 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(1, 81, '81', 'پیشین', 'Till', NULL, true,"
                      " Main.Fun_RecordVersion('sal.shopcashbox', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:Till")}},
+    // The first custom item's caption is the user's; the other user's window saves the second's.
+    {QStringLiteral("shop settings"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_Store_Setting WHERE Company = 1;"
+                     "INSERT INTO Sal.Tbl_Store_Setting (Company, CustomItem1_Caption) VALUES (1, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopsetting', 1, ARRAY['1'])"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, '{\"CustomItem1_Caption\": \"%2\"}', %1)"),
+      QStringLiteral("SELECT CustomItem1_Caption || ':' || coalesce(CustomItem2_Caption, '') FROM"
+                     " Sal.Tbl_Store_Setting WHERE Company = 1"),
+      QStringLiteral("%1:"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, '{\"CustomItem2_Caption\": \"دوم\"}',"
+                     " Main.Fun_RecordVersion('sal.shopsetting', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین:دوم"), QStringLiteral("%1:دوم")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"

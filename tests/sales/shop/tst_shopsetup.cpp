@@ -725,7 +725,8 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive) VALUES"
             " (1, 61, '01', 'درب انبار', 1);")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
-        const QString save = QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, ?::jsonb)");
+        const QString save = QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, ?::jsonb, "
+                                            "Main.Fun_RecordVersion('sal.shopsetting', 1, ARRAY['1']))");
         const QString row = QStringLiteral("SELECT concat_ws(',', Company, Barcode_Start_Len, "
                                            "Barcode_Standard_Len, coalesce(RecNoBelongTax, 0),"
                                            " coalesce(RecNoBelongToll, 0), CustomItem1_Index, "
