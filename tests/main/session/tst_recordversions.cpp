@@ -50,9 +50,9 @@ struct Guarded
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
-// factors' accounts, voucher templates, the shop's cash boxes and settings), the fixture's masters and the
-// saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136, 3188, 3175};
+// factors' accounts, voucher templates, the shop's cash boxes, settings and documents), the fixture's
+// masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136, 3188, 3175, 3094};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -493,6 +493,36 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, '{\"CustomItem2_Caption\": \"دوم\"}',"
                      " Main.Fun_RecordVersion('sal.shopsetting', 1, ARRAY['1']))"),
       QStringLiteral("پیشین:دوم"), QStringLiteral("%1:دوم")}},
+    // Pending shop document 83 at cash box 82, which both users work at, of the fixture's process.
+    {QStringLiteral("shop document"),
+     {SaleDocumentFixture +
+          QStringLiteral(
+              ";INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) SELECT 82, 1, '82', "
+              "'صندوق',"
+              " 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreCashBox WHERE Company = 1 AND Id = 82);"
+              "DELETE FROM Sal.Tbl_Store_DefaultInfo WHERE Company = 1 AND RecNo IN (821, 822);"
+              "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, "
+              "UserId)"
+              " VALUES (1, 821, 7, 82, 3), (1, 822, 7, 82, 4);"
+              "DELETE FROM Sal.Tbl_Store_DetailDocument WHERE Company = 1 AND Id_Tbl_Store_HeadDocument = 83;"
+              "DELETE FROM Sal.Tbl_Store_HeadDocument WHERE Company = 1 AND Id = 83;"
+              "INSERT INTO Sal.Tbl_Store_HeadDocument (Id, Company, RecNo_FiscalYear, DocumentNo, DayNo,"
+              " DocumentDate, IndexStatus, RecNo_Process, Id_StoreCashBox, FullDes) VALUES (83, 1, 2, 1, 1,"
+              " '1403/02/01', 0, 920, 82, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopdocument', 1, ARRAY['83'])"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveDocument('{\"Id\": 83, \"RecNo_FiscalYear\": 2,"
+                     " \"DocumentDate\": \"1403/02/01\", \"IndexStatus\": 0, \"RecNo_Process\": 920,"
+                     " \"Id_StoreCashBox\": 82, \"FullDes\": \"%2\", \"RecordVersion\": %1}')"),
+      QStringLiteral("SELECT FullDes || ':' || coalesce(Tell, '') FROM Sal.Tbl_Store_HeadDocument WHERE"
+                     " Company = 1 AND Id = 83"),
+      QStringLiteral("%1:"),
+      // The buyer's telephone saved by the other cashier's window.
+      QStringLiteral(
+          "SELECT Sal.SP_Store_SaveDocument(jsonb_build_object('Id', 83, 'RecNo_FiscalYear', 2,"
+          " 'DocumentDate', '1403/02/01', 'IndexStatus', 0, 'RecNo_Process', 920, 'Id_StoreCashBox',"
+          " 82, 'FullDes', 'پیشین', 'Tell', '021', 'RecordVersion', Main.Fun_RecordVersion("
+          "'sal.shopdocument', 1, ARRAY['83'])))"),
+      QStringLiteral("پیشین:021"), QString(), DocumentRefusal}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
