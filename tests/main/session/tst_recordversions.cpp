@@ -119,6 +119,9 @@ const QString SaleDocumentFixture = QStringLiteral(
     " \"refdeliverysite\": 92, \"fulldes\": \"پیشین\"}', '[{\"row\": 1, \"drefservicename\": 1,"
     " \"rnobject\": 30, \"rnscruple\": 101, \"qty\": 2, \"priqty\": 2, \"rate\": 1000}]')");
 
+// The sale form of the structure's row, whose key comes from the key counter.
+const QString StructureForm =
+    QStringLiteral("(SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '051')");
 // The decreasing sale factor 92 of group 91.
 const QString SaleFactorFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
@@ -523,6 +526,27 @@ const QMap<QString, Guarded> Saves{
           " 82, 'FullDes', 'پیشین', 'Tell', '021', 'RecordVersion', Main.Fun_RecordVersion("
           "'sal.shopdocument', 1, ARRAY['83'])))"),
       QStringLiteral("پیشین:021"), QString(), DocumentRefusal}},
+    // The form's template number is the user's (11 the first's, 12 the second's, 0 the fixture's).
+    {QStringLiteral("sale form structure"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '051';"
+                     "SELECT Sal.SP_SaveDefineForm(1, 0, '051', 'پیشین', NULL, true, 1, NULL, NULL, NULL)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.form', 1, ARRAY[") + StructureForm +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + StructureForm +
+          QStringLiteral(
+              ", jsonb_build_object('templateno', CASE '%2' WHEN 'اولی' THEN 11 ELSE 12 END), '{}',"
+              " %1)"),
+      QStringLiteral("SELECT CASE TemplateNo WHEN 11 THEN 'اولی' WHEN 12 THEN 'دومی' WHEN 0 THEN 'پیشین' ELSE"
+                     " TemplateNo::text END || ':' || FormName FROM Sal.Tbl_DefineForm WHERE Company = 1 AND"
+                     " FormCode = '051'"),
+      QStringLiteral("%1:پیشین"),
+      // The form renamed by the other user's forms window.
+      QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ") + StructureForm +
+          QStringLiteral(
+              ", '051', 'نو', NULL, true, 1, NULL, NULL, NULL, Main.Fun_RecordVersion('sal.form', 1,"
+              " ARRAY[") +
+          StructureForm + QStringLiteral("::text]))"),
+      QStringLiteral("پیشین:نو"), QStringLiteral("%1:نو")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
@@ -554,7 +578,8 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("%1:1"),
       // Its structure saved by the other user.
       QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + SaleForm +
-          QStringLiteral(", '{\"amount\": 0}', '{}')"),
+          QStringLiteral(", '{\"amount\": 0}', '{}', Main.Fun_RecordVersion('sal.form', 1, ARRAY[") +
+          SaleForm + QStringLiteral("::text]))"),
       QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
     {QStringLiteral("sale service"),
      {QStringLiteral(
