@@ -50,9 +50,10 @@ struct Guarded
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
-// factors' accounts, voucher templates, the shop's cash boxes, settings and documents), the fixture's
-// masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136, 3188, 3175, 3094};
+// factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
+// access), the fixture's masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125,
+                            3134, 3136, 3188, 3175, 3094, 3078, 3173};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -547,6 +548,44 @@ const QMap<QString, Guarded> Saves{
               " ARRAY[") +
           StructureForm + QStringLiteral("::text]))"),
       QStringLiteral("پیشین:نو"), QStringLiteral("%1:نو")}},
+    {QStringLiteral("sale process"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo = 940;"
+          "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive,"
+          " IsAutoBelong, IndexTypeProcess, ReserveStatus) VALUES (1, 940, '940', 'پیشین', 1, 1, 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.process', 1, ARRAY['940'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcess(1, 940, '940', '%2', NULL, NULL, 1, NULL, NULL, NULL, NULL, 1, 1,"
+          " 1, 0, NULL, '{}', '{}', %1)"),
+      QStringLiteral(
+          "SELECT ProcessName || ':' || IsAutoBelong FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND"
+          " RecNo = 940"),
+      QStringLiteral("%1:1"),
+      // The process's own factor valuing switched off by the other user's window.
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcess(1, 940, '940', 'پیشین', NULL, NULL, 1, NULL, NULL, NULL, NULL, 1,"
+          " 1, 0, 0, NULL, '{}', '{}', Main.Fun_RecordVersion('sal.process', 1, ARRAY['940']))"),
+      QStringLiteral("پیشین:0")}},
+    // The first user's rights on the fixture's step 920 of process 920: confirm and void (1, 1) as laid out,
+    // (1, 0) as the first user saves them, (0, 1) as the second does.
+    {QStringLiteral("sale process access"),
+     {SaleDocumentFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.processaccess', 1, ARRAY['920', '920'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcessAccess(1, 920, 920, jsonb_build_array(jsonb_build_object("
+          "'RefUser', 3, 'IsView', 1, 'IsInsert', 1, 'IsEdit', 1, 'IsDelete', 1, 'ShowDoc', 1,"
+          " 'IsOK', CASE '%2' WHEN 'اولی' THEN 1 ELSE 0 END, 'IsNotOK', CASE '%2' WHEN 'اولی' THEN 0"
+          " ELSE 1 END)), %1)"),
+      QStringLiteral("SELECT CASE WHEN IsOK = 1 AND IsNotOK = 1 THEN 'پیشین' WHEN IsOK = 1 THEN 'اولی' ELSE"
+                     " 'دومی' END || ':' || ShowDoc FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND"
+                     " RefProcess = 920 AND RefForm = 920 AND RefUser = 3"),
+      QStringLiteral("%1:1"),
+      // The first user's documents hidden by the other user's access window.
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcessAccess(1, 920, 920, '[{\"RefUser\": 3, \"IsView\": 1,"
+          " \"IsInsert\": 1, \"IsEdit\": 1, \"IsDelete\": 1, \"ShowDoc\": 0, \"IsOK\": 1,"
+          " \"IsNotOK\": 1}]', Main.Fun_RecordVersion('sal.processaccess', 1, ARRAY['920', '920']))"),
+      QStringLiteral("پیشین:0")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
