@@ -51,9 +51,9 @@ struct Guarded
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
 // factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
-// access), the fixture's masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125,
-                            3134, 3136, 3188, 3175, 3094, 3078, 3173};
+// access, users' sale defaults), the fixture's masters and the saves' records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134,
+                            3136, 3188, 3175, 3094, 3078, 3173, 3151};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -586,6 +586,25 @@ const QMap<QString, Guarded> Saves{
           " \"IsInsert\": 1, \"IsEdit\": 1, \"IsDelete\": 1, \"ShowDoc\": 0, \"IsOK\": 1,"
           " \"IsNotOK\": 1}]', Main.Fun_RecordVersion('sal.processaccess', 1, ARRAY['920', '920']))"),
       QStringLiteral("پیشین:0")}},
+    // The first user's defaults on the fixture's form: the advance payment on the total and the stock taken
+    // at once (1, 1) as the first user saves them, (0, 1) as the second does, (0, 0) as laid out.
+    {QStringLiteral("sale defaults"),
+     {SaleDocumentFixture +
+          QStringLiteral(";UPDATE Sal.Tbl_DefineForm SET IsActive = 1 WHERE Company = 1 AND RecNo = 920;"
+                         "DELETE FROM Sal.Tbl_DefaultUserInfo WHERE Company = 1 AND RecNo = 81;"
+                         "INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefProcess,"
+                         " IndexRcptMethod, IsPreTot, IsAutoStock) VALUES (1, 81, 3, 920, 0, 0, 0, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.saledefaults', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(1, 81, 3, 920, 0, NULL, NULL, NULL, 0, NULL, NULL,"
+                     " '%2' = 'اولی', true, %1)"),
+      QStringLiteral("SELECT CASE WHEN IsAutoStock = 0 THEN 'پیشین' WHEN IsPreTot = 1 THEN 'اولی' ELSE 'دومی'"
+                     " END || ':' || IndexRcptMethod FROM Sal.Tbl_DefaultUserInfo WHERE Company = 1 AND"
+                     " RecNo = 81"),
+      QStringLiteral("%1:0"),
+      // The receipt method saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(1, 81, 3, 920, 0, NULL, NULL, NULL, 2, NULL, NULL,"
+                     " false, false, Main.Fun_RecordVersion('sal.saledefaults', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
