@@ -51,9 +51,10 @@ struct Guarded
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
 // factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
-// access, users' sale defaults), the fixture's masters and the saves' records.
-const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134,
-                            3136, 3188, 3175, 3094, 3078, 3173, 3151};
+// access, users' sale defaults, export records and their approval), the fixture's masters and the saves'
+// records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
+                            3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -111,6 +112,7 @@ const QString SaleDocumentFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert,"
     " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 921, 920, 920, 3, 1, 1, 1, 1, 1, 1, 1),"
     " (1, 922, 920, 920, 4, 1, 1, 1, 1, 1, 1, 1);"
+    "DELETE FROM Sal.Tbl_ExportInformations WHERE Company = 1;"
     "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
     " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920);"
     "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920;"
@@ -605,6 +607,22 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(1, 81, 3, 920, 0, NULL, NULL, NULL, 2, NULL, NULL,"
                      " false, false, Main.Fun_RecordVersion('sal.saledefaults', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:2")}},
+    // Export record 81 of the fixture's sale document, its contract number typed by the user.
+    {QStringLiteral("sale export record"),
+     {SaleDocumentFixture +
+          QStringLiteral(";INSERT INTO Sal.Tbl_ExportInformations (ID, Company, SalAdvert, ContractNumber)"
+                         " SELECT 81, 1, ") +
+          SaleDocument + QStringLiteral(", 'پیشین'"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.exportinformation', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveExportInformation(1, 81, 0, NULL, NULL, 0, 0, '%2', NULL, NULL, NULL,"
+                     " NULL, %1)"),
+      QStringLiteral(
+          "SELECT ContractNumber || ':' || Status1 FROM Sal.Tbl_ExportInformations WHERE Company = 1"
+          " AND ID = 81"),
+      QStringLiteral("%1:false"),
+      // The sales manager's approval given by the other user: a save after it withdraws it.
+      QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, 81, 1, true)"),
+      QStringLiteral("پیشین:true")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"

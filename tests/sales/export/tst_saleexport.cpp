@@ -36,13 +36,15 @@ const QString Clear =
                    " (2, 1, '20', 'آستارا', false), (3, 2, '50', 'جلفا', true);"
                    "SELECT setval(pg_get_serial_sequence('sal.tbl_defineborder', 'id'), 100);");
 
-// The save of an export record of a document with border `border`, as the user connected.
+// The save of an export record of a document with border `border`, as the user connected, a stored one
+// with its version as read now.
 QString fSaveExport(int id, int advert, const QString &border = QStringLiteral("1"), int company = 1,
                     QString *key = nullptr)
 {
     return fUserMessage(
         QStringLiteral("SELECT Sal.SP_SaveExportInformation(%1, %2, %3, NULL, %4, 1, 0, 'C-1', "
-                       "2.5, '1403/06/01', NULL, NULL)")
+                       "2.5, '1403/06/01', NULL, NULL, Main.Fun_RecordVersion('sal.exportinformation', %1,"
+                       " ARRAY['%2']))")
             .arg(company)
             .arg(id)
             .arg(advert)
