@@ -360,12 +360,13 @@ private Q_SLOTS:
                            "coalesce(RefSaleMethod, RefProcess)) FROM "
                            "Sal.Tbl_SelectSaleMethod WHERE Company = 1 AND RefGroup = ?");
         QCOMPARE(fValue(rows, {key}), QStringLiteral("1:1:0,1:2:0,2:1:0,2:2:0"));
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, RecNo, '{11}') FROM "
-                                        "Sal.Tbl_SelectSaleMethod WHERE RefGroup = ? AND TypeIndex = 1 AND "
-                                        "RefSaleMethod = 1"),
-                         {key}),
-            QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, RecNo, '{11}', false, "
+                                    "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[RecNo::text])) FROM "
+                                    "Sal.Tbl_SelectSaleMethod WHERE RefGroup = ? AND TypeIndex = 1 AND "
+                                    "RefSaleMethod = 1"),
+                     {key}),
+                 QString());
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) "
                            "VALUES (1, 3, '03', 'اقساطی')")));
@@ -393,25 +394,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("held"); // row 1's RefMoein1, RefMoein2 afterwards
         QTest::newRow("one picked") << Clerk
-                                    << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{NULL,12}')")
+                                    << QStringLiteral(
+                                           "SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{NULL,12}', false, "
+                                           "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
                                     << QString() << QStringLiteral("11,12");
         QTest::newRow("none picked") << Clerk
-                                     << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{}')")
+                                     << QStringLiteral(
+                                            "SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{}', false, "
+                                            "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
                                      << QString() << QStringLiteral("11,");
         QTest::newRow("cleared") << Clerk
-                                 << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true)")
+                                 << QStringLiteral(
+                                        "SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true, "
+                                        "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
                                  << QString() << QStringLiteral(",");
         QTest::newRow("without 3130")
-            << NoRight << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{12}')")
+            << NoRight
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{12}', false, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
             << QStringLiteral("permission denied") << QStringLiteral("11,");
         QTest::newRow("cleared without 3130")
-            << NoRight << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true)")
+            << NoRight
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
             << QStringLiteral("permission denied") << QStringLiteral("11,");
         QTest::newRow("an inactive account")
-            << Clerk << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{13}')")
+            << Clerk
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{13}', false, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
             << QStringLiteral("فعال نیست") << QStringLiteral("11,");
         QTest::newRow("another company's row")
-            << Stranger << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(2, 1, '{21}')")
+            << Stranger
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(2, 1, '{21}', false, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 2, ARRAY[1::text]))")
             << QStringLiteral("وجود ندارد") << QStringLiteral("11,");
     }
     void methodAccounts()
