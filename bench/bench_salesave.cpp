@@ -431,10 +431,15 @@ int main(int argc, char **argv)
                 keys.append(key.toInt());
             const QString again = fHeader(first.toInt());
             int n = 0;
+            // Sent back with the version as stored, as the window's list reads it after each save.
             const Save resaved = [&](const QSqlDatabase &client, int) {
                 const PgResult r = fExecCommitted(
-                    client, QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb, ?::jsonb)"),
-                    {again, fLines(keys, QString::number(1500 + (++n % 7))), Choices});
+                    client,
+                    QStringLiteral(
+                        "SELECT Sal.SP_SaveDocument(?::jsonb || jsonb_build_object('recordversion',"
+                        " Main.Fun_RecordVersion('sal.document', ?, ARRAY[?::text])), ?::jsonb,"
+                        " ?::jsonb)"),
+                    {again, Company, first, fLines(keys, QString::number(1500 + (++n % 7))), Choices});
                 if (!r.ok()) throw SqlError(r.error());
             };
             Q_UNUSED(db);

@@ -41,11 +41,13 @@ const Kind *fKind(int kind)
     return nullptr;
 }
 
-// The sale list of the form and process kept to the car invoices of a kind, with their reception and car.
+// The sale list of the form and process kept to the car invoices of a kind, with their reception and car,
+// and each invoice's version its save sends back (the sale list's RecordVersionColumn).
 const QString CarListSql = QStringLiteral(
     "SELECT l.*, a.AddmissionNo, a.AddmissionDate, a.DeliveryDate AS AddmissionDeliveryDate, a.ChasisNo,"
     " a.NoMotor, a.NoPlaqueCar, a.FirstName, a.LastName, a.NationalCode, a.kiloMeterCar, a.CarColor,"
-    " o.NameObject FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?, NULL, ?::jsonb, NULL) l"
+    " o.NameObject, Main.Fun_RecordVersion('sal.document', l.Company, ARRAY[l.RecNo::text]) AS RecordVersion"
+    " FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?, NULL, ?::jsonb, NULL) l"
     " JOIN Car.Tbl_Invoice i ON i.Company = l.Company AND i.RefDocument = l.RecNo"
     " JOIN Car.Tbl_HeadAcceptingOperations a ON a.Company = i.Company AND a.RecNo = i.RefReception"
     " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = a.Company AND o.RecNo = a.RefCar"

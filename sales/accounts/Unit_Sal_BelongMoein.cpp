@@ -4,6 +4,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -74,13 +75,16 @@ TForm_Sal_BelongMoein::TForm_Sal_BelongMoein(QWidget *parent) : TFormBase(parent
         QStringLiteral(
             "SELECT b.RecNo, b.BelongCode, b.BelongName, %1 AS BelongType, b.RefMoein, b.DRefMoein,"
             " b.IndexFormal, m.CodeMoein AS MoeinCode, m.NameMoein AS MoeinName, d.CodeMoein AS DMoeinCode,"
-            " %2 AS TypeFormal FROM Sal.Tbl_DefineBelong b"
+            " %2 AS TypeFormal, %3 FROM Sal.Tbl_DefineBelong b"
             " LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = b.Company AND m.RecNo = b.RefMoein"
             " LEFT JOIN Tbl_Acc_DefineMoein d ON d.Company = b.Company AND d.RecNo = b.DRefMoein"
             " WHERE b.Company = ? ORDER BY b.BelongCode")
             .arg(SalBelong::fCaptionSql(QStringLiteral("b.IndexBelongType"), SalBelong::fBelongTypes()),
                  SalBelong::fCaptionSql(QStringLiteral("coalesce(nullif(b.IndexFormal, 0), 1)"),
-                                        formalCaptions)),
+                                        formalCaptions),
+                 // each factor with the version its save sends back (fEditVersion)
+                 fRecordVersionSql(QStringLiteral("sal.factor"), QStringLiteral("b.Company"),
+                                   {QStringLiteral("b.RecNo")})),
         {Session.CompanyCode});
     ADO_DefineBelong.open();
     MyDBGrid_ListBelong = fListGrid(&ADO_DefineBelong,
@@ -151,9 +155,9 @@ void TForm_Sal_BelongMoein::pSave()
     const auto key = [](int recNo) {
         return recNo != 0 ? QVariant(recNo) : QVariant(QMetaType(QMetaType::Int));
     };
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveBelongMoein(?, ?, ?, ?, ?)"),
+    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveBelongMoein(?, ?, ?, ?, ?, ?)"),
              {Session.CompanyCode, vRecNo, key(MoeinBox_Moein->recNo()), key(MoeinBox_DMoein->recNo()),
-              RadioGroup_Formal->checkedId() > 0 ? RadioGroup_Formal->checkedId() : 1});
+              RadioGroup_Formal->checkedId() > 0 ? RadioGroup_Formal->checkedId() : 1, fEditVersion()});
 }
 
 void TForm_Sal_BelongMoein::pDone(Verb verb)

@@ -1,6 +1,7 @@
 #include "accounts/Unit_Sal_DesAccounting.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_Functions.h"
 
@@ -77,6 +78,7 @@ QList<DesField> TForm_Sal_DesAccounting::fFields(int) const
 
 void TForm_Sal_DesAccounting::pReadTemplates()
 {
+    vVersion = fRecordVersion(QStringLiteral("sal.desaccounting"), {QString::number(vRefForm())});
     // An export form's lines are described in Latin.
     for (auto *form : findChildren<QFormLayout *>())
         if (auto *label = qobject_cast<QLabel *>(form->labelForField(MyEdit_Literal))) {
@@ -93,7 +95,7 @@ void TForm_Sal_DesAccounting::pReadTemplates()
 
 void TForm_Sal_DesAccounting::pSave()
 {
-    pExecSQL(
-        QStringLiteral("SELECT Sal.SP_SaveDesAccounting(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-        {Session.CompanyCode, vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor), fDesToText(vBelong)});
+    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?)"),
+             {Session.CompanyCode, vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor),
+              fDesToText(vBelong), vVersion});
 }

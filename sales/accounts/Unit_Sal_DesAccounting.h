@@ -8,6 +8,7 @@
 #include "posting/Unit_Acc_DesAccountingThird.h"
 
 #include <QList>
+#include <QVariant>
 
 class TForm_Sal_DesAccounting : public TForm_Acc_DesAccountingThird
 {
@@ -30,6 +31,8 @@ private:
     QStringList vFormNames;
     QList<bool> vExternal; // the forms' ExternalSale
     QString vPersianCaption;
+    // The version of the form's templates read with them (0 for none stored): the save sends it back.
+    QVariant vVersion;
 };
 
 // The sales voucher forms by class name: the templates, the voucher list and the voucher issue.

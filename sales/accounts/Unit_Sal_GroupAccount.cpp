@@ -24,9 +24,11 @@
 #include <QToolButton>
 
 namespace {
+// Each group with the version its save sends back (fEditVersion).
 const QString GroupListSql = QStringLiteral(
     "SELECT g.*, CASE g.IndexDistrictSale WHEN 1 THEN 'كالا' WHEN 2 THEN 'خدمات' ELSE 'دارایی ثابت' END "
-    "AS DistrictSale FROM Sal.Tbl_GroupAccount g WHERE g.Company = ? ORDER BY g.GroupCode");
+    "AS DistrictSale, Main.Fun_RecordVersion('sal.groupaccount', g.Company, ARRAY[g.RecNo::text]) AS "
+    "RecordVersion FROM Sal.Tbl_GroupAccount g WHERE g.Company = ? ORDER BY g.GroupCode");
 } // namespace
 
 TForm_Sal_GroupAccount::TForm_Sal_GroupAccount(QWidget *parent) : TFormBase(parent)
@@ -224,11 +226,11 @@ void TForm_Sal_GroupAccount::pSave()
     QStringList items;
     for (TSal_MoeinBox *box : MoeinBox)
         items << (box->recNo() != 0 ? QString::number(box->recNo()) : QStringLiteral("NULL"));
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveGroupAccount(?, ?, ?, ?, ?, ?, ?::integer[])"),
-                   {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_Code->text().trimmed(),
-                    MyEdit_Name->text().trimmed(), ComboBox_District->currentIndex() + 1,
-                    CheckBox_Active->isChecked() ? 1 : 0, QStringLiteral("{%1}").arg(items.join(u','))});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Sal.SP_SaveGroupAccount(?, ?, ?, ?, ?, ?, ?::integer[], ?)"),
+        {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_Code->text().trimmed(), MyEdit_Name->text().trimmed(),
+         ComboBox_District->currentIndex() + 1, CheckBox_Active->isChecked() ? 1 : 0,
+         QStringLiteral("{%1}").arg(items.join(u',')), fEditVersion()});
     q.next();
     vSavedRecNo = q.value(0).toInt();
     vLockBox = false;

@@ -4,6 +4,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -16,10 +17,12 @@
 #include <QToolButton>
 
 namespace {
+// Each row with the version its save sends back (RecordVersionColumn).
 const QString MethodListSql = QStringLiteral(
     "SELECT t1.*, CASE WHEN t1.TypeIndex = 1 THEN t2.MethodCode ELSE t3.ProcessCode END AS Code,"
     " CASE WHEN t1.TypeIndex = 1 THEN t2.MethodName ELSE t3.ProcessName END AS Name,"
-    " coalesce(t3.IndexTypeProcess, 0) AS IndexTypeProcess"
+    " coalesce(t3.IndexTypeProcess, 0) AS IndexTypeProcess,"
+    " Main.Fun_RecordVersion('sal.groupmethod', t1.Company, ARRAY[t1.RecNo::text]) AS RecordVersion"
     " FROM Sal.Tbl_SelectSaleMethod t1"
     " LEFT JOIN Sal.Tbl_DefineSaleMethod t2 ON t2.Company = t1.Company AND t2.RecNo = t1.RefSaleMethod"
     " LEFT JOIN Sal.Tbl_DefineProcess t3 ON t3.Company = t1.Company AND t3.RecNo = t1.RefProcess"
@@ -138,13 +141,15 @@ void TForm_Sal_SelectSaleMethod::pSave()
     QStringList items;
     for (int picked : vPicked)
         items << (picked != 0 ? QString::number(picked) : QStringLiteral("NULL"));
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(?, ?, ?::integer[], false)"),
+    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(?, ?, ?::integer[], false, ?)"),
              {Session.CompanyCode, ADO_SelectSaleMethod.value(QStringLiteral("RecNo")),
-              QStringLiteral("{%1}").arg(items.join(u','))});
+              QStringLiteral("{%1}").arg(items.join(u',')), fEditVersion()});
 }
 
 void TForm_Sal_SelectSaleMethod::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(?, ?, NULL, true)"),
-             {Session.CompanyCode, ADO_SelectSaleMethod.value(QStringLiteral("RecNo"))});
+    // The row as the list shows it.
+    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(?, ?, NULL, true, ?)"),
+             {Session.CompanyCode, ADO_SelectSaleMethod.value(QStringLiteral("RecNo")),
+              ADO_SelectSaleMethod.value(RecordVersionColumn)});
 }

@@ -368,7 +368,9 @@ void TForm_Sal_DetailTreaty::pReadList()
         ADO_DetailTreaty->close();
         ADO_DetailTreaty->setSql(
             QStringLiteral(
-                "SELECT d.*, CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status"
+                "SELECT d.*, CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status,"
+                // each line with the version its save sends back (fEditVersion)
+                " Main.Fun_RecordVersion('sal.treatyline', d.Company, ARRAY[d.RecNo::text]) AS RecordVersion"
                 " FROM Sal.Tbl_DetailTreaty d WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority"),
             {Session.CompanyCode, vTreaty});
         ADO_DetailTreaty->open();
@@ -706,6 +708,7 @@ void TForm_Sal_DetailTreaty::pSave()
                      {QStringLiteral("RecoupmentFile"), MyEdit_RecoupmentFile->text().trimmed()},
                      {QStringLiteral("RecoupmentPeyman"), MyEdit_RecoupmentPeyman->text().trimmed()},
                      {QStringLiteral("RecoupmentSerial"), MyEdit_RecoupmentSerial->text().trimmed()}};
+    if (!vNew) line.insert(QStringLiteral("RecordVersion"), QJsonValue::fromVariant(fEditVersion()));
     try {
         QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveTreatyLine(?::jsonb)"),
                                  {QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))});

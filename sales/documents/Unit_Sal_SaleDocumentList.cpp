@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -108,7 +109,10 @@ TSal_SaleDocumentList::TSal_SaleDocumentList(QWidget *window, DataSet *list, TMy
 
 QString TSal_SaleDocumentList::fListSql()
 {
-    return QStringLiteral("SELECT * FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?, NULL, ?::jsonb, ?)");
+    return QStringLiteral("SELECT l.*, ") +
+           fRecordVersionSql(QStringLiteral("sal.document"), QStringLiteral("l.Company"),
+                             {QStringLiteral("l.RecNo")}) +
+           QStringLiteral(" FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?, NULL, ?::jsonb, ?) l");
 }
 
 QString TSal_SaleDocumentList::fFilterJson(const TForm_Main_Filter &filter, const QStringList &fields)

@@ -61,7 +61,7 @@ public:
                           TMyDBGrid *rowsGrid, Context context);
 
     // The list statement: fiscal year, from, to, process, form, one document (or null), the filter as
-    // JSON, the page size.
+    // JSON, the page size; each document with the version its save sends back (fEditVersion).
     static QString fListSql();
     // The filter as the list function takes it: one object per item of the dialog that holds a condition.
     static QString fFilterJson(const TForm_Main_Filter &filter, const QStringList &fields);

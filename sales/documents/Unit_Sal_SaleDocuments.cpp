@@ -108,8 +108,6 @@ constexpr int EditDocumentRight = 3183;
 constexpr int NewDocumentServerRight = 3186;
 const QString HeadTable = QStringLiteral("[Sal].[Tbl_HeadDocument]");
 
-const QString HeadListSql = TSal_SaleDocumentList::fListSql();
-
 // The session's row buffer holds the rows of the document shown (loaded when it is shown) or being typed.
 // The header's key is bound only so that the rows are read again when another document is shown: a new
 // document has none, and its rows taken from a basis are read all the same. Read through the function that
@@ -578,7 +576,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     layout->addWidget(rowsBar);
     layout->addWidget(PageControl);
 
-    ADO_HeadDocument.setSql(HeadListSql, fHeadDocumentValues(0));
+    ADO_HeadDocument.setSql(TSal_SaleDocumentList::fListSql(), fHeadDocumentValues(0));
     Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql), {Session.CompanyCode});
     addEditControls({MyEdit_RDocumentNo, MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode,
                      MyEdit_CellarCode, CheckBox_Reserve, MyEdit_SerialNo, DBLookupCombo_SaleCenter,
@@ -657,7 +655,7 @@ void TForm_Sal_SaleDocuments::CADO_HeadDocument(int recNo)
 
 QString TForm_Sal_SaleDocuments::fListStatement(QVariantList &) const
 {
-    return HeadListSql;
+    return TSal_SaleDocumentList::fListSql();
 }
 
 void TForm_Sal_SaleDocuments::pAddHeaderCell(QWidget *label, const QList<QWidget *> &editors)
@@ -1575,6 +1573,8 @@ void TForm_Sal_SaleDocuments::pSave()
     for (auto i = typed.cbegin(); i != typed.cend(); ++i)
         header.insert(i.key().toLower(), i.value());
     header.insert(QStringLiteral("recno"), vNew ? 0 : vRecNo);
+    // A stored document goes back with the version its list read: one changed since is refused.
+    if (!vNew) header.insert(QStringLiteral("recordversion"), fEditVersion());
     header.insert(QStringLiteral("indexstatus"),
                   vNew ? QVariant() : ADO_HeadDocument.value(QStringLiteral("IndexStatus")));
     // The rows' own check (fErrorInsert) has asked each row's price questions already; what else the save

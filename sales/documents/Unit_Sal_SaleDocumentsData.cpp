@@ -74,6 +74,10 @@ PgResult SaleDocumentsData::fCall(const QString &sql, const QVariantList &values
     if (result.ok()) return result;
     const QString state = result.sqlState();
     if (state == RefusalState) throw fRefusal(result);
+    // Changed or removed by another writer since it was read: the state after the message, as the driver
+    // writes it, so that the window offers to read the document again (fChangedElsewhere).
+    if (state == QLatin1String("TV001"))
+        throw SqlError(QStringLiteral("%1\n(%2)").arg(result.error(), state));
     // The functions' own refusals, a constraint, a missing right, a lock held elsewhere.
     if (state.startsWith(QLatin1String("P0")) || state.startsWith(QLatin1String("23")) ||
         state == QLatin1String("42501") || state == QLatin1String("55P03"))

@@ -23,9 +23,11 @@
 namespace {
 // The city is the geography row whose key (Parent) the border names; its province the row whose Parent is
 // the city's Child.
+// Each border with the version its save sends back (fEditVersion).
 const QString BorderListSql = QStringLiteral(
     "SELECT b.Id, b.Company, b.Code, b.Name, b.RefCity, b.IsActive::integer AS IsActive, c.Name AS CityName,"
-    " p.Name AS ProvinceName FROM Sal.Tbl_DefineBorder b"
+    " p.Name AS ProvinceName, Main.Fun_RecordVersion('sal.border', b.Company, ARRAY[b.Id::text]) AS"
+    " RecordVersion FROM Sal.Tbl_DefineBorder b"
     " LEFT JOIN Tbl_Main_Geography c ON c.Company = b.Company AND c.Parent = b.RefCity"
     " LEFT JOIN Tbl_Main_Geography p ON p.Company = c.Company AND p.Parent = c.Child"
     " WHERE b.Company = ? ORDER BY b.Code, b.Id");
@@ -147,10 +149,10 @@ bool TForm_Sal_DefineBorder::fErrorInsert()
 void TForm_Sal_DefineBorder::pSave()
 {
     vSavedId =
-        fSqlValue(QStringLiteral("SELECT Sal.SP_SaveBorder(?, ?, ?, ?, ?, ?)"),
+        fSqlValue(QStringLiteral("SELECT Sal.SP_SaveBorder(?, ?, ?, ?, ?, ?, ?)"),
                   {Session.CompanyCode, vNew ? 0 : ADO_DefineBorder.value(QStringLiteral("Id")).toInt(),
                    MyEdit_Code->text(), MyEdit_Name->text(), vRefCity ? QVariant(vRefCity) : QVariant(),
-                   CheckBox_IsActive->isChecked()})
+                   CheckBox_IsActive->isChecked(), fEditVersion()})
             .toInt();
 }
 

@@ -23,8 +23,11 @@
 #include <QToolButton>
 
 namespace {
+// The document's export record with the version its save sends back (fEditVersion).
 const QString ExportSql =
     QStringLiteral("SELECT e.*, u1.UserName AS UserName1, u2.UserName AS UserName2,"
+                   " Main.Fun_RecordVersion('sal.exportinformation', e.Company, ARRAY[e.ID::text]) AS"
+                   " RecordVersion,"
                    " to_char(e.IssuantDate1, 'YYYY-MM-DD HH24:MI') AS Date1, to_char(e.IssuantDate2, "
                    "'YYYY-MM-DD HH24:MI') AS Date2"
                    " FROM Sal.Tbl_ExportInformations e"
@@ -328,14 +331,14 @@ void TForm_Sal_ExportInformations::pSave()
                                    : MyEdit_ExpirationDate->text();
     vSavedId =
         fSqlValue(QStringLiteral(
-                      "SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?, ?)"),
+                      "SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?, ?, ?)"),
                   {Session.CompanyCode, vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
                    FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
                    ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(),
                    MyEdit_ContractNumber->text(), commission.isEmpty() ? QVariant() : QVariant(commission),
                    expiration.isEmpty() ? QVariant() : QVariant(expiration),
                    vRNPersonaClearance ? QVariant(vRNPersonaClearance) : QVariant(),
-                   vRNCompanyClearance ? QVariant(vRNCompanyClearance) : QVariant()})
+                   vRNCompanyClearance ? QVariant(vRNCompanyClearance) : QVariant(), fEditVersion()})
             .toInt();
 }
 

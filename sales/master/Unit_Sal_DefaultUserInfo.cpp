@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -71,7 +72,11 @@ TForm_Sal_DefaultUserInfo::TForm_Sal_DefaultUserInfo(QWidget *parent) : TFormBas
     vBalloonNew = 1;
 
     ADO_DefaultInfo = new DataSet(this);
-    ADO_DefaultInfo->setSql(QStringLiteral("SELECT * FROM Sal.Fun_DefaultUserInfoList(?)"),
+    // Each row with the version its save sends back (fEditVersion).
+    ADO_DefaultInfo->setSql(QStringLiteral("SELECT l.*, ") +
+                                fRecordVersionSql(QStringLiteral("sal.saledefaults"),
+                                                  QStringLiteral("l.Company"), {QStringLiteral("l.RecNo")}) +
+                                QStringLiteral(" FROM Sal.Fun_DefaultUserInfoList(?) l"),
                             {Session.CompanyCode});
     MyDBGrid_DefaultInfo = fListGrid(ADO_DefaultInfo,
                                      {{QStringLiteral("FormName"), QStringLiteral("عنوان فرم")},
@@ -312,12 +317,13 @@ void TForm_Sal_DefaultUserInfo::pSave()
     const QString cellar = ComboBox_Cellar->currentData().toString();
     const int recNo = vNew ? 0 : ADO_DefaultInfo->value(QStringLiteral("RecNo")).toInt();
     QSqlQuery saved = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {Session.CompanyCode, recNo, fKey(ComboBox_User), fKey(ComboBox_Form), fKey(ComboBox_Process),
          fNullable(fKey(ComboBox_SaleCenter)), fNullable(fKey(ComboBox_SaleMethod)),
          fNullable(fKey(ComboBox_DeliverySite)), ComboBox_RcptMethod->currentIndex(),
          cellar.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cellar),
-         fNullable(fRefCustomer()), CheckBox_PreTot->isChecked(), CheckBox_AutoStock->isChecked()});
+         fNullable(fRefCustomer()), CheckBox_PreTot->isChecked(), CheckBox_AutoStock->isChecked(),
+         fEditVersion()});
     vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
 }
 

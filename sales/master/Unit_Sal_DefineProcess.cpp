@@ -63,7 +63,10 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     ADO_DefineProcess->setSql(
         QStringLiteral(
             "SELECT p.*, CASE WHEN p.IndexTypeProcess = 2 THEN 'برگشت از فروش' ELSE 'فروش' END"
-            " AS TypeProcess, s.ServerDes FROM Sal.Tbl_DefineProcess p LEFT JOIN Rep.Tbl_DefineServer s"
+            " AS TypeProcess, s.ServerDes,"
+            // each process with the version its save sends back (fEditVersion)
+            " Main.Fun_RecordVersion('sal.process', p.Company, ARRAY[p.RecNo::text]) AS RecordVersion"
+            " FROM Sal.Tbl_DefineProcess p LEFT JOIN Rep.Tbl_DefineServer s"
             " ON s.Company = p.Company AND s.ServerCode = p.ServerCodeOwner WHERE p.Company = ?"
             " ORDER BY p.ProcessCode, p.RecNo"),
         {Session.CompanyCode});
@@ -468,7 +471,7 @@ void TForm_Sal_DefineProcess::pSave()
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT Sal.SP_SaveProcess(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer[],"
-            " ?::integer[])"),
+            " ?::integer[], ?)"),
         {Session.CompanyCode, vNew ? 0 : fRecNo(), kept(MyEdit_ProcessCode->text().trimmed(), "ProcessCode"),
          kept(MyEdit_ProcessName->text().trimmed(), "ProcessName"),
          kept(MyEdit_ProcessNameEN->text().trimmed(), "ProcessNameEN"),
@@ -481,7 +484,7 @@ void TForm_Sal_DefineProcess::pSave()
          CheckBox_IsAutoBelong->isChecked() ? 1 : 0,
          kept(CheckBox_ShowInvoice->isChecked() ? 1 : 0, "ShowInvoiceFormInRecieveAndRefind"),
          kept(server, "ServerCodeOwner"), fSqlIntArray(fChosenForms(Chosen)),
-         fSqlIntArray(fChosenForms(Settled))});
+         fSqlIntArray(fChosenForms(Settled)), fEditVersion()});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
 

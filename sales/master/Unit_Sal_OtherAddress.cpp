@@ -2,6 +2,7 @@
 
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
@@ -96,6 +97,7 @@ void TForm_Sal_OtherAddress::pFetchAddress()
         edit->clear();
     vRefCity = QVariant();
     try {
+        vVersion = fRecordVersion(QStringLiteral("sal.otheraddress"), {QString::number(vRecNo)});
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT o.CustomerName, o.RefCity, g.Name, o.NationalCode, o.EconomicCode, o.Tel, o.Fax,"
@@ -133,13 +135,14 @@ bool TForm_Sal_OtherAddress::AclSaveExecute()
     if (MyEdit_CustomerName->text().trimmed().isEmpty()) return true;
     try {
         pExecSQL(QStringLiteral(
-                     "SELECT Sal.SP_SaveOtherAddress(?, ?, ?, CAST(? AS integer), ?, ?, ?, ?, ?, ?, ?)"),
+                     "SELECT Sal.SP_SaveOtherAddress(?, ?, ?, CAST(? AS integer), ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {Session.CompanyCode, vRecNo, MyEdit_CustomerName->text().trimmed(), vRefCity,
                   MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(),
                   MyEdit_Tel->text(), MyEdit_Fax->text(), MyEdit_Email->text(), MyEdit_Address->text(),
-                  MyEdit_PostalCode->text()});
+                  MyEdit_PostalCode->text(), vVersion});
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        // Stored or changed by another user meanwhile: what is stored now, on the user's word.
+        if (fRefusedReadAgain(e)) pFetchAddress();
         return false;
     }
     return true;

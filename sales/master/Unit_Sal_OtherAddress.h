@@ -43,6 +43,8 @@ public:
 
     int vRecNo = 0;
     QVariant vRefCity; // null: no city
+    // The buyer's version read with it (0 for none stored): its save sends it back.
+    QVariant vVersion;
 
 private:
     void pLock();

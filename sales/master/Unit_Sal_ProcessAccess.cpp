@@ -4,6 +4,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -137,6 +138,8 @@ void TForm_Sal_ProcessAccess::CADO_Access()
     const int form = fCurrentForm();
     if (form == 0) return;
     try {
+        vVersion = fRecordVersion(QStringLiteral("sal.processaccess"),
+                                  {QString::number(vProcess), QString::number(form)});
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT RefUser, UserName, IsView, IsInsert, IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK"
@@ -170,9 +173,9 @@ void TForm_Sal_ProcessAccess::AclOkExecute()
         rows << user;
     }
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(?, ?, ?, ?::jsonb)"),
+            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(?, ?, ?, ?::jsonb, ?)"),
                      {Session.CompanyCode, vProcess, form,
-                      QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+                      QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), vVersion});
         }))
         return;
     pMsgInfo(QStringLiteral("اطلاعات ثبت شد."));

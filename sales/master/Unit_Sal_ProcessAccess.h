@@ -53,4 +53,6 @@ private:
     void pShowProcess();
     DataSet *vProcesses = nullptr;
     int vProcess = 0;
+    // The version read with what the window shows: its save sends it back.
+    QVariant vVersion;
 };

@@ -1,6 +1,7 @@
 #include "master/Unit_Sal_ProcessPriority.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
@@ -77,6 +78,7 @@ void TForm_Sal_ProcessPriority::pManageForm(int process, const QString &title)
 void TForm_Sal_ProcessPriority::CADO_Process()
 {
     ADO_Process->removeRows(0, ADO_Process->rowCount());
+    vVersion = fRecordVersion(QStringLiteral("sal.process"), {QString::number(vProcess)});
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT s.RefForm, f.FormName, s.Conf, s.Cancel, s.Finish, coalesce(f.IndexSpecial, 1)"
                        " FROM Sal.Tbl_ProcessForm s JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company"
@@ -149,9 +151,9 @@ void TForm_Sal_ProcessPriority::AclOkExecute()
     }
     if (!fInTransaction([&] {
             pExecSQL(QStringLiteral("SELECT Sal.SP_SaveProcessSteps(?, ?, ?::integer[], ?::integer[],"
-                                    " ?::integer[], ?::integer[])"),
+                                    " ?::integer[], ?::integer[], ?)"),
                      {Session.CompanyCode, vProcess, fSqlIntArray(forms), fSqlIntArray(conf),
-                      fSqlIntArray(cancel), fSqlIntArray(finish)});
+                      fSqlIntArray(cancel), fSqlIntArray(finish), vVersion});
         }))
         return;
     pBalloonStatus(1);

@@ -52,5 +52,7 @@ private:
     // Makes the step of the row current and selected.
     void pSelectStep(int row);
     int vProcess = 0;
+    // The version read with what the window shows: its save sends it back.
+    QVariant vVersion;
     bool vReadOnly = false;
 };

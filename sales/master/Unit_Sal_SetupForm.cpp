@@ -3,6 +3,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "master/Unit_Sal_DefineSupplier.h"
@@ -285,6 +286,7 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
 void TForm_Sal_SetupForm::pManagerForm(int recNo)
 {
     vRecNo = recNo;
+    vVersion = fRecordVersion(QStringLiteral("sal.form"), {QString::number(recNo)});
     QSqlQuery form =
         fOpenQuery(QStringLiteral("SELECT * FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
                    {Session.CompanyCode, recNo});
@@ -389,8 +391,8 @@ void TForm_Sal_SetupForm::AclOkExecute()
     const QString settings = QString::fromUtf8(
         QJsonDocument(QJsonObject::fromVariantMap(fSettings())).toJson(QJsonDocument::Compact));
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSetupForm(?, ?, ?::jsonb, ?::integer[])"),
-                     {Session.CompanyCode, vRecNo, settings, fSqlIntArray(fKinds())});
+            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSetupForm(?, ?, ?::jsonb, ?::integer[], ?)"),
+                     {Session.CompanyCode, vRecNo, settings, fSqlIntArray(fKinds()), vVersion});
         }))
         return;
     accept();

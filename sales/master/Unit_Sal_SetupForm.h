@@ -59,4 +59,6 @@ protected:
 private:
     void pEnableDependants();
     int vRecNo = 0;
+    // The form's version, read before the form: the save sends it back.
+    QVariant vVersion;
 };

@@ -492,11 +492,15 @@ void TForm_Sal_Clause::pReadList()
 {
     ADO_Clause->close();
     ADO_Clause->setSql(
-        QStringLiteral("SELECT h.*, c.CustomerCode, c.CustomerName, (CASE h.IndexTypeBase WHEN 1 THEN"
-                       " 'مقدار' ELSE 'مبلغ' END)::varchar(10) AS TypeBase FROM Sal.Tbl_HeadClause h"
-                       " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo ="
-                       " h.HRefCustomer WHERE h.Company = ? AND h.RefBelong = ? ORDER BY h.StartDate,"
-                       " h.RecNo"),
+        QStringLiteral(
+            "SELECT h.*, c.CustomerCode, c.CustomerName, (CASE h.IndexTypeBase WHEN 1 THEN"
+            " 'مقدار' ELSE 'مبلغ' END)::varchar(10) AS TypeBase,"
+            // each condition with the version its save sends back (fEditVersion)
+            " Main.Fun_RecordVersion('sal.clause', h.Company, ARRAY[h.RecNo::text]) AS RecordVersion"
+            " FROM Sal.Tbl_HeadClause h"
+            " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo ="
+            " h.HRefCustomer WHERE h.Company = ? AND h.RefBelong = ? ORDER BY h.StartDate,"
+            " h.RecNo"),
         {Session.CompanyCode, vRefBelong});
     ADO_Clause->open();
 }
@@ -1279,12 +1283,12 @@ void TForm_Sal_Clause::pSave()
         const Found found = fFind(3, 0, MyEdit_CustomerCode->text().trimmed());
         if (found.ref.isValid()) customer = found.ref;
     }
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveClause(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),
-                   {Session.CompanyCode, vNew ? 0 : ADO_Clause->value(QStringLiteral("RecNo")).toInt(),
-                    vRefBelong, MyEdit_Title->text().trimmed(), MyEdit_StartDate->text(),
-                    MyEdit_EndDate->text(), ComboBox_TypeBase->currentIndex() + 1, customer,
-                    QString::fromUtf8(QJsonDocument(fItemsJson()).toJson(QJsonDocument::Compact))});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Sal.SP_SaveClause(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?)"),
+        {Session.CompanyCode, vNew ? 0 : ADO_Clause->value(QStringLiteral("RecNo")).toInt(), vRefBelong,
+         MyEdit_Title->text().trimmed(), MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+         ComboBox_TypeBase->currentIndex() + 1, customer,
+         QString::fromUtf8(QJsonDocument(fItemsJson()).toJson(QJsonDocument::Compact)), fEditVersion()});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -9,6 +9,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
@@ -168,8 +169,11 @@ void TForm_Sal_DefineSeller::pReadList()
 {
     const int keep = fRecNo();
     ADO_List->close();
-    pOpenList(QStringLiteral("SELECT *, CASE WHEN IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
-                             " FROM Sal.View_DefineSeller WHERE Company = ? ORDER BY SellerCode"),
+    // Each agent with the version its save sends back (fEditVersion).
+    pOpenList(QStringLiteral("SELECT *, CASE WHEN IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, ") +
+                  fRecordVersionSql(QStringLiteral("sal.seller"), QStringLiteral("Company"),
+                                    {QStringLiteral("RecNo")}) +
+                  QStringLiteral(" FROM Sal.View_DefineSeller WHERE Company = ? ORDER BY SellerCode"),
               {Session.CompanyCode});
     const int key = vSavedKey ? vSavedKey : keep;
     if (key) ADO_List->locate({QStringLiteral("RecNo")}, {key});
@@ -265,12 +269,12 @@ bool TForm_Sal_DefineSeller::fErrorInsert()
 
 void TForm_Sal_DefineSeller::pSave()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_SellerCode->text().trimmed(),
-                              vStateFormal, vRefFormal, MyEdit_NationalCode->text().trimmed(),
-                              MyEdit_EconomicCode->text().trimmed(), vLockNational, vLockEconomic,
-                              ComboBox_Kind->currentIndex() + 1, CheckBox_IsActive->isChecked(),
-                              SalSession.SalTitleSeller});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_SellerCode->text().trimmed(), vStateFormal,
+         vRefFormal, MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(),
+         vLockNational, vLockEconomic, ComboBox_Kind->currentIndex() + 1, CheckBox_IsActive->isChecked(),
+         SalSession.SalTitleSeller, fEditVersion()});
     vSavedKey = q.next() ? q.value(0).toInt() : 0;
 }
 

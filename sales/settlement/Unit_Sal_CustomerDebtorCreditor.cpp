@@ -38,8 +38,10 @@
 #include <QToolButton>
 
 namespace {
+// Each note with the version its save sends back (fEditVersion).
 const QString HeadSql = QStringLiteral(
     "SELECT Cdc.Id, Cdc.StatusIndex, Cdc.Date, Cdc.RefCustomer, Cdc.AdvertNo, Cdc.IssuantId, Cdc.SeconderId,"
+    " Main.Fun_RecordVersion('sal.customernote', Cdc.Company, ARRAY[Cdc.Id::text]) AS RecordVersion,"
     " c.CustomerCode, c.CustomerName, u1.UserName AS IssuantName, u2.UserName AS SeconderName,"
     " (CASE Cdc.StatusIndex WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'حسابداری' ELSE 'یادداشت' END)"
     " AS DocumentStatus"
@@ -667,12 +669,12 @@ void TForm_Sal_CustomerDebtorCreditor::pSave()
     QJsonArray documents;
     for (int r = 0; r < ADO_Document.recordCount(); ++r)
         documents.append(ADO_Document.valueAt(r, QStringLiteral("RecNo")).toInt());
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveCustomerNote(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-                   {Session.CompanyCode, vNew ? 0 : vId, Session.FiscalYearStart, MyEdit_Date->text(),
-                    vRNCustomer == 0 ? QVariant() : QVariant(vRNCustomer),
-                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)),
-                    QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact))});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Sal.SP_SaveCustomerNote(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?)"),
+        {Session.CompanyCode, vNew ? 0 : vId, Session.FiscalYearStart, MyEdit_Date->text(),
+         vRNCustomer == 0 ? QVariant() : QVariant(vRNCustomer),
+         QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)),
+         QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact)), fEditVersion()});
     vSavedId = q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -385,9 +385,12 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
 void TForm_Sal_ReceiptAndRefined::CADO_RecieveInfo(const FilterClause &condition)
 {
     // The condition is the search dialog's, written against T2 the receipt, T3 its rows and T5 the sale
-    // documents it settles (T1 the listed receipt), its values bound.
+    // documents it settles (T1 the listed receipt), its values bound. Each receipt with the version its save
+    // sends back (fEditVersion).
     QString sql = QStringLiteral(
-        "SELECT t1.RecNo, t1.RefGroup, t2.CustomerCode, t2.CustomerName, t1.DocumentNo, t1.DocumentDate, "
+        "SELECT t1.RecNo, Main.Fun_RecordVersion('sal.receipt', t1.Company, ARRAY[t1.RecNo::text]) AS "
+        "RecordVersion,"
+        " t1.RefGroup, t2.CustomerCode, t2.CustomerName, t1.DocumentNo, t1.DocumentDate, "
         "t1.FiscalYear, t1.IssuantID, t1.Company, t1.RefCustomer, t1.IndexStatus, u.UserName, "
         "g.GroupCode, g.GroupName, coalesce((SELECT sum(r.Num * r.Rate) FROM Sal.Tbl_RecieveInfo r "
         "WHERE r.Company = t1.Company AND r.RefRecNo = t1.RecNo), 0) AS SumNum, "
@@ -577,6 +580,8 @@ void TForm_Sal_ReceiptAndRefined::pSave()
                        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
                        {QStringLiteral("RefCustomer"), vCustomer},
                        {QStringLiteral("RefGroup"), vRefGroup}};
+    // A stored receipt goes back with the version its list read: one changed since is refused.
+    if (!vNew) header.insert(QStringLiteral("RecordVersion"), QJsonValue::fromVariant(fEditVersion()));
     const PgResult saved = fReceiptCall(
         QStringLiteral("SELECT Sal.SP_SaveRecieveInfo(?::jsonb)"),
         {QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact))}, ADO_RecieveInfo);

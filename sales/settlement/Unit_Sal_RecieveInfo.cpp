@@ -5,6 +5,7 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/MyMsgDlg.h"
@@ -185,13 +186,19 @@ void TForm_Sal_RecieveInfo::pManageForm(int refRecNo, const QString &documentDat
         w->setEnabled(amounts);
     AclSaveChange->setEnabled(amounts);
     try {
-        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
-              {Session.CompanyCode, vRefRecNo});
+        pReadSchedule();
         if (!ADO_RecieveInfo.isEmpty())
             MyEdit_PercentPay->setText(ADO_RecieveInfo.valueAt(0, QStringLiteral("PercentPay")).toString());
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+}
+
+void TForm_Sal_RecieveInfo::pReadSchedule()
+{
+    vVersion = fRecordVersion(QStringLiteral("sal.document"), {QString::number(vRefRecNo)});
+    pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
+          {Session.CompanyCode, vRefRecNo});
 }
 
 QByteArray TForm_Sal_RecieveInfo::fRowsJson()
@@ -289,12 +296,19 @@ bool TForm_Sal_RecieveInfo::fSaveSchedule()
     if (fAccessDenied(QStringLiteral("ثبت اقساط"), fSaleRight(3277))) return false;
     try {
         const QString rows = QString::fromUtf8(fRowsJson());
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SavePayMent(?, ?, ?::jsonb)"),
-                 {Session.CompanyCode, vRefRecNo, rows});
-        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
-              {Session.CompanyCode, vRefRecNo});
+        pExecSQL(QStringLiteral("SELECT Sal.SP_SavePayMent(?, ?, ?::jsonb, ?)"),
+                 {Session.CompanyCode, vRefRecNo, rows, vVersion});
+        pReadSchedule();
     } catch (const SqlError &error) {
-        pMsgServerRefusal(error);
+        // Changed by another user meanwhile: the schedule as stored now, on the user's word.
+        if (fRefusedReadAgain(error)) {
+            try {
+                pReadSchedule();
+                vChange = false;
+            } catch (const SqlError &again) {
+                pMsgSqlError(again);
+            }
+        }
         return false;
     }
     pMsgInfo(QStringLiteral("اطلاعات ثبت شد."));
@@ -308,8 +322,7 @@ void TForm_Sal_RecieveInfo::pDeleteSchedule()
     if (fMsgDelete() != mrYes) return;
     try {
         pExecSQL(QStringLiteral("SELECT Sal.SP_DeletePayMent(?, ?)"), {Session.CompanyCode, vRefRecNo});
-        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
-              {Session.CompanyCode, vRefRecNo});
+        pReadSchedule();
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);
         return;

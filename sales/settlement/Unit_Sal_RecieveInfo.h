@@ -57,6 +57,8 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     int vRefRecNo = 0;
+    // The document's version read with the schedule shown: its save sends it back.
+    QVariant vVersion;
     bool vChange = false;
 
 protected:
@@ -68,6 +70,8 @@ protected:
 
 private:
     void pOpen(const QString &sql, const QVariantList &values);
+    // The stored schedule with the document's version, read before it.
+    void pReadSchedule();
     void pShowHead();
 };
 

@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -303,8 +304,12 @@ QWidget *TfmCustomerFind::fDefaultsTab()
 {
     auto *tab = new QWidget(this);
     ADO_DefaultUserInfo = new DataSet(this);
+    // Each user's defaults with the version their save sends back (fEditVersion).
     ADO_DefaultUserInfo->setSql(
-        QStringLiteral("SELECT * FROM Sal.View_Store_DefaultUserInfo WHERE Company = ? ORDER BY UserName"),
+        QStringLiteral("SELECT *, ") +
+            fRecordVersionSql(QStringLiteral("sal.shopuserdefaults"), QStringLiteral("Company"),
+                              {QStringLiteral("Id")}) +
+            QStringLiteral(" FROM Sal.View_Store_DefaultUserInfo WHERE Company = ? ORDER BY UserName"),
         {Session.CompanyCode});
     ADO_DefaultUserInfo->open();
     MyDBGrid_DefaultUserInfo = fListGrid(ADO_DefaultUserInfo,
@@ -383,6 +388,8 @@ void TfmCustomerFind::CADO_Setting()
         {Session.CompanyCode});
     QSqlQuery q;
     try {
+        vSettingVersion =
+            fRecordVersion(QStringLiteral("sal.shopsetting"), {QString::number(Session.CompanyCode)});
         q = fOpenQuery(
             QStringLiteral("SELECT T1.*, T2.BelongName AS BelongNameTax, T3.BelongName AS BelongNameToll"
                            " FROM Sal.Tbl_Store_Setting T1"
@@ -499,8 +506,8 @@ void TfmCustomerFind::AclSaveSettingExecute()
     }
     const QString json = QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SaveSetting(?, ?::jsonb)"),
-                     {Session.CompanyCode, json});
+            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SaveSetting(?, ?::jsonb, ?)"),
+                     {Session.CompanyCode, json, vSettingVersion});
         }))
         return;
     CADO_Setting();
@@ -732,11 +739,12 @@ bool TfmCustomerFind::fErrorInsert()
 void TfmCustomerFind::pSave()
 {
     QSqlQuery saved = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_Store_SaveDefaultUserInfo(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("SELECT Sal.SP_Store_SaveDefaultUserInfo(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {Session.CompanyCode, vNew ? 0 : ADO_DefaultUserInfo->value(QStringLiteral("Id")).toInt(), vUserId,
          fKey(ComboBox_Process), fKey(ComboBox_Cellar), fRefCustomer(), fKey(ComboBox_Seller),
          fKey(ComboBox_StoreCash), fKey(ComboBox_SaleCenter), fKey(ComboBox_SaleMethod),
-         fKey(ComboBox_DeliverySite), fKey(ComboBox_AccCash), RadioGroup_ReceiptMethod->checkedId()});
+         fKey(ComboBox_DeliverySite), fKey(ComboBox_AccCash), RadioGroup_ReceiptMethod->checkedId(),
+         fEditVersion()});
     vSavedId = saved.next() ? saved.value(0).toInt() : 0;
 }
 

@@ -114,5 +114,7 @@ private:
     void pLockSettings(bool browse);
     void pListCustomDefaults(int item);
     bool vSettingsEditing = false;
+    // The settings' version read with them (0 for none stored): their save sends it back.
+    QVariant vSettingVersion;
     int vSavedId = 0;
 };

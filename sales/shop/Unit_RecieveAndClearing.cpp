@@ -8,6 +8,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -155,7 +156,8 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     connect(Group_Kind, &QButtonGroup::idClicked, this, [this](int id) {
         if (vId == 0) return;
         try {
-            ShopSettlementData::pSaveHead(vId, {{QStringLiteral("PayKindIndex"), id}});
+            ShopSettlementData::pSaveHead(
+                vId, {{QStringLiteral("PayKindIndex"), id}, {QStringLiteral("RecordVersion"), vVersion}});
         } catch (const SqlError &e) {
             pMsgError(e.text);
         }
@@ -196,7 +198,8 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
                   {QStringLiteral("ProfitRate"), fNumberText(MyEdit_ProfitRate->text())},
                   {QStringLiteral("PayInterval"), qMax(1, MyEdit_PayInterval->text().toInt())},
                   {QStringLiteral("PayNumber"), qMax(1, MyEdit_PayNumber->text().toInt())},
-                  {QStringLiteral("PayStartDate"), MyEdit_PayStartDate->text()}});
+                  {QStringLiteral("PayStartDate"), MyEdit_PayStartDate->text()},
+                  {QStringLiteral("RecordVersion"), vVersion}});
         ShopSettlementData::fRun(ShopSettlementData::Instalments, vDocument, 0,
                                  Combo_InstalmentMethod->currentIndex(),
                                  Combo_PrepaymentMethod->currentIndex());
@@ -371,6 +374,7 @@ void TForm_RecieveAndClearing::pRefresh()
 {
     const int current = ADO_Details->isEmpty() ? 0 : ADO_Details->value(QStringLiteral("Id")).toInt();
     try {
+        vVersion = fRecordVersion(QStringLiteral("sal.shopsettlement"), {QString::number(vId)});
         ADO_Head->close();
         ADO_Head->setSql(
             QStringLiteral("Select * From View_RecieveAndClearingHead Where Company = ? And Id = ?"),

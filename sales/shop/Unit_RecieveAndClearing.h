@@ -36,6 +36,8 @@ public:
     void pRefresh();
 
     int vId = 0;
+    // The settlement's version read with it: its terms' save sends it back.
+    QVariant vVersion;
     int vDocument = 0;
     int vCustomer = 0;
     bool vAutoExport = false;

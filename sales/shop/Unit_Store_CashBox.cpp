@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
@@ -32,9 +33,12 @@ TForm_Store_CashBox::TForm_Store_CashBox(QWidget *parent) : TFormBase(parent)
     vBalloonChanged = 1;
 
     ADO_StoreCashBox = new DataSet(this);
-    ADO_StoreCashBox->setSql(
-        QStringLiteral("SELECT * FROM Sal.Tbl_StoreCashBox WHERE Company = ? ORDER BY Code"),
-        {Session.CompanyCode});
+    // Each box with the version its save sends back (fEditVersion).
+    ADO_StoreCashBox->setSql(QStringLiteral("SELECT *, ") +
+                                 fRecordVersionSql(QStringLiteral("sal.shopcashbox"),
+                                                   QStringLiteral("Company"), {QStringLiteral("Id")}) +
+                                 QStringLiteral(" FROM Sal.Tbl_StoreCashBox WHERE Company = ? ORDER BY Code"),
+                             {Session.CompanyCode});
     ADO_StoreCashBox->open();
     ADO_CashUsers = new DataSet(this);
 
@@ -211,11 +215,11 @@ void TForm_Store_CashBox::pSave()
 {
     QString date = MyEdit_DateOpen->text();
     date.remove(u'/');
-    QSqlQuery saved = fOpenQuery(QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(?, ?, ?, ?, ?, ?, ?)"),
+    QSqlQuery saved = fOpenQuery(QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(?, ?, ?, ?, ?, ?, ?, ?)"),
                                  {Session.CompanyCode, vNew ? 0 : fBoxId(), MyEdit_Code->text().trimmed(),
                                   MyEdit_Name->text().trimmed(), MyEdit_NameEN->text().trimmed(),
                                   date.trimmed().isEmpty() ? QString() : MyEdit_DateOpen->text().trimmed(),
-                                  CheckBox_IsActive->isChecked()});
+                                  CheckBox_IsActive->isChecked(), fEditVersion()});
     vSavedId = saved.next() ? saved.value(0).toInt() : 0;
 }
 

@@ -52,9 +52,11 @@
 #include <memory>
 
 namespace {
-// The document shown: its header with the names the window shows (a pending header without rows too).
+// The document shown: its header with the names the window shows (a pending header without rows too), and
+// the version its save sends back (fEditVersion).
 const QString HeadSql = QStringLiteral(
     "SELECT h.*, v.CustomerCode, v.CustomerName, v.SellerCode, v.SellerName, v.Status, v.IndexTypeProcess,"
+    " Main.Fun_RecordVersion('sal.shopdocument', h.Company, ARRAY[h.Id::text]) AS RecordVersion,"
     " v.SaleCenterName, v.NameProject, v.SiteName, v.GroupName, v.SupplierName"
     " FROM Sal.View_Store_Head h LEFT JOIN Sal.View_Store_HeadDocuments v ON v.Company = h.Company"
     " AND v.Id = h.Id WHERE h.Company = ? AND h.Id = ?");
@@ -834,6 +836,7 @@ void TForm_Store_Document::pSave()
     if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0)
         StoreDocumentData::pCalculateBelong(0, QString(), 0, true, QStringLiteral("SaveTaxAndToll"), 1);
     QVariantMap header = fHeaderValues();
+    if (!vNew) header.insert(QStringLiteral("RecordVersion"), fEditVersion());
     try {
         const StoreSavedDocument saved = ShopDocumentsData::fSave(header, vAccept);
         vID = saved.Id;

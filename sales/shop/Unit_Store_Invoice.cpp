@@ -6,6 +6,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -415,6 +416,7 @@ QWidget *TForm_Store_Invoice::fEntryBox() const
 void TForm_Store_Invoice::pClear()
 {
     vID = 0;
+    vVersion = 0;
     vIndexStatus = -1;
     vRefCustomer = 0;
     vRefSeller = 0;
@@ -439,6 +441,8 @@ void TForm_Store_Invoice::pShowDocument(int id)
 {
     pClear();
     try {
+        if (id)
+            vVersion = fRecordVersion(QStringLiteral("sal.shopdocument"), {QString::number(id)}).toLongLong();
         ShopDocumentsData::pManage(id ? QStringLiteral("{DelTemp}{Fetch}") : QStringLiteral("{DelTemp}"), id);
         if (id) {
             QSqlQuery q =
@@ -841,7 +845,8 @@ bool TForm_Store_Invoice::pSaveDocument(int status)
         {QStringLiteral("RecNo_Cellar"), vDefaults.value(QStringLiteral("recno_cellar"))},
         {QStringLiteral("FullDes"), MyEdit_Des->text()},
         {QStringLiteral("Tell"), MyEdit_Tell->text()},
-        {QStringLiteral("IndexStatus"), status}};
+        {QStringLiteral("IndexStatus"), status},
+        {QStringLiteral("RecordVersion"), vVersion}};
     QStringList accept;
     StoreSavedDocument saved;
     for (;;) {
@@ -859,7 +864,8 @@ bool TForm_Store_Invoice::pSaveDocument(int status)
             pMsgError(refused.text);
             return false;
         } catch (const SqlError &error) {
-            pMsgSqlError(error);
+            // Changed by another user meanwhile: the document as stored now, on the user's word.
+            if (fRefusedReadAgain(error)) pShowDocument(vID);
             return false;
         }
     }

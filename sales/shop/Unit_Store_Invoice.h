@@ -94,6 +94,8 @@ public:
     void pPrint(int mode);
 
     int vID = 0;
+    // The version of the document shown, read before its rows (0 for a new one): its save sends it back.
+    qint64 vVersion = 0;
     int vIndexStatus = -1;
     int vRefCustomer = 0;
     int vRefSeller = 0;

@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -29,7 +30,11 @@ TForm_Store_POS::TForm_Store_POS(QWidget *parent) : TFormBase(parent)
     vBalloonChanged = 1;
 
     ADO_POS = new DataSet(this);
-    ADO_POS->setSql(QStringLiteral("SELECT * FROM Sal.View_Store_POS WHERE Company = ? ORDER BY Id"),
+    // Each terminal with the version its save sends back (fEditVersion).
+    ADO_POS->setSql(QStringLiteral("SELECT *, ") +
+                        fRecordVersionSql(QStringLiteral("sal.shoppos"), QStringLiteral("Company"),
+                                          {QStringLiteral("Id")}) +
+                        QStringLiteral(" FROM Sal.View_Store_POS WHERE Company = ? ORDER BY Id"),
                     {Session.CompanyCode});
     ADO_POS->open();
 
@@ -208,11 +213,11 @@ bool TForm_Store_POS::fErrorInsert()
 
 void TForm_Store_POS::pSave()
 {
-    QSqlQuery saved = fOpenQuery(QStringLiteral("SELECT Sal.SP_Store_SavePOS(?, ?, ?, ?, ?, ?, ?, ?)"),
+    QSqlQuery saved = fOpenQuery(QStringLiteral("SELECT Sal.SP_Store_SavePOS(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                  {Session.CompanyCode, vNew ? 0 : fId(), vRNAccountBank,
                                   MyEdit_BankCardNumber->text().trimmed(), MyEdit_Serial->text().trimmed(),
                                   MyEdit_Terminal->text().trimmed(), MyEdit_Port->text().trimmed(),
-                                  MyEdit_IP->text().trimmed()});
+                                  MyEdit_IP->text().trimmed(), fEditVersion()});
     vSavedId = saved.next() ? saved.value(0).toInt() : 0;
 }
 

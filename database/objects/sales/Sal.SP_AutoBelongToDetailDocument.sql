@@ -8,6 +8,8 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     h Sal.Tbl_HeadDocument%ROWTYPE;
     v_lines jsonb;
+    -- Read before the rows: a change in between refuses the save, never lets it through.
+    v_version bigint := Main.Fun_RecordVersion('sal.document', v_actor.Company, ARRAY[p_recno::text]);
 BEGIN
     SELECT * INTO h FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_actor.Company AND d.RecNo = p_recno FOR UPDATE;
     IF NOT FOUND THEN
@@ -21,7 +23,7 @@ BEGIN
       INTO v_lines FROM Sal.Tbl_DetailDocument d
      WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND NOT (d.IsGift = 1 AND d.IsGiftForDRecNo IS NOT NULL);
     PERFORM Sal.SP_SaveDocument(to_jsonb(h) || jsonb_build_object(
-                                    'Company', h.Company,
+                                    'Company', h.Company, 'RecordVersion', v_version,
                                     'Accept', jsonb_build_array('ZeroPrice', 'ZeroCurPrice', 'RepeatedItem')),
                                 v_lines, NULL);
     UPDATE Sal.Tbl_HeadDocument d SET IndexBelong = 3 WHERE d.Company = h.Company AND d.RecNo = h.RecNo;

@@ -16,6 +16,8 @@ DECLARE
     h Sal.Tbl_HeadDocument%ROWTYPE;
     v_lines jsonb;
     v_choices jsonb;
+    -- Read before the rows: a change in between refuses the save, never lets it through.
+    v_version bigint := Main.Fun_RecordVersion('sal.document', v_actor.Company, ARRAY[p_recno::text]);
 BEGIN
     SELECT * INTO h FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_actor.Company AND d.RecNo = p_recno;
     IF NOT FOUND OR NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'view') THEN
@@ -42,7 +44,8 @@ BEGIN
     SELECT coalesce(jsonb_agg(to_jsonb(d) - ARRAY['company', 'refrecno', 'dindexstatus'] ORDER BY d.Row, d.DRecNo),
                     '[]')
       INTO v_lines FROM Sal.Tbl_DetailDocument d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo;
-    RETURN Sal.SP_SaveDocument(to_jsonb(h) || jsonb_build_object('accept', coalesce(p_accept, '[]'::jsonb)),
+    RETURN Sal.SP_SaveDocument(to_jsonb(h) || jsonb_build_object('accept', coalesce(p_accept, '[]'::jsonb),
+                                                                 'recordversion', v_version),
                                v_lines, v_choices);
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveBelong(integer, jsonb, jsonb, integer) FROM PUBLIC;

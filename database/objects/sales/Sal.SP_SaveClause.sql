@@ -6,10 +6,13 @@
 -- "PriLow", "ForLow", "PriHigh", "ForHigh", "PriAmount", "ForAmount"}]}], numbers as JSON numbers or texts.
 -- The relation and the district are the factor's own. A saved item that still names the same thing keeps
 -- its key; the others go (each under the rule that a used item stays) before the condition's dates change,
--- and the tiers are written anew. The rules triggers check the rest. Returns the condition's key.
+-- and the tiers are written anew. The rules triggers check the rest. p_version: the version of the condition
+-- ('sal.clause', its items included) the window read; a stored condition changed since is refused (SQLSTATE
+-- TV001). Returns the condition's key.
+DROP FUNCTION IF EXISTS Sal.SP_SaveClause(integer, integer, integer, text, text, text, integer, integer, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveClause(p_company integer, p_recno integer, p_belong integer, p_title text,
                                              p_start text, p_end text, p_type_base integer, p_customer integer,
-                                             p_items jsonb)
+                                             p_items jsonb, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_recno integer := coalesce(p_recno, 0);
@@ -36,6 +39,8 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'شرط انتخابی یافت نشد.' USING ERRCODE = 'no_data_found';
         END IF;
+        -- Its items and tiers are written anew: the condition as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('sal.clause', p_company, ARRAY[v_recno::text], p_version);
     END IF;
 
     -- The head, in the window's order.
@@ -138,10 +143,10 @@ BEGIN
     END LOOP;
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveClause(integer, integer, integer, text, text, text, integer, integer, jsonb)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveClause(integer, integer, integer, text, text, text, integer, integer, jsonb)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveClause(integer, integer, integer, text, text, text, integer, integer, jsonb,
+                                          bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveClause(integer, integer, integer, text, text, text, integer, integer, jsonb,
+                                             bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveClause IS
     'Saves a sale factor''s condition with its items and tiers in one step under rights 3119 (new) and 3120 (edit). Called by the conditions window.';

@@ -7,10 +7,13 @@
 -- company's, active and of class 1 to 3; each document a confirmed sale invoice of that customer. A line
 -- kept unchanged is not written, so a line a receipt took stays; a changed or dropped one is refused by
 -- the rules' trigger (Sal.Trg_CustomerNote_Rules), as is any change to a confirmed note. The note becomes
--- temporary (1), issued by the session's user. Returns the note's Id.
+-- temporary (1), issued by the session's user. p_version: the version of the note ('sal.customernote', its
+-- lines and documents included) its window read; a stored note changed since is refused (SQLSTATE TV001).
+-- Returns the note's Id.
+DROP FUNCTION IF EXISTS Sal.SP_SaveCustomerNote(integer, integer, varchar, varchar, integer, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveCustomerNote(p_company integer, p_id integer, p_fiscal_year varchar,
                                                    p_date varchar, p_customer integer, p_lines jsonb,
-                                                   p_documents jsonb)
+                                                   p_documents jsonb, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_id integer := nullif(p_id, 0);
@@ -31,6 +34,8 @@ BEGIN
         ELSIF coalesce(v_old.StatusIndex, 0) >= 2 THEN
             RAISE EXCEPTION 'اعلامیه تایید شده قابل تغییر نیست.' USING ERRCODE = 'check_violation';
         END IF;
+        -- Its lines and documents are replaced by those sent: the note as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('sal.customernote', p_company, ARRAY[v_id::text], p_version);
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_date), false) THEN
         RAISE EXCEPTION 'لطفا تاریخ رسید را وارد کنيد.' USING ERRCODE = 'check_violation';
@@ -134,8 +139,9 @@ BEGIN
     SELECT DISTINCT p_company, v_id, d.RecNo::integer FROM jsonb_array_elements_text(coalesce(p_documents, '[]')) AS d(RecNo);
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveCustomerNote(integer, integer, varchar, varchar, integer, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveCustomerNote(integer, integer, varchar, varchar, integer, jsonb, jsonb)
+REVOKE ALL ON FUNCTION Sal.SP_SaveCustomerNote(integer, integer, varchar, varchar, integer, jsonb, jsonb, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveCustomerNote(integer, integer, varchar, varchar, integer, jsonb, jsonb, bigint)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveCustomerNote IS

@@ -1,11 +1,16 @@
 -- Writes one default row of the session's company: p_recno 0 makes a new one (right 3150), else that row
 -- is rewritten (right 3151). Process 0 is every process; a second row for the same user, form and process
--- is refused. What the row names is checked by Sal.Trg_Sal_DefaultUserInfo_Rules. Returns the row's key.
+-- is refused. What the row names is checked by Sal.Trg_Sal_DefaultUserInfo_Rules. p_version: the version of
+-- the row ('sal.saledefaults') its window read; a stored row changed since is refused (SQLSTATE TV001).
+-- Returns the row's key.
+DROP FUNCTION IF EXISTS Sal.SP_SaveDefaultUserInfo(integer, integer, integer, integer, integer, integer, integer,
+                                                   integer, integer, text, integer, boolean, boolean);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveDefaultUserInfo(p_company integer, p_recno integer, p_user integer,
                                                       p_form integer, p_process integer, p_sale_center integer,
                                                       p_sale_method integer, p_delivery_site integer,
                                                       p_rcpt_method integer, p_cellar text, p_customer integer,
-                                                      p_pre_tot boolean, p_auto_stock boolean)
+                                                      p_pre_tot boolean, p_auto_stock boolean,
+                                                      p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -17,6 +22,12 @@ BEGIN
     END IF;
     IF p_form IS NULL OR p_form = 0 THEN
         RAISE EXCEPTION 'فرم انتخاب نشده است.' USING ERRCODE = 'not_null_violation';
+    END IF;
+    IF v_recno <> 0 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefaultUserInfo
+                                     WHERE Company = v_company AND RecNo = v_recno) THEN
+        RAISE EXCEPTION 'اطلاعات پیش فرض انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+    ELSIF v_recno <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('sal.saledefaults', v_company, ARRAY[v_recno::text], p_version);
     END IF;
     BEGIN
         IF v_recno = 0 THEN
@@ -47,9 +58,9 @@ BEGIN
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveDefaultUserInfo(integer, integer, integer, integer, integer, integer, integer,
-                                                  integer, integer, text, integer, boolean, boolean) FROM PUBLIC;
+                                                  integer, integer, text, integer, boolean, boolean, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_SaveDefaultUserInfo(integer, integer, integer, integer, integer, integer, integer,
-                                                     integer, integer, text, integer, boolean, boolean)
+                                                     integer, integer, text, integer, boolean, boolean, bigint)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveDefaultUserInfo IS

@@ -1,8 +1,12 @@
 -- Saves the description templates of a sale form of the session's company (one row per form, made on its
 -- first save): debit, credit and factor lines, each a token list of fixed texts and the line builder's
--- fields (the table's check refuses anything else). Needs right 3136.
+-- fields (the table's check refuses anything else). Needs right 3136. p_version: the version of the form's
+-- templates ('sal.desaccounting', named by the form) the window read with them, 0 where it read none;
+-- templates stored or changed since are refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS Sal.SP_SaveDesAccounting(integer, integer, jsonb, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveDesAccounting(p_company integer, p_refform integer, p_debtor jsonb,
-                                                    p_creditor jsonb, p_belong jsonb)
+                                                    p_creditor jsonb, p_belong jsonb,
+                                                    p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -14,6 +18,11 @@ BEGIN
     PERFORM 1 FROM Sal.Tbl_DefineForm f WHERE f.Company = v_company AND f.RecNo = p_refform FOR KEY SHARE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'فرم انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    -- One writer of a form's templates at a time, so that a first save is not written over either.
+    PERFORM pg_advisory_xact_lock(v_company, hashtext('Sal.Tbl_DesAccounting|' || p_refform));
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_DesAccounting d WHERE d.Company = v_company AND d.RefForm = p_refform) THEN
+        PERFORM Main.SP_CheckRecordVersion('sal.desaccounting', v_company, ARRAY[p_refform::text], p_version);
     END IF;
     UPDATE Sal.Tbl_DesAccounting d
        SET ENDebtor = coalesce(p_debtor, '[]'), ENCreditor = coalesce(p_creditor, '[]'),
@@ -31,8 +40,8 @@ BEGIN
     END IF;
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveDesAccounting(integer, integer, jsonb, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveDesAccounting(integer, integer, jsonb, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveDesAccounting(integer, integer, jsonb, jsonb, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveDesAccounting(integer, integer, jsonb, jsonb, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveDesAccounting IS
     'Saves a sale form''s voucher-line description templates (token lists) under right 3136. Called by the templates window.';

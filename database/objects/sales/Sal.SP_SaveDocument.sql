@@ -6,7 +6,9 @@
 -- Any refusal leaves nothing written.
 --
 -- p_header: the columns of Sal.Tbl_HeadDocument by name in any letter case. RecNo null or 0 for a new
---   document; DocumentNo null or 0 for the next number; IndexStatus the status the caller loaded; "Accept" a
+--   document; DocumentNo null or 0 for the next number; IndexStatus the status the caller loaded; RecordVersion
+--   the version of 'sal.document' the caller read (a stored document changed since, its rows, factors and
+--   instalments included, is refused, SQLSTATE TV001); "Accept" a
 --   list of the questions the user answered Yes (Sal.SP_RaiseDocumentError); "GiftRates" the prices the user
 --   typed for gifts nothing priced (belong, row, gift, rate: the sold row by its Row), added to the choices
 --   and held to the form's gift rule as they are. The installation role names
@@ -83,6 +85,9 @@ BEGIN
         IF NOT FOUND THEN
             PERFORM Sal.SP_RaiseDocumentError('رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.');
         END IF;
+        -- Its rows and factors are replaced by those sent: the document as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('sal.document', v_company, ARRAY[v_recno::text],
+                                           (v_h ->> 'recordversion')::bigint);
         h.RefForm := coalesce(h.RefForm, v_old.RefForm);
         h.RefProcess := coalesce(h.RefProcess, v_old.RefProcess);
         IF (h.RefForm, h.RefProcess) IS DISTINCT FROM (v_old.RefForm, v_old.RefProcess) THEN

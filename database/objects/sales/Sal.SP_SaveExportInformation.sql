@@ -3,12 +3,15 @@
 -- new record goes to the chain's holder when it has one, and a second one is refused. A new or changed
 -- exit border must be active (an inactive one stays on the records that have it). The clearance agent is a
 -- person or a company of the session's company, not both. A change withdraws both approvals: they were given to what it said.
--- Returns the record's key.
+-- p_version: the version of the record ('sal.exportinformation') its window read; a stored record changed
+-- since, an approval given meanwhile among them, is refused (SQLSTATE TV001). Returns the record's key.
+DROP FUNCTION IF EXISTS Sal.SP_SaveExportInformation(integer, integer, integer, integer, integer, integer, integer,
+                                                     varchar, numeric, varchar, integer, integer);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveExportInformation(p_company integer, p_id integer, p_advert integer,
                                                         p_employee integer, p_border integer, p_delivery integer,
                                                         p_pay integer, p_contract varchar, p_commission numeric,
                                                         p_expiration varchar, p_persona integer,
-                                                        p_company_clearance integer)
+                                                        p_company_clearance integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_id integer := nullif(p_id, 0);
@@ -33,6 +36,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'اطلاعات صادرات انتخابی یافت نشد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('sal.exportinformation', p_company, ARRAY[v_id::text], p_version);
     END IF;
     IF p_border IS NOT NULL AND p_border IS DISTINCT FROM v_old.RNBorder
        AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBorder
@@ -71,8 +75,9 @@ BEGIN
     RETURN v_id;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveExportInformation(integer, integer, integer, integer, integer, integer, integer,
-                                                    varchar, numeric, varchar, integer, integer) FROM PUBLIC;
+                                                    varchar, numeric, varchar, integer, integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_SaveExportInformation(integer, integer, integer, integer, integer, integer, integer,
-                                                       varchar, numeric, varchar, integer, integer) TO tarvanel_user;
+                                                       varchar, numeric, varchar, integer, integer, bigint)
+    TO tarvanel_user;
 COMMENT ON FUNCTION Sal.SP_SaveExportInformation IS
     'Saves a sale document''s export record (rights 3255 new, 3256 change), one per chain; a change withdraws the approvals. Called by TForm_Sal_ExportInformations (sales/export).';

@@ -5,10 +5,14 @@
 -- chosen, none when none was chosen. The document's own key and company come from its header, so the row
 -- always stays with its document. Its key is taken here as the owner: users' roles do not write the table.
 -- Only a user who may change the document stores its buyer, or records a first one as its maker
--- (Sal.SP_RequireDocumentPartRight); a document the user may not see is not found.
+-- (Sal.SP_RequireDocumentPartRight); a document the user may not see is not found. p_version: the version of
+-- the buyer ('sal.otheraddress', named by its document) the window read with it, 0 where it read none; a
+-- buyer stored or changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS Sal.SP_SaveOtherAddress(integer, integer, text, integer, text, text, text, text, text, text,
+                                                text);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveOtherAddress(
     p_company integer, p_document integer, p_name text, p_city integer, p_national text, p_economic text,
-    p_tel text, p_fax text, p_email text, p_address text, p_postal text)
+    p_tel text, p_fax text, p_email text, p_address text, p_postal text, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_recno integer;
@@ -30,6 +34,9 @@ BEGIN
     -- Under the header's lock, so that a first buyer is first when it is stored.
     PERFORM Sal.SP_RequireDocumentPartRight(p_company, p_document, NOT EXISTS (
         SELECT 1 FROM Sal.Tbl_OtherAddress o WHERE o.Company = p_company AND o.RefRecNo = p_document));
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_OtherAddress o WHERE o.Company = p_company AND o.RefRecNo = p_document) THEN
+        PERFORM Main.SP_CheckRecordVersion('sal.otheraddress', p_company, ARRAY[p_document::text], p_version);
+    END IF;
     IF v_kind IS DISTINCT FROM 2 THEN
         RAISE EXCEPTION 'مشتری سند فروش متفرقه نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -55,10 +62,10 @@ BEGIN
     END IF;
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveOtherAddress(integer, integer, text, integer, text, text, text, text, text, text, text)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveOtherAddress(integer, integer, text, integer, text, text, text, text, text, text, text)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveOtherAddress(integer, integer, text, integer, text, text, text, text, text, text, text,
+                                           bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveOtherAddress(integer, integer, text, integer, text, text, text, text, text, text, text,
+                                              bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveOtherAddress IS
     'Stores the one-off buyer data of a sale document. Called by the one-off customer data window.';

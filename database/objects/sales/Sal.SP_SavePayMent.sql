@@ -2,8 +2,11 @@
 -- session's company, in place of the one it had, under right 3277 and the amounts right 3341. Every due
 -- date is a solar date on or after the sale date, every amount above 0, and the amounts add up to the
 -- document's total; the days, interest and totals are those of Sal.Fun_PayMentFigures, counted now. The
--- document is locked, and its rows' trigger refuses a held document. Returns the rows stored.
-CREATE OR REPLACE FUNCTION Sal.SP_SavePayMent(p_company integer, p_ref integer, p_rows jsonb)
+-- document is locked, and its rows' trigger refuses a held document. p_version: the version of the document
+-- ('sal.document') the window read with the schedule; a document whose rows, factors or schedule changed
+-- since is refused (SQLSTATE TV001). Returns the rows stored.
+DROP FUNCTION IF EXISTS Sal.SP_SavePayMent(integer, integer, jsonb);
+CREATE OR REPLACE FUNCTION Sal.SP_SavePayMent(p_company integer, p_ref integer, p_rows jsonb, p_version bigint)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_doc record;
@@ -13,6 +16,8 @@ BEGIN
     PERFORM Sal.SP_RequireSaleRight(p_company, 3277);
     PERFORM Sal.SP_RequireSaleAmounts(p_company);
     SELECT * INTO v_doc FROM Sal.Fun_PayMentDocument(p_company, p_ref, true);
+    -- The schedule is replaced whole, and its total is the document's: both as the window read them.
+    PERFORM Main.SP_CheckRecordVersion('sal.document', p_company, ARRAY[p_ref::text], p_version);
     IF v_doc.Held IS NOT NULL THEN
         RAISE EXCEPTION 'اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.' USING ERRCODE = 'check_violation';
     END IF;
@@ -44,8 +49,8 @@ BEGIN
     DROP TABLE Tmp_PayMent;
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SavePayMent(integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SavePayMent(integer, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SavePayMent(integer, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SavePayMent(integer, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SavePayMent IS
     'Stores the instalment schedule of a sale document (rights 3277, 3341): valid due dates from the sale date, amounts adding up to its total, interest from the current day count. Called by the instalments window.';

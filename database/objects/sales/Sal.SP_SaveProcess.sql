@@ -10,15 +10,21 @@
 -- sale, normal forms or sale invoices for a return) and is a step of the start process when one is named
 -- (checked when the start, or the type, changes).
 -- The rules of a process in use are the triggers' (Sal.Trg_Sal_ProcessInUse, Sal.Trg_Sal_ProcessStep).
+-- p_version: the version of the process ('sal.process', its steps included) the window read; a stored
+-- process changed since is refused (SQLSTATE TV001).
 -- Result: the process's RecNo.
 DROP FUNCTION IF EXISTS Sal.SP_SaveProcess(integer, integer, text, text, text, text, integer, integer, integer,
                                            integer, integer, integer, integer, integer, integer, integer,
                                            integer[], integer[]);
+DROP FUNCTION IF EXISTS Sal.SP_SaveProcess(integer, integer, text, text, text, text, integer, integer, integer,
+                                           integer, integer, integer, integer, integer, integer, integer,
+                                           integer[], integer[], bigint);
 CREATE FUNCTION Sal.SP_SaveProcess(p_company integer, p_recno integer, p_code text, p_name text, p_name_en text,
                                    p_des text, p_type integer, p_start_form integer, p_start_process integer,
                                    p_form_treaty integer, p_form_rsv integer, p_reserve_status integer,
                                    p_active integer, p_auto_belong integer, p_show_invoice integer,
-                                   p_server integer, p_forms integer[], p_settle_forms integer[])
+                                   p_server integer, p_forms integer[], p_settle_forms integer[],
+                                   p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -42,6 +48,8 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'فرآیند انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        -- Its steps are brought in line with those sent: the process as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('sal.process', v_company, ARRAY[v_recno::text], p_version);
     END IF;
 
     v_len := coalesce(nullif((SELECT SalLenProcess FROM Main.Tbl_SystemManager WHERE Company = v_company), 0), 3);
@@ -169,10 +177,10 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveProcess(integer, integer, text, text, text, text, integer, integer, integer,
                                           integer, integer, integer, integer, integer, integer, integer,
-                                          integer[], integer[]) FROM PUBLIC;
+                                          integer[], integer[], bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_SaveProcess(integer, integer, text, text, text, text, integer, integer, integer,
                                              integer, integer, integer, integer, integer, integer, integer,
-                                             integer[], integer[]) TO tarvanel_user;
+                                             integer[], integer[], bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveProcess IS
     'Saves a sale process with its steps in one transaction. Called by the process editor (TForm_Sal_DefineProcess).';

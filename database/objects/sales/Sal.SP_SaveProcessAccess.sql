@@ -2,8 +2,11 @@
 -- and 3173, which the access action needs): p_rows is a JSON array of {"RefUser", "IsView", "IsInsert",
 -- "IsEdit", "IsDelete", "ShowDoc", "IsOK", "IsNotOK"} (flags 0/1), one per user; each user's one row of the
 -- step is made or rewritten. Only active users of the session's company, only steps of the process.
+-- p_version: the version of the step's rights ('sal.processaccess', named by process and form) the window
+-- read; rights changed since are refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS Sal.SP_SaveProcessAccess(integer, integer, integer, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveProcessAccess(p_company integer, p_process integer, p_form integer,
-                                                    p_rows jsonb)
+                                                    p_rows jsonb, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -17,6 +20,8 @@ BEGIN
                     WHERE s.Company = v_company AND s.RefProcess = p_process AND s.RefForm = p_form) THEN
         RAISE EXCEPTION 'فرم انتخابی از مراحل فرآیند نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('sal.processaccess', v_company, ARRAY[p_process::text, p_form::text],
+                                       p_version);
     CREATE TEMP TABLE Tmp_Sal_Access ON COMMIT DROP AS
     SELECT DISTINCT ON ((r ->> 'RefUser')::integer) (r ->> 'RefUser')::integer AS RefUser,
            CASE WHEN (r ->> 'IsView') = '1' THEN 1 ELSE 0 END::smallint AS IsView,
@@ -52,8 +57,8 @@ BEGIN
     END IF;
     DROP TABLE Tmp_Sal_Access;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveProcessAccess(integer, integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveProcessAccess(integer, integer, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveProcessAccess(integer, integer, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveProcessAccess(integer, integer, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveProcessAccess IS
     'Writes the users'' rights on one step of a process at once. Called by the access window (TForm_Sal_ProcessAccess).';

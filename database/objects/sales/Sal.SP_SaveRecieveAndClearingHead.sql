@@ -1,8 +1,9 @@
 -- Saves the credit terms of a shop settlement (right 3098, the document at one of the user's boxes): its kind
 -- (0 paid now, 1 credit; changed only while it has no line), prepayment, interest choice and rate, interval
 -- and count of instalments, first instalment's date and description. p_values: those columns by name in any
--- letter case; a column not sent keeps its value. The instalments themselves are operation 5 of
--- Sal.SP_SaveRecieveAndClearing.
+-- letter case; a column not sent keeps its value; RecordVersion the version of the settlement
+-- ('sal.shopsettlement', its lines included) the window read: one changed since is refused (SQLSTATE TV001).
+-- The instalments themselves are operation 5 of Sal.SP_SaveRecieveAndClearing.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveRecieveAndClearingHead(p_id integer, p_values jsonb, p_company integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -22,8 +23,10 @@ BEGIN
     END IF;
     PERFORM Sal.SP_Store_TakeSettledDocument(v_company, v_user, s.Id_StoreHead);
     SELECT * INTO s FROM Tbl_RecieveAndClearing c WHERE c.Company = v_company AND c.Id = p_id FOR UPDATE;
+    PERFORM Main.SP_CheckRecordVersion('sal.shopsettlement', v_company, ARRAY[p_id::text],
+                                       (v_v ->> 'recordversion')::bigint);
     n := jsonb_populate_record(s, v_v - 'id' - 'company' - 'id_storehead' - 'documentdate' - 'profitamount'
-                                  - 'issuantid' - 'modifydate' - 'recieptmethod');
+                                  - 'issuantid' - 'modifydate' - 'recieptmethod' - 'recordversion');
     IF n.PayKindIndex IS DISTINCT FROM s.PayKindIndex
        AND EXISTS (SELECT 1 FROM Tbl_RecieveAndClearingDetails l WHERE l.Company = v_company AND l.Id_Head = p_id) THEN
         RAISE EXCEPTION '%', 'نحوه تسویه تنها پیش از ثبت ردیف ها تغییر می کند.' USING ERRCODE = 'check_violation';

@@ -10,7 +10,9 @@
 -- (kind 7) count at their own amounts. Any refusal leaves nothing written.
 --
 -- p_header: RecNo (null or 0 for a new receipt), FiscalYear (the fiscal year's start date), DocumentDate,
---   RefCustomer, RefGroup (0 or null for none); the installation role names Company, a user's session
+--   RefCustomer, RefGroup (0 or null for none), RecordVersion the version of the receipt ('sal.receipt', its
+--   rows and settlements included) the window read (a stored receipt changed since is refused, SQLSTATE
+--   TV001); the installation role names Company, a user's session
 --   gives company and user. The number of a new receipt is the next of its company and fiscal year, taken
 --   last under the numbering lock.
 -- Refusals: a line's check as Main.SP_RaiseLineError (the row's position, from 1), the others as
@@ -89,6 +91,9 @@ BEGIN
         IF Sal.Fun_ReceiptHeld(v_company, v_recno) THEN
             RAISE EXCEPTION 'یکی از چکها در خزانه استفاده شده است.' USING ERRCODE = 'check_violation';
         END IF;
+        -- Its rows and settlements are replaced by those sent: the receipt as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('sal.receipt', v_company, ARRAY[v_recno::text],
+                                           (v_h ->> 'recordversion')::bigint);
     END IF;
     IF v_group IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupObject g WHERE g.Company = v_company AND g.RecNo = v_group) THEN
         RAISE EXCEPTION 'گروه کالا وجود ندارد.' USING ERRCODE = 'check_violation';

@@ -1,11 +1,15 @@
 -- Saves a sale agent of the session's company: a new one (p_recno 0) under right 3002 and only in the
 -- primary company, an edit under right 3003. The agent is a person (p_kind 2) or a company (3) of the
 -- detail accounts, p_formal its key. The checks are the window's, in its order, with its messages; the
--- in-use rule is the table's trigger. Returns the agent's key.
+-- in-use rule is the table's trigger. p_version: the version of the agent ('sal.seller') its window read;
+-- a stored agent changed since is refused (SQLSTATE TV001). Returns the agent's key.
+DROP FUNCTION IF EXISTS Sal.SP_SaveSeller(integer, integer, text, integer, integer, text, text, boolean, boolean,
+                                          integer, boolean, text);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveSeller(p_company integer, p_recno integer, p_code text, p_kind integer,
                                              p_formal integer, p_national text, p_economic text,
                                              p_lock_national boolean, p_lock_economic boolean,
-                                             p_index_kind integer, p_active boolean, p_title text DEFAULT NULL)
+                                             p_index_kind integer, p_active boolean, p_title text DEFAULT NULL,
+                                             p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_recno integer := coalesce(p_recno, 0);
@@ -14,6 +18,9 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_recno = 0 THEN 3002 ELSE 3003 END);
+    IF v_recno <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('sal.seller', p_company, ARRAY[v_recno::text], p_version);
+    END IF;
     IF v_recno = 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = p_company AND IsPrimary = 1) THEN
         RAISE EXCEPTION 'واسط فروش فقط در شرکت اصلی تعریف می شود.' USING ERRCODE = 'insufficient_privilege';
     END IF;
@@ -56,8 +63,8 @@ BEGIN
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveSeller(integer, integer, text, integer, integer, text, text, boolean, boolean,
-                                         integer, boolean, text) FROM PUBLIC;
+                                         integer, boolean, text, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_SaveSeller(integer, integer, text, integer, integer, text, text, boolean, boolean,
-                                            integer, boolean, text) TO tarvanel_user;
+                                            integer, boolean, text, bigint) TO tarvanel_user;
 COMMENT ON FUNCTION Sal.SP_SaveSeller IS
     'Saves a sale agent of the session''s company (new under right 3002 in the primary company, edit under 3003); returns its key.';

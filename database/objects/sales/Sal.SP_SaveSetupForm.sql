@@ -3,9 +3,12 @@
 -- inventory kinds whose warehouses it may use (p_kinds, RecNo of the company's inventory kinds); CodeKind
 -- follows them (Sal.Trg_Sal_DetailForm_Rules). A form that names a warehouse needs at least one kind. The
 -- customer's credit is weighed on sale invoices only (Sal.Fun_CheckCreditCustomerOnDocumentSaving), so a
--- credit control time is refused on a form of another kind rather than kept and never applied.
+-- credit control time is refused on a form of another kind rather than kept and never applied. p_version:
+-- the version of the form ('sal.form', its structure and kinds included) the window read; a form changed
+-- since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS Sal.SP_SaveSetupForm(integer, integer, jsonb, integer[]);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveSetupForm(p_company integer, p_recno integer, p_settings jsonb,
-                                                p_kinds integer[])
+                                                p_kinds integer[], p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     c_flags constant text[] := ARRAY[
@@ -39,6 +42,7 @@ BEGIN
     IF v_kind IS NULL OR v_kind NOT BETWEEN 3000 AND 3499 THEN
         RAISE EXCEPTION 'فرم انتخابی فرم پیش فرض می باشد.' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('sal.form', v_company, ARRAY[p_recno::text], p_version);
     FOR v_item IN SELECT lower(key) AS name, value FROM jsonb_each(coalesce(p_settings, '{}')) LOOP
         IF v_item.name = ANY (c_flags) THEN
             IF v_item.value::text NOT IN ('0', '1') THEN
@@ -90,8 +94,8 @@ BEGIN
     DELETE FROM Sal.Tbl_DetailForm d
      WHERE d.Company = v_company AND d.RefRecNo = p_recno AND d.RefCellarKind <> ALL (v_kinds);
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveSetupForm(integer, integer, jsonb, integer[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveSetupForm(integer, integer, jsonb, integer[]) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveSetupForm(integer, integer, jsonb, integer[], bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveSetupForm(integer, integer, jsonb, integer[], bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveSetupForm IS
     'Saves a sale form''s settings and inventory kinds in one transaction under right 3074. Called by the structure window.';

@@ -3,8 +3,9 @@
 -- 3192; its items from the session's working rows
 -- (Sal.SP_SaveTreaty), then the contract's quantities against its counted sales under the contract's lock.
 -- p_line: the columns of Sal.Tbl_DetailTreaty by name in any letter case, RefTreaty the contract; the
--- installation role names the company as Company. Priority and TotAmount are the server's. Returns the
--- line's key.
+-- installation role names the company as Company, RecordVersion the version of the line
+-- ('sal.treatyline', its items included) the window read (a stored line changed since is refused, SQLSTATE
+-- TV001). Priority and TotAmount are the server's. Returns the line's key.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveTreatyLine(p_line jsonb)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -29,15 +30,19 @@ BEGIN
                 l.RecoupmentFile, l.RecoupmentPeyman, l.RecoupmentSerial);
     ELSE
         PERFORM Main.Fun_RequireRight(v_actor.Company, 3192);
+        IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailTreaty d
+                        WHERE d.Company = v_actor.Company AND d.RecNo = v_recno AND d.RefTreaty = l.RefTreaty) THEN
+            RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        -- Its items are replaced by the working rows: the line as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('sal.treatyline', v_actor.Company, ARRAY[v_recno::text],
+                                           (v ->> 'recordversion')::bigint);
         UPDATE Sal.Tbl_DetailTreaty d
            SET DTreatyNo = l.DTreatyNo, DocumentDate = l.DocumentDate, StartDate = l.StartDate, EndDate = l.EndDate,
                IsActive = coalesce(l.IsActive, d.IsActive), IndexKind = coalesce(l.IndexKind, d.IndexKind),
                RecoupmentNo = l.RecoupmentNo, RecoupmentDate = l.RecoupmentDate, RecoupmentFile = l.RecoupmentFile,
                RecoupmentPeyman = l.RecoupmentPeyman, RecoupmentSerial = l.RecoupmentSerial
          WHERE d.Company = v_actor.Company AND d.RecNo = v_recno AND d.RefTreaty = l.RefTreaty;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
-        END IF;
     END IF;
     PERFORM Sal.SP_SaveTreaty(v_actor.Company, v_actor.UserID, v_recno);
     PERFORM Sal.SP_RequireTreatyQuantities(v_actor.Company, l.RefTreaty, NULL, NULL, false);

@@ -1,9 +1,13 @@
 -- Saves a shop cash box of the session's company under right 3188: p_id 0 makes a new one, only in the
 -- primary company. The checks are the window's, in its order, with its messages; the code is at most the
 -- company's cash-box code length (AccLenCash) long. Its active flag is set or changed only under right
--- 419, as only such a user sees it; a new box of a user without it is active. Returns the box's key.
+-- 419, as only such a user sees it; a new box of a user without it is active. p_version: the version of the
+-- box ('sal.shopcashbox') its window read; a stored box changed since is refused (SQLSTATE TV001). Returns the
+-- box's key.
+DROP FUNCTION IF EXISTS Sal.SP_Store_SaveCashBox(integer, integer, text, text, text, text, boolean);
 CREATE OR REPLACE FUNCTION Sal.SP_Store_SaveCashBox(p_company integer, p_id integer, p_code text, p_name text,
-                                                    p_name_en text, p_date_open text, p_active boolean)
+                                                    p_name_en text, p_date_open text, p_active boolean,
+                                                    p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -24,6 +28,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'صندوق فروشگاهی انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('sal.shopcashbox', v_company, ARRAY[v_id::text], p_version);
     END IF;
     IF v_code = '' THEN
         RAISE EXCEPTION 'لطفا کد صندوق را وارد کنيد.' USING ERRCODE = 'not_null_violation';
@@ -63,8 +68,9 @@ BEGIN
     END;
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_Store_SaveCashBox(integer, integer, text, text, text, text, boolean) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_Store_SaveCashBox(integer, integer, text, text, text, text, boolean) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_Store_SaveCashBox(integer, integer, text, text, text, text, boolean, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_Store_SaveCashBox(integer, integer, text, text, text, text, boolean, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Store_SaveCashBox IS
     'Makes (primary company only) or rewrites a shop cash box of the session''s company (right 3188; its active flag under 419); returns its key. Called by the cash boxes window (TForm_Store_CashBox).';

@@ -1,13 +1,17 @@
 -- Writes one shop user's defaults in the session's company under right 3175: p_id 0 makes the row of a user
 -- who has none, else that row is rewritten. The shop cash box must be one linked to that user and the
 -- process a shop process (the table's keys); the rest is checked by Sal.Trg_Store_DefaultUserInfo_Rules.
--- Returns the row's key.
+-- p_version: the version of the row ('sal.shopuserdefaults') its window read; a stored row changed since is
+-- refused (SQLSTATE TV001). Returns the row's key.
+DROP FUNCTION IF EXISTS Sal.SP_Store_SaveDefaultUserInfo(integer, integer, integer, integer, integer, integer,
+                                                         integer, integer, integer, integer, integer, integer,
+                                                         integer);
 CREATE OR REPLACE FUNCTION Sal.SP_Store_SaveDefaultUserInfo(p_company integer, p_id integer, p_user integer,
                                                             p_process integer, p_cellar integer, p_customer integer,
                                                             p_seller integer, p_cash_box integer,
                                                             p_sale_center integer, p_sale_method integer,
                                                             p_delivery_site integer, p_acc_cash integer,
-                                                            p_receipt_method integer)
+                                                            p_receipt_method integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -20,6 +24,12 @@ BEGIN
     END IF;
     IF coalesce(p_receipt_method, 0) NOT BETWEEN 0 AND 2 THEN
         RAISE EXCEPTION 'نحوه تسویه انتخابی معتبر نیست.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_id <> 0 THEN
+        IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_Store_DefaultUserInfo WHERE Company = v_company AND Id = v_id) THEN
+            RAISE EXCEPTION 'اطلاعات پیش فرض انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        PERFORM Main.SP_CheckRecordVersion('sal.shopuserdefaults', v_company, ARRAY[v_id::text], p_version);
     END IF;
     BEGIN
         IF v_id = 0 THEN
@@ -58,10 +68,10 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_Store_SaveDefaultUserInfo(integer, integer, integer, integer, integer, integer,
                                                         integer, integer, integer, integer, integer, integer,
-                                                        integer) FROM PUBLIC;
+                                                        integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_Store_SaveDefaultUserInfo(integer, integer, integer, integer, integer, integer,
                                                            integer, integer, integer, integer, integer, integer,
-                                                           integer) TO tarvanel_user;
+                                                           integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Store_SaveDefaultUserInfo IS
     'Makes or rewrites one shop user''s defaults of the session''s company (right 3175); returns its key. Called by the shop settings window (TfmCustomerFind).';

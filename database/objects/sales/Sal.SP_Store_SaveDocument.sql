@@ -10,7 +10,9 @@
 -- changes). Any refusal leaves nothing written.
 --
 -- p_header: the columns of Sal.Tbl_Store_HeadDocument by name in any letter case; Id null or 0 for a new
---   document; IndexStatus 0 (pending: rows are not checked) or 1 (registered); "Accept" the list of the
+--   document; IndexStatus 0 (pending: rows are not checked) or 1 (registered); RecordVersion the version of
+--   'sal.shopdocument' the window read (a stored document changed since, its rows and factor rows included,
+--   is refused, SQLSTATE TV001); "Accept" the list of the
 --   questions the user answered Yes. The installation role names the company as Company; for a user the
 --   session gives company and user. What the server keeps is not the client's: numbers, issuer, settling
 --   user and method, AdvertNo, totals and time.
@@ -68,6 +70,9 @@ BEGIN
         IF v_user <> 0 AND NOT EXISTS (SELECT 1 FROM Sal.Fun_Store_UserCashBoxes(v_company) b WHERE b.Id = v_old.Id_StoreCashBox) THEN
             PERFORM Sal.SP_RaiseDocumentError('صندوق فروشگاهی سند از صندوق های شما نیست.', 0, 'Id_StoreCashBox');
         END IF;
+        -- Its rows and factor rows are replaced by the buffer's: the document as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('sal.shopdocument', v_company, ARRAY[v_id::text],
+                                           (v_h ->> 'recordversion')::bigint);
     END IF;
 
     -- The header's values.

@@ -1,8 +1,11 @@
 -- Saves a card-reader terminal of the session's company under right 3188: p_id 0 makes a new one. The
 -- checks are the window's, in its order, with its messages; a bank account the user may not see is not
--- taken. Returns the terminal's key.
+-- taken. p_version: the version of the terminal ('sal.shoppos') its window read; a stored terminal changed
+-- since is refused (SQLSTATE TV001). Returns the terminal's key.
+DROP FUNCTION IF EXISTS Sal.SP_Store_SavePOS(integer, integer, integer, text, text, text, text, text);
 CREATE OR REPLACE FUNCTION Sal.SP_Store_SavePOS(p_company integer, p_id integer, p_account integer, p_card text,
-                                                p_serial text, p_terminal text, p_port text, p_ip text)
+                                                p_serial text, p_terminal text, p_port text, p_ip text,
+                                                p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
@@ -19,6 +22,8 @@ BEGIN
     END IF;
     IF v_id <> 0 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_Store_POS p WHERE p.Company = v_company AND p.Id = v_id) THEN
         RAISE EXCEPTION 'دستگاه کارت خوان انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+    ELSIF v_id <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('sal.shoppos', v_company, ARRAY[v_id::text], p_version);
     END IF;
     IF EXISTS (SELECT 1 FROM Sal.Tbl_Store_POS p
                 WHERE p.Company = v_company AND p.Id <> v_id AND p.POS_Serial = v_serial) THEN
@@ -44,8 +49,9 @@ BEGIN
     END;
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_Store_SavePOS(integer, integer, integer, text, text, text, text, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_Store_SavePOS(integer, integer, integer, text, text, text, text, text)
+REVOKE ALL ON FUNCTION Sal.SP_Store_SavePOS(integer, integer, integer, text, text, text, text, text, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_Store_SavePOS(integer, integer, integer, text, text, text, text, text, bigint)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Store_SavePOS IS

@@ -69,6 +69,92 @@ struct Guarded
     QString refusal = RecordRefusal;
 };
 
+// The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
+// their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
+// factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
+// access, users' sale defaults, export records and their approval), the fixture's masters and the saves'
+// records.
+const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
+                            3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
+// The sale document of the fixture, the last one of its form.
+const QString SaleDocument =
+    QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
+// Company 1's invoice form 920 of process 920, numbered automatically, with its customer 72 of group 92,
+// item 30, warehouse 500, sale centre, method and site 92, both users' process and warehouse rights, and one
+// document of item 30 saved by the installation's role.
+const QString SaleDocumentFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) SELECT 1, 'یک'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1);"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+    " Company = 1 AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) SELECT 1, 1,"
+    " 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo = 1);"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, StylePrice)"
+    " SELECT 1, 30, '3001', 'واشر', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject"
+    " WHERE Company = 1 AND RecNo = 30);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, 1,"
+    " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
+    " AND RecNo = 500);"
+    "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 500;"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+    " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+    " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1, 1, 1, 1);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " SELECT 1, 92, '892', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+    " WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) SELECT 1, 92, 92, '92'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) SELECT 1, 92, '92',"
+    " 'حضوری' WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleMethod WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) SELECT 1, 92, '92',"
+    " 'انبار' WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineDeliverySite WHERE Company = 1 AND RecNo = 92);"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) SELECT 1, 72, '72', 1"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 72);"
+    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode)"
+    " SELECT 1, r, n, 1, p, c FROM (VALUES (91, 'همه', 0, ''), (92, 'عمده', 91, '92')) v(r, n, p, c)"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer g WHERE g.Company = 1 AND g.RecNo = v.r);"
+    "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) SELECT 1, 72, 92, 72"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RecNo = 72);"
+    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
+    " ReceiptMethod) SELECT 1, 920, '920', 'فاکتور', 3490, 2, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM"
+    " Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 920);"
+    "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) SELECT 1, 920,"
+    " 'P920', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND"
+    " RecNo = 920);"
+    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) SELECT 1, 920,"
+    " 920, 920, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RecNo = 920);"
+    "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, MaxNo, Automatic)"
+    " SELECT 1, 920, 920, '1403/01/01', 1, 99999, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DocumentNo"
+    " WHERE Company = 1 AND RecNo = 920);"
+    "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RefProcess = 920;"
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert,"
+    " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 921, 920, 920, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 922, 920, 920, 4, 1, 1, 1, 1, 1, 1, 1);"
+    "DELETE FROM Sal.Tbl_ExportInformations WHERE Company = 1;"
+    "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+    " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920);"
+    "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920;"
+    "SELECT Sal.SP_SaveDocument('{\"company\": 1, \"recno\": 0, \"fiscalyear\": \"1403/01/01\","
+    " \"documentdate\": \"1403/02/01\", \"refform\": 920, \"refprocess\": 920, \"refcustomer\": 72,"
+    " \"refgroupcustomer\": 92, \"refcellar\": 500, \"refsalecenter\": 92, \"refsalemethod\": 92,"
+    " \"refdeliverysite\": 92, \"fulldes\": \"پیشین\"}', '[{\"row\": 1, \"drefservicename\": 1,"
+    " \"rnobject\": 30, \"rnscruple\": 101, \"qty\": 2, \"priqty\": 2, \"rate\": 1000}]')");
+
+// The sale form of the structure's row, whose key comes from the key counter.
+const QString StructureForm =
+    QStringLiteral("(SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '051')");
+// The decreasing sale factor 92 of group 91.
+const QString SaleFactorFixture = QStringLiteral(
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+    " IndexDistrictSale) SELECT 1, 91, '9', 'عوامل', 2, 4 WHERE NOT EXISTS (SELECT 1 FROM"
+    " Sal.Tbl_DefineGroupBelong WHERE Company = 1 AND RecNo = 91);"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+    " IndexBelongType, IsActive) SELECT 1, 92, 91, '901', 'تخفیف', 1, 2, 1 WHERE NOT EXISTS (SELECT 1"
+    " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);");
+
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
     "\"indexsex\": 1,"
@@ -236,6 +322,328 @@ const QMap<QString, Guarded> Saves{
       // The quantities confirmed by the other user; a save of an invoice with no amount takes it back.
       QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(") + Invoice + QStringLiteral(", 1)"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:1"), DocumentRefusal}},
+    // The sales module's saves.
+    {QStringLiteral("sale document"),
+     {SaleDocumentFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.document', 1, ARRAY[") + SaleDocument +
+          QStringLiteral("::text])"),
+      // The window sends the status it shows and the rows it holds, as read with the document.
+      QStringLiteral("SELECT Sal.SP_SaveDocument(jsonb_build_object('recno', ") + SaleDocument +
+          QStringLiteral(
+              ", 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01', 'refcustomer', 72,"
+              " 'refgroupcustomer', 92, 'refcellar', 500, 'refsalecenter', 92, 'refsalemethod', 92,"
+              " 'refdeliverysite', 92, 'indexstatus', 1, 'fulldes', '%2', 'recordversion', %1),"
+              " (SELECT jsonb_agg(jsonb_build_object('drecno', d.DRecNo, 'row', d.Row,"
+              " 'drefservicename', 1, 'rnobject', 30, 'rnscruple', 101, 'qty', 2, 'priqty', 2,"
+              " 'rate', 1000)) FROM Sal.Tbl_DetailDocument d WHERE d.Company = 1 AND"
+              " d.RefRecNo = ") +
+          SaleDocument + QStringLiteral("))"),
+      QStringLiteral("SELECT FullDes || ':' || IndexBelong FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND"
+                     " RecNo = ") +
+          SaleDocument,
+      QStringLiteral("%1:1"),
+      // The factor action: the factors valued again over the stored rows, marked computed.
+      QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(") + SaleDocument + QStringLiteral(", 1)"),
+      // a save after it leaves the factors to be computed again
+      QStringLiteral("پیشین:3"), QStringLiteral("%1:2"), DocumentRefusal}},
+    // A schedule's one instalment is due on a date of its own for each user's save (1403/03/01 the first's,
+    // 1403/04/01 the second's, 1403/05/01 the fixture's); the state names whose it is.
+    {QStringLiteral("sale instalments"),
+     {SaleDocumentFixture + QStringLiteral(";SELECT Sal.SP_SavePayMent(1, ") + SaleDocument +
+          QStringLiteral(", '[{\"Date\": \"1403/05/01\", \"Rial\": 2000}]', Main.Fun_RecordVersion("
+                         "'sal.document', 1, ARRAY[") +
+          SaleDocument + QStringLiteral("::text]))"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.document', 1, ARRAY[") + SaleDocument +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT Sal.SP_SavePayMent(1, ") + SaleDocument +
+          QStringLiteral(", jsonb_build_array(jsonb_build_object('Date', CASE '%2' WHEN 'اولی' THEN"
+                         " '1403/03/01' ELSE '1403/04/01' END, 'Rial', 2000)), %1)"),
+      QStringLiteral("SELECT string_agg(CASE Date WHEN '1403/03/01' THEN 'اولی' WHEN '1403/04/01' THEN"
+                     " 'دومی' WHEN '1403/05/01' THEN 'پیشین' ELSE Date END, ',') FROM Sal.Tbl_PayMent"
+                     " WHERE Company = 1 AND RefRecNo = ") +
+          SaleDocument,
+      QStringLiteral("%1"),
+      // The factor action over the document whose total the schedule spreads.
+      QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(") + SaleDocument + QStringLiteral(", 1)"),
+      QStringLiteral("پیشین"), QString(), DocumentRefusal}},
+    {QStringLiteral("sale agent"),
+     {QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+                     " VALUES (1, 9, '09', 'واسط', 1) ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Sal.Tbl_DefineSeller WHERE Company = 1 AND RecNo = 81;"
+                     "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona, NationalCode,"
+                     " IndexKind, IsActive) VALUES (1, 81, '000081', 9, 'پیشین', 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.seller', 1, ARRAY['81'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveSeller(1, 81, '000081', 2, 9, '%2', NULL, false, false, 1, true, NULL, %1)"),
+      QStringLiteral("SELECT NationalCode || ':' || IsActive FROM Sal.Tbl_DefineSeller WHERE Company = 1"
+                     " AND RecNo = 81"),
+      QStringLiteral("%1:1"),
+      // The agent made inactive by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveSeller(1, 81, '000081', 2, 9, 'پیشین', NULL, false, false, 1, false,"
+                     " NULL, Main.Fun_RecordVersion('sal.seller', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("border crossing"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DefineBorder WHERE Company = 1 AND Id = 81;"
+          "INSERT INTO Sal.Tbl_DefineBorder (Id, Company, Code, Name) VALUES (81, 1, '81', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.border', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveBorder(1, 81, '81', '%2', NULL, true, %1)"),
+      QStringLiteral(
+          "SELECT Name || ':' || IsActive FROM Sal.Tbl_DefineBorder WHERE Company = 1 AND Id = 81"),
+      QStringLiteral("%1:true"),
+      // The border closed by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveBorder(1, 81, '81', 'پیشین', NULL, false,"
+                     " Main.Fun_RecordVersion('sal.border', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:false")}},
+    // Sale document 930 of the fixture's form, of the one-off customer 73.
+    {QStringLiteral("sale one-off buyer"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_OtherAddress WHERE Company = 1;") + SaleDocumentFixture +
+          QStringLiteral(
+              ";INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexKind)"
+              " SELECT 1, 73, '73', 1, 2 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE"
+              " Company = 1 AND RecNo = 73);"
+              "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, RefForm, RefProcess, "
+              "RefCustomer,"
+              " IndexStatus) VALUES (1, 930, '1403/01/01', 920, 920, 73, 1);"
+              "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName, Tel)"
+              " VALUES (1, 93, 930, 'پیشین', '')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['930'])"),
+      QStringLiteral("SELECT Sal.SP_SaveOtherAddress(1, 930, '%2', NULL, '', '', '', '', '', '', '', %1)"),
+      QStringLiteral("SELECT CustomerName || ':' || Tel FROM Sal.Tbl_OtherAddress WHERE Company = 1 AND"
+                     " RefRecNo = 930"),
+      QStringLiteral("%1:"),
+      // The buyer's telephone stored by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveOtherAddress(1, 930, 'پیشین', NULL, '', '', '021', '', '', '', '',"
+                     " Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['930']))"),
+      QStringLiteral("پیشین:021")}},
+    // The voucher-line templates of the fixture's form 920: the debit line's text typed by the user.
+    {QStringLiteral("sale voucher templates"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_DesAccounting WHERE Company = 1 AND RefForm = 920;") +
+          SaleDocumentFixture +
+          QStringLiteral(";INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm, ENDebtor, ENCreditor,"
+                         " ENBelong) VALUES (1, 92, 920, '[{\"text\": \"پیشین\"}]', '[]', '[]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.desaccounting', 1, ARRAY['920'])"),
+      QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 920, '[{\"text\": \"%2\"}]', '[]', '[]', %1)"),
+      QStringLiteral("SELECT (ENDebtor -> 0 ->> 'text') || ':' || jsonb_array_length(ENBelong) FROM"
+                     " Sal.Tbl_DesAccounting WHERE Company = 1 AND RefForm = 920"),
+      QStringLiteral("%1:0"),
+      // The factor line's template saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 920, '[{\"text\": \"پیشین\"}]', '[]',"
+                     " '[{\"field\": \"FinalNo\"}]', Main.Fun_RecordVersion('sal.desaccounting', 1,"
+                     " ARRAY['920']))"),
+      QStringLiteral("پیشین:1")}},
+    // Factor 92's detail-account kind: 2 the first user's, 3 the second's, 1 the fixture's.
+    {QStringLiteral("sale factor accounts"),
+     {SaleFactorFixture +
+          QStringLiteral(
+              "UPDATE Sal.Tbl_DefineBelong SET RefMoein = NULL, DRefMoein = NULL, IndexFormal = 1 WHERE"
+              " Company = 1 AND RecNo = 92"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.factor', 1, ARRAY['92'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveBelongMoein(1, 92, NULL, NULL, CASE '%2' WHEN 'اولی' THEN 2 ELSE 3 END, %1)"),
+      QStringLiteral("SELECT CASE IndexFormal WHEN 1 THEN 'پیشین' WHEN 2 THEN 'اولی' WHEN 3 THEN 'دومی' ELSE"
+                     " IndexFormal::text END FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92"),
+      QStringLiteral("%1"),
+      // Another kind saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveBelongMoein(1, 92, NULL, NULL, 4, Main.Fun_RecordVersion("
+                     "'sal.factor', 1, ARRAY['92']))"),
+      QStringLiteral("4")}},
+    // Note 81 of one line of the decreasing factor 92, its description typed by the user.
+    {QStringLiteral("sale customer note"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) SELECT 1, 1,"
+          " 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND"
+          " RecNo = 1);"
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
+          "1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');") +
+          SaleFactorFixture +
+          QStringLiteral(
+              "DELETE FROM Sal.Tbl_CustomerDebtorCreditorInfo WHERE Company = 1 AND RefId = 81;"
+              "DELETE FROM Sal.Tbl_CustomerDebtorCreditor WHERE Company = 1 AND Id = 81;"
+              "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date)"
+              " VALUES (81, 1, 1, '1403/01/01', '1403/03/01');"
+              "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, "
+              "Des)"
+              " VALUES (1, 81, 92, 1, 100, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.customernote', 1, ARRAY['81'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveCustomerNote(1, 81, '1403/01/01', '1403/03/01', NULL, '[{\"RefBelong\":"
+          " 92, \"RefValuta\": 1, \"Amount\": 100, \"Des\": \"%2\"}]', '[]', %1)"),
+      QStringLiteral("SELECT string_agg(Des || ':' || trim_scale(Amount), ',') FROM"
+                     " Sal.Tbl_CustomerDebtorCreditorInfo WHERE Company = 1 AND RefId = 81"),
+      QStringLiteral("%1:100"),
+      // A second line added by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveCustomerNote(1, 81, '1403/01/01', '1403/03/01', NULL, (SELECT"
+                     " jsonb_agg(jsonb_build_object('Id', Id, 'RefBelong', 92, 'RefValuta', 1, 'Amount', 100,"
+                     " 'Des', Des)) FROM Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = 81) ||"
+                     " '[{\"RefBelong\": 92, \"RefValuta\": 1, \"Amount\": 5, \"Des\": \"افزوده\"}]',"
+                     " '[]', Main.Fun_RecordVersion('sal.customernote', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:100,افزوده:5")}},
+    {QStringLiteral("sale account group"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_GroupAccount WHERE Company = 1 AND RecNo = 81;"
+          "INSERT INTO Sal.Tbl_GroupAccount (RecNo, Company, GroupCode, GroupName, IndexDistrictSale,"
+          " IsActive) VALUES (81, 1, '81', 'پیشین', 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 81, '81', '%2', 1, 1, '{}', %1)"),
+      QStringLiteral("SELECT GroupName || ':' || IsActive FROM Sal.Tbl_GroupAccount WHERE Company = 1 AND"
+                     " RecNo = 81"),
+      QStringLiteral("%1:1"),
+      // The group made inactive by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 81, '81', 'پیشین', 1, 0, '{}',"
+                     " Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("shop cash box"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_StoreCashBox WHERE Company = 1 AND Id = 81;"
+                     "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive)"
+                     " VALUES (81, 1, '81', 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopcashbox', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(1, 81, '81', '%2', NULL, NULL, true, %1)"),
+      QStringLiteral("SELECT Name || ':' || coalesce(NameEN, '') FROM Sal.Tbl_StoreCashBox WHERE Company = 1"
+                     " AND Id = 81"),
+      QStringLiteral("%1:"),
+      // The box's English name saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(1, 81, '81', 'پیشین', 'Till', NULL, true,"
+                     " Main.Fun_RecordVersion('sal.shopcashbox', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:Till")}},
+    // The first custom item's caption is the user's; the other user's window saves the second's.
+    {QStringLiteral("shop settings"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_Store_Setting WHERE Company = 1;"
+                     "INSERT INTO Sal.Tbl_Store_Setting (Company, CustomItem1_Caption) VALUES (1, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopsetting', 1, ARRAY['1'])"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, '{\"CustomItem1_Caption\": \"%2\"}', %1)"),
+      QStringLiteral("SELECT CustomItem1_Caption || ':' || coalesce(CustomItem2_Caption, '') FROM"
+                     " Sal.Tbl_Store_Setting WHERE Company = 1"),
+      QStringLiteral("%1:"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, '{\"CustomItem2_Caption\": \"دوم\"}',"
+                     " Main.Fun_RecordVersion('sal.shopsetting', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین:دوم"), QStringLiteral("%1:دوم")}},
+    // Pending shop document 83 at cash box 82, which both users work at, of the fixture's process.
+    {QStringLiteral("shop document"),
+     {SaleDocumentFixture +
+          QStringLiteral(
+              ";INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) SELECT 82, 1, '82', "
+              "'صندوق',"
+              " 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreCashBox WHERE Company = 1 AND Id = 82);"
+              "DELETE FROM Sal.Tbl_Store_DefaultInfo WHERE Company = 1 AND RecNo IN (821, 822);"
+              "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, "
+              "UserId)"
+              " VALUES (1, 821, 7, 82, 3), (1, 822, 7, 82, 4);"
+              "DELETE FROM Sal.Tbl_Store_DetailDocument WHERE Company = 1 AND Id_Tbl_Store_HeadDocument = 83;"
+              "DELETE FROM Sal.Tbl_Store_HeadDocument WHERE Company = 1 AND Id = 83;"
+              "INSERT INTO Sal.Tbl_Store_HeadDocument (Id, Company, RecNo_FiscalYear, DocumentNo, DayNo,"
+              " DocumentDate, IndexStatus, RecNo_Process, Id_StoreCashBox, FullDes) VALUES (83, 1, 2, 1, 1,"
+              " '1403/02/01', 0, 920, 82, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopdocument', 1, ARRAY['83'])"),
+      QStringLiteral("SELECT Sal.SP_Store_SaveDocument('{\"Id\": 83, \"RecNo_FiscalYear\": 2,"
+                     " \"DocumentDate\": \"1403/02/01\", \"IndexStatus\": 0, \"RecNo_Process\": 920,"
+                     " \"Id_StoreCashBox\": 82, \"FullDes\": \"%2\", \"RecordVersion\": %1}')"),
+      QStringLiteral("SELECT FullDes || ':' || coalesce(Tell, '') FROM Sal.Tbl_Store_HeadDocument WHERE"
+                     " Company = 1 AND Id = 83"),
+      QStringLiteral("%1:"),
+      // The buyer's telephone saved by the other cashier's window.
+      QStringLiteral(
+          "SELECT Sal.SP_Store_SaveDocument(jsonb_build_object('Id', 83, 'RecNo_FiscalYear', 2,"
+          " 'DocumentDate', '1403/02/01', 'IndexStatus', 0, 'RecNo_Process', 920, 'Id_StoreCashBox',"
+          " 82, 'FullDes', 'پیشین', 'Tell', '021', 'RecordVersion', Main.Fun_RecordVersion("
+          "'sal.shopdocument', 1, ARRAY['83'])))"),
+      QStringLiteral("پیشین:021"), QString(), DocumentRefusal}},
+    // The form's template number is the user's (11 the first's, 12 the second's, 0 the fixture's).
+    {QStringLiteral("sale form structure"),
+     {QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND FormCode = '051';"
+                     "SELECT Sal.SP_SaveDefineForm(1, 0, '051', 'پیشین', NULL, true, 1, NULL, NULL, NULL)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.form', 1, ARRAY[") + StructureForm +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + StructureForm +
+          QStringLiteral(
+              ", jsonb_build_object('templateno', CASE '%2' WHEN 'اولی' THEN 11 ELSE 12 END), '{}',"
+              " %1)"),
+      QStringLiteral("SELECT CASE TemplateNo WHEN 11 THEN 'اولی' WHEN 12 THEN 'دومی' WHEN 0 THEN 'پیشین' ELSE"
+                     " TemplateNo::text END || ':' || FormName FROM Sal.Tbl_DefineForm WHERE Company = 1 AND"
+                     " FormCode = '051'"),
+      QStringLiteral("%1:پیشین"),
+      // The form renamed by the other user's forms window.
+      QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ") + StructureForm +
+          QStringLiteral(
+              ", '051', 'نو', NULL, true, 1, NULL, NULL, NULL, Main.Fun_RecordVersion('sal.form', 1,"
+              " ARRAY[") +
+          StructureForm + QStringLiteral("::text]))"),
+      QStringLiteral("پیشین:نو"), QStringLiteral("%1:نو")}},
+    {QStringLiteral("sale process"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo = 940;"
+          "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive,"
+          " IsAutoBelong, IndexTypeProcess, ReserveStatus) VALUES (1, 940, '940', 'پیشین', 1, 1, 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.process', 1, ARRAY['940'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcess(1, 940, '940', '%2', NULL, NULL, 1, NULL, NULL, NULL, NULL, 1, 1,"
+          " 1, 0, NULL, '{}', '{}', %1)"),
+      QStringLiteral(
+          "SELECT ProcessName || ':' || IsAutoBelong FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND"
+          " RecNo = 940"),
+      QStringLiteral("%1:1"),
+      // The process's own factor valuing switched off by the other user's window.
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcess(1, 940, '940', 'پیشین', NULL, NULL, 1, NULL, NULL, NULL, NULL, 1,"
+          " 1, 0, 0, NULL, '{}', '{}', Main.Fun_RecordVersion('sal.process', 1, ARRAY['940']))"),
+      QStringLiteral("پیشین:0")}},
+    // The first user's rights on the fixture's step 920 of process 920: confirm and void (1, 1) as laid out,
+    // (1, 0) as the first user saves them, (0, 1) as the second does.
+    {QStringLiteral("sale process access"),
+     {SaleDocumentFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.processaccess', 1, ARRAY['920', '920'])"),
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcessAccess(1, 920, 920, jsonb_build_array(jsonb_build_object("
+          "'RefUser', 3, 'IsView', 1, 'IsInsert', 1, 'IsEdit', 1, 'IsDelete', 1, 'ShowDoc', 1,"
+          " 'IsOK', CASE '%2' WHEN 'اولی' THEN 1 ELSE 0 END, 'IsNotOK', CASE '%2' WHEN 'اولی' THEN 0"
+          " ELSE 1 END)), %1)"),
+      QStringLiteral("SELECT CASE WHEN IsOK = 1 AND IsNotOK = 1 THEN 'پیشین' WHEN IsOK = 1 THEN 'اولی' ELSE"
+                     " 'دومی' END || ':' || ShowDoc FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND"
+                     " RefProcess = 920 AND RefForm = 920 AND RefUser = 3"),
+      QStringLiteral("%1:1"),
+      // The first user's documents hidden by the other user's access window.
+      QStringLiteral(
+          "SELECT Sal.SP_SaveProcessAccess(1, 920, 920, '[{\"RefUser\": 3, \"IsView\": 1,"
+          " \"IsInsert\": 1, \"IsEdit\": 1, \"IsDelete\": 1, \"ShowDoc\": 0, \"IsOK\": 1,"
+          " \"IsNotOK\": 1}]', Main.Fun_RecordVersion('sal.processaccess', 1, ARRAY['920', '920']))"),
+      QStringLiteral("پیشین:0")}},
+    // The first user's defaults on the fixture's form: the advance payment on the total and the stock taken
+    // at once (1, 1) as the first user saves them, (0, 1) as the second does, (0, 0) as laid out.
+    {QStringLiteral("sale defaults"),
+     {SaleDocumentFixture +
+          QStringLiteral(";UPDATE Sal.Tbl_DefineForm SET IsActive = 1 WHERE Company = 1 AND RecNo = 920;"
+                         "DELETE FROM Sal.Tbl_DefaultUserInfo WHERE Company = 1 AND RecNo = 81;"
+                         "INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefProcess,"
+                         " IndexRcptMethod, IsPreTot, IsAutoStock) VALUES (1, 81, 3, 920, 0, 0, 0, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.saledefaults', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(1, 81, 3, 920, 0, NULL, NULL, NULL, 0, NULL, NULL,"
+                     " '%2' = 'اولی', true, %1)"),
+      QStringLiteral("SELECT CASE WHEN IsAutoStock = 0 THEN 'پیشین' WHEN IsPreTot = 1 THEN 'اولی' ELSE 'دومی'"
+                     " END || ':' || IndexRcptMethod FROM Sal.Tbl_DefaultUserInfo WHERE Company = 1 AND"
+                     " RecNo = 81"),
+      QStringLiteral("%1:0"),
+      // The receipt method saved by the other user's window.
+      QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(1, 81, 3, 920, 0, NULL, NULL, NULL, 2, NULL, NULL,"
+                     " false, false, Main.Fun_RecordVersion('sal.saledefaults', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:2")}},
+    // Export record 81 of the fixture's sale document, its contract number typed by the user.
+    {QStringLiteral("sale export record"),
+     {SaleDocumentFixture +
+          QStringLiteral(";INSERT INTO Sal.Tbl_ExportInformations (ID, Company, SalAdvert, ContractNumber)"
+                         " SELECT 81, 1, ") +
+          SaleDocument + QStringLiteral(", 'پیشین'"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.exportinformation', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.SP_SaveExportInformation(1, 81, 0, NULL, NULL, 0, 0, '%2', NULL, NULL, NULL,"
+                     " NULL, %1)"),
+      QStringLiteral(
+          "SELECT ContractNumber || ':' || Status1 FROM Sal.Tbl_ExportInformations WHERE Company = 1"
+          " AND ID = 81"),
+      QStringLiteral("%1:false"),
+      // The sales manager's approval given by the other user: a save after it withdraws it.
+      QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, 81, 1, true)"),
+      QStringLiteral("پیشین:true")}},
     {QStringLiteral("sale customer"),
      {QStringLiteral(
           "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
@@ -267,7 +675,8 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("%1:1"),
       // Its structure saved by the other user.
       QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ") + SaleForm +
-          QStringLiteral(", '{\"amount\": 0}', '{}')"),
+          QStringLiteral(", '{\"amount\": 0}', '{}', Main.Fun_RecordVersion('sal.form', 1, ARRAY[") +
+          SaleForm + QStringLiteral("::text]))"),
       QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
     {QStringLiteral("sale service"),
      {QStringLiteral(
@@ -599,9 +1008,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights, 2);
     }
     void cleanupTestCase()
     {

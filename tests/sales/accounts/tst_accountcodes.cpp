@@ -256,7 +256,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("held"); // RefMoein, DRefMoein, IndexFormal, BelongName afterwards
-        const QString save = QStringLiteral("SELECT Sal.SP_SaveBelongMoein(1, 1, %1, %2, %3)");
+        const QString save = QStringLiteral("SELECT Sal.SP_SaveBelongMoein(1, 1, %1, %2, %3,"
+                                            " Main.Fun_RecordVersion('sal.factor', 1, ARRAY['1']))");
         QTest::newRow("saved") << Accountant << save.arg(12).arg(11).arg(3) << QString()
                                << QStringLiteral("12,11,3,تخفیف");
         QTest::newRow("cleared") << Accountant

@@ -274,7 +274,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
         const QString save =
-            QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, %1, '%2', '%3', %4, 1, '{11,12}')");
+            QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, %1, '%2', '%3', %4, 1, '{11,12}', "
+                           "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['%1']))");
         QTest::newRow("new") << 1 << Clerk
                              << save.arg(0).arg(QStringLiteral("04"), QStringLiteral("نو")).arg(1)
                              << QString();
@@ -313,8 +314,9 @@ private Q_SLOTS:
             << QStringLiteral("وجود ندارد");
         QTest::newRow("another company's account")
             << 1 << Clerk
-            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'خدمات "
-                              "فروش', 2, 1, '{21}')")
+            << QStringLiteral(
+                   "SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'خدمات "
+                   "فروش', 2, 1, '{21}', Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
             << QStringLiteral("وجود ندارد");
         // A session setting is no leave: the right is still asked.
         QTest::newRow("a switch set by hand")
@@ -358,12 +360,13 @@ private Q_SLOTS:
                            "coalesce(RefSaleMethod, RefProcess)) FROM "
                            "Sal.Tbl_SelectSaleMethod WHERE Company = 1 AND RefGroup = ?");
         QCOMPARE(fValue(rows, {key}), QStringLiteral("1:1:0,1:2:0,2:1:0,2:2:0"));
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, RecNo, '{11}') FROM "
-                                        "Sal.Tbl_SelectSaleMethod WHERE RefGroup = ? AND TypeIndex = 1 AND "
-                                        "RefSaleMethod = 1"),
-                         {key}),
-            QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, RecNo, '{11}', false, "
+                                    "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[RecNo::text])) FROM "
+                                    "Sal.Tbl_SelectSaleMethod WHERE RefGroup = ? AND TypeIndex = 1 AND "
+                                    "RefSaleMethod = 1"),
+                     {key}),
+                 QString());
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) "
                            "VALUES (1, 3, '03', 'اقساطی')")));
@@ -391,25 +394,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("held"); // row 1's RefMoein1, RefMoein2 afterwards
         QTest::newRow("one picked") << Clerk
-                                    << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{NULL,12}')")
+                                    << QStringLiteral(
+                                           "SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{NULL,12}', false, "
+                                           "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
                                     << QString() << QStringLiteral("11,12");
         QTest::newRow("none picked") << Clerk
-                                     << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{}')")
+                                     << QStringLiteral(
+                                            "SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{}', false, "
+                                            "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
                                      << QString() << QStringLiteral("11,");
         QTest::newRow("cleared") << Clerk
-                                 << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true)")
+                                 << QStringLiteral(
+                                        "SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true, "
+                                        "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
                                  << QString() << QStringLiteral(",");
         QTest::newRow("without 3130")
-            << NoRight << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{12}')")
+            << NoRight
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{12}', false, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
             << QStringLiteral("permission denied") << QStringLiteral("11,");
         QTest::newRow("cleared without 3130")
-            << NoRight << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true)")
+            << NoRight
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, NULL, true, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
             << QStringLiteral("permission denied") << QStringLiteral("11,");
         QTest::newRow("an inactive account")
-            << Clerk << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{13}')")
+            << Clerk
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(1, 1, '{13}', false, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 1, ARRAY[1::text]))")
             << QStringLiteral("فعال نیست") << QStringLiteral("11,");
         QTest::newRow("another company's row")
-            << Stranger << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(2, 1, '{21}')")
+            << Stranger
+            << QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(2, 1, '{21}', false, "
+                              "Main.Fun_RecordVersion('sal.groupmethod', 2, ARRAY[1::text]))")
             << QStringLiteral("وجود ندارد") << QStringLiteral("11,");
     }
     void methodAccounts()
@@ -541,10 +558,12 @@ private Q_SLOTS:
             << QStringLiteral("گروه حساب دیگری");
         QTest::newRow("renaming a group given items")
             << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}')")
-            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}')")
+            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}', "
+                              "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
             << QStringLiteral("به گروه انتخابی کالا مرتبط شده است");
         QTest::newRow("items of a group being renamed")
-            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}')")
+            << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}', "
+                              "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
             << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}')") << QStringLiteral("saved");
     }
     void twoSessions()

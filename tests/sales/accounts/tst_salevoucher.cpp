@@ -414,8 +414,9 @@ private Q_SLOTS:
         const QString tokens = QStringLiteral(
             "[{\"text\": \"فروش به\"}, {\"field\": \"CustomerName\"}, {\"text\": \"a+b 'x'\"}, "
             "{\"field\": \"NameObject\"}, {\"field\": \"Qty\"}, {\"field\": \"FinalNo\"}]");
-        QVERIFY(fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[]', ?::jsonb, '[{\"field\": "
-                                       "\"FinalNo\"}]')"),
+        QVERIFY(fAsMain(QStringLiteral(
+                            "SELECT Sal.SP_SaveDesAccounting(1, 20, '[]', ?::jsonb, '[{\"field\": "
+                            "\"FinalNo\"}]', Main.Fun_RecordVersion('sal.desaccounting', 1, ARRAY['20']))"),
                         {tokens})
                     .toInt() > 0);
         QVERIFY(!fBuild(QStringLiteral("'{1}'"), true, QStringLiteral("5, 1, 1, 1, 0"))
@@ -429,14 +430,14 @@ private Q_SLOTS:
         QCOMPARE(fAsMain(QStringLiteral("SELECT Des FROM Sal.Tbl_TempAccounting WHERE IndexKind = 2")),
                  QStringLiteral("فروش کالا و خدمات طی فاکتور شماره F1"));
 
-        QVERIFY(
-            fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"pg_sleep(1)\"}]', "
-                                   "'[]', '[]')"))
-                .startsWith(QStringLiteral("error")));
-        QVERIFY(
-            fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"Password\"}]', "
-                                   "'[]', '[]')"))
-                .startsWith(QStringLiteral("error")));
+        QVERIFY(fAsMain(QStringLiteral(
+                            "SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"pg_sleep(1)\"}]', "
+                            "'[]', '[]', Main.Fun_RecordVersion('sal.desaccounting', 1, ARRAY['20']))"))
+                    .startsWith(QStringLiteral("error")));
+        QVERIFY(fAsMain(QStringLiteral(
+                            "SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"Password\"}]', "
+                            "'[]', '[]', Main.Fun_RecordVersion('sal.desaccounting', 1, ARRAY['20']))"))
+                    .startsWith(QStringLiteral("error")));
         QVERIFY(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DesAccounting SET ENDebtor = '[]'"))
                     .contains(QStringLiteral("permission denied")));
         QCOMPARE(fConnectAs(1, NoRights, Password), QString());
@@ -465,16 +466,17 @@ private Q_SLOTS:
             "{\"field\": \"CustomerName\"}, {\"field\": \"CodeObject\"}, {\"field\": \"NameObject\"}, "
             "{\"field\": \"NameScruple\"}, {\"field\": \"Qty\"}, {\"field\": \"Rate\"}, {\"field\": "
             "\"Des\"}, {\"field\": \"CodeProject\"}, {\"field\": \"NameProject\"}, {\"text\": \"\"}]");
-        const QString heads = QStringLiteral(
-            "[{\"field\": \"CustomerName\"}, {\"text\": \"-\"}, {\"field\": \"FinalNo\"}, "
-            "{\"field\": \"AdvertName\"}, {\"field\": \"DocumentDate\"}]");
-        QVERIFY(fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, ?::jsonb, ?::jsonb, ?::jsonb)"),
+        const QString heads =
+            QStringLiteral("[{\"field\": \"CustomerName\"}, {\"text\": \"-\"}, {\"field\": \"FinalNo\"}, "
+                           "{\"field\": \"AdvertName\"}, {\"field\": \"DocumentDate\"}]");
+        QVERIFY(fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, ?::jsonb, ?::jsonb, ?::jsonb, "
+                                       "Main.Fun_RecordVersion('sal.desaccounting', 1, ARRAY['20']))"),
                         {heads, all, heads})
                     .toInt() > 0);
         QVERIFY(!fBuild(QStringLiteral("'{1,2,3}'"), true, QStringLiteral("5, 0, 0, 0, 0"))
                      .startsWith(QStringLiteral("error")));
-        const QString posted = fAsMain(QStringLiteral(
-            "SELECT string_agg(IndexKind || '=' || Des, '|' ORDER BY IndexKind, Des) FROM Sal.Tbl_TempAccounting"));
+        const QString posted = fAsMain(QStringLiteral("SELECT string_agg(IndexKind || '=' || Des, '|' ORDER "
+                                                      "BY IndexKind, Des) FROM Sal.Tbl_TempAccounting"));
         QCOMPARE(posted.count(QLatin1Char('|')), 3 + 9 + 3 + 3 - 1);
         QCOMPARE(
             fValue(QStringLiteral(
@@ -487,9 +489,12 @@ private Q_SLOTS:
                 " k AS (SELECT row_number() OVER () AS Key, l.* FROM l)"
                 "SELECT string_agg(k.Kind || '=' || Main.Fun_DesRender(CASE k.Kind WHEN 1 THEN t.ENDebtor"
                 " WHEN 2 THEN t.ENCreditor ELSE t.ENBelong END, f.Fields), '|' ORDER BY k.Kind,"
-                " Main.Fun_DesRender(CASE k.Kind WHEN 1 THEN t.ENDebtor WHEN 2 THEN t.ENCreditor ELSE t.ENBelong"
-                " END, f.Fields)) FROM k CROSS JOIN t JOIN Sal.Fun_PostingFields(1, (SELECT array_agg(Key ORDER BY"
-                " Key) FROM k), (SELECT array_agg(Doc ORDER BY Key) FROM k), (SELECT array_agg(Row ORDER BY Key)"
+                " Main.Fun_DesRender(CASE k.Kind WHEN 1 THEN t.ENDebtor WHEN 2 THEN t.ENCreditor ELSE "
+                "t.ENBelong"
+                " END, f.Fields)) FROM k CROSS JOIN t JOIN Sal.Fun_PostingFields(1, (SELECT array_agg(Key "
+                "ORDER BY"
+                " Key) FROM k), (SELECT array_agg(Doc ORDER BY Key) FROM k), (SELECT array_agg(Row ORDER BY "
+                "Key)"
                 " FROM k)) f ON f.Key = k.Key")),
             posted);
     }

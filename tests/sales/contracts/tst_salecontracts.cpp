@@ -121,6 +121,12 @@ QString fSaveLine(int treaty, const QList<Item> &items, int recNo = 0, int index
                      {QStringLiteral("EndDate"), QStringLiteral("1403/12/29")},
                      {QStringLiteral("IndexKind"), indexKind},
                      {QStringLiteral("IsActive"), 1}};
+    // A stored line as its window reads it.
+    if (recNo > 0)
+        line.insert(
+            QStringLiteral("RecordVersion"),
+            fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('sal.treatyline', 1, ARRAY[?::text])"),
+                   {recNo}));
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         line.insert(it.key(), it.value());
     QString error = fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE AdvertNo = '1'"));

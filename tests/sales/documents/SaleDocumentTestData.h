@@ -24,12 +24,22 @@ inline QVariantMap fWith(QVariantMap base, const QVariantMap &changes)
     return base;
 }
 
+// The version of stored document `recNo` as the window's list reads it with the document.
+inline QVariant fVersion(const QVariant &recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT Main.Fun_RecordVersion('sal.document', ?, ARRAY[?::text])"),
+                     {Session.CompanyCode, recNo});
+}
+
 // A new document of company 1's invoice form 20 of process 1 dated `date`: customer 100 of group 2,
-// warehouse 500, sale centre, method and delivery site 1, receipt method 1; `changes` over it.
+// warehouse 500, sale centre, method and delivery site 1, receipt method 1; `changes` over it. A stored
+// document's (RecNo in `changes`) goes with its version as stored now, unless `changes` gives one.
 inline QVariantMap fHeader(const QVariantMap &changes = {},
                            const QString &date = QStringLiteral("1403/02/01"))
 {
-    return fWith({{QStringLiteral("RecNo"), 0},
+    const QVariant recNo = changes.value(QStringLiteral("RecNo"));
+    return fWith({{QStringLiteral("RecordVersion"), recNo.toInt() > 0 ? fVersion(recNo) : QVariant()},
+                  {QStringLiteral("RecNo"), 0},
                   {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
                   {QStringLiteral("DocumentDate"), date},
                   {QStringLiteral("RefForm"), 20},

@@ -351,7 +351,9 @@ private Q_SLOTS:
                 .toInt(),
             902);
         SaleDocumentsData::fLoad(recNo);
-        QCOMPARE(fSaveOutcome(SaleDocumentTestData::fWith(again, {{QStringLiteral("RefAddress"), 901}}),
+        QCOMPARE(fSaveOutcome(SaleDocumentTestData::fWith(again, {{QStringLiteral("RefAddress"), 901},
+                                                                  {QStringLiteral("RecordVersion"),
+                                                                   SaleDocumentTestData::fVersion(recNo)}}),
                               fBufferLines()),
                  QStringLiteral("آدرس انتخاب شده از آدرس هاي مشتري نمي باشد.|0|RefAddress|"));
         // A copy for the same customer keeps the address; one for another customer names none.
@@ -673,14 +675,16 @@ private Q_SLOTS:
         first.insert(QStringLiteral("DRecNo"), fValue(StoredRow.arg(saved.RecNo).arg(1)));
         second.insert(QStringLiteral("DRecNo"), fValue(StoredRow.arg(saved.RecNo).arg(2)));
         first.insert(QStringLiteral("Rate"), QStringLiteral("2000"));
-        const QVariantMap again =
-            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
-        SaleDocumentsData::fSave(again, {{first, second}});
+        // The document as read again before each save.
+        const auto again = [&] {
+            return fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
+        };
+        SaleDocumentsData::fSave(again(), {{first, second}});
         QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
         QCOMPARE(fValue(locked), key);
         const QList<SaleFactorChoice> changed{{22, 0, Decimal::fromText(QStringLiteral("300")).value()}};
         QCOMPARE(fRefusal([&] {
-                     SaleDocumentsData::fSave(again, {{first, second}}, changed);
+                     SaleDocumentsData::fSave(again(), {{first, second}}, changed);
                  }),
                  QStringLiteral("عامل انتخابی قابل تغییر نمی باشد."));
         QCOMPARE(fRefusal([&] { SaleDocumentsData::fSaveFactors(saved.RecNo, changed); }),
@@ -691,7 +695,7 @@ private Q_SLOTS:
                                        " Sal.Tbl_HeadDocument WHERE RecNo = %1")
                             .arg(saved.RecNo)),
                  QStringLiteral("25290 100"));
-        SaleDocumentsData::fSave(again, {{second}});
+        SaleDocumentsData::fSave(again(), {{second}});
         QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("2:15=24990, 2:22=100"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE IsLock = 1")),
                  QStringLiteral("0"));
@@ -845,8 +849,9 @@ private Q_SLOTS:
             alone ? QStringLiteral(
                         "SELECT Sal.SP_SaveBelong(%1, '[{\"RefBelong\": 22}]'::jsonb, '[]'::jsonb, 1)")
                   : QStringLiteral(
-                        "SELECT Sal.SP_SaveDocument((SELECT to_jsonb(h) || '{\"company\": 1}'::jsonb FROM "
-                        "Sal.Tbl_HeadDocument h WHERE h.RecNo = %1), (SELECT jsonb_agg(to_jsonb(d) - "
+                        "SELECT Sal.SP_SaveDocument((SELECT to_jsonb(h) || jsonb_build_object('company', 1, "
+                        "'recordversion', Main.Fun_RecordVersion('sal.document', 1, ARRAY[h.RecNo::text])) "
+                        "FROM Sal.Tbl_HeadDocument h WHERE h.RecNo = %1), (SELECT jsonb_agg(to_jsonb(d) - "
                         "ARRAY['company', 'refrecno', 'dindexstatus'] ORDER BY d.Row) FROM "
                         "Sal.Tbl_DetailDocument d "
                         "WHERE d.RefRecNo = %1), '[{\"RefBelong\": 22}]'::jsonb)");
@@ -1183,6 +1188,10 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         QVERIFY(fRun(fDocumentSql(100, 1, 50, QStringLiteral("1403/01/15"))));
         if (!prepare.isEmpty()) QVERIFY(fRun(prepare));
+        // A stored document as its window reads it, after the fixture.
+        if (header.value(QStringLiteral("RecNo")).toInt() > 0)
+            header.insert(QStringLiteral("RecordVersion"),
+                          SaleDocumentTestData::fVersion(header.value(QStringLiteral("RecNo"))));
         const QString before = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
         QCOMPARE(fSaveOutcome(header, lines), outcome);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")),
@@ -1348,8 +1357,10 @@ private Q_SLOTS:
         QVariantMap moved = dated("1403/03/12");
         moved.insert(QStringLiteral("RecNo"), first.RecNo);
         moved.insert(QStringLiteral("IndexStatus"), 1);
+        moved.insert(QStringLiteral("RecordVersion"), SaleDocumentTestData::fVersion(first.RecNo));
         QCOMPARE(fSaveOutcome(moved, TwoLines), QStringLiteral("saved"));
         moved.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/03/20"));
+        moved.insert(QStringLiteral("RecordVersion"), SaleDocumentTestData::fVersion(first.RecNo));
         QCOMPARE(fSaveOutcome(moved, TwoLines),
                  QStringLiteral("امکان تغيير تاريخ سند وجود ندارد.|0|DocumentDate|"));
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DocumentNo SET Date = 0, Automatic = 0")));
@@ -1551,12 +1562,14 @@ private Q_SLOTS:
                     line.value(QStringLiteral("amount")).isNull());
         lines[0].insert(QStringLiteral("qty"), 3);
         lines[0].insert(QStringLiteral("priqty"), 3);
-        const QVariantMap again{
-            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}})};
+        // The document as read again before each save.
+        const auto again = [&] {
+            return fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
+        };
         // The grid's check of the row leaves it: checked with its stored price (no question of a price of
         // 0), and none given back.
-        QVERIFY(!SaleDocumentsData::fCheckRow(again, lines[0]));
-        QVariantMap checkHeader = again;
+        QVERIFY(!SaleDocumentsData::fCheckRow(again(), lines[0]));
+        QVariantMap checkHeader = again();
         checkHeader.insert(QStringLiteral("Company"), 1);
         QCOMPARE(fCountAs(QStringLiteral("SELECT concat_ws(' ', r -> 'rate' IS NOT NULL, r -> 'currate' IS "
                                          "NOT NULL, trim_scale((r ->> 'qty')::numeric)) FROM "
@@ -1565,12 +1578,12 @@ private Q_SLOTS:
                                    fQuoted(SaleDocumentsData::fJson(lines[0])))),
                  QStringLiteral("f f 3"));
         if (byLines) {
-            SaleDocumentsData::fSave(again, lines);
+            SaleDocumentsData::fSave(again(), lines);
         } else {
             QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = 3, PriQty = 3, "
                                                  "Rate = NULL WHERE Row = 1")),
                      QString());
-            SaleDocumentsData::fSave(again);
+            SaleDocumentsData::fSave(again());
         }
         QCOMPARE(fValue(StoredRows.arg(saved.RecNo)), QStringLiteral("1 3 1500.5, 2 1 250000 | 254502"));
         // The goods row made another item: the old price is not that item's; item 2 has no declared price.
@@ -1578,7 +1591,7 @@ private Q_SLOTS:
         lines[0].insert(QStringLiteral("rnobject"), 2);
         lines[0].insert(QStringLiteral("qty"), 3);
         lines[0].insert(QStringLiteral("priqty"), 3);
-        QCOMPARE(fSaveOutcome(again, lines).section(u'|', 1, 3), QStringLiteral("1|Rate|ZeroPrice"));
+        QCOMPARE(fSaveOutcome(again(), lines).section(u'|', 1, 3), QStringLiteral("1|Rate|ZeroPrice"));
         // Once item 2 has a declared price, the row takes it.
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
@@ -1587,7 +1600,7 @@ private Q_SLOTS:
             " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 611, 61, 1, 1, 2, 101, 1, 100, "
             "777, 2);"
             "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 61;")));
-        SaleDocumentsData::fSave(again, lines);
+        SaleDocumentsData::fSave(again(), lines);
         QCOMPARE(fValue(StoredRows.arg(saved.RecNo)), QStringLiteral("1 3 777, 2 1 250000 | 252331"));
     }
 
@@ -1921,7 +1934,8 @@ private Q_SLOTS:
              "SELECT count(*) = 0 FROM Sal.Tbl_AttachFileDocument WHERE RecNo = 1"},
             {"SELECT Sal.SP_SaveOtherAddress(1, 910, 'تازه', NULL, '', '', '', '', '', '', '')",
              "SELECT count(*) = 1 FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 910"},
-            {"SELECT Sal.SP_SaveOtherAddress(1, 911, 'دوم', NULL, '', '', '', '', '', '', '')",
+            {"SELECT Sal.SP_SaveOtherAddress(1, 911, 'دوم', NULL, '', '', '', '', '', '', '',"
+             " Main.Fun_RecordVersion('sal.otheraddress', 1, ARRAY['911']))",
              "SELECT count(*) = 1 FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 911 AND CustomerName = 'دوم'"},
             {"INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefCustomer, Suffix, FileName, "
              "FileStock)"

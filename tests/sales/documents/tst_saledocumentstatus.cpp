@@ -430,6 +430,7 @@ private Q_SLOTS:
             {{QStringLiteral("DRecNo"), 901}});
         QVariantMap saved = header;
         saved.insert(QStringLiteral("RecNo"), 90);
+        saved.insert(QStringLiteral("RecordVersion"), SaleDocumentTestData::fVersion(90));
         QString refusal;
         try {
             SaleDocumentsData::fSave(saved, {{line}});

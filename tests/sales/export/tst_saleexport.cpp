@@ -36,13 +36,15 @@ const QString Clear =
                    " (2, 1, '20', 'آستارا', false), (3, 2, '50', 'جلفا', true);"
                    "SELECT setval(pg_get_serial_sequence('sal.tbl_defineborder', 'id'), 100);");
 
-// The save of an export record of a document with border `border`, as the user connected.
+// The save of an export record of a document with border `border`, as the user connected, a stored one
+// with its version as read now.
 QString fSaveExport(int id, int advert, const QString &border = QStringLiteral("1"), int company = 1,
                     QString *key = nullptr)
 {
     return fUserMessage(
         QStringLiteral("SELECT Sal.SP_SaveExportInformation(%1, %2, %3, NULL, %4, 1, 0, 'C-1', "
-                       "2.5, '1403/06/01', NULL, NULL)")
+                       "2.5, '1403/06/01', NULL, NULL, Main.Fun_RecordVersion('sal.exportinformation', %1,"
+                       " ARRAY['%2']))")
             .arg(company)
             .arg(id)
             .arg(advert)
@@ -109,7 +111,8 @@ private Q_SLOTS:
         const QString newBorder =
             QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '30', 'میرجاوه', NULL, true)");
         const QString changeBorder =
-            QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'تغییر', NULL, true)");
+            QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'تغییر', NULL, true, "
+                           "Main.Fun_RecordVersion('sal.border', 1, ARRAY['1']))");
         const QString deleteBorder = QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 1)");
         const QString newExport = QStringLiteral(
             "SELECT Sal.SP_SaveExportInformation(1, 0, 92, NULL, 1, 0, 0, NULL, NULL, NULL, NULL, NULL)");
@@ -210,14 +213,18 @@ private Q_SLOTS:
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '20', 'تازه', NULL, true)")
             << QStringLiteral("کد مرز تکراري مي باشد");
         QTest::newRow("changed to another border's code")
-            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '20', 'بازرگان', NULL, true)")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '20', 'بازرگان', NULL, true, "
+                              "Main.Fun_RecordVersion('sal.border', 1, ARRAY['1']))")
             << QStringLiteral("کد مرز تکراري مي باشد");
         QTest::newRow("own code kept")
-            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان نو', NULL, true)")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان نو', NULL, true, "
+                              "Main.Fun_RecordVersion('sal.border', 1, ARRAY['1']))")
             << QStringLiteral("10,20:بازرگان نو");
         QTest::newRow("two empty codes")
-            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '', 'الف', NULL, true); "
-                              "SELECT Sal.SP_SaveBorder(1, 2, '', 'ب', NULL, true)")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '', 'الف', NULL, true, "
+                              "Main.Fun_RecordVersion('sal.border', 1, ARRAY['1'])); "
+                              "SELECT Sal.SP_SaveBorder(1, 2, '', 'ب', NULL, true, "
+                              "Main.Fun_RecordVersion('sal.border', 1, ARRAY['2']))")
             << QStringLiteral("کد مرز تکراري مي باشد");
         QTest::newRow("other company's code is free")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '50', 'میرجاوه', NULL, true)")
@@ -229,7 +236,8 @@ private Q_SLOTS:
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '32', 'ماکو', 9002, true)")
             << QStringLiteral("شهر انتخابی یافت نشد.");
         QTest::newRow("no such city")
-            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان', 9999, true)")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان', 9999, true, "
+                              "Main.Fun_RecordVersion('sal.border', 1, ARRAY['1']))")
             << QStringLiteral("شهر انتخابی یافت نشد.");
         QTest::newRow("delete unused")
             << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 2)") << QStringLiteral("10:بازرگان");

@@ -434,11 +434,13 @@ private Q_SLOTS:
         process(QStringLiteral("002"), QStringLiteral("برگشت"), QStringLiteral("{12}"));
         QVERIFY(
             fRun(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 10, '[{\"RefUser\": 4, \"IsView\": 1},"
-                                " {\"RefUser\": 5, \"IsInsert\": 1}]')"),
-                 {p}));
+                                " {\"RefUser\": 5, \"IsInsert\": 1}]', Main.Fun_RecordVersion("
+                                "'sal.processaccess', 1, ARRAY[?::text, '10']))"),
+                 {p, p}));
         QVERIFY(fRun(
-            QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 11, '[{\"RefUser\": 4, \"IsView\": 1}]')"),
-            {p}));
+            QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 11, '[{\"RefUser\": 4, \"IsView\": 1}]',"
+                           " Main.Fun_RecordVersion('sal.processaccess', 1, ARRAY[?::text, '11']))"),
+            {p, p}));
         QCOMPARE(fConnectAs(1, user, Password), QString());
         QStringList names;
         for (const SaleProcess &process : Registry::fService<ISalesProcessMenu>()->fViewableProcesses())

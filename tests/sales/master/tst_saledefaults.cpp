@@ -25,8 +25,12 @@ constexpr int NoRight = 4;  // only the menu item
 constexpr int Stranger = 5; // every right, company 2
 constexpr int Admin = 6;    // a process administrator (3078 with 3173)
 
-const QString Save =
-    QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, false, true)");
+// The window's save, a stored row with its version as read now.
+const QString Save = QStringLiteral(
+    "SELECT Sal.SP_SaveDefaultUserInfo(1, a.r, a.u, a.f, a.p, a.c, a.m, a.s, a.k, a.w, a.b, false, true,"
+    " Main.Fun_RecordVersion('sal.saledefaults', 1, ARRAY[a.r::text])) FROM (SELECT ?::integer, ?::integer,"
+    " ?::integer, ?::integer, ?::integer, ?::integer, ?::integer, ?::integer, ?::text, ?::integer)"
+    " a(r, u, f, p, c, m, s, k, w, b)");
 const QString Insert = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefProcess, RefSaleCenter,"
     " RefSaleMethod, RefDeliverySite, IndexRcptMethod, CellarCode, RefCustomer) VALUES"

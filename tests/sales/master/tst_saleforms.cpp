@@ -169,7 +169,9 @@ private Q_SLOTS:
         QVERIFY(fConnectAs(1, 2, Password).isEmpty());
         QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo})
                     .contains(QStringLiteral("permission denied")));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ?, '{}', '{}')"), {recNo}),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ?, '{}', '{}',"
+                                             " Main.Fun_RecordVersion('sal.form', 1, ARRAY[?::text]))"),
+                              {recNo, recNo}),
                  QStringLiteral("فرم انتخابی فرم پیش فرض می باشد."));
     }
 
@@ -315,7 +317,8 @@ private Q_SLOTS:
     {
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور")).toInt();
         QVERIFY(fRun(
-            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{\"Cellar\": 1}', '{1,2}');"
+            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{\"Cellar\": 1}', '{1,2}', "
+                           "Main.Fun_RecordVersion('sal.form', 1, ARRAY['%1']));"
                            "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 1, %1),"
                            " (2, 3, %1)")
                 .arg(recNo)));
@@ -350,8 +353,11 @@ private Q_SLOTS:
             "coalesce((SELECT string_agg(CAST(RefCellarKind AS text), ',' ORDER BY RefCellarKind) FROM "
             "Sal.Tbl_DetailForm d WHERE d.RefRecNo = f.RecNo), '-')) FROM Sal.Tbl_DefineForm f WHERE f.RecNo "
             "= ?");
+        // The window's save, with the form's version as read now.
         const QString save = QStringLiteral(
-            "SELECT 1 FROM Sal.SP_SaveSetupForm(1, ?, CAST(? AS jsonb), CAST(? AS integer[]))");
+            "SELECT 1 FROM (SELECT ?::integer, CAST(? AS jsonb), CAST(? AS integer[])) a(r, s, k),"
+            " Sal.SP_SaveSetupForm(1, a.r, a.s, a.k, Main.Fun_RecordVersion('sal.form', 1, "
+            "ARRAY[a.r::text]))");
         QCOMPARE(fValue(state, {recNo}), QStringLiteral("004 - -"));
         QVERIFY(
             fValue(save, {recNo, QStringLiteral("{\"cellar\": 1, \"barcode\": 1}"), QStringLiteral("{}")})
@@ -466,7 +472,10 @@ private Q_SLOTS:
             "تعیین می شود.");
         QVERIFY(fConnectAs(1, 2, Password).isEmpty());
         const QString answer = fUserMessage(
-            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ?, CAST(? AS jsonb), '{}')"), {recNo, settings});
+            QStringLiteral(
+                "SELECT Sal.SP_SaveSetupForm(1, a.r, a.s, '{}', Main.Fun_RecordVersion('sal.form', 1,"
+                " ARRAY[a.r::text])) FROM (SELECT ?::integer, CAST(? AS jsonb)) a(r, s)"),
+            {recNo, settings});
         QCOMPARE(answer, saved ? QString() : refusal);
         QCOMPARE(fForm(recNo, QStringLiteral("concat(coalesce(Interim, 0), coalesce(Conf, 0))")), stored);
 
@@ -572,7 +581,8 @@ private Q_SLOTS:
     {
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور")).toInt();
         QVERIFY(fRun(
-            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{}', '{1}');"
+            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{}', '{1}', "
+                           "Main.Fun_RecordVersion('sal.form', 1, ARRAY['%1']));"
                            "INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona) VALUES (1, 501);"
                            "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 1, %1)")
                 .arg(recNo)));
@@ -595,7 +605,8 @@ private Q_SLOTS:
                 "Main.Fun_RecordVersion('sal.form', 1, ARRAY['" +
                 form + "']))",
             "SELECT Sal.SP_DeleteDefineForm(1, " + form + ")",
-            "SELECT Sal.SP_SaveSetupForm(1, " + form + ", '{}', '{}')",
+            "SELECT Sal.SP_SaveSetupForm(1, " + form +
+                ", '{}', '{}', Main.Fun_RecordVersion('sal.form', 1, ARRAY['" + form + "']))",
             "SELECT Sal.SP_PutDefaultForms(1, '{1124}')",
             // A rule switched by hand is not the system's own switch.
             "SELECT Main.SP_SwitchRule('TableRights.sal.tbl_defineform', true)",

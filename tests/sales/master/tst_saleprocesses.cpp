@@ -31,8 +31,9 @@ class tst_SaleProcesses : public QObject
         const QString error = fUserMessage(
             QStringLiteral(
                 "SELECT Sal.SP_SaveProcess(?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, 1, ?, 1, 0,"
-                " NULL, ?::integer[], '{}')"),
-            {company, recNo, code, name, type, startForm, startProcess, active, forms}, &value);
+                " NULL, ?::integer[], '{}', Main.Fun_RecordVersion('sal.process', ?, ARRAY[?::text]))"),
+            {company, recNo, code, name, type, startForm, startProcess, active, forms, company, recNo},
+            &value);
         if (saved) *saved = value.toInt();
         return error;
     }
@@ -82,8 +83,10 @@ class tst_SaleProcesses : public QObject
     // The users' rights on a step, written by the installation role.
     static bool access(int process, int form, const QString &rows)
     {
-        return fRun(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, ?, ?::jsonb)"),
-                    {process, form, rows});
+        return fRun(
+            QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, ?, ?::jsonb, Main.Fun_RecordVersion("
+                           "'sal.processaccess', 1, ARRAY[?::text, ?::text]))"),
+            {process, form, rows, process, form});
     }
 
     static bool clearDocuments()
@@ -283,18 +286,21 @@ private Q_SLOTS:
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11,12}"));
         QCOMPARE(fConnectAs(1, Editor, Password), QString());
-        const QString call = QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, ?::integer[], ?::integer[],"
-                                            " ?::integer[], ?::integer[])");
+        // The window's save, with the process's version as read now.
+        const QString call =
+            QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, ?::integer[], ?::integer[],"
+                           " ?::integer[], ?::integer[], Main.Fun_RecordVersion('sal.process',"
+                           " 1, ARRAY[?::text]))");
         QCOMPARE(fUserMessage(call, {p, QStringLiteral("{11,10,12}"), QStringLiteral("{10,11}"),
-                                     QStringLiteral("{12}"), QStringLiteral("{10,11,12}")}),
+                                     QStringLiteral("{12}"), QStringLiteral("{10,11,12}"), p}),
                  QString());
         QCOMPARE(steps(p), QStringLiteral("11:1:1:0:0 10:2:1:0:1 12:3:0:1:0"));
         // Not the process's steps: the window showed an older chain.
         QCOMPARE(fUserMessage(call, {p, QStringLiteral("{11,10}"), QStringLiteral("{}"), QStringLiteral("{}"),
-                                     QStringLiteral("{}")}),
+                                     QStringLiteral("{}"), p}),
                  QStringLiteral("مراحل فرآیند تغییر کرده است؛ پنجره را دوباره باز کنید."));
         QCOMPARE(fUserMessage(call, {p, QStringLiteral("{11,10,10}"), QStringLiteral("{}"),
-                                     QStringLiteral("{}"), QStringLiteral("{}")}),
+                                     QStringLiteral("{}"), QStringLiteral("{}"), p}),
                  QStringLiteral("مراحل فرآیند تغییر کرده است؛ پنجره را دوباره باز کنید."));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Finish = 1")));
@@ -324,8 +330,9 @@ private Q_SLOTS:
             save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"), 1, 0, 0, 0),
             QString());
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, '{11,10}', '{}', '{}', '{}')"),
-                         {p}),
+            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, '{11,10}', '{}', '{}', '{}',"
+                                        " Main.Fun_RecordVersion('sal.process', 1, ARRAY[?::text]))"),
+                         {p, p}),
             used);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteProcess(1, ?)"), {p}),
                  QStringLiteral("از فرآیند انتخابی در اسناد فروش استفاده شده است."));
@@ -566,16 +573,18 @@ private Q_SLOTS:
             "SELECT string_agg(concat_ws(':', RefUser, IsView, IsInsert, IsOK), ' ' ORDER BY RefUser)"
             " FROM Sal.Fun_ProcessAccessList(1, ?, 10)");
         QCOMPARE(as(Admin, list, {p}), QStringLiteral("3:0:0:0 4:0:0:0 5:0:0:0 6:0:0:0"));
-        const QString write = QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 10, ?::jsonb)");
+        const QString write =
+            QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 10, ?::jsonb,"
+                           " Main.Fun_RecordVersion('sal.processaccess', 1, ARRAY[?::text, '10']))");
         const QString rows =
             QStringLiteral("[{\"RefUser\": 4, \"IsView\": 1, \"IsOK\": 1}, {\"RefUser\": 5}]");
-        QCOMPARE(fUserMessage(write, {p, rows}), QString());
-        QCOMPARE(fUserMessage(write, {p, rows}), QString());
+        QCOMPARE(fUserMessage(write, {p, rows, p}), QString());
+        QCOMPARE(fUserMessage(write, {p, rows, p}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ProcessAccess")), QStringLiteral("2"));
         QCOMPARE(as(Admin, list, {p}), QStringLiteral("3:0:0:0 4:1:0:1 5:0:0:0 6:0:0:0"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 12, '[]')"), {p}),
                  QStringLiteral("فرم انتخابی از مراحل فرآیند نیست."));
-        QCOMPARE(fUserMessage(write, {p, QStringLiteral("[{\"RefUser\": 7, \"IsView\": 1}]")}),
+        QCOMPARE(fUserMessage(write, {p, QStringLiteral("[{\"RefUser\": 7, \"IsView\": 1}]"), p}),
                  QStringLiteral("کاربر انتخابی وجود ندارد."));
         pRestoreInstallation();
         QVERIFY(fRun(

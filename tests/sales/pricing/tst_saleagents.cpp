@@ -90,14 +90,16 @@ QString fUserStatement(const QString &sql)
     return outcome;
 }
 
+// The window's save, a stored agent with its version as read now.
 const QString SaveSellerSql =
-    QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, false, false, ?, ?, ?)");
+    QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, false, false, ?, ?, ?,"
+                   " Main.Fun_RecordVersion('sal.seller', ?, ARRAY[?::text]))");
 
 QString fSaveSeller(int recNo, const QString &code, const QVariant &kind, const QVariant &formal,
                     int indexKind = 1, bool active = true, int company = 1)
 {
     return fUserMessage(SaveSellerSql, {company, recNo, code, kind, formal, QString(), QString(), indexKind,
-                                        active, QStringLiteral("عامل فروش")});
+                                        active, QStringLiteral("عامل فروش"), company, recNo});
 }
 
 QString fConditions(const QJsonArray &rows, int period = 1)

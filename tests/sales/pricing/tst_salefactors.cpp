@@ -80,7 +80,12 @@ QString fJson(const QJsonArray &items)
     return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
 }
 
-const QString SaveSql = QStringLiteral("SELECT Sal.SP_SaveClause(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)");
+// The window's save, a stored condition with its version as read now.
+const QString SaveSql = QStringLiteral("SELECT Sal.SP_SaveClause(a.c, a.r, a.b, a.t, a.s, a.e, a.k, a.u, "
+                                       "a.i, Main.Fun_RecordVersion('sal.clause', a.c,"
+                                       " ARRAY[a.r::text])) FROM (SELECT ?::integer, ?::integer, ?::integer, "
+                                       "?::text, ?::text, ?::text, ?::integer,"
+                                       " ?::integer, ?::jsonb) a(c, r, b, t, s, e, k, u, i)");
 
 // Saves a condition as the connected user: the server's message, or empty (its key into recNo).
 QString fSave(int recNo, int belong, const QString &start, const QString &end, const QJsonArray &items,

@@ -57,14 +57,14 @@ const QString Lines =
     QStringLiteral("'[{\"RefBelong\": 22, \"RefValuta\": 1, \"Amount\": 1500, \"Des\": \"تخفیف\"},"
                    " {\"RefBelong\": 15, \"RefValuta\": 1, \"Amount\": 200}]'");
 
-// The save of a note as the user connected; its Id through key.
+// The save of a note as the user connected, a stored one with its version as read now; its Id through key.
 QString fSave(int id, const QString &lines = Lines, const QString &documents = QStringLiteral("'[90]'"),
               const QString &customer = QStringLiteral("100"),
               const QString &date = QStringLiteral("1403/03/01"), int company = 1, QString *key = nullptr)
 {
     return fUserMessage(
         QStringLiteral("SELECT Sal.SP_SaveCustomerNote(%1, %2, '1403/01/01', '%3', %4, %5::jsonb, "
-                       "%6::jsonb)")
+                       "%6::jsonb, Main.Fun_RecordVersion('sal.customernote', %1, ARRAY['%2']))")
             .arg(company)
             .arg(id)
             .arg(date, customer, lines, documents),

@@ -39,10 +39,14 @@ const QString Fixture = QStringLiteral(
 const QString TwoRows = QStringLiteral("'[{\"Date\": \"1403/03/01\", \"Rial\": 40000, \"PercentPay\": 0.01},"
                                        " {\"Date\": \"1403/04/01\", \"Rial\": 60000, \"PercentPay\": 0}]'");
 
+// The window's save, with the document's version as the window read it when it opened.
 QString fSave(int ref, const QString &rows = TwoRows, int company = 1)
 {
-    return fUserMessage(
-        QStringLiteral("SELECT Sal.SP_SavePayMent(%1, %2, %3::jsonb)").arg(company).arg(ref).arg(rows));
+    return fUserMessage(QStringLiteral("SELECT Sal.SP_SavePayMent(%1, %2, %3::jsonb, Main.Fun_RecordVersion("
+                                       "'sal.document', %1, ARRAY['%2']))")
+                            .arg(company)
+                            .arg(ref)
+                            .arg(rows));
 }
 
 QString fStored(int ref, int company = 1)
@@ -221,7 +225,7 @@ private Q_SLOTS:
         QTest::newRow("other company's save") << 2 << Stranger
                                               << QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, "
                                                                 "'[{\"Date\": \"1403/03/01\", "
-                                                                "\"Rial\": 100000}]')")
+                                                                "\"Rial\": 100000}]', 0)")
                                               << denied;
         QTest::newRow("other company's delete")
             << 2 << Stranger << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)") << denied;
@@ -230,7 +234,7 @@ private Q_SLOTS:
         QTest::newRow("hidden process's save")
             << 1 << Outsider
             << QStringLiteral(
-                   "SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/03/01\", \"Rial\": 100000}]')")
+                   "SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/03/01\", \"Rial\": 100000}]', 0)")
             << QStringLiteral("سند فروش انتخابی یافت نشد.");
         QTest::newRow("hidden process's delete")
             << 1 << Outsider << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)")
@@ -351,11 +355,17 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT trim_scale(sum(Rial)) FROM Sal.Tbl_PayMent WHERE RefRecNo = 90")),
             QStringLiteral("60000"));
-        // Two saves of whole schedules: the second replaces the first.
-        const QString save = QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/03/01\", "
-                                            "\"Rial\": 100000}]')");
+        // Two saves of whole schedules read at the same version: the second waits for the first, then is
+        // refused, and the first's schedule stays.
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_PayMent;")));
-        QCOMPARE(fSecondOfTwoSessions(save, save, Clerk, Clerk2, Password), QStringLiteral("saved"));
+        const QString version =
+            fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('sal.document', 1, ARRAY['90'])"));
+        const QString save = QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/0%1/01\", "
+                                            "\"Rial\": 100000}]', %2)");
+        const QString late =
+            fSecondOfTwoSessions(save.arg(3).arg(version), save.arg(4).arg(version), Clerk, Clerk2, Password);
+        QVERIFY2(late.contains(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد")),
+                 qPrintable(late));
         QCOMPARE(fStored(90), QStringLiteral("1 1403/03/01 31 100000 0 100000"));
     }
 

@@ -51,7 +51,9 @@ QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0,
                    .arg(doc);
     return sql +
            QStringLiteral("SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, \"FiscalYear\": \"1403/01/01\", "
-                          "\"DocumentDate\": \"1403/02/10\", \"RefCustomer\": %2, \"RefGroup\": %3}')")
+                          "\"DocumentDate\": \"1403/02/10\", \"RefCustomer\": %2, \"RefGroup\": %3}'::jsonb"
+                          " || jsonb_build_object('RecordVersion', Main.Fun_RecordVersion('sal.receipt', 1,"
+                          " ARRAY['%1']::text[])))")
                .arg(recNo)
                .arg(customer)
                .arg(group);
@@ -305,11 +307,14 @@ private Q_SLOTS:
                               {first}),
                  QString());
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempRecieveInfo SET Num = 400")), QString());
-        const PgResult edited = fExecText(QSqlDatabase::database(Connection::Main),
-                                          QStringLiteral("SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, "
-                                                         "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": "
-                                                         "\"1403/02/11\", \"RefCustomer\": 100}')")
-                                              .arg(first));
+        const PgResult edited = fExecText(
+            QSqlDatabase::database(Connection::Main),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, "
+                "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": "
+                "\"1403/02/11\", \"RefCustomer\": 100}'::jsonb || jsonb_build_object('RecordVersion', "
+                "Main.Fun_RecordVersion('sal.receipt', 1, ARRAY['%1'])))")
+                .arg(first));
         QVERIFY2(edited.ok(), qPrintable(edited.error()));
         QCOMPARE(fSettled(), QStringLiteral("1:2:400 2:1:0 3:1:0 4:1:0 5:1:0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_RecieveInfo")), QStringLiteral("1"));
@@ -351,11 +356,14 @@ private Q_SLOTS:
                      {}, &fetched),
                  QString());
         QCOMPARE(fetched, QStringLiteral("2:250 1:50"));
-        const PgResult saved = fExecText(QSqlDatabase::database(Connection::Main),
-                                         QStringLiteral("SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, "
-                                                        "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": "
-                                                        "\"1403/02/10\", \"RefCustomer\": 100}')")
-                                             .arg(recNo));
+        const PgResult saved = fExecText(
+            QSqlDatabase::database(Connection::Main),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, "
+                "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": "
+                "\"1403/02/10\", \"RefCustomer\": 100}'::jsonb || jsonb_build_object('RecordVersion', "
+                "Main.Fun_RecordVersion('sal.receipt', 1, ARRAY['%1'])))")
+                .arg(recNo));
         QVERIFY2(saved.ok(), qPrintable(saved.error()));
         QCOMPARE(fSettled(), QStringLiteral("1:2:50 2:1:0 3:1:0 4:1:0 5:1:0"));
         QCOMPARE(fBalances(), QStringLiteral("0/0/100"));
@@ -453,7 +461,8 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
             " (1, 10, '10', 'پیچ', 101), (1, 11, '11', 'مهره', 101) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 1, 10, 5);"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 1, 10, "
+            "5);"
             "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 2;"
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
             " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 21, 2, 1, 1, 10, 101, 3, 3, 100, 1),"
@@ -638,14 +647,16 @@ private Q_SLOTS:
         // A session setting of the user's own making lets nothing pass.
         QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('sal.receipttreasury', 'off', false)")),
                  QString());
-        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
-                           QStringLiteral(
-                               "SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, \"FiscalYear\": "
-                               "\"1403/01/01\", \"DocumentDate\": \"1403/02/10\", \"RefCustomer\": 100}')")
-                               .arg(recNo))
-                     .error()
-                     .contains(Held),
-                 true);
+        QCOMPARE(
+            fExecText(QSqlDatabase::database(Connection::Main),
+                      QStringLiteral("SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, \"FiscalYear\": "
+                                     "\"1403/01/01\", \"DocumentDate\": \"1403/02/10\", \"RefCustomer\": "
+                                     "100}'::jsonb || jsonb_build_object('RecordVersion', "
+                                     "Main.Fun_RecordVersion('sal.receipt', 1, ARRAY['%1'])))")
+                          .arg(recNo))
+                .error()
+                .contains(Held),
+            true);
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{Del}{DelTemp}')"), {recNo}),
             Held);

@@ -7,6 +7,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "shop/Unit_Store_DocumentsData.h"
 
 #include <QStringList>
@@ -126,12 +127,19 @@ inline QString fBufferRow(int row, const QString &item, const QString &unit, con
         .arg(dRecNo);
 }
 
-// The save's refusal as "message|field|question", an error in angle brackets, or "saved".
+// The save's refusal as "message|field|question", an error in angle brackets, or "saved". A stored
+// document (Id in header) goes with its version as stored now, unless header gives one.
 inline QString fSaveOutcome(const QVariantMap &header, const QStringList &accept = {},
                             StoreSavedDocument *saved = nullptr)
 {
+    QVariantMap sent = header;
+    if (sent.value(QStringLiteral("Id")).toInt() > 0 && !sent.contains(QStringLiteral("RecordVersion")))
+        sent.insert(
+            QStringLiteral("RecordVersion"),
+            fSqlValue(QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopdocument', ?, ARRAY[?::text])"),
+                      {Session.CompanyCode, sent.value(QStringLiteral("Id"))}));
     try {
-        const StoreSavedDocument s = ShopDocumentsData::fSave(header, accept);
+        const StoreSavedDocument s = ShopDocumentsData::fSave(sent, accept);
         if (saved) *saved = s;
     } catch (const SaleDocumentRefused &refused) {
         return refused.text + u'|' + refused.Field + u'|' + refused.Question;

@@ -19,11 +19,25 @@ constexpr int Stranger = 5; // the set-up rights in company 2, which is not the 
 constexpr int Plain = 6;    // 3188 without 419 and without bank access
 const QList<int> KeeperRights{3175, 3188, 419, 7151};
 
-const QString SaveBox = QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(?, ?, ?, ?, ?, ?, ?)");
+// The windows' saves, a stored box, terminal or user's defaults with its version as read now.
+const QString SaveBox = QStringLiteral(
+    "SELECT Sal.SP_Store_SaveCashBox(a.c, a.i, a.code, a.name, a.en, a.d, a.act, Main.Fun_RecordVersion("
+    "'sal.shopcashbox', a.c, ARRAY[a.i::text])) FROM (SELECT ?::integer, ?::integer, ?::text, ?::text, "
+    "?::text,"
+    " ?::text, ?::boolean) a(c, i, code, name, en, d, act)");
 const QString LinkUser = QStringLiteral("SELECT Sal.SP_Store_LinkCashBoxUser(?, ?, ?, ?)");
-const QString SavePos = QStringLiteral("SELECT Sal.SP_Store_SavePOS(?, ?, ?, ?, ?, ?, ?, ?)");
-const QString SaveDefaults =
-    QStringLiteral("SELECT Sal.SP_Store_SaveDefaultUserInfo(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString SavePos = QStringLiteral(
+    "SELECT Sal.SP_Store_SavePOS(a.c, a.i, a.acc, a.card, a.serial, a.terminal, a.port, a.ip,"
+    " Main.Fun_RecordVersion('sal.shoppos', a.c, ARRAY[a.i::text])) FROM (SELECT ?::integer, ?::integer,"
+    " ?::integer, ?::text, ?::text, ?::text, ?::text, ?::text) a(c, i, acc, card, serial, terminal, port, "
+    "ip)");
+const QString SaveDefaults = QStringLiteral("SELECT Sal.SP_Store_SaveDefaultUserInfo(1, a.i, a.u, a.p, a.c, "
+                                            "a.k, a.s, a.b, a.sc, a.sm, a.ds, a.ac, a.r,"
+                                            " Main.Fun_RecordVersion('sal.shopuserdefaults', 1, "
+                                            "ARRAY[a.i::text])) FROM (SELECT ?::integer, ?::integer,"
+                                            " ?::integer, ?::integer, ?::integer, ?::integer, ?::integer, "
+                                            "?::integer, ?::integer, ?::integer, ?::integer,"
+                                            " ?::integer) a(i, u, p, c, k, s, b, sc, sm, ds, ac, r)");
 const QString Boxes = QStringLiteral("SELECT coalesce(string_agg(concat_ws(',', Company, Code, Name, "
                                      "IsActive), ';' ORDER BY Company, Code), '')"
                                      " FROM Sal.Tbl_StoreCashBox");
@@ -536,7 +550,9 @@ private Q_SLOTS:
         QVERIFY(fSettlementLineInTransaction(1, id));
         const QString second = fSecondSessionAfterWait(
             1, Keeper, Password,
-            QStringLiteral("SELECT Sal.SP_Store_SavePOS(1, %1, 10, NULL, 'A-1', 'T9', NULL, NULL)").arg(id),
+            QStringLiteral("SELECT Sal.SP_Store_SavePOS(1, %1, 10, NULL, 'A-1', 'T9', NULL, NULL,"
+                           " Main.Fun_RecordVersion('sal.shoppos', 1, ARRAY['%1']))")
+                .arg(id),
             [] { return fAsSuperuserHere(QStringLiteral("COMMIT")); });
         QVERIFY2(second.contains(QStringLiteral("اين رکورد قابل اصلاح نمي باشد.")), qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT coalesce(POS_Terminal, '') FROM Sal.Tbl_Store_POS")),
@@ -709,7 +725,8 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive) VALUES"
             " (1, 61, '01', 'درب انبار', 1);")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
-        const QString save = QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, ?::jsonb)");
+        const QString save = QStringLiteral("SELECT Sal.SP_Store_SaveSetting(1, ?::jsonb, "
+                                            "Main.Fun_RecordVersion('sal.shopsetting', 1, ARRAY['1']))");
         const QString row = QStringLiteral("SELECT concat_ws(',', Company, Barcode_Start_Len, "
                                            "Barcode_Standard_Len, coalesce(RecNoBelongTax, 0),"
                                            " coalesce(RecNoBelongToll, 0), CustomItem1_Index, "

@@ -16,6 +16,15 @@ using namespace UserRoles;
 using namespace StoreTestData;
 
 namespace {
+// The settlement's terms as its window sends them: with the settlement's version as read now.
+QVariantMap fVersioned(int id, QVariantMap values)
+{
+    values.insert(
+        QStringLiteral("RecordVersion"),
+        fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopsettlement', 1, ARRAY[?::text])"),
+               {id}));
+    return values;
+}
 // The settlement's lines: "method:amount:status", in row order.
 QString lines(int settlement)
 {
@@ -263,13 +272,14 @@ private Q_SLOTS:
         const int doc = document(1000);
         asUser(Cashier);
         const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
-        ShopSettlementData::pSaveHead(id, {{QStringLiteral("PayKindIndex"), 1},
-                                           {QStringLiteral("Prepayment"), 100},
-                                           {QStringLiteral("HasProfit"), 1},
-                                           {QStringLiteral("ProfitRate"), 10},
-                                           {QStringLiteral("PayNumber"), 4},
-                                           {QStringLiteral("PayInterval"), 2},
-                                           {QStringLiteral("PayStartDate"), QStringLiteral("1403/06/31")}});
+        ShopSettlementData::pSaveHead(
+            id, fVersioned(id, {{QStringLiteral("PayKindIndex"), 1},
+                                {QStringLiteral("Prepayment"), 100},
+                                {QStringLiteral("HasProfit"), 1},
+                                {QStringLiteral("ProfitRate"), 10},
+                                {QStringLiteral("PayNumber"), 4},
+                                {QStringLiteral("PayInterval"), 2},
+                                {QStringLiteral("PayStartDate"), QStringLiteral("1403/06/31")}}));
         ShopSettlementData::fRun(ShopSettlementData::Instalments, doc, 0, 2, 1);
         QCOMPARE(
             fValue(
@@ -286,7 +296,7 @@ private Q_SLOTS:
                  QStringLiteral("90 1090 0"));
         // The kind stays while lines are there.
         QCOMPARE(outcome([&] {
-                     ShopSettlementData::pSaveHead(id, {{QStringLiteral("PayKindIndex"), 0}});
+                     ShopSettlementData::pSaveHead(id, fVersioned(id, {{QStringLiteral("PayKindIndex"), 0}}));
                  }),
                  QStringLiteral("نحوه تسویه تنها پیش از ثبت ردیف ها تغییر می کند."));
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
@@ -513,7 +523,7 @@ private Q_SLOTS:
                 if (step == QLatin1String("new line"))
                     ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
                 if (step == QLatin1String("terms"))
-                    ShopSettlementData::pSaveHead(id, {{QStringLiteral("Prepayment"), 100}});
+                    ShopSettlementData::pSaveHead(id, fVersioned(id, {{QStringLiteral("Prepayment"), 100}}));
                 if (step == QLatin1String("confirm"))
                     ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 0);
             });
