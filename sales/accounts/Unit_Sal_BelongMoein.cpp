@@ -35,10 +35,10 @@ TForm_Sal_BelongMoein::TForm_Sal_BelongMoein(QWidget *parent) : TFormBase(parent
     MyEdit_BelongName = new TMyEdit(this);
     MyEdit_BelongName->setReadOnly(true);
     auto *accounts = new QGridLayout;
-    MoeinBox_Moein = new TSal_MoeinBox(1, this);
+    MoeinBox_Moein = new TSal_MoeinBox(1, this, QStringLiteral("لیست معین ها"));
     MoeinBox_Moein->MyEdit_Code->setObjectName(QStringLiteral("MyEdit_MoeinCode"));
     MoeinBox_Moein->addTo(accounts, 0, QStringLiteral("حساب معين :"));
-    MoeinBox_DMoein = new TSal_MoeinBox(2, this);
+    MoeinBox_DMoein = new TSal_MoeinBox(2, this, QStringLiteral("لیست معین ها"));
     MoeinBox_DMoein->MyEdit_Code->setObjectName(QStringLiteral("MyEdit_DMoeinCode"));
     MoeinBox_DMoein->addTo(accounts, 1, QString());
     Label_DMoein = new QPushButton(QStringLiteral("معين طرف مقابل :"), this);

@@ -375,6 +375,12 @@ TForm_Main_Filter *TForm_Sal_Document::fFilter()
     filter->pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
                            QStringLiteral("Tbl_Clr_DefineObject"), {},
                            QStringLiteral("CodeObject,NameObject"), titles, widths);
+    filter->pAddItemDBGrid(
+        QStringLiteral("T10.RNBarCode"), QStringLiteral("بارکد"),
+        QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b "
+                       "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) B"),
+        {}, QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"),
+        QStringLiteral("30,80,200"));
     filter->pAddItemReal(QStringLiteral("T10.Qty"), QStringLiteral("مقدار"));
     filter->pAddItemInt(QStringLiteral("T14.AdvertNo"), QStringLiteral("عطف حسابداری"));
     filter->pAddItemInt(QStringLiteral("T14.DocumentNo"), QStringLiteral("سند حسابداری"));

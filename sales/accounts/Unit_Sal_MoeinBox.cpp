@@ -17,7 +17,7 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-TSal_MoeinBox::TSal_MoeinBox(int number, QWidget *parent) : QObject(parent)
+TSal_MoeinBox::TSal_MoeinBox(int number, QWidget *parent, const QString &pickTitle) : QObject(parent)
 {
     MyEdit_Code = new TMyEdit(parent);
     MyEdit_Code->setObjectName(QStringLiteral("MyEdit_CodeMoein%1").arg(number));
@@ -31,8 +31,8 @@ TSal_MoeinBox::TSal_MoeinBox(int number, QWidget *parent) : QObject(parent)
     MyEdit_Name->setReadOnly(true);
     MyEdit_Name->setFocusPolicy(Qt::NoFocus);
     connect(MyEdit_Code, &QLineEdit::textChanged, this, [this] { pLookUp(); });
-    connect(BitBtn_Pick, &QToolButton::clicked, this, [this, parent] {
-        const std::optional<ChosenMoein> moein = fPickMoein(parent);
+    connect(BitBtn_Pick, &QToolButton::clicked, this, [this, parent, pickTitle] {
+        const std::optional<ChosenMoein> moein = fPickMoein(parent, pickTitle);
         if (!moein || moein->RecNo == 0) return;
         MyEdit_Code->setText(moein->Code);
         Q_EMIT picked(moein->RecNo);

@@ -18,8 +18,10 @@ class TSal_MoeinBox : public QObject
     Q_OBJECT
 
 public:
-    // number names the controls: MyEdit_CodeMoein<number>, BitBtn_<number>, MyEdit_NameMoein<number>.
-    TSal_MoeinBox(int number, QWidget *parent);
+    // number names the controls: MyEdit_CodeMoein<number>, BitBtn_<number>, MyEdit_NameMoein<number>;
+    // pickTitle is the pick list's title.
+    TSal_MoeinBox(int number, QWidget *parent,
+                  const QString &pickTitle = QStringLiteral("ليست حسابهاي معین"));
 
     TMyEdit *MyEdit_Code;
     QToolButton *BitBtn_Pick;

@@ -62,7 +62,7 @@ TForm_Sal_SelectSaleMethod::TForm_Sal_SelectSaleMethod(QWidget *parent) : TFormB
         auto *grid = new QGridLayout(box);
         for (int i = 0; i < 3; ++i) {
             const int n = side * 3 + i;
-            MoeinBox[n] = new TSal_MoeinBox(n + 1, this);
+            MoeinBox[n] = new TSal_MoeinBox(n + 1, this, QStringLiteral("ليست حسابهاي کل"));
             MoeinBox[n]->addTo(grid, i, QString::fromUtf8(captions[i]));
             MoeinBox[n]->MyEdit_Code->setReadOnly(true);
             connect(MoeinBox[n], &TSal_MoeinBox::picked, this, [this, n](int recNo) { vPicked[n] = recNo; });

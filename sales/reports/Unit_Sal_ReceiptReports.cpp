@@ -18,11 +18,12 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QToolBar>
 
 namespace {
@@ -111,20 +112,32 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     CheckBox_Start->setObjectName(QStringLiteral("CheckBox_Start"));
 
     // The company's active processes the user may view, every one unticked.
-    ListProcess = new QListWidget(this);
+    ListProcess = new QTableWidget(0, 3, this);
     ListProcess->setObjectName(QStringLiteral("ListProcess"));
     ListProcess->setMaximumHeight(110);
+    ListProcess->setHorizontalHeaderLabels(
+        {QStringLiteral("انتخاب"), QStringLiteral("کد فرایند"), QStringLiteral("نام فرایند")});
+    ListProcess->verticalHeader()->hide();
+    ListProcess->horizontalHeader()->setStretchLastSection(true);
+    ListProcess->setSelectionBehavior(QAbstractItemView::SelectRows);
     try {
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p "
                            "WHERE p.Company = Main.Fun_SessionCompany() AND coalesce(p.IsActive, 0) = 1 "
                            "AND p.RecNo <> ALL (Sal.Fun_HiddenProcesses()) ORDER BY p.ProcessCode, p.RecNo"));
         while (q.next()) {
-            auto *item = new QListWidgetItem(
-                QStringLiteral("%1 - %2").arg(q.value(1).toString(), q.value(2).toString()), ListProcess);
-            item->setData(Qt::UserRole, q.value(0));
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
+            const int row = ListProcess->rowCount();
+            ListProcess->insertRow(row);
+            auto *tick = new QTableWidgetItem;
+            tick->setData(Qt::UserRole, q.value(0));
+            tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            tick->setCheckState(Qt::Unchecked);
+            ListProcess->setItem(row, 0, tick);
+            for (int column : {1, 2}) {
+                auto *text = new QTableWidgetItem(q.value(column).toString());
+                text->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                ListProcess->setItem(row, column, text);
+            }
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -215,9 +228,9 @@ TForm_Sal_RecieveAndRefindPerusal::~TForm_Sal_RecieveAndRefindPerusal()
 QList<int> TForm_Sal_RecieveAndRefindPerusal::fTickedProcesses() const
 {
     QList<int> ticked;
-    for (int i = 0; i < ListProcess->count(); ++i)
-        if (ListProcess->item(i)->checkState() == Qt::Checked)
-            ticked << ListProcess->item(i)->data(Qt::UserRole).toInt();
+    for (int i = 0; i < ListProcess->rowCount(); ++i)
+        if (ListProcess->item(i, 0)->checkState() == Qt::Checked)
+            ticked << ListProcess->item(i, 0)->data(Qt::UserRole).toInt();
     return ticked;
 }
 

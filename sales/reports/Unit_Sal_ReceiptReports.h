@@ -10,7 +10,7 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QTableWidget;
 class TFiscalPeriod;
 class TMyDBGrid;
 
@@ -31,7 +31,7 @@ public:
 
     TFiscalPeriod *Period;
     QCheckBox *CheckBox_Start;
-    QListWidget *ListProcess;
+    QTableWidget *ListProcess;
     TMyDBGrid *MyDBGrid_ListAccountPerusal;
     DataSet *ADO_TempAccountPerusal;
     QLabel *Label_Sum;

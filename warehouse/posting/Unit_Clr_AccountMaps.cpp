@@ -91,13 +91,13 @@ void pRegisterPostingPrints()
     pRegisterPrintForm(1702, QStringLiteral("Rep_Clr_WasterMoein"), QStringLiteral("معين مصرف"));
 }
 
-std::optional<ChosenMoein> fPickMoein(QWidget *parent)
+std::optional<ChosenMoein> fPickMoein(QWidget *parent, const QString &title)
 {
     TForm_MultiList list(parent);
     list.pPopupForm(QStringLiteral("Acc_DefineMoein"));
-    list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
-                  QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), title, QStringLiteral("CodeMoein"),
+                  QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
+                  QStringLiteral(" AND Active = 1"), false);
     if (list.exec() != QDialog::Accepted) return ChosenMoein{};
     if (list.fChosenRecNos().isEmpty()) return ChosenMoein{};
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

@@ -50,7 +50,8 @@ void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std:
 void pRegisterPostingPrints();
 
 // The company's active accounts with their group and Kol; empty when the user cancels.
-std::optional<ChosenMoein> fPickMoein(QWidget *parent);
+std::optional<ChosenMoein> fPickMoein(QWidget *parent,
+                                      const QString &title = QStringLiteral("ليست حسابهاي معین"));
 // A map's list of cost centres (or, with project, activities) with their accounts («ليست مراکز مسئوليت»,
 // «ليست فعالیت»: code, name, account) and its «اضافه» and «حذف» beside it, added to into.
 struct MapElementList

@@ -11,6 +11,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 using namespace UserRoles;
 
@@ -113,6 +116,49 @@ private Q_SLOTS:
         QCOMPARE(listed(list), QString());
         list.RadioGroup1.at(0)->setChecked(true);
         QCOMPARE(listed(list), QStringLiteral("F1,F2,F3"));
+    }
+
+    // The advanced filter's barcode keeps the documents with a row of that barcode, in every list mode.
+    void filteredByBarcode()
+    {
+        // The documents again, the first row of F2 (an item 1) sold by its barcode.
+        SaleVoucherFixture::pClear();
+        QString documents = SaleVoucherFixture::fDocumentsSql(1, 1, 3, 20);
+        documents
+            .replace(QStringLiteral("RNObject, RNScruple,"),
+                     QStringLiteral("RNObject, RNBarCode, RNScruple,"))
+            .replace(QStringLiteral("% 3, 101,"),
+                     QStringLiteral("% 3, CASE WHEN n = 2 AND r = 1 THEN 901 END, 101,"));
+        QVERIFY(documents.contains(QStringLiteral("THEN 901")) &&
+                documents.contains(QStringLiteral("RNBarCode")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
+                           "Priority) VALUES (901, 1, 1, 101, '6260001', 1) ON CONFLICT DO NOTHING;") +
+            documents));
+        TForm_Sal_Document list(session.mainWindow.get());
+        list.pManagerForm(true);
+        QCOMPARE(listed(list), QStringLiteral("F1,F2,F3"));
+        TForm_Main_Filter *filter = list.fFilter();
+        QTimer::singleShot(0, filter, [filter] {
+            QTreeWidgetItem *barcode = nullptr;
+            for (int i = 0; i < filter->TreeView_Items->topLevelItemCount(); ++i)
+                if (filter->TreeView_Items->topLevelItem(i)->text(0) == QStringLiteral("بارکد"))
+                    barcode = filter->TreeView_Items->topLevelItem(i);
+            if (barcode) {
+                const int item = filter->TreeView_Items->indexOfTopLevelItem(barcode);
+                filter->TreeView_Items->setCurrentItem(barcode);
+                DataSet *candidates =
+                    filter->findChild<TMyDBGrid *>(QStringLiteral("MyDBGridTop%1").arg(item))->DataSource();
+                if (candidates->locate({QStringLiteral("RecNo")}, {901})) filter->AclSelect->trigger();
+            }
+            filter->AclOk->trigger();
+        });
+        list.AclFilterExecute();
+        QCOMPARE(listed(list), QStringLiteral("F2"));
+        list.RadioGroup1.at(1)->setChecked(true);
+        QCOMPARE(listed(list), QString());
+        list.RadioGroup1.at(0)->setChecked(true);
+        QCOMPARE(listed(list), QStringLiteral("F2"));
     }
 
     // A take-back the ledger refuses shows its message and leaves the list as it was.

@@ -18,7 +18,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,14 +119,14 @@ private Q_SLOTS:
     {
         TForm_Sal_RecieveAndRefindPerusal form(session.mainWindow.get());
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
-        QCOMPARE(form.ListProcess->count(), 2);
+        QCOMPARE(form.ListProcess->rowCount(), 2);
         form.Period->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
         form.Period->pFollow(QStringLiteral("StartDate"));
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_TempAccountPerusal->recordCount(), 1);
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("DocCount")).toInt(), 0);
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("Sum1")).toDouble(), 1200.0);
-        form.ListProcess->item(0)->setCheckState(Qt::Checked);
+        form.ListProcess->item(0, 0)->setCheckState(Qt::Checked);
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("DocCount")).toInt(), 1);
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("SumTot")).toDouble(), 3000.0);
