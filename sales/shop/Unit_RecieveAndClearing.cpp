@@ -1,6 +1,7 @@
 #include "Unit_RecieveAndClearing.h"
 
 #include "Unit_Store_DocumentsData.h"
+#include "Unit_Store_SendToSaleData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -258,6 +259,7 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
             // With the automatic export on, the treasury's documents follow in a transaction of their own:
             // the confirmation stands whatever becomes of them.
             if (vAutoExport && !fAccessDenied(QStringLiteral("ارسال"), 3107)) fExportToTreasury();
+            pSendAfterSettlement();
             accept();
         },
         QKeySequence(Qt::Key_F12));
@@ -281,6 +283,7 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
         if (!fExportToTreasury()) return;
         pRefresh();
         ShopSettlementData::fRun(ShopSettlementData::Confirm, vDocument, vMethod);
+        pSendAfterSettlement();
         accept();
     });
     AclShowTreasury = fAddAction("AclShowTreasury", QStringLiteral("مشاهده سند خزانه داری"), [this] {
@@ -593,6 +596,17 @@ bool TForm_RecieveAndClearing::fExportToTreasury()
     }
     pMsgInfo(QStringLiteral("اسناد خزانه داری صادر شد!"));
     return true;
+}
+
+// In a transaction of its own, after the settlement's: the settlement stands whatever becomes of the sending.
+void TForm_RecieveAndClearing::pSendAfterSettlement()
+{
+    const std::optional<StoreStepOutcome> sent = StoreSendData::fSendAfterSettlement(vDocument);
+    if (!sent || sent->Message.isEmpty()) return;
+    if (sent->Ok)
+        pMsgInfo(sent->Message);
+    else
+        pMsgError(sent->Message);
 }
 
 void TForm_RecieveAndClearing::AclExitExecute()
