@@ -598,10 +598,17 @@ bool TForm_RecieveAndClearing::fExportToTreasury()
     return true;
 }
 
-// In a transaction of its own, after the settlement's: the settlement stands whatever becomes of the sending.
+// In a transaction of its own, after the settlement's: the settlement stands whatever becomes of the sending,
+// and the window closes on it as on any confirmation.
 void TForm_RecieveAndClearing::pSendAfterSettlement()
 {
-    const std::optional<StoreStepOutcome> sent = StoreSendData::fSendAfterSettlement(vDocument);
+    std::optional<StoreStepOutcome> sent;
+    try {
+        sent = StoreSendData::fSendAfterSettlement(vDocument);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
     if (!sent || sent->Message.isEmpty()) return;
     if (sent->Ok)
         pMsgInfo(sent->Message);
