@@ -1,6 +1,7 @@
 #include "Unit_RecieveAndClearing.h"
 
 #include "Unit_Store_DocumentsData.h"
+#include "Unit_Store_SendToSaleData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -261,6 +262,7 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
             // With the automatic export on, the treasury's documents follow in a transaction of their own:
             // the confirmation stands whatever becomes of them.
             if (vAutoExport && !fAccessDenied(QStringLiteral("ارسال"), 3107)) fExportToTreasury();
+            pSendAfterSettlement();
             accept();
         },
         QKeySequence(Qt::Key_F12));
@@ -284,6 +286,7 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
         if (!fExportToTreasury()) return;
         pRefresh();
         ShopSettlementData::fRun(ShopSettlementData::Confirm, vDocument, vMethod);
+        pSendAfterSettlement();
         accept();
     });
     AclShowTreasury = fAddAction("AclShowTreasury", QStringLiteral("مشاهده سند خزانه داری"), [this] {
@@ -597,6 +600,24 @@ bool TForm_RecieveAndClearing::fExportToTreasury()
     }
     pMsgInfo(QStringLiteral("اسناد خزانه داری صادر شد!"));
     return true;
+}
+
+// In a transaction of its own, after the settlement's: the settlement stands whatever becomes of the sending,
+// and the window closes on it as on any confirmation.
+void TForm_RecieveAndClearing::pSendAfterSettlement()
+{
+    std::optional<StoreStepOutcome> sent;
+    try {
+        sent = StoreSendData::fSendAfterSettlement(vDocument);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!sent || sent->Message.isEmpty()) return;
+    if (sent->Ok)
+        pMsgInfo(sent->Message);
+    else
+        pMsgError(sent->Message);
 }
 
 void TForm_RecieveAndClearing::AclExitExecute()

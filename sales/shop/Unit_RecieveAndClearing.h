@@ -91,6 +91,8 @@ private:
     bool fSettled() const;
     // The export in a transaction of its own, a warning asked: true when the documents were issued.
     bool fExportToTreasury();
+    // The settled document into sales when the company sends after settlement, its outcome told.
+    void pSendAfterSettlement();
     int vMethod = 0;
     bool vFirst = false;
     QVariantMap vEditedFrom;

@@ -4,6 +4,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "shop/Unit_Store_Settings.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -102,6 +103,13 @@ bool StoreSendData::fAutoDeliver()
                QStringLiteral("SELECT AutoSendDocumentToCellar FROM Sal.Tbl_Store_Setting WHERE Company = ?"),
                {Session.CompanyCode})
                .toInt() == 1;
+}
+
+std::optional<StoreStepOutcome> StoreSendData::fSendAfterSettlement(int id)
+{
+    const StoreSettings settings = StoreSettings::fRead(Session.CompanyCode);
+    if (settings.AutoSendDocumentToSaleIndex != 2) return std::nullopt;
+    return fSend(id, settings.AutoSendDocumentToCellar);
 }
 
 StoreStepOutcome StoreSendData::fSend(int id, bool autoDeliver)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 // The server's answer to a sending or a take-back (Sal.SP_Store_ExportDocumentToSalSystem).
 struct StoreExportAnswer
@@ -73,6 +74,9 @@ public:
     static StoreStepOutcome fSend(int id, bool autoDeliver);
     static StoreStepOutcome fTakeBack(int id);
     static StoreStepOutcome fDeliver(int id);
+    // What a settlement's confirmation brings: when the company sends after settlement, the settled
+    // document is sent as fSend sends it (and delivered with the automatic delivery); nullopt otherwise.
+    static std::optional<StoreStepOutcome> fSendAfterSettlement(int id);
 
     // The lists' actions on many documents: one outcome a document worked (documents already sent are
     // passed over by fSendMany), each document in a transaction of its own.

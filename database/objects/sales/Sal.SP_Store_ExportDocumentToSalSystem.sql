@@ -10,7 +10,9 @@
 -- Taking back deletes that sale document through the sale delete (Sal.SP_DeleteDocument) and clears AdvertNo.
 -- The shop header is locked first, so two sessions sending one document queue and the second finds it sent.
 --
--- Rights: 3101 to send, 3103 to take back. Only a document below status 2 (not settled) is sent or taken back.
+-- Rights: 3101 to send, 3103 to take back. Only a document below status 2 (not settled) is sent or taken back,
+-- unless the company sends after settlement (Sal.Tbl_Store_Setting.AutoSendDocumentToSaleIndex 2): then a
+-- settled one is too, since that is when its sending comes.
 -- ErrorCode, sending: 1 the document's data are not complete for sending (a pending document, no customer or
 -- rows, a process without a sale form, no sale centre, method or site in the header or the user's shop
 -- defaults, or what the sale save refuses; the reason in AllMessages); 2 the user
@@ -44,7 +46,9 @@ BEGIN
     IF NOT FOUND THEN
         PERFORM Sal.SP_RaiseDocumentError('رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.');
     END IF;
-    IF h.IndexStatus >= 2 THEN
+    IF h.IndexStatus >= 2
+       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_Store_Setting t
+                        WHERE t.Company = h.Company AND t.AutoSendDocumentToSaleIndex = 2) THEN
         PERFORM Sal.SP_RaiseDocumentError('سند تسویه شده است؛ ارسال یا برگشت آن از سیستم فروش ممکن نیست.');
     END IF;
 

@@ -316,8 +316,8 @@ TfmSalStore::TfmSalStore(QWidget *parent) : QDialog(parent)
     header->addRow(QStringLiteral("مشتري :"),
                    row({MyEdit_CustomerCode, BitBtn_Customer, Label_CustomerName}));
     header->addRow(QStringLiteral("نوع فروش :"), row({SalType, BitBtn_SalType, Label_NameSalType, BitBtn1}));
-    auto *shares = row({MyEdit_Per1, MyEdit_Per2});
-    header->addRow(QStringLiteral("درصد مشتري / سازمان :"), shares);
+    auto *shares = row({MyEdit_Per1, new QLabel(QStringLiteral("درصد سازمان"), this), MyEdit_Per2});
+    header->addRow(QStringLiteral("درصد مشتري"), shares);
     header->addRow(QStringLiteral("توسط :"), row({customby}));
     header->addRow(QStringLiteral("نوع :"), row({ItemKind, BitBtn3}));
 

@@ -513,6 +513,28 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // The printed lines of a declaration carry a goods item's specials as its description holds them, and
+    // nothing for a service.
+    void printedSpecials()
+    {
+        QCOMPARE(
+            fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,5,9,1000,1;2,2,5,101,0,9,700,2") +
+                            "UPDATE Tbl_Clr_DefineObject SET DesObject = 'رنگ: قرمز' WHERE Company = 1"
+                            " AND RecNo = 10;"),
+            QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString lines;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(l.\"Row\" || '/' || l.ObjectSpecial, ',' ORDER BY"
+                                        " l.\"Row\") FROM Sal.Fun_PrintSalePrice('{1}', 1) l"),
+                         {}, &lines),
+            QString());
+        QCOMPARE(lines, QStringLiteral("1/رنگ: قرمز,2/"));
+        QCOMPARE(fAsInstallation(
+                     "UPDATE Tbl_Clr_DefineObject SET DesObject = NULL WHERE Company = 1 AND RecNo = 10;"),
+                 QString());
+    }
+
     // Another company's clerk: the shop price, the save, the steps and the delete of company 1's declaration
     // are out of reach whatever company the call names, and its rows are not seen.
     void otherCompany()

@@ -60,7 +60,7 @@ const QString ClearSales = QStringLiteral(
     "DELETE FROM Sal.Tbl_DetailBelong; DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
     "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind = 1124;"
     "UPDATE Sal.Tbl_DefineForm SET ReceiptMethod = 0 WHERE RecNo = 20; DELETE FROM "
-    "Sal.Tbl_Store_DefaultUserInfo;"
+    "Sal.Tbl_Store_DefaultUserInfo; DELETE FROM Sal.Tbl_Store_Setting;"
     "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_SaleCenter, RecNo_SaleMethod,"
     " RecNo_DeliverySite) VALUES (1, 3, 1, 1, 1), (1, 5, 1, 1, 1), (1, 6, 1, 1, 1);");
 
@@ -292,6 +292,47 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE AdvertNo IS NOT NULL")),
                  QStringLiteral("0"));
+    }
+
+    // A settled document goes to sales only when the company sends after settlement: then the
+    // settlement's confirmation sends it (and delivers it with the automatic delivery), and the sending
+    // may be taken back while its sale document is not confirmed; otherwise the confirmation sends
+    // nothing and the server refuses it, whoever sends.
+    void sendAfterSettlement_data()
+    {
+        QTest::addColumn<int>("sending"); // AutoSendDocumentToSaleIndex
+        QTest::addColumn<bool>("deliver");
+        QTest::addColumn<QString>("sale");
+        QTest::newRow("by hand") << 0 << false << QStringLiteral("none");
+        QTest::newRow("after a save") << 1 << true << QStringLiteral("none");
+        QTest::newRow("after settlement") << 2 << false << QStringLiteral("1 1: 1x2@1000");
+        QTest::newRow("after settlement, delivered") << 2 << true << QStringLiteral("2 3: 1x2@1000");
+    }
+    void sendAfterSettlement()
+    {
+        QFETCH(int, sending);
+        QFETCH(bool, deliver);
+        QFETCH(QString, sale);
+        const int id = document({QStringLiteral("1 2 1000")});
+        QVERIFY(fRunAsSteps(fSettledBy().arg(id)));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_Setting (Company, AutoSendDocumentToSaleIndex,"
+                                    " AutoSendDocumentToCellar) VALUES (1, ?, ?)"),
+                     {sending, int(deliver)}));
+        asUser(Cashier);
+        const std::optional<StoreStepOutcome> sent = StoreSendData::fSendAfterSettlement(id);
+        QCOMPARE(sent.has_value(), sending == 2);
+        if (sent) QVERIFY2(sent->Ok && sent->Delivered == deliver, qPrintable(sent->Message));
+        QCOMPARE(saleDocument(id), sale);
+        QString code;
+        QCOMPARE(fUserMessage(exportCall(id, sent ? 2 : 1), {}, &code),
+                 sent ? QString()
+                      : QStringLiteral("سند تسویه شده است؛ ارسال یا برگشت آن از سیستم فروش ممکن نیست."));
+        if (!sent) return;
+        QCOMPARE(code, deliver ? QStringLiteral("2") : QStringLiteral("0"));
+        QCOMPARE(saleDocument(id), deliver ? sale : QStringLiteral("none"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"), {id}),
+            QStringLiteral("2"));
     }
 
     // The sending's mark and the rights are the server's: a user's role writes no shop header, sets no

@@ -210,6 +210,27 @@ private Q_SLOTS:
         QVERIFY(automatic.pManageForm(doc, 100, 0, true, false));
         QVERIFY(!automatic.AclExport->isEnabled());
     }
+
+    // When the company sends after settlement, the confirmation sends the settled document and tells how
+    // it went (here: the process has no sale form); the settlement stands whatever the sending's outcome.
+    void sendAfterSettlement()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_Setting (Company, AutoSendDocumentToSaleIndex)"
+                                    " VALUES (?, 2) ON CONFLICT (Company) DO UPDATE SET"
+                                    " AutoSendDocumentToSaleIndex = 2"),
+                     {Session.CompanyCode}));
+        const int doc = document();
+        TForm_RecieveAndClearing window;
+        QVERIFY(window.pManageForm(doc, 100, 0, false, true));
+        window.AclConfirm->trigger();
+        QCOMPARE(status(doc), QStringLiteral("2 0"));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد\n"
+                                            "فرایند فروش سند فرم فروشی ندارد.")});
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET AutoSendDocumentToSaleIndex = 0"
+                                    " WHERE Company = ?"),
+                     {Session.CompanyCode}));
+    }
 };
 
 QTEST_MAIN(tst_StoreSettlementWindow)
