@@ -1,13 +1,14 @@
 -- The print lines of price declarations (template "Rep_Sal_SalePrice"): one line a row of the declarations
 -- p_keys of the company, in number and row order, with the texts the list shows. Read as the caller, so a
--- user prints only the user's own company's declarations.
-CREATE OR REPLACE FUNCTION Sal.Fun_PrintSalePrice(p_keys integer[], p_company integer)
+-- user prints only the user's own company's declarations. ObjectSpecial is a goods item's attributes text.
+DROP FUNCTION IF EXISTS Sal.Fun_PrintSalePrice(integer[], integer);
+CREATE FUNCTION Sal.Fun_PrintSalePrice(p_keys integer[], p_company integer)
 RETURNS TABLE (RecNo integer, DocumentNo integer, StartDate varchar, ValutaName varchar, IssuantName varchar,
                SeconderName varchar, Status text, "Row" integer, BarCode varchar, ChangeValuta smallint,
                NameValuta varchar, RateS numeric, FullDes text, CodeObject varchar, TechnicalSpecs varchar,
                NameObject varchar, NameScruple varchar, GroupName varchar, NameCustomer varchar, LowQty numeric,
                HighQty numeric, Rate numeric, PricePercent numeric, TypePrice text, SaleCenterName varchar,
-               MethodName varchar, ProcessName varchar, KindOfService smallint)
+               MethodName varchar, ProcessName varchar, KindOfService smallint, ObjectSpecial varchar)
 LANGUAGE plpgsql STABLE SET search_path = Sal, dbo, Main, pg_temp AS $$
 BEGIN
     RETURN QUERY
@@ -22,7 +23,7 @@ BEGIN
            d.PricePercent::numeric, CASE WHEN d.IndexTypePrice = 1 THEN 'قطعي' ELSE 'غير قطعي' END,
            coalesce(sc.SaleCenterName, 'همه مراکز فروش ها')::varchar,
            coalesce(m.MethodName, 'همه نحوه فروش ها')::varchar, coalesce(p.ProcessName, 'همه فرآيندها')::varchar,
-           d.KindOfService::smallint
+           d.KindOfService::smallint, (CASE WHEN d.KindOfService = 1 THEN o.DesObject ELSE '' END)::varchar
       FROM Sal.Tbl_HeadSalePrice h
       JOIN Sal.Tbl_DetailSalePrice d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       LEFT JOIN dbo.Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RefValuta
