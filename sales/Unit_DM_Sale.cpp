@@ -111,6 +111,8 @@ QString fCustomerListSql(const FilterClause &filter, QVariantList &values)
         sql += QStringLiteral(
                    " AND RecNo IN (SELECT c.RecNo FROM Sal.View_DefineCustomer c"
                    " LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
+                   " LEFT JOIN Sal.Tbl_GroupCustomerDetail g ON g.Company = c.Company AND g.RefCustomer = "
+                   "c.RecNo"
                    " WHERE c.Company = ? AND (") +
                filter.sql + QStringLiteral("))");
         values << Session.CompanyCode;

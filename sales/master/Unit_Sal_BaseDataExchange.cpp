@@ -163,6 +163,7 @@ QList<ExchangeKind> fBuildKinds()
 
     k = fKind("DefineBelong", "Tbl_DefineBelong", "DefineBelong.ts", QStringLiteral("عامل"), "BelongCode",
               QStringLiteral("ارسال اطلاعات عوامل"), QStringLiteral("دریافت اطلاعات تعریف عوامل"));
+    k.sendCaption = QStringLiteral("ارسال اطلاعات عوامل فروش");
     k.fields = {F::integer("RecNo"),
                 F::integer("RefGroup"),
                 F::string("BelongCode", 20),

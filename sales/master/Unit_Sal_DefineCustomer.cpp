@@ -632,15 +632,7 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
         const QList<QPair<const char *, const char *>> texts{{"c.CustomerName", "عنوان مشتری"},
                                                              {"c.CustomerNameEN", "عنوان لاتین"},
                                                              {"c.NationalCode", "کد ملی"},
-                                                             {"c.EconomicCode", "کد اقتصادی"},
-                                                             {"i.MailBox", "صندوق پستي"},
-                                                             {"i.PostalCode", "کد پستي"},
-                                                             {"i.Code", "کد شهرستان"},
-                                                             {"i.Tableau", "تابلو"},
-                                                             {"i.Address", "آدرس"},
-                                                             {"i.Tel", "تلفن"},
-                                                             {"i.Fax", "دورنگار"},
-                                                             {"i.Mobile", "تلفن همراه"}};
+                                                             {"c.EconomicCode", "کد اقتصادی"}};
         for (const auto &[field, caption] : texts)
             Form_Filter->pAddItemStr(QLatin1String(field), QString::fromUtf8(caption));
         Form_Filter->pAddItemCheck(QStringLiteral("c.IndexCredit"), QStringLiteral("کنترل اعتبار"),
@@ -652,14 +644,12 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
             QStringLiteral("c.IndexState"), QStringLiteral("وضعیت فروش مشتری"),
             QStringLiteral("فروش مستقيم,فروش غير مستقيم(مشتري بدهکار),فروش غير مستقيم(واسط بدهکار)"),
             QStringLiteral("1,2,3"));
-        Form_Filter->pAddItemCheck(QStringLiteral("i.Original"), QStringLiteral("نوع نشانی"),
-                                   QStringLiteral("فرعی,اصلی"), QStringLiteral("0,1"));
-        for (const auto &[field, caption] : QList<QPair<QString, QString>>{
-                 {QStringLiteral("i.RefCity;Parent"), QStringLiteral("شهر")},
-                 {QStringLiteral("i.RefProvince;Parent"), QStringLiteral("استان")}})
-            Form_Filter->pAddItemDBGrid(field, caption, QStringLiteral("Tbl_Main_Geography"), QString(),
-                                        QStringLiteral("Parent,Name"), QStringLiteral("کد,عنوان"),
-                                        QStringLiteral("80,200"));
+        pAddInfoFilterItems(*Form_Filter, true);
+        Form_Filter->pAddItemDBGrid(QStringLiteral("g.RefGroup;RecNo"), QStringLiteral("گروه اصلی"),
+                                    QStringLiteral("Sal.Tbl_GroupCustomer"),
+                                    QStringLiteral(" And coalesce(IndexKind, 1) = 1"),
+                                    QStringLiteral("RecNo,GroupCode,GroupName"),
+                                    QStringLiteral("کد,کد,عنوان"), QStringLiteral("0,80,200"));
         Form_Filter->pSetProcedure([this] {
             CADO_DefineCustomer(Form_Filter->fSQLTerm());
             AclSearchExecute();
