@@ -93,6 +93,7 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
                                          {QStringLiteral("CustomerName"), QStringLiteral("عنوان")},
                                          {QStringLiteral("Kind"), QStringLiteral("نوع مشتري")},
                                          {QStringLiteral("Class"), QStringLiteral("کلاس مشتري")},
+                                         {QStringLiteral("GroupName"), QStringLiteral("گروه اصلي")},
                                          {QStringLiteral("Active"), QStringLiteral("وضعيت")},
                                          {QStringLiteral("CreateDate"), QStringLiteral("تاریخ ایجاد")}},
                                         this);
@@ -682,18 +683,28 @@ QString TForm_Sal_DefineCustomer::fSqlExport(QVariantList &values) const
     const QString customers = fCustomerListSql(vFilter, list);
     values = list;
     return QStringLiteral(
-               "SELECT c.CustomerCode, c.CustomerName, c.CustomerNameEN, c.NationalCode, c.EconomicCode, "
-               "c.Credit,"
+               "SELECT c.CustomerCode, c.CustomerName, c.CustomerNameEN,"
+               " Sal.Fun_Router(c.Company, mg.Router, 'Customer') AS RouterName, c.NationalCode, "
+               "c.EconomicCode,"
+               " c.Credit,"
                " c.Kind, c.Class,"
                " (ARRAY['فروش مستقيم', 'فروش غير مستقيم(مشتري بدهکار)', 'فروش غير مستقيم(واسط "
                "بدهکار)'])[c.IndexState]"
                " AS State, (ARRAY['مالک', 'استيجاري', 'سرقفلي', 'نامعلوم'])[c.IndexOwner] AS Owner, c.Active,"
                " i.MailBox, i.PostalCode, i.Email, i.Code, i.Tel, i.Fax, i.Mobile, i.Tableau, i.Address,"
-               " p.Name AS Province, y.Name AS City, c.Code AS NationalEconomic"
+               " p.Name AS Province, y.Name AS City, c.Code AS NationalEconomic, k.RegisterNo, k.RegisterDate"
                " FROM (") +
            customers +
            QStringLiteral(
                ") c LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
+               " LEFT JOIN LATERAL (SELECT g.Router FROM Sal.Tbl_GroupCustomerDetail d JOIN "
+               "Sal.Tbl_GroupCustomer g"
+               " ON g.Company = d.Company AND g.RecNo = d.RefGroup WHERE d.Company = c.Company AND "
+               "d.RefCustomer ="
+               " c.RecNo AND coalesce(g.IndexKind, 1) = 1 ORDER BY g.RecNo LIMIT 1) mg ON true"
+               " LEFT JOIN Tbl_Acc_DefineCompany k ON c.StateFormal = 3 AND k.Company = c.Company AND "
+               "k.RecNo ="
+               " c.RefFormal"
                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
                " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
                " ORDER BY c.CustomerCode, i.RecNo");
@@ -742,6 +753,7 @@ void TForm_Sal_DefineCustomer::AclExportToExecute()
     const QList<QPair<const char *, const char *>> columns{{"CustomerCode", "کد"},
                                                            {"CustomerName", "عنوان"},
                                                            {"CustomerNameEN", "عنوان لاتین"},
+                                                           {"RouterName", "گروه اصلی"},
                                                            {"Credit", "کنترل اعتبار"},
                                                            {"Kind", "نوع مشتری"},
                                                            {"Class", "کلاس مشتری"},

@@ -362,6 +362,14 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_DefineCustomer->recordCount(), 1);
         QCOMPARE(form.ADO_DefineCustomer->valueAt(0, QStringLiteral("CustomerCode")).toString(),
                  QStringLiteral("000201"));
+        // The list and the print name the main group, the print with its path.
+        QCOMPARE(form.ADO_DefineCustomer->valueAt(0, QStringLiteral("GroupName")).toString(),
+                 QStringLiteral("عمده"));
+        QVariantList values;
+        QSqlQuery printed = fOpenQuery(form.fSqlExport(values), values);
+        QVERIFY(printed.next());
+        QVERIFY2(printed.value(QStringLiteral("RouterName")).toString().contains(QStringLiteral("عمده")),
+                 qPrintable(printed.value(QStringLiteral("RouterName")).toString()));
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE RecNo = 951;"
                                            "DELETE FROM Sal.Tbl_GroupCustomer WHERE RecNo = 951")));
