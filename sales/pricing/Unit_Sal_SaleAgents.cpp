@@ -1231,6 +1231,14 @@ TForm_Sal_SellerCustomer::TForm_Sal_SellerCustomer(QWidget *parent) : TFormBase(
     TreeView = new QTreeWidget(this);
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
+    // A right click opens or folds the whole tree, as the group trees do.
+    TreeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    TreeView->addActions({fAddAction(
+                              "AclExpand", QStringLiteral("باز کردن تمامي شاخه ها"),
+                              [this] { TreeView->expandAll(); }, QKeySequence(Qt::CTRL | Qt::Key_E)),
+                          fAddAction(
+                              "AclCollapse", QStringLiteral("بستن تمامي شاخه ها"),
+                              [this] { TreeView->collapseAll(); }, QKeySequence(Qt::CTRL | Qt::Key_D))});
     MyEdit_SellerCode = new TMyEdit(this);
     MyEdit_SellerCode->setReadOnly(true);
     MyEdit_SellerName = new TMyEdit(this);

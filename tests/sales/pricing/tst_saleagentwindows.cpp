@@ -474,6 +474,12 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form.TreeView->topLevelItem(0)->childCount(), 1);
+        // The tree's menu folds and opens it whole.
+        QCOMPARE(form.TreeView->actions().size(), 2);
+        form.TreeView->actions().at(1)->trigger();
+        QVERIFY(!form.TreeView->topLevelItem(0)->isExpanded());
+        form.TreeView->actions().at(0)->trigger();
+        QVERIFY(form.TreeView->topLevelItem(0)->isExpanded());
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(RefSeller || '=' || (Router = '{' || RecNo || '}'), ','"
                                   " ORDER BY Router) FROM Sal.Tbl_SellerCustomer")),
