@@ -105,12 +105,19 @@ void pSetCustomerPaging(DataSet &list)
 
 QString fCustomerListSql(const FilterClause &filter, QVariantList &values)
 {
-    QString sql = QStringLiteral("SELECT * FROM Sal.View_DefineCustomer WHERE Company = ?");
+    // GroupName: the customer's group of the main grouping.
+    QString sql = QStringLiteral(
+        "SELECT v.*, (SELECT g.GroupName FROM Sal.Tbl_GroupCustomerDetail d JOIN Sal.Tbl_GroupCustomer g"
+        " ON g.Company = d.Company AND g.RecNo = d.RefGroup WHERE d.Company = v.Company AND d.RefCustomer ="
+        " v.RecNo AND coalesce(g.IndexKind, 1) = 1 ORDER BY g.RecNo LIMIT 1) AS GroupName"
+        " FROM Sal.View_DefineCustomer v WHERE Company = ?");
     values = {Session.CompanyCode};
     if (!filter.isEmpty()) {
         sql += QStringLiteral(
                    " AND RecNo IN (SELECT c.RecNo FROM Sal.View_DefineCustomer c"
                    " LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
+                   " LEFT JOIN Sal.Tbl_GroupCustomerDetail g ON g.Company = c.Company AND g.RefCustomer = "
+                   "c.RecNo"
                    " WHERE c.Company = ? AND (") +
                filter.sql + QStringLiteral("))");
         values << Session.CompanyCode;

@@ -64,10 +64,11 @@ public:
     bool CADO_GroupCustomerDetail();
 };
 
-// The customers list of the company: every column of Sal.View_DefineCustomer. A filter (bound values
-// only) is a condition on the customer's columns as "c.<column>" and its supplementary rows' as
-// "i.<column>"; a customer is listed when it or any of its rows meets it. Plain SELECT without ORDER BY,
-// for paging on demand by RecNo.
+// The customers list of the company: every column of Sal.View_DefineCustomer and GroupName, the group of
+// the main grouping. A filter (bound values
+// only) is a condition on the customer's columns as "c.<column>", its supplementary rows' as "i.<column>"
+// and its group memberships' as "g.<column>"; a customer is listed when it or any of its rows meets it. Plain
+// SELECT without ORDER BY, for paging on demand by RecNo.
 QString fCustomerListSql(const FilterClause &filter, QVariantList &values);
 // A list of customers (Sal.View_DefineCustomer) or of detail accounts (View_Acc_ListFormal), whose RecNo
 // names one row, read on demand in pages by RecNo: the lists and the pickers (TForm_MultiList's

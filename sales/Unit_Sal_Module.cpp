@@ -6,10 +6,10 @@
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
-#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_MacroDocuments.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_DefineBorder.h"
 #include "master/Unit_Sal_BaseDataExchange.h"
@@ -38,19 +38,21 @@
 #include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
 #include "settlement/Unit_Sal_InvoiceSettlement.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
+#include "shell/menus/Menus.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Document.h"
 #include "shop/Unit_Store_Parameters.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
+#include "shop/factors/Unit_Store_FactorForms.h"
 #include "shop/older/SalStore.h"
 #include "shop/older/Unit_Store_OlderForms.h"
-#include "shop/factors/Unit_Store_FactorForms.h"
 
 void pRegisterSalesModule()
 {
     Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.pDefaultValue"), [](const QVariantList &) {
         pReadSalesOptions();
+        pSetSalesSellerCaption(SalSession.SalTitleSeller);
         return QVariant();
     });
     pRegisterSaleHooks();

@@ -64,6 +64,8 @@ QList<ExchangeKind> fBuildKinds()
     k = fKind("DefineDeliverySite", "Tbl_DefineDeliverySite", "DeliverySite.ts", QStringLiteral("مکان تحویل"),
               "SiteCode", QStringLiteral("ارسال اطلاعات مکان های تحویل"),
               QStringLiteral("دریافت اطلاعات مکان های تحویل"));
+    // The receiving window's caption keeps the sites window's own wording, with its doubled blank.
+    k.receiveCaption = QStringLiteral("دریافت اطلاعات  مکان های تحویل");
     k.fields = {F::integer("RecNo"), F::string("SiteCode", 30), F::string("SiteName", 100),
                 F::string("SiteNameEN", 100), F::smallInt("IsActive")};
     k.columns = {CodeColumn("SiteCode"), NameColumn("SiteName")};
@@ -80,6 +82,7 @@ QList<ExchangeKind> fBuildKinds()
     k = fKind("DefineSeller", "Tbl_DefineSeller", "Seller.ts", QStringLiteral("بازاریاب"), "SellerCode",
               QStringLiteral("ارسال اطلاعات معرفی بازاریاب"),
               QStringLiteral("دریافت اطلاعات معرفی بازاریاب"));
+    k.receiveCaption = QStringLiteral("دریافت اطلاعات  معرفی بازاریاب");
     k.fields = {F::integer("RecNo"),         F::string("SellerCode", 20),   F::integer("RNPersona"),
                 F::integer("RNCompany"),     F::string("NationalCode", 20), F::string("EconomicCode", 20),
                 F::smallInt("LockNational"), F::smallInt("LockEconomic"),   F::integer("IndexKind"),
@@ -163,6 +166,7 @@ QList<ExchangeKind> fBuildKinds()
 
     k = fKind("DefineBelong", "Tbl_DefineBelong", "DefineBelong.ts", QStringLiteral("عامل"), "BelongCode",
               QStringLiteral("ارسال اطلاعات عوامل"), QStringLiteral("دریافت اطلاعات تعریف عوامل"));
+    k.sendCaption = QStringLiteral("ارسال اطلاعات عوامل فروش");
     k.fields = {F::integer("RecNo"),
                 F::integer("RefGroup"),
                 F::string("BelongCode", 20),

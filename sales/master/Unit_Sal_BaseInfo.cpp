@@ -10,6 +10,7 @@
 #include "data/Unit_Transactions.h"
 #include "definitions/Unit_Main_Geography.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
@@ -443,6 +444,26 @@ void pShowBaseInfo(SalInfoOwner owner, const QVariantList &a, int state, int for
     fShowFormModal(form);
 }
 } // namespace
+
+void pAddInfoFilterItems(TForm_Main_Filter &dialog, bool withTableau)
+{
+    using Text = QPair<const char *, const char *>;
+    QList<Text> texts{Text{"i.MailBox", "صندوق پستي"}, Text{"i.PostalCode", "کد پستي"},
+                      Text{"i.Code", "کد شهرستان"}};
+    if (withTableau) texts << Text{"i.Tableau", "تابلو"};
+    texts << Text{"i.Address", "آدرس"} << Text{"i.Tel", "تلفن"} << Text{"i.Fax", "دورنگار"}
+          << Text{"i.Mobile", "تلفن همراه"};
+    for (const auto &[field, caption] : texts)
+        dialog.pAddItemStr(QLatin1String(field), QString::fromUtf8(caption));
+    dialog.pAddItemCheck(QStringLiteral("i.Original"), QStringLiteral("نوع نشانی"),
+                         QStringLiteral("فرعی,اصلی"), QStringLiteral("0,1"));
+    for (const auto &[field, caption] :
+         QList<QPair<QString, QString>>{{QStringLiteral("i.RefCity;Parent"), QStringLiteral("شهر")},
+                                        {QStringLiteral("i.RefProvince;Parent"), QStringLiteral("استان")}})
+        dialog.pAddItemDBGrid(field, caption, QStringLiteral("Tbl_Main_Geography"), QString(),
+                              QStringLiteral("Parent,Name"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+}
 
 void pRegisterSalSupplementaryForms()
 {

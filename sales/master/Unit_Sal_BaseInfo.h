@@ -96,6 +96,11 @@ private:
     int vSavedRecNo = 0;
 };
 
+class TForm_Main_Filter;
+// The search items of an owner's supplementary rows, aliased "i." in the searching window's query: the
+// address texts (the shop sign with withTableau), the kind of address, the city and the province.
+void pAddInfoFilterItems(TForm_Main_Filter &dialog, bool withTableau);
+
 // The supplementary data window of sellers and sale centres, opened by their windows through the hooks
 // "TForm_Sal_BaseInfo.Seller" (RecNo, code, name, detail-account kind, detail account) and
 // "TForm_Sal_BaseInfo.SaleCenter" (RecNo, code, name).

@@ -93,6 +93,7 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
                                          {QStringLiteral("CustomerName"), QStringLiteral("عنوان")},
                                          {QStringLiteral("Kind"), QStringLiteral("نوع مشتري")},
                                          {QStringLiteral("Class"), QStringLiteral("کلاس مشتري")},
+                                         {QStringLiteral("GroupName"), QStringLiteral("گروه اصلي")},
                                          {QStringLiteral("Active"), QStringLiteral("وضعيت")},
                                          {QStringLiteral("CreateDate"), QStringLiteral("تاریخ ایجاد")}},
                                         this);
@@ -632,15 +633,7 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
         const QList<QPair<const char *, const char *>> texts{{"c.CustomerName", "عنوان مشتری"},
                                                              {"c.CustomerNameEN", "عنوان لاتین"},
                                                              {"c.NationalCode", "کد ملی"},
-                                                             {"c.EconomicCode", "کد اقتصادی"},
-                                                             {"i.MailBox", "صندوق پستي"},
-                                                             {"i.PostalCode", "کد پستي"},
-                                                             {"i.Code", "کد شهرستان"},
-                                                             {"i.Tableau", "تابلو"},
-                                                             {"i.Address", "آدرس"},
-                                                             {"i.Tel", "تلفن"},
-                                                             {"i.Fax", "دورنگار"},
-                                                             {"i.Mobile", "تلفن همراه"}};
+                                                             {"c.EconomicCode", "کد اقتصادی"}};
         for (const auto &[field, caption] : texts)
             Form_Filter->pAddItemStr(QLatin1String(field), QString::fromUtf8(caption));
         Form_Filter->pAddItemCheck(QStringLiteral("c.IndexCredit"), QStringLiteral("کنترل اعتبار"),
@@ -652,14 +645,12 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
             QStringLiteral("c.IndexState"), QStringLiteral("وضعیت فروش مشتری"),
             QStringLiteral("فروش مستقيم,فروش غير مستقيم(مشتري بدهکار),فروش غير مستقيم(واسط بدهکار)"),
             QStringLiteral("1,2,3"));
-        Form_Filter->pAddItemCheck(QStringLiteral("i.Original"), QStringLiteral("نوع نشانی"),
-                                   QStringLiteral("فرعی,اصلی"), QStringLiteral("0,1"));
-        for (const auto &[field, caption] : QList<QPair<QString, QString>>{
-                 {QStringLiteral("i.RefCity;Parent"), QStringLiteral("شهر")},
-                 {QStringLiteral("i.RefProvince;Parent"), QStringLiteral("استان")}})
-            Form_Filter->pAddItemDBGrid(field, caption, QStringLiteral("Tbl_Main_Geography"), QString(),
-                                        QStringLiteral("Parent,Name"), QStringLiteral("کد,عنوان"),
-                                        QStringLiteral("80,200"));
+        pAddInfoFilterItems(*Form_Filter, true);
+        Form_Filter->pAddItemDBGrid(QStringLiteral("g.RefGroup;RecNo"), QStringLiteral("گروه اصلی"),
+                                    QStringLiteral("Sal.Tbl_GroupCustomer"),
+                                    QStringLiteral(" And coalesce(IndexKind, 1) = 1"),
+                                    QStringLiteral("RecNo,GroupCode,GroupName"),
+                                    QStringLiteral("کد,کد,عنوان"), QStringLiteral("0,80,200"));
         Form_Filter->pSetProcedure([this] {
             CADO_DefineCustomer(Form_Filter->fSQLTerm());
             AclSearchExecute();
@@ -692,18 +683,28 @@ QString TForm_Sal_DefineCustomer::fSqlExport(QVariantList &values) const
     const QString customers = fCustomerListSql(vFilter, list);
     values = list;
     return QStringLiteral(
-               "SELECT c.CustomerCode, c.CustomerName, c.CustomerNameEN, c.NationalCode, c.EconomicCode, "
-               "c.Credit,"
+               "SELECT c.CustomerCode, c.CustomerName, c.CustomerNameEN,"
+               " Sal.Fun_Router(c.Company, mg.Router, 'Customer') AS RouterName, c.NationalCode, "
+               "c.EconomicCode,"
+               " c.Credit,"
                " c.Kind, c.Class,"
                " (ARRAY['فروش مستقيم', 'فروش غير مستقيم(مشتري بدهکار)', 'فروش غير مستقيم(واسط "
                "بدهکار)'])[c.IndexState]"
                " AS State, (ARRAY['مالک', 'استيجاري', 'سرقفلي', 'نامعلوم'])[c.IndexOwner] AS Owner, c.Active,"
                " i.MailBox, i.PostalCode, i.Email, i.Code, i.Tel, i.Fax, i.Mobile, i.Tableau, i.Address,"
-               " p.Name AS Province, y.Name AS City, c.Code AS NationalEconomic"
+               " p.Name AS Province, y.Name AS City, c.Code AS NationalEconomic, k.RegisterNo, k.RegisterDate"
                " FROM (") +
            customers +
            QStringLiteral(
                ") c LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
+               " LEFT JOIN LATERAL (SELECT g.Router FROM Sal.Tbl_GroupCustomerDetail d JOIN "
+               "Sal.Tbl_GroupCustomer g"
+               " ON g.Company = d.Company AND g.RecNo = d.RefGroup WHERE d.Company = c.Company AND "
+               "d.RefCustomer ="
+               " c.RecNo AND coalesce(g.IndexKind, 1) = 1 ORDER BY g.RecNo LIMIT 1) mg ON true"
+               " LEFT JOIN Tbl_Acc_DefineCompany k ON c.StateFormal = 3 AND k.Company = c.Company AND "
+               "k.RecNo ="
+               " c.RefFormal"
                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
                " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
                " ORDER BY c.CustomerCode, i.RecNo");
@@ -752,6 +753,7 @@ void TForm_Sal_DefineCustomer::AclExportToExecute()
     const QList<QPair<const char *, const char *>> columns{{"CustomerCode", "کد"},
                                                            {"CustomerName", "عنوان"},
                                                            {"CustomerNameEN", "عنوان لاتین"},
+                                                           {"RouterName", "گروه اصلی"},
                                                            {"Credit", "کنترل اعتبار"},
                                                            {"Kind", "نوع مشتری"},
                                                            {"Class", "کلاس مشتری"},

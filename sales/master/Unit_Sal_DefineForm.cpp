@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
@@ -87,6 +88,14 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
                                [this] { pPrint(3, QStringLiteral("Rep_Sal_DefineForm")); });
     AclPrintSettings = fAddAction("AclPrintSettings", QStringLiteral("چاپ تنظيمات"),
                                   [this] { pPrint(2, QStringLiteral("Rep_Sal_SetupForm")); });
+    // The settings printout is printed, previewed or designed like the list's.
+    auto *settingsMenu = new QMenu(this);
+    for (const auto &[mode, text] :
+         {std::pair{1, QStringLiteral("چاپ")}, std::pair{2, QStringLiteral("پيش نمايش")},
+          std::pair{3, QStringLiteral("طراحي چاپ")}})
+        settingsMenu->addAction(text, this,
+                                [this, mode] { pPrint(mode, QStringLiteral("Rep_Sal_SetupForm")); });
+    AclPrintSettings->setMenu(settingsMenu);
     AclPrintFile1 =
         fAddAction("AclPrintFile1", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile1); });
     AclPrintFile2 =

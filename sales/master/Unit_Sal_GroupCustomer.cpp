@@ -79,7 +79,7 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
         connect(pick, &QToolButton::clicked, this, [this, i] {
             if (MyEdit_Moein[i]->isReadOnly()) return;
             TForm_MultiList list(this);
-            list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معين"),
+            list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي کل"),
                           QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("CodeMoein"),
                           QStringLiteral("کد"), QStringLiteral(" AND Active = 1"), false);
             if (fShowFormModal(list) != QDialog::Accepted) return;

@@ -18,6 +18,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "pricing/Unit_Sal_Commission.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -149,6 +150,8 @@ TForm_Sal_DefineSeller::TForm_Sal_DefineSeller(QWidget *parent)
     vToolBar->addActions({AclPrinting, design});
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
     vToolBar->addAction(AclExportTo);
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    vToolBar->addAction(AclFilter);
     pAddExchangeActions(QStringLiteral("Seller"));
     vToolBar->addAction(AclExit);
 
@@ -169,12 +172,15 @@ void TForm_Sal_DefineSeller::pReadList()
 {
     const int keep = fRecNo();
     ADO_List->close();
+    QVariantList values{Session.CompanyCode};
+    const QString condition = fFilterCondition(values);
     // Each agent with the version its save sends back (fEditVersion).
     pOpenList(QStringLiteral("SELECT *, CASE WHEN IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, ") +
-                  fRecordVersionSql(QStringLiteral("sal.seller"), QStringLiteral("Company"),
-                                    {QStringLiteral("RecNo")}) +
-                  QStringLiteral(" FROM Sal.View_DefineSeller WHERE Company = ? ORDER BY SellerCode"),
-              {Session.CompanyCode});
+                  fRecordVersionSql(QStringLiteral("sal.seller"), QStringLiteral("s.Company"),
+                                    {QStringLiteral("s.RecNo")}) +
+                  QStringLiteral(" FROM Sal.View_DefineSeller s WHERE Company = ?") + condition +
+                  QStringLiteral(" ORDER BY SellerCode"),
+              values);
     const int key = vSavedKey ? vSavedKey : keep;
     if (key) ADO_List->locate({QStringLiteral("RecNo")}, {key});
     vSavedKey = 0;
@@ -348,18 +354,59 @@ void TForm_Sal_DefineSeller::AclSelectFormalExecute()
     if (kind) pSetFormal(kind, row.value(0).toInt());
 }
 
-QString TForm_Sal_DefineSeller::fExportSql()
+QString TForm_Sal_DefineSeller::fFilterCondition(QVariantList &values) const
+{
+    if (vFilter.isEmpty()) return {};
+    values << Session.CompanyCode;
+    values += vFilter.values;
+    return QStringLiteral(" AND s.RecNo IN (SELECT s.RecNo FROM Sal.View_DefineSeller s"
+                          " LEFT JOIN Sal.Tbl_InfoSeller i ON i.Company = s.Company AND i.RefSeller = s.RecNo"
+                          " WHERE s.Company = ? AND (") +
+           vFilter.sql + QStringLiteral("))");
+}
+
+void TForm_Sal_DefineSeller::AclFilterExecute()
+{
+    if (fEditing()) return;
+    fShowFormModal(fFilterDialog());
+}
+
+TForm_Main_Filter &TForm_Sal_DefineSeller::fFilterDialog()
+{
+    if (!Form_Filter) {
+        Form_Filter = new TForm_Main_Filter(this);
+        Form_Filter->pClearItems();
+        Form_Filter->pAddItemInt(QStringLiteral("s.SellerCode"), QStringLiteral("کد واسط"));
+        const QList<QPair<const char *, const char *>> texts{{"s.SellerName", "عنوان واسط"},
+                                                             {"s.SellerNameEN", "عنوان لاتین"},
+                                                             {"s.NationalCode", "کد ملی"},
+                                                             {"s.EconomicCode", "کد اقتصادی"}};
+        for (const auto &[field, caption] : texts)
+            Form_Filter->pAddItemStr(QLatin1String(field), QString::fromUtf8(caption));
+        pAddInfoFilterItems(*Form_Filter, false);
+        Form_Filter->pSetProcedure([this] {
+            vFilter = Form_Filter->fSQLTerm();
+            pReadList();
+            AclSearchExecute();
+            Form_Filter->accept();
+        });
+    }
+    return *Form_Filter;
+}
+
+QString TForm_Sal_DefineSeller::fExportSql(const QString &condition)
 {
     return QStringLiteral(
-        "SELECT s.SellerCode, s.SellerName, s.SellerNameEN, s.Kind, s.NationalCode, s.EconomicCode,"
-        " CASE WHEN s.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, i.MailBox, i.PostalCode, "
-        "i.Email,"
-        " i.Code, i.Tel, i.Fax, i.Mobile, i.Address, y.Name AS City, p.Name AS Province"
-        " FROM Sal.View_DefineSeller s"
-        " LEFT JOIN Sal.Tbl_InfoSeller i ON i.Company = s.Company AND i.RefSeller = s.RecNo"
-        " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
-        " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
-        " WHERE s.Company = ? ORDER BY s.SellerCode, i.RecNo");
+               "SELECT s.SellerCode, s.SellerName, s.SellerNameEN, s.Kind, s.NationalCode, s.EconomicCode,"
+               " CASE WHEN s.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, i.MailBox, i.PostalCode, "
+               "i.Email,"
+               " i.Code, i.Tel, i.Fax, i.Mobile, i.Address, y.Name AS City, p.Name AS Province"
+               " FROM Sal.View_DefineSeller s"
+               " LEFT JOIN Sal.Tbl_InfoSeller i ON i.Company = s.Company AND i.RefSeller = s.RecNo"
+               " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
+               " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
+               " WHERE s.Company = ?") +
+           condition + QStringLiteral(" ORDER BY s.SellerCode, i.RecNo");
 }
 
 void TForm_Sal_DefineSeller::AclExportToExecute()
@@ -386,7 +433,9 @@ void TForm_Sal_DefineSeller::AclExportToExecute()
     for (const auto &[field, caption] : columns)
         fields << SalCommission::ExportField{field, QString::fromUtf8(caption)};
     const QString title = QStringLiteral("لیست واسط فروش");
-    SalCommission::pExportRows(this, title, title, fExportSql(), {Session.CompanyCode}, fields);
+    QVariantList values{Session.CompanyCode};
+    const QString condition = fFilterCondition(values);
+    SalCommission::pExportRows(this, title, title, fExportSql(condition), values, fields);
 }
 
 void TForm_Sal_DefineSeller::AclBaseInfoExecute()
@@ -1186,6 +1235,14 @@ TForm_Sal_SellerCustomer::TForm_Sal_SellerCustomer(QWidget *parent) : TFormBase(
     TreeView = new QTreeWidget(this);
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
+    // A right click opens or folds the whole tree, as the group trees do.
+    TreeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    TreeView->addActions({fAddAction(
+                              "AclExpand", QStringLiteral("باز کردن تمامي شاخه ها"),
+                              [this] { TreeView->expandAll(); }, QKeySequence(Qt::CTRL | Qt::Key_E)),
+                          fAddAction(
+                              "AclCollapse", QStringLiteral("بستن تمامي شاخه ها"),
+                              [this] { TreeView->collapseAll(); }, QKeySequence(Qt::CTRL | Qt::Key_D))});
     MyEdit_SellerCode = new TMyEdit(this);
     MyEdit_SellerCode->setReadOnly(true);
     MyEdit_SellerName = new TMyEdit(this);

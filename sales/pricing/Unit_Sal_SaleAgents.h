@@ -6,6 +6,7 @@
 // factors, each saved whole by its server function. The server holds every rule (patch 1840).
 
 #include "Unit_Clr_ListForm.h"
+#include "forms/Unit_Main_Filter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +34,7 @@ public:
     QAction *AclSelectFormal;
     QAction *AclBaseInfo;
     QAction *AclExportTo;
+    QAction *AclFilter;
 
     // The person (2) or company (3) chosen, its key, and the codes taken from its record.
     int vStateFormal = 0;
@@ -44,10 +46,14 @@ public:
 
     void AclSelectFormalExecute();
     void AclBaseInfoExecute();
-    // The list with each agent's supplementary information, to a workbook.
+    // The list with each agent's supplementary information, to a workbook, as the search narrows it.
     void AclExportToExecute();
-    // What the export reads: the company's agents (bound: the company) with their addresses.
-    static QString fExportSql();
+    // What the export reads: the company's agents (bound: the company) with their addresses; a condition
+    // on them ("s." the agent, "i." its supplementary rows) goes before the order.
+    static QString fExportSql(const QString &condition = {});
+    // Advanced search over the agents and their supplementary rows; the list and the export follow it.
+    void AclFilterExecute();
+    TForm_Main_Filter &fFilterDialog();
     // Sets the chosen person or company with the codes of its record.
     void pSetFormal(int kind, int recNo);
 
@@ -64,7 +70,11 @@ protected:
 
 private:
     void pOpenEditors();
+    // The agents the search keeps, as a condition on s.RecNo with its bound values; empty without one.
+    QString fFilterCondition(QVariantList &values) const;
     int vSavedKey = 0;
+    TForm_Main_Filter *Form_Filter = nullptr;
+    FilterClause vFilter;
 };
 
 class TForm_Sal_DefineCommission : public TForm_Clr_List

@@ -1,5 +1,6 @@
 #include "pricing/Unit_Sal_SalePrice.h"
 
+#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -303,6 +304,16 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
     auto *rowBar = new QToolBar(this);
     rowBar->addActions(
         {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice});
+    // The goods pick list may keep to one inventory kind, the leading ClrLenKind characters of the codes.
+    ComboBox_CellarKind = new QComboBox(this);
+    ComboBox_CellarKind->addItem(QStringLiteral("همه کالاها"), QString());
+    for (QSqlQuery kinds = fOpenQuery(QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind"
+                                                     " WHERE Company = ? ORDER BY CodeKind"),
+                                      {Session.CompanyCode});
+         kinds.next();)
+        ComboBox_CellarKind->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    rowBar->addWidget(new QLabel(QStringLiteral("نوع کالا :"), this));
+    rowBar->addWidget(ComboBox_CellarKind);
     CheckBox_WithoutPrice = new QCheckBox(QStringLiteral("فقط کالاهای فاقد قیمت"), this);
     rowBar->addWidget(CheckBox_WithoutPrice);
 
@@ -426,11 +437,12 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
 
     pFillLists(true);
     addEditControls(
-        {CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS,
-         MyEdit_StartDate,      ComboBox_Valuta,       ComboBox_SaleCenter,    ComboBox_SaleMethod,
-         ComboBox_Process,      MyEdit_FullDes,        ComboBox_Kind,          MyEdit_ObjectCode,
-         ComboBox_Scruple,      ComboBox_Group,        MyEdit_Customer,        MyEdit_LowQty,
-         MyEdit_HighQty,        MyEdit_Rate,           MyEdit_PricePercent,    ComboBox_TypePrice});
+        {ComboBox_CellarKind, CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta,
+         MyEdit_RateS,        MyEdit_StartDate,      ComboBox_Valuta,       ComboBox_SaleCenter,
+         ComboBox_SaleMethod, ComboBox_Process,      MyEdit_FullDes,        ComboBox_Kind,
+         MyEdit_ObjectCode,   ComboBox_Scruple,      ComboBox_Group,        MyEdit_Customer,
+         MyEdit_LowQty,       MyEdit_HighQty,        MyEdit_Rate,           MyEdit_PricePercent,
+         ComboBox_TypePrice});
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
     for (QAction *action : {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh,
@@ -970,11 +982,17 @@ void TForm_Sal_SalePrice::AclShowListExecute()
                 " AND d.RefObject = %1.RecNo AND d.KindOfService = %2)")
                 .arg(table)
                 .arg(goods ? 1 : 2);
+    QVariantList values;
+    const QString cellarKind = ComboBox_CellarKind->currentData().toString();
+    if (goods && !cellarKind.isEmpty()) {
+        condition += QStringLiteral(" And left(CodeObject, ?) = ?");
+        values << ClrSession.ClrLenKind << cellarKind;
+    }
     TForm_MultiList list(this);
     list.FormInit(table, goods ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست خدمات"), code,
                   QStringLiteral("کد محصول"),
                   goods ? QStringLiteral("NameObject") : QStringLiteral("ServiceName"),
-                  QStringLiteral("عنوان محصول"), condition, false);
+                  QStringLiteral("عنوان محصول"), condition, values, false);
     if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
     MyEdit_ObjectCode->setText(list.ADO_MultiList->value(code).toString());
     Q_EMIT MyEdit_ObjectCode->editingFinished();

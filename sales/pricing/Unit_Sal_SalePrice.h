@@ -76,6 +76,7 @@ public:
     bool vUseMaster = false;
 
     QAction *AclShowList;
+    QComboBox *ComboBox_CellarKind;   // "نوع کالا :": the goods pick list keeps to one inventory kind
     QCheckBox *CheckBox_WithoutPrice; // the pick list offers only items no declaration prices
     QAction *AclInsert;
     QAction *AclChangeRow;

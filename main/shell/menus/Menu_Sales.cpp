@@ -242,3 +242,12 @@ void pAddSalesProcessItems()
         if (auto *frame = window->findChild<TFrame_Menu *>(QStringLiteral("Frame_Sal_Main")))
             pAddProcessItems(frame->NavBar, window);
 }
+
+void pSetSalesSellerCaption(const QString &sellerTitle)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *frame = window->findChild<TFrame_Menu *>(QStringLiteral("Frame_Sal_Main")))
+            if (auto *item =
+                    frame->NavBar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_DefineSeller")))
+                item->setText(QStringLiteral("معرفی ") + sellerTitle);
+}

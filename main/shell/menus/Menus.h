@@ -19,6 +19,9 @@ void pAddSalesMenu();
 // The sales bar's items of the sale processes the user may view, added at log-in to the bar of every main
 // window (the sales module's pMenuProcess); a process already listed keeps its one item.
 void pAddSalesProcessItems();
+// The sales bar's seller item takes the company's word for a seller ("معرفی " + the word), set at log-in
+// once the sales settings are read (the sales module's pDefaultValue).
+void pSetSalesSellerCaption(const QString &sellerTitle);
 void pAddShopMenu();
 void pAddProductionMenu();
 void pAddTreasuryMenu();

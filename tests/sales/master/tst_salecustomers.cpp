@@ -340,6 +340,42 @@ private Q_SLOTS:
         QCOMPARE(codes.join(u' '), found);
     }
 
+    // The search's main group keeps the customers that are members of it.
+    void searchByMainGroup()
+    {
+        customer(101, QStringLiteral("000101"));
+        const int member = customer(201, QStringLiteral("000201"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode,"
+                           " GroupName) SELECT 1, 950, 1, 0, '', 'مشتري' WHERE NOT EXISTS (SELECT 1 FROM"
+                           " Sal.Tbl_GroupCustomer WHERE Company = 1 AND IndexKind = 1 AND RNChild = 0);"
+                           "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode,"
+                           " GroupName) SELECT 1, 951, 1, RecNo, '0951', 'عمده' FROM Sal.Tbl_GroupCustomer"
+                           " WHERE Company = 1 AND IndexKind = 1 AND RNChild = 0;"
+                           "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer)"
+                           " VALUES (1, 951, 951, %1)")
+                .arg(member)));
+        connectAs(Clerk);
+        TForm_Sal_DefineCustomer form;
+        QVERIFY(form.CADO_DefineCustomer(FilterClause{QStringLiteral("g.RefGroup = ?"), {951}}));
+        QCOMPARE(form.ADO_DefineCustomer->recordCount(), 1);
+        QCOMPARE(form.ADO_DefineCustomer->valueAt(0, QStringLiteral("CustomerCode")).toString(),
+                 QStringLiteral("000201"));
+        // The list and the print name the main group, the print with its path.
+        QCOMPARE(form.ADO_DefineCustomer->valueAt(0, QStringLiteral("GroupName")).toString(),
+                 QStringLiteral("عمده"));
+        QVariantList values;
+        QSqlQuery printed = fOpenQuery(form.fSqlExport(values), values);
+        QVERIFY(printed.next());
+        QVERIFY2(printed.value(QStringLiteral("RouterName")).toString().contains(QStringLiteral("عمده")),
+                 qPrintable(printed.value(QStringLiteral("RouterName")).toString()));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE RecNo = 951;"
+                                           "DELETE FROM Sal.Tbl_GroupCustomer WHERE RecNo = 951")));
+        connectAs(Clerk);
+    }
+
     // A supplementary copy that fails leaves no customer, and the window stays in its entry.
     void failedSupplementaryCopyLeavesNoCustomer()
     {

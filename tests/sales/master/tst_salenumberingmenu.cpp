@@ -5,6 +5,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Module.h"
 #include "controls/NavBar.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
@@ -55,6 +56,21 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         link->click();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{summary});
+    }
+
+    // The seller item takes the company's word for a seller as the log-in reads the sales settings.
+    void sellerItemFollowsTheSettings()
+    {
+        QVERIFY(
+            fExecSQL(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalTitleSeller) VALUES (?,"
+                                    " 'بازاریاب') ON CONFLICT (Company) DO UPDATE SET SalTitleSeller ="
+                                    " EXCLUDED.SalTitleSeller"),
+                     {Session.CompanyCode}));
+        Registry::fCallHook(QStringLiteral("TForm_Sal_Main.pDefaultValue"));
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Sal_Main"))->NavBar;
+        auto *item = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_DefineSeller"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("معرفی بازاریاب"));
     }
 
     // The administrator's role writes, copies and re-sorts numbering rows: the rights the server asks are

@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "session/Unit_DM_Main.h"
@@ -306,6 +307,31 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringList{QStringLiteral("Form:ارسال اطلاعات به")});
     }
 
+    // The advanced search keeps the agents whose name or supplementary rows meet it, bound as typed.
+    void sellerSearch()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 1, '000001',"
+            " 11), (1, 2, '000002', 12);"
+            "INSERT INTO Sal.Tbl_InfoSeller (Company, RecNo, RefSeller, Tel) VALUES (1, 1, 2, '0411')")));
+        TForm_Sal_DefineSeller form;
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+        const auto search = [&form](const QString &typed) {
+            TForm_Main_Filter &dialog = form.fFilterDialog();
+            auto *name = dialog.findChild<TMyEdit *>(QStringLiteral("MyEdit_Des1"));
+            if (!name) return QStringLiteral("no name item");
+            name->setText(typed);
+            dialog.AclOk->trigger();
+            QStringList codes;
+            for (int row = 0; row < form.ADO_List->recordCount(); ++row)
+                codes << form.ADO_List->valueAt(row, QStringLiteral("SellerCode")).toString();
+            return codes.join(u' ');
+        };
+        QCOMPARE(search(QStringLiteral("کریمی")), QStringLiteral("000002"));
+        QCOMPARE(search(QStringLiteral("x' OR '1'='1")), QString());
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     // A period is saved; with agents it opens only its active flag; its agents, factors and conditions are
     // saved from their windows, and refused once a calculation exists.
     void periodWindows()
@@ -448,6 +474,12 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form.TreeView->topLevelItem(0)->childCount(), 1);
+        // The tree's menu folds and opens it whole.
+        QCOMPARE(form.TreeView->actions().size(), 2);
+        form.TreeView->actions().at(1)->trigger();
+        QVERIFY(!form.TreeView->topLevelItem(0)->isExpanded());
+        form.TreeView->actions().at(0)->trigger();
+        QVERIFY(form.TreeView->topLevelItem(0)->isExpanded());
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(RefSeller || '=' || (Router = '{' || RecNo || '}'), ','"
                                   " ORDER BY Router) FROM Sal.Tbl_SellerCustomer")),

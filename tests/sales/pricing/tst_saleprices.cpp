@@ -1043,14 +1043,19 @@ private Q_SLOTS:
         QVERIFY(fUserMessage(found, {QStringLiteral("[{\"Field\":\"1=1) OR (true\",\"Low\":\"1\"}]")})
                     .contains(QLatin1String("unknown price declaration filter field")));
         QString lines;
+        // A goods line carries its item's attributes text.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET DesObject = 'رنگ سفید' WHERE Company = 1"
+                                    " AND CodeObject = '1001'")));
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT string_agg(DocumentNo || ':' || \"Row\" || ':' || CodeObject "
                                         "|| ':' || Rate::float8 || ':' || TypePrice || ':' || Status || ':' "
-                                        "|| SaleCenterName, ',') FROM Sal.Fun_PrintSalePrice('{3,1}', 1)"),
+                                        "|| SaleCenterName || ':' || coalesce(ObjectSpecial, ''), ',') FROM "
+                                        "Sal.Fun_PrintSalePrice('{3,1}', 1)"),
                          {}, &lines),
             QString());
-        QCOMPARE(lines, QStringLiteral("1:1:1001:1000:قطعي:موقت:همه مراکز فروش ها,1:2:1002:2000:قطعي:موقت:"
-                                       "همه مراکز فروش ها,3:1:1002:2500:غير قطعي:تایید:همه مراکز فروش ها"));
+        QCOMPARE(lines,
+                 QStringLiteral("1:1:1001:1000:قطعي:موقت:همه مراکز فروش ها:رنگ سفید,1:2:1002:2000:قطعي:"
+                                "موقت:همه مراکز فروش ها:,3:1:1002:2500:غير قطعي:تایید:همه مراکز فروش ها:"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fUserMessage(found, {QStringLiteral("[]")}, &keys), QString());
         QCOMPARE(keys, QString());

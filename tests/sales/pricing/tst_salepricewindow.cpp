@@ -402,6 +402,53 @@ private Q_SLOTS:
 
     // The bulk change opened from the window works on the rows being edited: a fixed price in every row,
     // stored with the save.
+    // «نوع کالا :» keeps the goods pick list to the items of one inventory kind (the code's leading
+    // characters); «همه کالاها» offers them all.
+    void itemKindKeepsThePickList()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES"
+                           " (51, 1, '1', 'قطعات'), (52, 1, '2', 'ابزار');"
+                           "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                           "RNScruple, Each, Equal)"
+                           " VALUES (1, 13, '2001', 'آچار', 101, 1, 1);")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QStringList offered;
+        {
+            TForm_Sal_SalePrice form;
+            form.show();
+            form.AclNew->trigger();
+            const auto pick = [&form, &offered](const QString &kind) {
+                form.ComboBox_CellarKind->setCurrentIndex(form.ComboBox_CellarKind->findText(kind));
+                offered.clear();
+                QTimer::singleShot(0, qApp, [&offered] {
+                    auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                    if (!list) return;
+                    for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                        list->ADO_MultiList->setRecNo(row);
+                        offered << list->ADO_MultiList->value(QStringLiteral("CodeObject")).toString();
+                    }
+                    list->reject();
+                });
+                form.AclShowList->trigger();
+                offered.sort();
+                return offered;
+            };
+            QCOMPARE(pick(QStringLiteral("ابزار")), QStringList{QStringLiteral("2001")});
+            QCOMPARE(pick(QStringLiteral("قطعات")),
+                     (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
+            QCOMPARE(pick(QStringLiteral("همه کالاها")).size(), 4);
+            form.AclUndo->trigger();
+        }
+        pRestoreInstallation();
+        // The kind of the other items stays with them.
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 13;"
+                           "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 52;")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+    }
+
     void bulkChangeOfTheRowsEdited()
     {
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
