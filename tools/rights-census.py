@@ -61,7 +61,8 @@ MENU_MODULES = {
 # module's clerk makes them.
 PICKED = [('assets', 421, 'assets/documents/Unit_Ass_AssetAccount.cpp', 'a responsibility centre made from its list'),
           ('assets', 426, 'assets/documents/Unit_Ass_AssetAccount.cpp', 'an activity made from its list'),
-          ('assets', 409, 'assets/register/Unit_Ass_DefineDepreciation.cpp', 'a depreciation rule\'s «فعال»')]
+          ('assets', 409, 'assets/register/Unit_Ass_DefineDepreciation.cpp', 'a depreciation rule\'s «فعال»'),
+          ('assets', 416, 'assets/register/Unit_Ass_ResponsibleAsset.cpp', 'a custodian made from its list')]
 # A table's module by its schema, else by its name's prefix (Tbl_<Prefix>_...).
 SCHEMA_MODULES = {'clr': 'warehouse', 'sal': 'sales', 'exr': 'treasury', 'fin': 'statements', 'rep': 'replication',
                   'car': 'cars', 'acc': 'accounting', 'main': 'main'}

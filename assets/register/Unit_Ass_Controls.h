@@ -37,6 +37,8 @@ bool fAssPickFormal(QWidget *owner, const QString &title, const QString &conditi
                     QLineEdit *name, const AssPickAdd &add = {});
 // Where an acquisition's activity, cost centre and custodian are made, for its hints and refusals.
 constexpr int AssProjectAddRight = 426;
+// A person made from a custodian's list (the persons window's «جديد»).
+constexpr int AssPersonaAddRight = 416;
 QString fAssProjectWhere();
 QString fAssCostCenterWhere();
 QString fAssResponsibleWhere();

@@ -117,7 +117,10 @@ void TForm_Ass_ResponsibleAsset::AclSelectFormalExecute()
     TForm_MultiList list(this);
     const SqlStatement free = fAssFreeCustodiansCondition(vLink, vNew ? 0 : fRecNo());
     if (!fPickRow(list, [&] {
-            list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
+            list.pPopupForm(QStringLiteral("Acc_DefinePersona"), AssPersonaAddRight);
+            list.pSetEmptyReason(QStringLiteral("شخصی نیست که جمعدار این مرکز مسئولیت نباشد: ") +
+                                 TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"),
+                                                             AssPersonaAddRight));
             list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
                           QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
                           QStringLiteral("کد"), free.sql, free.values, false);

@@ -565,6 +565,37 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         pRestoreInstallation();
     }
+
+    // A custodian is a person made from the custodians' list: the assets tree's twin of the persons' «اضافه»
+    // lets its holder make one, and a refusal says the right is given under the chart's «تفضيلي».
+    void custodianPersonMade_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("assets tree's twin") << 91 << 21229 << true;
+        QTest::newRow("assets base data only") << 92 << 3501 << false;
+    }
+    void custodianPersonMade()
+    {
+        QFETCH(int, user);
+        QFETCH(int, right);
+        QFETCH(bool, made);
+        pAddUser(user, QStringLiteral("keeper%1").arg(user), Password, {right});
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const int recNo = 9000 + user;
+        const QString refusal = fUserMessage(QStringLiteral("SELECT Acc.SP_SavePersona(1, ?, true, "
+                                                            "jsonb_build_object('codepersona', ?::text, "
+                                                            "'namepersona', 'جمعدار'))"),
+                                             {recNo, QString::number(recNo)});
+        QVERIFY2(refusal.isEmpty() == made, qPrintable(refusal));
+        pRestoreInstallation();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePersona WHERE RecNo = ?"),
+                           {recNo}),
+                 made ? QStringLiteral("1") : QStringLiteral("0"));
+        const QString place = fSqlValue(QStringLiteral("SELECT Main.Fun_RightPlace(416)"));
+        QVERIFY2(place.contains(QStringLiteral("«تفضيلي» → «اضافه»")), qPrintable(place));
+    }
 };
 
 QTEST_MAIN(tst_AssetAcquisition)
