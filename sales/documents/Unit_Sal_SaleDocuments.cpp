@@ -62,6 +62,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -1553,8 +1554,38 @@ bool TForm_Sal_SaleDocuments::fErrorInsert()
         return true;
     }
     if (vRowsChecked) return false;
+    if (fErrorRepeatedSerials()) return true;
     vRowsChecked = !Rows->fErrorAllRow();
     return !vRowsChecked;
+}
+
+bool TForm_Sal_SaleDocuments::fErrorRepeatedSerials()
+{
+    // Only rows that hold an item and attribute twice are weighed, by the server as the save weighs them.
+    const QList<QVariantMap> lines = TradeDocument::fLines(Rows->ADO_Exportation, {false, false});
+    QSet<QString> seen;
+    bool repeated = false;
+    for (const QVariantMap &line : lines) {
+        const QString serial = line.value(QStringLiteral("SerialObject")).toString().trimmed();
+        if (serial.isEmpty() || line.value(QStringLiteral("DRefServiceName"), 1).toInt() != 1) continue;
+        const QString key = line.value(QStringLiteral("RNObject")).toString() + u'\n' + serial;
+        repeated = repeated || seen.contains(key);
+        seen.insert(key);
+    }
+    if (!repeated) return false;
+    std::optional<SaleDocumentRefused> refused;
+    try {
+        refused = SaleDocumentsData::fCheckRepeatedSerials(fHeaderValues(), lines);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return true;
+    }
+    if (!refused) return false;
+    if (refused->Line >= 1 && refused->Line <= Rows->ADO_Exportation.recordCount())
+        Rows->ADO_Exportation.setRecNo(refused->Line);
+    fSetFocus(Rows->MyDBGrid_Exportation);
+    pMsgError(refused->text);
+    return true;
 }
 
 void TForm_Sal_SaleDocuments::pSave()
