@@ -176,6 +176,11 @@ QString fNotes()
         "WHERE h.Company = 1 AND h.IndexDocument IN (1124, 1044, 1085) GROUP BY h.Company, h.RecNo) x"));
 }
 
+// Ten of each goods component of service 5 (items 2 and 3) received into the consignment warehouse.
+const QString ComponentsInConsignment =
+    fReceiptSql(501, 2, QStringLiteral("10")).replace(QStringLiteral("1002"), QStringLiteral("1006")) + u';' +
+    fReceiptSql(501, 3, QStringLiteral("10")).replace(QStringLiteral("1002"), QStringLiteral("1006"));
+
 // Kept stock, reserved stock and sale delivery marks: the stock by warehouse/item, "drift" when a kept
 // figure differs from what the documents give.
 QString fStock()
@@ -1004,11 +1009,7 @@ private Q_SLOTS:
     void serviceComponentsAtTheTreesConsumption()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(fReceiptSql(501, 2, QStringLiteral("10"))
-                         .replace(QStringLiteral("1002"), QStringLiteral("1006")) +
-                     u';' +
-                     fReceiptSql(501, 3, QStringLiteral("10"))
-                         .replace(QStringLiteral("1002"), QStringLiteral("1006"))));
+        QVERIFY(fRun(ComponentsInConsignment));
         QVERIFY(
             fRunAsSteps(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
         QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }).trimmed(),
@@ -1053,11 +1054,7 @@ private Q_SLOTS:
     void serviceComponentsCarryTheirAttributes()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(fReceiptSql(501, 2, QStringLiteral("10"))
-                         .replace(QStringLiteral("1002"), QStringLiteral("1006")) +
-                     u';' +
-                     fReceiptSql(501, 3, QStringLiteral("10"))
-                         .replace(QStringLiteral("1002"), QStringLiteral("1006"))));
+        QVERIFY(fRun(ComponentsInConsignment));
         QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}}) +
                             QStringLiteral(";UPDATE Sal.Tbl_HeadDocument SET RefCellar = 501")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
