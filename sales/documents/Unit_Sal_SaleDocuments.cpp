@@ -1027,7 +1027,8 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     const bool empty = ADO_HeadDocument.isEmpty();
     const auto readOnly = [](QWidget *w, bool locked) { pWritable(w, !locked); };
     readOnly(MyEdit_RDocumentNo, browse || vAutoDoc);
-    readOnly(MyEdit_SellerCode, browse);
+    // The seller a basis document gave stays, as its sale centre does.
+    readOnly(MyEdit_SellerCode, browse || (fOnBasis() && vPlace.tagSaleCenter > 0));
     // Once a seller is chosen the customer is fixed.
     if (!browse && vRNSeller != 0) readOnly(MyEdit_CustomerCode, true);
     readOnly(MyEdit_CellarCode, browse || vPlace.inherited(vPlace.tagCellar));

@@ -2124,7 +2124,7 @@ void TSal_TradeRows::pSaleMethod()
 void TSal_TradeRows::pDeliverySite()
 {
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("لیست مکان های تحویل"),
+    list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("ليست مکان تحويل"),
                   QStringLiteral("SiteCode"), QStringLiteral("کد"), QStringLiteral("SiteName"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
@@ -2138,7 +2138,7 @@ void TSal_TradeRows::pRcptMethod()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'نقدي'::text AS RcptMethodName "
                                  "UNION ALL SELECT 2, ?, 'موقت' UNION ALL SELECT 3, ?, 'دائمي') AS t"),
-                  QStringLiteral("ليست نحوه دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+                  QStringLiteral("ليست نحوه هاي دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
                   QStringLiteral("RcptMethodName"), QStringLiteral("عنوان"), QString(),
                   {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;

@@ -1244,7 +1244,7 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 0 WHERE Company = 1")
             << QStringLiteral("RefDeliverySite") << 0
             << QStringLiteral(
-                   "مکان تحویل را مشخص کنيد. مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و"
+                   "مکان فروش را مشخص کنيد. مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و"
                    " نحوه فروش» → «مکانهاي تحويل» تعریف کنید.|0|RefDeliverySite|");
         QTest::newRow("no customer in a group")
             << QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0")
