@@ -1,15 +1,16 @@
 -- An item and attribute text (a serial) on two rows or more of a sale document (pg_temp.Tmp_Sal_Lines, the
 -- rows already given the header's warehouse) is weighed as one: the rows together take no more than the
 -- warehouse keeps of that attribute (Clr.Tbl_SpecialStock, all its places), so one unit's serial is never
--- sold on two rows. A return form brings goods in and is not weighed. Refuses at the first such pair, with
--- the line of its last row (Sal.SP_RaiseDocumentError). Runs inside Sal.SP_CheckDocumentRows and
--- Sal.SP_CheckDocumentRow.
+-- sold on two rows. Only a sale invoice's form is weighed, whose rows take a variant the warehouse holds (the
+-- attribute window offers those); a return brings goods in and a pro-forma names what it will. Refuses at the
+-- first such pair, with the line of its last row (Sal.SP_RaiseDocumentError). Runs inside
+-- Sal.SP_CheckDocumentRows and Sal.SP_CheckDocumentRow.
 CREATE OR REPLACE FUNCTION Sal.SP_CheckRowSerialStock(p_company integer, p_form Sal.Tbl_DefineForm)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
 BEGIN
-    IF coalesce(p_form.IndexSpecial, 1) = 3 THEN
+    IF p_form.IndexSpecial IS DISTINCT FROM 2 THEN
         RETURN;
     END IF;
     SELECT r.Line, r.CodeObject, r.SerialObject, r.Qty, r.Stock INTO v_bad

@@ -1165,6 +1165,11 @@ private Q_SLOTS:
             << fHeader({{QStringLiteral("RefForm"), 21},
                         {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}})
             << QList<QVariantMap>{serial, with(serial, "Row", 2)} << QStringLiteral("saved");
+        QTest::newRow("one serial on two rows of a pro-forma")
+            << serialStock
+            << fHeader({{QStringLiteral("RefForm"), 22},
+                        {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}})
+            << QList<QVariantMap>{serial, with(serial, "Row", 2)} << QStringLiteral("saved");
         QTest::newRow("two serials of one item")
             << serialStock << fHeader(repeatAccepted)
             << QList<QVariantMap>{serial, with(with(serial, "Row", 2), "SerialObject", QStringLiteral("S-2"))}
