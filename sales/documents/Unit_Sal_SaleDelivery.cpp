@@ -7,6 +7,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_DocumentBases.h"
@@ -17,6 +18,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "trade/Unit_Sal_TradeRows.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
@@ -115,8 +117,13 @@ TForm_Sal_ServiceDocOutCellar::TForm_Sal_ServiceDocOutCellar(QWidget *parent) : 
         pExportList(this, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("انبارگردانی"),
                     QStringLiteral("انبارگردانی"));
     });
+    // The attributes of the current component, as the warehouse records an issue's.
+    AclSpecial = new QAction(QStringLiteral("ویژگی"), this);
+    AclSpecial->setObjectName(QStringLiteral("AclSpecial"));
+    connect(AclSpecial, &QAction::triggered, this, [this] { AclSpecialExecute(); });
+    connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, AclSpecial, &QAction::trigger);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclSendDocument, AclExportTo});
+    toolBar->addActions({AclSendDocument, AclSpecial, AclExportTo});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_Exportation);
@@ -127,11 +134,42 @@ void TForm_Sal_ServiceDocOutCellar::pManagerForm(int indexDocument, int recNo)
     Q_UNUSED(indexDocument)
     vRecNoSal = recNo;
     ADO_Exportation.setSql(
-        QStringLiteral("SELECT AutoNumber, Row, CodeObject, NameObject, NameScruple, PriValue, ForValue, "
-                       "SerialObject, Des FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
-                       "UserID = ? AND RNDocument = ? ORDER BY Row, AutoNumber"),
+        QStringLiteral(
+            "SELECT AutoNumber, Row, RNObject, DRNCellar, CodeObject, NameObject, NameScruple, "
+            "PriValue, ForValue, SerialObject, Des FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
+            "UserID = ? AND RNDocument = ? ORDER BY Row, AutoNumber"),
         {Session.CompanyCode, Session.UserCode, recNo});
     ADO_Exportation.open();
+}
+
+void TForm_Sal_ServiceDocOutCellar::AclSpecialExecute()
+{
+    if (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return;
+    const QString item = ADO_Exportation.asString(QStringLiteral("RNObject"));
+    if (!fObjectSpecType2(item)) return;
+    const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+    // The sets chosen go with the staging row (by its key) into the return's row at the issue.
+    TForm_Clr_DetailDocumentSpecial form(this);
+    form.BitBtn_OkAndPost->setEnabled(AclSendDocument->isEnabled());
+    form.pManagerForm(1, item, QStringLiteral("1085"), QStringLiteral("0"), QStringLiteral("0"),
+                      QStringLiteral("0"), ADO_Exportation.asString(QStringLiteral("DRNCellar")),
+                      ADO_Exportation.asString(QStringLiteral("NameObject")),
+                      ADO_Exportation.asString(QStringLiteral("CodeObject")), false, QStringLiteral("0"), 0,
+                      0, 0, key, 0, ADO_Exportation.asString(QStringLiteral("SerialObject")), item, {}, {}, 0,
+                      0);
+    fShowFormModal(form);
+    if (!form.FNotSaveInTableSpecial) return;
+    try {
+        pExecSQL(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET SerialObject = ? WHERE Company = ? AND "
+                                "UserID = ? AND AutoNumber = ?"),
+                 {form.vSerialObject.isEmpty() ? QVariant() : QVariant(form.vSerialObject),
+                  Session.CompanyCode, Session.UserCode, key});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    ADO_Exportation.open();
+    ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {key});
 }
 
 void TForm_Sal_ServiceDocOutCellar::AclSendDocumentExecute()

@@ -47,12 +47,16 @@ public:
     void pManagerForm(int indexDocument, int recNo);
     QAction *AclSendDocument;
     QAction *AclExportTo;
+    // "ویژگی" (and a double click): the attribute window for the current component whose item's group
+    // records attributes; what is chosen goes with the component at the issue.
+    QAction *AclSpecial;
     TMyDBGrid *MyDBGrid_Exportation;
     DataSet ADO_Exportation;
     QString vMessages;
 
 private:
     void AclSendDocumentExecute();
+    void AclSpecialExecute();
     int vRecNoSal = 0;
 };
 

@@ -62,6 +62,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -1024,7 +1025,8 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     const bool empty = ADO_HeadDocument.isEmpty();
     const auto readOnly = [](QWidget *w, bool locked) { pWritable(w, !locked); };
     readOnly(MyEdit_RDocumentNo, browse || vAutoDoc);
-    readOnly(MyEdit_SellerCode, browse);
+    // The seller a basis document gave stays, as its sale centre does.
+    readOnly(MyEdit_SellerCode, browse || (fOnBasis() && vPlace.tagSaleCenter > 0));
     // Once a seller is chosen the customer is fixed.
     if (!browse && vRNSeller != 0) readOnly(MyEdit_CustomerCode, true);
     readOnly(MyEdit_CellarCode, browse || vPlace.inherited(vPlace.tagCellar));
@@ -1551,8 +1553,38 @@ bool TForm_Sal_SaleDocuments::fErrorInsert()
         return true;
     }
     if (vRowsChecked) return false;
+    if (fErrorRepeatedSerials()) return true;
     vRowsChecked = !Rows->fErrorAllRow();
     return !vRowsChecked;
+}
+
+bool TForm_Sal_SaleDocuments::fErrorRepeatedSerials()
+{
+    // Only rows that hold an item and attribute twice are weighed, by the server as the save weighs them.
+    const QList<QVariantMap> lines = TradeDocument::fLines(Rows->ADO_Exportation, {false, false});
+    QSet<QString> seen;
+    bool repeated = false;
+    for (const QVariantMap &line : lines) {
+        const QString serial = line.value(QStringLiteral("SerialObject")).toString().trimmed();
+        if (serial.isEmpty() || line.value(QStringLiteral("DRefServiceName"), 1).toInt() != 1) continue;
+        const QString key = line.value(QStringLiteral("RNObject")).toString() + u'\n' + serial;
+        repeated = repeated || seen.contains(key);
+        seen.insert(key);
+    }
+    if (!repeated) return false;
+    std::optional<SaleDocumentRefused> refused;
+    try {
+        refused = SaleDocumentsData::fCheckRepeatedSerials(fHeaderValues(), lines);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return true;
+    }
+    if (!refused) return false;
+    if (refused->Line >= 1 && refused->Line <= Rows->ADO_Exportation.recordCount())
+        Rows->ADO_Exportation.setRecNo(refused->Line);
+    fSetFocus(Rows->MyDBGrid_Exportation);
+    pMsgError(refused->text);
+    return true;
 }
 
 void TForm_Sal_SaleDocuments::pSave()

@@ -222,6 +222,9 @@ protected:
     void AclUndoExecute() override;
     void pSave() override;
     bool fErrorInsert() override;
+    // An item and attribute (a serial) on two rows or more whose rows together take more than the
+    // warehouse keeps of it: told at the row, before the save begins (the save refuses the same).
+    bool fErrorRepeatedSerials();
     // The project and supplier of the codes typed in their boxes.
     void pFindProject();
     void pFindSupplier();

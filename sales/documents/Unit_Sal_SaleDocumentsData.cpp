@@ -173,6 +173,20 @@ std::optional<SaleDocumentRefused> SaleDocumentsData::fCheckRow(const QVariantMa
     return std::nullopt;
 }
 
+std::optional<SaleDocumentRefused> SaleDocumentsData::fCheckRepeatedSerials(const QVariantMap &header,
+                                                                            const QList<QVariantMap> &lines)
+{
+    QJsonObject headerObject = fJsonRow(header);
+    headerObject.insert(QStringLiteral("company"), Session.CompanyCode);
+    try {
+        fCall(QStringLiteral("SELECT Sal.SP_CheckDocumentRow(?::jsonb, ?::jsonb)"),
+              {::fJsonText(headerObject), fJson(lines)});
+    } catch (const SaleDocumentRefused &refused) {
+        return refused;
+    }
+    return std::nullopt;
+}
+
 QString SaleDocumentsData::fDeleteRefusal(int recNo)
 {
     const PgResult result =

@@ -117,6 +117,10 @@ public:
     // The checks of one row as the grid runs them on leaving it (the save runs the same on every row): the
     // refusal or question, or nothing when the row passes. header gives the form and the header's defaults.
     static std::optional<SaleDocumentRefused> fCheckRow(const QVariantMap &header, const QVariantMap &line);
+    // Before a save whose rows hold an item and attribute (a serial) more than once: the rows together
+    // against the warehouse's stock of it, as the save weighs them; the refusal, or nothing.
+    static std::optional<SaleDocumentRefused> fCheckRepeatedSerials(const QVariantMap &header,
+                                                                    const QList<QVariantMap> &lines);
 
     // Why a stored document may not be deleted (the inactive process, the process's delete right, its
     // state, a receipt, a later sale document, a warehouse document other than its delivery, a goods

@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -130,6 +131,7 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     Image_Passport->setFixedSize(100, 125);
     Image_Passport->setFrameShape(QFrame::Box);
     Image_Passport->setAlignment(Qt::AlignCenter);
+    Image_Passport->installEventFilter(this);
     connect(ComboBox_Employee, &QComboBox::currentIndexChanged, this, [this] { pShowPassport(); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
@@ -181,6 +183,7 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     top->addWidget(document, 1);
     top->addWidget(approvals, 1);
     top->addWidget(Image_Passport, 0, Qt::AlignTop);
+    vPassportPlace = top;
     layout->addLayout(top);
     layout->addWidget(terms);
     layout->addStretch(1);
@@ -396,21 +399,70 @@ void TForm_Sal_ExportInformations::pShowClearance(int persona, int company)
 
 void TForm_Sal_ExportInformations::pShowPassport()
 {
+    vPassport = QPixmap();
     Image_Passport->clear();
     const QVariant employee = ComboBox_Employee->currentData();
     if (!employee.isValid() || employee.isNull()) return;
     try {
-        QPixmap picture;
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT PassportFile FROM Tbl_Acc_DefineEmployee WHERE Company = ? AND RecNo = ?"),
             {Session.CompanyCode, employee});
         const QByteArray bytes = q.next() ? q.value(0).toByteArray() : QByteArray();
-        if (!bytes.isEmpty() && picture.loadFromData(bytes))
-            Image_Passport->setPixmap(
-                picture.scaled(Image_Passport->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (bytes.isEmpty() || !vPassport.loadFromData(bytes)) vPassport = QPixmap();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    pFitPassport();
+}
+
+void TForm_Sal_ExportInformations::pFitPassport()
+{
+    if (vPassport.isNull()) {
+        Image_Passport->clear();
+        return;
+    }
+    Image_Passport->setPixmap(
+        vPassport.scaled(Image_Passport->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TForm_Sal_ExportInformations::pTogglePassport()
+{
+    vPassportFull = !vPassportFull;
+    if (vPassportFull) {
+        // Out of its place, over everything below the tool bar.
+        vPassportPlace->removeWidget(Image_Passport);
+        Image_Passport->setMinimumSize(0, 0);
+        Image_Passport->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        pCoverWithPassport();
+        Image_Passport->raise();
+    } else {
+        Image_Passport->setFixedSize(100, 125);
+        vPassportPlace->addWidget(Image_Passport, 0, Qt::AlignTop);
+    }
+    pFitPassport();
+}
+
+void TForm_Sal_ExportInformations::pCoverWithPassport()
+{
+    const auto *bar = findChild<QToolBar *>();
+    Image_Passport->setGeometry(rect().adjusted(0, bar ? bar->geometry().bottom() + 1 : 0, 0, 0));
+}
+
+bool TForm_Sal_ExportInformations::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image_Passport && event->type() == QEvent::MouseButtonDblClick) {
+        pTogglePassport();
+        return true;
+    }
+    return TFormBase::eventFilter(watched, event);
+}
+
+void TForm_Sal_ExportInformations::resizeEvent(QResizeEvent *event)
+{
+    TFormBase::resizeEvent(event);
+    if (!vPassportFull) return;
+    pCoverWithPassport();
+    pFitPassport();
 }
 
 QString TForm_Sal_ExportInformations::fPrintSql() const

@@ -10,6 +10,8 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <QPixmap>
+
 class QComboBox;
 class QLabel;
 class TMyEdit;
@@ -54,8 +56,10 @@ public:
     QAction *AclSelectClearance;
     int vRNPersonaClearance = 0;
     int vRNCompanyClearance = 0;
-    // The representative's passport picture.
+    // The representative's passport picture; a double click shows it over the whole window and back.
     QLabel *Image_Passport;
+    bool fPassportFull() const { return vPassportFull; }
+    void pTogglePassport();
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     // The print's statement and values for the record of the document's chain.
@@ -63,6 +67,8 @@ public:
     QVariantList fPrintValues() const;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void AclSearchExecute() override;
     void AclNewExecute() override;
     bool fErrorInsert() override;
@@ -76,6 +82,12 @@ private:
     void pApprove(int kind);
     void pShowClearance(int persona, int company);
     void pShowPassport();
+    // The picture scaled to the label's present size.
+    void pFitPassport();
+    void pCoverWithPassport();
     void pPrint(int mode);
     int vSavedId = 0;
+    QPixmap vPassport;
+    bool vPassportFull = false;
+    QBoxLayout *vPassportPlace = nullptr;
 };

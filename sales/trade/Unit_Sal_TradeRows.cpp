@@ -2124,7 +2124,7 @@ void TSal_TradeRows::pSaleMethod()
 void TSal_TradeRows::pDeliverySite()
 {
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("لیست مکان های تحویل"),
+    list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("ليست مکان تحويل"),
                   QStringLiteral("SiteCode"), QStringLiteral("کد"), QStringLiteral("SiteName"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
@@ -2138,7 +2138,7 @@ void TSal_TradeRows::pRcptMethod()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'نقدي'::text AS RcptMethodName "
                                  "UNION ALL SELECT 2, ?, 'موقت' UNION ALL SELECT 3, ?, 'دائمي') AS t"),
-                  QStringLiteral("ليست نحوه دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+                  QStringLiteral("ليست نحوه هاي دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
                   QStringLiteral("RcptMethodName"), QStringLiteral("عنوان"), QString(),
                   {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
@@ -2146,13 +2146,38 @@ void TSal_TradeRows::pRcptMethod()
                 {QStringLiteral("RcptMethodName"), fChosen(list, QStringLiteral("RcptMethodName"))}});
 }
 
+TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item)
+{
+    // With the company's item attributes shown, a row's description is chosen among its item's attribute
+    // values; otherwise among the standard descriptions of sales.
+    if (fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
+                                 "WHERE Company = ?"),
+                  {Session.CompanyCode})
+            .toInt() == 1)
+        return {
+            QStringLiteral("(SELECT x.RNObject, x.Company, s.SpecialName || ': ' || x.Value AS Description "
+                           "FROM Clr.Tbl_NewObjectSpecial x JOIN Clr.Tbl_NewDefineSpecial s ON s.Company "
+                           "= x.Company AND s.RecNo = x.RNSpecial WHERE x.Company = ? AND x.RNObject = ? "
+                           "AND x.Value <> '') AS t"),
+            QStringLiteral("RNObject"),
+            QStringLiteral("کد"),
+            QString(),
+            {Session.CompanyCode, item}};
+    return {QStringLiteral("Tbl_Main_StandardDes"),
+            QStringLiteral("DesName"),
+            QStringLiteral("عنوان"),
+            QStringLiteral(" AND SystemCode = 6"),
+            {}};
+}
+
 void TSal_TradeRows::pDes()
 {
+    const DesSource source = fDesSource(ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Main.StandardDes"));
-    list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("ليست شرح هاي استاندارد"),
-                  QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
-                  QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 6"), false);
+    list.FormInit(source.table, QStringLiteral("ليست شرح هاي استاندارد"), source.keyField, source.keyCaption,
+                  QStringLiteral("Description"), QStringLiteral("شرح"), source.condition, source.values,
+                  false);
     list.pSetFocusDefault(1);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("Des"), fChosen(list, QStringLiteral("Description")));

@@ -170,6 +170,18 @@ public:
     // A document may keep fields of its own on the rows ("Name type" each, a type of the server): they come
     // from the source as the rest and travel with the row untouched (copied with it, sent to the save).
     static QString fRowsSql(const QString &source, const QStringList &extraFields = {});
+    // Where the description list of a row of this item reads (Tbl_Main_StandardDes, or the item's attribute
+    // values under the company's ClrObjectSpecial): a table or derived table with its key column, the
+    // condition after the company's and the values bound in it.
+    struct DesSource
+    {
+        QString table;
+        QString keyField;
+        QString keyCaption;
+        QString condition;
+        QVariantList values;
+    };
+    static DesSource fDesSource(int item);
 
     // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock,
     // in one warehouse when cellar is not 0) when stock is asked; its values appended.

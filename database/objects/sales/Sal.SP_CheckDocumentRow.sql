@@ -1,7 +1,9 @@
 -- The checks of one row of a sale document as the grid runs them on leaving it: those the save runs on every
 -- row (Sal.SP_CheckDocumentRows, without the checks across rows), for the form the header names. Refuses or
 -- asks as the save does; returns the row as the save would keep it (the header's values given to it), without
--- the prices the user may not see.
+-- the prices the user may not see. Given an array of the document's rows instead, the check the window asks
+-- before a save whose rows hold an item and serial more than once: the rows, given the header's warehouse
+-- where they name none, weighed as the save weighs them (Sal.SP_CheckRowSerialStock); returns nothing.
 CREATE OR REPLACE FUNCTION Sal.SP_CheckDocumentRow(p_header jsonb, p_line jsonb)
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -16,6 +18,14 @@ BEGIN
     SELECT * INTO v_form FROM Sal.Tbl_DefineForm f WHERE f.Company = v_actor.Company AND f.RecNo = h.RefForm;
     IF NOT FOUND OR NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'view') THEN
         PERFORM Sal.SP_RaiseDocumentError('فرم سند در فرآیند آن تعریف نشده است.', 0, 'RefForm');
+    END IF;
+    IF jsonb_typeof(p_line) = 'array' THEN
+        PERFORM Sal.SP_LoadDocumentLines(v_actor.Company, v_actor.UserID, p_line);
+        PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
+        UPDATE pg_temp.tmp_sal_lines l SET RNCellar = coalesce(l.RNCellar, h.RefCellar) WHERE l.KindOfService = 1;
+        PERFORM Sal.SP_CheckRowSerialStock(v_actor.Company, v_form);
+        DELETE FROM pg_temp.tmp_sal_lines;
+        RETURN NULL;
     END IF;
     PERFORM Sal.SP_LoadDocumentLines(v_actor.Company, v_actor.UserID, jsonb_build_array(p_line));
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
@@ -38,4 +48,4 @@ REVOKE ALL ON FUNCTION Sal.SP_CheckDocumentRow(jsonb, jsonb) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_CheckDocumentRow(jsonb, jsonb) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_CheckDocumentRow IS
-    'The checks of one sale document row as the grid runs them; returns the row as the save keeps it. Called by SaleDocumentsData::fCheckRow.';
+    'The checks of one sale document row as the grid runs them, returning the row as the save keeps it; of all its rows, the item and serial stock check before a save. Called by SaleDocumentsData::fCheckRow and fCheckRepeatedSerials.';

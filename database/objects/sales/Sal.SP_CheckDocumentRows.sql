@@ -4,7 +4,8 @@
 -- that pass take the header's sale method, delivery site, receipt method, sale centre, project and groups
 -- where they have none, a currency row its rial price from the currency price and rate, and a goods row the
 -- header's warehouse. With p_repeats the checks across rows follow: a consignment warehouse, an item and
--- serial repeated where the system keeps item attributes in documents, an item repeated (a question).
+-- serial repeated where the system keeps item attributes in documents, an item and serial on several rows
+-- taking more than the warehouse keeps of it (Sal.SP_CheckRowSerialStock), an item repeated (a question).
 CREATE OR REPLACE FUNCTION Sal.SP_CheckDocumentRows(p_company integer, p_user integer, p_form Sal.Tbl_DefineForm,
                                                     p_header Sal.Tbl_HeadDocument, p_accept text[],
                                                     p_repeats boolean DEFAULT true)
@@ -110,6 +111,7 @@ BEGIN
                                               'CodeObject');
         END IF;
     END IF;
+    PERFORM Sal.SP_CheckRowSerialStock(p_company, p_form);
     -- An item repeated: by item (and warehouse where rows keep their own) in a document without a basis, by
     -- basis row and item in one with a basis.
     SELECT max(l.Line) AS Line, min(o.CodeObject) AS CodeObject INTO v_bad

@@ -38,9 +38,11 @@ BEGIN
                                 WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo);
     DELETE FROM Sal.Tbl_DetailDocument d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo;
     DELETE FROM Sal.Tbl_HeadDocument d WHERE d.Company = h.Company AND d.RecNo = h.RecNo;
+    -- The basis document's delivery status, from what is still open on its rows.
     IF h.RefPriorForm IS NOT NULL AND h.RefPriorForm > 0 THEN
-        UPDATE Sal.Tbl_HeadDocument b SET IndexDeliveryStatus = 1
-         WHERE b.Company = h.Company AND b.RecNo = h.RefPriorForm AND b.IndexDeliveryStatus IS DISTINCT FROM 1;
+        PERFORM Sal.SP_SetDeliveryStatus(h.Company, ARRAY(SELECT b.DRecNo FROM Sal.Tbl_DetailDocument b
+                                                           WHERE b.Company = h.Company
+                                                             AND b.RefRecNo = h.RefPriorForm));
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_DeleteDocument(integer, integer, integer) FROM PUBLIC;

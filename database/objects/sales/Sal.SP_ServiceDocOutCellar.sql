@@ -6,7 +6,8 @@
 -- RNDocument the sale document) for review and attributes, outside any transaction of the caller's; 2 issues
 -- the note through the warehouse's own save (Sal.SP_IssueDeliveryNote) in the caller's transaction: its
 -- quantities are the tree's again, whatever the staging rows were changed to, which give only each
--- component row's description, attribute text and place; the header then marks the document delivered and
+-- component row's description, attribute text and place, and the attribute sets the user attached to them
+-- (the user's scratch sets by the staging row's key, stored on the note's row by the warehouse save); the header then marks the document delivered and
 -- the staging rows go. Every statement names the session's company; the sale header is locked first, so
 -- two issues of one document queue and the second is refused.
 -- Refusals (TS001): the process's confirmation right; a document not confirmed; its warehouse not a
@@ -100,7 +101,7 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('شماره گذاری انبار باید اتومات باشد');
     END IF;
     SELECT jsonb_agg(jsonb_build_object(
-               'RecNoAdvert', s.ServiceRow, 'IndexAdvert', h.IndexDocument, 'AdvertNo', h.DocumentNo,
+               'AutoNumber', t.AutoNumber, 'RecNoAdvert', s.ServiceRow, 'IndexAdvert', h.IndexDocument, 'AdvertNo', h.DocumentNo,
                'RNObject', s.RNObject, 'KindOfService', 1, 'RNScruple', s.RNScruple, 'Value', s.Qty::text,
                'RNFormal', x.Header -> 'RNFormal', 'RNCostCenter', x.Header -> 'RNCostCenter',
                'RNProject', s.RNProject, 'Des', coalesce(t.Des, s.Des), 'SerialObject', coalesce(t.SerialObject, s.SerialObject),
@@ -110,7 +111,7 @@ BEGIN
       INTO v_lines
       FROM pg_temp.Tmp_Sal_ServiceParts s
       CROSS JOIN (SELECT Sal.Fun_DeliveryHeader(h.Company, h.RecNo, 1085, h.RefCellar, 0) AS Header) x
-      LEFT JOIN LATERAL (SELECT t.Des, t.SerialObject, t.RNPhysical FROM Tbl_Clr_TempExportation t
+      LEFT JOIN LATERAL (SELECT t.AutoNumber, t.Des, t.SerialObject, t.RNPhysical FROM Tbl_Clr_TempExportation t
                           WHERE t.Company = h.Company AND t.UserID = v_actor.UserID AND t.RNDocument = h.RecNo
                             AND t.RecNoAdvert = s.ServiceRow AND t.RNObject = s.RNObject
                           ORDER BY t.AutoNumber LIMIT 1) t ON true;

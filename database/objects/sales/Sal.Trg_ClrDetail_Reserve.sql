@@ -1,6 +1,7 @@
 -- Warehouse rows issued against sale rows (IndexAdvert a sale kind) take from what those rows hold in
 -- reserve, and give it back when they go: each change moves the kept reserved stock
--- (Sal.SP_KeepReservedStock), for every writer.
+-- (Sal.SP_KeepReservedStock) and the delivery status of those rows' documents (Sal.SP_SetDeliveryStatus), for
+-- every writer.
 CREATE OR REPLACE FUNCTION Sal.Trg_ClrDetail_Reserve()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -12,6 +13,7 @@ BEGIN
                   WHERE n.IndexAdvert BETWEEN 3000 AND 3499 AND n.RecNoAdvert IS NOT NULL
                   GROUP BY n.Company ORDER BY n.Company LOOP
             PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);
+            PERFORM Sal.SP_SetDeliveryStatus(v.Company, v.Rows);
         END LOOP;
     END IF;
     IF TG_OP IN ('DELETE', 'UPDATE') THEN
@@ -19,6 +21,7 @@ BEGIN
                   WHERE o.IndexAdvert BETWEEN 3000 AND 3499 AND o.RecNoAdvert IS NOT NULL
                   GROUP BY o.Company ORDER BY o.Company LOOP
             PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);
+            PERFORM Sal.SP_SetDeliveryStatus(v.Company, v.Rows);
         END LOOP;
     END IF;
     RETURN NULL;
@@ -34,7 +37,7 @@ CREATE OR REPLACE TRIGGER Trg_Sal_Reserve_Delete AFTER DELETE ON Tbl_Clr_DetailD
     REFERENCING OLD TABLE AS Clr_Old_Rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_ClrDetail_Reserve();
 
 COMMENT ON FUNCTION Sal.Trg_ClrDetail_Reserve IS
-    'Moves the kept reserved stock of the sale rows that warehouse rows are issued against. Trigger function of Trg_Sal_Reserve_Insert, _Update and _Delete.';
+    'Moves the kept reserved stock and the delivery status of the sale rows that warehouse rows are issued against. Trigger function of Trg_Sal_Reserve_Insert, _Update and _Delete.';
 COMMENT ON TRIGGER Trg_Sal_Reserve_Insert ON Tbl_Clr_DetailDocument IS 'Moves the sale rows'' kept reserved stock (Sal.Trg_ClrDetail_Reserve).';
 COMMENT ON TRIGGER Trg_Sal_Reserve_Update ON Tbl_Clr_DetailDocument IS 'Moves the sale rows'' kept reserved stock (Sal.Trg_ClrDetail_Reserve).';
 COMMENT ON TRIGGER Trg_Sal_Reserve_Delete ON Tbl_Clr_DetailDocument IS 'Moves the sale rows'' kept reserved stock (Sal.Trg_ClrDetail_Reserve).';

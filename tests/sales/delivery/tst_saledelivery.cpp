@@ -176,6 +176,11 @@ QString fNotes()
         "WHERE h.Company = 1 AND h.IndexDocument IN (1124, 1044, 1085) GROUP BY h.Company, h.RecNo) x"));
 }
 
+// Ten of each goods component of service 5 (items 2 and 3) received into the consignment warehouse.
+const QString ComponentsInConsignment =
+    fReceiptSql(501, 2, QStringLiteral("10")).replace(QStringLiteral("1002"), QStringLiteral("1006")) + u';' +
+    fReceiptSql(501, 3, QStringLiteral("10")).replace(QStringLiteral("1002"), QStringLiteral("1006"));
+
 // Kept stock, reserved stock and sale delivery marks: the stock by warehouse/item, "drift" when a kept
 // figure differs from what the documents give.
 QString fStock()
@@ -1004,11 +1009,7 @@ private Q_SLOTS:
     void serviceComponentsAtTheTreesConsumption()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(fReceiptSql(501, 2, QStringLiteral("10"))
-                         .replace(QStringLiteral("1002"), QStringLiteral("1006")) +
-                     u';' +
-                     fReceiptSql(501, 3, QStringLiteral("10"))
-                         .replace(QStringLiteral("1002"), QStringLiteral("1006"))));
+        QVERIFY(fRun(ComponentsInConsignment));
         QVERIFY(
             fRunAsSteps(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
         QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }).trimmed(),
@@ -1046,6 +1047,40 @@ private Q_SLOTS:
                      SaleDeliveryData::pPrepareServiceReturn(700);
                  }).startsWith(QStringLiteral("برگشت امانی :* در انبار امانیبه شماره 1")),
                  "issued once");
+    }
+
+    // The attribute set the user records on a prepared component row goes with it to the return's row,
+    // with the attribute text its values make.
+    void serviceComponentsCarryTheirAttributes()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(ComponentsInConsignment));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}}) +
+                            QStringLiteral(";UPDATE Sal.Tbl_HeadDocument SET RefCellar = 501")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }), QStringLiteral("done"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                "WITH s AS (INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNObject, "
+                "RefDRecNo, Selected) SELECT t.Company, t.UserID, 1, t.RNObject, t.AutoNumber, 1 FROM "
+                "Tbl_Clr_TempExportation t WHERE t.RNObject = 3 RETURNING AutoNumber, UserID) INSERT INTO "
+                "Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, SpecialValue) "
+                "SELECT 1, UserID, AutoNumber, 1, 'آبی' FROM s")),
+            QString());
+        QCOMPARE(fOutcome([] {
+                     TransactionScope transaction;
+                     SaleDeliveryData::fIssueServiceReturn(700);
+                     transaction.commit();
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(d.RNObject, ':', v.SpecialID, '=', v.SpecialValue), ' ') FROM "
+                     "Clr.Tbl_DetailDocumentSpecial x JOIN Tbl_Clr_DetailDocument d ON d.Company = x.Company "
+                     "AND d.DRecNo = x.RefDRecNo JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = "
+                     "x.Company AND v.refRecNo = x.RecNo WHERE x.TagSystem = 1 AND d.DIndexDocument = 1085")),
+                 QStringLiteral("3:1=آبی"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")),
+                 QStringLiteral("0"));
     }
 };
 

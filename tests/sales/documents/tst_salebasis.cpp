@@ -266,6 +266,12 @@ private Q_SLOTS:
         } catch (const SaleDocumentRefused &refused) {
             QCOMPARE(refused.text, QStringLiteral("ردیف انتخابی در سند مبنا مانده ای ندارد."));
         }
+        // Nothing open on the basis: it is delivered; once a taking row goes, it is in progress again.
+        const QString basisStatus =
+            QStringLiteral("SELECT IndexDeliveryStatus FROM Sal.Tbl_HeadDocument WHERE RecNo = 100");
+        QCOMPARE(fValue(basisStatus), QStringLiteral("2"));
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 200")));
+        QCOMPARE(fValue(basisStatus), QStringLiteral("1"));
     }
 
     // Rows of two basis documents taken at once, each with its own basis number, saved in one invoice.

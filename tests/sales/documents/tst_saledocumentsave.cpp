@@ -1151,6 +1151,39 @@ private Q_SLOTS:
         QTest::newRow("repeated item accepted")
             << QString() << fHeader({{QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}})
             << QList<QVariantMap>{line, with(line, "Row", 2)} << QStringLiteral("saved");
+        // One unit's serial (stock 1 of item 1 with attribute "S-1") on two rows, and an attribute the
+        // warehouse keeps enough of for both.
+        const QString serialStock = QStringLiteral(
+            "DELETE FROM Clr.Tbl_SpecialStock; INSERT INTO Clr.Tbl_SpecialStock (Company, RNCellar, RNObject,"
+            " SerialObject, Qty) VALUES (1, 500, 1, 'S-1', 1), (1, 500, 1, 'S-2', 4)");
+        const QVariantMap serial =
+            with(with(with(line, "SerialObject", QStringLiteral("S-1")), "Qty", 1), "PriQty", 1);
+        const QVariantMap repeatAccepted{
+            {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}};
+        QTest::newRow("one serial on two rows")
+            << serialStock << fHeader(repeatAccepted)
+            << QList<QVariantMap>{serial, TwoLines.at(1), with(serial, "Row", 3)}
+            << QStringLiteral("کالای \"1001\" با ویژگی \"S-1\" در چند ردیف آمده و جمع مقدار آن (2) از "
+                              "موجودی این ویژگی در انبار (1) بیشتر است.|3|SerialObject|");
+        QTest::newRow("one serial on two rows of a return")
+            << serialStock
+            << fHeader({{QStringLiteral("RefForm"), 21},
+                        {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}})
+            << QList<QVariantMap>{serial, with(serial, "Row", 2)} << QStringLiteral("saved");
+        QTest::newRow("one serial on two rows of a pro-forma")
+            << serialStock
+            << fHeader({{QStringLiteral("RefForm"), 22},
+                        {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}})
+            << QList<QVariantMap>{serial, with(serial, "Row", 2)} << QStringLiteral("saved");
+        QTest::newRow("two serials of one item")
+            << serialStock << fHeader(repeatAccepted)
+            << QList<QVariantMap>{serial, with(with(serial, "Row", 2), "SerialObject", QStringLiteral("S-2"))}
+            << QStringLiteral("saved");
+        QTest::newRow("an attribute kept for both rows")
+            << serialStock << fHeader(repeatAccepted)
+            << QList<QVariantMap>{with(line, "SerialObject", QStringLiteral("S-2")),
+                                  with(with(line, "SerialObject", QStringLiteral("S-2")), "Row", 2)}
+            << QStringLiteral("saved");
         QTest::newRow("advance beyond the total")
             << QString() << fHeader({{QStringLiteral("PreAmountTot"), 999999}}) << TwoLines
             << QStringLiteral("مبلغ پيش دريافت بيشتر از جمع کل مي باشد.|0|PreAmountTot|");
@@ -1225,7 +1258,7 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 0 WHERE Company = 1")
             << QStringLiteral("RefDeliverySite") << 0
             << QStringLiteral(
-                   "مکان تحویل را مشخص کنيد. مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و"
+                   "مکان فروش را مشخص کنيد. مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و"
                    " نحوه فروش» → «مکانهاي تحويل» تعریف کنید.|0|RefDeliverySite|");
         QTest::newRow("no customer in a group")
             << QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0")
@@ -1332,6 +1365,26 @@ private Q_SLOTS:
     }
 
     // The grid's row check is the save's: the same refusal or question for one row, nothing when it passes.
+    // The window's check before the save weighs the rows as the save does, and tells the row.
+    void repeatedSerialsBeforeTheSave()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Clr.Tbl_SpecialStock; INSERT INTO Clr.Tbl_SpecialStock "
+                           "(Company, RNCellar, RNObject, SerialObject, Qty) VALUES (1, 500, 1, 'S-1', 1)")));
+        QVariantMap line = TwoLines.at(0);
+        line.insert(QStringLiteral("SerialObject"), QStringLiteral("S-1"));
+        line.insert(QStringLiteral("Qty"), 1);
+        line.insert(QStringLiteral("PriQty"), 1);
+        QVERIFY(!SaleDocumentsData::fCheckRepeatedSerials(fHeader(), {line}));
+        QVariantMap second = line;
+        second.insert(QStringLiteral("Row"), 2);
+        const std::optional<SaleDocumentRefused> refused =
+            SaleDocumentsData::fCheckRepeatedSerials(fHeader(), {line, second});
+        QVERIFY(refused);
+        QCOMPARE(refused->Line, 2);
+        QCOMPARE(refused->Field, QStringLiteral("SerialObject"));
+    }
+
     void rowCheck()
     {
         QVariantMap line = TwoLines.at(0);

@@ -439,6 +439,7 @@ private Q_SLOTS:
         // are the user's, its rows priced from the declarations.
         QVERIFY(window->DBLookupCombo_SaleCenter->isEnabled());
         QVERIFY(window->DBLookupCombo_SaleMethod->isEnabled());
+        QVERIFY(!window->MyEdit_SellerCode->isReadOnly());
         QCOMPARE(window->Rows->fSettings().pricedEarlier, 0);
         const QStringList offered = pickFirstBasis(*window);
         QCOMPARE(fShownMessages().join(u'|'), QString());
@@ -447,9 +448,10 @@ private Q_SLOTS:
         QCOMPARE(window->MyEdit_Form->text(), QStringLiteral("P 12"));
         QCOMPARE(window->Label_Form->text(), QStringLiteral("پیش فاکتور :"));
         QCOMPARE(window->DBLookupCombo_SaleCenter->currentData().toInt(), 1);
-        // The basis's centre and method, and its prices, are kept.
+        // The basis's centre, method and seller, and its prices, are kept.
         QVERIFY(!window->DBLookupCombo_SaleCenter->isEnabled());
         QVERIFY(!window->DBLookupCombo_SaleMethod->isEnabled());
+        QVERIFY(window->MyEdit_SellerCode->isReadOnly());
         QCOMPARE(window->Rows->fSettings().pricedEarlier, window->vPlace.amountForms);
         const DataSet &rows = window->Rows->ADO_Exportation;
         QCOMPARE(rows.recordCount(), 1);

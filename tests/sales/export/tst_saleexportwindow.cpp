@@ -142,6 +142,21 @@ private Q_SLOTS:
         QCOMPARE(other.ComboBox_Delivery->currentIndex(), 2);
     }
 
+    // A double click shows the passport picture over the window below the tool bar, another puts it back.
+    void passportFullView()
+    {
+        TForm_Sal_ExportInformations form(session.mainWindow.get());
+        form.pManegeForm(100);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseDClick(form.Image_Passport, Qt::LeftButton);
+        QVERIFY(form.fPassportFull());
+        QVERIFY(form.Image_Passport->width() > form.width() / 2);
+        QTest::mouseDClick(form.Image_Passport, Qt::LeftButton);
+        QVERIFY(!form.fPassportFull());
+        QCOMPARE(form.Image_Passport->size(), QSize(100, 125));
+    }
+
     // The clearance agent picked from the list stays with the record, and the record prints over its shipped
     // template with the border, the terms and the agent.
     void clearanceAndPrint()

@@ -1,7 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
-#include "Unit_Sal_Settings.h"
 #include "Unit_Clr_Settings.h"
+#include "Unit_Sal_Settings.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -1277,6 +1278,31 @@ private Q_SLOTS:
         QVERIFY(companySetting(false));
         pReadSalesOptions();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects")));
+    }
+
+    // A row's description list: the standard descriptions of sales, or, while the company shows item
+    // attributes, the values of the row's item's attributes.
+    void descriptionSource()
+    {
+        QCOMPARE(TSal_TradeRows::fDesSource(3).table, QStringLiteral("Tbl_Main_StandardDes"));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"
+            " VALUES (61, 1, 'قطر', 1, 2);"
+            "INSERT INTO Clr.Tbl_NewObjectSpecial (Company, RNGroup, RNObject, RNSpecial, Value)"
+            " VALUES (1, 901, 3, 61, '8'), (1, 901, 1, 61, '10');"
+            "INSERT INTO Main.Tbl_SystemManager (Company, ClrObjectSpecial) VALUES (1, 1) ON CONFLICT"
+            " (Company) DO UPDATE SET ClrObjectSpecial = 1")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET ClrObjectSpecial = 0;"
+                                        "DELETE FROM Clr.Tbl_NewObjectSpecial WHERE RNSpecial = 61;"
+                                        "DELETE FROM Clr.Tbl_NewDefineSpecial WHERE RecNo = 61")));
+        });
+        const TSal_TradeRows::DesSource source = TSal_TradeRows::fDesSource(3);
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT string_agg(Description, ',') FROM ") + source.table +
+                                     QStringLiteral(" WHERE Company = 1") + source.condition,
+                                 source.values);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("قطر: 8"));
     }
 
     // An item whose group keeps serials opens the warehouse's serial window for its row once entered.
