@@ -188,28 +188,28 @@ bool pCreateDefaultBooklet(int reportId, const TFinTemplate &layout, TFinMergeRe
 }
 
 namespace {
-// One column of a statement: a year heading over its two value columns, then rows from the top down. The
-// page's pixels are the sheet's (A4 at 96 dpi).
+// One column of a statement: a year heading over its two value columns, then rows from the top down, each
+// rowHeight high (the labels' and boxes' own height stays). The page's pixels are the sheet's (A4 at 96 dpi).
 class StatementColumn
 {
 public:
     using Boxes = QPair<int, int>; // this year's box, the comparison year's
 
     StatementColumn(TFinTemplate &layout, int &key, int pageNo, int labelLeft, int labelWidth, int current,
-                    int compare)
+                    int compare, int rowHeight)
         : m_layout(layout), m_key(key), m_pageNo(pageNo), m_labelLeft(labelLeft), m_labelWidth(labelWidth),
-          m_current(current), m_compare(compare)
+          m_current(current), m_compare(compare), m_rowHeight(rowHeight)
     {
         add(QStringLiteral("TLabel"), m_current, m_y, BoxWidth, 24, QStringLiteral("13X2"), {}, true);
         add(QStringLiteral("TLabel"), m_compare, m_y, BoxWidth, 24, QStringLiteral("13X1"), {}, true);
-        m_y += RowHeight;
+        m_y += m_rowHeight;
     }
 
     void heading(const QString &text)
     {
         m_y += 6;
         add(QStringLiteral("TLabel"), m_labelLeft, m_y, m_labelWidth, 24, text, {}, true);
-        m_y += RowHeight;
+        m_y += m_rowHeight;
     }
 
     // A row reading the general account's Moeins on one side.
@@ -242,8 +242,11 @@ public:
         return boxes;
     }
 
+    // How far down the column has come.
+    int bottom() const { return m_y; }
+
 private:
-    static constexpr int RowHeight = 28, BoxWidth = 90;
+    static constexpr int BoxWidth = 90;
 
     int add(const QString &className, int left, int top, int width, int height, const QString &caption,
             const QString &hint, bool bold, bool compareYear = false, const QString &lineStyle = {})
@@ -272,7 +275,7 @@ private:
             add(QStringLiteral("THPanel"), m_current, m_y + 2, BoxWidth, 20, {}, caption, false);
         const int compare = add(QStringLiteral("THPanel"), m_compare, m_y + 2, BoxWidth, 20, {},
                                 caption + QStringLiteral(" مقايسه اي"), false, true);
-        m_y += RowHeight;
+        m_y += m_rowHeight;
         return {current, compare};
     }
 
@@ -285,7 +288,7 @@ private:
 
     TFinTemplate &m_layout;
     int &m_key;
-    int m_pageNo, m_labelLeft, m_labelWidth, m_current, m_compare;
+    int m_pageNo, m_labelLeft, m_labelWidth, m_current, m_compare, m_rowHeight;
     int m_y = 20;
 };
 
@@ -305,28 +308,48 @@ QList<StatementColumn::Boxes> fSections(StatementColumn &column, const QList<con
 }
 
 // The income statement (page 3, portrait) and the balance sheet (page 2, landscape: assets on the right
-// half, liabilities and equity on the left) from the chart. Every account reads its balance on its
-// column's side, revenues and costs alike on the credit side, so a column's total is the plain sum of its
-// rows and the sheet's two totals agree whatever the chart's natures say.
-void pChartStatements(TFinTemplate &layout, const QList<TFinChartGroup> &chart)
+// half, liabilities and equity on the left) from the chart, their rows of the heights given; how far down
+// each page's longest column comes. Every account reads its balance on its column's side, revenues and
+// costs alike on the credit side, so a column's total is the plain sum of its rows and the sheet's two
+// totals agree whatever the chart's natures say.
+QPair<int, int> fChartStatements(TFinTemplate &layout, const QList<TFinChartGroup> &chart, int sheetRow,
+                                 int incomeRow)
 {
     QList<const TFinChartGroup *> debit, credit, profit;
     for (const TFinChartGroup &g : chart)
         if (!g.accounts.isEmpty()) (g.profitAndLoss ? profit : g.creditSide ? credit : debit) << &g;
     int key = 0;
-    StatementColumn income(layout, key, 3, 500, 260, 400, 290);
+    StatementColumn income(layout, key, 3, 500, 260, 400, 290, incomeRow);
     const StatementColumn::Boxes net =
         income.total(QStringLiteral("سود (زيان) خالص"), fSections(income, profit, -1), true);
 
-    StatementColumn assets(layout, key, 2, 780, 300, 670, 560);
+    StatementColumn assets(layout, key, 2, 780, 300, 670, 560, sheetRow);
     assets.heading(QStringLiteral("دارايي ها:"));
     assets.total(QStringLiteral("جمع دارايي ها"), fSections(assets, debit, 1), true);
 
-    StatementColumn equity(layout, key, 2, 250, 290, 140, 30);
+    StatementColumn equity(layout, key, 2, 250, 290, 140, 30, sheetRow);
     equity.heading(QStringLiteral("بدهي ها و حقوق صاحبان سهام:"));
     QList<StatementColumn::Boxes> totals = fSections(equity, credit, -1);
     totals << equity.sum(QStringLiteral("سود (زيان) سال"), {net});
     equity.total(QStringLiteral("جمع بدهي ها و حقوق صاحبان سهام"), totals, true);
+    return {qMax(assets.bottom(), equity.bottom()), income.bottom()};
+}
+
+// The statements laid out in rows of 28 pixels, closer (down to 22) where a long chart would run past the
+// foot of the page under its heading.
+void pChartStatements(TFinTemplate &layout, const QList<TFinChartGroup> &chart)
+{
+    constexpr int Row = 28, Closest = 22, SheetRoom = 620, IncomeRoom = 950;
+    TFinTemplate laid = layout;
+    const QPair<int, int> bottoms = fChartStatements(laid, chart, Row, Row);
+    if (bottoms.first <= SheetRoom && bottoms.second <= IncomeRoom) {
+        layout = laid;
+        return;
+    }
+    const auto closer = [&](int bottom, int room) {
+        return bottom <= room ? Row : qMax(Closest, Row * room / bottom);
+    };
+    fChartStatements(layout, chart, closer(bottoms.first, SheetRoom), closer(bottoms.second, IncomeRoom));
 }
 } // namespace
 

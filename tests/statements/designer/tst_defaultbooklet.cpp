@@ -252,6 +252,31 @@ private Q_SLOTS:
         QCOMPARE(again.pages + again.elements + again.sums + again.lines, 0);
     }
 
+    // A long chart's balance sheet is laid out closer so it stays above the page's foot, down to rows of
+    // 22 pixels.
+    void longChartCloser_data()
+    {
+        QTest::addColumn<int>("accounts");
+        QTest::addColumn<int>("step");
+        QTest::newRow("short") << 5 << 28;
+        QTest::newRow("long") << 20 << 23;
+        QTest::newRow("too long") << 40 << 22;
+    }
+    void longChartCloser()
+    {
+        QFETCH(int, accounts);
+        QFETCH(int, step);
+        TFinChartGroup group{QStringLiteral("دارايي"), false, false, {}};
+        for (int i = 10; i < 10 + accounts; ++i)
+            group.accounts << TFinChartAccount{
+                QString::number(i), QStringLiteral("حساب %1").arg(i), {QStringLiteral("%101").arg(i)}};
+        QList<int> tops;
+        for (const TFinComponent &c : fDefaultBookletTemplate({group}, QStringLiteral("الف#ب#ج")).components)
+            if (c.PageNo == 2 && c.cCaption.startsWith(QStringLiteral("حساب "))) tops << c.cTop;
+        QCOMPARE(tops.size(), accounts);
+        QCOMPARE(tops[1] - tops[0], step);
+    }
+
     // The print heads the statements as the designer does, and their year columns with the years.
     void printedAsShown()
     {
