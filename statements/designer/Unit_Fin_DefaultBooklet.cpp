@@ -153,6 +153,19 @@ bool pCreateDefaultBooklet(int reportId, const TFinTemplate &layout, TFinMergeRe
                     QStringLiteral("UPDATE Fin_Components SET Refrence_cID_Radix = ?, DataKind = 'R' WHERE "
                                    "ComponentID = ?"),
                     {copyOf.value(c.Refrence_cID_Radix), copyOf.value(c.CurrentComponentID)});
+        for (const TFinTemplateLine &l : layout.lines) {
+            if (!copyOf.contains(l.element)) continue;
+            pExecSQL(
+                QStringLiteral("INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, CodeMoein, "
+                               "CodeFormal, Add_Minus) SELECT Company, ComponentID, ?, ?, '', ? FROM "
+                               "Fin_Components WHERE ComponentID = ?"),
+                {l.codeTotal, l.codeMoein, l.addMinus, copyOf.value(l.element)});
+            pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ?"),
+                     {copyOf.value(l.element)});
+            ++r.lines;
+        }
+        // A Moein that requires detail accounts counts only through them.
+        if (r.lines) fSqlValue(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {reportId});
         for (const TFinTemplateSum &s : layout.sums) {
             if (!copyOf.contains(s.result) || !copyOf.contains(s.item)) continue;
             pExecSQL(
@@ -174,12 +187,221 @@ bool pCreateDefaultBooklet(int reportId, const TFinTemplate &layout, TFinMergeRe
     return true;
 }
 
-TFinTemplate fDefaultBookletTemplate()
+namespace {
+// One column of a statement: a year heading over its two value columns, then rows from the top down, each
+// rowHeight high (the labels' and boxes' own height stays). The page's pixels are the sheet's (A4 at 96 dpi).
+class StatementColumn
 {
-    // The statutory booklet's 35 pages with their names, note numbers, orientations and fonts. Of their
-    // elements the balance sheet (page 2) and the income statement (page 3) are ours, each row with this
-    // year's and the comparison year's box and the totals summed from the rows above them; page 11 holds
-    // the three lines of its own that the booklet is known by. The account formulas are the accountant's.
+public:
+    using Boxes = QPair<int, int>; // this year's box, the comparison year's
+
+    StatementColumn(TFinTemplate &layout, int &key, int pageNo, int labelLeft, int labelWidth, int current,
+                    int compare, int rowHeight)
+        : m_layout(layout), m_key(key), m_pageNo(pageNo), m_labelLeft(labelLeft), m_labelWidth(labelWidth),
+          m_current(current), m_compare(compare), m_rowHeight(rowHeight)
+    {
+        add(QStringLiteral("TLabel"), m_current, m_y, BoxWidth, 24, QStringLiteral("13X2"), {}, true);
+        add(QStringLiteral("TLabel"), m_compare, m_y, BoxWidth, 24, QStringLiteral("13X1"), {}, true);
+        m_y += m_rowHeight;
+    }
+
+    void heading(const QString &text)
+    {
+        m_y += 6;
+        add(QStringLiteral("TLabel"), m_labelLeft, m_y, m_labelWidth, 24, text, {}, true);
+        m_y += m_rowHeight;
+    }
+
+    // A row reading the general account's Moeins on one side.
+    Boxes account(const TFinChartAccount &account, int addMinus)
+    {
+        const Boxes boxes = row(account.nameTotal, false);
+        for (const QString &moein : account.moeins)
+            for (int box : {boxes.first, boxes.second})
+                m_layout.lines << TFinTemplateLine{box, account.codeTotal, moein, addMinus};
+        return boxes;
+    }
+
+    // A row adding others up.
+    Boxes sum(const QString &caption, const QList<Boxes> &items, bool bold = false)
+    {
+        const Boxes boxes = row(caption, bold);
+        for (const Boxes &item : items) {
+            m_layout.sums << TFinTemplateSum{boxes.first, item.first, 1};
+            m_layout.sums << TFinTemplateSum{boxes.second, item.second, 1};
+        }
+        return boxes;
+    }
+
+    // A sum under a line (a double line under the column's last total).
+    Boxes total(const QString &caption, const QList<Boxes> &items, bool last = false)
+    {
+        line(false);
+        const Boxes boxes = sum(caption, items, true);
+        if (last) line(true);
+        return boxes;
+    }
+
+    // How far down the column has come.
+    int bottom() const { return m_y; }
+
+private:
+    static constexpr int BoxWidth = 90;
+
+    int add(const QString &className, int left, int top, int width, int height, const QString &caption,
+            const QString &hint, bool bold, bool compareYear = false, const QString &lineStyle = {})
+    {
+        m_layout.components << TFinComponent{.CurrentComponentID = ++m_key,
+                                             .PageNo = m_pageNo,
+                                             .cClassName = className,
+                                             .cLeft = left,
+                                             .cTop = top,
+                                             .cWidth = width,
+                                             .cHeight = height,
+                                             .cCaption = caption,
+                                             .cHint = hint,
+                                             .cFontName = QStringLiteral("Tahoma"),
+                                             .cFontSize = className == u"THPanel" ? 8 : 10,
+                                             .cFontStyle = bold ? QStringLiteral("Bold") : QString(),
+                                             .cLineStyle = lineStyle,
+                                             .IsCompareYear = compareYear};
+        return m_key;
+    }
+
+    Boxes row(const QString &caption, bool bold)
+    {
+        add(QStringLiteral("TLabel"), m_labelLeft, m_y, m_labelWidth, 24, caption, {}, bold);
+        const int current =
+            add(QStringLiteral("THPanel"), m_current, m_y + 2, BoxWidth, 20, {}, caption, false);
+        const int compare = add(QStringLiteral("THPanel"), m_compare, m_y + 2, BoxWidth, 20, {},
+                                caption + QStringLiteral(" مقايسه اي"), false, true);
+        m_y += m_rowHeight;
+        return {current, compare};
+    }
+
+    void line(bool dbl)
+    {
+        add(QStringLiteral("TLine"), m_compare, m_y, m_current + BoxWidth - m_compare, dbl ? 6 : 2, {}, {},
+            false, false, dbl ? QStringLiteral("DblLineH") : QStringLiteral("LineH"));
+        m_y += dbl ? 8 : 4;
+    }
+
+    TFinTemplate &m_layout;
+    int &m_key;
+    int m_pageNo, m_labelLeft, m_labelWidth, m_current, m_compare, m_rowHeight;
+    int m_y = 20;
+};
+
+// The groups' sections of one column, each a row per account and its total; the totals' boxes.
+QList<StatementColumn::Boxes> fSections(StatementColumn &column, const QList<const TFinChartGroup *> &groups,
+                                        int addMinus)
+{
+    QList<StatementColumn::Boxes> totals;
+    for (const TFinChartGroup *g : groups) {
+        column.heading(g->name);
+        QList<StatementColumn::Boxes> rows;
+        for (const TFinChartAccount &a : g->accounts)
+            rows << column.account(a, addMinus);
+        totals << column.total(QStringLiteral("جمع ") + g->name, rows);
+    }
+    return totals;
+}
+
+// The income statement (page 3, portrait) and the balance sheet (page 2, landscape: assets on the right
+// half, liabilities and equity on the left) from the chart, their rows of the heights given; how far down
+// each page's longest column comes. Every account reads its balance on its column's side, revenues and
+// costs alike on the credit side, so a column's total is the plain sum of its rows and the sheet's two
+// totals agree whatever the chart's natures say.
+QPair<int, int> fChartStatements(TFinTemplate &layout, const QList<TFinChartGroup> &chart, int sheetRow,
+                                 int incomeRow)
+{
+    QList<const TFinChartGroup *> debit, credit, profit;
+    for (const TFinChartGroup &g : chart)
+        if (!g.accounts.isEmpty()) (g.profitAndLoss ? profit : g.creditSide ? credit : debit) << &g;
+    int key = 0;
+    StatementColumn income(layout, key, 3, 500, 260, 400, 290, incomeRow);
+    const StatementColumn::Boxes net =
+        income.total(QStringLiteral("سود (زيان) خالص"), fSections(income, profit, -1), true);
+
+    StatementColumn assets(layout, key, 2, 780, 300, 670, 560, sheetRow);
+    assets.heading(QStringLiteral("دارايي ها:"));
+    assets.total(QStringLiteral("جمع دارايي ها"), fSections(assets, debit, 1), true);
+
+    StatementColumn equity(layout, key, 2, 250, 290, 140, 30, sheetRow);
+    equity.heading(QStringLiteral("بدهي ها و حقوق صاحبان سهام:"));
+    QList<StatementColumn::Boxes> totals = fSections(equity, credit, -1);
+    totals << equity.sum(QStringLiteral("سود (زيان) سال"), {net});
+    equity.total(QStringLiteral("جمع بدهي ها و حقوق صاحبان سهام"), totals, true);
+    return {qMax(assets.bottom(), equity.bottom()), income.bottom()};
+}
+
+// The statements laid out in rows of 28 pixels, closer (down to 22) where a long chart would run past the
+// foot of the page under its heading.
+void pChartStatements(TFinTemplate &layout, const QList<TFinChartGroup> &chart)
+{
+    constexpr int Row = 28, Closest = 22, SheetRoom = 620, IncomeRoom = 950;
+    TFinTemplate laid = layout;
+    const QPair<int, int> bottoms = fChartStatements(laid, chart, Row, Row);
+    if (bottoms.first <= SheetRoom && bottoms.second <= IncomeRoom) {
+        layout = laid;
+        return;
+    }
+    const auto closer = [&](int bottom, int room) {
+        return bottom <= room ? Row : qMax(Closest, Row * room / bottom);
+    };
+    fChartStatements(layout, chart, closer(bottoms.first, SheetRoom), closer(bottoms.second, IncomeRoom));
+}
+} // namespace
+
+QList<TFinChartGroup> fStatementChart(int company)
+{
+    // Natures: a general account's 1 debtor, 2 creditor; a Moein's 1 and 3 debtor, 2 and 4 creditor.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT g.RecNo, g.NameGroup, g.TypeAccount, t.CodeTotal, t.NameTotal, m.CodeMoein, "
+            "CASE WHEN t.EssenceAccount = 2 THEN 1 WHEN t.EssenceAccount = 1 THEN -1 ELSE 0 END + CASE WHEN "
+            "m.EssenceAccount IN (2, 4) THEN 1 WHEN m.EssenceAccount IN (1, 3) THEN -1 ELSE 0 END FROM "
+            "Tbl_Acc_DefineGroup g JOIN Tbl_Acc_DefineTotal t ON t.Company = g.Company AND t.RefGroup = "
+            "g.RecNo JOIN Tbl_Acc_DefineMoein m ON m.Company = t.Company AND m.RefTotal = t.RecNo WHERE "
+            "g.Company = ? AND g.TypeAccount IN (0, 1) ORDER BY g.CodeGroup, g.RecNo, t.CodeTotal, "
+            "m.CodeMoein"),
+        {company});
+    QList<TFinChartGroup> chart;
+    QList<int> natures;
+    int group = -1;
+    while (q.next()) {
+        if (chart.isEmpty() || q.value(0).toInt() != group) {
+            group = q.value(0).toInt();
+            TFinChartGroup g;
+            g.name = q.value(1).toString().trimmed();
+            g.profitAndLoss = q.value(2).toInt() == 1;
+            chart << g;
+            natures << 0;
+        }
+        TFinChartGroup &g = chart.last();
+        const QString code = q.value(3).toString();
+        if (g.accounts.isEmpty() || g.accounts.last().codeTotal != code)
+            g.accounts << TFinChartAccount{code, q.value(4).toString().trimmed(), {}};
+        g.accounts.last().moeins << q.value(5).toString();
+        natures.last() += q.value(6).toInt();
+    }
+    for (int i = 0; i < chart.size(); ++i)
+        chart[i].creditSide = !chart[i].profitAndLoss && natures[i] > 0;
+    return chart;
+}
+
+TFinTemplate fDefaultBookletTemplate(int reportId)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CompanyID, ReportTitle FROM Fin_Reports WHERE ReportID = ?"), {reportId});
+    if (!q.next()) return {};
+    return fDefaultBookletTemplate(fStatementChart(q.value(0).toInt()), q.value(1).toString());
+}
+
+TFinTemplate fDefaultBookletTemplate(const QList<TFinChartGroup> &chart, const QString &bookletTitle)
+{
+    // The statutory booklet's 35 pages with their names, note numbers, orientations and fonts; page 11
+    // holds the three lines of its own that the booklet is known by.
     static const char *const pages =
         "مقدمه,,A4,P,1,B Nazanin,14,0,,\n"
         "ترازنامه,,A4,L,2,B Nazanin,14,0,,\n"
@@ -217,61 +439,21 @@ TFinTemplate fDefaultBookletTemplate()
         "رويدادهاي بعد از تاريخ ترازنامه - معاملات با اشخاص وابسته,36و37,A4,P,34,B Nazanin,14,0,,\n"
         "سود انباشته در پايان سال - وضعيت ارزي,38و39,A4,P,35,B Nazanin,14,0,,\n";
     static const char *const components =
-        ",1,2,TLabel,400,60,90,33,,13X2,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",2,2,TLabel,290,60,90,33,,13X1,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",3,2,TLabel,560,95,200,33,,دارايي ها:,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",4,2,TLabel,560,130,200,33,,موجودي نقد,,Tahoma,10,,0,0,,0,0,0,0,\n"
-        ",5,2,THPanel,400,136,90,20,,,موجودي نقد,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",6,2,THPanel,290,136,90,20,,,موجودي نقد مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",7,2,TLabel,560,165,200,33,,حسابهاي دريافتني تجاري,,Tahoma,10,,0,0,,0,0,0,0,\n"
-        ",8,2,THPanel,400,171,90,20,,,حسابهاي دريافتني تجاري,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",9,2,THPanel,290,171,90,20,,,حسابهاي دريافتني تجاري مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",10,2,TLine,290,198,200,2,,,,,0,,0,0,LineH,0,0,0,0,\n"
-        ",11,2,TLabel,560,205,200,33,,جمع دارايي ها,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",12,2,THPanel,400,211,90,20,,,جمع دارايي ها,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",13,2,THPanel,290,211,90,20,,,جمع دارايي ها مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",14,2,TLine,290,238,200,6,,,,,0,,0,0,DblLineH,0,0,0,0,\n"
-        ",15,2,TLabel,500,260,260,33,,بدهي ها و حقوق صاحبان سهام:,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",16,2,TLabel,560,295,200,33,,حسابهاي پرداختني تجاري,,Tahoma,10,,0,0,,0,0,0,0,\n"
-        ",17,2,THPanel,400,301,90,20,,,حسابهاي پرداختني تجاري,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",18,2,THPanel,290,301,90,20,,,حسابهاي پرداختني تجاري مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",19,2,TLabel,560,330,200,33,,سرمايه,,Tahoma,10,,0,0,,0,0,0,0,\n"
-        ",20,2,THPanel,400,336,90,20,,,سرمايه,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",21,2,THPanel,290,336,90,20,,,سرمايه مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",22,2,TLine,290,363,200,2,,,,,0,,0,0,LineH,0,0,0,0,\n"
-        ",23,2,TLabel,500,370,260,33,,جمع بدهي ها و حقوق صاحبان سهام,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",24,2,THPanel,400,376,90,20,,,جمع بدهي ها و حقوق صاحبان سهام,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",25,2,THPanel,290,376,90,20,,,جمع بدهي ها و حقوق صاحبان سهام مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",26,2,TLine,290,403,200,6,,,,,0,,0,0,DblLineH,0,0,0,0,\n"
-        ",31,3,TLabel,400,60,90,33,,13X2,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",32,3,TLabel,290,60,90,33,,13X1,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",33,3,TLabel,560,95,200,33,,درآمد فروش,,Tahoma,10,,0,0,,0,0,0,0,\n"
-        ",34,3,THPanel,400,101,90,20,,,درآمد فروش,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",35,3,THPanel,290,101,90,20,,,درآمد فروش مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",36,3,TLabel,500,130,260,33,,بهاي تمام شده کالاي فروش رفته,,Tahoma,10,,0,0,,0,0,0,0,\n"
-        ",37,3,THPanel,400,136,90,20,,,بهاي تمام شده کالاي فروش رفته,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",38,3,THPanel,290,136,90,20,,,بهاي تمام شده کالاي فروش رفته مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",39,3,TLine,290,163,200,2,,,,,0,,0,0,LineH,0,0,0,0,\n"
-        ",40,3,TLabel,560,170,200,33,,سود ناخالص,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",41,3,THPanel,400,176,90,20,,,سود ناخالص,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",42,3,THPanel,290,176,90,20,,,سود ناخالص مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",43,3,TLabel,500,205,260,33,,هزينه هاي اداري و عمومي,,Tahoma,10,,0,0,,0,0,0,0,\n"
-        ",44,3,THPanel,400,211,90,20,,,هزينه هاي اداري و عمومي,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",45,3,THPanel,290,211,90,20,,,هزينه هاي اداري و عمومي مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",46,3,TLine,290,238,200,2,,,,,0,,0,0,LineH,0,0,0,0,\n"
-        ",47,3,TLabel,560,245,200,33,,سود عملياتي,,Tahoma,10,Bold,0,0,,0,0,0,0,\n"
-        ",48,3,THPanel,400,251,90,20,,,سود عملياتي,Tahoma,8,,0,0,,0,0,0,0,\n"
-        ",49,3,THPanel,290,251,90,20,,,سود عملياتي مقايسه اي,Tahoma,8,,0,0,,0,0,0,1,\n"
-        ",50,3,TLine,290,278,200,6,,,,,0,,0,0,DblLineH,0,0,0,0,\n"
         ",37746,11,TLabel,529,195,233,33,Label_37746_GrpID0,سرمايه گذاريهاي سريع المعامله دربازار:,,B "
         "Nazanin,14,,0,0,,0,0,0,1,\n"
         ",37749,11,THPanel,400,269,90,20,Panel_37749_GrpID0,,اوراق مشاركت ,Tahoma,8,,0,0,,0,0,0,0,\n"
         ",37750,11,THPanel,290,269,90,20,Panel_37750_GrpID0,,اوراق مشاركت  مقايسه "
         "اي,Tahoma,8,,0,0,,0,0,0,1,\n";
-    static const char *const sums =
-        "12,5,1,\n12,8,1,\n13,6,1,\n13,9,1,\n24,17,1,\n24,20,1,\n25,18,1,\n25,21,1,\n"
-        "41,34,1,\n41,37,-1,\n42,35,1,\n42,38,-1,\n48,41,1,\n48,44,-1,\n49,42,1,\n"
-        "49,45,-1,\n";
-    return fParseDefaultTemplate(QString::fromUtf8(pages), QString::fromUtf8(components),
-                                 QString::fromUtf8(sums));
+    TFinTemplate layout = fParseDefaultTemplate(QString::fromUtf8(pages), QString::fromUtf8(components), {});
+    pChartStatements(layout, chart);
+    // The statements are headed by their own names between the company and the period; the notes keep
+    // the booklet's title.
+    const QStringList title = bookletTitle.split(u'#');
+    for (TFinPage &p : layout.pages) {
+        if (p.PageNo == 1 || !p.NoteNumber.isEmpty()) continue;
+        QStringList heading{title.value(0).trimmed(), p.PageName.trimmed(), title.value(2).trimmed()};
+        heading.removeAll(QString());
+        p.PageTitle = heading.join(u'#');
+    }
+    return layout;
 }

@@ -1,22 +1,26 @@
 #pragma once
 
-// The default booklet: a template of pages, their elements and the sums between them, merged into a
-// booklet. The template's lines keep the layout the statement designer has always used for it: a page line
-// "PageName,NoteNumber,PaperKind,PageOrientation,PageNo,DefFontName,DefFontSize,DefFontColor,DefFontStyle,
-// PageTitle", an element line ",key,PageNo,cClassName,cLeft,cTop,cWidth,cHeight,cName,cCaption,cHint,
-// cFontName,cFontSize,cFontStyle,cFontColor,cConstValue,cLineStyle,cGroupID,IsRadix,Refrence_cID_Radix,
-// IsCompareYear," and a sum line "result key,item key,Add_Minus," (keys are the template's own). The
-// template the system ships has the statutory booklet's 35 pages; their elements are those of the balance
-// sheet and the income statement (ours, their amounts summed) and page 11's, the account formulas left to
-// the accountant.
+// The default booklet: a template of pages, their elements, the sums between them and the account lines of
+// its value boxes, merged into a booklet. The template's lines keep the layout the statement designer has
+// always used for it: a page line "PageName,NoteNumber,PaperKind,PageOrientation,PageNo,DefFontName,
+// DefFontSize,DefFontColor,DefFontStyle,PageTitle", an element line ",key,PageNo,cClassName,cLeft,cTop,
+// cWidth,cHeight,cName,cCaption,cHint,cFontName,cFontSize,cFontStyle,cFontColor,cConstValue,cLineStyle,
+// cGroupID,IsRadix,Refrence_cID_Radix,IsCompareYear," and a sum line "result key,item key,Add_Minus," (keys
+// are the template's own). The template the system ships has the statutory booklet's 35 pages; the balance
+// sheet (page 2) and the income statement (page 3) are laid out from the company's chart: a section per
+// group, a row per general account reading its Moeins, the sections' and sides' totals, and on the balance
+// sheet the year's profit from the income statement, so the sheet balances before the year is closed.
+// Page 11 keeps the three lines the booklet is known by; the other notes are the accountant's.
 //
 // The merge runs in one transaction with bound values, the booklet locked against a second merge: a page
 // number the booklet has keeps its page and the template's page of that number is left out with its
 // elements and the sums that name them; note references are carried to the new copies where the server
-// takes them.
+// takes them; account lines on a Moein get, as the booklet's detail-line refresh gives them, the detail
+// accounts used on Moeins that require them.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct TFinPage
 {
@@ -51,12 +55,38 @@ struct TFinTemplateSum
     int result = 0, item = 0, addMinus = 1;
 };
 
+// An account line of a value box: the box reads the Moein's balance, the debit side for 1, the credit for -1.
+struct TFinTemplateLine
+{
+    int element = 0;
+    QString codeTotal, codeMoein;
+    int addMinus = 1;
+};
+
 struct TFinTemplate
 {
     QList<TFinPage> pages;
     QList<TFinComponent> components;
     QList<TFinTemplateSum> sums;
+    QList<TFinTemplateLine> lines;
 };
+
+// A company's chart as the default booklet reads it: its balance-sheet and profit-and-loss groups in code
+// order, each with its general accounts that have Moeins. A balance-sheet group stands on the credit side
+// (liabilities and equity) when more of its accounts are of creditor nature than of debtor nature.
+struct TFinChartAccount
+{
+    QString codeTotal, nameTotal;
+    QStringList moeins;
+};
+struct TFinChartGroup
+{
+    QString name;
+    bool profitAndLoss = false;
+    bool creditSide = false;
+    QList<TFinChartAccount> accounts;
+};
+QList<TFinChartGroup> fStatementChart(int company);
 
 // One line read; numbers are 0 when empty or not numbers, flags "1" or "True".
 TFinPage pParseDefaultPage(const QString &line);
@@ -64,12 +94,16 @@ TFinComponent pParseDefaultComponent(const QString &line);
 // The three texts of a template, a line each (empty lines skipped); a sum line with a non-number key is
 // left out.
 TFinTemplate fParseDefaultTemplate(const QString &pages, const QString &components, const QString &sums);
-// The template the system ships.
-TFinTemplate fDefaultBookletTemplate();
+// The template the system ships, its balance sheet and income statement laid out from the chart; the
+// statements' pages (those without a note number after the first) headed with the booklet's first and
+// last title lines around the page's name, the notes with the booklet's title.
+TFinTemplate fDefaultBookletTemplate(const QList<TFinChartGroup> &chart, const QString &bookletTitle);
+// The same for a booklet: its company's chart and its title.
+TFinTemplate fDefaultBookletTemplate(int reportId);
 
 struct TFinMergeResult
 {
-    int pages = 0, elements = 0, sums = 0;
+    int pages = 0, elements = 0, sums = 0, lines = 0;
     QString error; // the server's reason when nothing was merged
 };
 

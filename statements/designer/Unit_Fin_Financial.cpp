@@ -152,7 +152,7 @@ void TForm_Fin_Financial::Action_DeleteExecute()
 void TForm_Fin_Financial::Action_DefaultExecute()
 {
     TFinMergeResult result;
-    if (!pCreateDefaultBooklet(vReportId, fDefaultBookletTemplate(), &result))
+    if (!pCreateDefaultBooklet(vReportId, fDefaultBookletTemplate(vReportId), &result))
         return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + result.error);
     pReopen(0);
 }

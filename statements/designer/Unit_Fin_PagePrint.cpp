@@ -101,7 +101,10 @@ void pAddPrintPage(ReportEngine &report, const TFin_PrintPage &page, const QList
         const QString name = QStringLiteral("Page%1_%2").arg(page.pageId).arg(e._Name);
         const QRectF r(e._Left, offset + e._Top, e._Width, e._Height);
         if (e._ClassName == u"TLabel") {
-            ReportObject memo = fMemo(name, r, e._Caption, e._FontName, fPixels(e._FontSize), Qt::AlignRight);
+            ReportObject memo =
+                fMemo(name, r,
+                      fYearCaption(e._Caption, evaluation.currentYearName(), evaluation.previousYearName()),
+                      e._FontName, fPixels(e._FontSize), Qt::AlignRight);
             const int styles = fFontStyleCode(e._FontStyle);
             memo.bold = styles & fsBold;
             memo.italic = styles & fsItalic;

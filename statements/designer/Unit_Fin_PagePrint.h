@@ -2,9 +2,9 @@
 
 // Statement pages printed through the report layer: each page becomes a report page built in memory (no
 // template file, so a reprint never gathers a second header or footer), its titles, value boxes and lines
-// at their designed places below the page title, its page number at the foot. Value boxes print the text
-// the designer shows for them, from the one evaluation of the booklet (TFin_Evaluation), so the page
-// print, the booklet's full print and the designer's sheet agree.
+// at their designed places below the page title, its page number at the foot. Titles print the years and
+// value boxes the text the designer shows for them, from the one evaluation of the booklet
+// (TFin_Evaluation), so the page print, the booklet's full print and the designer's sheet agree.
 
 #include "designer/Unit_Fin_Elements.h"
 

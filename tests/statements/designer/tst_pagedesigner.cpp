@@ -520,17 +520,18 @@ private Q_SLOTS:
         QVERIFY(pCreateDefaultBooklet(booklet, layout, &result));
         QCOMPARE(result.pages + result.elements + result.sums, 0);
 
-        // The booklet shipped: the 35 statutory pages with their notes, orientations and fonts, the totals
-        // summing their rows.
+        // The booklet shipped, in a company without a chart yet: the 35 statutory pages with their notes,
+        // orientations and fonts, the balance sheet's total of its liabilities and equity holding the year's
+        // profit of the income statement (the figures over a chart: tst_defaultbooklet).
         const int shipped =
             VoucherTest::value(
                 QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, BaseCurrency, "
                                "CurrentFiscalYear_RecNo, PreviousFiscalYear_RecNo, CurrentEndDate) "
                                "VALUES (1, 'نمونه', 1, 9001, 9000, 14031230) RETURNING ReportID"))
                 .toInt();
-        QVERIFY(pCreateDefaultBooklet(shipped, fDefaultBookletTemplate(), &result));
+        QVERIFY(pCreateDefaultBooklet(shipped, fDefaultBookletTemplate(shipped), &result));
         QCOMPARE(result.pages, 35);
-        QCOMPARE(result.sums, 16);
+        QCOMPARE(result.sums, 4);
         QCOMPARE(
             value(QStringLiteral(
                       "SELECT string_agg(PageNo || PageOrientation || ':' || COALESCE(NoteNumber, '') "
@@ -553,7 +554,7 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Components c JOIN Fin_Pages p USING (PageID) "
                                       "WHERE p.ReportID = ? AND c.DataKind = 'S'"),
                        {shipped}),
-                 QStringLiteral("8"));
+                 QStringLiteral("4"));
     }
 
     // The collection dialog's presets and paste, and the table it makes: columns from the mark leftwards,
