@@ -372,6 +372,10 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
                         column(m_db, QStringLiteral("SELECT 1 FROM Main.Tbl_RunPatch LIMIT 1")).isEmpty());
     m_startLevel = fReadLevel();
     if (!fresh && m_startLevel < BaseLevel) return Outcome::Refused;
+    if (!fresh) {
+        m_calcFault = fNewerPatch();
+        if (!m_calcFault.isEmpty()) return Outcome::Newer;
+    }
     m_calcFault = fCheckCalcFunctions();
     if (!m_calcFault.isEmpty()) return Outcome::NeedsCalcFunctions;
     if (!fIsInstallationRole()) return fPending(fresh) ? Outcome::NeedsAdministrator : Outcome::Done;
@@ -540,6 +544,18 @@ bool SchemaPatchRunner::fPending(bool fresh)
     for (const PatchSet &set : std::as_const(m_sets))
         if (m_startLevel < set.runsBelow && m_startLevel < Level) return true;
     return false;
+}
+
+QString SchemaPatchRunner::fNewerPatch()
+{
+    const QStringList patches = fPatchFiles();
+    if (patches.isEmpty() || !tableExists(m_db, QStringLiteral("main.tbl_schemapatch"))) return {};
+    const int newest = QFileInfo(patches.last()).fileName().section(u'_', 0, 0).toInt();
+    return column(m_db, QStringLiteral("SELECT PatchName FROM Main.Tbl_SchemaPatch "
+                                       "WHERE substring(PatchName FROM '^[0-9]+')::integer > %1 "
+                                       "ORDER BY PatchName DESC LIMIT 1")
+                            .arg(newest))
+        .value(0);
 }
 
 QStringList SchemaPatchRunner::fPatchesToApply()

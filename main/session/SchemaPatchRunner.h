@@ -67,7 +67,8 @@ public:
         Refused,
         NeedsAdministrator,
         NeedsCalcFunctions, // fCalcFault() says what is missing
-        NeedsRoleFunctions  // fCalcFault() names the roles' definer that is missing
+        NeedsRoleFunctions, // fCalcFault() names the roles' definer that is missing
+        Newer               // a newer program's patch is applied (fCalcFault() names it): nothing is run
     };
     struct Hooks
     {
@@ -100,8 +101,8 @@ public:
     // Patches, object files and "set/step" names run by the last fRun() without a failure.
     QStringList fApplied() const { return m_applied; }
     QList<PatchFailure> fFailures() const { return m_failures; }
-    // Why the last fRun() found the calculation functions or the roles' definers unfit; empty when they were
-    // fine.
+    // Why the last fRun() found the calculation functions or the roles' definers unfit, or the newer program's
+    // patch it found applied; empty when they were fine.
     QString fCalcFault() const { return m_calcFault; }
     // The functions the superuser step creates, by signature, and the build's version they must report.
     static const QStringList &fCalcFunctions();
@@ -114,6 +115,9 @@ public:
 
     // The current level: the RefRecNo of the last row of Main.Tbl_RunPatch; 0 without a row or a table.
     int fReadLevel();
+    // The newest applied patch numbered above this program's newest one: a newer program brought the
+    // database up, and this one's objects would put back what that one changed.
+    QString fNewerPatch();
     // Runs one step in a transaction of its own; on failure it is rolled back, recorded and false returned.
     bool fRunStep(const PatchStep &step);
 

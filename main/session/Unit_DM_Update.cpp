@@ -365,6 +365,8 @@ bool fRunPatchAtLogIn()
         pMsgError(NeedsCalcFunctionsText);
     else if (outcome == SchemaPatchRunner::Outcome::NeedsRoleFunctions)
         pMsgError(NeedsRoleFunctionsText);
+    else if (outcome == SchemaPatchRunner::Outcome::Newer)
+        pMsgError(NewerDatabaseText);
     else if (!refusal.isEmpty())
         pMsgError(refusal);
     else

@@ -28,6 +28,10 @@ inline const QString NeedsCalcFunctionsText =
 inline const QString NeedsRoleFunctionsText =
     QStringLiteral("توابع ساخت نقش کاربران پایگاه داده (Roles) نصب نیستند؛ مدیر سرور باید گام ابرکاربر "
                    "database/superuser/roles را اجرا کند.");
+// What it says when a newer program has brought the database up: this one changes nothing and ends.
+inline const QString NewerDatabaseText =
+    QStringLiteral("پایگاه داده با نسخه جدیدتری از برنامه بروز رسانی شده است و این نسخه با آن کار نمی کند؛ "
+                   "برنامه را به نسخه جدید بروز کنید.");
 
 // Whether the connection's database is a UTF-8 one with the Persian collation, so that Persian sorts and
 // compares as Persian; the installer and the log-in refuse any other.

@@ -156,6 +156,9 @@ int main(int argc, char *argv[])
             << runner.fCalcFault()
             << ". Run the superuser's steps (tools/superuser-setup.sh) as the server's superuser before the "
                "installer (README.md)\n";
+    else if (outcome == SchemaPatchRunner::Outcome::Newer)
+        err << "tarvanel-dbsetup: a newer program brought the database up (its patch " << runner.fCalcFault()
+            << "); this installer would put its older server objects back: run the newer one\n";
     else if (outcome == SchemaPatchRunner::Outcome::Done)
         out << "level " << fProgramPatchLevel() << ", schema " << SchemaPatchRunner::fSchemaLevel() << '\n';
     if (outcome != SchemaPatchRunner::Outcome::Done) return 1;

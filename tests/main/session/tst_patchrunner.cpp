@@ -594,6 +594,25 @@ private Q_SLOTS:
         QCOMPARE(schemaDump(TestDatabase::fName()), schema);
     }
 
+    // A database a newer program brought up (a patch numbered past this program's newest) is left as it is:
+    // this program's older objects would put back what the newer one changed.
+    void newerDatabaseLeftAlone()
+    {
+        const QString objects = value(QStringLiteral("SELECT count(*) FROM Main.Tbl_SchemaObject"));
+        QVERIFY(run(QStringLiteral("UPDATE Main.Tbl_SchemaObject SET TextMd5 = repeat('0', 32) WHERE FileName = "
+                                   "(SELECT min(FileName) FROM Main.Tbl_SchemaObject)")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SchemaPatch (PatchName) VALUES "
+                                   "('99999_of_a_newer_program.sql')")));
+        const RunResult newer = runPatches();
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SchemaPatch WHERE PatchName LIKE '99999_%'")));
+        QCOMPARE(newer.outcome, SchemaPatchRunner::Outcome::Newer);
+        QVERIFY(newer.applied.isEmpty());
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_SchemaObject WHERE TextMd5 = repeat('0', 32)")),
+                 QStringLiteral("1"));
+        QCOMPARE(runPatches().outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_SchemaObject")), objects);
+    }
+
     // A database installed before the runner set them (or whose settings were dropped) runs without JIT
     // again after the next run, at its level or upgraded from an older one, whatever the server's
     // configuration; and there a session whose program was killed, or whose computer went away, ends soon.
