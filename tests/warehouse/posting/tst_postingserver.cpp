@@ -963,6 +963,31 @@ private Q_SLOTS:
             QStringLiteral("111:50 112:10"));
     }
 
+    // A group's map row of one cost-centre type serves only rows of a cost centre of that type (a row
+    // without one counts as production); the row for any type serves the rest.
+    void kindMapByCostCentreType()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_CellarKindMoein SET RNMoein6 = 20 WHERE RecNo = 1;"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, RNMoein6, "
+            "IndexTypeCostCenter) VALUES (4, 1, 1, 7, 30, 2)")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RecNo = 4;"
+                                "UPDATE Tbl_Clr_CellarKindMoein SET RNMoein6 = NULL WHERE RecNo = 1"));
+        });
+        pDocument(13, 1124, {{1, QStringLiteral("10")}, {1, QStringLiteral("10")}, {2, QStringLiteral("10")}},
+                  0);
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 5 WHERE DRecNo = 131;"
+                           "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 132")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, 13, 1)")),
+                 QStringLiteral("true"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
+                                  "DRecNo) FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("131:30 132:20 133:20"));
+    }
+
     // One account of the group map is written and nothing else: a parent group takes none of its own, its
     // leaves take the account for all or only where the role is empty.
     void groupMapWrites()

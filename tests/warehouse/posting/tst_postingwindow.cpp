@@ -567,6 +567,73 @@ private Q_SLOTS:
         QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), 1);
     }
 
+    // The rows' accounts by hand: edit mode first (not on a posted document), a code typed in the account
+    // column takes the company's account of that code or none, the row's titles follow it, undo drops the
+    // typing and the confirmation writes the rows' accounts.
+    void rowsAccountsByHand_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("messages");
+        const QString posted = QStringLiteral("به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد.");
+        QTest::newRow("code of an account")
+            << 3 << QStringLiteral("1101") << false << QStringLiteral("11:10 12:20") << QStringList{};
+        QTest::newRow("code of none")
+            << 3 << QStringLiteral("9999") << false << QStringLiteral("11:0 12:20") << QStringList{};
+        QTest::newRow("undone") << 3 << QStringLiteral("1101") << true << QStringLiteral("11:20 12:20")
+                                << QStringList{};
+        QTest::newRow("posted") << 5 << QStringLiteral("1101") << false << QStringLiteral("11:20 12:20")
+                                << QStringList{posted};
+    }
+
+    void rowsAccountsByHand()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, code);
+        QFETCH(bool, undo);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, messages);
+        const QString account = fValue(
+            QStringLiteral("SELECT AccountRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                     {Poster, account}));
+        const auto revoke = qScopeGuard([&account] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {Poster, account});
+        });
+        if (state != 3)
+            QVERIFY(
+                fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = %1").arg(state)));
+        TForm_Clr_DocumentMoein form(1);
+        QCOMPARE(fTexts(form.vRowTitles).at(2), QStringLiteral("مصرف"));
+        form.AclEdit->trigger();
+        QCOMPARE(form.fEditing(), state < 5);
+        if (form.fEditing()) {
+            form.ADO_Rows->setValue(QStringLiteral("CodeMoein"), code);
+            form.ADO_Rows->post();
+            QCOMPARE(form.ADO_Rows->value(QStringLiteral("CodeMoein")).toString(),
+                     code == QLatin1String("1101") ? code : QString());
+            QCOMPARE(fTexts(form.vRowTitles).at(2),
+                     code == QLatin1String("1101") ? QStringLiteral("موجودی") : QString());
+            if (undo)
+                form.AclUndo->trigger();
+            else
+                form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+        }
+        QCOMPARE(fShownMessages(), messages);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER "
+                                  "BY DRecNo) FROM Tbl_Clr_DetailDocument")),
+            stored);
+        QCOMPARE(form.ADO_Rows->value(QStringLiteral("CodeMoein")).toString(),
+                 stored.startsWith(QLatin1String("11:10"))  ? QStringLiteral("1101")
+                 : stored.startsWith(QLatin1String("11:0")) ? QString()
+                                                            : QStringLiteral("8101"));
+    }
+
     // A purchase receipt priced by hand takes its voucher as the pricing window closes, where the company
     // posts automatically and the user may issue; otherwise, and for a document changed since it was shown
     // (no pricing window then), it stays priced.
