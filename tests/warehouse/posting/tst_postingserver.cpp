@@ -963,6 +963,25 @@ private Q_SLOTS:
             QStringLiteral("111:50 112:10"));
     }
 
+    // The items of a document whose quantity differs from the quantity its card rows value: a correction's
+    // quantity is not a valued quantity, and an item that agrees is not listed.
+    void quantitiesDiffer()
+    {
+        pDocument(14, 1122, {{1, QStringLiteral("10")}, {2, QStringLiteral("10")}}, Usage);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.SP_DocAccountingControl(1, 14)")),
+                 QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET PriValue = 1.5 WHERE RecNo = 1401;"
+                                    "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, "
+                                    "RNObject, IndexKind, Tot, "
+                                    "Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) VALUES (1, "
+                                    "1409, 142, 500, 2, 3, 5, 2, 2, "
+                                    "1, 1122, '1403/02/10', '1403/02/10')")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeCellar || ':' || CodeObject || ':' || "
+                                       "trim_scale(SumDoc) || ':' || trim_scale(SumCardex) || ':' || "
+                                       "trim_scale(Enheraf), ' ') FROM Clr.SP_DocAccountingControl(1, 14)")),
+                 QStringLiteral("101:1001:2:1.5:0.5"));
+    }
+
     // A group's map row of one cost-centre type serves only rows of a cost centre of that type (a row
     // without one counts as production); the row for any type serves the rest.
     void kindMapByCostCentreType()
@@ -1092,6 +1111,22 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || RNMoein, ' ' ORDER BY RecNo) FROM "
                                        "Tbl_Clr_WasterMoein")),
                  QStringLiteral("1:20 2:30"));
+        // A group's rule only on a group without sub-groups: its items are in the leaves.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, "
+                                "NameGroup) VALUES (19, 1, 7, '10101', 'پیچ ها')")));
+        const auto dropLeaf = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 19")); });
+        const QString groupRule =
+            QStringLiteral("SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 0, \"RNKind\": 1, "
+                           "\"RNGroup\": %1, \"IndexLevel\": 4, \"RNMoein\": 10}]')");
+        QVERIFY(
+            fAsMain(groupRule.arg(7)).contains(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")));
+        QCOMPARE(fAsMain(groupRule.arg(19)), QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(coalesce(RNGroup, 0) || ':' || RNMoein, ' ' ORDER BY "
+                                  "RecNo) FROM Tbl_Clr_WasterMoein")),
+            QStringLiteral("0:20 0:30 19:10"));
     }
 };
 
