@@ -247,15 +247,20 @@ private Q_SLOTS:
         form.AclAddExecute();
         QVERIFY(form.ADO_Fields->locate({QStringLiteral("ENName")}, {QStringLiteral("NameObject")}));
         form.AclAddExecute();
+        QVERIFY(
+            form.ADO_Fields->locate({QStringLiteral("FAName")}, {QStringLiteral("@شماره سند مبنا(عطف)")}));
+        form.AclAddExecute();
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AdvertNo = 77 WHERE RefRecNo = 1")));
         TForm_Clr_Accounting posting;
         posting.pConfigue({1}, QStringLiteral("1403/02/10"));
         QVERIFY(posting.pBuild());
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
                                   "Creditor > 0")),
-            QStringLiteral("Date'); DROP TABLE x; -- پیچ | Date'); DROP TABLE x; -- مهره"));
+            QStringLiteral("Date'); DROP TABLE x; -- پیچ 77 | Date'); DROP TABLE x; -- مهره 77"));
         // The side without a template names the document instead.
         const QString debit = fValue(QStringLiteral(
             "SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE Debtor > 0"));
