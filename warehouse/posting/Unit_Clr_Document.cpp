@@ -305,7 +305,8 @@ QString TForm_Clr_Document::fDetailSql() const
         "'اصلاح کاهنده' END END AS State "
         "FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
         "c.RefDRecNo = "
-        "d.DRecNo LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+        "d.DRecNo LEFT JOIN Sal.View_ObjectsAndServices o ON o.Company = d.Company AND o.RecNo = "
+        "coalesce(nullif(d.RNObject, 0), d.RNService) AND o.KindOfService = coalesce(d.KindOfService, 1) "
         "WHERE d.Company = ? AND d.RefRecNo = ? AND (c.Tot <> 0 OR c.IndexKind = 2) ORDER BY d.Row, "
         "c.Ranking, "
         "c.RecNo");
