@@ -612,6 +612,22 @@ private Q_SLOTS:
         QCOMPARE(fRows(QStringLiteral(
                      "SELECT RecNo || ':' || IndexState FROM Tbl_Clr_HeadDocument ORDER BY RecNo")),
                  QStringLiteral("1:2 2:1 3:1 4:1"));
+        // A row a sale document of the year was made from stays confirmed.
+        QCOMPARE(PriceData::fConfirmValue(QStringLiteral("1403/03/01"), pairs, false), 1);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear) VALUES (1, 900, '1403/01/01');"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, RecNoAdvert, IndexAdvert) "
+            "VALUES (1, 901, 900, 21, 1002)")));
+        pAs(Pricer);
+        QCOMPARE(PriceData::fConfirmValue(QStringLiteral("1403/02/03"), pairs, true), 0);
+        QCOMPARE(fRows(QStringLiteral(
+                     "SELECT RecNo || ':' || IndexState FROM Tbl_Clr_HeadDocument ORDER BY RecNo")),
+                 QStringLiteral("1:2 2:3 3:1 4:1"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 901; "
+                                           "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 900")));
+        pAs(Pricer);
 
         // A system surplus whose removal leaves the item below zero: refused, nothing removed.
         pRestoreInstallation();
