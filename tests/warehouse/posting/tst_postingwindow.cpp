@@ -309,6 +309,46 @@ private Q_SLOTS:
                  QStringLiteral("30"));
     }
 
+    // Group rules are made only for the kind's groups without sub-groups; a group's rule is then narrowed
+    // to a cost centre, and that one to an activity of it.
+    void consumptionPlaces()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_WasterMoein;"
+                                "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, "
+                                "NameGroup) VALUES (29, 1, 7, '10102', 'مهره ها')")));
+        const auto dropLeaf = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 29")); });
+        TForm_Clr_WasterMoein form;
+        form.ComboBox_TypeWaster->setCurrentIndex(2);
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered << list->ADO_MultiList->valueAt(row, QStringLiteral("CodeGroup")).toString();
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("CodeGroup")}, {QStringLiteral("102")}));
+            list->AclOk->trigger();
+        });
+        form.AclAddExecute(3);
+        // (the branch 101 is not offered, its leaf and the other root are)
+        QVERIFY2(!offered.contains(QStringLiteral("101")) && offered.contains(QStringLiteral("10102")) &&
+                     offered.contains(QStringLiteral("102")),
+                 qPrintable(offered.join(u' ')));
+        QVERIFY(form.ADO_Objects->locate({QStringLiteral("RNGroup")}, {8}));
+        pPick(QStringLiteral("CodeCostCenter"), QStringLiteral("401"));
+        form.AclAddExecute(5);
+        QVERIFY(form.ADO_Objects->locate({QStringLiteral("RNCostCenter")}, {4}));
+        pPick(QStringLiteral("CodeProject"), QStringLiteral("601"));
+        form.AclAddExecute(6);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexLevel || ':' || RNGroup || ':' || "
+                                       "coalesce(RNCostCenter, 0) || ':' || "
+                                       "coalesce(RNProject, 0), ' ' ORDER BY IndexLevel) FROM "
+                                       "Tbl_Clr_WasterMoein WHERE TypeWaster = "
+                                       "2 AND RNGroup IS NOT NULL")),
+                 QStringLiteral("2:8:4:0 3:8:4:6 4:8:0:0"));
+    }
+
     // The current line's names stand below the list; its complementary description is chosen from the
     // warehouse's standard descriptions or copied from the line before with F4.
     void lineNamesAndDescriptions()
