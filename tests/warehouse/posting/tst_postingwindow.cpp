@@ -309,6 +309,32 @@ private Q_SLOTS:
                  QStringLiteral("30"));
     }
 
+    // An issue whose quantity differs from what its card values is not posted: the message, then the list of
+    // its items in the shared list window.
+    void discrepancyStopsPosting()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET PriValue = 1.5 WHERE RecNo = 101")));
+        QStringList listed;
+        QTimer::singleShot(0, qApp, [&listed] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            listed << list->windowTitle();
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                listed << list->ADO_MultiList->valueAt(row, QStringLiteral("CodeObject")).toString() + u':' +
+                              list->ADO_MultiList->valueAt(row, QStringLiteral("Enheraf")).toString();
+            list->reject();
+        });
+        QVERIFY(!Registry::fCallHook(QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"),
+                                     {QVariant::fromValue<QObject *>(nullptr), 1, QVariantList{1},
+                                      QStringLiteral("1403/02/10")})
+                     .toBool());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "به دلیل وجود مغایرت در مقدار ریالی و مقدار اسناد در کالاهای زیر  "
+                                       "صدور سند امکانپذیر نیست!")});
+        QCOMPARE(listed.mid(1), QStringList{QStringLiteral("1001:0.5000")});
+        QCOMPARE(fStates(), QStringLiteral("1:3"));
+    }
+
     // Group rules are made only for the kind's groups without sub-groups; a group's rule is then narrowed
     // to a cost centre, and that one to an activity of it.
     void consumptionPlaces()
