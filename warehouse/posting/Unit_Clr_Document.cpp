@@ -22,6 +22,7 @@
 #include "posting/Unit_Clr_WasterMoein.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -203,6 +204,12 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                       this);
     MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    AclSelectAll = new QAction(QStringLiteral("انتخاب همه"), this);
+    AclSelectAll->setObjectName(QStringLiteral("AclSelectAll"));
+    AclSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    addAction(AclSelectAll);
+    connect(AclSelectAll, &QAction::triggered, this,
+            [this] { pSelectAllRows(MyDBGrid_ListDocument, nullptr); });
     // The documents' moves on a line of their own above the list (beside the commands they leave no room
     // on a small screen), their export beside the commands.
     layout->addWidget(fRowMovesBar(this, ADO_HeadDocument), 0, Qt::AlignLeading);

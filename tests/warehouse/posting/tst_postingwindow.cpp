@@ -309,6 +309,18 @@ private Q_SLOTS:
                  QStringLiteral("30"));
     }
 
+    // Ctrl+A chooses every document of the list, for posting them together.
+    void allDocumentsChosen()
+    {
+        pDocument(2, 1122, {{1, QStringLiteral("40")}}, Usage);
+        TForm_Clr_Document list;
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 2);
+        list.AclSelectAll->trigger();
+        QStringList chosen = list.MyDBGrid_ListDocument->fChosenValues(QStringLiteral("RecNo"));
+        chosen.sort();
+        QCOMPARE(chosen, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
     // An issue whose quantity differs from what its card values is not posted: the message, then the list of
     // its items in the shared list window.
     void discrepancyStopsPosting()
