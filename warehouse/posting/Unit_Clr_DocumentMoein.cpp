@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "stocktaking/Unit_Clr_BarcodeList.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +188,7 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
         if (moein) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     }
     connect(MyDBGrid_Rows, &TMyDBGrid::OnEditButtonClick, AclSelectMoein, &QAction::trigger);
+    MyDBGrid_Rows->installEventFilter(this);
     layout->addWidget(MyDBGrid_Rows, 1);
     auto *titles = new QGridLayout;
     const QStringList titleCaptions{QStringLiteral("گروه :"),         QStringLiteral("کل :"),
@@ -367,6 +370,34 @@ void TForm_Clr_DocumentMoein::AclAutomaticExecute()
         return;
     fAssignDocuments({vRecNo}, true);
     pLoad();
+}
+
+bool TForm_Clr_DocumentMoein::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_Rows && event->type() == QEvent::KeyPress && fEditing() && !ADO_Rows->isEmpty()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pEnterPressed();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm_Clr_DocumentMoein::pEnterPressed()
+{
+    // Enter writes the typing, then walks the account column: from an account to the next row's, from any
+    // other column (or an empty account) to the row's account.
+    pCommitGridEditor(MyDBGrid_Rows);
+    ADO_Rows->checkBrowseMode();
+    const bool onMoein =
+        MyDBGrid_Rows->SelectedField().compare(QLatin1String("CodeMoein"), Qt::CaseInsensitive) == 0;
+    if (onMoein && !ADO_Rows->value(QStringLiteral("CodeMoein")).toString().isEmpty() &&
+        ADO_Rows->recNo() < ADO_Rows->recordCount())
+        ADO_Rows->next();
+    for (int c = 0; c < MyDBGrid_Rows->Columns().Count(); ++c)
+        if (MyDBGrid_Rows->Columns().Items(c)->FieldName() == QLatin1String("CodeMoein"))
+            MyDBGrid_Rows->SetSelectedIndex(c);
 }
 
 void TForm_Clr_DocumentMoein::reject()

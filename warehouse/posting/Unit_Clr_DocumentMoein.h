@@ -47,8 +47,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void pEnterPressed();
     void pSetEditing(bool editing);
     void pShowRowTitles();
     // The account typed in the account column: the company's account of exactly that code, active or not,

@@ -717,6 +717,30 @@ private Q_SLOTS:
                                                             : QStringLiteral("8101"));
     }
 
+    // Enter walks the account column while editing: from another column to the row's account, from an
+    // account to the next row's.
+    void enterWalksAccounts()
+    {
+        const QString account = fValue(
+            QStringLiteral("SELECT AccountRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                     {Poster, account}));
+        const auto revoke = qScopeGuard([&account] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {Poster, account});
+        });
+        TForm_Clr_DocumentMoein form(1);
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        form.MyDBGrid_Rows->SetSelectedIndex(0);
+        QTest::keyClick(form.MyDBGrid_Rows, Qt::Key_Return);
+        QCOMPARE(form.MyDBGrid_Rows->SelectedField(), QStringLiteral("CodeMoein"));
+        QCOMPARE(form.ADO_Rows->recNo(), 1);
+        QTest::keyClick(form.MyDBGrid_Rows, Qt::Key_Return);
+        QCOMPARE(form.MyDBGrid_Rows->SelectedField(), QStringLiteral("CodeMoein"));
+        QCOMPARE(form.ADO_Rows->recNo(), 2);
+    }
+
     // A purchase receipt priced by hand takes its voucher as the pricing window closes, where the company
     // posts automatically and the user may issue; otherwise, and for a document changed since it was shown
     // (no pricing window then), it stays priced.
