@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,11 +142,22 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
                                QStringLiteral("مرکز مسئوليت :"),       QStringLiteral("پروژه :"),
                                QStringLiteral("صادر کننده :"),         QStringLiteral("تاييد کننده :"),
                                QStringLiteral("قيمت گذار :"),          QStringLiteral("وضــعـيـت :")};
+    // The counterparty, cost centre and project show where the owner's document window shows them.
+    const QHash<int, QString> ownerBoxes{{3, QStringLiteral("MyEdit_CodeFormal")},
+                                         {4, QStringLiteral("MyEdit_CodeCostCenter")},
+                                         {5, QStringLiteral("MyEdit_CodeProject")}};
     for (int i = 0; i < captions.size(); ++i) {
-        head->addWidget(new QLabel(captions.at(i), this), i / 5, (i % 5) * 2);
+        auto *caption = new QLabel(captions.at(i), this);
+        head->addWidget(caption, i / 5, (i % 5) * 2);
         auto *value = new QLabel(found ? h.value(i).toString() : QString(), this);
         value->setObjectName(QStringLiteral("Label_Head%1").arg(i));
         head->addWidget(value, i / 5, (i % 5) * 2 + 1);
+        const QWidget *ownerBox =
+            parent && ownerBoxes.contains(i) ? parent->findChild<QWidget *>(ownerBoxes.value(i)) : nullptr;
+        if (ownerBox && ownerBox->isHidden()) {
+            caption->hide();
+            value->hide();
+        }
     }
     layout->addLayout(head);
     ADO_Rows = new DataSet(this);

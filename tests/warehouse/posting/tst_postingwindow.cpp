@@ -619,6 +619,7 @@ private Q_SLOTS:
         QVERIFY(window->AclDocumentMoeinRows->isEnabled() && window->AclDocumentMoein->isEnabled());
 
         int shownDocument = 0;
+        bool sameBoxes = true;
         QStringList items;
         QTimer::singleShot(0, qApp, [&] {
             auto *form = qobject_cast<TForm_Clr_DocumentMoein *>(QApplication::activeModalWidget());
@@ -630,6 +631,12 @@ private Q_SLOTS:
             if (auto *issuer = form->findChild<QLabel *>(QStringLiteral("Label_Head6")))
                 items << QStringLiteral("by:") +
                              (issuer->text().isEmpty() ? QString() : QStringLiteral("set"));
+            // the counterparty, cost centre and project show as the document window shows them
+            for (const auto &[head, box] : {std::pair{"Label_Head3", "MyEdit_CodeFormal"},
+                                            std::pair{"Label_Head4", "MyEdit_CodeCostCenter"},
+                                            std::pair{"Label_Head5", "MyEdit_CodeProject"}})
+                sameBoxes = sameBoxes && form->findChild<QLabel *>(QLatin1String(head))->isHidden() ==
+                                             window->findChild<QWidget *>(QLatin1String(box))->isHidden();
             for (int row = 0; row < form->ADO_Rows->recordCount(); ++row)
                 items << form->ADO_Rows->valueAt(row, QStringLiteral("CodeObject")).toString() + u':' +
                              form->ADO_Rows->valueAt(row, QStringLiteral("CodeMoein")).toString();
@@ -637,6 +644,7 @@ private Q_SLOTS:
         });
         window->AclDocumentMoeinRows->trigger();
         QCOMPARE(shownDocument, 1);
+        QVERIFY(sameBoxes);
         QCOMPARE(items, (QStringList{QStringLiteral("no:%1").arg(fValue(QStringLiteral(
                                          "SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = 1"))),
                                      QStringLiteral("by:set"), QStringLiteral("1001:8101"),
