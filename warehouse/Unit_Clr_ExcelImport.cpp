@@ -170,9 +170,18 @@ QString fOpenTextGuide(const QStringList &lines, const QString &fileName)
     return path;
 }
 
+Texts fRateTexts()
+{
+    Texts texts;
+    texts.noRows +=
+        QStringLiteral("وارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت قرمز مشخص شده اند الزامی است");
+    texts.failure = QStringLiteral("... خطا !");
+    return texts;
+}
+
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow,
-          const QString &guideFile, const std::function<void()> &guide)
+          const QString &guideFile, const std::function<void()> &guide, const Texts &texts)
 {
     if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes) {
         if (guideFile.isEmpty())
@@ -191,7 +200,7 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
         return false;
     }
     if (rows.isEmpty()) {
-        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n'));
+        pMsgInfo(texts.noRows);
         return false;
     }
     QList<QVariantMap> refused;
@@ -202,7 +211,7 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
         transaction.commit();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
-        pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
+        pMsgError(texts.failure);
         if (guide) guide();
         return false;
     }

@@ -33,9 +33,18 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
 // and opened, instead of going through the export window.
 // The guide, when given, is shown after a sheet that could not be read, an import that failed, or refused
 // rows.
+// What a workbook without a valid row and a failed import are told, where an import has texts of its own.
+struct Texts
+{
+    QString noRows = QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n');
+    QString failure = QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!");
+};
+// The rate windows' texts.
+Texts fRateTexts();
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4,
-          const QString &guideFile = QString(), const std::function<void()> &guide = {});
+          const QString &guideFile = QString(), const std::function<void()> &guide = {},
+          const Texts &texts = Texts());
 
 // Per column of a blank workbook: the group index (adjacent columns with the same index above 0 share
 // the group's caption) and the group caption.

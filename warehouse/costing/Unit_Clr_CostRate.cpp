@@ -285,7 +285,8 @@ void TForm_Clr_CostRate::AclImportFromExcelExecute()
                            {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
                             QStringLiteral("واقعی اصلی"), QStringLiteral("واقعی فرعی")},
                            QStringLiteral("ActualRate.txt"));
-        });
+        },
+        ClrExcelImport::fRateTexts());
     pReadRates();
 }
 

@@ -477,7 +477,7 @@ void TForm_Clr_StandardRate::AclImportFromExcelExecute()
                 QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportStandardRate(?, ?, ?::jsonb)"),
                 {period, Session.FiscalYearStart}, rows);
         },
-        5, QString(), [this] { ShowHelpExcellFile(); });
+        5, QString(), [this] { ShowHelpExcellFile(); }, ClrExcelImport::fRateTexts());
     pReadRates();
 }
 

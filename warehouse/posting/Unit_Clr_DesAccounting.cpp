@@ -57,25 +57,30 @@ QList<DesField> TForm_Clr_DesAccounting::fFields(int) const
 {
     // The fields of a priced row the line builder gives the templates.
     const bool services = vRNSystem == 6;
-    return {{QStringLiteral("AdvertNo"), QStringLiteral("@شماره عطف")},
-            {QStringLiteral("DocumentNo"), QStringLiteral("@شماره سند")},
-            {QStringLiteral("Date"), QStringLiteral("@تاریخ قیمت گذاری")},
-            {QStringLiteral("DocumentDate"), QStringLiteral("@تاریخ سند")},
-            {QStringLiteral("RateFactor"), QStringLiteral("@فی")},
-            {QStringLiteral("NameKind"), QStringLiteral("@نوع سند")},
-            {QStringLiteral("NameState"), QStringLiteral("@نوع قیمت گذاری")},
-            {QStringLiteral("FactorNo"), QStringLiteral("@شماره فاکتور فروش")},
-            {QStringLiteral("FactorDate"), QStringLiteral("@تاریخ فاکتور فروش")},
-            {QStringLiteral("CodeObject"),
-             services ? QStringLiteral("@کد خدمت/کالا") : QStringLiteral("@کد کالا")},
-            {QStringLiteral("NameObject"),
-             services ? QStringLiteral("@عنوان خدمت/کالا") : QStringLiteral("@عنوان کالا")},
-            {QStringLiteral("NameScruple"), QStringLiteral("@واحد سنجش")},
-            {QStringLiteral("Value"), QStringLiteral("@مقدار")},
-            {QStringLiteral("Des"), QStringLiteral("@شرح ردیف")},
-            {QStringLiteral("NameFormal"), QStringLiteral("@طرف مقابل")},
-            {QStringLiteral("FullDes"), QStringLiteral("@شرح سند")},
-            {QStringLiteral("PriceDes"), QStringLiteral("@شرح اصلاحیه")}};
+    QList<DesField> fields{{QStringLiteral("AdvertNo"), QStringLiteral("@شماره عطف")},
+                           {QStringLiteral("DocumentNo"), QStringLiteral("@شماره سند")},
+                           {QStringLiteral("Date"), QStringLiteral("@تاریخ قیمت گذاری")},
+                           {QStringLiteral("DocumentDate"), QStringLiteral("@تاریخ سند")},
+                           {QStringLiteral("RateFactor"), QStringLiteral("@فی")},
+                           {QStringLiteral("NameKind"), QStringLiteral("@نوع سند")},
+                           {QStringLiteral("NameState"), QStringLiteral("@نوع قیمت گذاری")},
+                           {QStringLiteral("FactorNo"), QStringLiteral("@شماره فاکتور فروش")},
+                           {QStringLiteral("FactorDate"), QStringLiteral("@تاریخ فاکتور فروش")},
+                           {QStringLiteral("CodeObject"),
+                            services ? QStringLiteral("@کد خدمت/کالا") : QStringLiteral("@کد کالا")},
+                           {QStringLiteral("NameObject"),
+                            services ? QStringLiteral("@عنوان خدمت/کالا") : QStringLiteral("@عنوان کالا")},
+                           {QStringLiteral("NameScruple"), QStringLiteral("@واحد سنجش")},
+                           {QStringLiteral("Value"), QStringLiteral("@مقدار")},
+                           {QStringLiteral("Des"), QStringLiteral("@شرح ردیف")},
+                           {QStringLiteral("NameFormal"), QStringLiteral("@طرف مقابل")},
+                           {QStringLiteral("FullDes"), QStringLiteral("@شرح سند")},
+                           {QStringLiteral("PriceDes"), QStringLiteral("@شرح اصلاحیه")}};
+    // The base document's reference under its second title, which the warehouse build fills (the purchase
+    // invoices' builds do not).
+    if (vRNSystem != 4 && vRNSystem != 6)
+        fields.insert(13, {QStringLiteral("AdvertNo1"), QStringLiteral("@شماره سند مبنا(عطف)")});
+    return fields;
 }
 
 void TForm_Clr_DesAccounting::pReadTemplates()

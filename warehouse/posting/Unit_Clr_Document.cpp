@@ -13,6 +13,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "posting/Unit_Clr_Accounting.h"
@@ -21,11 +22,11 @@
 #include "posting/Unit_Clr_WasterMoein.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -37,47 +38,42 @@ namespace {
 bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent)
 {
     for (int document : documents) {
-        if (fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ? AND "
-                               "IndexDocument BETWEEN 1081 AND 1160"),
-                {Session.CompanyCode, document}))
-            continue;
-        auto list = std::make_unique<DataSet>();
-        list->setSql(QStringLiteral("SELECT * FROM Clr.SP_DocAccountingControl(?, ?)"),
-                     {Session.CompanyCode, document});
-        list->open();
-        if (list->isEmpty()) continue;
+        // An issue whose quantities differ from the quantities its card values; a check that cannot be read
+        // posts nothing.
+        try {
+            if (!fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = ? AND "
+                                           "h.RecNo = ? AND h.IndexDocument BETWEEN 1081 AND 1160 AND EXISTS "
+                                           "(SELECT 1 FROM Clr.SP_DocAccountingControl(h.Company, h.RecNo))"),
+                            {Session.CompanyCode, document})
+                     .next())
+                continue;
+        } catch (const SqlError &e) {
+            pMsgError(e.text);
+            return false;
+        }
         pMsgError(QStringLiteral(
             "به دلیل وجود مغایرت در مقدار ریالی و مقدار اسناد در کالاهای زیر  صدور سند امکانپذیر "
             "نیست!"));
-        QDialog dialog(parent);
-        dialog.setObjectName(QStringLiteral("Form_Clr_DocAccountingControl"));
-        dialog.setWindowTitle(QStringLiteral("ليست چند کاره"));
-        dialog.setLayoutDirection(Qt::RightToLeft);
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(QStringLiteral("لیست کالاهای مغایرت دار"), &dialog));
-        TMyDBGrid *grid = fListGrid(list.get(),
-                                    {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
-                                     {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-                                     {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
-                                     {QStringLiteral("SumDoc"), QStringLiteral("مقدار")},
-                                     {QStringLiteral("SumCardex"), QStringLiteral("مقدار ریالی")},
-                                     {QStringLiteral("Enheraf"), QStringLiteral("مقدار مغایرت")}},
-                                    &dialog);
-        grid->setObjectName(QStringLiteral("MyDBGrid_List"));
-        layout->addWidget(grid);
-        // It only informs: Enter or a double click closes it as Escape does.
-        QObject::connect(grid, &QAbstractItemView::doubleClicked, &dialog, &QDialog::accept);
-        QObject::connect(new QShortcut(QKeySequence(Qt::Key_Return), &dialog), &QShortcut::activated, &dialog,
-                         &QDialog::accept);
-        auto *exportTo = fNamedButton("AclExportTo", QStringLiteral("ارسال ليست به اکسل"), &dialog);
-        layout->addWidget(exportTo, 0, Qt::AlignLeft);
-        QObject::connect(exportTo, &QPushButton::clicked, &dialog, [&dialog, &list, grid] {
-            const QString title = QStringLiteral("لیست کالاهای مغایرت دار");
-            pExportList(&dialog, list.get(), grid, title, title);
-        });
-        dialog.resize(640, 360);
-        dialog.exec();
+        // It only informs.
+        TForm_MultiList list(parent);
+        list.ColumnClear();
+        for (const auto &[field, caption, width, kind] :
+             {std::tuple{"CodeCellar", "کد انبار", "70", "Int"},
+              std::tuple{"CodeObject", "کد کالا", "90", "Char"},
+              std::tuple{"NameObject", "نام کالا", "200", "Char"},
+              std::tuple{"SumDoc", "مقدار", "50", "Char"},
+              std::tuple{"SumCardex", "مقدار ریالی", "60", "Char"},
+              std::tuple{"Enheraf", "مقدار مغایرت", "70", "Char"}})
+            list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
+                           QString::fromUtf8(kind),
+                           QLatin1String(kind) == QLatin1String("Int") ? QStringLiteral("edDigit")
+                                                                       : QStringLiteral("edNone"),
+                           QLatin1String(kind) == QLatin1String("Int") ? QStringLiteral("3")
+                                                                       : QStringLiteral("30"));
+        list.FormInit(QStringLiteral("SELECT * FROM Clr.SP_DocAccountingControl(?, ?)"),
+                      QStringLiteral("لیست کالاهای مغایرت دار"), QString(), {Session.CompanyCode, document},
+                      false, 0, 0, true, true);
+        list.exec();
         return false;
     }
     return true;
@@ -208,6 +204,12 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
                                       this);
     MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    AclSelectAll = new QAction(QStringLiteral("انتخاب همه"), this);
+    AclSelectAll->setObjectName(QStringLiteral("AclSelectAll"));
+    AclSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    addAction(AclSelectAll);
+    connect(AclSelectAll, &QAction::triggered, this,
+            [this] { pSelectAllRows(MyDBGrid_ListDocument, nullptr); });
     // The documents' moves on a line of their own above the list (beside the commands they leave no room
     // on a small screen), their export beside the commands.
     layout->addWidget(fRowMovesBar(this, ADO_HeadDocument), 0, Qt::AlignLeading);
@@ -305,7 +307,8 @@ QString TForm_Clr_Document::fDetailSql() const
         "'اصلاح کاهنده' END END AS State "
         "FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
         "c.RefDRecNo = "
-        "d.DRecNo LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+        "d.DRecNo LEFT JOIN Sal.View_ObjectsAndServices o ON o.Company = d.Company AND o.RecNo = "
+        "coalesce(nullif(d.RNObject, 0), d.RNService) AND o.KindOfService = coalesce(d.KindOfService, 1) "
         "WHERE d.Company = ? AND d.RefRecNo = ? AND (c.Tot <> 0 OR c.IndexKind = 2) ORDER BY d.Row, "
         "c.Ranking, "
         "c.RecNo");

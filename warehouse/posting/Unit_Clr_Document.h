@@ -13,6 +13,7 @@
 #include <functional>
 
 class DataSet;
+class QAction;
 class TForm_Main_Filter;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +59,8 @@ public:
     QPushButton *BitBtn_Filter = nullptr;
     QPushButton *BitBtn_ShowCellarDocument = nullptr;
     QPushButton *BitBtn_Exit = nullptr;
+    // Ctrl+A: every document of the list.
+    QAction *AclSelectAll = nullptr;
 
 protected:
     // A module listing its own documents through this window builds it unloaded, then loads it itself.

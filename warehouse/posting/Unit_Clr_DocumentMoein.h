@@ -1,14 +1,16 @@
 #pragma once
 
 // The counter accounts of one warehouse document's rows: the rows with their item, corrected rate and
-// amount, detail account, account, cost centre, project and accounting description; an account chosen for
-// a row, a description typed, both saved together by the server (the kind's account-assignment right; a
-// posted document refused); and the automatic assignment by the document's kind (Clr.SP_AssignDocumentMoein).
+// amount, detail account, account, cost centre, project and accounting description; in edit mode an
+// account typed by its code or chosen from the list and a description typed, both saved together by the
+// server (the kind's account-assignment right; a posted document refused); and the automatic assignment by
+// the document's kind (Clr.SP_AssignDocumentMoein).
 
 #include <QDialog>
-#include <QHash>
 
 class DataSet;
+class QAction;
+class QLabel;
 class QLineEdit;
 class TMyDBGrid;
 
@@ -20,16 +22,41 @@ public:
     explicit TForm_Clr_DocumentMoein(int document, QWidget *parent = nullptr);
 
     void pLoad();
+    void AclEditExecute();
     void AclSelectMoeinExecute();
     void AclOkExecute();
+    void AclUndoExecute();
     void AclAutomaticExecute();
+    bool fEditing() const;
 
     DataSet *ADO_Rows = nullptr;
     TMyDBGrid *MyDBGrid_Rows = nullptr;
     QLineEdit *MyEdit_Des = nullptr;
+    QAction *AclEdit = nullptr;
+    QAction *AclOk = nullptr;
+    QAction *AclUndo = nullptr;
+    QAction *AclSelectMoein = nullptr;
+    QAction *AclAutomatic = nullptr;
+    // The current row's account group, general account, account, detail account, cost centre and project.
+    QList<QLabel *> vRowTitles;
     int vRecNo = 0;
-    // The rows changed and not saved yet: DRecNo to (account, description).
-    QHash<int, QPair<int, QString>> vChanges;
+    int vIndexState = 0;
+    int VMoine = 0; // the document kind's account-assignment right
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pEnterPressed();
+    void pSetEditing(bool editing);
+    void pShowRowTitles();
+    // The account typed in the account column: the company's account of exactly that code, active or not,
+    // else none.
+    void pTypedMoein();
+    bool vSettingMoein = false;
 };
 
 // The automatic assignment of documents with the standard question: how many were assigned.

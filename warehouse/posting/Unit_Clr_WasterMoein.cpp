@@ -1,5 +1,7 @@
 #include "posting/Unit_Clr_WasterMoein.h"
 
+#include "Unit_Clr_Settings.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -155,6 +157,8 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     add(projects, "AclProjectAdd", QStringLiteral("اضافه"), 2);
     add(objects, "AclGroupAdd", QStringLiteral("گروه کالا"), 3);
     add(objects, "AclObjectAdd", QStringLiteral("کالا"), 4);
+    add(objects, "AclObjectCostCenterAdd", QStringLiteral("مرکز مسئوليت"), 5);
+    add(objects, "AclObjectProjectAdd", QStringLiteral("فعالیت"), 6);
     auto *exportTo = fNamedButton("AclExportTo", QStringLiteral("ارسال به اکسل"), this);
     objects->addWidget(exportTo);
     connect(exportTo, &QPushButton::clicked, this, [this] {
@@ -295,24 +299,39 @@ void TForm_Clr_WasterMoein::AclAddExecute(int level)
 {
     if (ADO_Kinds->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1285)) return;
     if (level == 2 && ADO_CostCenters->isEmpty()) return;
+    // A group's or an item's rule at a cost centre (5) or at the activity of its cost centre (6) is made from
+    // the group's or item's rule chosen in its list.
+    const bool place = level >= 5;
+    if (place && (ADO_Objects->isEmpty() ||
+                  (level == 6 && ADO_Objects->value(QStringLiteral("RNCostCenter")).isNull())))
+        return;
+    const QString kindCode = ADO_Kinds->value(QStringLiteral("Code")).toString();
+    const int kindLength = std::max(1, ClrSession.ClrLenKind);
     TForm_MultiList list(this);
-    if (level == 1)
+    if (level == 1 || level == 5)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
                       QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
                       QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
                       QStringLiteral(" AND Active = 1"), true);
-    else if (level == 2)
+    else if (level == 2 || level == 6)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
                       QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), true);
     else if (level == 3)
-        list.FormInit(QStringLiteral("Tbl_Clr_DefineGroupObject"), QStringLiteral("ليست گروه کالا"),
-                      QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
-                      QStringLiteral("عنوان"), QString(), true);
+        // The kind's groups without sub-groups: a group's items are in its leaves.
+        list.FormInit(
+            QStringLiteral("Tbl_Clr_DefineGroupObject g"), QStringLiteral("ليست گروه کالا"),
+            QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
+            QStringLiteral("عنوان"),
+            QStringLiteral(" AND left(g.CodeGroup, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
+                           "Tbl_Clr_DefineGroupObject s WHERE s.Company = g.Company AND s.RNChild = "
+                           "g.RecNo)"),
+            {kindLength, kindCode}, true);
     else
-        list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("ليست کالا"),
+        list.FormInit(QStringLiteral("Tbl_Clr_DefineObject o"), QStringLiteral("ليست کالا"),
                       QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
-                      QStringLiteral("عنوان"), QString(), true);
+                      QStringLiteral("عنوان"), QStringLiteral(" AND left(o.CodeObject, ?) = ?"),
+                      {kindLength, kindCode}, true);
     if (list.exec() != QDialog::Accepted) return;
     QJsonArray changes;
     for (int recNo : list.fChosenRecNos()) {
@@ -321,7 +340,15 @@ void TForm_Clr_WasterMoein::AclAddExecute(int level)
         QJsonObject rule{{QStringLiteral("RecNo"), 0},
                          {QStringLiteral("RNKind"), ADO_Kinds->value(QStringLiteral("RNKind")).toInt()},
                          {QStringLiteral("TypeWaster"), fTypeWaster()}};
-        if (level == 1) {
+        if (place) {
+            for (const QString &field : {QStringLiteral("RNGroup"), QStringLiteral("RNObject")})
+                rule.insert(field, fJson(ADO_Objects->value(field)));
+            if (level == 6)
+                rule.insert(QStringLiteral("RNCostCenter"),
+                            ADO_Objects->value(QStringLiteral("RNCostCenter")).toInt());
+            rule.insert(level == 5 ? QStringLiteral("RNCostCenter") : QStringLiteral("RNProject"), element);
+            rule.insert(QStringLiteral("IndexLevel"), level == 5 ? 2 : 3);
+        } else if (level == 1) {
             rule.insert(QStringLiteral("RNCostCenter"), element);
             rule.insert(QStringLiteral("IndexLevel"), 2);
         } else if (level == 2) {

@@ -30,7 +30,9 @@ public:
     void pLoadProjects();
     // The account of the current row of a list (0 kinds, 1 cost centres, 2 activities, 3 groups and items).
     void AclSelectMoeinExecute(int list);
-    // New rules under the current kind (and cost centre): 1 cost centres, 2 activities, 3 groups, 4 items.
+    // New rules under the current kind (and cost centre): 1 cost centres, 2 activities, 3 groups (the kind's
+    // leaves), 4 items (the kind's); of the current group or item rule: 5 at cost centres, 6 at activities
+    // of its cost centre.
     void AclAddExecute(int level);
     void AclDeleteExecute(int list);
     // The current kind's account into its cost-centre rules (and, with activities, their activity rules).

@@ -1,8 +1,8 @@
 -- The counter account a document row of kind p_kind takes from the maps (the automatic assignment and the
 -- posting of a row given none read the same): the kind's fixed account when it has one above 0; else the
 -- kind-map row of the item's groups (an item in no group: its inventory kind's, Clr.Fun_ObjectMapGroup) for
--- the row's project, then for its cost centre (their account in RNMoein1), then the group's own row (the
--- kind's column; the row for any type first, then the lowest key).
+-- the row's project, then for its cost centre (their account in RNMoein1), then the group's own row of the
+-- type of the row's cost centre before one for any type (the kind's column; then the lowest key).
 -- Null when the kind has no such source or the maps give nothing.
 CREATE OR REPLACE FUNCTION Clr.Fun_KindRowMoein(p_company integer, p_kind integer, p_formalkind integer,
                                                 p_object integer, p_project integer, p_costcenter integer)
@@ -30,8 +30,13 @@ BEGIN
                AND a.Moein > 0
                AND (m.RNProject IS NULL OR m.RNProject = p_project)
                AND (m.RNCostCenter IS NULL OR m.RNCostCenter = p_costcenter)
+               -- A group row serves rows whose cost centre is of its type (none counts as production, 0),
+               -- or any row when it names no type.
+               AND (m.RNCostCenter IS NOT NULL OR m.RNProject IS NOT NULL OR coalesce(m.IndexTypeCostCenter, 3) = 3
+                    OR m.IndexTypeCostCenter = coalesce((SELECT c.IndexTypeCostCenter FROM Tbl_Acc_DefineCostCenter c
+                                                          WHERE c.Company = p_company AND c.RecNo = p_costcenter), 0))
              ORDER BY m.RNProject IS NOT NULL DESC, m.RNCostCenter IS NOT NULL DESC,
-                      coalesce(m.IndexTypeCostCenter, 3) = 3 DESC, m.RecNo
+                      coalesce(m.IndexTypeCostCenter, 3) = 3, m.RecNo
              LIMIT 1);
 END $$;
 

@@ -3,7 +3,7 @@
 -- of the next year confirmed, no closing document of the year, nothing from the date priced or posted, no
 -- item driven below zero by the removal of the system's stock-count documents. Confirmed rows of
 -- automatically priced documents, and rows of documents priced by hand that have no stock-card row, become
--- temporary; their headers follow with no confirmer; the system's count
+-- temporary (not one a sale document of the year was made from); their headers follow with no confirmer; the system's count
 -- documents (surplus 1012, shortage 1133) of the ticked warehouses from the date go, with their kinds' delete
 -- right, and their tags are free again. Returns the number of rows taken back.
 CREATE OR REPLACE FUNCTION Clr.SP_CancelConfirmValue(p_date text, p_fiscal text, p_pairs jsonb,
@@ -102,7 +102,12 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.RecNo = x.RecNo AND d.Company = h.Company AND d.RefRecNo = h.RecNo
        AND ((coalesce(h.AutoPrice, 0) = 1 AND d.DIndexState = 2)
             OR (coalesce(h.AutoPrice, 0) = 0 AND d.DIndexState > 1
-                AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo)));
+                AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo)))
+       -- A row a sale document of the year was made from stays confirmed.
+       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument s
+                         JOIN Sal.Tbl_HeadDocument sh ON sh.Company = s.Company AND sh.RecNo = s.RefRecNo
+                        WHERE s.Company = d.Company AND s.RecNoAdvert = d.DRecNo AND s.IndexAdvert <= 1160
+                          AND sh.FiscalYear = p_fiscal);
     GET DIAGNOSTICS v_count = ROW_COUNT;
     UPDATE Tbl_Clr_HeadDocument h SET IndexState = 1, SeconderID = 0
       FROM Tmp_Heads x

@@ -11,7 +11,7 @@ DECLARE
     v_held text := Clr.Fun_PostingHeld(p_company, p_object, NULL, p_drecno);
 BEGIN
     IF v_held IS NOT NULL THEN
-        RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION 'امکان ويرايش به دلیل باز بودن فرم صدور سند حسابداری وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- A new correction is still the way to change such a row's value.
     IF (p_kind IN (1, 2) OR coalesce(p_price, 0) > 0) AND Clr.Fun_PriceUsedLater(p_company, p_drecno) THEN

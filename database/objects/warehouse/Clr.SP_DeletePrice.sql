@@ -22,7 +22,7 @@ BEGIN
     v_row := Clr.Fun_LockedPriceRow(v_actor.Company, v_actor.UserID, v_price.RefRecNo);
     v_held := Clr.Fun_PostingHeld(v_actor.Company, v_row.RNObject, NULL, v_price.RefRecNo);
     IF v_held IS NOT NULL THEN
-        RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION 'امکان حذف به دلیل باز بودن فرم صدور سند حسابداری وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Clr.SP_CheckPriceChange(v_actor.Company, p_price, v_row.Head, v_row.RNObject, 'حذف');
     PERFORM Clr.SP_ObjectPriceManualSave(v_actor.Company, v_actor.UserID, p_price, v_price.IndexKind, false);

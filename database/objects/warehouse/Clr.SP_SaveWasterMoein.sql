@@ -3,7 +3,7 @@
 -- "Delete": true to remove} with, for a new rule, "RNKind", "RNCostCenter", "RNProject", "RNGroup",
 -- "RNObject", "IndexLevel", "TypeWaster". A rule another user changed or removed since it was read refuses
 -- the whole save ("اطلاعات توسط کاربر دیگری تغییر کرده است"), so no one's change is lost; a new rule that
--- exists already takes the account. Rules nobody touched stay as they are. Needs right 1285 (held again by
+-- exists already takes the account; a group rule on a group with sub-groups is refused. Rules nobody touched stay as they are. Needs right 1285 (held again by
 -- the table's own right rule). Result: how many rules were written.
 DROP FUNCTION IF EXISTS Clr.SP_SaveWasterMoein(integer, jsonb);
 CREATE FUNCTION Clr.SP_SaveWasterMoein(p_company integer, p_changes jsonb)
@@ -36,6 +36,12 @@ BEGIN
                 RAISE EXCEPTION 'اطلاعات توسط کاربر دیگری تغییر کرده است' USING ERRCODE = 'serialization_failure';
             END IF;
         ELSIF NOT coalesce(v_change."Delete", false) THEN
+            -- A group's rules reach its items through the leaf groups they belong to.
+            IF coalesce(v_change."RNObject", 0) = 0 AND coalesce(v_change."RNGroup", 0) > 0 AND EXISTS (
+                   SELECT 1 FROM Tbl_Clr_DefineGroupObject g
+                    WHERE g.Company = v_actor.Company AND g.RNChild = v_change."RNGroup") THEN
+                RAISE EXCEPTION 'برای شاخه انتخابی زیر شاخه معرفی شده است.' USING ERRCODE = 'check_violation';
+            END IF;
             v_key := Main.Fun_TakeKeys(v_actor.Company, 'dbo', 'Tbl_Clr_WasterMoein');
             INSERT INTO Tbl_Clr_WasterMoein (RecNo, Company, RNKind, RNCostCenter, RNProject, RNGroup, RNObject,
                                              RNMoein, IndexLevel, TypeWaster)

@@ -117,7 +117,8 @@ BEGIN
                             ELSE CASE WHEN round(c.Tot, 0) >= 0 THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END
            END::varchar(100) AS NameState,
            -- the fields the templates read, only where the kind has a template
-           CASE WHEN t.Company IS NOT NULL THEN jsonb_build_object('AdvertNo', coalesce(d.AdvertNo::text, ''), 'DocumentNo', h.DocumentNo::text,
+           CASE WHEN t.Company IS NOT NULL THEN jsonb_build_object('AdvertNo', coalesce(d.AdvertNo::text, ''),
+                              'AdvertNo1', coalesce(d.AdvertNo::text, ''), 'DocumentNo', h.DocumentNo::text,
                               'Date', c.Date, 'DocumentDate', h.DocumentDate,
                               'RateFactor', coalesce(pr.RateFactor, 0)::text, 'NameKind', sd.NameKind,
                               'FactorNo', pr.FactorNo, 'FactorDate', pr.FactorDate, 'CodeObject', o.CodeObject,

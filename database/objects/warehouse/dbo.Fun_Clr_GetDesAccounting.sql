@@ -2,7 +2,7 @@
 -- (Tbl_Main_DesAccounting: kind 1169 reads system 4 group 2, kinds 1167 and 1168 system 6 group 1, every
 -- other kind system 5 and its group) rendered for the row by Main.Fun_DesRender. p_field 'ENDebtor' takes
 -- the debit template, 'ENCreditor' the credit one, anything else the tax and toll template. p_row holds the
--- row's fields by the names the templates use (AdvertNo, DocumentNo, Date, DocumentDate, RateFactor,
+-- row's fields by the names the templates use (AdvertNo, AdvertNo1, DocumentNo, Date, DocumentDate, RateFactor,
 -- NameKind, NameState, FactorNo, FactorDate, CodeObject, NameObject, NameScruple, Value, Des, NameFormal,
 -- FullDes, PriceDes). A kind without a group or a group without a template gives "شرح معرفی نشده است".
 CREATE OR REPLACE FUNCTION Clr.Fun_DesGroup(p_kind integer, OUT RefSystem integer, OUT IndexItems integer)

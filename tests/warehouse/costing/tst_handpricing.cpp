@@ -415,10 +415,14 @@ private Q_SLOTS:
         const QString price =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 11"));
         const QString held = QStringLiteral("در فرم صدور سند حسابداری انتخاب شده است");
-        QVERIFY2(PriceData::fEditRefusal(11, PriceKind::Actual, price.toInt()).endsWith(held),
-                 qPrintable(PriceData::fEditRefusal(11, PriceKind::Actual, price.toInt())));
+        const QString edit = PriceData::fEditRefusal(11, PriceKind::Actual, price.toInt());
+        QVERIFY2(
+            edit.endsWith(QStringLiteral("امکان ويرايش به دلیل باز بودن فرم صدور سند حسابداری وجود ندارد.")),
+            qPrintable(edit));
         const QString removal = fRefusal([&] { PriceData::fDelete(price.toInt()); });
-        QVERIFY2(removal.endsWith(held), qPrintable(removal));
+        QVERIFY2(
+            removal.endsWith(QStringLiteral("امکان حذف به دلیل باز بودن فرم صدور سند حسابداری وجود ندارد.")),
+            qPrintable(removal));
         pRestoreInstallation();
         const QString run =
             fValue(QStringLiteral("SELECT BreakPricing::text || AllMessages FROM Clr.SP_PriceItem(?, ?, "
@@ -564,11 +568,13 @@ private Q_SLOTS:
                 QStringLiteral(
                     "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
                     "RefValuta, RefIssuant) VALUES (1, %1, '1403/01/01', %1, '%2', 1, 1);"
-                    "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple, "
+                    "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, "
+                    "RefScruple, "
                     "LowQty, HighQty, Rate) SELECT 1, x.DRecNo, %1, x.DRecNo, o.RecNo, o.RNScruple, x.Low, "
                     "x.Low + 99, x.Rate FROM Tbl_Clr_DefineObject o, (VALUES %3) x(DRecNo, Rate, Low, State) "
                     "WHERE o.Company = 1 AND o.RecNo = %4;"
-                    "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = %1 AND EXISTS (SELECT 1 FROM "
+                    "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = %1 AND EXISTS (SELECT 1 "
+                    "FROM "
                     "(VALUES %3) x(DRecNo, Rate, Low, State) WHERE x.State = 2);"
                     "UPDATE Sal.Tbl_DetailSalePrice d SET DIndexStatus = x.State FROM (VALUES %3) "
                     "x(DRecNo, Rate, Low, State) WHERE d.DRecNo = x.DRecNo AND x.State = 2")
@@ -606,6 +612,22 @@ private Q_SLOTS:
         QCOMPARE(fRows(QStringLiteral(
                      "SELECT RecNo || ':' || IndexState FROM Tbl_Clr_HeadDocument ORDER BY RecNo")),
                  QStringLiteral("1:2 2:1 3:1 4:1"));
+        // A row a sale document of the year was made from stays confirmed.
+        QCOMPARE(PriceData::fConfirmValue(QStringLiteral("1403/03/01"), pairs, false), 1);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear) VALUES (1, 900, '1403/01/01');"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, RecNoAdvert, IndexAdvert) "
+            "VALUES (1, 901, 900, 21, 1002)")));
+        pAs(Pricer);
+        QCOMPARE(PriceData::fConfirmValue(QStringLiteral("1403/02/03"), pairs, true), 0);
+        QCOMPARE(fRows(QStringLiteral(
+                     "SELECT RecNo || ':' || IndexState FROM Tbl_Clr_HeadDocument ORDER BY RecNo")),
+                 QStringLiteral("1:2 2:3 3:1 4:1"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 901; "
+                                           "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 900")));
+        pAs(Pricer);
 
         // A system surplus whose removal leaves the item below zero: refused, nothing removed.
         pRestoreInstallation();

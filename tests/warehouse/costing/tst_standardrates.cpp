@@ -194,10 +194,17 @@ private Q_SLOTS:
                  QStringLiteral("از دوره انتخابی استفاده شده است."));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 1, '0', '0')"), {rate}),
                  QString());
+        // Its zero actual and real rates go with it, as its standard ones.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_ActualRate (Company, RNPeriod, RNObject) VALUES (1, 900, 1);"
+                           "INSERT INTO Tbl_Clr_RealRate (RecNo, Company, RNPeriod, RNObject) VALUES "
+                           "(9001, 1, 900, 1)")));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteStandardPeriod(900)")), QString());
         QCOMPARE(
             fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Clr_StandardRate) + (SELECT count(*) "
-                                  "FROM Tbl_Clr_StandardPeriod WHERE RecNo = 900)")),
+                                  "FROM Tbl_Clr_StandardPeriod WHERE RecNo = 900) + (SELECT count(*) FROM "
+                                  "Tbl_Clr_ActualRate WHERE RNPeriod = 900) + (SELECT count(*) FROM "
+                                  "Tbl_Clr_RealRate WHERE RNPeriod = 900)")),
             QStringLiteral("0"));
     }
 

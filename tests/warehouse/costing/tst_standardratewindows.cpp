@@ -250,6 +250,23 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shown().value(2).text, QStringLiteral("خطا در خواندن فایل اکسل"));
         QCOMPARE(ScriptedResponder::shown().value(3).text, guide);
         ScriptedResponder::clear();
+        // A sheet without a data row says which columns must be filled.
+        XlsxSheet titles;
+        titles.name = QStringLiteral("Sheet1");
+        titles.setValue(3, 0, QStringLiteral("کد کالا"));
+        XlsxWorkbook book;
+        book.sheets << titles;
+        const QString empty = dir.filePath(QStringLiteral("empty.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(empty, book, error), qPrintable(error));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        ScriptedResponder::queueAnswer(empty);
+        form.AclImportFromExcel->trigger();
+        QCOMPARE(
+            ScriptedResponder::shown().value(2).text,
+            QStringLiteral("هیچ سطر معتبری وجود ندارد\nوارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت "
+                           "قرمز مشخص شده اند الزامی است"));
+        ScriptedResponder::clear();
     }
 };
 

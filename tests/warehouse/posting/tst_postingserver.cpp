@@ -963,6 +963,50 @@ private Q_SLOTS:
             QStringLiteral("111:50 112:10"));
     }
 
+    // The items of a document whose quantity differs from the quantity its card rows value: a correction's
+    // quantity is not a valued quantity, and an item that agrees is not listed.
+    void quantitiesDiffer()
+    {
+        pDocument(14, 1122, {{1, QStringLiteral("10")}, {2, QStringLiteral("10")}}, Usage);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.SP_DocAccountingControl(1, 14)")),
+                 QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET PriValue = 1.5 WHERE RecNo = 1401;"
+                                    "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, "
+                                    "RNObject, IndexKind, Tot, "
+                                    "Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) VALUES (1, "
+                                    "1409, 142, 500, 2, 3, 5, 2, 2, "
+                                    "1, 1122, '1403/02/10', '1403/02/10')")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeCellar || ':' || CodeObject || ':' || "
+                                       "trim_scale(SumDoc) || ':' || trim_scale(SumCardex) || ':' || "
+                                       "trim_scale(Enheraf), ' ') FROM Clr.SP_DocAccountingControl(1, 14)")),
+                 QStringLiteral("101:1001:2:1.5:0.5"));
+    }
+
+    // A group's map row of one cost-centre type serves only rows of a cost centre of that type (a row
+    // without one counts as production); the row for any type serves the rest.
+    void kindMapByCostCentreType()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_CellarKindMoein SET RNMoein6 = 20 WHERE RecNo = 1;"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, RNMoein6, "
+            "IndexTypeCostCenter) VALUES (4, 1, 1, 7, 30, 2)")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RecNo = 4;"
+                                "UPDATE Tbl_Clr_CellarKindMoein SET RNMoein6 = NULL WHERE RecNo = 1"));
+        });
+        pDocument(13, 1124, {{1, QStringLiteral("10")}, {1, QStringLiteral("10")}, {2, QStringLiteral("10")}},
+                  0);
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 5 WHERE DRecNo = 131;"
+                           "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 132")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, 13, 1)")),
+                 QStringLiteral("true"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
+                                  "DRecNo) FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("131:30 132:20 133:20"));
+    }
+
     // One account of the group map is written and nothing else: a parent group takes none of its own, its
     // leaves take the account for all or only where the role is empty.
     void groupMapWrites()
@@ -1067,6 +1111,22 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || RNMoein, ' ' ORDER BY RecNo) FROM "
                                        "Tbl_Clr_WasterMoein")),
                  QStringLiteral("1:20 2:30"));
+        // A group's rule only on a group without sub-groups: its items are in the leaves.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, "
+                                "NameGroup) VALUES (19, 1, 7, '10101', 'پیچ ها')")));
+        const auto dropLeaf = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 19")); });
+        const QString groupRule =
+            QStringLiteral("SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 0, \"RNKind\": 1, "
+                           "\"RNGroup\": %1, \"IndexLevel\": 4, \"RNMoein\": 10}]')");
+        QVERIFY(
+            fAsMain(groupRule.arg(7)).contains(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")));
+        QCOMPARE(fAsMain(groupRule.arg(19)), QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(coalesce(RNGroup, 0) || ':' || RNMoein, ' ' ORDER BY "
+                                  "RecNo) FROM Tbl_Clr_WasterMoein")),
+            QStringLiteral("0:20 0:30 19:10"));
     }
 };
 

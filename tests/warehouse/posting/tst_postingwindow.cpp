@@ -247,15 +247,20 @@ private Q_SLOTS:
         form.AclAddExecute();
         QVERIFY(form.ADO_Fields->locate({QStringLiteral("ENName")}, {QStringLiteral("NameObject")}));
         form.AclAddExecute();
+        QVERIFY(
+            form.ADO_Fields->locate({QStringLiteral("FAName")}, {QStringLiteral("@شماره سند مبنا(عطف)")}));
+        form.AclAddExecute();
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AdvertNo = 77 WHERE RefRecNo = 1")));
         TForm_Clr_Accounting posting;
         posting.pConfigue({1}, QStringLiteral("1403/02/10"));
         QVERIFY(posting.pBuild());
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
                                   "Creditor > 0")),
-            QStringLiteral("Date'); DROP TABLE x; -- پیچ | Date'); DROP TABLE x; -- مهره"));
+            QStringLiteral("Date'); DROP TABLE x; -- پیچ 77 | Date'); DROP TABLE x; -- مهره 77"));
         // The side without a template names the document instead.
         const QString debit = fValue(QStringLiteral(
             "SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE Debtor > 0"));
@@ -302,6 +307,84 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("کاربر دیگری")));
         QCOMPARE(fValue(QStringLiteral("SELECT RNMoein FROM Tbl_Clr_WasterMoein WHERE RecNo = ?"), {kind}),
                  QStringLiteral("30"));
+    }
+
+    // Ctrl+A chooses every document of the list, for posting them together.
+    void allDocumentsChosen()
+    {
+        pDocument(2, 1122, {{1, QStringLiteral("40")}}, Usage);
+        TForm_Clr_Document list;
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 2);
+        list.AclSelectAll->trigger();
+        QStringList chosen = list.MyDBGrid_ListDocument->fChosenValues(QStringLiteral("RecNo"));
+        chosen.sort();
+        QCOMPARE(chosen, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    // An issue whose quantity differs from what its card values is not posted: the message, then the list of
+    // its items in the shared list window.
+    void discrepancyStopsPosting()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET PriValue = 1.5 WHERE RecNo = 101")));
+        QStringList listed;
+        QTimer::singleShot(0, qApp, [&listed] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            listed << list->windowTitle();
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                listed << list->ADO_MultiList->valueAt(row, QStringLiteral("CodeObject")).toString() + u':' +
+                              list->ADO_MultiList->valueAt(row, QStringLiteral("Enheraf")).toString();
+            list->reject();
+        });
+        QVERIFY(!Registry::fCallHook(QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"),
+                                     {QVariant::fromValue<QObject *>(nullptr), 1, QVariantList{1},
+                                      QStringLiteral("1403/02/10")})
+                     .toBool());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "به دلیل وجود مغایرت در مقدار ریالی و مقدار اسناد در کالاهای زیر  "
+                                       "صدور سند امکانپذیر نیست!")});
+        QCOMPARE(listed.mid(1), QStringList{QStringLiteral("1001:0.5000")});
+        QCOMPARE(fStates(), QStringLiteral("1:3"));
+    }
+
+    // Group rules are made only for the kind's groups without sub-groups; a group's rule is then narrowed
+    // to a cost centre, and that one to an activity of it.
+    void consumptionPlaces()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_WasterMoein;"
+                                "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, "
+                                "NameGroup) VALUES (29, 1, 7, '10102', 'مهره ها')")));
+        const auto dropLeaf = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 29")); });
+        TForm_Clr_WasterMoein form;
+        form.ComboBox_TypeWaster->setCurrentIndex(2);
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered << list->ADO_MultiList->valueAt(row, QStringLiteral("CodeGroup")).toString();
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("CodeGroup")}, {QStringLiteral("102")}));
+            list->AclOk->trigger();
+        });
+        form.AclAddExecute(3);
+        // (the branch 101 is not offered, its leaf and the other root are)
+        QVERIFY2(!offered.contains(QStringLiteral("101")) && offered.contains(QStringLiteral("10102")) &&
+                     offered.contains(QStringLiteral("102")),
+                 qPrintable(offered.join(u' ')));
+        QVERIFY(form.ADO_Objects->locate({QStringLiteral("RNGroup")}, {8}));
+        pPick(QStringLiteral("CodeCostCenter"), QStringLiteral("401"));
+        form.AclAddExecute(5);
+        QVERIFY(form.ADO_Objects->locate({QStringLiteral("RNCostCenter")}, {4}));
+        pPick(QStringLiteral("CodeProject"), QStringLiteral("601"));
+        form.AclAddExecute(6);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexLevel || ':' || RNGroup || ':' || "
+                                       "coalesce(RNCostCenter, 0) || ':' || "
+                                       "coalesce(RNProject, 0), ' ' ORDER BY IndexLevel) FROM "
+                                       "Tbl_Clr_WasterMoein WHERE TypeWaster = "
+                                       "2 AND RNGroup IS NOT NULL")),
+                 QStringLiteral("2:8:4:0 3:8:4:6 4:8:0:0"));
     }
 
     // The current line's names stand below the list; its complementary description is chosen from the
@@ -536,6 +619,7 @@ private Q_SLOTS:
         QVERIFY(window->AclDocumentMoeinRows->isEnabled() && window->AclDocumentMoein->isEnabled());
 
         int shownDocument = 0;
+        bool sameBoxes = true;
         QStringList items;
         QTimer::singleShot(0, qApp, [&] {
             auto *form = qobject_cast<TForm_Clr_DocumentMoein *>(QApplication::activeModalWidget());
@@ -547,6 +631,12 @@ private Q_SLOTS:
             if (auto *issuer = form->findChild<QLabel *>(QStringLiteral("Label_Head6")))
                 items << QStringLiteral("by:") +
                              (issuer->text().isEmpty() ? QString() : QStringLiteral("set"));
+            // the counterparty, cost centre and project show as the document window shows them
+            for (const auto &[head, box] : {std::pair{"Label_Head3", "MyEdit_CodeFormal"},
+                                            std::pair{"Label_Head4", "MyEdit_CodeCostCenter"},
+                                            std::pair{"Label_Head5", "MyEdit_CodeProject"}})
+                sameBoxes = sameBoxes && form->findChild<QLabel *>(QLatin1String(head))->isHidden() ==
+                                             window->findChild<QWidget *>(QLatin1String(box))->isHidden();
             for (int row = 0; row < form->ADO_Rows->recordCount(); ++row)
                 items << form->ADO_Rows->valueAt(row, QStringLiteral("CodeObject")).toString() + u':' +
                              form->ADO_Rows->valueAt(row, QStringLiteral("CodeMoein")).toString();
@@ -554,6 +644,7 @@ private Q_SLOTS:
         });
         window->AclDocumentMoeinRows->trigger();
         QCOMPARE(shownDocument, 1);
+        QVERIFY(sameBoxes);
         QCOMPARE(items, (QStringList{QStringLiteral("no:%1").arg(fValue(QStringLiteral(
                                          "SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = 1"))),
                                      QStringLiteral("by:set"), QStringLiteral("1001:8101"),
@@ -565,6 +656,97 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آیا معین گذاری اتوماتیک اعمال شود؟"),
                                                 QStringLiteral("معین گذاری اتوماتیک انجام شد")}));
         QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), 1);
+    }
+
+    // The rows' accounts by hand: edit mode first (not on a posted document), a code typed in the account
+    // column takes the company's account of that code or none, the row's titles follow it, undo drops the
+    // typing and the confirmation writes the rows' accounts.
+    void rowsAccountsByHand_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("messages");
+        const QString posted = QStringLiteral("به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد.");
+        QTest::newRow("code of an account")
+            << 3 << QStringLiteral("1101") << false << QStringLiteral("11:10 12:20") << QStringList{};
+        QTest::newRow("code of none")
+            << 3 << QStringLiteral("9999") << false << QStringLiteral("11:0 12:20") << QStringList{};
+        QTest::newRow("undone") << 3 << QStringLiteral("1101") << true << QStringLiteral("11:20 12:20")
+                                << QStringList{};
+        QTest::newRow("posted") << 5 << QStringLiteral("1101") << false << QStringLiteral("11:20 12:20")
+                                << QStringList{posted};
+    }
+
+    void rowsAccountsByHand()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, code);
+        QFETCH(bool, undo);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, messages);
+        const QString account = fValue(
+            QStringLiteral("SELECT AccountRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                     {Poster, account}));
+        const auto revoke = qScopeGuard([&account] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {Poster, account});
+        });
+        if (state != 3)
+            QVERIFY(
+                fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = %1").arg(state)));
+        TForm_Clr_DocumentMoein form(1);
+        QCOMPARE(fTexts(form.vRowTitles).at(2), QStringLiteral("مصرف"));
+        form.AclEdit->trigger();
+        QCOMPARE(form.fEditing(), state < 5);
+        if (form.fEditing()) {
+            form.ADO_Rows->setValue(QStringLiteral("CodeMoein"), code);
+            form.ADO_Rows->post();
+            QCOMPARE(form.ADO_Rows->value(QStringLiteral("CodeMoein")).toString(),
+                     code == QLatin1String("1101") ? code : QString());
+            QCOMPARE(fTexts(form.vRowTitles).at(2),
+                     code == QLatin1String("1101") ? QStringLiteral("موجودی") : QString());
+            if (undo)
+                form.AclUndo->trigger();
+            else
+                form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+        }
+        QCOMPARE(fShownMessages(), messages);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER "
+                                  "BY DRecNo) FROM Tbl_Clr_DetailDocument")),
+            stored);
+        QCOMPARE(form.ADO_Rows->value(QStringLiteral("CodeMoein")).toString(),
+                 stored.startsWith(QLatin1String("11:10"))  ? QStringLiteral("1101")
+                 : stored.startsWith(QLatin1String("11:0")) ? QString()
+                                                            : QStringLiteral("8101"));
+    }
+
+    // Enter walks the account column while editing: from another column to the row's account, from an
+    // account to the next row's.
+    void enterWalksAccounts()
+    {
+        const QString account = fValue(
+            QStringLiteral("SELECT AccountRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                     {Poster, account}));
+        const auto revoke = qScopeGuard([&account] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {Poster, account});
+        });
+        TForm_Clr_DocumentMoein form(1);
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        form.MyDBGrid_Rows->SetSelectedIndex(0);
+        QTest::keyClick(form.MyDBGrid_Rows, Qt::Key_Return);
+        QCOMPARE(form.MyDBGrid_Rows->SelectedField(), QStringLiteral("CodeMoein"));
+        QCOMPARE(form.ADO_Rows->recNo(), 1);
+        QTest::keyClick(form.MyDBGrid_Rows, Qt::Key_Return);
+        QCOMPARE(form.MyDBGrid_Rows->SelectedField(), QStringLiteral("CodeMoein"));
+        QCOMPARE(form.ADO_Rows->recNo(), 2);
     }
 
     // A purchase receipt priced by hand takes its voucher as the pricing window closes, where the company
