@@ -1,3 +1,8 @@
+-- A person's rights (new, edit, delete, the active box) hang under the chart's «تفضيلي», whose menu item
+-- opens the persons window (the catalogue file says so for a new database); they hung under the currency's
+-- node, where no administrator looked for them and a refusal named «تعریف ارز». Holders keep them.
+UPDATE Main.Tbl_SystemActionForms SET acParent = 415 WHERE RecNo IN (416, 417, 418, 419) AND acParent = 444;
+
 -- A custodian is a person, made from the custodians' list of the places window: the fixed assets' tree
 -- shows the persons' rights too, as twins under its «فرم های مشترک با سیستم های دیگر». The holders of the
 -- rights keep them.
