@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_FullDes.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -62,7 +63,7 @@ const QString PermitListSql = QStringLiteral(
     "LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = t.Company AND p.RecNo = t.OwnerPersonaId "
     "LEFT JOIN Tbl_Acc_DefineCompany oc ON oc.Company = t.Company AND oc.RecNo = t.OwnerCompanyId "
     "LEFT JOIN TSZ_COM_Settings s ON s.SETSection = 'Tbl_Clr_HeadInternalTransit.IndexState' AND s.SETKey = "
-    "t.IndexState WHERE t.Company = ? AND t.FiscalYear = ? ORDER BY t.DocumentNo");
+    "t.IndexState WHERE t.Company = ? AND t.FiscalYear = ?%1 ORDER BY t.DocumentNo");
 // A permit's rows with the names of their masters (operation 2).
 const QString PermitRowsSql = QStringLiteral(
     "SELECT d.DetailInternalTransitId, d.Row, d.DefineObjectId, o.CodeObject, o.NameObject, "
@@ -198,7 +199,8 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
-                         AclTerminate, AclReturn, AclFullDes, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclTerminate, AclReturn, AclFullDes, AclFilter, AclFirst, AclBack, AclNext, AclLast,
+                         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -222,6 +224,40 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
     resize(1300, 700);
 }
 
+void TForm_Clr_InternalTransitPermit::pAddSearchItems(TForm_Main_Filter &filter) const
+{
+    filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره سند"));
+    filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت"),
+                         QStringLiteral("ثبت شده,تایید شده,اختتام"), QStringLiteral("3,4,6"));
+    filter.pAddItemDBGrid(QStringLiteral("T10.AccDefineCompanyId"), QStringLiteral("شرکت حمل"),
+                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And Active = 1 And StateFormal=3"),
+                          QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemStr(QStringLiteral("T10.NoCustoms"), QStringLiteral("شماره پروانه گمرک"));
+    filter.pAddItemStr(QStringLiteral("T10.NoCRM"), QStringLiteral("شماره CRM"));
+    filter.pAddItemInt(QStringLiteral("T10.NoEvacuation"), QStringLiteral("شماره دستور عملیات"));
+    filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                          QStringLiteral("Tbl_Clr_DefineObject"), {}, QStringLiteral("CodeObject,NameObject"),
+                          QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+    filter.pAddItemStr(QStringLiteral("T11.Plaque"), QStringLiteral("شماره ماشین"));
+    filter.pAddItemStr(QStringLiteral("T11.Nocontainer"), QStringLiteral("شماره کانتینر"));
+    filter.pAddItemStr(QStringLiteral("T11.ManifestNo"), QStringLiteral("شماره بارنامه"));
+    filter.pAddItemStr(QStringLiteral("T11.NameEmployee"), QStringLiteral("نام راننده"));
+}
+
+QString TForm_Clr_InternalTransitPermit::fSearchSql() const
+{
+    return QStringLiteral(" AND t.HeadInternalTransitId IN (SELECT T10.HeadInternalTransitId FROM "
+                          "Tbl_Clr_HeadInternalTransit T10 "
+                          "LEFT JOIN Tbl_Clr_DetailInternalTransit T11 ON T11.Company = T10.Company AND "
+                          "T11.HeadInternalTransitId = T10.HeadInternalTransitId "
+                          "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
+                          "T13.RecNo = T11.DefineObjectId "
+                          "WHERE T10.Company = ? AND T10.FiscalYear = ? AND (%1) "
+                          "GROUP BY T10.HeadInternalTransitId)");
+}
+
 void TForm_Clr_InternalTransitPermit::showEvent(QShowEvent *event)
 {
     if (!ADO_HeadDocument.isOpen()) {
@@ -235,7 +271,9 @@ void TForm_Clr_InternalTransitPermit::pReadList(qint64 recNo)
 {
     try {
         ADO_HeadDocument.close();
-        ADO_HeadDocument.setSql(PermitListSql, {Session.CompanyCode, Session.FiscalYearStart});
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+        values += vSearchValues;
+        ADO_HeadDocument.setSql(PermitListSql.arg(vSearch), values);
         ADO_HeadDocument.open();
         if (recNo == 0 || !ADO_HeadDocument.locate({QStringLiteral("HeadInternalTransitId")}, {recNo}))
             ADO_HeadDocument.last();
