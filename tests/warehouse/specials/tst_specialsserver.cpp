@@ -159,6 +159,24 @@ private Q_SLOTS:
             << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsCompulsory = 1, ControlStock = 1, "
                "IsBarCode = 1"
             << "tbl_definegroupobjectspec_barcode";
+        QTest::newRow("automatic numbers of a unit special")
+            << Definer << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET AutoInc = 1 WHERE RNSpecial = 1"
+            << "شمارش پذیر";
+        QTest::newRow("automatic numbers of a whole number")
+            << Definer
+            << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsBarCode = 0, AutoInc = 1 WHERE RNSpecial = 3"
+            << "";
+        QTest::newRow("an ascending sort without sorting")
+            << Definer << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET ParameterSort = 1 WHERE RNSpecial = 1"
+            << "tbl_definegroupobjectspec_sort";
+        QTest::newRow("a sort rank without sorting")
+            << Definer << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET PrioritySort = 2 WHERE RNSpecial = 1"
+            << "tbl_definegroupobjectspec_sort";
+        QTest::newRow("an ascending sort with its rank")
+            << Definer
+            << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET ValueSorting = 1, ParameterSort = 1, PrioritySort = 1 "
+               "WHERE RNSpecial = 1"
+            << "";
         QTest::newRow("attach without the group's right")
             << NoRights
             << "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType) "
