@@ -31,6 +31,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -599,6 +600,36 @@ private Q_SLOTS:
         QVERIFY(offered().contains(QStringLiteral("انباردار")));
         rights.AclCellarFirst->trigger();
         QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("101"));
+    }
+
+    // «همه» ticks and unticks the seven rights of the row being entered and leaves «فعال» as it is; a row
+    // shown unticks it.
+    void allWarehouseRights()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
+            " (500, 1, '101', 'مرکزی', '001')")));
+        TForm_Clr_DefineCellar cellars;
+        TForm_Clr_PermissionCellar rights;
+        rights.pManageForm(cellars.ADO_List);
+        rights.AclNew->trigger();
+        QVERIFY(rights.CheckBox_Active->isChecked());
+        rights.CheckBox_Active->setChecked(false);
+        const auto ticked = [&rights] {
+            int n = 0;
+            for (QCheckBox *box : std::as_const(rights.CheckBox_Rights))
+                n += box->isChecked() ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(rights.CheckBox_Rights.size(), 7);
+        rights.CheckBox_All->click();
+        QCOMPARE(ticked(), 7);
+        QVERIFY(!rights.CheckBox_Active->isChecked());
+        rights.CheckBox_All->click();
+        QCOMPARE(ticked(), 0);
+        rights.CheckBox_All->click();
+        rights.AclUndo->trigger();
+        QVERIFY(!rights.CheckBox_All->isChecked());
     }
 
     // Unticking a kind that the warehouse's documents use (a purchase receipt takes kind 2): the server
