@@ -1066,11 +1066,7 @@ QString TForm_Clr_CellarWeight::fSearchSql() const
 
 void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
 {
-    QList<qint64> tickets;
-    if (MyDBGrid_ListDocument->SelectedRows().size() > 1)
-        tickets = fChosenKeys();
-    else if (vRecNo != 0)
-        tickets << vRecNo;
+    const QList<qint64> tickets = fPrintedKeys();
     // One line per ticket row (and, for the base layout, per warehouse document row made from it).
     QString sql = QStringLiteral(
         "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, f.CodeFormal, f.NameFormal, c.CertificateNo, "

@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_FullDes.h"
@@ -12,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
 #include "weighbridge/Unit_Clr_GridColumns.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
@@ -197,10 +199,13 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
     connect(BitBtn_SelectFormal, &QToolButton::clicked, this, [this] { pSelectFormal(); });
 
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
-                         AclTerminate, AclReturn, AclFullDes, AclFilter, AclFirst, AclBack, AclNext, AclLast,
-                         AclExit});
+                         AclTerminate, AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
+                         AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -244,6 +249,39 @@ void TForm_Clr_InternalTransitPermit::pAddSearchItems(TForm_Main_Filter &filter)
     filter.pAddItemStr(QStringLiteral("T11.Nocontainer"), QStringLiteral("شماره کانتینر"));
     filter.pAddItemStr(QStringLiteral("T11.ManifestNo"), QStringLiteral("شماره بارنامه"));
     filter.pAddItemStr(QStringLiteral("T11.NameEmployee"), QStringLiteral("نام راننده"));
+}
+
+void TForm_Clr_InternalTransitPermit::pPrint(int mode)
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    QStringList keys{QStringLiteral("0")};
+    for (qint64 key : fPrintedKeys())
+        keys << QString::number(key);
+    // One line per tally row, with its permit's header.
+    try {
+        DataSet query;
+        query.setSql(
+            QStringLiteral(
+                "SELECT t.DocumentNo, t.DocumentDate, t.NoCustoms, t.NoCRM, t.NoEvacuation, c.NameCompany AS "
+                "FormalName, coalesce(trim(concat_ws(' ', p.NamePersona, p.FamilyPersona)), oc.NameCompany) AS "
+                "OwnerName, d.Row, d.Plaque, d.CertificateNo, o.CodeObject, o.NameObject, d.PriValue, "
+                "s.NameScruple, d.loadWeight, ce.NameCellar, d.ManifestNo, d.Nocontainer, d.NameEmployee "
+                "FROM Tbl_Clr_HeadInternalTransit t "
+                "JOIN Tbl_Clr_DetailInternalTransit d ON d.HeadInternalTransitId = t.HeadInternalTransitId "
+                "LEFT JOIN Tbl_Acc_DefineCompany c ON c.Company = t.Company AND c.RecNo = t.AccDefineCompanyId "
+                "LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = t.Company AND p.RecNo = t.OwnerPersonaId "
+                "LEFT JOIN Tbl_Acc_DefineCompany oc ON oc.Company = t.Company AND oc.RecNo = t.OwnerCompanyId "
+                "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.DefineObjectId "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.DefineScrupleId "
+                "LEFT JOIN Tbl_Clr_DefineCellar ce ON ce.Company = d.Company AND ce.RecNo = d.DefineCellarId "
+                "WHERE t.Company = ? AND t.HeadInternalTransitId = ANY (?::bigint[]) ORDER BY t.DocumentNo, "
+                "d.Row"),
+            {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+        query.open();
+        pReportQuery(mode, QStringLiteral("Rep_Clr_InternalTransit"), windowTitle(), query);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 QString TForm_Clr_InternalTransitPermit::fSearchSql() const

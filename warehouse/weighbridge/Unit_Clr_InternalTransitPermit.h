@@ -66,6 +66,11 @@ public:
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
 
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+    // Prints (1), previews (2) or designs (3) the chosen permits with their tally rows.
+    void pPrint(int mode);
     // Reads the list again (the search's permits only, when one is set), on the permit of recNo.
     void pReadList(qint64 recNo);
     // The advanced search's items of the permits: their headers, rows and rows' items.

@@ -66,6 +66,12 @@ QList<qint64> TForm_Clr_WeighbridgeDocument::fChosenKeys() const
     return keys;
 }
 
+QList<qint64> TForm_Clr_WeighbridgeDocument::fPrintedKeys() const
+{
+    if (MyDBGrid_ListDocument->SelectedRows().size() > 1) return fChosenKeys();
+    return fShownKey() != 0 ? QList<qint64>{fShownKey()} : QList<qint64>();
+}
+
 void TForm_Clr_WeighbridgeDocument::pChangeState(int action)
 {
     if (fEditing()) return;

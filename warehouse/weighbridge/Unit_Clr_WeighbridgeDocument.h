@@ -61,6 +61,8 @@ protected:
     // Whether the current row may be left for a new one (its checks told when not).
     virtual bool fRowLeavable() { return true; }
     QList<qint64> fChosenKeys() const;
+    // The documents a print takes: those chosen in the list when more than one is, else the one shown.
+    QList<qint64> fPrintedKeys() const;
     // Kind 1164 is numbered automatically in the fiscal year (also when it has no setting).
     static bool fAutomaticNumbering();
     void pAppendRow();

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -327,6 +329,33 @@ private Q_SLOTS:
         // The search over, the whole list again.
         form.pApplySearch(FilterClause{});
         QCOMPARE(form.ADO_HeadDocument.recordCount(), 4);
+    }
+
+    // A permit prints with its operation order and tally rows (the one shown, with no others chosen); the
+    // print asks for the print right.
+    void printed()
+    {
+        pAs(Clerk);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_InternalTransitPermit form;
+        form.pReadList(0);
+        form.AclLast->trigger();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("permit.pdf"));
+        ScriptedResponder::clear();
+        form.pPrint(1);
+        QCOMPARE(fShownMessages().size(), 1); // no print right yet
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 31)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.pPrint(1);
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : QStringList{"پروانه ترانزیت داخلی", "حمل سریع", "احمد", "گندم", "12ع345",
+                                                "C-9"})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        QVERIFY(!text.contains(QStringLiteral("رضا")));
     }
 };
 
