@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QSqlQuery>
@@ -101,4 +102,31 @@ int fFirstPhysicalPlace(int rnCellar)
                                     "Company = ? AND RNCellar = ? AND RNChild = 0 LIMIT 1), 0)"),
                      {Session.CompanyCode, rnCellar})
         .toInt();
+}
+
+bool fClrObjectSpecial()
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
+                                    "WHERE Company = ?"),
+                     {Session.CompanyCode})
+               .toInt() == 1;
+}
+
+int fItemPickColumns(TForm_MultiList &list, bool withKind)
+{
+    const bool specials = fClrObjectSpecial();
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("95"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("95"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("258"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("2000"));
+    if (withKind)
+        list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع موجودی"), QStringLiteral("150"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("300"));
+    if (specials)
+        list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("258"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("2000"));
+    return specials ? 770 : 500;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+class TForm_MultiList;
+
 // The corrective pricing: the corrected view of a document's prices and the proof of an issue's corrected
 // amount on the money stock card.
 constexpr int CorrectivePricingRight = 1358;
@@ -45,3 +47,8 @@ QString fDocumentKindName(int kind);
 bool fHasClosingDocument(int rnCellar);
 // The warehouse's root physical place (its own), 0 when it has none.
 int fFirstPhysicalPlace(int rnCellar);
+// Whether the company keeps item specials (the system setting ClrObjectSpecial).
+bool fClrObjectSpecial();
+// The columns of an item pick list (code, technical code, title, the inventory kind's NameKind when asked,
+// the specials' description where the company keeps specials) and its width, which it returns.
+int fItemPickColumns(TForm_MultiList &list, bool withKind);

@@ -117,6 +117,7 @@ void pWarehouseConfigPrintTable()
         {1047, "Rep_Clr_DefineMasterSemi", "تعريف اجزاي محصولات سرگروه"},
         {1500, "Rep_Clr_CellarWeight", "چاپ اسناد توزين"},
         {1501, "Rep_Clr_CellarWeightBase", "چاپ اسناد مبنا"},
+        {1502, "Rep_Clr_InternalTransit", "پروانه ترانزیت داخلی"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

@@ -1,5 +1,6 @@
 #include "Unit_Clr_TreeForm.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_ListForm.h"
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
@@ -429,10 +430,16 @@ void TForm_Clr_Tree::pConfMemberList(TForm_MultiList &list) const
 {
     QVariantList values;
     const QString condition = fMemberCondition(vRecNo, values);
-    // The condition names the item table o, also inside its sub-queries.
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject o"), QStringLiteral("لیست کالاها"),
-                  QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
-                  QStringLiteral("عنوان کالا"), condition, values, true);
+    // The condition names the item table o, also inside its sub-queries; places show each item's kind.
+    const int width = fItemPickColumns(list, vSpec.routerKind != u"Group");
+    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+    list.FormInit(QStringLiteral("SELECT o.*, k.NameKind FROM Tbl_Clr_DefineObject o"
+                                 " LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company"
+                                 "  AND k.CodeKind = left(o.CodeObject, ?) WHERE o.Company = ?") +
+                      condition + QStringLiteral(" ORDER BY o.CodeObject"),
+                  QStringLiteral("لیست کالاها"), QString(),
+                  QVariantList{ClrSession.ClrLenKind, Session.CompanyCode} + values, true, 0, 0, false, true);
+    list.ConfigForm(width);
     if (!list.ADO_MultiList->isEmpty()) return;
     // An empty list says where items are made: the company may have none, or none this node may take.
     const bool none =

@@ -1119,8 +1119,8 @@ void TForm_Clr_DefineObject::AclAttachExecute()
 {
     if (ADO_List->isEmpty() || fEditing()) return;
     TForm_Main_AttachFile form(this);
-    // Without the right the files can only be opened.
-    form.vAccessEdit = !fAccessDenied(QString(), 1281);
+    // Without the right the user is told so and the files can only be opened.
+    form.vAccessEdit = !fAccessDenied(QStringLiteral("مدیریت ضمایم"), 1281, 0, true);
     form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
                       QStringLiteral("RefDocument"), vRecNo, 2);
     fShowFormModal(form);

@@ -1,5 +1,6 @@
 #include "items/Unit_Clr_GroupObject.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
@@ -39,11 +40,7 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
     findChild<QToolBar *>()->addActions(
         {AclGroupSpecials, AclSerialBarcode, ToolButton_Copy, ToolButton_Paste});
     // The specials' buttons only where the company keeps item specials.
-    const bool specials =
-        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
-                                 "WHERE Company = ?"),
-                  {Session.CompanyCode})
-            .toInt() == 1;
+    const bool specials = fClrObjectSpecial();
     for (QAction *action : {AclGroupSpecials, ToolButton_Copy, ToolButton_Paste})
         action->setVisible(specials);
     CheckBox_SingleRow = new QCheckBox(QStringLiteral("نمایش سطری ویژگی"), this);

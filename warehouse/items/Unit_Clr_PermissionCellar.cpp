@@ -128,6 +128,13 @@ void TForm_Clr_PermissionCellar::AclFetchExecute()
     CheckBox_All->setChecked(false);
 }
 
+void TForm_Clr_PermissionCellar::AclClearExecute()
+{
+    // «همه» says nothing of a row shown or cleared: it only sets the seven rights when clicked.
+    TForm_Clr_List::AclClearExecute();
+    CheckBox_All->setChecked(false);
+}
+
 bool TForm_Clr_PermissionCellar::fErrorInsert()
 {
     const int user = FieldBinder::fLookupKey(ComboBox_User).toInt();

@@ -48,6 +48,7 @@ public:
 
 protected:
     void AclFetchExecute() override;
+    void AclClearExecute() override;
     bool fErrorInsert() override;
     void pNewRow(DataSet &row) override;
 

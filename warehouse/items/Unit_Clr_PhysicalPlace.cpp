@@ -47,6 +47,8 @@ TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
     AclExpand->setText(QStringLiteral("باز کردن تمامي محل هاي فيزيکي"));
     AclCollapse->setObjectName(QStringLiteral("AclCollapse"));
     AclCollapse->setText(QStringLiteral("بستن تمامي محل هاي فيزيکي"));
+    // Listing items in a place is the window's everyday work: Insert alone does it.
+    AclAdd->setShortcut(QKeySequence(Qt::Key_Insert));
     if (auto *toolBar = findChild<QToolBar *>()) {
         toolBar->insertAction(AclExit, AclImportData);
         toolBar->insertActions(AclExit, {AclExpand, AclCollapse});

@@ -233,7 +233,6 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
                                         {"FormalName", QStringLiteral("طرف مقابل")},
                                         {"Issuant", QStringLiteral("صادر کننده")},
                                         {"Seconder", QStringLiteral("تاييد کننده")}});
-    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclSpecial = fAddAction("AclSpecial", QStringLiteral("ویژگی"), [this] { AclSpecialExecute(); });
     // Each print button opens the menu of the two layouts; the action itself prints the tickets.
     const auto print = [this](bool base, int mode) {
@@ -1023,71 +1022,51 @@ bool TForm_Clr_CellarWeight::fMoveState(qint64 key, int action)
     return WeightData::fSetState(int(key), WeightData::StateAction(action));
 }
 
-void TForm_Clr_CellarWeight::AclFilterExecute()
+void TForm_Clr_CellarWeight::pAddSearchItems(TForm_Main_Filter &filter) const
 {
-    if (fEditing()) return;
-    try {
-        TForm_Main_Filter filter(this);
-        filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره توزین"));
-        filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ توزین"));
-        // The party is matched by its key, as the ticket keeps it.
-        filter.pAddItemDBGrid(
-            QStringLiteral("T10.RefFormal"), QStringLiteral("طرف مقابل"),
-            QStringLiteral("View_Acc_ListFormal"),
-            QStringLiteral(" And Active=1 And StateFormal In (2,3,4,5,9) And CodeFormal<>''"),
-            QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
-            QStringLiteral("0,80,200"));
-        filter.pAddItemCheck(QStringLiteral("T10.IndexStatus"), QStringLiteral("وضعیت"),
-                             QStringLiteral("تخلیه,بارگیری,پذیرش,اتمام توزین,تکمیل شده,اختتام"),
-                             QStringLiteral("1,2,3,4,5,6"));
-        filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
-                              QStringLiteral("Tbl_Clr_DefineObject"), {},
-                              QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
-                              QStringLiteral("80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("T12.RNCompany"), QStringLiteral("شرکت حمل کننده"),
-                              QStringLiteral("View_Acc_ListFormal"),
-                              QStringLiteral(" And Active = 1 And StateFormal=3"),
-                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("T12.RNEmployee"), QStringLiteral("راننده"),
-                              QStringLiteral("View_Acc_DefineEmployee"), {}, QStringLiteral("RecNo,FullName"),
-                              QStringLiteral("کد,عنوان"), QStringLiteral("0,200"));
-        filter.pAddItemStr(QStringLiteral("T12.Plaque"), QStringLiteral("شماره وسیله"));
-        filter.pAddItemReal(QStringLiteral("T11.FinalWeight"), QStringLiteral("مقدار خالص"));
-        filter.pAddItemInt(QStringLiteral("T11.AdvertNo"), QStringLiteral("شماره سند مبنا"));
-        if (filter.exec() != QDialog::Accepted) return;
-        const FilterClause clause = filter.fSQLTerm();
-        vSearch.clear();
-        vSearchValues.clear();
-        if (!clause.isEmpty()) {
-            vSearch = QStringLiteral(" AND h.RecNo IN (SELECT T10.RecNo FROM Clr.Tbl_HeadWeight T10 "
-                                     "LEFT JOIN Clr.Tbl_DetailWeight T11 ON T11.Company = T10.Company AND "
-                                     "T11.RefRecNo = T10.RecNo "
-                                     "LEFT JOIN Tbl_Clr_InfoCarry T12 ON T12.Company = T10.Company AND "
-                                     "T12.RefWeight = T10.RecNo "
-                                     "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
-                                     "T13.RecNo = T11.RNObject "
-                                     "WHERE T10.Company = ? AND T10.FiscalYear = ? AND "
-                                     "coalesce(T12.IndexType, 2) = 2 AND (%1) "
-                                     "GROUP BY T10.RecNo)")
-                          .arg(clause.sql.trimmed());
-            vSearchValues << Session.CompanyCode << Session.FiscalYearStart;
-            vSearchValues += clause.values;
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    pReadList(vRecNo);
+    filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره توزین"));
+    filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ توزین"));
+    // The party is matched by its key, as the ticket keeps it.
+    filter.pAddItemDBGrid(QStringLiteral("T10.RefFormal"), QStringLiteral("طرف مقابل"),
+                          QStringLiteral("View_Acc_ListFormal"),
+                          QStringLiteral(" And Active=1 And StateFormal In (2,3,4,5,9) And CodeFormal<>''"),
+                          QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemCheck(QStringLiteral("T10.IndexStatus"), QStringLiteral("وضعیت"),
+                         QStringLiteral("تخلیه,بارگیری,پذیرش,اتمام توزین,تکمیل شده,اختتام"),
+                         QStringLiteral("1,2,3,4,5,6"));
+    filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                          QStringLiteral("Tbl_Clr_DefineObject"), {}, QStringLiteral("CodeObject,NameObject"),
+                          QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("T12.RNCompany"), QStringLiteral("شرکت حمل کننده"),
+                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And Active = 1 And StateFormal=3"),
+                          QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("T12.RNEmployee"), QStringLiteral("راننده"),
+                          QStringLiteral("View_Acc_DefineEmployee"), {}, QStringLiteral("RecNo,FullName"),
+                          QStringLiteral("کد,عنوان"), QStringLiteral("0,200"));
+    filter.pAddItemStr(QStringLiteral("T12.Plaque"), QStringLiteral("شماره وسیله"));
+    filter.pAddItemReal(QStringLiteral("T11.FinalWeight"), QStringLiteral("مقدار خالص"));
+    filter.pAddItemInt(QStringLiteral("T11.AdvertNo"), QStringLiteral("شماره سند مبنا"));
+}
+
+QString TForm_Clr_CellarWeight::fSearchSql() const
+{
+    return QStringLiteral(" AND h.RecNo IN (SELECT T10.RecNo FROM Clr.Tbl_HeadWeight T10 "
+                          "LEFT JOIN Clr.Tbl_DetailWeight T11 ON T11.Company = T10.Company AND "
+                          "T11.RefRecNo = T10.RecNo "
+                          "LEFT JOIN Tbl_Clr_InfoCarry T12 ON T12.Company = T10.Company AND "
+                          "T12.RefWeight = T10.RecNo "
+                          "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
+                          "T13.RecNo = T11.RNObject "
+                          "WHERE T10.Company = ? AND T10.FiscalYear = ? AND "
+                          "coalesce(T12.IndexType, 2) = 2 AND (%1) "
+                          "GROUP BY T10.RecNo)");
 }
 
 void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
 {
-    QList<qint64> tickets;
-    if (MyDBGrid_ListDocument->SelectedRows().size() > 1)
-        tickets = fChosenKeys();
-    else if (vRecNo != 0)
-        tickets << vRecNo;
+    const QList<qint64> tickets = fPrintedKeys();
     // One line per ticket row (and, for the base layout, per warehouse document row made from it).
     QString sql = QStringLiteral(
         "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, f.CodeFormal, f.NameFormal, c.CertificateNo, "

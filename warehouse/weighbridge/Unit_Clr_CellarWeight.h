@@ -73,7 +73,6 @@ public:
     TMyDBGrid *MyDBGrid_CellarDocument;
     DataSet ADO_CellarDocument;
     TForm_Clr_SelectBascule *Form_SelectBascule;
-    QAction *AclFilter;
     // The current row's special values (TagSystem 3), given while the ticket is edited, else seen; also
     // offered when an item with per-row specials is entered into a row. The ticket's save stores them.
     QAction *AclSpecial;
@@ -84,9 +83,9 @@ public:
 
     // The reading window's weight into the current row: gross when the gross column is current, else tare.
     void pTakeWeight(const Money &weight, int scrupleRecNo);
-    // The advanced search over the tickets, and the two prints of the chosen tickets (base: with the
+    // The advanced search's items of the tickets; the two prints of the chosen tickets (base: with the
     // warehouse documents made from their rows).
-    void AclFilterExecute();
+    void pAddSearchItems(TForm_Main_Filter &filter) const override;
     void pPrint(bool base, int mode);
     void AclSpecialExecute();
     // Reads the list again (with the search's tickets only, when one is set), on the ticket of recNo.
@@ -108,6 +107,7 @@ protected:
     int fShownState() const override { return vState; }
     bool fMoveState(qint64 key, int action) override;
     void pReadDocuments(qint64 key) override { pReadList(int(key)); }
+    QString fSearchSql() const override;
     void pNewRowValues(DataSet &row) override;
     void pManageLock() override;
     void pShowList() override;
@@ -149,8 +149,6 @@ private:
     int vBase = 0;
     int vNewLink = 0;
     QString vKiloName;
-    QString vSearch; // the search's condition on the tickets (bound values in vSearchValues)
-    QVariantList vSearchValues;
 };
 
 void pRegisterCellarWeightForm();

@@ -5,12 +5,15 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_FullDes.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
 #include "weighbridge/Unit_Clr_GridColumns.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
@@ -62,7 +65,7 @@ const QString PermitListSql = QStringLiteral(
     "LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = t.Company AND p.RecNo = t.OwnerPersonaId "
     "LEFT JOIN Tbl_Acc_DefineCompany oc ON oc.Company = t.Company AND oc.RecNo = t.OwnerCompanyId "
     "LEFT JOIN TSZ_COM_Settings s ON s.SETSection = 'Tbl_Clr_HeadInternalTransit.IndexState' AND s.SETKey = "
-    "t.IndexState WHERE t.Company = ? AND t.FiscalYear = ? ORDER BY t.DocumentNo");
+    "t.IndexState WHERE t.Company = ? AND t.FiscalYear = ?%1 ORDER BY t.DocumentNo");
 // A permit's rows with the names of their masters (operation 2).
 const QString PermitRowsSql = QStringLiteral(
     "SELECT d.DetailInternalTransitId, d.Row, d.DefineObjectId, o.CodeObject, o.NameObject, "
@@ -196,9 +199,13 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
     connect(BitBtn_SelectFormal, &QToolButton::clicked, this, [this] { pSelectFormal(); });
 
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
-                         AclTerminate, AclReturn, AclFullDes, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclTerminate, AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
+                         AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -222,6 +229,73 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
     resize(1300, 700);
 }
 
+void TForm_Clr_InternalTransitPermit::pAddSearchItems(TForm_Main_Filter &filter) const
+{
+    filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره سند"));
+    filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت"),
+                         QStringLiteral("ثبت شده,تایید شده,اختتام"), QStringLiteral("3,4,6"));
+    filter.pAddItemDBGrid(QStringLiteral("T10.AccDefineCompanyId"), QStringLiteral("شرکت حمل"),
+                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And Active = 1 And StateFormal=3"),
+                          QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemStr(QStringLiteral("T10.NoCustoms"), QStringLiteral("شماره پروانه گمرک"));
+    filter.pAddItemStr(QStringLiteral("T10.NoCRM"), QStringLiteral("شماره CRM"));
+    filter.pAddItemInt(QStringLiteral("T10.NoEvacuation"), QStringLiteral("شماره دستور عملیات"));
+    filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                          QStringLiteral("Tbl_Clr_DefineObject"), {}, QStringLiteral("CodeObject,NameObject"),
+                          QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+    filter.pAddItemStr(QStringLiteral("T11.Plaque"), QStringLiteral("شماره ماشین"));
+    filter.pAddItemStr(QStringLiteral("T11.Nocontainer"), QStringLiteral("شماره کانتینر"));
+    filter.pAddItemStr(QStringLiteral("T11.ManifestNo"), QStringLiteral("شماره بارنامه"));
+    filter.pAddItemStr(QStringLiteral("T11.NameEmployee"), QStringLiteral("نام راننده"));
+}
+
+void TForm_Clr_InternalTransitPermit::pPrint(int mode)
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    QStringList keys{QStringLiteral("0")};
+    for (qint64 key : fPrintedKeys())
+        keys << QString::number(key);
+    // One line per tally row, with its permit's header.
+    try {
+        DataSet query;
+        query.setSql(
+            QStringLiteral(
+                "SELECT t.DocumentNo, t.DocumentDate, t.NoCustoms, t.NoCRM, t.NoEvacuation, c.NameCompany AS "
+                "FormalName, coalesce(trim(concat_ws(' ', p.NamePersona, p.FamilyPersona)), oc.NameCompany) AS "
+                "OwnerName, d.Row, d.Plaque, d.CertificateNo, o.CodeObject, o.NameObject, d.PriValue, "
+                "s.NameScruple, d.loadWeight, ce.NameCellar, d.ManifestNo, d.Nocontainer, d.NameEmployee "
+                "FROM Tbl_Clr_HeadInternalTransit t "
+                "JOIN Tbl_Clr_DetailInternalTransit d ON d.HeadInternalTransitId = t.HeadInternalTransitId "
+                "LEFT JOIN Tbl_Acc_DefineCompany c ON c.Company = t.Company AND c.RecNo = t.AccDefineCompanyId "
+                "LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = t.Company AND p.RecNo = t.OwnerPersonaId "
+                "LEFT JOIN Tbl_Acc_DefineCompany oc ON oc.Company = t.Company AND oc.RecNo = t.OwnerCompanyId "
+                "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.DefineObjectId "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.DefineScrupleId "
+                "LEFT JOIN Tbl_Clr_DefineCellar ce ON ce.Company = d.Company AND ce.RecNo = d.DefineCellarId "
+                "WHERE t.Company = ? AND t.HeadInternalTransitId = ANY (?::bigint[]) ORDER BY t.DocumentNo, "
+                "d.Row"),
+            {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+        query.open();
+        pReportQuery(mode, QStringLiteral("Rep_Clr_InternalTransit"), windowTitle(), query);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+QString TForm_Clr_InternalTransitPermit::fSearchSql() const
+{
+    return QStringLiteral(" AND t.HeadInternalTransitId IN (SELECT T10.HeadInternalTransitId FROM "
+                          "Tbl_Clr_HeadInternalTransit T10 "
+                          "LEFT JOIN Tbl_Clr_DetailInternalTransit T11 ON T11.Company = T10.Company AND "
+                          "T11.HeadInternalTransitId = T10.HeadInternalTransitId "
+                          "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
+                          "T13.RecNo = T11.DefineObjectId "
+                          "WHERE T10.Company = ? AND T10.FiscalYear = ? AND (%1) "
+                          "GROUP BY T10.HeadInternalTransitId)");
+}
+
 void TForm_Clr_InternalTransitPermit::showEvent(QShowEvent *event)
 {
     if (!ADO_HeadDocument.isOpen()) {
@@ -235,7 +309,9 @@ void TForm_Clr_InternalTransitPermit::pReadList(qint64 recNo)
 {
     try {
         ADO_HeadDocument.close();
-        ADO_HeadDocument.setSql(PermitListSql, {Session.CompanyCode, Session.FiscalYearStart});
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+        values += vSearchValues;
+        ADO_HeadDocument.setSql(PermitListSql.arg(vSearch), values);
         ADO_HeadDocument.open();
         if (recNo == 0 || !ADO_HeadDocument.locate({QStringLiteral("HeadInternalTransitId")}, {recNo}))
             ADO_HeadDocument.last();

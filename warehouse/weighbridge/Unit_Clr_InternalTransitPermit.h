@@ -66,7 +66,15 @@ public:
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
 
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+    // Prints (1), previews (2) or designs (3) the chosen permits with their tally rows.
+    void pPrint(int mode);
+    // Reads the list again (the search's permits only, when one is set), on the permit of recNo.
     void pReadList(qint64 recNo);
+    // The advanced search's items of the permits: their headers, rows and rows' items.
+    void pAddSearchItems(TForm_Main_Filter &filter) const override;
 
 protected:
     void AclSearchExecute() override;
@@ -82,6 +90,7 @@ protected:
     int fShownState() const override { return vState; }
     bool fMoveState(qint64 key, int action) override;
     void pReadDocuments(qint64 key) override { pReadList(key); }
+    QString fSearchSql() const override;
     void pManageLock() override;
     // The item, currency, warehouse or place of the current row from its pick list.
     void pShowList() override;

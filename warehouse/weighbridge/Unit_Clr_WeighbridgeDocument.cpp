@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_FullDes.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
@@ -32,6 +33,7 @@ TForm_Clr_WeighbridgeDocument::TForm_Clr_WeighbridgeDocument(const char *objectN
     connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
 
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclInsert = fAddAction(
         "AclInsert", QStringLiteral("درج سطر"),
         [this] {
@@ -64,6 +66,12 @@ QList<qint64> TForm_Clr_WeighbridgeDocument::fChosenKeys() const
     return keys;
 }
 
+QList<qint64> TForm_Clr_WeighbridgeDocument::fPrintedKeys() const
+{
+    if (MyDBGrid_ListDocument->SelectedRows().size() > 1) return fChosenKeys();
+    return fShownKey() != 0 ? QList<qint64>{fShownKey()} : QList<qint64>();
+}
+
 void TForm_Clr_WeighbridgeDocument::pChangeState(int action)
 {
     if (fEditing()) return;
@@ -76,6 +84,31 @@ void TForm_Clr_WeighbridgeDocument::pChangeState(int action)
     }
     pReadDocuments(fShownKey());
     if (changed > 0) pMsgInfo(WeightData::fStateMessage(WeightData::StateAction(action)));
+}
+
+void TForm_Clr_WeighbridgeDocument::AclFilterExecute()
+{
+    if (fEditing()) return;
+    try {
+        TForm_Main_Filter filter(this);
+        pAddSearchItems(filter);
+        if (filter.exec() != QDialog::Accepted) return;
+        pApplySearch(filter.fSQLTerm());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_WeighbridgeDocument::pApplySearch(const FilterClause &clause)
+{
+    vSearch.clear();
+    vSearchValues.clear();
+    if (!clause.isEmpty()) {
+        vSearch = fSearchSql().arg(clause.sql.trimmed());
+        vSearchValues << Session.CompanyCode << Session.FiscalYearStart;
+        vSearchValues += clause.values;
+    }
+    pReadDocuments(fShownKey());
 }
 
 bool TForm_Clr_WeighbridgeDocument::fAutomaticNumbering()
@@ -161,6 +194,7 @@ void TForm_Clr_WeighbridgeDocument::pManageCommonLock()
     AclInsert->setEnabled(editing);
     AclDel->setEnabled(editing);
     AclFullDes->setEnabled(editing || fShownKey() != 0);
+    AclFilter->setEnabled(!editing);
     for (QAction *action : {AclConf, AclReConf, AclTerminate, AclReturn})
         action->setEnabled(!editing && vDocuments && !vDocuments->isEmpty());
     if (!editing) {

@@ -1,7 +1,7 @@
 -- Each inventory kind is the root of its item-group tree: a group whose code and title are the kind's. Kept
 -- in step in the kind's own transaction: a new kind gets its root, a changed code or title renames it (the
 -- old root is never left behind), and a deleted kind takes its root along; a root with sub-groups keeps
--- the kind from being deleted or recoded, as do warehouses and items whose codes begin with its code; a
+-- the kind from being deleted or changed, as do warehouses and items whose codes begin with its code; a
 -- root with specials keeps the kind from being deleted (they would be left without their group).
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_DefineCellarKind_Root()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -12,7 +12,10 @@ BEGIN
         SELECT g.RecNo INTO v_root FROM Tbl_Clr_DefineGroupObject g
          WHERE g.Company = OLD.Company AND g.RNChild = 0 AND g.CodeGroup = OLD.CodeKind FOR UPDATE;
     END IF;
-    IF TG_OP = 'DELETE' OR (TG_OP = 'UPDATE' AND NEW.CodeKind IS DISTINCT FROM OLD.CodeKind) THEN
+    -- A kind in use is not changed at all: code, title and the fixed-asset mark stay.
+    IF TG_OP = 'DELETE' OR (TG_OP = 'UPDATE' AND (NEW.CodeKind IS DISTINCT FROM OLD.CodeKind
+                                               OR NEW.NameKind IS DISTINCT FROM OLD.NameKind
+                                               OR NEW.IsAsset IS DISTINCT FROM OLD.IsAsset)) THEN
         IF EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
                     WHERE c.Company = OLD.Company AND left(c.CodeCellar, length(OLD.CodeKind)) = OLD.CodeKind) THEN
             RAISE EXCEPTION 'انبار با نوع انتخابی تعریف شده است.' USING ERRCODE = 'foreign_key_violation';
@@ -50,7 +53,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER Trg_Clr_DefineCellarKind_Root
-    AFTER INSERT OR UPDATE OF CodeKind, NameKind OR DELETE ON Tbl_Clr_DefineCellarKind
+    AFTER INSERT OR UPDATE OF CodeKind, NameKind, IsAsset OR DELETE ON Tbl_Clr_DefineCellarKind
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Clr_DefineCellarKind_Root();
 
 COMMENT ON FUNCTION dbo.Trg_Clr_DefineCellarKind_Root IS

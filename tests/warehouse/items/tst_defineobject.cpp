@@ -31,6 +31,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -415,6 +416,71 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // The kinds window's checks, first failure told: the code and the title asked for, a title taken, a
+    // second fixed-asset kind; a new kind is saved with its root group.
+    void cellarKinds_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asset");
+        QTest::addColumn<QString>("message"); // empty: saved
+        QTest::newRow("no code") << "" << "ابزار" << false << "لطفا کد را وارد کنيد.";
+        QTest::newRow("no title") << "2" << " " << false << "لطفا عنوان را وارد کنيد.";
+        QTest::newRow("the code of another kind") << "1" << "ابزار" << false << "کد تکراري مي باشد";
+        QTest::newRow("the title of another kind") << "2" << "مواد" << false << "عنوان تکراري مي باشد";
+        QTest::newRow("a second fixed-asset kind") << "2" << "اموال" << true
+                                                   << "نوع دارایی ثابت تکراري مي باشد";
+        QTest::newRow("a new kind") << "2" << "ابزار" << false << "";
+    }
+    void cellarKinds()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(bool, asset);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineCellarKind SET IsAsset = 1 WHERE RecNo = 1")));
+        TForm_Clr_DefineCellarKind form;
+        form.AclNew->trigger();
+        form.MyEdit_CodeKind->setText(code);
+        form.MyEdit_NameKind->setText(name);
+        form.CheckBox_IsAsset->setChecked(asset);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(form.fEditing(), !message.isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND "
+                                       "RNChild = 0 AND CodeGroup = '2' AND NameGroup = 'ابزار'")),
+                 message.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // A kind that begins item codes is not changed in its window; a company without kinds is offered the
+    // seven defaults, the sixth its fixed-asset kind, which the session takes when the window closes.
+    void cellarKindInUseAndDefaults()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        {
+            TForm_Clr_DefineCellarKind form;
+            form.AclEdit->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالایی با نوع انتخابی تعریف شده است.")});
+            QVERIFY(!form.fEditing());
+        }
+        ScriptedResponder::clear();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject; DELETE FROM Tbl_Clr_DefineCellarKind")));
+        {
+            TForm_Clr_DefineCellarKind form;
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDefaultValue->trigger();
+            QCOMPARE(form.ADO_List->recordCount(), 7);
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeKind || ':' || IsAsset, ' ' ORDER BY CodeKind) "
+                                       "FROM Tbl_Clr_DefineCellarKind WHERE Company = 1")),
+                 QStringLiteral("1:0 2:0 3:0 4:0 5:0 6:1 7:0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND "
+                                       "RNChild = 0")),
+                 QStringLiteral("7"));
+        QCOMPARE(ClrSession.AssetKindCode, QStringLiteral("6"));
+    }
+
     // A company without a kind is told where kinds are made, not only to choose one from an empty list.
     void warehouseWithoutKinds()
     {
@@ -599,6 +665,36 @@ private Q_SLOTS:
         QVERIFY(offered().contains(QStringLiteral("انباردار")));
         rights.AclCellarFirst->trigger();
         QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("101"));
+    }
+
+    // «همه» ticks and unticks the seven rights of the row being entered and leaves «فعال» as it is; a row
+    // shown unticks it.
+    void allWarehouseRights()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
+            " (500, 1, '101', 'مرکزی', '001')")));
+        TForm_Clr_DefineCellar cellars;
+        TForm_Clr_PermissionCellar rights;
+        rights.pManageForm(cellars.ADO_List);
+        rights.AclNew->trigger();
+        QVERIFY(rights.CheckBox_Active->isChecked());
+        rights.CheckBox_Active->setChecked(false);
+        const auto ticked = [&rights] {
+            int n = 0;
+            for (QCheckBox *box : std::as_const(rights.CheckBox_Rights))
+                n += box->isChecked() ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(rights.CheckBox_Rights.size(), 7);
+        rights.CheckBox_All->click();
+        QCOMPARE(ticked(), 7);
+        QVERIFY(!rights.CheckBox_Active->isChecked());
+        rights.CheckBox_All->click();
+        QCOMPARE(ticked(), 0);
+        rights.CheckBox_All->click();
+        rights.AclUndo->trigger();
+        QVERIFY(!rights.CheckBox_All->isChecked());
     }
 
     // Unticking a kind that the warehouse's documents use (a purchase receipt takes kind 2): the server

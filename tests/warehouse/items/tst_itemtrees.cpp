@@ -3,6 +3,7 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
@@ -265,6 +266,41 @@ private Q_SLOTS:
     {
         GroupProbe groups;
         QCOMPARE(groups.fOffered(904), QStringLiteral("1000004"));
+    }
+
+    // The items a group or a place may take are picked by code, technical code and title, a place's with
+    // each item's kind, and with the specials' description where the company keeps specials (as here).
+    void pickListColumns_data()
+    {
+        QTest::addColumn<bool>("place");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("group") << false << "کد کالا|کد فنی کالا|عنوان کالا|ویژگی ها"
+                               << "1000004";
+        QTest::newRow("place") << true << "کد کالا|کد فنی کالا|عنوان کالا|نوع موجودی|ویژگی ها"
+                               << "1000002:مواد 1000003:مواد 1000004:مواد";
+    }
+    void pickListColumns()
+    {
+        QFETCH(bool, place);
+        TForm_Clr_GroupObject groups;
+        TForm_Clr_PhysicalPlace places;
+        TForm_Clr_Tree &tree = place ? static_cast<TForm_Clr_Tree &>(places) : groups;
+        QVERIFY(tree.fSelectNode(place ? 5001 : 904));
+        TForm_MultiList list;
+        tree.pConfMemberList(list);
+        QStringList columns;
+        for (int i = 0; i < list.MyDBGrid_ListMulti->Columns().Count(); ++i)
+            columns << list.MyDBGrid_ListMulti->Columns().Items(i)->Title().Caption();
+        QTEST(columns.join(u'|'), "columns");
+        QStringList offered;
+        for (int row = 1; row <= list.ADO_MultiList->recordCount(); ++row) {
+            list.ADO_MultiList->setRecNo(row);
+            offered << list.ADO_MultiList->asString(QStringLiteral("CodeObject")) +
+                           (place ? u':' + list.ADO_MultiList->asString(QStringLiteral("NameKind")) : QString());
+        }
+        QTEST(offered.join(u' '), "offered");
+        QCOMPARE(list.width(), 770);
     }
 
     // An empty pick list says where items are made: none in the company, or none of the group's kind that

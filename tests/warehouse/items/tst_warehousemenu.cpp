@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
+#include "Unit_Clr_Settings.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
 #include "data/Registry.h"
@@ -209,6 +210,56 @@ private Q_SLOTS:
         QCOMPARE(refusal, QStringLiteral("0/1:محل فیزیکی را وارد کنید"));
         line.insert(QStringLiteral("RNPhysical"), shelf);
         QVERIFY(CellarDocumentsData::fSave(header, QList<QVariantMap>{line}).RecNo != 0);
+    }
+
+    // The warehouse settings the log-in reads: the defaults for a company without a settings row, else the
+    // row's values, the sale kinds as numbers, and the fixed-asset kind's code ("0" when none).
+    void warehouseSettings_data()
+    {
+        QTest::addColumn<QString>("row"); // the settings row's values, none when empty
+        QTest::addColumn<bool>("asset");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("no settings row") << "" << false << "1/3/7/0/false/1/true/0";
+        QTest::newRow("a row") << "2, 4, 9, '3001, 3002', 1, 2, 0" << true << "2/4/9/3001,3002/true/2/false/6";
+        QTest::newRow("no sale kinds") << "1, 3, 7, '', 0, 1, 1" << false << "1/3/7//false/1/true/0";
+    }
+    void warehouseSettings()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, asset);
+        const auto restore = qScopeGuard([] { pReadWarehouseOptions(); });
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                                {Session.CompanyCode}));
+        if (!row.isEmpty())
+            QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind, "
+                                                   "ClrLenCellar, ClrLenObject, ClrSaleCode, ClrIsWeight, "
+                                                   "ClrIndexImWastage, ClrControlDocumentConfirmStatus) "
+                                                   "VALUES (?, %1)")
+                                        .arg(row),
+                                    {Session.CompanyCode}));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
+                                               "RecNo = 960"),
+                                {Session.CompanyCode}));
+        if (asset)
+            QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, "
+                                                   "CodeKind, NameKind, IsAsset) VALUES (960, ?, '6', "
+                                                   "'دارایی آزمون', 1)"),
+                                    {Session.CompanyCode}));
+        pReadWarehouseOptions();
+        QStringList kinds;
+        for (int kind : std::as_const(ClrSession.ClrSaleCode))
+            kinds << QString::number(kind);
+        const QStringList read{QString::number(ClrSession.ClrLenKind), QString::number(ClrSession.ClrLenCellar),
+                               QString::number(ClrSession.ClrLenObject), kinds.join(u','),
+                               ClrSession.ClrIsWeight ? QStringLiteral("true") : QStringLiteral("false"),
+                               QString::number(ClrSession.ClrIndexImWastage),
+                               ClrSession.ClrControlDocumentConfirmStatus ? QStringLiteral("true")
+                                                                          : QStringLiteral("false"),
+                               ClrSession.AssetKindCode};
+        QTEST(read.join(u'/'), "read");
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
+                                               "RecNo = 960"),
+                                {Session.CompanyCode}));
     }
 };
 

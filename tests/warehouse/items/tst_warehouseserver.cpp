@@ -449,9 +449,13 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0")),
                  QStringLiteral("2"));
-        // Kind 1 begins item and warehouse codes.
+        // Kind 1 begins item and warehouse codes: it is neither deleted nor changed.
         QVERIFY(
             !fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 1")));
+        QVERIFY(!fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellarKind SET NameKind = 'مواد دیگر' WHERE Company = 1 AND RecNo = 1")));
+        QVERIFY(!fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellarKind SET IsAsset = 1 WHERE Company = 1 AND RecNo = 1")));
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ب ۲' WHERE Company = 1 AND RecNo = 501")));
         QCOMPARE(

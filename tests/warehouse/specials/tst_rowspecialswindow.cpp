@@ -268,6 +268,36 @@ private Q_SLOTS:
                  QStringLiteral("14031:1 14032:0 14033:1"));
     }
 
+    // A new range may fill the counters no stored serial of the fixed part has below its start, first, and
+    // go on from the start for the rest: stored 1 and 3, start 5.
+    void unusedCounters_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("unused");
+        QTest::addColumn<QStringList>("serials");
+        QTest::newRow("three with the unused") << 3 << true << QStringList{"1403002:1", "1403004:1", "1403005:1"};
+        QTest::newRow("two, the unused only") << 2 << true << QStringList{"1403002:1", "1403004:1"};
+        QTest::newRow("two from the start") << 2 << false << QStringList{"1403005:1", "1403006:1"};
+    }
+    void unusedCounters()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, unused);
+        TForm_Clr_DefineSerialObject form;
+        pPrepare(form, fStagingRow(Piece, QStringLiteral("3")), 1002, 3);
+        form.MyEdit_Count->setText(QStringLiteral("3"));
+        form.AclInsertGroupNumberExecute();
+        form.AclPostExecute();
+        pSave(1002);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_SerialObject WHERE SerialCounter = 2")));
+        pPrepare(form, fStagingRow(Piece, QString::number(count)), 1002, count);
+        form.MyEdit_Start->setText(QStringLiteral("5"));
+        form.MyEdit_Count->setText(QString::number(count));
+        form.CheckBox_Unused->setChecked(unused);
+        form.AclInsertGroupNumberExecute();
+        QTEST(fSerials(form), "serials");
+    }
+
     // A receipt types its values (the compulsory one asked for); the issue lists the variants in stock and
     // takes the one ticked.
     void valuesTypedAndChosen()

@@ -159,6 +159,24 @@ private Q_SLOTS:
             << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsCompulsory = 1, ControlStock = 1, "
                "IsBarCode = 1"
             << "tbl_definegroupobjectspec_barcode";
+        QTest::newRow("automatic numbers of a unit special")
+            << Definer << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET AutoInc = 1 WHERE RNSpecial = 1"
+            << "شمارش پذیر";
+        QTest::newRow("automatic numbers of a whole number")
+            << Definer
+            << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsBarCode = 0, AutoInc = 1 WHERE RNSpecial = 3"
+            << "";
+        QTest::newRow("an ascending sort without sorting")
+            << Definer << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET ParameterSort = 1 WHERE RNSpecial = 1"
+            << "tbl_definegroupobjectspec_sort";
+        QTest::newRow("a sort rank without sorting")
+            << Definer << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET PrioritySort = 2 WHERE RNSpecial = 1"
+            << "tbl_definegroupobjectspec_sort";
+        QTest::newRow("an ascending sort with its rank")
+            << Definer
+            << "UPDATE Clr.Tbl_DefineGroupObjectSpec SET ValueSorting = 1, ParameterSort = 1, PrioritySort = 1 "
+               "WHERE RNSpecial = 1"
+            << "";
         QTest::newRow("attach without the group's right")
             << NoRights
             << "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType) "
@@ -174,6 +192,17 @@ private Q_SLOTS:
             << "INSERT INTO Clr.Tbl_DefaultValueSpecial (Company, RNSpecial, RNGroup, SpecialValue, "
                "CodeSpecial) VALUES (1, 3, 10, '2 mm', '01'), (1, 3, 10, '3 mm', '01')"
             << "tbl_defaultvaluespecial_code";
+        const QString coded = QStringLiteral(
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority, "
+            "IsCompulsory, ISCoding, CodeLenght) VALUES (1, 10, 4, 1, 1, 1, %1, 2)\nINSERT INTO "
+            "Clr.Tbl_DefaultValueSpecial (Company, RNSpecial, RNGroup, SpecialValue, CodeSpecial) VALUES "
+            "(1, 4, 10, 'بزرگ', '%2')");
+        QTest::newRow("a coded value's code within the length") << Definer << coded.arg(1).arg(QStringLiteral("12"))
+                                                                 << "";
+        QTest::newRow("a coded value's code past the length")
+            << Definer << coded.arg(1).arg(QStringLiteral("123")) << "کد ویژگی باید  2  رقمی باشد";
+        QTest::newRow("an uncoded value's long code") << Definer << coded.arg(0).arg(QStringLiteral("123"))
+                                                      << "";
         QTest::newRow("an item's value written directly")
             << Definer
             << "INSERT INTO Clr.Tbl_NewObjectSpecial (Company, RNGroup, RNSpecial, Value) "
@@ -192,7 +221,10 @@ private Q_SLOTS:
             "UPDATE Clr.Tbl_NewDefineSpecial SET SpecialFormul = E'@SP2\\r\\n * \\r\\n3\\r\\n' WHERE RecNo = "
             "4")));
         QCOMPARE(fConnectAs(1, user, Password), QString());
-        const QString error = fAsUser(sql);
+        // Statements on lines of their own run one after the other, the first refusal ending them.
+        QString error;
+        for (const QString &statement : sql.split(u'\n'))
+            if (error.isEmpty()) error = fAsUser(statement);
         if (refusal.isEmpty())
             QVERIFY2(error.isEmpty(), qPrintable(error));
         else

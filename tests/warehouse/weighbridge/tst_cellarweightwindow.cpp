@@ -10,6 +10,7 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 #include "weighbridge/Unit_Clr_CellarWeight.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +215,41 @@ private Q_SLOTS:
             QCOMPARE(text.contains(QStringLiteral("41")), base);
         }
         ScriptedResponder::clear();
+    }
+
+    // The advanced search keeps the tickets whose header, rows or carriage meet the dialog's terms: here
+    // the one confirmed ticket weighed above (number 1, net 15,330).
+    void searched_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("nothing asked") << "" << "" << 1;
+        QTest::newRow("its number") << "MyEdit_Equal0" << "1" << 1;
+        QTest::newRow("another number") << "MyEdit_Equal0" << "2" << 0;
+        QTest::newRow("weighing finished") << "CheckBox_34" << "" << 1;
+        QTest::newRow("unloading") << "CheckBox_31" << "" << 0;
+        QTest::newRow("net from 15,000") << "MyEdit_Low8" << "15000" << 1;
+        QTest::newRow("net from 16,000") << "MyEdit_Low8" << "16000" << 0;
+    }
+    void searched()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        pAs(Weigher);
+        TForm_Clr_CellarWeight form;
+        form.pReadList(0);
+        TForm_Main_Filter dialog;
+        form.pAddSearchItems(dialog);
+        dialog.show();
+        if (auto *edit = dialog.findChild<TMyEdit *>(box)) edit->setText(text);
+        if (auto *check = dialog.findChild<QCheckBox *>(box)) check->setChecked(true);
+        QVERIFY(box.isEmpty() || dialog.findChild<QWidget *>(box));
+        dialog.AclOk->trigger();
+        form.pApplySearch(dialog.fSQLTerm());
+        QTEST(form.ADO_ListDocument.recordCount(), "listed");
+        form.pApplySearch(FilterClause{});
+        QCOMPARE(form.ADO_ListDocument.recordCount(), 1);
     }
 
     // A row is not left while it fails its checks: neither for a new row nor for another one; a typed item

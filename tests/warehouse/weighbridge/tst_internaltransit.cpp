@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
@@ -6,12 +7,15 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 #include "session/Unit_DM_Main.h"
 #include "weighbridge/Unit_Clr_InternalTransitPermit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -276,6 +280,82 @@ private Q_SLOTS:
         QCOMPARE(form.StaticText_Status->text(), QStringLiteral("تایید شده"));
         QVERIFY(!form.AclEdit->isEnabled());
         QVERIFY(!form.AclDelete->isEnabled());
+    }
+
+    // The advanced search keeps the permits whose header or one of whose rows meets the dialog's terms
+    // (typed text taken as it stands, the states ticked), over what the user may see; an empty search
+    // lists them all again.
+    void searched_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("nothing asked") << "" << "" << "1 2 3 4";
+        QTest::newRow("number from 3") << "MyEdit_Low0" << "3" << "3 4";
+        QTest::newRow("confirmed") << "CheckBox_22" << "" << "1 3";
+        QTest::newRow("a row's vehicle, in part") << "MyEdit_Des8" << "ع34" << "4";
+        QTest::newRow("a row's container") << "MyEdit_Des9" << "C-9" << "4";
+        QTest::newRow("a row's driver") << "MyEdit_Des11" << "حسن" << "4";
+        // Rows of a warehouse the clerk holds no right for are neither shown nor searched.
+        QTest::newRow("a hidden warehouse's driver") << "MyEdit_Des11" << "رضا" << "";
+        QTest::newRow("a percent sign is itself") << "MyEdit_Des8" << "%" << "";
+        QTest::newRow("customs number") << "MyEdit_Des4" << "گ-7" << "4";
+    }
+    void searched()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        pAs(Clerk);
+        if (fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadInternalTransit")) == u"3")
+            QVERIFY(fSave(fHeader(0, 2, 20).replace(QStringLiteral("}"), QStringLiteral(", \"NoCustoms\": \"گ-7\"}")),
+                          QStringLiteral("[{\"DefineObjectId\": 1, \"DefineScrupleId\": 100, \"PriValue\": \"3\", "
+                                         "\"Plaque\": \"12ع345\", \"Nocontainer\": \"C-9\", "
+                                         "\"NameEmployee\": \"حسن\"}]"))
+                        .toLongLong() > 0);
+        TForm_Clr_InternalTransitPermit form;
+        form.pReadList(0);
+        TForm_Main_Filter dialog;
+        form.pAddSearchItems(dialog);
+        dialog.show();
+        if (auto *edit = dialog.findChild<TMyEdit *>(box)) edit->setText(text);
+        if (auto *check = dialog.findChild<QCheckBox *>(box)) check->setChecked(true);
+        QVERIFY(box.isEmpty() || dialog.findChild<QWidget *>(box));
+        dialog.AclOk->trigger();
+        form.pApplySearch(dialog.fSQLTerm());
+        QStringList listed;
+        for (int row = 0; row < form.ADO_HeadDocument.recordCount(); ++row)
+            listed << form.ADO_HeadDocument.valueAt(row, QStringLiteral("DocumentNo")).toString();
+        QTEST(listed.join(u' '), "listed");
+        // The search over, the whole list again.
+        form.pApplySearch(FilterClause{});
+        QCOMPARE(form.ADO_HeadDocument.recordCount(), 4);
+    }
+
+    // A permit prints with its operation order and tally rows (the one shown, with no others chosen); the
+    // print asks for the print right.
+    void printed()
+    {
+        pAs(Clerk);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_InternalTransitPermit form;
+        form.pReadList(0);
+        form.AclLast->trigger();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("permit.pdf"));
+        ScriptedResponder::clear();
+        form.pPrint(1);
+        QCOMPARE(fShownMessages().size(), 1); // no print right yet
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 31)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.pPrint(1);
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : QStringList{"پروانه ترانزیت داخلی", "حمل سریع", "احمد", "گندم", "12ع345",
+                                                "C-9"})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        QVERIFY(!text.contains(QStringLiteral("رضا")));
     }
 };
 
