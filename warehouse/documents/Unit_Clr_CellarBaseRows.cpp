@@ -221,7 +221,11 @@ void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> 
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < chosen.size(); ++i) {
         if (i > 0) pAppendRow();
-        pAddAdvertCellar(base, chosen[i]);
+        // A sale row's attribute set goes with it, as the user's set of the new row that the save stores.
+        if (pAddAdvertCellar(base, chosen[i]) && base >= 3000)
+            fOpenQuery(QStringLiteral("SELECT Clr.SP_SendSpecialToCellar(?, ?, ?, ?)"),
+                       {Session.CompanyCode, chosen[i].value(QStringLiteral("drecno")), fRowStagingKey(),
+                        vRNCellar});
         // One row chosen: its special values and serials at once; several: the serials after all.
         if (chosen.size() == 1) pItemEntered();
     }

@@ -2800,8 +2800,25 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
             ? 2
             : 0;
     const bool issue = vIndexDocument >= 1081 && vIndexDocument <= 1160;
+    // A row chosen from a base that is no warehouse kind (a sale form's) is shown the sale row's own set
+    // under the sale kind when it has one.
+    const int base = fBaseKind();
+    const bool saleBase = base > 1160 && !vEditmode;
+    int indexDoc = vIndexDocument;
+    QString advertClr = AdvertClr;
+    if (saleBase) {
+        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
+                                        "TagSystem = 2 AND RefDRecNoSale = ?"),
+                         {Session.CompanyCode, RecNoAdvert.toInt()}))
+            indexDoc = base;
+        else if (AdvertClr == QLatin1String("Order") || AdvertClr == QLatin1String("Request") ||
+                 AdvertClr == QLatin1String("PorRequest"))
+            advertClr = base == 1163 ? QStringLiteral("OrderRequest") : AdvertClr;
+        else
+            advertClr = QStringLiteral("OrderSal");
+    }
     std::unique_ptr<TForm_Clr_DetailDocumentSpecial> form;
-    if (!singleRow || issue) {
+    if (saleBase || !singleRow || issue) {
         form = std::make_unique<TForm_Clr_DetailDocumentSpecial>(this);
     } else if (fSqlValue(
                    QStringLiteral("SELECT coalesce(UseSpecialInDocuments, 0) FROM Main.Tbl_SystemManager "
@@ -2821,14 +2838,14 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
     }
     const int key = editing ? fRowStagingKey() : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
     form->BitBtn_OkAndPost->setEnabled(confirm);
-    form->pManagerForm(1, RNObject, QString::number(vIndexDocument), QStringLiteral("0"), QStringLiteral("0"),
+    form->pManagerForm(1, RNObject, QString::number(indexDoc), QStringLiteral("0"), QStringLiteral("0"),
                        QStringLiteral("0"), cellar, name, code, vEditmode, QStringLiteral("0"),
                        FStateDetailRow, ADO_Exportation.value(QStringLiteral("DRecNo")).toInt(), 0, key, 0,
                        ADO_Exportation.asString(QStringLiteral("SerialObject")), RNObject, {}, {}, 0,
                        ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
     if (!RecNoAdvert.trimmed().isEmpty()) {
         form->vRecNoAdvert = RecNoAdvert;
-        form->vAdvertClr = AdvertClr;
+        form->vAdvertClr = advertClr;
     }
     fShowFormModal(*form);
     FStateDetailRow = 0;
