@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
@@ -158,6 +159,14 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     connect(MyDBGrid_Count->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (ADO_Count->isOpen() && ADO_Count->state() != DataSet::State::Browse) ADO_Count->post();
     });
+    // The count grid's title names the count shown.
+    auto *countTitle = new QHBoxLayout;
+    Label_CountTitle = new QLabel(this);
+    countTitle->addWidget(Label_CountTitle);
+    countTitle->addStretch();
+    countTitle->addWidget(
+        new QLabel(QStringLiteral("مقادیر معادل نسبت به آخرین شمارش به صورن خودکار محاسبه می شوند"), this));
+    layout->addLayout(countTitle);
     layout->addWidget(MyDBGrid_Count, 2);
 
     ADO_Head = new DataSet(this);
@@ -178,11 +187,16 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     MyDBGrid_Head = fListGrid(ADO_Head,
                               {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
                                {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
+                               {QStringLiteral("NamePhysical"), QStringLiteral("محل فیزیکی")},
                                {QStringLiteral("Name"), QStringLiteral("روش انبارگرداني")},
                                {QStringLiteral("NameStatus"), QStringLiteral("وضعيت سند")},
                                {QStringLiteral("ExcessNo"), QStringLiteral("ش سند اضافات")},
                                {QStringLiteral("LackNo"), QStringLiteral("ش سند کسري")}},
                               this);
+    // The place is the tag's only where the company keeps stock by place.
+    for (int i = 0; i < MyDBGrid_Head->Columns().Count(); ++i)
+        if (MyDBGrid_Head->Columns().Items(i)->FieldName() == QLatin1String("NamePhysical"))
+            MyDBGrid_Head->Columns().Items(i)->SetVisible(Session.ModuleFlags.UpdateReplication);
     layout->addWidget(MyDBGrid_Head, 1);
 
     // The quantity typed in the boxes above the rows; the entry list opens from AclInCountList.
@@ -195,6 +209,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         QKeySequence(Qt::CTRL | Qt::Key_R));
     AclDocument = fAddAction("AclDocument", QStringLiteral("صدور سند"), [this] { AclDocumentExecute(); });
     AclDocument->setToolTip(QStringLiteral("قبل از صدور اسناد انبارگردانی پرینت های شمارش را تهیه نمایید"));
+    layout->insertWidget(
+        1, new QLabel(QStringLiteral("قبل از صدور اسناد انبارگردانی پرینت های شمارش را تهیه نمایید"), this));
     // The documents the tag's counts issued, in the document window of their kind.
     AclExcess = fAddAction("AclExcess", QStringLiteral("نمايش سند اضافات"),
                            [this] { pShowIssued(QStringLiteral("RNExcess"), 1012); });
@@ -242,10 +258,27 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                      AclPrintSetup, AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
-        // Also while a reopen passes over a closed list.
-        if (ADO_Head->isOpen()) AclSearchExecute();
+        // Also while a reopen passes over a closed list; another tag starts at its first count.
+        if (!ADO_Head->isOpen()) return;
+        if (fHeader() != vShownHeader && ComboBox_Count->currentIndex() != 0) {
+            const QSignalBlocker quiet(ComboBox_Count);
+            ComboBox_Count->setCurrentIndex(0);
+        }
+        AclSearchExecute();
     });
-    connect(ComboBox_Count, &QComboBox::currentIndexChanged, this, [this] { AclSearchExecute(); });
+    connect(ComboBox_Count, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // A count the tag's method does not have is refused, the shown one kept.
+        const int counts = ADO_Head->isEmpty() ? 3 : ADO_Head->value(QStringLiteral("Count")).toInt();
+        if (index + 1 > counts) {
+            pMsgError(QStringLiteral("\"%1\" \"%2 شمارشی\" می باشد.")
+                          .arg(ADO_Head->asString(QStringLiteral("NameCellar")))
+                          .arg(counts));
+            const QSignalBlocker quiet(ComboBox_Count);
+            ComboBox_Count->setCurrentIndex(vShownCount - 1);
+            return;
+        }
+        AclSearchExecute();
+    });
     AclSearchExecute();
     resize(1000, 620);
 }
@@ -263,6 +296,9 @@ int TForm_Clr_CountObject::fCount() const
 void TForm_Clr_CountObject::AclSearchExecute()
 {
     const int n = fCount();
+    vShownHeader = fHeader();
+    vShownCount = n;
+    Label_CountTitle->setText(QStringLiteral("لیست کالاهای ") + ComboBox_Count->currentText());
     // The rows count n lists, with the quantities of that count.
     ADO_Count->setSql(
         QStringLiteral(

@@ -35,6 +35,7 @@ public:
     int vRNCostCenter = 0;
     int vRNProject = 0;
     QLabel *Label_Period;
+    QLabel *Label_CountTitle;
     QAction *AclInCountObject;
     QAction *AclRefresh;
     QAction *AclErase;
@@ -79,6 +80,9 @@ public:
 
 private:
     int vRefPeriod;
+    // The tag and count the rows show.
+    int vShownHeader = 0;
+    int vShownCount = 1;
     int fHeader() const;
     int fCount() const;
     bool pSaveRows(const QString &rowsJson);

@@ -176,6 +176,13 @@ private Q_SLOTS:
             QVERIFY(form.size().width() <= SmallScreen.width() &&
                     form.size().height() <= SmallScreen.height());
             QCOMPARE(form.ADO_Count->recordCount(), 2);
+            QCOMPARE(form.Label_CountTitle->text(), QStringLiteral("لیست کالاهای شمارش اول"));
+            // A second count of a one-count method is refused, the first one kept.
+            form.ComboBox_Count->setCurrentIndex(1);
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("\"انبار الف\" \"1 شمارشی\" می باشد.")});
+            ScriptedResponder::clear();
+            QCOMPARE(form.ComboBox_Count->currentIndex(), 0);
+            QCOMPARE(form.ADO_Count->recordCount(), 2);
             form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
             form.MyEdit_PriValue->setText(QStringLiteral("12"));
             form.AclInCountObject->trigger();
