@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QScopedValueRollback>
+#include <QSqlQuery>
 
 bool fWarehouseBase(int BaseKind)
 {
@@ -346,4 +347,17 @@ void TForm_Clr_CellarDocuments::pAddParamCellar(int base, const QVariantMap &b)
              [this, &b] { pFindFormal(b.value(QStringLiteral("rndformal")).toInt()); });
     fill(MyEdit_CodeProject, b.value(QStringLiteral("dcodeproject")), [this] { pFindProject(); });
     fill(MyEdit_CodeCostCenter, b.value(QStringLiteral("dcodecostcenter")), [this] { pFindCostCenter(); });
+    // A purchase invoice's contract becomes the document's.
+    if (base != 1167 && base != 1168) return;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT t.RecNo, t.TreatyNo, t.Subject FROM Tbl_Clr_DetailDocument d JOIN "
+                       "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN "
+                       "Tbl_Buy_DefineTreaty t ON t.Company = h.Company AND t.RecNo = h.RefTreaty WHERE d.Company "
+                       "= ? AND d.DRecNo = ?"),
+        {Session.CompanyCode, b.value(QStringLiteral("drecno"))});
+    if (!q.next()) return;
+    vRNTreaty = q.value(0).toInt();
+    MyEdit_OrderBuyNo->setText(q.value(1).toString());
+    MyEdit_OrderBuyTitle->setText(q.value(2).toString());
+    vTreatySupplier = fTreatySupplier(vRNTreaty);
 }

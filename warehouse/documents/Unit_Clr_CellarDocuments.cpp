@@ -23,6 +23,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_Quantity.h"
@@ -198,6 +199,11 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     MyEdit_NameProject = fNameBox(entry);
     MyEdit_Des = new TMyEdit(entry);
     MyEdit_Des->setObjectName(QStringLiteral("MyEdit_Des"));
+    Label_Treaty = fLabel(QStringLiteral("قرارداد :"), entry);
+    MyEdit_OrderBuyNo = fNameBox(entry);
+    MyEdit_OrderBuyNo->setObjectName(QStringLiteral("MyEdit_OrderBuyNo"));
+    MyEdit_OrderBuyTitle = fNameBox(entry);
+    MyEdit_OrderBuyTitle->setObjectName(QStringLiteral("MyEdit_OrderBuyTitle"));
     connect(MyEdit_CodeCellar, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCellar);
     connect(MyEdit_CodeCellar, &QLineEdit::editingFinished, this, [this] {
         if (fEditing() && vRNCellar == 0 && !MyEdit_CodeCellar->text().trimmed().isEmpty())
@@ -210,6 +216,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     BitBtn_SelectFormal = fPickerButton("BitBtn_SelectFormal", entry);
     BitBtn_SelectCostCenter = fPickerButton("BitBtn_SelectCostCenter", entry);
     BitBtn_SelectProject = fPickerButton("BitBtn_SelectProject", entry);
+    BitBtn_SelectTreaty = fPickerButton("BitBtn_SelectTreaty", entry);
     connect(BitBtn_SelectCellar, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { pSelectCellar(); }); });
     connect(BitBtn_SelectFormal, &QToolButton::clicked, this,
@@ -218,6 +225,12 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             [this] { pRunPicker([this] { pSelectCostCenter(); }); });
     connect(BitBtn_SelectProject, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { pSelectProject(); }); });
+    AclSelectTreaty = new QAction(QStringLiteral("انتخاب قرارداد"), this);
+    AclSelectTreaty->setObjectName(QStringLiteral("AclSelectTreaty"));
+    connect(AclSelectTreaty, &QAction::triggered, this,
+            [this] { pRunPicker([this] { AclSelectTreatyExecute(); }); });
+    BitBtn_SelectTreaty->setDefaultAction(AclSelectTreaty);
+    BitBtn_SelectTreaty->setText(QStringLiteral("..."));
 
     RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
     vBaseButtons = new QButtonGroup(this);
@@ -255,6 +268,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     addField(1, 4, Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal, BitBtn_SelectFormal);
     addField(2, 0, Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter);
     addField(2, 4, Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject);
+    addField(3, 0, Label_Treaty, MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle, BitBtn_SelectTreaty);
     header->setColumnStretch(1, 1);
     header->setColumnStretch(2, 2);
     header->setColumnStretch(5, 1);
@@ -862,6 +876,7 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     show({Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter},
          vSettings.CostCenter);
     show({Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject}, vSettings.Project);
+    show({Label_Treaty, MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle, BitBtn_SelectTreaty}, fTreatyShown());
     Label_RowFormal->setText(Label_Formal->text());
     show({Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal}, vSettings.RowFormal && hasFormal);
     show({Label_RowCostCenter, MyEdit_RowNameCostCenter, MyEdit_RowGroupCostCenter}, vSettings.RowCostCenter);
@@ -1061,6 +1076,10 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
     MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
     MyEdit_Des->setText(h.asString(QStringLiteral("Des")));
+    MyEdit_OrderBuyNo->setText(h.asString(QStringLiteral("TreatyNo")));
+    MyEdit_OrderBuyTitle->setText(h.asString(QStringLiteral("Subject")));
+    vRNTreaty = h.value(QStringLiteral("RefTreaty")).toInt();
+    vTreatySupplier = fTreatySupplier(vRNTreaty);
     vFullDes = h.asString(QStringLiteral("FullDes"));
     vRNCellar = h.value(QStringLiteral("RNCellar")).toInt();
     vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
@@ -1093,9 +1112,12 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
 {
     for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_NameCellar,
                           MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeCostCenter, MyEdit_NameCostCenter,
-                          MyEdit_CodeProject, MyEdit_NameProject, MyEdit_Des})
+                          MyEdit_CodeProject, MyEdit_NameProject, MyEdit_Des, MyEdit_OrderBuyNo,
+                          MyEdit_OrderBuyTitle})
         edit->clear();
     vRNCellar = vRNFormal = vRNCostCenter = vRNProject = 0;
+    vRNTreaty = 0;
+    vTreatySupplier.clear();
     vRNGroupFormal = vRNGroupCostFormal = vRNGroupProjectFormal = 0;
     vRNPhysical = 0;
     vNamePhysical.clear();
@@ -1205,6 +1227,7 @@ QVariantMap TForm_Clr_CellarDocuments::fHeaderValues()
             {QStringLiteral("RNGroupProjectFormal"),
              vRNGroupProjectFormal == 0 ? QVariant() : QVariant(vRNGroupProjectFormal)},
             {QStringLiteral("IndexBase"), fBaseKind()},
+            {QStringLiteral("RefTreaty"), vRNTreaty == 0 ? QVariant() : QVariant(vRNTreaty)},
             {QStringLiteral("Des"), MyEdit_Des->text().trimmed()},
             {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
             {QStringLiteral("System"), vSystem},
@@ -1924,6 +1947,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
           static_cast<QLineEdit *>(Edit_Barcode)})
         edit->setReadOnly(!open);
     BitBtn_SelectCellar->setEnabled(open);
+    AclSelectTreaty->setEnabled(open);
     AclCopyRow->setEnabled(open && !ADO_Exportation.isEmpty());
     AclCopy->setEnabled(editing && fBaseKind() == 1000);
     AclShowList->setEnabled(editing);
@@ -2281,6 +2305,12 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
     // Items kept in the document warehouse's places (services and requests name no warehouse).
     if (!fNoCellarKind(vIndexDocument) && vRNPhysical != 0)
         term += fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"), QString::number(vRNPhysical), values);
+    // Under a purchase contract that names goods, only its goods.
+    if (vRNTreaty != 0) {
+        term += QStringLiteral(" AND (RecNo IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = 1) OR NOT "
+                               "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))");
+        values << vRNTreaty << vRNTreaty;
+    }
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
     list.ColumnClear();
@@ -2597,13 +2627,52 @@ void TForm_Clr_CellarDocuments::pSelectFormal(const QString &code)
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
     filter.kinds = fFormalKinds(vSettings);
-    filter.codeFrom = filter.codeTo = code;
+    // Under a purchase contract that is not general, only its party.
+    filter.codeFrom = filter.codeTo = vTreatySupplier.isEmpty() ? code : vTreatySupplier;
     picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), filter, false);
     if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
     vRNFormal = picker.vRNFormal.toInt();
     vRNGroupFormal = picker.vRNGroupFormal.toInt();
     MyEdit_CodeFormal->setText(picker.vCodeFormal);
     MyEdit_NameFormal->setText(picker.vNameFormal);
+}
+
+bool TForm_Clr_CellarDocuments::fTreatyShown() const
+{
+    return ((vIndexDocument >= 1001 && vIndexDocument <= 1080) || vIndexDocument == 1162) &&
+           fHasFormal(vSettings) && !vSettings.Cellar;
+}
+
+QString TForm_Clr_CellarDocuments::fTreatySupplier(int treaty)
+{
+    if (treaty == 0) return {};
+    return fSqlValue(QStringLiteral("SELECT CASE WHEN t.IsGeneral = 1 THEN '' ELSE f.CodeFormal END FROM "
+                                    "Tbl_Buy_DefineTreaty t LEFT JOIN View_Acc_ListFormal f ON f.Company = "
+                                    "t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) WHERE t.Company "
+                                    "= ? AND t.RecNo = ?"),
+                     {Session.CompanyCode, treaty});
+}
+
+void TForm_Clr_CellarDocuments::AclSelectTreatyExecute()
+{
+    if (!AclSelectTreaty->isEnabled()) return;
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this, QStringLiteral("SELECT RecNo, DTreatyNo AS DocumentNo, DTreatyDate AS DocumentDate, Subject, "
+                             "NameFormal, CodeFormal, IsGeneral FROM dbo.Fun_Buy_ActiveTreaties()"),
+        {}, QStringLiteral("ليست سفارشها"),
+        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره قرارداد")},
+         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ قرارداد")},
+         {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
+         {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}},
+        496);
+    if (chosen.isEmpty()) return;
+    const QVariantMap &treaty = chosen.first();
+    vRNTreaty = treaty.value(QStringLiteral("recno")).toInt();
+    MyEdit_OrderBuyNo->setText(treaty.value(QStringLiteral("documentno")).toString());
+    MyEdit_OrderBuyTitle->setText(treaty.value(QStringLiteral("subject")).toString());
+    vTreatySupplier = treaty.value(QStringLiteral("isgeneral")).toInt() == 1
+                          ? QString()
+                          : treaty.value(QStringLiteral("codeformal")).toString();
 }
 
 void TForm_Clr_CellarDocuments::pSelectCostCenter()
