@@ -166,6 +166,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
 {
     setObjectName(QStringLiteral("Form_Clr_CellarDocuments"));
     setLayoutDirection(Qt::RightToLeft);
+    // Ctrl+Z stays the text undo of the cell being typed in.
+    AclUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     openWindow() = this;
 
     PageControl = new QTabWidget(this);
@@ -2320,11 +2322,30 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("RouterObject"), QStringLiteral("گروه کالا"), QStringLiteral("150"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("LatinNameObject"), QStringLiteral("شرح لاتین"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), term, values, true,
-                  0, 0, false);
-    list.ConfigForm(600);
+    list.ColumnAdd(QStringLiteral("CodeSpecialObject"), QStringLiteral("کد ویژگی کالا"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    // The items' special values where the company describes items by them.
+    const bool specials =
+        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE "
+                                 "Company = ?"),
+                  {Session.CompanyCode})
+            .toInt() == 1;
+    if (specials)
+        list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("200"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
+    // Each item with its group's path.
+    values.prepend(Session.CompanyCode);
+    list.FormInit(QStringLiteral("(SELECT o.*, dbo.Fun_Clr_Router(o.Company, coalesce(d.Router, ''), 'Group') AS "
+                                 "RouterObject FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
+                                 "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
+                                 "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = g.RNGroup "
+                                 "WHERE o.Company = ?) AS tOB"),
+                  QStringLiteral("لیست کالاها"), term, values, true, 0, 0, false);
+    list.ConfigForm(specials ? 850 : 600);
     list.pSetFocusDefault(byName ? 2 : 0);
     if (list.exec() != QDialog::Accepted) return;
     QStringList codes;

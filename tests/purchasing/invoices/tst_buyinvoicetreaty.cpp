@@ -306,6 +306,8 @@ private Q_SLOTS:
         form.AclInsert->trigger();
         form.MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
         QCOMPARE(listed(QStringLiteral("CodeObject"), [&] { form.pShowList(); }), QStringLiteral("C1"));
+        // Each with its group's path.
+        QCOMPARE(listed(QStringLiteral("RouterObject"), [&] { form.pShowList(); }), QStringLiteral("مواد"));
         QCOMPARE(listed(QStringLiteral("CodeFormal"), [&] { form.pSelectFormal(); }), QStringLiteral("P7"));
         form.MyEdit_CodeFormal->setText(QStringLiteral("P7"));
         Q_EMIT form.MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
