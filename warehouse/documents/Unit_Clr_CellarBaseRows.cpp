@@ -136,7 +136,27 @@ void TForm_Clr_CellarDocuments::pBaseRows()
              ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo, Session.FiscalYearStart,
              MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
             title, columns, width() - 20, fNoOpenRowsReason(base, headerFormal));
-    } else if (base == 1163 || base == 1165 || base == 1166) {
+    } else if (base == 1165 || base == 1166) {
+        // Purchase request and order lines, with the order's title and whether a line is goods or a service.
+        const QList<std::pair<QString, QString>> columns{
+            {QStringLiteral("DocumentNo"), QStringLiteral("شماره ")},
+            {QStringLiteral("Title"), QStringLiteral("عنوان  ")},
+            {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
+            {QStringLiteral("ServiceName"), QStringLiteral("نوع ")},
+            {QStringLiteral("CodeObject"), QStringLiteral("کد ")},
+            {QStringLiteral("NameObject"), QStringLiteral("عنوان ")},
+            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+            {QStringLiteral("Debris"), QStringLiteral("مانده")},
+            {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+            {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}};
+        chosen = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral("SELECT r.*, h.Title, CASE WHEN r.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS "
+                           "ServiceName FROM Clr.Fun_BaseOpenRows(?, ?, ?) r LEFT JOIN Clr.Tbl_HeadOrderBuy h ON "
+                           "h.Company = ? AND h.RecNo = r.RecNo"),
+            {base, vIndexDocument, MyEdit_DocumentDate->text(), Session.CompanyCode},
+            QStringLiteral("لیست درخواست ها "), columns, width() - 20);
+    } else if (base == 1163) {
         const QList<std::pair<QString, QString>> columns{
             {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
             {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ درخواست")},
