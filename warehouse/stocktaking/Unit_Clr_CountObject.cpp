@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_FileDialogs.h"
@@ -471,18 +472,27 @@ void TForm_Clr_CountObject::AclDocumentExecute()
         MyEdit_DocumentDate->setFocus();
         return;
     }
+    if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd) {
+        pMsgError(QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد."));
+        MyEdit_DocumentDate->setFocus();
+        return;
+    }
     const int header = fHeader();
     int excess = 0, lack = 0;
-    if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
-                {header, vRNCostCenter, vRNProject, date});
-            if (q.next()) {
-                excess = q.value(0).toInt();
-                lack = q.value(1).toInt();
-            }
-        }))
+    try {
+        TransactionScope scope;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
+            {header, vRNCostCenter, vRNProject, date});
+        if (q.next()) {
+            excess = q.value(0).toInt();
+            lack = q.value(1).toInt();
+        }
+        scope.commit();
+    } catch (const SqlError &error) {
+        pMsgError(QStringLiteral("خطایی رخ داده است: \r") + fServerRefusalText(error));
         return;
+    }
     pMsgInfo(fCountDocumentsMessage(excess, lack));
     pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
     AclSearchExecute();

@@ -277,6 +277,25 @@ private Q_SLOTS:
                      QStringLiteral("12.000/10.000"));
             ScriptedResponder::clear();
             form.vRNCostCenter = 8; // as its picker leaves it
+            // A document date outside the fiscal year issues nothing; the cost centre's absence is the
+            // server's to tell.
+            const QString date = form.MyEdit_DocumentDate->text();
+            form.MyEdit_DocumentDate->setText(QStringLiteral("1404/01/05"));
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد.")});
+            form.MyEdit_DocumentDate->setText(date);
+            // The surplus kind asking for a cost centre that is not chosen: the server's refusal shown.
+            const QString asked = QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CostCenter = %1 WHERE "
+                                                 "IndexKind = 1012");
+            QVERIFY(fRun(asked.arg(1)));
+            form.vRNCostCenter = 0;
+            ScriptedResponder::clear();
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("خطایی رخ داده است: \rمرکز مسئولیت انتخاب نشده")});
+            QVERIFY(form.AclDocument->isEnabled());
+            QVERIFY(fRun(asked.arg(0)));
+            form.vRNCostCenter = 8;
+            ScriptedResponder::clear();
             form.AclDocument->trigger();
             const QStringList shown = fShownMessages();
             QCOMPARE(shown.size(), 1);
