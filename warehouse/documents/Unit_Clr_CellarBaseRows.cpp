@@ -337,8 +337,15 @@ bool TForm_Clr_CellarDocuments::pAddAdvertCellar(int base, const QVariantMap &b)
         ADO_Exportation.post();
         return true;
     }
-    ADO_Exportation.setValue(QStringLiteral("Value"),
-                             fFormatNumber(Money::fromText(value("debris").toString()).value_or(Money())));
+    const QString open = fFormatNumber(Money::fromText(value("debris").toString()).value_or(Money()));
+    // An inspection of ordered or service-purchased goods receives what is open as its total; the
+    // confirmed quantity is the inspector's.
+    if (vIndexDocument == 1162 && (base == 1165 || base == 1166 || base == 1013 || base == 1014)) {
+        ADO_Exportation.setValue(QStringLiteral("ValueTotal"), open);
+        ADO_Exportation.post();
+        return true;
+    }
+    ADO_Exportation.setValue(QStringLiteral("Value"), open);
     ADO_Exportation.post();
     pConvertRow();
     // What is left of the base row in both units, as the base counts it.
