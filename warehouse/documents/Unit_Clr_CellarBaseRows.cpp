@@ -151,9 +151,10 @@ void TForm_Clr_CellarDocuments::pBaseRows()
             {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}};
         chosen = RqstPickers::fPickQueryRows(
             this,
-            QStringLiteral("SELECT r.*, h.Title, CASE WHEN r.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS "
-                           "ServiceName FROM Clr.Fun_BaseOpenRows(?, ?, ?) r LEFT JOIN Clr.Tbl_HeadOrderBuy h ON "
-                           "h.Company = ? AND h.RecNo = r.RecNo"),
+            QStringLiteral(
+                "SELECT r.*, h.Title, CASE WHEN r.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS "
+                "ServiceName FROM Clr.Fun_BaseOpenRows(?, ?, ?) r LEFT JOIN Clr.Tbl_HeadOrderBuy h ON "
+                "h.Company = ? AND h.RecNo = r.RecNo"),
             {base, vIndexDocument, MyEdit_DocumentDate->text(), Session.CompanyCode},
             QStringLiteral("لیست درخواست ها "), columns, width() - 20);
     } else if (base == 1163) {
@@ -377,10 +378,11 @@ void TForm_Clr_CellarDocuments::pAddParamCellar(int base, const QVariantMap &b)
     // A purchase invoice's contract becomes the document's.
     if (base != 1167 && base != 1168) return;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT t.RecNo, t.TreatyNo, t.Subject FROM Tbl_Clr_DetailDocument d JOIN "
-                       "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN "
-                       "Tbl_Buy_DefineTreaty t ON t.Company = h.Company AND t.RecNo = h.RefTreaty WHERE d.Company "
-                       "= ? AND d.DRecNo = ?"),
+        QStringLiteral(
+            "SELECT t.RecNo, t.TreatyNo, t.Subject FROM Tbl_Clr_DetailDocument d JOIN "
+            "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN "
+            "Tbl_Buy_DefineTreaty t ON t.Company = h.Company AND t.RecNo = h.RefTreaty WHERE d.Company "
+            "= ? AND d.DRecNo = ?"),
         {Session.CompanyCode, b.value(QStringLiteral("drecno"))});
     if (!q.next()) return;
     vRNTreaty = q.value(0).toInt();

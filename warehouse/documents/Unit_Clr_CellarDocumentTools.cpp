@@ -440,23 +440,25 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
     // A row's own barcode, place, cost centre, project, attribute text and weighing ticket; a merged line
     // has none of one row.
     const QString quantity =
-        merged ? QStringLiteral("sum(d.Value) AS Value, sum(d.PriValue) AS PriValue, "
-                                "sum(d.ForValue) AS ForValue, min(d.Row) AS Row, "
-                                "string_agg(DISTINCT d.Des, ' - ') AS Des, NULL::integer AS AdvertNo, "
-                                "NULL::text AS BarCode, NULL::text AS NamePhysical, NULL::text AS "
-                                "CodeCostCenterDetail, NULL::text AS NameCostCenterDetail, NULL::text AS "
-                                "CodeProjectDetail, NULL::text AS NameProjectDetail, NULL::text AS SpecialValue, "
-                                "NULL::integer AS WeightNo")
-               : QStringLiteral("d.Value, d.PriValue, d.ForValue, d.Row, d.Des, d.AdvertNo, "
-                                "(SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = d.Company AND "
-                                "b.RecNo = d.RNBarCode) AS BarCode, (SELECT pl.NamePhysical FROM "
-                                "Tbl_Clr_PhysicalPlace pl WHERE pl.Company = d.Company AND pl.RecNo = "
-                                "d.RNPhysical) AS NamePhysical, dc.CodeCostCenter AS CodeCostCenterDetail, "
-                                "dc.NameCostCenter AS NameCostCenterDetail, dp.CodeProject AS CodeProjectDetail, "
-                                "dp.NameProject AS NameProjectDetail, d.SerialObject AS SpecialValue, "
-                                "(SELECT wh.DocumentNo FROM Clr.Tbl_DetailWeight w JOIN Clr.Tbl_HeadWeight wh ON "
-                                "wh.Company = w.Company AND wh.RecNo = w.RefRecNo WHERE w.Company = d.Company "
-                                "AND w.DRecNo = d.RefWeight) AS WeightNo");
+        merged ? QStringLiteral(
+                     "sum(d.Value) AS Value, sum(d.PriValue) AS PriValue, "
+                     "sum(d.ForValue) AS ForValue, min(d.Row) AS Row, "
+                     "string_agg(DISTINCT d.Des, ' - ') AS Des, NULL::integer AS AdvertNo, "
+                     "NULL::text AS BarCode, NULL::text AS NamePhysical, NULL::text AS "
+                     "CodeCostCenterDetail, NULL::text AS NameCostCenterDetail, NULL::text AS "
+                     "CodeProjectDetail, NULL::text AS NameProjectDetail, NULL::text AS SpecialValue, "
+                     "NULL::integer AS WeightNo")
+               : QStringLiteral(
+                     "d.Value, d.PriValue, d.ForValue, d.Row, d.Des, d.AdvertNo, "
+                     "(SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = d.Company AND "
+                     "b.RecNo = d.RNBarCode) AS BarCode, (SELECT pl.NamePhysical FROM "
+                     "Tbl_Clr_PhysicalPlace pl WHERE pl.Company = d.Company AND pl.RecNo = "
+                     "d.RNPhysical) AS NamePhysical, dc.CodeCostCenter AS CodeCostCenterDetail, "
+                     "dc.NameCostCenter AS NameCostCenterDetail, dp.CodeProject AS CodeProjectDetail, "
+                     "dp.NameProject AS NameProjectDetail, d.SerialObject AS SpecialValue, "
+                     "(SELECT wh.DocumentNo FROM Clr.Tbl_DetailWeight w JOIN Clr.Tbl_HeadWeight wh ON "
+                     "wh.Company = w.Company AND wh.RecNo = w.RefRecNo WHERE w.Company = d.Company "
+                     "AND w.DRecNo = d.RefWeight) AS WeightNo");
     const QString amounts = vIndex == 2 ? QStringLiteral(", ") +
                                               (merged ? QStringLiteral("sum(coalesce(p.Tot, 0))")
                                                       : QStringLiteral("coalesce(p.Tot, 0)")) +
@@ -497,18 +499,22 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                "LEFT JOIN Tbl_Main_DefineUser pu ON pu.Company = h.Company AND pu.UserID = h.PricerID "
                "LEFT JOIN LATERAL (SELECT u.UserName FROM Tbl_Main_DefineUser u WHERE u.Company = h.Company "
                "AND u.SQLUserName = h.ModifyUser LIMIT 1) mu ON true "
-               "LEFT JOIN Tbl_Acc_DefineCostCenter hc ON hc.Company = h.Company AND hc.RecNo = h.RNCostCenter "
+               "LEFT JOIN Tbl_Acc_DefineCostCenter hc ON hc.Company = h.Company AND hc.RecNo = "
+               "h.RNCostCenter "
                "LEFT JOIN Tbl_Acc_DefineProject hp ON hp.Company = h.Company AND hp.RecNo = h.RNProject "
-               "LEFT JOIN Tbl_Acc_DefineCostCenter dc ON dc.Company = d.Company AND dc.RecNo = d.RNDCostCenter "
+               "LEFT JOIN Tbl_Acc_DefineCostCenter dc ON dc.Company = d.Company AND dc.RecNo = "
+               "d.RNDCostCenter "
                "LEFT JOIN Tbl_Acc_DefineProject dp ON dp.Company = d.Company AND dp.RecNo = d.RNDProject "
                "LEFT JOIN Tbl_Clr_DefineScruple ps ON ps.Company = o.Company AND ps.RecNo = o.RNScruple "
                "LEFT JOIN Tbl_Clr_DefineScruple fs ON fs.Company = o.Company AND fs.RecNo = o.RNSecScruple "
                // The document's first carriage record.
                "LEFT JOIN LATERAL (SELECT coalesce(cf.NameFormal, ic.NameCompany) AS NameCompany, "
                "coalesce(ef.FullName::text, ic.NameEmployee) AS NameEmployee, ic.ManifestNo, ic.Plaque FROM "
-               "Tbl_Clr_InfoCarry ic LEFT JOIN View_Acc_ListFormal cf ON cf.Company = ic.Company AND cf.RecNo = "
+               "Tbl_Clr_InfoCarry ic LEFT JOIN View_Acc_ListFormal cf ON cf.Company = ic.Company AND "
+               "cf.RecNo = "
                "ic.RNCompany LEFT JOIN View_Acc_DefineEmployee ef ON ef.Company = ic.Company AND ef.RecNo = "
-               "ic.RNEmployee WHERE ic.Company = h.Company AND ic.RefRecNo = h.RecNo ORDER BY ic.DRecNo LIMIT 1) "
+               "ic.RNEmployee WHERE ic.Company = h.Company AND ic.RefRecNo = h.RecNo ORDER BY ic.DRecNo "
+               "LIMIT 1) "
                "cr ON true "
                "LEFT JOIN LATERAL (SELECT v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
                "h.Company "

@@ -23,10 +23,10 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
-#include "requests/Unit_Clr_RqstPickers.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "specials/Unit_Clr_DefineSerialObject.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Unit_SolarCalendar.h"
@@ -1112,10 +1112,10 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
 
 void TForm_Clr_CellarDocuments::AclClearExecute()
 {
-    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_NameCellar,
-                          MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeCostCenter, MyEdit_NameCostCenter,
-                          MyEdit_CodeProject, MyEdit_NameProject, MyEdit_Des, MyEdit_OrderBuyNo,
-                          MyEdit_OrderBuyTitle})
+    for (TMyEdit *edit :
+         {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_NameCellar, MyEdit_CodeFormal,
+          MyEdit_NameFormal, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, MyEdit_CodeProject,
+          MyEdit_NameProject, MyEdit_Des, MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle})
         edit->clear();
     vRNCellar = vRNFormal = vRNCostCenter = vRNProject = 0;
     vRNTreaty = 0;
@@ -2309,8 +2309,9 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
         term += fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"), QString::number(vRNPhysical), values);
     // Under a purchase contract that names goods, only its goods.
     if (vRNTreaty != 0) {
-        term += QStringLiteral(" AND (RecNo IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = 1) OR NOT "
-                               "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))");
+        term += QStringLiteral(
+            " AND (RecNo IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = 1) OR NOT "
+            "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))");
         values << vRNTreaty << vRNTreaty;
     }
     TForm_MultiList list(this);
@@ -2326,8 +2327,9 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("LatinNameObject"), QStringLiteral("شرح لاتین"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("CodeSpecialObject"), QStringLiteral("کد ویژگی کالا"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("CodeSpecialObject"), QStringLiteral("کد ویژگی کالا"),
+                   QStringLiteral("100"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                   QStringLiteral("100"));
     // The items' special values where the company describes items by them.
     const bool specials =
         fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE "
@@ -2339,12 +2341,13 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
     // Each item with its group's path.
     values.prepend(Session.CompanyCode);
-    list.FormInit(QStringLiteral("(SELECT o.*, dbo.Fun_Clr_Router(o.Company, coalesce(d.Router, ''), 'Group') AS "
-                                 "RouterObject FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
-                                 "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
-                                 "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = g.RNGroup "
-                                 "WHERE o.Company = ?) AS tOB"),
-                  QStringLiteral("لیست کالاها"), term, values, true, 0, 0, false);
+    list.FormInit(
+        QStringLiteral("(SELECT o.*, dbo.Fun_Clr_Router(o.Company, coalesce(d.Router, ''), 'Group') AS "
+                       "RouterObject FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
+                       "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
+                       "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = g.RNGroup "
+                       "WHERE o.Company = ?) AS tOB"),
+        QStringLiteral("لیست کالاها"), term, values, true, 0, 0, false);
     list.ConfigForm(specials ? 850 : 600);
     list.pSetFocusDefault(byName ? 2 : 0);
     if (list.exec() != QDialog::Accepted) return;
@@ -2667,19 +2670,21 @@ bool TForm_Clr_CellarDocuments::fTreatyShown() const
 QString TForm_Clr_CellarDocuments::fTreatySupplier(int treaty)
 {
     if (treaty == 0) return {};
-    return fSqlValue(QStringLiteral("SELECT CASE WHEN t.IsGeneral = 1 THEN '' ELSE f.CodeFormal END FROM "
-                                    "Tbl_Buy_DefineTreaty t LEFT JOIN View_Acc_ListFormal f ON f.Company = "
-                                    "t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) WHERE t.Company "
-                                    "= ? AND t.RecNo = ?"),
-                     {Session.CompanyCode, treaty});
+    return fSqlValue(
+        QStringLiteral("SELECT CASE WHEN t.IsGeneral = 1 THEN '' ELSE f.CodeFormal END FROM "
+                       "Tbl_Buy_DefineTreaty t LEFT JOIN View_Acc_ListFormal f ON f.Company = "
+                       "t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) WHERE t.Company "
+                       "= ? AND t.RecNo = ?"),
+        {Session.CompanyCode, treaty});
 }
 
 void TForm_Clr_CellarDocuments::AclSelectTreatyExecute()
 {
     if (!AclSelectTreaty->isEnabled()) return;
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this, QStringLiteral("SELECT RecNo, DTreatyNo AS DocumentNo, DTreatyDate AS DocumentDate, Subject, "
-                             "NameFormal, CodeFormal, IsGeneral FROM dbo.Fun_Buy_ActiveTreaties()"),
+        this,
+        QStringLiteral("SELECT RecNo, DTreatyNo AS DocumentNo, DTreatyDate AS DocumentDate, Subject, "
+                       "NameFormal, CodeFormal, IsGeneral FROM dbo.Fun_Buy_ActiveTreaties()"),
         {}, QStringLiteral("ليست سفارشها"),
         {{QStringLiteral("DocumentNo"), QStringLiteral("شماره قرارداد")},
          {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ قرارداد")},

@@ -254,9 +254,11 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     }
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    // A further attribute variant of a tag's item is deleted from the sheet where items take attributes.
+    AclDelete->setText(QStringLiteral("حذف"));
     bar->addActions({AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode, AclRefresh, AclErase,
-                     AclDocument, AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview,
-                     AclPrintSetup, AclExportTo, AclExit});
+                     AclDelete, AclDocument, AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting,
+                     AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list; another tag starts at its first count.
@@ -329,8 +331,18 @@ void TForm_Clr_CountObject::AclSearchExecute()
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
-    for (QAction *a : {AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode, AclRefresh, AclErase,
-                       AclDocument, AclSpecial})
+    // Attribute mode: an item of the rows takes a compulsory attribute per row.
+    AclDelete->setVisible(
+        fHeader() > 0 &&
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DetailSupplyTag d JOIN Tbl_Clr_GroupObject g ON "
+                           "g.Company = d.Company AND g.RNObject = d.RNObject JOIN "
+                           "Clr.Tbl_DefineGroupObjectSpec s ON s.Company = g.Company AND s.RNGroup = "
+                           "g.RNGroup AND s.SpecType = 2 AND s.IsCompulsory = 1 WHERE d.Company = ? AND "
+                           "d.RefRecNo = ?"),
+            {Session.CompanyCode, fHeader()}));
+    for (QAction *a : {AclDelete, AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode,
+                       AclRefresh, AclErase, AclDocument, AclSpecial})
         a->setEnabled(open);
     AclExcess->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNExcess")).toInt() > 0);
     AclLack->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNLack")).toInt() > 0);
@@ -463,6 +475,21 @@ void TForm_Clr_CountObject::AclEraseExecute()
         AclSearchExecute();
 }
 
+void TForm_Clr_CountObject::AclDeleteExecute()
+{
+    if (fHeader() <= 0 || !ADO_Count->isOpen() || ADO_Count->isEmpty() || !AclDelete->isVisible() ||
+        !AclDelete->isEnabled())
+        return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
+    const int header = fHeader();
+    const int n = fCount();
+    const int row = ADO_Count->value(QStringLiteral("DRecNo")).toInt();
+    if (fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteCountRow(?, ?, ?)"), {header, n, row});
+        }))
+        AclSearchExecute();
+}
+
 void TForm_Clr_CountObject::AclDocumentExecute()
 {
     if (fHeader() <= 0 || ADO_Head->value(QStringLiteral("Status")).toInt() != 0) return;
@@ -481,9 +508,9 @@ void TForm_Clr_CountObject::AclDocumentExecute()
     int excess = 0, lack = 0;
     try {
         TransactionScope scope;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
-            {header, vRNCostCenter, vRNProject, date});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
+                       {header, vRNCostCenter, vRNProject, date});
         if (q.next()) {
             excess = q.value(0).toInt();
             lack = q.value(1).toInt();

@@ -61,6 +61,8 @@ public:
     // The current row's special values (the row specials window, TagSystem 4).
     void AclSpecialExecute();
     void AclEraseExecute();
+    // The current row when another row repeats its item and tag (a further attribute variant).
+    void AclDeleteExecute() override;
     void AclDocumentExecute();
     // The workbook's lines from the fourth row: code (B), main and second quantity (D, E), barcode (F),
     // technical code (G); every refused line is reported by its row.

@@ -82,7 +82,8 @@ QList<QVariantMap> fLines(const QList<int> &items)
 
 // The save's outcome: empty when saved (the key given), else its refusal with the row it names. A kind
 // other than the invoice's is saved by the warehouse document save.
-QString fSaved(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr, int kind = 1169)
+QString fSaved(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr,
+               int kind = 1169)
 {
     try {
         QVariantMap stored = header;
@@ -150,7 +151,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
-            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT o.RecNo, 1,"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT o.RecNo, "
+            "1,"
             " o.RecNo, p.RecNo FROM Tbl_Clr_DefineObject o, Tbl_Clr_PhysicalPlace p WHERE o.Company = 1 AND"
             " p.Company = 1 AND p.RNCellar = 500;"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
@@ -240,7 +242,8 @@ private Q_SLOTS:
         QTest::newRow("a general contract") << 8 << 82 << QList<int>{3} << QString();
         QTest::newRow("another supplier's")
             << 8 << 81 << QList<int>{1} << QStringLiteral("قرارداد انتخابی متعلق به طرف مقابل سند نیست.");
-        QTest::newRow("inactive") << 7 << 83 << QList<int>{1} << QStringLiteral("قرارداد انتخابی معتبر نمی باشد.");
+        QTest::newRow("inactive") << 7 << 83 << QList<int>{1}
+                                  << QStringLiteral("قرارداد انتخابی معتبر نمی باشد.");
         QTest::newRow("another company's")
             << 7 << 84 << QList<int>{1} << QStringLiteral("قرارداد انتخاب شده وجود ندارد.");
         QTest::newRow("goods not in it")
@@ -255,8 +258,9 @@ private Q_SLOTS:
         int recNo = 0;
         QCOMPARE(fSaved(fFields(supplier, treaty, 0), fLines(items), &recNo, 1002), refusal);
         if (refusal.isEmpty())
-            QCOMPARE(fValue(QStringLiteral("SELECT RefTreaty FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
-                     QString::number(treaty));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT RefTreaty FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+                QString::number(treaty));
     }
 
     // In the warehouse document window of a purchase receipt: the contract chosen among the active
@@ -319,8 +323,9 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fTold(), QString());
         const int recNo = form.vRecNo;
-        QCOMPARE(fValue(QStringLiteral("SELECT RefTreaty FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
-                 QStringLiteral("81"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT RefTreaty FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("81"));
         form.pShowDocument(recNo);
         QCOMPARE(form.MyEdit_OrderBuyNo->text(), QStringLiteral("T-81"));
         QCOMPARE(form.MyEdit_OrderBuyTitle->text(), QStringLiteral("آب سالانه"));

@@ -1619,13 +1619,17 @@ private Q_SLOTS:
     {
         QVERIFY(fGrantKeeper({1225, 1226}));
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1166', DefaultBase = '1000', KindCellar = '1'"
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1166', DefaultBase = '1000', KindCellar = "
+            "'1'"
             " WHERE Company = 1 AND IndexKind = 1162;"
             "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo,"
-            " DocumentDate, ConfDate, Title, IndexStatus) VALUES (1, '1403/01/01', 71, 1166, 71, '1403/06/01',"
+            " DocumentDate, ConfDate, Title, IndexStatus) VALUES (1, '1403/01/01', 71, 1166, 71, "
+            "'1403/06/01',"
             " '1403/06/02', 'سفارش پیچ', 2);"
-            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, KindOfService,"
-            " RNObject, RNScruple, Qty, PriQty, DIndexStatus) VALUES (7101, 1, 71, 1166, 1, 1, 1, 101, 5, 5, 2);")));
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, "
+            "KindOfService,"
+            " RNObject, RNScruple, Qty, PriQty, DIndexStatus) VALUES (7101, 1, 71, 1166, 1, 1, 1, 101, 5, 5, "
+            "2);")));
         auto form = openKind(1162);
         QVERIFY(form);
         pBeginFromBase(form.get(), 1166, QStringLiteral("1403/06/10"));

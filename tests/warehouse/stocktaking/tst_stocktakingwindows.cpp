@@ -177,6 +177,8 @@ private Q_SLOTS:
                     form.size().height() <= SmallScreen.height());
             QCOMPARE(form.ADO_Count->recordCount(), 2);
             QCOMPARE(form.Label_CountTitle->text(), QStringLiteral("لیست کالاهای شمارش اول"));
+            // No item takes attributes: no row is deleted from the sheet.
+            QVERIFY(!form.AclDelete->isVisible());
             // A second count of a one-count method is refused, the first one kept.
             form.ComboBox_Count->setCurrentIndex(1);
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("\"انبار الف\" \"1 شمارشی\" می باشد.")});
@@ -282,7 +284,8 @@ private Q_SLOTS:
             const QString date = form.MyEdit_DocumentDate->text();
             form.MyEdit_DocumentDate->setText(QStringLiteral("1404/01/05"));
             form.AclDocument->trigger();
-            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد.")});
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد.")});
             form.MyEdit_DocumentDate->setText(date);
             // The surplus kind asking for a cost centre that is not chosen: the server's refusal shown.
             const QString asked = QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CostCenter = %1 WHERE "
@@ -291,7 +294,8 @@ private Q_SLOTS:
             form.vRNCostCenter = 0;
             ScriptedResponder::clear();
             form.AclDocument->trigger();
-            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("خطایی رخ داده است: \rمرکز مسئولیت انتخاب نشده")});
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("خطایی رخ داده است: \rمرکز مسئولیت انتخاب نشده")});
             QVERIFY(form.AclDocument->isEnabled());
             QVERIFY(fRun(asked.arg(0)));
             form.vRNCostCenter = 8;
