@@ -447,7 +447,8 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                      "NULL::text AS BarCode, NULL::text AS NamePhysical, NULL::text AS "
                      "CodeCostCenterDetail, NULL::text AS NameCostCenterDetail, NULL::text AS "
                      "CodeProjectDetail, NULL::text AS NameProjectDetail, NULL::text AS SpecialValue, "
-                     "NULL::integer AS WeightNo")
+                     "NULL::text AS SpecialValue1, NULL::text AS SpecialValue2, NULL::text AS SpecialValue3, "
+                     "NULL::text AS SpecialValue4, NULL::text AS SpecialValue5, NULL::integer AS WeightNo")
                : QStringLiteral(
                      "d.Value, d.PriValue, d.ForValue, d.Row, d.Des, d.AdvertNo, "
                      "(SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = d.Company AND "
@@ -456,6 +457,8 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                      "d.RNPhysical) AS NamePhysical, dc.CodeCostCenter AS CodeCostCenterDetail, "
                      "dc.NameCostCenter AS NameCostCenterDetail, dp.CodeProject AS CodeProjectDetail, "
                      "dp.NameProject AS NameProjectDetail, d.SerialObject AS SpecialValue, "
+                     "sv.v[1] AS SpecialValue1, sv.v[2] AS SpecialValue2, sv.v[3] AS SpecialValue3, "
+                     "sv.v[4] AS SpecialValue4, sv.v[5] AS SpecialValue5, "
                      "(SELECT wh.DocumentNo FROM Clr.Tbl_DetailWeight w JOIN Clr.Tbl_HeadWeight wh ON "
                      "wh.Company = w.Company AND wh.RecNo = w.RefRecNo WHERE w.Company = d.Company "
                      "AND w.DRecNo = d.RefWeight) AS WeightNo");
@@ -516,6 +519,14 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                "ic.RNEmployee WHERE ic.Company = h.Company AND ic.RefRecNo = h.RecNo ORDER BY ic.DRecNo "
                "LIMIT 1) "
                "cr ON true "
+               // The row's stored special values in their group's order.
+               "LEFT JOIN LATERAL (SELECT array_agg(v.SpecialValue::text ORDER BY gs.Priority, v.SpecialID, "
+               "v.SpecialValue) AS v FROM Clr.Tbl_DetailDocumentSpecial ds JOIN "
+               "Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = ds.Company AND v.refRecNo = ds.RecNo "
+               "LEFT JOIN Clr.Tbl_DefineGroupObjectSpec gs ON gs.Company = ds.Company AND gs.RNGroup = "
+               "ds.RNGroup AND gs.RNSpecial = v.SpecialID WHERE ds.Company = d.Company AND ds.TagSystem = 1 "
+               "AND "
+               "ds.RefDRecNo = d.DRecNo) sv ON true "
                "LEFT JOIN LATERAL (SELECT v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
                "h.Company "
                "AND v.RecNo = coalesce(d.RNDFormal, h.RNFormal) LIMIT 1) f ON true ") +
