@@ -475,7 +475,8 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                   "o.NameObject, o.TechnicalSpecs, s.NameScruple, iu.UserName, su.UserName, pu.UserName, "
                   "mu.UserName, h.ModifyDate, hc.CodeCostCenter, hc.NameCostCenter, hp.CodeProject, "
                   "hp.NameProject, ps.NameScruple, fs.NameScruple, cr.NameCompany, cr.NameEmployee, "
-                  "cr.ManifestNo, cr.Plaque")
+                  "cr.ManifestNo, cr.Plaque, fp.Address, fp.NationalCode, fp.CodeEconomic, fp.Caption, "
+                  "fp.Name, fp.Tel, fp.Mobile, fp.PostalCode")
             : QString();
     return QStringLiteral(
                "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.FullDes, h.NoDetection, h.DateDetection, ") +
@@ -488,7 +489,9 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                "Pricer, mu.UserName AS Modifier, h.ModifyDate::text AS ModifyTime, hc.CodeCostCenter, "
                "hc.NameCostCenter, hp.CodeProject AS CodeProjectHead, hp.NameProject AS NameProjectHead, "
                "ps.NameScruple AS PriNameScruple, fs.NameScruple AS ForNameScruple, cr.NameCompany, "
-               "cr.NameEmployee, cr.ManifestNo, cr.Plaque, ") +
+               "cr.NameEmployee, cr.ManifestNo, cr.Plaque, fp.Address AS Address_, fp.NationalCode AS "
+               "NationalCode_, fp.CodeEconomic AS CodeEconomic_, fp.Caption AS Caption_, fp.Name AS Name_, "
+               "fp.Tel AS Tel_, fp.Mobile AS Mobile_, fp.PostalCode AS PostalCode_, ") +
            quantity + amounts +
            QStringLiteral(
                " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND "
@@ -519,6 +522,18 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                "ic.RNEmployee WHERE ic.Company = h.Company AND ic.RefRecNo = h.RecNo ORDER BY ic.DRecNo "
                "LIMIT 1) "
                "cr ON true "
+               // The header's counterpart as a company or a person (the economic code a company's only).
+               "LEFT JOIN LATERAL (SELECT x.* FROM (SELECT c.Address::text, c.NationalCode::text, "
+               "c.CodeEconomic::text, c.Caption::text, c.NameCompany::text AS Name, c.Tel::text, "
+               "c.Mobile::text, "
+               "c.PostalCode::text FROM Tbl_Acc_DefineCompany c WHERE c.Company = h.Company AND c.RecNo = "
+               "h.RNFormal UNION ALL SELECT p.Address::text, p.NationalCode::text, ''::text, "
+               "p.Caption::text, "
+               "p.NamePersona::text, p.Tel::text, p.Mobile::text, p.PostalCode::text FROM "
+               "Tbl_Acc_DefinePersona "
+               "p WHERE p.Company = h.Company AND p.RecNo = h.RNFormal) x(Address, NationalCode, "
+               "CodeEconomic, "
+               "Caption, Name, Tel, Mobile, PostalCode) LIMIT 1) fp ON true "
                // The row's stored special values in their group's order.
                "LEFT JOIN LATERAL (SELECT array_agg(v.SpecialValue::text ORDER BY gs.Priority, v.SpecialID, "
                "v.SpecialValue) AS v FROM Clr.Tbl_DetailDocumentSpecial ds JOIN "
