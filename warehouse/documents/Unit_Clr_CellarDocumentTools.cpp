@@ -448,7 +448,8 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                      "CodeCostCenterDetail, NULL::text AS NameCostCenterDetail, NULL::text AS "
                      "CodeProjectDetail, NULL::text AS NameProjectDetail, NULL::text AS SpecialValue, "
                      "NULL::text AS SpecialValue1, NULL::text AS SpecialValue2, NULL::text AS SpecialValue3, "
-                     "NULL::text AS SpecialValue4, NULL::text AS SpecialValue5, NULL::integer AS WeightNo")
+                     "NULL::text AS SpecialValue4, NULL::text AS SpecialValue5, NULL::integer AS WeightNo, "
+                     "NULL::text AS RealRate")
                : QStringLiteral(
                      "d.Value, d.PriValue, d.ForValue, d.Row, d.Des, d.AdvertNo, "
                      "(SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = d.Company AND "
@@ -461,7 +462,11 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                      "sv.v[4] AS SpecialValue4, sv.v[5] AS SpecialValue5, "
                      "(SELECT wh.DocumentNo FROM Clr.Tbl_DetailWeight w JOIN Clr.Tbl_HeadWeight wh ON "
                      "wh.Company = w.Company AND wh.RecNo = w.RefRecNo WHERE w.Company = d.Company "
-                     "AND w.DRecNo = d.RefWeight) AS WeightNo");
+                     "AND w.DRecNo = d.RefWeight) AS WeightNo, "
+                     // The item's sale price for the row's unit, date and quantity, in whole rials.
+                     "(SELECT to_char(round(sp.Price, 0), 'FM999,999,999,999,990') FROM "
+                     "dbo.Fun_Sal_SalPrice(d.Company, d.RNObject, d.RNScruple, h.DocumentDate::varchar, "
+                     "d.PriValue, 1) sp LIMIT 1) AS RealRate");
     const QString amounts = vIndex == 2 ? QStringLiteral(", ") +
                                               (merged ? QStringLiteral("sum(coalesce(p.Tot, 0))")
                                                       : QStringLiteral("coalesce(p.Tot, 0)")) +
