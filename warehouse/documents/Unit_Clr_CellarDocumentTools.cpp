@@ -481,7 +481,10 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                   "mu.UserName, h.ModifyDate, hc.CodeCostCenter, hc.NameCostCenter, hp.CodeProject, "
                   "hp.NameProject, ps.NameScruple, fs.NameScruple, cr.NameCompany, cr.NameEmployee, "
                   "cr.ManifestNo, cr.Plaque, fp.Address, fp.NationalCode, fp.CodeEconomic, fp.Caption, "
-                  "fp.Name, fp.Tel, fp.Mobile, fp.PostalCode")
+                  "fp.Name, fp.Tel, fp.Mobile, fp.PostalCode, cu.Mobile, cu.PostalCode, cu.Tel, "
+                  "cu.NationalCode, "
+                  "cu.EconomicCode, cu.FatherName, cu.ID, cu.ExportDate, cu.ExportPlace, cu.BirthDate, "
+                  "cu.BirthPlace, cu.Address, cu.Province, cu.City")
             : QString();
     return QStringLiteral(
                "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.FullDes, h.NoDetection, h.DateDetection, ") +
@@ -496,7 +499,11 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                "ps.NameScruple AS PriNameScruple, fs.NameScruple AS ForNameScruple, cr.NameCompany, "
                "cr.NameEmployee, cr.ManifestNo, cr.Plaque, fp.Address AS Address_, fp.NationalCode AS "
                "NationalCode_, fp.CodeEconomic AS CodeEconomic_, fp.Caption AS Caption_, fp.Name AS Name_, "
-               "fp.Tel AS Tel_, fp.Mobile AS Mobile_, fp.PostalCode AS PostalCode_, ") +
+               "fp.Tel AS Tel_, fp.Mobile AS Mobile_, fp.PostalCode AS PostalCode_, cu.Mobile, "
+               "cu.PostalCode, "
+               "cu.Tel, cu.NationalCode, cu.EconomicCode, cu.FatherName, cu.ID, cu.ExportDate, "
+               "cu.ExportPlace, "
+               "cu.BirthDate, cu.BirthPlace, cu.Address, cu.Province, cu.City, ") +
            quantity + amounts +
            QStringLiteral(
                " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND "
@@ -539,6 +546,18 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                "p WHERE p.Company = h.Company AND p.RecNo = h.RNFormal) x(Address, NationalCode, "
                "CodeEconomic, "
                "Caption, Name, Tel, Mobile, PostalCode) LIMIT 1) fp ON true "
+               // The header's counterpart as a customer, with its main address.
+               "LEFT JOIN LATERAL (SELECT i.Mobile::text, i.PostalCode::text, i.Tel::text, "
+               "sc.NationalCode::text, sc.EconomicCode::text, i.FatherName::text, i.ID::text, "
+               "i.ExportDate::text, i.ExportPlace::text, i.BirthDate::text, i.BirthPlace::text, "
+               "i.Address::text, "
+               "gp.Name::text AS Province, gc.Name::text AS City FROM Sal.Tbl_DefineCustomer sc LEFT JOIN "
+               "Sal.Tbl_InfoCustomer i ON i.Company = sc.Company AND i.RefCustomer = sc.RecNo AND i.Original "
+               "= 1 "
+               "LEFT JOIN Tbl_Main_Geography gp ON gp.Company = i.Company AND gp.Child = i.RefProvince LEFT "
+               "JOIN "
+               "Tbl_Main_Geography gc ON gc.Company = i.Company AND gc.Child = i.RefCity WHERE sc.Company = "
+               "h.Company AND sc.RefFormal = h.RNFormal LIMIT 1) cu ON true "
                // The row's stored special values in their group's order.
                "LEFT JOIN LATERAL (SELECT array_agg(v.SpecialValue::text ORDER BY gs.Priority, v.SpecialID, "
                "v.SpecialValue) AS v FROM Clr.Tbl_DetailDocumentSpecial ds JOIN "
