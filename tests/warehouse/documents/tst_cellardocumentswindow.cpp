@@ -1611,6 +1611,19 @@ private Q_SLOTS:
         const QString merged = printed(6);
         QVERIFY2(merged.contains(QStringLiteral(" 7 ")) && !merged.contains(QStringLiteral(" 4 ")),
                  qPrintable(merged));
+        // Each line carries its counterpart as a person and the item's units, merged or not.
+        for (const bool merge : {false, true}) {
+            DataSet lines;
+            lines.setSql(form->fSQLPrint(1, merge),
+                         {QString(), QString(), QString(), 1, 1002, QString::number(recNo)});
+            lines.open();
+            QCOMPARE(lines.recordCount(), merge ? 1 : 2);
+            QCOMPARE(lines.asString(QStringLiteral("Name_")) + u'/' +
+                         lines.asString(QStringLiteral("PriNameScruple")),
+                     QStringLiteral("فروشنده/") +
+                         fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE RecNo = "
+                                               "101")));
+        }
         QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
     }
     // An inspection of ordered goods takes an order line's open quantity as its total, leaving the
