@@ -43,6 +43,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // Whether a quantity entered for an item already counted is added to the count (Yes) or replaces it.
@@ -157,9 +158,17 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         if (ADO_Count->state() == DataSet::State::Browse && !vSavingCell) pSaveTypedCount();
     });
     // A cell's editor closed posts its row, so that the count is saved at once.
-    connect(MyDBGrid_Count->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (ADO_Count->isOpen() && ADO_Count->state() != DataSet::State::Browse) ADO_Count->post();
-    });
+    connect(MyDBGrid_Count->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                if (!ADO_Count->isOpen()) return;
+                const int row = ADO_Count->value(QStringLiteral("DRecNo")).toInt();
+                const int column = MyDBGrid_Count->currentIndex().column();
+                if (ADO_Count->state() != DataSet::State::Browse) ADO_Count->post();
+                // Enter goes on to the next count cell waiting for a value.
+                if (hint == QAbstractItemDelegate::SubmitModelCache &&
+                    ADO_Count->locate({QStringLiteral("DRecNo")}, {row}))
+                    pJumpNextCount(column);
+            });
     // The count grid's title names the count shown.
     auto *countTitle = new QHBoxLayout;
     Label_CountTitle = new QLabel(this);
@@ -286,6 +295,34 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     resize(1000, 620);
 }
 
+void TForm_Clr_CountObject::pJumpNextCount(int column)
+{
+    const int pri = ADO_Count->fieldIndex(QStringLiteral("PriValue"));
+    const int sec = ADO_Count->fieldIndex(QStringLiteral("ForValue"));
+    const int current = ADO_Count->recNo() - 1;
+    const bool first = fCount() == 1;
+    for (int row = current; row < std::min(current + 2, ADO_Count->recordCount()); ++row) {
+        // The second unit's cell first; a cell waits while empty or 0 and, after the first count, only
+        // where the first count took that unit.
+        for (const int cell : {sec, pri}) {
+            if (row == current && cell == column) continue;
+            if (cell == sec && ADO_Count->valueAt(row, QStringLiteral("RNSecScruple")).toInt() == 0) continue;
+            const bool empty = fStrToNumber(ADO_Count
+                                                ->valueAt(row, cell == sec ? QStringLiteral("ForValue")
+                                                                           : QStringLiteral("PriValue"))
+                                                .toString()) == 0;
+            const bool counted = fStrToNumber(ADO_Count
+                                                  ->valueAt(row, cell == sec ? QStringLiteral("FirstFor")
+                                                                             : QStringLiteral("FirstPri"))
+                                                  .toString()) > 0;
+            if (empty && (first || counted)) {
+                MyDBGrid_Count->setCurrentIndex(ADO_Count->index(row, cell));
+                return;
+            }
+        }
+    }
+}
+
 int TForm_Clr_CountObject::fHeader() const
 {
     return ADO_Head->isEmpty() ? 0 : ADO_Head->value(QStringLiteral("RecNo")).toInt();
@@ -311,7 +348,8 @@ void TForm_Clr_CountObject::AclSearchExecute()
             "+ coalesce(s.PriValue, 0) * s.Equal / s.Each, 3) END AS ForValueConv FROM ("
             "SELECT d.DRecNo, d.Tag, d.RNObject, o.CodeObject, o.NameObject, d.SerialObject, o.RNSecScruple, "
             "coalesce(nullif(o.Each, 0), 1) AS Each, coalesce(nullif(o.Equal, 0), 1) AS Equal, "
-            "o.TechnicalSpecs, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = "
+            "o.TechnicalSpecs, d.PriValue1 AS FirstPri, d.ForValue1 AS FirstFor, (SELECT u.NameScruple FROM "
+            "Tbl_Clr_DefineScruple u WHERE u.Company = "
             "o.Company "
             "AND u.RecNo = o.RNScruple) AS NamernScruple, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u "
             "WHERE u.Company = o.Company AND u.RecNo = o.RNSecScruple) AS SecNameScruple, "

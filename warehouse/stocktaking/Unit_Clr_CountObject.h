@@ -86,6 +86,9 @@ private:
     int vShownHeader = 0;
     int vShownCount = 1;
     int fHeader() const;
+    // Enter's move from the count cell of that column: the next count cell of this row or the next one
+    // still waiting for a value.
+    void pJumpNextCount(int column);
     int fCount() const;
     bool pSaveRows(const QString &rowsJson);
     // Saves the count typed into the current row's cells.

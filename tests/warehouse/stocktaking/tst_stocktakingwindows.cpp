@@ -221,6 +221,11 @@ private Q_SLOTS:
                 QCOMPARE(fValue(QStringLiteral(
                              "SELECT PriValue1::float8 FROM Tbl_Clr_DetailSupplyTag WHERE RNObject = 1")),
                          QLatin1String(typed));
+                // Enter went on to the other item's count, still waiting for a value.
+                QVERIFY(form.ADO_Count->asString(QStringLiteral("CodeObject")) != QLatin1String("1001"));
+                const int cell = grid->currentIndex().column();
+                QVERIFY(cell == form.ADO_Count->fieldIndex(QStringLiteral("PriValue")) ||
+                        cell == form.ADO_Count->fieldIndex(QStringLiteral("ForValue")));
             }
             ScriptedResponder::clear();
             // The second item from a workbook, with a line of an unknown item that is reported by its row.
