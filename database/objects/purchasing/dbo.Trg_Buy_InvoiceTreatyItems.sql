@@ -1,8 +1,8 @@
--- A warehouse document under a purchase contract (a purchase invoice, a receipt) takes only the contract's
--- goods and services, for every writer (a contract that names none bounds nothing): new rows are checked
--- once a statement, each document the statement adds to once; a row whose item is written, with its
--- position; and a document put under another contract has its rows checked when the transaction ends, when
--- the rows the same save removes are gone.
+-- A purchase invoice (kind 1169) under a contract buys only the contract's goods and services, for every
+-- writer (a contract that names none bounds nothing): new rows are checked once a statement, each invoice
+-- the statement adds to once; a row whose item is written, with its position; and an invoice put under
+-- another contract has its rows checked when the transaction ends, when the rows the same save removes are
+-- gone.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -10,30 +10,32 @@ DECLARE
     v_rows integer[];
     v_bad record;
 BEGIN
-    -- The rows to check, of documents under a contract (most are under none, and pass here): a statement's
-    -- new rows, a row whose item changed, or every row of a document put under another contract.
+    -- The rows to check, of invoices under a contract (most are under none, and pass here): a statement's
+    -- new invoice rows, a row whose item changed, or every row of an invoice put under another contract.
     IF TG_LEVEL = 'STATEMENT' THEN
         SELECT array_agg(n.Company), array_agg(n.DRecNo) INTO v_companies, v_rows
           FROM buy_new_rows n
-         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = n.Company AND h.RecNo = n.RefRecNo
-                          AND h.RefTreaty IS NOT NULL);
+         WHERE n.DIndexDocument = 1169
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = n.Company AND h.RecNo = n.RefRecNo
+                          AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL);
     ELSIF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
         SELECT array_agg(d.Company), array_agg(d.DRecNo) INTO v_companies, v_rows
           FROM Tbl_Clr_DetailDocument d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;
     ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo
-                     AND h.RefTreaty IS NOT NULL) THEN
+                     AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL) THEN
         v_companies := ARRAY[NEW.Company];
         v_rows := ARRAY[NEW.DRecNo];
     END IF;
     IF v_rows IS NULL THEN
         RETURN NULL;
     END IF;
-    -- The first of them, document by document, off a contract that names goods or services.
+    -- The first of them, invoice by invoice, off a contract that names goods or services.
     SELECT r.Row, coalesce(s.ServiceCode::text, c.CodeObject::text, coalesce(r.RNService, r.RNObject)::text) AS Code
       INTO v_bad
       FROM unnest(v_companies, v_rows) k(Company, DRecNo)
       JOIN Tbl_Clr_DetailDocument r ON r.Company = k.Company AND r.DRecNo = k.DRecNo
-      JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo AND h.RefTreaty IS NOT NULL
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo AND h.IndexDocument = 1169
+                                 AND h.RefTreaty IS NOT NULL
       LEFT JOIN Sal.Tbl_DefineService s ON r.KindOfService = 2 AND s.Company = r.Company AND s.RecNo = r.RNService
       LEFT JOIN Tbl_Clr_DefineObject c ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company AND c.RecNo = r.RNObject
      WHERE coalesce(r.RNService, r.RNObject) IS NOT NULL
@@ -59,21 +61,19 @@ DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyItems ON Tbl_Clr_DetailDocument;
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsInsert AFTER INSERT ON Tbl_Clr_DetailDocument
     REFERENCING NEW TABLE AS buy_new_rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsChange AFTER UPDATE OF RNObject, RNService, KindOfService
-    ON Tbl_Clr_DetailDocument FOR EACH ROW
-    WHEN (OLD.RNObject IS DISTINCT FROM NEW.RNObject OR OLD.RNService IS DISTINCT FROM NEW.RNService
-          OR OLD.KindOfService IS DISTINCT FROM NEW.KindOfService)
+    ON Tbl_Clr_DetailDocument FOR EACH ROW WHEN (NEW.DIndexDocument = 1169)
     EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument;
 CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceTreatyRows AFTER UPDATE OF RefTreaty ON Tbl_Clr_HeadDocument
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW
-    WHEN (NEW.RefTreaty IS NOT NULL AND OLD.RefTreaty IS DISTINCT FROM NEW.RefTreaty)
+    WHEN (NEW.IndexDocument = 1169 AND NEW.RefTreaty IS NOT NULL AND OLD.RefTreaty IS DISTINCT FROM NEW.RefTreaty)
     EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems IS
-    'Keeps a warehouse document under a purchase contract to the contract''s goods and services. Trigger function of Trg_Buy_InvoiceTreatyItemsInsert, _Change and Trg_Buy_InvoiceTreatyRows.';
+    'Keeps a purchase invoice under a contract to the contract''s goods and services. Trigger function of Trg_Buy_InvoiceTreatyItemsInsert, _Change and Trg_Buy_InvoiceTreatyRows.';
 COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItemsInsert ON Tbl_Clr_DetailDocument IS
-    'The new rows of a warehouse document under a purchase contract are the contract''s goods and services, once a statement (dbo.Trg_Buy_InvoiceTreatyItems).';
+    'The new rows of a purchase invoice under a contract are the contract''s goods and services, once a statement (dbo.Trg_Buy_InvoiceTreatyItems).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItemsChange ON Tbl_Clr_DetailDocument IS
-    'A row of a warehouse document under a purchase contract whose item changes is one of the contract''s goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
+    'A row of a purchase invoice under a contract whose item changes is one of the contract''s goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument IS
-    'A warehouse document put under a purchase contract takes only its goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
+    'A purchase invoice put under a contract buys only its goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';

@@ -230,8 +230,7 @@ private Q_SLOTS:
                  treaty == 0 ? QStringLiteral("none") : QString::number(treaty));
     }
 
-    // A purchase receipt under a contract is held as an invoice is: the contract the company's, valid and
-    // the supplier's, its goods only.
+    // A purchase receipt's contract is held as an invoice's is: the company's, valid and the supplier's.
     void receiptUnderContract_data()
     {
         QTest::addColumn<int>("supplier");
@@ -246,8 +245,6 @@ private Q_SLOTS:
                                   << QStringLiteral("قرارداد انتخابی معتبر نمی باشد.");
         QTest::newRow("another company's")
             << 7 << 84 << QList<int>{1} << QStringLiteral("قرارداد انتخاب شده وجود ندارد.");
-        QTest::newRow("goods not in it")
-            << 7 << 81 << QList<int>{1, 3} << QStringLiteral("2: کالای \"S1\" در قرارداد سند نیست.");
     }
     void receiptUnderContract()
     {
