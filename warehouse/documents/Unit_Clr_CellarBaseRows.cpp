@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QScopedValueRollback>
+#include <QSqlQuery>
 
 bool fWarehouseBase(int BaseKind)
 {
@@ -135,7 +136,28 @@ void TForm_Clr_CellarDocuments::pBaseRows()
              ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo, Session.FiscalYearStart,
              MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
             title, columns, width() - 20, fNoOpenRowsReason(base, headerFormal));
-    } else if (base == 1163 || base == 1165 || base == 1166) {
+    } else if (base == 1165 || base == 1166) {
+        // Purchase request and order lines, with the order's title and whether a line is goods or a service.
+        const QList<std::pair<QString, QString>> columns{
+            {QStringLiteral("DocumentNo"), QStringLiteral("شماره ")},
+            {QStringLiteral("Title"), QStringLiteral("عنوان  ")},
+            {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
+            {QStringLiteral("ServiceName"), QStringLiteral("نوع ")},
+            {QStringLiteral("CodeObject"), QStringLiteral("کد ")},
+            {QStringLiteral("NameObject"), QStringLiteral("عنوان ")},
+            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+            {QStringLiteral("Debris"), QStringLiteral("مانده")},
+            {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+            {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}};
+        chosen = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral(
+                "SELECT r.*, h.Title, CASE WHEN r.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS "
+                "ServiceName FROM Clr.Fun_BaseOpenRows(?, ?, ?) r LEFT JOIN Clr.Tbl_HeadOrderBuy h ON "
+                "h.Company = ? AND h.RecNo = r.RecNo"),
+            {base, vIndexDocument, MyEdit_DocumentDate->text(), Session.CompanyCode},
+            QStringLiteral("لیست درخواست ها "), columns, width() - 20);
+    } else if (base == 1163) {
         const QList<std::pair<QString, QString>> columns{
             {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
             {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ درخواست")},
@@ -221,7 +243,11 @@ void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> 
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < chosen.size(); ++i) {
         if (i > 0) pAppendRow();
-        pAddAdvertCellar(base, chosen[i]);
+        // A sale row's attribute set goes with it, as the user's set of the new row that the save stores.
+        if (pAddAdvertCellar(base, chosen[i]) && base >= 3000)
+            fOpenQuery(QStringLiteral("SELECT Clr.SP_SendSpecialToCellar(?, ?, ?, ?)"),
+                       {Session.CompanyCode, chosen[i].value(QStringLiteral("drecno")), fRowStagingKey(),
+                        vRNCellar});
         // One row chosen: its special values and serials at once; several: the serials after all.
         if (chosen.size() == 1) pItemEntered();
     }
@@ -312,8 +338,15 @@ bool TForm_Clr_CellarDocuments::pAddAdvertCellar(int base, const QVariantMap &b)
         ADO_Exportation.post();
         return true;
     }
-    ADO_Exportation.setValue(QStringLiteral("Value"),
-                             fFormatNumber(Money::fromText(value("debris").toString()).value_or(Money())));
+    const QString open = fFormatNumber(Money::fromText(value("debris").toString()).value_or(Money()));
+    // An inspection of ordered or service-purchased goods receives what is open as its total; the
+    // confirmed quantity is the inspector's.
+    if (vIndexDocument == 1162 && (base == 1165 || base == 1166 || base == 1013 || base == 1014)) {
+        ADO_Exportation.setValue(QStringLiteral("ValueTotal"), open);
+        ADO_Exportation.post();
+        return true;
+    }
+    ADO_Exportation.setValue(QStringLiteral("Value"), open);
     ADO_Exportation.post();
     pConvertRow();
     // What is left of the base row in both units, as the base counts it.
@@ -342,4 +375,18 @@ void TForm_Clr_CellarDocuments::pAddParamCellar(int base, const QVariantMap &b)
              [this, &b] { pFindFormal(b.value(QStringLiteral("rndformal")).toInt()); });
     fill(MyEdit_CodeProject, b.value(QStringLiteral("dcodeproject")), [this] { pFindProject(); });
     fill(MyEdit_CodeCostCenter, b.value(QStringLiteral("dcodecostcenter")), [this] { pFindCostCenter(); });
+    // A purchase invoice's contract becomes the document's.
+    if (base != 1167 && base != 1168) return;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT t.RecNo, t.TreatyNo, t.Subject FROM Tbl_Clr_DetailDocument d JOIN "
+            "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN "
+            "Tbl_Buy_DefineTreaty t ON t.Company = h.Company AND t.RecNo = h.RefTreaty WHERE d.Company "
+            "= ? AND d.DRecNo = ?"),
+        {Session.CompanyCode, b.value(QStringLiteral("drecno"))});
+    if (!q.next()) return;
+    vRNTreaty = q.value(0).toInt();
+    MyEdit_OrderBuyNo->setText(q.value(1).toString());
+    MyEdit_OrderBuyTitle->setText(q.value(2).toString());
+    vTreatySupplier = fTreatySupplier(vRNTreaty);
 }

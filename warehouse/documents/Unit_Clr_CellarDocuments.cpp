@@ -26,6 +26,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "specials/Unit_Clr_DefineSerialObject.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Unit_SolarCalendar.h"
@@ -165,6 +166,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
 {
     setObjectName(QStringLiteral("Form_Clr_CellarDocuments"));
     setLayoutDirection(Qt::RightToLeft);
+    // Ctrl+Z stays the text undo of the cell being typed in.
+    AclUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     openWindow() = this;
 
     PageControl = new QTabWidget(this);
@@ -198,6 +201,11 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     MyEdit_NameProject = fNameBox(entry);
     MyEdit_Des = new TMyEdit(entry);
     MyEdit_Des->setObjectName(QStringLiteral("MyEdit_Des"));
+    Label_Treaty = fLabel(QStringLiteral("قرارداد :"), entry);
+    MyEdit_OrderBuyNo = fNameBox(entry);
+    MyEdit_OrderBuyNo->setObjectName(QStringLiteral("MyEdit_OrderBuyNo"));
+    MyEdit_OrderBuyTitle = fNameBox(entry);
+    MyEdit_OrderBuyTitle->setObjectName(QStringLiteral("MyEdit_OrderBuyTitle"));
     connect(MyEdit_CodeCellar, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCellar);
     connect(MyEdit_CodeCellar, &QLineEdit::editingFinished, this, [this] {
         if (fEditing() && vRNCellar == 0 && !MyEdit_CodeCellar->text().trimmed().isEmpty())
@@ -210,6 +218,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     BitBtn_SelectFormal = fPickerButton("BitBtn_SelectFormal", entry);
     BitBtn_SelectCostCenter = fPickerButton("BitBtn_SelectCostCenter", entry);
     BitBtn_SelectProject = fPickerButton("BitBtn_SelectProject", entry);
+    BitBtn_SelectTreaty = fPickerButton("BitBtn_SelectTreaty", entry);
     connect(BitBtn_SelectCellar, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { pSelectCellar(); }); });
     connect(BitBtn_SelectFormal, &QToolButton::clicked, this,
@@ -218,6 +227,12 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             [this] { pRunPicker([this] { pSelectCostCenter(); }); });
     connect(BitBtn_SelectProject, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { pSelectProject(); }); });
+    AclSelectTreaty = new QAction(QStringLiteral("انتخاب قرارداد"), this);
+    AclSelectTreaty->setObjectName(QStringLiteral("AclSelectTreaty"));
+    connect(AclSelectTreaty, &QAction::triggered, this,
+            [this] { pRunPicker([this] { AclSelectTreatyExecute(); }); });
+    BitBtn_SelectTreaty->setDefaultAction(AclSelectTreaty);
+    BitBtn_SelectTreaty->setText(QStringLiteral("..."));
 
     RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
     vBaseButtons = new QButtonGroup(this);
@@ -255,6 +270,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     addField(1, 4, Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal, BitBtn_SelectFormal);
     addField(2, 0, Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter);
     addField(2, 4, Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject);
+    addField(3, 0, Label_Treaty, MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle, BitBtn_SelectTreaty);
     header->setColumnStretch(1, 1);
     header->setColumnStretch(2, 2);
     header->setColumnStretch(5, 1);
@@ -862,6 +878,7 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     show({Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter},
          vSettings.CostCenter);
     show({Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject}, vSettings.Project);
+    show({Label_Treaty, MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle, BitBtn_SelectTreaty}, fTreatyShown());
     Label_RowFormal->setText(Label_Formal->text());
     show({Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal}, vSettings.RowFormal && hasFormal);
     show({Label_RowCostCenter, MyEdit_RowNameCostCenter, MyEdit_RowGroupCostCenter}, vSettings.RowCostCenter);
@@ -1061,6 +1078,10 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
     MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
     MyEdit_Des->setText(h.asString(QStringLiteral("Des")));
+    MyEdit_OrderBuyNo->setText(h.asString(QStringLiteral("TreatyNo")));
+    MyEdit_OrderBuyTitle->setText(h.asString(QStringLiteral("Subject")));
+    vRNTreaty = h.value(QStringLiteral("RefTreaty")).toInt();
+    vTreatySupplier = fTreatySupplier(vRNTreaty);
     vFullDes = h.asString(QStringLiteral("FullDes"));
     vRNCellar = h.value(QStringLiteral("RNCellar")).toInt();
     vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
@@ -1091,11 +1112,14 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
 
 void TForm_Clr_CellarDocuments::AclClearExecute()
 {
-    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_NameCellar,
-                          MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeCostCenter, MyEdit_NameCostCenter,
-                          MyEdit_CodeProject, MyEdit_NameProject, MyEdit_Des})
+    for (TMyEdit *edit :
+         {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_NameCellar, MyEdit_CodeFormal,
+          MyEdit_NameFormal, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, MyEdit_CodeProject,
+          MyEdit_NameProject, MyEdit_Des, MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle})
         edit->clear();
     vRNCellar = vRNFormal = vRNCostCenter = vRNProject = 0;
+    vRNTreaty = 0;
+    vTreatySupplier.clear();
     vRNGroupFormal = vRNGroupCostFormal = vRNGroupProjectFormal = 0;
     vRNPhysical = 0;
     vNamePhysical.clear();
@@ -1205,6 +1229,7 @@ QVariantMap TForm_Clr_CellarDocuments::fHeaderValues()
             {QStringLiteral("RNGroupProjectFormal"),
              vRNGroupProjectFormal == 0 ? QVariant() : QVariant(vRNGroupProjectFormal)},
             {QStringLiteral("IndexBase"), fBaseKind()},
+            {QStringLiteral("RefTreaty"), vRNTreaty == 0 ? QVariant() : QVariant(vRNTreaty)},
             {QStringLiteral("Des"), MyEdit_Des->text().trimmed()},
             {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
             {QStringLiteral("System"), vSystem},
@@ -1924,6 +1949,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
           static_cast<QLineEdit *>(Edit_Barcode)})
         edit->setReadOnly(!open);
     BitBtn_SelectCellar->setEnabled(open);
+    AclSelectTreaty->setEnabled(open);
     AclCopyRow->setEnabled(open && !ADO_Exportation.isEmpty());
     AclCopy->setEnabled(editing && fBaseKind() == 1000);
     AclShowList->setEnabled(editing);
@@ -2281,6 +2307,13 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
     // Items kept in the document warehouse's places (services and requests name no warehouse).
     if (!fNoCellarKind(vIndexDocument) && vRNPhysical != 0)
         term += fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"), QString::number(vRNPhysical), values);
+    // Under a purchase contract that names goods, only its goods.
+    if (vRNTreaty != 0) {
+        term += QStringLiteral(
+            " AND (RecNo IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = 1) OR NOT "
+            "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))");
+        values << vRNTreaty << vRNTreaty;
+    }
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
     list.ColumnClear();
@@ -2290,11 +2323,32 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("RouterObject"), QStringLiteral("گروه کالا"), QStringLiteral("150"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("LatinNameObject"), QStringLiteral("شرح لاتین"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), term, values, true,
-                  0, 0, false);
-    list.ConfigForm(600);
+    list.ColumnAdd(QStringLiteral("CodeSpecialObject"), QStringLiteral("کد ویژگی کالا"),
+                   QStringLiteral("100"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                   QStringLiteral("100"));
+    // The items' special values where the company describes items by them.
+    const bool specials =
+        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE "
+                                 "Company = ?"),
+                  {Session.CompanyCode})
+            .toInt() == 1;
+    if (specials)
+        list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("200"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
+    // Each item with its group's path.
+    values.prepend(Session.CompanyCode);
+    list.FormInit(
+        QStringLiteral("(SELECT o.*, dbo.Fun_Clr_Router(o.Company, coalesce(d.Router, ''), 'Group') AS "
+                       "RouterObject FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
+                       "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
+                       "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = g.RNGroup "
+                       "WHERE o.Company = ?) AS tOB"),
+        QStringLiteral("لیست کالاها"), term, values, true, 0, 0, false);
+    list.ConfigForm(specials ? 850 : 600);
     list.pSetFocusDefault(byName ? 2 : 0);
     if (list.exec() != QDialog::Accepted) return;
     QStringList codes;
@@ -2597,13 +2651,54 @@ void TForm_Clr_CellarDocuments::pSelectFormal(const QString &code)
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
     filter.kinds = fFormalKinds(vSettings);
-    filter.codeFrom = filter.codeTo = code;
+    // Under a purchase contract that is not general, only its party.
+    filter.codeFrom = filter.codeTo = vTreatySupplier.isEmpty() ? code : vTreatySupplier;
     picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), filter, false);
     if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
     vRNFormal = picker.vRNFormal.toInt();
     vRNGroupFormal = picker.vRNGroupFormal.toInt();
     MyEdit_CodeFormal->setText(picker.vCodeFormal);
     MyEdit_NameFormal->setText(picker.vNameFormal);
+}
+
+bool TForm_Clr_CellarDocuments::fTreatyShown() const
+{
+    return ((vIndexDocument >= 1001 && vIndexDocument <= 1080) || vIndexDocument == 1162) &&
+           fHasFormal(vSettings) && !vSettings.Cellar;
+}
+
+QString TForm_Clr_CellarDocuments::fTreatySupplier(int treaty)
+{
+    if (treaty == 0) return {};
+    return fSqlValue(
+        QStringLiteral("SELECT CASE WHEN t.IsGeneral = 1 THEN '' ELSE f.CodeFormal END FROM "
+                       "Tbl_Buy_DefineTreaty t LEFT JOIN View_Acc_ListFormal f ON f.Company = "
+                       "t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) WHERE t.Company "
+                       "= ? AND t.RecNo = ?"),
+        {Session.CompanyCode, treaty});
+}
+
+void TForm_Clr_CellarDocuments::AclSelectTreatyExecute()
+{
+    if (!AclSelectTreaty->isEnabled()) return;
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral("SELECT RecNo, DTreatyNo AS DocumentNo, DTreatyDate AS DocumentDate, Subject, "
+                       "NameFormal, CodeFormal, IsGeneral FROM dbo.Fun_Buy_ActiveTreaties()"),
+        {}, QStringLiteral("ليست سفارشها"),
+        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره قرارداد")},
+         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ قرارداد")},
+         {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
+         {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}},
+        496);
+    if (chosen.isEmpty()) return;
+    const QVariantMap &treaty = chosen.first();
+    vRNTreaty = treaty.value(QStringLiteral("recno")).toInt();
+    MyEdit_OrderBuyNo->setText(treaty.value(QStringLiteral("documentno")).toString());
+    MyEdit_OrderBuyTitle->setText(treaty.value(QStringLiteral("subject")).toString());
+    vTreatySupplier = treaty.value(QStringLiteral("isgeneral")).toInt() == 1
+                          ? QString()
+                          : treaty.value(QStringLiteral("codeformal")).toString();
 }
 
 void TForm_Clr_CellarDocuments::pSelectCostCenter()
@@ -2800,8 +2895,25 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
             ? 2
             : 0;
     const bool issue = vIndexDocument >= 1081 && vIndexDocument <= 1160;
+    // A row chosen from a base that is no warehouse kind (a sale form's) is shown the sale row's own set
+    // under the sale kind when it has one.
+    const int base = fBaseKind();
+    const bool saleBase = base > 1160 && !vEditmode;
+    int indexDoc = vIndexDocument;
+    QString advertClr = AdvertClr;
+    if (saleBase) {
+        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
+                                        "TagSystem = 2 AND RefDRecNoSale = ?"),
+                         {Session.CompanyCode, RecNoAdvert.toInt()}))
+            indexDoc = base;
+        else if (AdvertClr == QLatin1String("Order") || AdvertClr == QLatin1String("Request") ||
+                 AdvertClr == QLatin1String("PorRequest"))
+            advertClr = base == 1163 ? QStringLiteral("OrderRequest") : AdvertClr;
+        else
+            advertClr = QStringLiteral("OrderSal");
+    }
     std::unique_ptr<TForm_Clr_DetailDocumentSpecial> form;
-    if (!singleRow || issue) {
+    if (saleBase || !singleRow || issue) {
         form = std::make_unique<TForm_Clr_DetailDocumentSpecial>(this);
     } else if (fSqlValue(
                    QStringLiteral("SELECT coalesce(UseSpecialInDocuments, 0) FROM Main.Tbl_SystemManager "
@@ -2821,14 +2933,14 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
     }
     const int key = editing ? fRowStagingKey() : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
     form->BitBtn_OkAndPost->setEnabled(confirm);
-    form->pManagerForm(1, RNObject, QString::number(vIndexDocument), QStringLiteral("0"), QStringLiteral("0"),
+    form->pManagerForm(1, RNObject, QString::number(indexDoc), QStringLiteral("0"), QStringLiteral("0"),
                        QStringLiteral("0"), cellar, name, code, vEditmode, QStringLiteral("0"),
                        FStateDetailRow, ADO_Exportation.value(QStringLiteral("DRecNo")).toInt(), 0, key, 0,
                        ADO_Exportation.asString(QStringLiteral("SerialObject")), RNObject, {}, {}, 0,
                        ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
     if (!RecNoAdvert.trimmed().isEmpty()) {
         form->vRecNoAdvert = RecNoAdvert;
-        form->vAdvertClr = AdvertClr;
+        form->vAdvertClr = advertClr;
     }
     fShowFormModal(*form);
     FStateDetailRow = 0;

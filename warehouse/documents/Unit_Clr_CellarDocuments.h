@@ -100,6 +100,14 @@ public:
     TMyEdit *MyEdit_CodeProject;
     TMyEdit *MyEdit_NameProject;
     TMyEdit *MyEdit_Des;
+    // The purchase contract the document is under (its number and subject), chosen from the active ones
+    // while the document is entered; under it the item and counterpart pickers offer its goods and party.
+    QLabel *Label_Treaty;
+    TMyEdit *MyEdit_OrderBuyNo;
+    TMyEdit *MyEdit_OrderBuyTitle;
+    QToolButton *BitBtn_SelectTreaty;
+    QAction *AclSelectTreaty;
+    void AclSelectTreatyExecute();
     QGroupBox *RadioGroup_Base;
     QLabel *Label_BaseKinds; // where the kind's base kinds are set
     QGroupBox *Panel_StartYear;
@@ -450,6 +458,12 @@ private:
     int vRNGroupFormal = 0;
     int vRNGroupCostFormal = 0;
     int vRNGroupProjectFormal = 0;
+    // The purchase contract (0: none) and its party's code (empty for a general contract).
+    int vRNTreaty = 0;
+    QString vTreatySupplier;
+    // Receipts and inspections whose counterpart is a detail account name a purchase contract.
+    bool fTreatyShown() const;
+    static QString fTreatySupplier(int treaty);
     // The place new rows take, and the item picker's place.
     int vRNPhysical = 0;
     QString vNamePhysical;

@@ -367,7 +367,8 @@ QString fSendDocuments(int kind, const QList<int> &recNos, const QString &chosen
     return {};
 }
 
-ExchangeReceipt fReceiveDocuments(int kind, const QString &chosenPath, DocumentReceiveMode mode)
+ExchangeReceipt fReceiveDocuments(int kind, const QString &chosenPath, DocumentReceiveMode mode,
+                                  const std::function<void(const QString &)> &status)
 {
     ExchangeReceipt receipt;
     DocumentTransferTables files;
@@ -390,6 +391,10 @@ ExchangeReceipt fReceiveDocuments(int kind, const QString &chosenPath, DocumentR
         for (const QVariantList &header : std::as_const(headers.rows)) {
             if (headers.value(header, QStringLiteral("IndexDocument")).toInt() != kind) continue;
             const int senderKey = headers.value(header, QStringLiteral("RecNo")).toInt();
+            if (status)
+                status(QStringLiteral("در حال ثبت سند شماره \"%1\" و تاریخ \"%2\" ")
+                           .arg(headers.text(header, QStringLiteral("DocumentNo")),
+                                headers.text(header, QStringLiteral("DocumentDate"))));
             const QString words = fDocumentWords(headers, header);
             const QString cannotCreate =
                 QStringLiteral("امکان ایجاد ") + words + QStringLiteral("وجود ندارد.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Warehouse documents of one kind sent from a head office to a branch as four transfer files in one folder,
 // "<prefix>.ts" (headers), "<prefix>Detail.ts" (rows), "<prefix>DetailPrice.ts" (price rows) and
 // "<prefix>CardexObject.ts" (stock-card rows), the prefix by kind. Sending writes the four files whole and
@@ -55,5 +57,7 @@ enum class DocumentReceiveMode
 };
 
 // Receives the kind's documents of the files beside the chosen one into the session's company and fiscal
-// year; one line per document, and one per row that kept its document out.
-ExchangeReceipt fReceiveDocuments(int kind, const QString &chosenPath, DocumentReceiveMode mode);
+// year; one line per document, and one per row that kept its document out. Before each document, status is
+// told what is being registered.
+ExchangeReceipt fReceiveDocuments(int kind, const QString &chosenPath, DocumentReceiveMode mode,
+                                  const std::function<void(const QString &)> &status = {});

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace {
+const QString WaitText = QStringLiteral("لطفا تا اتمام عملیات منتظر بمانید");
+
 // The kind's documents of the session's fiscal year, as the lists show them; sent: only those this company
 // sent (true) or only the others (false).
 void pOpenDocuments(DataSet &list, int kind, std::optional<bool> sent = std::nullopt)
@@ -166,7 +169,7 @@ TForm_Clr_CellarDocumentsID::TForm_Clr_CellarDocumentsID(int kind, QWidget *pare
     row->addWidget(RadioButton_All);
     row->addWidget(RadioButton_Remaining);
     PageControl_Result = new TTransferResults(this);
-    Label_Wait = new QLabel(QStringLiteral("لطفا تا اتمام عملیات منتظر بمانید"), this);
+    Label_Wait = new QLabel(WaitText, this);
     Label_Wait->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fBar(this, {AclImportData, AclFirst, AclBack, AclNext, AclLast, AclExit}));
@@ -199,6 +202,7 @@ void TForm_Clr_CellarDocumentsID::AclImportDataExecute()
                                                           : DocumentReceiveMode::All);
     QApplication::restoreOverrideCursor();
     Label_Wait->hide();
+    Label_Wait->setText(WaitText);
     PageControl_Result->pShow(receipt);
     if (!receipt.error.isEmpty()) {
         pMsgError(receipt.error);
@@ -212,7 +216,11 @@ void TForm_Clr_CellarDocumentsID::AclImportDataExecute()
 
 ExchangeReceipt TForm_Clr_CellarDocumentsID::fReceive(const QString &chosenPath, DocumentReceiveMode mode)
 {
-    return fReceiveDocuments(vIndexDocument, chosenPath, mode);
+    // The document being registered, under the wait notice.
+    return fReceiveDocuments(vIndexDocument, chosenPath, mode, [this](const QString &text) {
+        Label_Wait->setText(text);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 void pRegisterDocumentExchangeForms()

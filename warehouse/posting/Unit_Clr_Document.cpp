@@ -146,7 +146,7 @@ void pShowVoucher(int advertNo, QWidget *parent)
 {
     if (advertNo <= 0) {
         // Nothing posted yet is the only way to come here without a voucher.
-        pMsgError(QStringLiteral("برای این سند هنوز سند حسابداری صادر نشده است."));
+        pMsgError(QStringLiteral("سند حسابداری یافت نشد"));
         return;
     }
     pShowPostedVoucher(advertNo, parent);

@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_FileDialogs.h"
@@ -37,10 +38,12 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // Whether a quantity entered for an item already counted is added to the count (Yes) or replaces it.
@@ -155,9 +158,25 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         if (ADO_Count->state() == DataSet::State::Browse && !vSavingCell) pSaveTypedCount();
     });
     // A cell's editor closed posts its row, so that the count is saved at once.
-    connect(MyDBGrid_Count->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (ADO_Count->isOpen() && ADO_Count->state() != DataSet::State::Browse) ADO_Count->post();
-    });
+    connect(MyDBGrid_Count->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                if (!ADO_Count->isOpen()) return;
+                const int row = ADO_Count->value(QStringLiteral("DRecNo")).toInt();
+                const int column = MyDBGrid_Count->currentIndex().column();
+                if (ADO_Count->state() != DataSet::State::Browse) ADO_Count->post();
+                // Enter goes on to the next count cell waiting for a value.
+                if (hint == QAbstractItemDelegate::SubmitModelCache &&
+                    ADO_Count->locate({QStringLiteral("DRecNo")}, {row}))
+                    pJumpNextCount(column);
+            });
+    // The count grid's title names the count shown.
+    auto *countTitle = new QHBoxLayout;
+    Label_CountTitle = new QLabel(this);
+    countTitle->addWidget(Label_CountTitle);
+    countTitle->addStretch();
+    countTitle->addWidget(
+        new QLabel(QStringLiteral("مقادیر معادل نسبت به آخرین شمارش به صورن خودکار محاسبه می شوند"), this));
+    layout->addLayout(countTitle);
     layout->addWidget(MyDBGrid_Count, 2);
 
     ADO_Head = new DataSet(this);
@@ -178,11 +197,16 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     MyDBGrid_Head = fListGrid(ADO_Head,
                               {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
                                {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
+                               {QStringLiteral("NamePhysical"), QStringLiteral("محل فیزیکی")},
                                {QStringLiteral("Name"), QStringLiteral("روش انبارگرداني")},
                                {QStringLiteral("NameStatus"), QStringLiteral("وضعيت سند")},
                                {QStringLiteral("ExcessNo"), QStringLiteral("ش سند اضافات")},
                                {QStringLiteral("LackNo"), QStringLiteral("ش سند کسري")}},
                               this);
+    // The place is the tag's only where the company keeps stock by place.
+    for (int i = 0; i < MyDBGrid_Head->Columns().Count(); ++i)
+        if (MyDBGrid_Head->Columns().Items(i)->FieldName() == QLatin1String("NamePhysical"))
+            MyDBGrid_Head->Columns().Items(i)->SetVisible(Session.ModuleFlags.UpdateReplication);
     layout->addWidget(MyDBGrid_Head, 1);
 
     // The quantity typed in the boxes above the rows; the entry list opens from AclInCountList.
@@ -195,6 +219,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         QKeySequence(Qt::CTRL | Qt::Key_R));
     AclDocument = fAddAction("AclDocument", QStringLiteral("صدور سند"), [this] { AclDocumentExecute(); });
     AclDocument->setToolTip(QStringLiteral("قبل از صدور اسناد انبارگردانی پرینت های شمارش را تهیه نمایید"));
+    layout->insertWidget(
+        1, new QLabel(QStringLiteral("قبل از صدور اسناد انبارگردانی پرینت های شمارش را تهیه نمایید"), this));
     // The documents the tag's counts issued, in the document window of their kind.
     AclExcess = fAddAction("AclExcess", QStringLiteral("نمايش سند اضافات"),
                            [this] { pShowIssued(QStringLiteral("RNExcess"), 1012); });
@@ -237,17 +263,64 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     }
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    // A further attribute variant of a tag's item is deleted from the sheet where items take attributes.
+    AclDelete->setText(QStringLiteral("حذف"));
     bar->addActions({AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode, AclRefresh, AclErase,
-                     AclDocument, AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview,
-                     AclPrintSetup, AclExportTo, AclExit});
+                     AclDelete, AclDocument, AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting,
+                     AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
-        // Also while a reopen passes over a closed list.
-        if (ADO_Head->isOpen()) AclSearchExecute();
+        // Also while a reopen passes over a closed list; another tag starts at its first count.
+        if (!ADO_Head->isOpen()) return;
+        if (fHeader() != vShownHeader && ComboBox_Count->currentIndex() != 0) {
+            const QSignalBlocker quiet(ComboBox_Count);
+            ComboBox_Count->setCurrentIndex(0);
+        }
+        AclSearchExecute();
     });
-    connect(ComboBox_Count, &QComboBox::currentIndexChanged, this, [this] { AclSearchExecute(); });
+    connect(ComboBox_Count, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // A count the tag's method does not have is refused, the shown one kept.
+        const int counts = ADO_Head->isEmpty() ? 3 : ADO_Head->value(QStringLiteral("Count")).toInt();
+        if (index + 1 > counts) {
+            pMsgError(QStringLiteral("\"%1\" \"%2 شمارشی\" می باشد.")
+                          .arg(ADO_Head->asString(QStringLiteral("NameCellar")))
+                          .arg(counts));
+            const QSignalBlocker quiet(ComboBox_Count);
+            ComboBox_Count->setCurrentIndex(vShownCount - 1);
+            return;
+        }
+        AclSearchExecute();
+    });
     AclSearchExecute();
     resize(1000, 620);
+}
+
+void TForm_Clr_CountObject::pJumpNextCount(int column)
+{
+    const int pri = ADO_Count->fieldIndex(QStringLiteral("PriValue"));
+    const int sec = ADO_Count->fieldIndex(QStringLiteral("ForValue"));
+    const int current = ADO_Count->recNo() - 1;
+    const bool first = fCount() == 1;
+    for (int row = current; row < std::min(current + 2, ADO_Count->recordCount()); ++row) {
+        // The second unit's cell first; a cell waits while empty or 0 and, after the first count, only
+        // where the first count took that unit.
+        for (const int cell : {sec, pri}) {
+            if (row == current && cell == column) continue;
+            if (cell == sec && ADO_Count->valueAt(row, QStringLiteral("RNSecScruple")).toInt() == 0) continue;
+            const bool empty = fStrToNumber(ADO_Count
+                                                ->valueAt(row, cell == sec ? QStringLiteral("ForValue")
+                                                                           : QStringLiteral("PriValue"))
+                                                .toString()) == 0;
+            const bool counted = fStrToNumber(ADO_Count
+                                                  ->valueAt(row, cell == sec ? QStringLiteral("FirstFor")
+                                                                             : QStringLiteral("FirstPri"))
+                                                  .toString()) > 0;
+            if (empty && (first || counted)) {
+                MyDBGrid_Count->setCurrentIndex(ADO_Count->index(row, cell));
+                return;
+            }
+        }
+    }
 }
 
 int TForm_Clr_CountObject::fHeader() const
@@ -263,6 +336,9 @@ int TForm_Clr_CountObject::fCount() const
 void TForm_Clr_CountObject::AclSearchExecute()
 {
     const int n = fCount();
+    vShownHeader = fHeader();
+    vShownCount = n;
+    Label_CountTitle->setText(QStringLiteral("لیست کالاهای ") + ComboBox_Count->currentText());
     // The rows count n lists, with the quantities of that count.
     ADO_Count->setSql(
         QStringLiteral(
@@ -272,7 +348,8 @@ void TForm_Clr_CountObject::AclSearchExecute()
             "+ coalesce(s.PriValue, 0) * s.Equal / s.Each, 3) END AS ForValueConv FROM ("
             "SELECT d.DRecNo, d.Tag, d.RNObject, o.CodeObject, o.NameObject, d.SerialObject, o.RNSecScruple, "
             "coalesce(nullif(o.Each, 0), 1) AS Each, coalesce(nullif(o.Equal, 0), 1) AS Equal, "
-            "o.TechnicalSpecs, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = "
+            "o.TechnicalSpecs, d.PriValue1 AS FirstPri, d.ForValue1 AS FirstFor, (SELECT u.NameScruple FROM "
+            "Tbl_Clr_DefineScruple u WHERE u.Company = "
             "o.Company "
             "AND u.RecNo = o.RNScruple) AS NamernScruple, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u "
             "WHERE u.Company = o.Company AND u.RecNo = o.RNSecScruple) AS SecNameScruple, "
@@ -292,8 +369,18 @@ void TForm_Clr_CountObject::AclSearchExecute()
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
-    for (QAction *a : {AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode, AclRefresh, AclErase,
-                       AclDocument, AclSpecial})
+    // Attribute mode: an item of the rows takes a compulsory attribute per row.
+    AclDelete->setVisible(
+        fHeader() > 0 &&
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DetailSupplyTag d JOIN Tbl_Clr_GroupObject g ON "
+                           "g.Company = d.Company AND g.RNObject = d.RNObject JOIN "
+                           "Clr.Tbl_DefineGroupObjectSpec s ON s.Company = g.Company AND s.RNGroup = "
+                           "g.RNGroup AND s.SpecType = 2 AND s.IsCompulsory = 1 WHERE d.Company = ? AND "
+                           "d.RefRecNo = ?"),
+            {Session.CompanyCode, fHeader()}));
+    for (QAction *a : {AclDelete, AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode,
+                       AclRefresh, AclErase, AclDocument, AclSpecial})
         a->setEnabled(open);
     AclExcess->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNExcess")).toInt() > 0);
     AclLack->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNLack")).toInt() > 0);
@@ -426,6 +513,21 @@ void TForm_Clr_CountObject::AclEraseExecute()
         AclSearchExecute();
 }
 
+void TForm_Clr_CountObject::AclDeleteExecute()
+{
+    if (fHeader() <= 0 || !ADO_Count->isOpen() || ADO_Count->isEmpty() || !AclDelete->isVisible() ||
+        !AclDelete->isEnabled())
+        return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
+    const int header = fHeader();
+    const int n = fCount();
+    const int row = ADO_Count->value(QStringLiteral("DRecNo")).toInt();
+    if (fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteCountRow(?, ?, ?)"), {header, n, row});
+        }))
+        AclSearchExecute();
+}
+
 void TForm_Clr_CountObject::AclDocumentExecute()
 {
     if (fHeader() <= 0 || ADO_Head->value(QStringLiteral("Status")).toInt() != 0) return;
@@ -435,18 +537,27 @@ void TForm_Clr_CountObject::AclDocumentExecute()
         MyEdit_DocumentDate->setFocus();
         return;
     }
+    if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd) {
+        pMsgError(QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد."));
+        MyEdit_DocumentDate->setFocus();
+        return;
+    }
     const int header = fHeader();
     int excess = 0, lack = 0;
-    if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
-                {header, vRNCostCenter, vRNProject, date});
-            if (q.next()) {
-                excess = q.value(0).toInt();
-                lack = q.value(1).toInt();
-            }
-        }))
+    try {
+        TransactionScope scope;
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
+                       {header, vRNCostCenter, vRNProject, date});
+        if (q.next()) {
+            excess = q.value(0).toInt();
+            lack = q.value(1).toInt();
+        }
+        scope.commit();
+    } catch (const SqlError &error) {
+        pMsgError(QStringLiteral("خطایی رخ داده است: \r") + fServerRefusalText(error));
         return;
+    }
     pMsgInfo(fCountDocumentsMessage(excess, lack));
     pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
     AclSearchExecute();

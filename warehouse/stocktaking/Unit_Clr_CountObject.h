@@ -35,6 +35,7 @@ public:
     int vRNCostCenter = 0;
     int vRNProject = 0;
     QLabel *Label_Period;
+    QLabel *Label_CountTitle;
     QAction *AclInCountObject;
     QAction *AclRefresh;
     QAction *AclErase;
@@ -60,6 +61,8 @@ public:
     // The current row's special values (the row specials window, TagSystem 4).
     void AclSpecialExecute();
     void AclEraseExecute();
+    // The current row when another row repeats its item and tag (a further attribute variant).
+    void AclDeleteExecute() override;
     void AclDocumentExecute();
     // The workbook's lines from the fourth row: code (B), main and second quantity (D, E), barcode (F),
     // technical code (G); every refused line is reported by its row.
@@ -79,7 +82,13 @@ public:
 
 private:
     int vRefPeriod;
+    // The tag and count the rows show.
+    int vShownHeader = 0;
+    int vShownCount = 1;
     int fHeader() const;
+    // Enter's move from the count cell of that column: the next count cell of this row or the next one
+    // still waiting for a value.
+    void pJumpNextCount(int column);
     int fCount() const;
     bool pSaveRows(const QString &rowsJson);
     // Saves the count typed into the current row's cells.

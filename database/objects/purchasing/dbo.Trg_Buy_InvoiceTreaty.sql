@@ -1,15 +1,16 @@
--- The purchase contract of a purchase invoice (kind 1169, RefTreaty), for every writer: one of the
--- invoice's company, active with an active detail, and, unless it is general, the contract of the invoice's
--- counterpart when the invoice names one. Checked only where the contract or the counterpart is new or
--- changed, so an invoice whose contract was closed later is still saved as it stands. No contract is kept
--- as none (0 becomes null), and the contract stays while the invoice withholds its deductions.
+-- The purchase contract of a purchase invoice (kind 1169) or of any other warehouse document that names
+-- one (RefTreaty), for every writer: one of the document's company, active with an active detail, and,
+-- unless it is general, the contract of the document's counterpart when it names one. Checked only where
+-- the contract or the counterpart is new or changed, so a document whose contract was closed later is still
+-- saved as it stands. No contract is kept as none (0 becomes null), and an invoice's contract stays while
+-- the invoice withholds its deductions.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceTreaty()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_treaty record;
 BEGIN
     NEW.RefTreaty := nullif(NEW.RefTreaty, 0);
-    IF TG_OP = 'UPDATE' AND OLD.IndexDocument = 1169
+    IF TG_OP = 'UPDATE' AND OLD.IndexDocument = NEW.IndexDocument
        AND (OLD.RefTreaty, OLD.RNFormal) IS NOT DISTINCT FROM (NEW.RefTreaty, NEW.RNFormal) THEN
         RETURN NEW;
     END IF;
@@ -42,9 +43,10 @@ END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceTreaty() FROM PUBLIC;
 
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreaty BEFORE INSERT OR UPDATE OF RefTreaty, RNFormal, IndexDocument
-    ON Tbl_Clr_HeadDocument FOR EACH ROW WHEN (NEW.IndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreaty();
+    ON Tbl_Clr_HeadDocument FOR EACH ROW WHEN (NEW.IndexDocument = 1169 OR NEW.RefTreaty IS NOT NULL)
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreaty();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceTreaty IS
-    'A purchase invoice''s contract is a valid contract of its company and of its counterpart. Trigger function of Trg_Buy_InvoiceTreaty.';
+    'A warehouse document''s purchase contract is a valid contract of its company and of its counterpart. Trigger function of Trg_Buy_InvoiceTreaty.';
 COMMENT ON TRIGGER Trg_Buy_InvoiceTreaty ON Tbl_Clr_HeadDocument IS
-    'A purchase invoice''s contract is a valid contract of its company and of its counterpart (dbo.Trg_Buy_InvoiceTreaty).';
+    'A warehouse document''s purchase contract is a valid contract of its company and of its counterpart (dbo.Trg_Buy_InvoiceTreaty).';

@@ -4,7 +4,7 @@
 -- codes and names, users and texts the list shows and the document's priced total (thousands separated;
 -- empty where the user may not see the document's prices, as Clr.Fun_ShowsPrices decides), and whether its
 -- replication to the other servers is incomplete (CheckSum, Clr.Fun_DocumentCheckSum; 0 in a database that
--- is not replicated).
+-- is not replicated), and its purchase contract (RefTreaty, its number and subject).
 DROP FUNCTION IF EXISTS Clr.SP_SQLHeadDocument(integer, text, integer[], integer);
 CREATE FUNCTION Clr.SP_SQLHeadDocument(p_kind integer, p_fiscal_year text, p_issuers integer[] DEFAULT NULL,
                                        p_company integer DEFAULT NULL)
@@ -15,7 +15,8 @@ RETURNS TABLE (RecNo integer, DocumentNo integer, DocumentDate text, DayNo integ
                NameProject text, Des text, FullDes text, DateDetection text, NoDetection text, AutoPrice integer,
                System integer, RefSale integer, IssuantID integer, Issuant text, Seconder text, Pricer text,
                Tot text, Modifier text, ModifyTime text, RNGroupFormal integer, RNGroupCostFormal integer,
-               RNGroupProjectFormal integer, PriceMethod integer, CheckSum integer)
+               RNGroupProjectFormal integer, PriceMethod integer, CheckSum integer, RefTreaty integer,
+               TreatyNo text, Subject text)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -52,7 +53,8 @@ BEGIN
                AND v_kind_prices AND (v_actor.UserID = 0 OR p_kind = 1169 OR h.RNCellar = ANY (v_priced))),
            um.UserName::text, h.ModifyDate::text, h.RNGroupFormal, h.RNGroupCostFormal, h.RNGroupProjectFormal,
            h.PriceMethod::integer,
-           CASE WHEN v_replicated THEN Clr.Fun_DocumentCheckSum(h.RecNo, h.Company) ELSE 0 END
+           CASE WHEN v_replicated THEN Clr.Fun_DocumentCheckSum(h.RecNo, h.Company) ELSE 0 END,
+           h.RefTreaty, tr.TreatyNo::text, tr.Subject::text
       FROM Tbl_Clr_HeadDocument h
       LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
       LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase
@@ -64,6 +66,7 @@ BEGIN
                                         v.vCodeFormal) AS CodeFormal,
                                 v.NameFormal FROM View_Acc_ListFormal v
                           WHERE v.Company = h.Company AND v.RecNo = h.RNFormal LIMIT 1) f ON true
+      LEFT JOIN Tbl_Buy_DefineTreaty tr ON tr.Company = h.Company AND tr.RecNo = h.RefTreaty
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter
       LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject
       LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID

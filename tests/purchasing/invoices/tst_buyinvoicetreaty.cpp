@@ -12,7 +12,9 @@
 #include "data/Session.h"
 #include "data/Unit_RecordVersion.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
@@ -78,11 +80,16 @@ QList<QVariantMap> fLines(const QList<int> &items)
     return lines;
 }
 
-// The save's outcome: empty when saved (the key given), else its refusal with the row it names.
-QString fSaved(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+// The save's outcome: empty when saved (the key given), else its refusal with the row it names. A kind
+// other than the invoice's is saved by the warehouse document save.
+QString fSaved(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr,
+               int kind = 1169)
 {
     try {
-        const int saved = BuyDailyDocumentsData::fSave(header, lines).RecNo;
+        QVariantMap stored = header;
+        stored.insert(QStringLiteral("IndexDocument"), kind);
+        const int saved = kind == 1169 ? BuyDailyDocumentsData::fSave(header, lines).RecNo
+                                       : CellarDocumentsData::fSave(stored, lines).RecNo;
         if (recNo) *recNo = saved;
         return saved > 0 ? QString() : QStringLiteral("not saved");
     } catch (const CellarDocumentRefused &refused) {
@@ -144,6 +151,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT o.RecNo, "
+            "1,"
+            " o.RecNo, p.RecNo FROM Tbl_Clr_DefineObject o, Tbl_Clr_PhysicalPlace p WHERE o.Company = 1 AND"
+            " p.Company = 1 AND p.RNCellar = 500;"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, 'P7', 'فروشنده'), (1, 8, 'P8', 'فروشنده دیگر');"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
@@ -163,7 +174,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, Rate)"
             " VALUES (30, 1, 1, 1, 'بیمه', 2);"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', IndexBase = '1000', DefaultBase = '1000',"
-            " StateFormal = '2,3' WHERE Company = 1 AND IndexKind = 1169")));
+            " StateFormal = '2,3', Cellar = 0 WHERE Company = 1 AND IndexKind IN (1169, 1002)")));
         pAddUser(Clerk, QStringLiteral("کارپرداز"), Password, ClerkRights);
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
@@ -217,6 +228,109 @@ private Q_SLOTS:
                                        " WHERE RecNo = ?"),
                         {recNo}),
                  treaty == 0 ? QStringLiteral("none") : QString::number(treaty));
+    }
+
+    // A purchase receipt's contract is held as an invoice's is: the company's, valid and the supplier's.
+    void receiptUnderContract_data()
+    {
+        QTest::addColumn<int>("supplier");
+        QTest::addColumn<int>("treaty");
+        QTest::addColumn<QList<int>>("items");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the supplier's contract") << 7 << 81 << QList<int>{1} << QString();
+        QTest::newRow("a general contract") << 8 << 82 << QList<int>{3} << QString();
+        QTest::newRow("another supplier's")
+            << 8 << 81 << QList<int>{1} << QStringLiteral("قرارداد انتخابی متعلق به طرف مقابل سند نیست.");
+        QTest::newRow("inactive") << 7 << 83 << QList<int>{1}
+                                  << QStringLiteral("قرارداد انتخابی معتبر نمی باشد.");
+        QTest::newRow("another company's")
+            << 7 << 84 << QList<int>{1} << QStringLiteral("قرارداد انتخاب شده وجود ندارد.");
+    }
+    void receiptUnderContract()
+    {
+        QFETCH(int, supplier);
+        QFETCH(int, treaty);
+        QFETCH(QList<int>, items);
+        QFETCH(QString, refusal);
+        int recNo = 0;
+        QCOMPARE(fSaved(fFields(supplier, treaty, 0), fLines(items), &recNo, 1002), refusal);
+        if (refusal.isEmpty())
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT RefTreaty FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+                QString::number(treaty));
+    }
+
+    // In the warehouse document window of a purchase receipt: the contract chosen among the active
+    // contracts' details, then only its goods and its supplier offered; saved and shown again with it.
+    void chosenInTheReceiptWindow()
+    {
+        TForm_Clr_CellarDocuments form(session.mainWindow.get());
+        TForm_Clr_TableDocuments::pPermissionOperation(1002, &form);
+        QVERIFY(form.pManageForm(1002));
+        form.show();
+        QVERIFY(form.MyEdit_OrderBuyNo->isVisibleTo(&form));
+        form.AclNew->trigger();
+        QVERIFY(form.AclSelectTreaty->isEnabled());
+        QStringList offered;
+        QString title;
+        pPick(QStringLiteral("DocumentNo"), QStringLiteral("C-81"), &offered, &title);
+        form.AclSelectTreaty->trigger();
+        offered.sort();
+        QCOMPARE(offered.join(u','), QStringLiteral("C-81,C-82"));
+        QCOMPARE(title, QStringLiteral("ليست سفارشها"));
+        QCOMPARE(form.MyEdit_OrderBuyNo->text(), QStringLiteral("C-81"));
+        QCOMPARE(form.MyEdit_OrderBuyTitle->text(), QStringLiteral("آب سالانه"));
+        // The item list offers the contract's goods, the detail-account list its supplier.
+        const auto listed = [&](const QString &field, const std::function<void()> &open) {
+            QStringList codes;
+            QTimer::singleShot(0, qApp, [&codes, field] {
+                auto *list = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                if (auto *multi = qobject_cast<TForm_MultiList *>(list))
+                    for (int r = 0; r < multi->ADO_MultiList->recordCount(); ++r)
+                        codes << multi->ADO_MultiList->valueAt(r, field).toString();
+                else
+                    for (DataSet *data : list->findChildren<DataSet *>())
+                        for (int r = 0; data->isOpen() && r < data->recordCount(); ++r)
+                            codes << data->valueAt(r, field).toString();
+                list->reject();
+            });
+            ScriptedResponder::stop();
+            open();
+            ScriptedResponder::start();
+            codes.removeDuplicates();
+            return codes.join(u',');
+        };
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/01"));
+        form.MyEdit_CodeCellar->setText(QStringLiteral("500"));
+        Q_EMIT form.MyEdit_CodeCellar->textEdited(QStringLiteral("500"));
+        form.AclInsert->trigger();
+        form.MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
+        QCOMPARE(listed(QStringLiteral("CodeObject"), [&] { form.pShowList(); }), QStringLiteral("C1"));
+        // Each with its group's path.
+        QCOMPARE(listed(QStringLiteral("RouterObject"), [&] { form.pShowList(); }), QStringLiteral("مواد"));
+        QCOMPARE(listed(QStringLiteral("CodeFormal"), [&] { form.pSelectFormal(); }), QStringLiteral("P7"));
+        form.MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT form.MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        QVERIFY(form.fFillRowFromItem(QStringLiteral("C1")));
+        form.ADO_Exportation.edit();
+        form.ADO_Exportation.setValue(QStringLiteral("Value"), QStringLiteral("2"));
+        form.ADO_Exportation.post();
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        const int recNo = form.vRecNo;
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT RefTreaty FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("81"));
+        form.pShowDocument(recNo);
+        QCOMPARE(form.MyEdit_OrderBuyNo->text(), QStringLiteral("T-81"));
+        QCOMPARE(form.MyEdit_OrderBuyTitle->text(), QStringLiteral("آب سالانه"));
+        form.AclNew->trigger();
+        QVERIFY(form.MyEdit_OrderBuyNo->text().isEmpty());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
     }
 
     // Around the save: a user writes no header or row but through it, and for the installation's own

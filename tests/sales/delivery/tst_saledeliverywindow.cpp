@@ -178,11 +178,29 @@ private Q_SLOTS:
         QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), 0);
         QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QString());
         ScriptedResponder::clear();
+        // The invoice row's attribute set goes with it to the note's row, as the user's set of that row.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNoSale, RNObject) "
+            "VALUES (9001, 1, 2, 7001, 1);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) "
+            "VALUES (1, 9001, 5, 'قرمز');")));
         type(QStringLiteral("1"));
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), 7001);
         QCOMPARE(rows.value(QStringLiteral("IndexAdvert")).toInt(), 3002);
         QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("1001"));
+        QVERIFY(rows.value(QStringLiteral("AutoNumber")).toInt() > 0);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(concat(t.RefDRecNoSale, ' ', t.Selected, ' ', v.SpecialID, ' ', "
+                       "v.SpecialValue), '|') FROM Clr.Tbl_DetailTempSpecial t JOIN "
+                       "Clr.Tbl_DetailTempSpecialAndValue v ON v.Company = t.Company AND v.refRecNo = "
+                       "t.AutoNumber WHERE t.Company = 1 AND t.UserID = ? AND t.TagSystem = 1 AND "
+                       "t.RefDRecNo = ?"),
+                   {Session.UserCode, rows.value(QStringLiteral("AutoNumber"))}),
+            QStringLiteral("7001 1 5 قرمز"));
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = 1 AND "
+                                           "RecNo = 9001;")));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclUndo->trigger();
         ScriptedResponder::clear();

@@ -347,9 +347,8 @@ private Q_SLOTS:
     {
         pSetKind(1015);
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany) VALUES "
-            "(1, 1, "
-            "'T-1', 1, 1);"
+            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany, IsGeneral) "
+            "VALUES (1, 1, 'T-1', 1, 1, 1);"
             "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority) VALUES (1, 1, 1, 1);"
             "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
             "Rate)"

@@ -1611,7 +1611,61 @@ private Q_SLOTS:
         const QString merged = printed(6);
         QVERIFY2(merged.contains(QStringLiteral(" 7 ")) && !merged.contains(QStringLiteral(" 4 ")),
                  qPrintable(merged));
+        // Each line carries its counterpart as a person and the item's units, merged or not.
+        for (const bool merge : {false, true}) {
+            DataSet lines;
+            lines.setSql(form->fSQLPrint(1, merge),
+                         {QString(), QString(), QString(), 1, 1002, QString::number(recNo)});
+            lines.open();
+            QCOMPARE(lines.recordCount(), merge ? 1 : 2);
+            QCOMPARE(lines.asString(QStringLiteral("Name_")) + u'/' +
+                         lines.asString(QStringLiteral("PriNameScruple")),
+                     QStringLiteral("فروشنده/") +
+                         fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE RecNo = "
+                                               "101")));
+        }
         QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
+    }
+    // An inspection of ordered goods takes an order line's open quantity as its total, leaving the
+    // confirmed quantity to the inspector.
+    void inspectionOfAnOrderLine()
+    {
+        QVERIFY(fGrantKeeper({1225, 1226}));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1166', DefaultBase = '1000', KindCellar = "
+            "'1'"
+            " WHERE Company = 1 AND IndexKind = 1162;"
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo,"
+            " DocumentDate, ConfDate, Title, IndexStatus) VALUES (1, '1403/01/01', 71, 1166, 71, "
+            "'1403/06/01',"
+            " '1403/06/02', 'سفارش پیچ', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, "
+            "KindOfService,"
+            " RNObject, RNScruple, Qty, PriQty, DIndexStatus) VALUES (7101, 1, 71, 1166, 1, 1, 1, 101, 5, 5, "
+            "2);")));
+        auto form = openKind(1162);
+        QVERIFY(form);
+        pBeginFromBase(form.get(), 1166, QStringLiteral("1403/06/10"));
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+        QString title;
+        onNextModal([&title](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            title = list->StaticText_Title->text() + u'|' +
+                    list->ADO_MultiList->asString(QStringLiteral("Title")) + u'|' +
+                    list->ADO_MultiList->asString(QStringLiteral("ServiceName"));
+            list->AclOk->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(title, QStringLiteral("لیست درخواست ها |سفارش پیچ|کالا"));
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), 7101);
+        QCOMPARE(fQuantityFromText(form->ADO_Exportation.asString(QStringLiteral("ValueTotal"))).toString(),
+                 QStringLiteral("5"));
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("Value")), QString());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
     }
     // The contract deductions of a purchase invoice are the purchases' window: without that module the
     // invoice offers no «کسورات قانونی».

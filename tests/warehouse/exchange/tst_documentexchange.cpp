@@ -182,8 +182,13 @@ private Q_SLOTS:
     void receiveTwice()
     {
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
-        const ExchangeReceipt first = fReceiveDocuments(1002, fChosen(), DocumentReceiveMode::All);
+        QStringList told;
+        const ExchangeReceipt first = fReceiveDocuments(1002, fChosen(), DocumentReceiveMode::All,
+                                                        [&told](const QString &text) { told << text; });
         QCOMPARE(first.error, QString());
+        // Each document is told before it is registered.
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.first(), QStringLiteral("در حال ثبت سند شماره \"1\" و تاریخ \"1403/02/01\" "));
         QVERIFY2(first.failure == 0, qPrintable(first.lines.value(0).reason));
         QCOMPARE(first.success, 2);
         QVERIFY(first.lines.first().text.endsWith(QStringLiteral("با موفقیت اضافه شد.")));

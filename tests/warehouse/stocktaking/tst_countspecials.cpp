@@ -126,6 +126,8 @@ private Q_SLOTS:
     void openedFromTheCountSheet()
     {
         TForm_Clr_CountObject form(50);
+        // Its items take a compulsory attribute: a further variant row may be deleted here.
+        QVERIFY(form.AclDelete->isVisible());
         QVERIFY(form.ADO_Count->locate({QStringLiteral("DRecNo")}, {70}));
         QVERIFY(form.AclSpecial->isEnabled());
         form.AclSpecial->trigger();

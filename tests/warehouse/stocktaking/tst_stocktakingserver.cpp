@@ -1157,6 +1157,29 @@ private Q_SLOTS:
                                          "\"آبی\"}]")},
                   &refused),
             QString());
+        // A further variant added by mistake is deleted with its set; the item's last row of its tag is not.
+        QCOMPARE(
+            fUser(entries,
+                  {twice, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"1\", \"Special1\": "
+                                         "\"قرمز\"}]")},
+                  &refused),
+            QString());
+        const auto variant = [&](const char *text) {
+            return fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ? AND "
+                                         "SerialObject = ?"),
+                          {twice, QString::fromUtf8(text)});
+        };
+        const QString red = variant("<<قرمز>>");
+        QVERIFY(red.toInt() > 0);
+        const QString deleteRow = QStringLiteral("SELECT Clr.SP_DeleteCountRow(?, 1, ?::integer)");
+        QCOMPARE(fUser(deleteRow, {twice, red}), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial WHERE TagSystem = 4 "
+                                  "AND RefDRecNoTag = ?"),
+                   {red}),
+            QStringLiteral("0"));
+        QCOMPARE(fUser(deleteRow, {twice, variant("<<آبی>>")}),
+                 QStringLiteral("کالای تگ صادر شده را نمی توان حذف کرد"));
         QCOMPARE(
             fUser(QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), "
                                  "'') FROM Clr.SP_SaveCountEntries(?, 2, ?::jsonb)"),

@@ -176,6 +176,15 @@ private Q_SLOTS:
             QVERIFY(form.size().width() <= SmallScreen.width() &&
                     form.size().height() <= SmallScreen.height());
             QCOMPARE(form.ADO_Count->recordCount(), 2);
+            QCOMPARE(form.Label_CountTitle->text(), QStringLiteral("لیست کالاهای شمارش اول"));
+            // No item takes attributes: no row is deleted from the sheet.
+            QVERIFY(!form.AclDelete->isVisible());
+            // A second count of a one-count method is refused, the first one kept.
+            form.ComboBox_Count->setCurrentIndex(1);
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("\"انبار الف\" \"1 شمارشی\" می باشد.")});
+            ScriptedResponder::clear();
+            QCOMPARE(form.ComboBox_Count->currentIndex(), 0);
+            QCOMPARE(form.ADO_Count->recordCount(), 2);
             form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
             form.MyEdit_PriValue->setText(QStringLiteral("12"));
             form.AclInCountObject->trigger();
@@ -212,6 +221,11 @@ private Q_SLOTS:
                 QCOMPARE(fValue(QStringLiteral(
                              "SELECT PriValue1::float8 FROM Tbl_Clr_DetailSupplyTag WHERE RNObject = 1")),
                          QLatin1String(typed));
+                // Enter went on to the other item's count, still waiting for a value.
+                QVERIFY(form.ADO_Count->asString(QStringLiteral("CodeObject")) != QLatin1String("1001"));
+                const int cell = grid->currentIndex().column();
+                QVERIFY(cell == form.ADO_Count->fieldIndex(QStringLiteral("PriValue")) ||
+                        cell == form.ADO_Count->fieldIndex(QStringLiteral("ForValue")));
             }
             ScriptedResponder::clear();
             // The second item from a workbook, with a line of an unknown item that is reported by its row.
@@ -270,6 +284,27 @@ private Q_SLOTS:
                      QStringLiteral("12.000/10.000"));
             ScriptedResponder::clear();
             form.vRNCostCenter = 8; // as its picker leaves it
+            // A document date outside the fiscal year issues nothing; the cost centre's absence is the
+            // server's to tell.
+            const QString date = form.MyEdit_DocumentDate->text();
+            form.MyEdit_DocumentDate->setText(QStringLiteral("1404/01/05"));
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد.")});
+            form.MyEdit_DocumentDate->setText(date);
+            // The surplus kind asking for a cost centre that is not chosen: the server's refusal shown.
+            const QString asked = QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CostCenter = %1 WHERE "
+                                                 "IndexKind = 1012");
+            QVERIFY(fRun(asked.arg(1)));
+            form.vRNCostCenter = 0;
+            ScriptedResponder::clear();
+            form.AclDocument->trigger();
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("خطایی رخ داده است: \rمرکز مسئولیت انتخاب نشده")});
+            QVERIFY(form.AclDocument->isEnabled());
+            QVERIFY(fRun(asked.arg(0)));
+            form.vRNCostCenter = 8;
+            ScriptedResponder::clear();
             form.AclDocument->trigger();
             const QStringList shown = fShownMessages();
             QCOMPARE(shown.size(), 1);
