@@ -240,11 +240,13 @@ void TForm_Ass_CalculationDep::pOpenDepreciationTable(DataSet &table) const
 void TForm_Ass_CalculationDep::pLoadTree()
 {
     Tree_Species->clear();
+    // The run over every group: an empty code is the prefix of all.
+    auto *all = new QTreeWidgetItem(Tree_Species, {QStringLiteral("همه گروه ها")});
+    all->setData(0, Qt::UserRole, QString());
     try {
         QHash<int, QTreeWidgetItem *> items;
         for (const AssDepGroup &g : fAssDepreciationGroups()) {
-            QTreeWidgetItem *parent = items.value(g.parent);
-            auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Tree_Species);
+            auto *item = new QTreeWidgetItem(items.value(g.parent, all));
             item->setText(0, g.name);
             item->setData(0, Qt::UserRole, g.code);
             items.insert(g.recNo, item);
@@ -252,7 +254,8 @@ void TForm_Ass_CalculationDep::pLoadTree()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
-    if (Tree_Species->topLevelItemCount()) Tree_Species->setCurrentItem(Tree_Species->topLevelItem(0));
+    all->setExpanded(true);
+    Tree_Species->setCurrentItem(all);
 }
 
 QString TForm_Ass_CalculationDep::fCurrentCode() const

@@ -351,6 +351,9 @@ private Q_SLOTS:
         const int a = fAsset(straight, QStringLiteral("1200000"));
         TForm_Ass_CalculationDep form;
         QCOMPARE(form.ComboBox_MonthName->count(), 12);
+        // It opens on the run over every group, whose code (the groups' common prefix) is empty.
+        QCOMPARE(form.Tree_Species->currentItem()->text(0), QStringLiteral("همه گروه ها"));
+        QCOMPARE(form.fCurrentCode(), QString());
         const QString code =
             fValue(QStringLiteral("SELECT Code FROM Tbl_Ass_SpeciesAsset WHERE RecNo = ?"), {straight});
         for (QTreeWidgetItemIterator it(form.Tree_Species); *it; ++it)
