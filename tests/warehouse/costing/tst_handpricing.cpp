@@ -19,8 +19,9 @@ constexpr int Average = 1;
 constexpr int Fifo = 2;
 constexpr int NoMethod = 3;
 constexpr int Pricer = 3;
-constexpr int Viewer = 4;   // reads receipts, prices nothing
-constexpr int Outsider = 5; // of company 2
+constexpr int Viewer = 4;     // reads receipts, prices nothing
+constexpr int Outsider = 5;   // of company 2
+constexpr int Spreadless = 6; // prices receipts, holds one of each pair of the spread's own rights
 
 // A receipt (kind 1002) of rows of quantities qtys, items items (Average when empty), in state.
 void pReceipt(int recNo, const QList<int> &qtys, int state = 2, const QList<int> &items = {},
@@ -107,7 +108,8 @@ private Q_SLOTS:
         // Receipts 1002: view 1059, pricing 1063; confirmation 1268 and its reversal 1269, which takes the
         // system's count documents (1012, 1133) with their delete rights 1217 and 1222.
         pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password,
-                 {1059, 1063, 1268, 1269, 1214, 1219, 1084, 1217, 1222});
+                 {1059, 1063, 1268, 1269, 1214, 1219, 1084, 1217, 1222, 1249, 1250, 1254, 1255});
+        pAddUser(Spreadless, QStringLiteral("بی تسهیم"), Password, {1059, 1063, 1249, 1255});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1059});
         pAddUser(Outsider, QStringLiteral("دیگری"), Password, {1059, 1063, 1268}, 2);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
@@ -500,6 +502,15 @@ private Q_SLOTS:
             << "permission denied for function sp_objectpricemanualsave";
         QTest::newRow("a spread without the pricing right")
             << Viewer << "SELECT Clr.SP_Apportion(1, 1, 1, 100)"
+            << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("a spread without both its rights")
+            << Spreadless << "SELECT Clr.SP_Apportion(1, 1, 1, 100)"
+            << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("a spread taken back without both its rights")
+            << Spreadless << "SELECT Clr.SP_Apportion(1, 1, 1, NULL)"
+            << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("order costs spread without both the spread's rights")
+            << Spreadless << "SELECT dbo.SP_Buy_ApportionOrderCosts(1, 1, '[]')"
             << "کاربر اجازه اين عمل را ندارد";
         QTest::newRow("confirmation without its right")
             << Viewer
