@@ -94,7 +94,7 @@ void pWarehouseConfigPrintTable()
         {1018, "Rep_Clr_QualityDocuments", "کنترل و بازرسی"},
         {1019, "Rep_Clr_InfoCarry", "مشخصات حمل"},
         {1020, "Rep_Clr_RqstObject", "درخواست کالا"},
-        {1021, "Rep_Clr_OKRqstObject", "تایید درخواست کالا"},
+        {1021, "Rep_Clr_OKRqstObject", "تاییددرخواست کالا"},
         {1022, "Rep_Clr_ListRqstObject", "لیست درخواست کالا"},
         {1023, "Rep_Clr_RqstBuy", "درخواست خرید"},
         {1024, "Rep_Clr_ConfRqstBuy", "تایید درخواست خرید"},

@@ -9,6 +9,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Progress.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Text.h"
 
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -136,14 +138,31 @@ void TForm_Acc_ExchangeED::pReload()
     pLock(true);
 }
 
+namespace {
+// Runs work under the waiting window titled title over owner, with the busy cursor: a file of many rows
+// takes a while to write or read.
+template <typename Work> auto fWithWaiting(QWidget *owner, const QString &title, Work work)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TForm_Progress progress(owner);
+    progress.setWindowTitle(title);
+    progress.ProgressBar->setRange(0, 0);
+    progress.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    auto result = work();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+} // namespace
+
 void TForm_Acc_ExchangeED::AclExportDataExecute()
 {
     const QString path = fSaveFileDialog(this, vKind.sendDialogTitle, fTransferFilter(vKind), vKind.fileName,
                                          QStringLiteral("ts"));
     if (path.isEmpty()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString error = fSendExchange(vKind, fShownKeys(*ADO_List, vKind.keyField), path);
-    QApplication::restoreOverrideCursor();
+    const QString error =
+        fWithWaiting(this, QStringLiteral("  در حال ارسال اطلاعات... لطفا منتظر بمانید!"),
+                     [&] { return fSendExchange(vKind, fShownKeys(*ADO_List, vKind.keyField), path); });
     pReload();
     if (!error.isEmpty()) {
         pMsgError(error);
@@ -271,9 +290,9 @@ void TForm_Acc_ExchangeID::AclImportDataExecute()
         fOpenFileDialog(this, vKind.receiveDialogTitle, fTransferFilter(vKind), vKind.fileName);
     if (path.isEmpty()) return;
     PageControl_Result->pClear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExchangeReceipt receipt = fReceiveExchange(vKind, path);
-    QApplication::restoreOverrideCursor();
+    const ExchangeReceipt receipt =
+        fWithWaiting(this, QStringLiteral("  در حال دریافت اطلاعات... لطفا منتظر بمانید!"),
+                     [&] { return fReceiveExchange(vKind, path); });
     if (!receipt.error.isEmpty()) {
         pMsgError(receipt.error);
         return;

@@ -195,7 +195,9 @@ void TForm_Buy_DailyCostCarryGeneric::pBrowse(bool browse)
 
 void TForm_Buy_DailyCostCarryGeneric::AclEditExecute()
 {
-    if (fEditing() || vRefRecNo == 0 || fErrorPosted() || fUnpriced()) return;
+    if (fEditing() || vRefRecNo == 0 || (!vOwner && fSpreadDenied(vDocumentKind, false)) || fErrorPosted() ||
+        fUnpriced())
+        return;
     pBrowse(false);
     if (fKind() != InvoiceSpread::OrderCosts) MyEdit_Tot->setFocus();
 }
@@ -251,7 +253,8 @@ void TForm_Buy_DailyCostCarryGeneric::AclOkExecute()
 
 void TForm_Buy_DailyCostCarryGeneric::AclDeleteExecute()
 {
-    if (fEditing() || !vRecord.Stored || fErrorPosted()) return;
+    if (fEditing() || !vRecord.Stored || (!vOwner && fSpreadDenied(vDocumentKind, true)) || fErrorPosted())
+        return;
     try {
         if (vOwner)
             BuyInvoiceAllocationData::pTakeBack(vRefRecNo, vState, fKind());
@@ -353,12 +356,13 @@ QVariant fShowDeductionsForDocument(const QVariantList &arguments)
 }
 
 // The costing spread window's «هزینه سفارش»: this window over its document.
-void pAttachToCosting(QDialog *dialog, int head)
+void pAttachToCosting(TForm_Clr_CostCarryGeneric *dialog)
 {
     auto *orders = new QPushButton(QStringLiteral("هزینه سفارش"), dialog);
     orders->setObjectName(QStringLiteral("AclOrderBuy"));
-    QObject::connect(orders, &QPushButton::clicked, dialog, [dialog, head] {
-        TForm_Buy_DailyCostCarryGeneric form(head, dialog);
+    QObject::connect(orders, &QPushButton::clicked, dialog, [dialog] {
+        TForm_Buy_DailyCostCarryGeneric form(dialog->vHead, dialog);
+        form.vDocumentKind = dialog->vIndexDocument;
         fShowFormModal(form);
     });
     if (dialog->layout()) dialog->layout()->addWidget(orders);
@@ -373,7 +377,7 @@ void pRegisterBuyInvoiceAllocationForms()
                 arguments.isEmpty()
                     ? nullptr
                     : qobject_cast<TForm_Clr_CostCarryGeneric *>(arguments.first().value<QObject *>());
-            if (dialog) pAttachToCosting(dialog, dialog->vHead);
+            if (dialog) pAttachToCosting(dialog);
             return QVariant();
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),

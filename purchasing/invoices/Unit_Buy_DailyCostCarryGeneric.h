@@ -40,6 +40,8 @@ public:
 
     InvoiceSpreadRecord vRecord;
     std::optional<QList<InvoiceOrderCost>> vChosen;
+    // Over another warehouse document: its kind, whose spread may ask rights of its own.
+    int vDocumentKind = 0;
 
     QRadioButton *RadioButton_OrderBuy;
     QRadioButton *RadioButton_CostCarry;

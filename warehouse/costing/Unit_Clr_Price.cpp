@@ -8,6 +8,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -954,6 +955,17 @@ void TForm_Clr_Price::AclSpreadExecute()
     AclSearchExecute();
 }
 
+bool fSpreadDenied(int kind, bool takeBack)
+{
+    const QString table = QStringLiteral("[dbo].[Tbl_Clr_CostCarry]");
+    if (takeBack)
+        return kind == 1002 && (fAccessDenied(QStringLiteral("حذف"), 1250, 0, false, table) ||
+                                fAccessDenied(QStringLiteral("حذف"), 1255, 0, false, table));
+    return (kind == 1002 || kind == 1167) &&
+           (fAccessDenied(QStringLiteral("ويرايش"), 1249, 0, false, table) ||
+            fAccessDenied(QStringLiteral("ويرايش"), 1254, 0, false, table));
+}
+
 TForm_Clr_CostCarryGeneric::TForm_Clr_CostCarryGeneric(int head, QWidget *parent)
     : QDialog(parent), vHead(head)
 {
@@ -993,6 +1005,12 @@ TForm_Clr_CostCarryGeneric::TForm_Clr_CostCarryGeneric(int head, QWidget *parent
     connect(AclOk, &QPushButton::clicked, this, &TForm_Clr_CostCarryGeneric::AclOkExecute);
     connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_CostCarryGeneric::AclDeleteExecute);
     connect(RadioButton_CostCarry, &QRadioButton::toggled, this, &TForm_Clr_CostCarryGeneric::pLoad);
+    fServer([&] {
+        vIndexDocument = fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument "
+                                                  "WHERE Company = ? AND RecNo = ?"),
+                                   {Session.CompanyCode, vHead})
+                             .toInt();
+    });
     pLoad();
     // The spread of purchase order costs is purchasing's, offered here when it is installed.
     Registry::fCallHook(QStringLiteral("TForm_Clr_CostCarryGeneric.pAttachCompanions"),
@@ -1028,6 +1046,7 @@ void TForm_Clr_CostCarryGeneric::AclOkExecute()
     const SpreadBasis basis = RadioButton_Price->isChecked()   ? SpreadBasis::Amount
                               : RadioButton_Equal->isChecked() ? SpreadBasis::Equal
                                                                : SpreadBasis::Quantity;
+    if (fSpreadDenied(vIndexDocument, false)) return;
     if (fStrToNumber(MyEdit_Tot->text()) <= 0) {
         pMsgEnter(QStringLiteral("مبلغ تسهيم"));
         return;
@@ -1037,6 +1056,7 @@ void TForm_Clr_CostCarryGeneric::AclOkExecute()
 
 void TForm_Clr_CostCarryGeneric::AclDeleteExecute()
 {
+    if (fSpreadDenied(vIndexDocument, true)) return;
     if (fServer([&] { PriceData::fSpread(vHead, fMode(), SpreadBasis::Quantity, QString()); })) pLoad();
 }
 

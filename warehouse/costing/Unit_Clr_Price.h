@@ -135,6 +135,10 @@ private:
     bool fInvoiceRowAsked();
 };
 
+// True, after telling why, when the session's user may not spread over a document of kind (takeBack: take
+// its spread back): a purchase receipt's or invoice's spread asks rights of its own, as the server does.
+bool fSpreadDenied(int kind, bool takeBack);
+
 // A document-wide freight or discount spread over the document's actual prices, and its take-back.
 class TForm_Clr_CostCarryGeneric : public QDialog
 {
@@ -147,6 +151,7 @@ public:
     void AclDeleteExecute();
 
     int vHead;
+    int vIndexDocument = 0; // the document's kind, whose spread may need rights of its own
     QRadioButton *RadioButton_CostCarry = nullptr;
     QRadioButton *RadioButton_Discount = nullptr;
     QRadioButton *RadioButton_Value = nullptr;

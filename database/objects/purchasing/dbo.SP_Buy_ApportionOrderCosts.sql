@@ -1,7 +1,7 @@
 -- Spreads the purchase order costs chosen (p_costs: [{"advertrecno": cost row, "advertindex": its document's
 -- kind}, ...], each among what dbo.Fun_Buy_OrderCostRows offers the document, once) over the actual prices of
 -- a warehouse document's rows by quantity (p_basis 1), invoice amount (2) or equally (3), or takes them back
--- (p_costs null): one transaction with the header locked, under the kind's pricing right. A stored spread is
+-- (p_costs null): one transaction with the header locked, under the spread's rights. A stored spread is
 -- always taken back first, exactly as it was added (Tbl_Buy_CostCarryOrderShare). Only rows without freight
 -- of their own take a share; their shares go into Other (and OtherValuta), the cost, the stock-card row and
 -- the user's staging row follow. The amounts are the cost rows' own, never the caller's. A document taken
@@ -35,8 +35,7 @@ BEGIN
         RAISE EXCEPTION 'unknown spread basis %', p_basis USING ERRCODE = 'invalid_parameter_value';
     END IF;
     h := Clr.Fun_LockedHeader(v_company, v_actor.UserID, p_head);
-    PERFORM Clr.SP_RequireRight((SELECT r.PricingRight FROM Clr.Tbl_DocumentKindRights r
-                                  WHERE r.IndexDocument = h.IndexDocument));
+    PERFORM Clr.SP_RequireSpreadRights(h.IndexDocument, v_take);
     IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                 WHERE d.Company = v_company AND d.RefRecNo = p_head AND d.DIndexState = 5) THEN
         RAISE EXCEPTION 'ردیف سند در وضعیت حسابداری است و قابل تسهیم نمی باشد' USING ERRCODE = 'check_violation';

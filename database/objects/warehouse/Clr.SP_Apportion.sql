@@ -1,6 +1,7 @@
 -- Spreads a document-wide freight bill (p_mode 1) or discount (3) of p_total rials over the actual prices of a
 -- warehouse document's rows, by quantity (p_basis 1), invoice amount (2) or equally (3), or takes the
--- spread back (p_total NULL): one transaction with the header locked, under the kind's pricing right. Only
+-- spread back (p_total NULL): one transaction with the header locked, under the kind's pricing right (and, for
+-- purchase receipts and invoices, the spread's own rights). Only
 -- rows without a freight or discount of their own take a share; the shares add up to the total exactly
 -- (Clr.Fun_LargestRemainder). Each share goes into its price row's CostCarryGeneric or RialDiscountGeneric,
 -- and the row's value, tax and duty follow by the one rule of the totals (Clr.Fun_PriceTotals), so that a
@@ -25,8 +26,7 @@ BEGIN
         RAISE EXCEPTION 'unknown spread % by %', p_mode, p_basis USING ERRCODE = 'invalid_parameter_value';
     END IF;
     v_head := Clr.Fun_LockedHeader(v_actor.Company, v_actor.UserID, p_head);
-    PERFORM Clr.SP_RequireRight((SELECT r.PricingRight FROM Clr.Tbl_DocumentKindRights r
-                                  WHERE r.IndexDocument = v_head.IndexDocument));
+    PERFORM Clr.SP_RequireSpreadRights(v_head.IndexDocument, v_take);
     IF NOT v_take AND p_total <= 0 THEN
         RAISE EXCEPTION 'لطفا مبلغ تسهيم را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;

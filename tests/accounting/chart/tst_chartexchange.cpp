@@ -8,7 +8,9 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Progress.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -23,6 +25,22 @@ bool run(const QString &sql, const QVariantList &values = {})
     qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
     return false;
 }
+
+// The titles of the waiting windows shown while it lives.
+class WaitingWindows : public QObject
+{
+public:
+    WaitingWindows() { qApp->installEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *progress = qobject_cast<TForm_Progress *>(watched)) titles << progress->windowTitle();
+        return false;
+    }
+};
 
 // The program's connections on another database of the test server, under the installation role.
 void pChartSettings()
@@ -303,7 +321,8 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
-    // The send window writes the rows its list shows and stamps them only once the file is written.
+    // The send window writes the rows its list shows, under the waiting window, and stamps them only once
+    // the file is written.
     void sendWindow_data()
     {
         QTest::addColumn<bool>("folderExists");
@@ -324,7 +343,9 @@ private Q_SLOTS:
         const QString path =
             vFiles.filePath(folderExists ? QStringLiteral("shown.ts") : QStringLiteral("none/shown.ts"));
         ScriptedResponder::queueAnswer(path);
+        WaitingWindows waiting;
         form.AclExportDataExecute();
+        QCOMPARE(waiting.titles, QStringList{QStringLiteral("  در حال ارسال اطلاعات... لطفا منتظر بمانید!")});
         QCOMPARE(fSqlValue(
                      QStringLiteral("SELECT coalesce(string_agg(CodeOther, ','), '') FROM Tbl_Acc_DefineOther"
                                     " WHERE RegistryKey = 1")),
@@ -340,7 +361,8 @@ private Q_SLOTS:
         QCOMPARE(file.rows.size(), 1);
     }
 
-    // The receive window lists the head office's rows on a connection of its own and reports every row.
+    // The receive window lists the head office's rows on a connection of its own and reports every row; the
+    // waiting window shows while the file is taken.
     void receiveWindow()
     {
         ScriptedResponder::clear();
@@ -348,7 +370,10 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List, form.ADO_Master);
         QCOMPARE(form.ADO_List->recordCount(), 2);
         ScriptedResponder::queueAnswer(fPath(QStringLiteral("DefineOther")));
+        WaitingWindows waiting;
         form.AclImportDataExecute();
+        QCOMPARE(waiting.titles,
+                 QStringList{QStringLiteral("  در حال دریافت اطلاعات... لطفا منتظر بمانید!")});
         // "0001" took another name in detailRows: the head office's file brings its own back.
         QCOMPARE(form.PageControl_Result->tabText(0), QStringLiteral("تمامي تراکنش ها(2)"));
         QCOMPARE(form.PageControl_Result->tabText(1), QStringLiteral("تراکنش هاي موفق(1)"));

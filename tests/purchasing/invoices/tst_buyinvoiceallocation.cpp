@@ -221,7 +221,7 @@ private Q_SLOTS:
         pAddUser(Second, QStringLiteral("کارپرداز دوم"), Password, all + QList<int>{1063});
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 1268});
         pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, all, 2);
-        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1063});
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1063, 1249, 1250, 1254, 1255});
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
             "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"

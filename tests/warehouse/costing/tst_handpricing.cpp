@@ -19,8 +19,9 @@ constexpr int Average = 1;
 constexpr int Fifo = 2;
 constexpr int NoMethod = 3;
 constexpr int Pricer = 3;
-constexpr int Viewer = 4;   // reads receipts, prices nothing
-constexpr int Outsider = 5; // of company 2
+constexpr int Viewer = 4;     // reads receipts, prices nothing
+constexpr int Outsider = 5;   // of company 2
+constexpr int Spreadless = 6; // prices receipts, holds one of each pair of the spread's own rights
 
 // A receipt (kind 1002) of rows of quantities qtys, items items (Average when empty), in state.
 void pReceipt(int recNo, const QList<int> &qtys, int state = 2, const QList<int> &items = {},
@@ -107,7 +108,9 @@ private Q_SLOTS:
         // Receipts 1002: view 1059, pricing 1063; confirmation 1268 and its reversal 1269, which takes the
         // system's count documents (1012, 1133) with their delete rights 1217 and 1222.
         pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password,
-                 {1059, 1063, 1268, 1269, 1214, 1219, 1084, 1217, 1222});
+                 {1059, 1063, 1268, 1269, 1214, 1219, 1084, 1217, 1222, 1249, 1250, 1254, 1255});
+        // Receipts and pro formas (1167: view 2135, pricing 2134).
+        pAddUser(Spreadless, QStringLiteral("بی تسهیم"), Password, {1059, 1063, 2135, 2134, 1249, 1255});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1059});
         pAddUser(Outsider, QStringLiteral("دیگری"), Password, {1059, 1063, 1268}, 2);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
@@ -501,6 +504,9 @@ private Q_SLOTS:
         QTest::newRow("a spread without the pricing right")
             << Viewer << "SELECT Clr.SP_Apportion(1, 1, 1, 100)"
             << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("order costs spread without both the spread's rights")
+            << Spreadless << "SELECT dbo.SP_Buy_ApportionOrderCosts(1, 1, '[]')"
+            << "کاربر اجازه اين عمل را ندارد";
         QTest::newRow("confirmation without its right")
             << Viewer
             << "SELECT Clr.SP_ConfirmValue('1403/12/29', '1403/01/01', '[{\"RNCellar\": 500, "
@@ -535,6 +541,35 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice")), QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Clr_HeadDocument")),
                  QStringLiteral("2"));
+    }
+
+    // The spread's own rights, both of a pair: to spread over a receipt or a pro forma, and to take a
+    // receipt's spread back; a pro forma's is taken back under its pricing right alone.
+    void spreadRights_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("total"); // empty: take back
+        QTest::addColumn<QString>("refusal");
+        const QString denied = QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        QTest::newRow("receipt spread") << 1002 << "100" << denied;
+        QTest::newRow("receipt take-back") << 1002 << "" << denied;
+        QTest::newRow("pro forma spread") << 1167 << "100" << denied;
+        QTest::newRow("pro forma take-back") << 1167 << ""
+                                             << "رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.";
+    }
+
+    void spreadRights()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, total);
+        QFETCH(QString, refusal);
+        pReceipt(1, {4}, 2, {}, QStringLiteral("1403/02/01"), kind);
+        pAs(Spreadless);
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        q.prepare(QStringLiteral("SELECT Clr.SP_Apportion(1, 1, 1, ?::numeric)"));
+        q.addBindValue(total.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(total));
+        QVERIFY(!q.exec());
+        QCOMPARE(fMessage(q.lastError()), refusal);
     }
 
     // What the item cost before the row: the newest priced receipt before the document (the same date with a

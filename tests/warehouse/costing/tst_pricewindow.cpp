@@ -26,6 +26,7 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Pricer = 3;
+constexpr int Spreadless = 4; // prices receipts, holds none of the spread's own rights
 
 QString fEdit(TForm_Clr_Price &form, PriceKind kind, const char *column)
 {
@@ -61,19 +62,28 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ConfValue, NotConfValue,"
-            " Show_Pricing) VALUES (1, 1, 500, 3, 1, 1, 1)")));
+            " Show_Pricing) VALUES (1, 1, 500, 3, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1)")));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 7, "
                                 "'دلار')")));
         // Receipts 1002, foreign purchases 1003, disassembly receipts 1015, pro formas 1167, foreign
         // purchase invoices 1168, purchase invoices 1169: their view and pricing rights.
         pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password,
-                 {1059, 1063, 1267, 1268, 1269, 1064, 1068, 1179, 1183, 2135, 2134, 2152, 2139, 2146, 2150});
+                 {1059, 1063, 1267, 1268, 1269, 1064, 1068, 1179, 1183, 2135, 2134, 2152, 2139, 2146, 2150,
+                  1249, 1250, 1254, 1255});
+        pAddUser(Spreadless, QStringLiteral("بی تسهیم"), Password, {1059, 1063, 1249, 1250});
         Session.CompanyCode = 1;
         Session.UserCode = Pricer;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");
         Session.TodaySolar = QStringLiteral("1403/06/01");
+        // The rights the windows check on the client, as the log-in reads them.
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
+        });
         ScriptedResponder::start();
     }
 
@@ -151,6 +161,26 @@ private Q_SLOTS:
         form.AclEditExecute();
         QVERIFY(!form.vEditing);
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا تسهیم هزینه حمل را حذف کنید.")});
+    }
+
+    // A receipt's spread and its take-back ask both rights of their pair in the window too: a pricer short
+    // of one is told and nothing changes.
+    void spreadAsksItsOwnRights()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_CostCarry VALUES (9, 1, 1, 301, 3)")));
+        Session.UserCode = Spreadless;
+        QCOMPARE(fConnectAs(1, Spreadless, Password), QString());
+        {
+            TForm_Clr_CostCarryGeneric spread(1);
+            spread.MyEdit_Tot->setText(QStringLiteral("500"));
+            spread.AclOkExecute();
+            spread.AclDeleteExecute();
+        }
+        Session.UserCode = Pricer;
+        QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("کاربر اجازه ويرايش اطلاعات را ندارد."),
+                                                QStringLiteral("کاربر اجازه حذف اطلاعات را ندارد.")}));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Tbl_Clr_CostCarry WHERE RefRecNo = 1")),
+                 QStringLiteral("301"));
     }
 
     // «خروج» (Escape) closes the window; a price being edited is asked about first: Cancel keeps it open and
