@@ -1,3 +1,4 @@
+#include "../../payroll/month/MonthFixture.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -155,6 +156,17 @@ const QString SaleFactorFixture = QStringLiteral(
     " IndexBelongType, IsActive) SELECT 1, 92, 91, '901', 'تخفیف', 1, 2, 1 WHERE NOT EXISTS (SELECT 1"
     " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);");
 
+// The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
+// its rial items, its dates).
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939};
+// The payroll saves' persons, decrees and items cleared, so that each save's fixture starts alone.
+const QString PayrollClear =
+    QStringLiteral("DELETE FROM Tbl_Fee_FiatItems;") + QString::fromUtf8(MonthFixture::Clear);
+// The payroll month's persons, decrees, items and calendar (MonthFixture), with time-clock numbers.
+const QString PayrollMonthFixture = PayrollClear + QString::fromUtf8(MonthFixture::Seed) +
+                                    QStringLiteral(";UPDATE Tbl_Fee_DefinePersonel SET MachineCode = '9' ||"
+                                                   " PersonelCode WHERE Company = 1;");
+
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
     "\"indexsex\": 1,"
@@ -163,19 +175,21 @@ const QString PersonSave = QStringLiteral(
 
 const QMap<QString, Guarded> Saves{
     {QStringLiteral("personnel file"),
-     {QStringLiteral(
-          "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, 0, "
-          "6)"
-          " ON CONFLICT (Company) DO UPDATE SET AccCheckNationalCode = 0, FeeLenPersonel = 6;"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
-          "Active)"
-          " VALUES (1, 1, '01', 'علی', 'رضایی', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000101';"
-          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
-          " IndexDutyState) VALUES (1, '000101', 1, 1, 1, 0);"
-          "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
-          "LastName)"
-          " VALUES (1, '000101', 1, 4, 'پیشین', 'رضایی')"),
+     {PayrollClear +
+          QStringLiteral(
+              "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, "
+              "0, "
+              "6)"
+              " ON CONFLICT (Company) DO UPDATE SET AccCheckNationalCode = 0, FeeLenPersonel = 6;"
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+              "Active)"
+              " VALUES (1, 1, '01', 'علی', 'رضایی', 1) ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000101';"
+              "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+              " IndexDutyState) VALUES (1, '000101', 1, 1, 1, 0);"
+              "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
+              "LastName)"
+              " VALUES (1, '000101', 1, 4, 'پیشین', 'رضایی')"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY['000101'])"), PersonSave,
       QStringLiteral("SELECT string_agg(FirstName, ',' ORDER BY RowNo) FROM Tbl_Fee_PersonelFamily"
                      " WHERE PersonelCode = '000101'"),
@@ -184,30 +198,53 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_SavePersonelRecordsData(1, '[{\"Row\": 2, \"Person\": "
                      "\"000101\", \"Data\": [\"فرزند پسر\", \"وارده\", \"رضایی\"]}]')"),
       QStringLiteral("پیشین,وارده")}},
+    {QStringLiteral("work record"),
+     {PayrollMonthFixture +
+          QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.monthinfo', 1, ARRAY['104', '1403', '7'])"),
+      // The reward item (P109) holds 1 for «اول», 2 for «دوم».
+      QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, jsonb_build_object('P109',"
+                     " ('%2' = 'دومی')::int + 1), '{}', %1)"),
+      QStringLiteral(
+          "SELECT coalesce(max(CASE WHEN ItemName = 'P109' THEN CASE Amount WHEN 1 THEN 'اولی'"
+          " WHEN 2 THEN 'دومی' END END), '-') || ':' || max(Amount) FILTER (WHERE ItemName = 'P100')"
+          " FROM Tbl_Fee_MonthInfoItems WHERE Company = 1 AND PersonelCode = '104' AND Month = 7"),
+      QStringLiteral("%1:30"),
+      // The time-clock file gives the worked days.
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_ImportTimeCards(1, 1403, 7, 1, 1,"
+                     " '[{\"MachineNo\": \"9104\", \"Items\": {\"P100\": \"25\"}}]')"),
+      QStringLiteral("-:25"), QStringLiteral("%1:25")}},
     {QStringLiteral("decree"),
-     {QStringLiteral(
-          "TRUNCATE Tbl_Fee_FiatMaster, Tbl_Fee_FiatDetail, Tbl_Fee_FiatItems, Tbl_Fee_FiatDetail_Exemtion;"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
-          "Active)"
-          " VALUES (1, 2, '02', 'رضا', 'احمدی', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000201';"
-          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel)"
-          " VALUES (1, '000201', 2, '1400/01/01', 0);"
-          "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, "
-          "'قراردادی'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode = "
-          "1);"
-          "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1);"
-          "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
-          "BehoofTypeIndex,"
-          " INTypeIndex) SELECT 1, 5, 'حقوق پایه', 0, 0, 6"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 5);"
-          "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
-          " EmployeeCode, CodeInsurance, Description) VALUES (1, 1, '000201', '1403/01/15', '1403/02/01',"
-          " '1403/12/29', 1, 1, 'پیشین');"
-          "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-          " VALUES (1, '000201', 1, 'P5', 500)"),
+     {PayrollClear +
+          QStringLiteral(
+              "TRUNCATE Tbl_Fee_FiatMaster, Tbl_Fee_FiatDetail, Tbl_Fee_FiatItems, "
+              "Tbl_Fee_FiatDetail_Exemtion;"
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+              "Active)"
+              " VALUES (1, 2, '02', 'رضا', 'احمدی', 1) ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000201';"
+              "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, "
+              "ActivePersonel)"
+              " VALUES (1, '000201', 2, '1400/01/01', 0);"
+              "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, "
+              "'قراردادی'"
+              " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND "
+              "EmployeeCode = "
+              "1);"
+              "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, "
+              "'تامین'"
+              " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance "
+              "= 1);"
+              "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+              "BehoofTypeIndex,"
+              " INTypeIndex) SELECT 1, 5, 'حقوق پایه', 0, 0, 6"
+              " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 5);"
+              "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+              "EXPDate,"
+              " EmployeeCode, CodeInsurance, Description) VALUES (1, 1, '000201', '1403/01/15', '1403/02/01',"
+              " '1403/12/29', 1, 1, 'پیشین');"
+              "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+              " VALUES (1, '000201', 1, 'P5', 500)"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('fee.decree', 1, ARRAY['000201', '1'])"),
       QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '000201', 1, '{\"exportdate\": \"1403/01/15\","
                      " \"executedate\": \"1403/02/01\", \"expdate\": \"1403/12/29\", \"employeecode\": 1,"
@@ -1008,9 +1045,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + PayrollRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + PayrollRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password,
+                 Rights + MainRights + SaleRights + PayrollRights, 2);
     }
     void cleanupTestCase()
     {

@@ -271,17 +271,21 @@ private Q_SLOTS:
                     {QStringLiteral("104"), QVariant(QMetaType(QMetaType::Int)), true,
                      loan(QStringLiteral("3000000"), 3), spread(QStringLiteral("3000000"), 3)}),
                  QString());
+        // The month's work record, a stored one with its version as read now.
         const QString save = QStringLiteral(
-            "SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, ?, 1, 1, '{\"P100\": 30}', '{}')");
+            "SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, ?, 1, 1, '{\"P100\": 30}', '{}',"
+            " (SELECT Main.Fun_RecordVersion('fee.monthinfo', 1, ARRAY['104', '1403', m.Month::text])"
+            " FROM Tbl_Fee_MonthInfo m WHERE m.Company = 1 AND m.PersonelCode = '104' AND m.Year = 1403"
+            " AND m.Month = ?))");
         for (int month = 7; month <= 9; ++month) {
-            QCOMPARE(as(Officer, save, {month}), QString());
+            QCOMPARE(as(Officer, save, {month, month}), QString());
             QCOMPARE(fValue(QStringLiteral(
                                 "SELECT Amount::bigint::text FROM Tbl_Fee_MonthInfoItems WHERE Company = 1"
                                 " AND PersonelCode = '104' AND Month = ? AND ItemName = 'L3'"),
                             {month}),
                      QStringLiteral("1000000"));
         }
-        QCOMPARE(as(Officer, save, {9}), QString());
+        QCOMPARE(as(Officer, save, {9, 9}), QString());
         QCOMPARE(debits(QStringLiteral("104")),
                  QStringLiteral("1:1403/7=1000000@1,1:1403/8=1000000@1,1:1403/9=1000000@1"));
         QCOMPARE(
