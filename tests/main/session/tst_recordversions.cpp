@@ -1,3 +1,4 @@
+#include "../../payroll/forms/FormsFixture.h"
 #include "../../payroll/month/MonthFixture.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -157,15 +158,23 @@ const QString SaleFactorFixture = QStringLiteral(
     " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);");
 
 // The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
-// its rial items, its dates).
-const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939};
-// The payroll saves' persons, decrees and items cleared, so that each save's fixture starts alone.
+// its rial items, its dates), the personnel forms' records (view, edit; new is among Rights).
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694};
+// The payroll saves' persons, decrees, form records and items cleared, so that each save's fixture starts
+// alone.
 const QString PayrollClear =
-    QStringLiteral("DELETE FROM Tbl_Fee_FiatItems;") + QString::fromUtf8(MonthFixture::Clear);
+    QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_EffectiveDate;"
+                   " DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM"
+                   " Main.Tbl_FormItems;") +
+    QString::fromUtf8(MonthFixture::Clear);
 // The payroll month's persons, decrees, items and calendar (MonthFixture), with time-clock numbers.
 const QString PayrollMonthFixture = PayrollClear + QString::fromUtf8(MonthFixture::Seed) +
                                     QStringLiteral(";UPDATE Tbl_Fee_DefinePersonel SET MachineCode = '9' ||"
                                                    " PersonelCode WHERE Company = 1;");
+
+// The record of personnel form 100500 of the fixture (FormsFixture), whose number comes from the key counter.
+const QString FormRecord = QStringLiteral(
+    "(SELECT max(RecGroup) FROM Main.Tbl_FormsObjectData WHERE Company = 1 AND RefForm = 100500)");
 
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
@@ -198,6 +207,23 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_SavePersonelRecordsData(1, '[{\"Row\": 2, \"Person\": "
                      "\"000101\", \"Data\": [\"فرزند پسر\", \"وارده\", \"رضایی\"]}]')"),
       QStringLiteral("پیشین,وارده")}},
+    {QStringLiteral("personnel form record"),
+     {PayrollClear + FormsFixture::fSeed() +
+          QStringLiteral(
+              ";SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, '{\"50\": \"1402/01/01\","
+              " \"51\": \"10\", \"52\": \"پیشین\"}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text])").arg(FormRecord),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', ") + FormRecord +
+          QStringLiteral(", '{\"52\": \"%2\"}', %1)"),
+      QStringLiteral(
+          "SELECT string_agg(RefBehoof || '=' || Data, ',' ORDER BY RefBehoof) FROM"
+          " Main.Tbl_FormsObjectData WHERE Company = 1 AND RefForm = 100500 AND RefBehoof IN (51, 52)"),
+      QStringLiteral("51=10,52=%1"),
+      // The other user changes the amount, the note as it was.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', %1, '{\"51\": \"20\"}',"
+                     " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
+          .arg(FormRecord),
+      QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
     {QStringLiteral("work record"),
      {PayrollMonthFixture +
           QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
