@@ -190,12 +190,7 @@ private Q_SLOTS:
     // A record changed elsewhere while its page edits it: the save is refused naming who and when, and the
     // other change stays. Read again, the page shows what is stored and saves; kept, the edit stays open and
     // a further save is refused the same way.
-    void changedWhileEdited_data()
-    {
-        QTest::addColumn<bool>("reload");
-        QTest::newRow("read again") << true;
-        QTest::newRow("kept") << false;
-    }
+    void changedWhileEdited_data() { pChangedElsewhereRows(); }
     void changedWhileEdited()
     {
         QFETCH(bool, reload);
@@ -213,9 +208,7 @@ private Q_SLOTS:
         const QString stored = QStringLiteral(
             "SELECT string_agg(Data, ',' ORDER BY RefBehoof) FROM Main.Tbl_FormsObjectData WHERE RecGroup = ?"
             " AND RefBehoof IN (51, 52)");
-        ScriptedResponder::clear();
-        ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
-        ScriptedResponder::queueAnswer(reload ? QStringLiteral("Yes") : QStringLiteral("No"));
+        pAnswerChangedElsewhere(reload);
         QVERIFY(!frame.AclOkExecute());
         const QStringList shown = fShownMessages();
         QVERIFY2(!shown.isEmpty() &&
@@ -224,9 +217,7 @@ private Q_SLOTS:
         QCOMPARE(UserRoles::fValue(stored, {group}), QStringLiteral("20,پیشین"));
         QCOMPARE(frame.fEditing(), !reload);
         if (!reload) {
-            ScriptedResponder::clear();
-            ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
-            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            pAnswerChangedElsewhere(false);
             QVERIFY(!frame.AclOkExecute());
             QCOMPARE(UserRoles::fValue(stored, {group}), QStringLiteral("20,پیشین"));
             frame.AclUndoExecute();

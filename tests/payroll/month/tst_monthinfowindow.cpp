@@ -215,9 +215,7 @@ private Q_SLOTS:
         QVERIFY(fRun(
             QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 25}', '{}',"
                            " Main.Fun_RecordVersion('fee.monthinfo', 1, ARRAY['104', '1403', '7']))")));
-        ScriptedResponder::clear();
-        ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
-        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        pAnswerChangedElsewhere(true);
         form->AclOk->trigger();
         const QStringList shown = fShownMessages();
         QVERIFY2(!shown.isEmpty() &&
