@@ -1,6 +1,7 @@
 #include "items/Unit_Fee_DefineBehoofFormulData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
@@ -74,6 +75,7 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
                            " AND CodeItem = ?"),
             {Session.CompanyCode, target.insurance, target.itemType, target.codeItem});
     } else if (target.kind == FormulaTarget::FormItem) {
+        stored.version = fRecordVersion(QStringLiteral("fee.formitem"), {QString::number(target.formItem)});
         q = fOpenQuery(
             QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
                            " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
@@ -98,7 +100,7 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
 }
 
 void pFeeSaveFormula(const FormulaTarget &target, const FeeFormulaText &text, const QVariant &fromDate,
-                     const QVariant &newDate)
+                     const QVariant &newDate, const QVariant &version)
 {
     const QVariant none(QMetaType(QMetaType::QString));
     const auto orNull = [&none](const QVariant &value) { return value.isNull() ? none : value; };
@@ -115,8 +117,9 @@ void pFeeSaveFormula(const FormulaTarget &target, const FeeFormulaText &text, co
                   text.empty ? none : QVariant(text.merged), Session.CompanyCode, target.insurance,
                   target.itemType, target.codeItem});
     } else if (target.kind == FormulaTarget::FormItem) {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, target.formItem, text.tokens, text.descriptions, text.merged});
+        pExecSQL(
+            QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?, ?::bigint)"),
+            {Session.CompanyCode, target.formItem, text.tokens, text.descriptions, text.merged, version});
     } else {
         pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {Session.CompanyCode, target.behoof, target.employee, target.insurance, orNull(fromDate),

@@ -158,8 +158,9 @@ const QString SaleFactorFixture = QStringLiteral(
     " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);");
 
 // The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
-// its rial items, its dates), the personnel forms' records (view, edit; new is among Rights).
-const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694};
+// its rial items, its dates), the personnel forms' records (view, edit; new is among Rights), their items
+// and the items' formulas.
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694, 766, 767, 656};
 // The payroll saves' persons, decrees, form records and items cleared, so that each save's fixture starts
 // alone.
 const QString PayrollClear =
@@ -207,6 +208,31 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_SavePersonelRecordsData(1, '[{\"Row\": 2, \"Person\": "
                      "\"000101\", \"Data\": [\"فرزند پسر\", \"وارده\", \"رضایی\"]}]')"),
       QStringLiteral("پیشین,وارده")}},
+    {QStringLiteral("personnel form item"),
+     {PayrollClear + FormsFixture::fSeed(),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3'])"),
+      // The note item's place: 11 for «اول», 12 for «دوم».
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(1, 3, 100500, 52, 11 + ('%2' = 'دومی')::int, NULL, 0, 0,"
+                     " 0, %1)"),
+      QStringLiteral(
+          "SELECT CASE fOrder WHEN 11 THEN 'اولی' WHEN 12 THEN 'دومی' ELSE fOrder::text END || ':' ||"
+          " coalesce(FormulMerge, '-') FROM Main.Tbl_FormItems WHERE ID = 3"),
+      QStringLiteral("%1:-"),
+      // The formula window gives it a formula.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(1, 3, E'@P50\\r\\n', 'تاریخ', '@P50',"
+                     " Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3']))"),
+      QStringLiteral("3:@P50"), QStringLiteral("%1:@P50")}},
+    {QStringLiteral("personnel form item formula"),
+     {PayrollClear + FormsFixture::fSeed(),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(1, 3, '%2', '%2', '%2', %1)"),
+      QStringLiteral(
+          "SELECT coalesce(FormulMerge, '-') || ':' || fOrder FROM Main.Tbl_FormItems WHERE ID = 3"),
+      QStringLiteral("%1:3"),
+      // The form's window moves the item.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(1, 3, 100500, 52, 5, NULL, 0, 0, 0,"
+                     " Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3']))"),
+      QStringLiteral("-:5"), QStringLiteral("%1:5")}},
     {QStringLiteral("personnel form record"),
      {PayrollClear + FormsFixture::fSeed() +
           QStringLiteral(

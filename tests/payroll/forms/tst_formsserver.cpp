@@ -140,7 +140,9 @@ private Q_SLOTS:
             << Reader << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 8, E'@P51\\r\\n', 'مبلغ', '@P51')"
             << "right 656";
         QTest::newRow("a form item's formula closing a ring")
-            << Clerk << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, E'@P57\\r\\n', 'نیمه', '@P57')"
+            << Clerk
+            << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, E'@P57\\r\\n', 'نیمه', '@P57',"
+               " Main.Fun_RecordVersion('fee.formitem', 1, '{2}'))"
             << "فرمول عاملها حلقه می سازد: P51 ← P57 ← P51";
         QTest::newRow("another company's form item")
             << Stranger << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, '1', '1', '1')"
