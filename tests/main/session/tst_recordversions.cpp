@@ -159,8 +159,10 @@ const QString SaleFactorFixture = QStringLiteral(
 
 // The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
 // its rial items, its dates), the personnel forms' records (view, edit; new is among Rights), their items
-// and the items' formulas.
-const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694, 766, 767, 656};
+// and the items' formulas, the savings funds (a fund's change, its members and their money rows: view, new,
+// edit).
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692,
+                               694, 766,   767,   656,   14120, 748,   749,   750};
 // The payroll saves' persons, decrees, form records and items cleared, so that each save's fixture starts
 // alone.
 const QString PayrollClear =
@@ -176,6 +178,21 @@ const QString PayrollMonthFixture = PayrollClear + QString::fromUtf8(MonthFixtur
 // The record of personnel form 100500 of the fixture (FormsFixture), whose number comes from the key counter.
 const QString FormRecord = QStringLiteral(
     "(SELECT max(RecGroup) FROM Main.Tbl_FormsObjectData WHERE Company = 1 AND RefForm = 100500)");
+
+// The month's fixture with savings fund 70 and a membership of person 104 from Aban 1403, made by the
+// installation; FundMember is the membership, its number from the key counter.
+const QString FundMember = QStringLiteral(
+    "(SELECT max(RecNo) FROM Tbl_Fee_EnrolDepository WHERE Company = 1 AND RefDepository = 70)");
+const QString FundFixture =
+    PayrollMonthFixture +
+    QStringLiteral(
+        "DELETE FROM Tbl_Fee_PaymentDepository; DELETE FROM Tbl_Fee_EnrolDepository;"
+        " DELETE FROM Tbl_Fee_DefineDepository WHERE Company = 1 AND RecNo = 70;"
+        "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository, Pay, Active)"
+        " VALUES (1, 70, 'پیشین', 0, 1);"
+        "SELECT dbo.SP_Fee_SaveEnrolDepository(1, NULL, 70, '{\"PersonelCode\": \"104\","
+        " \"AmountStart\": \"700000\", \"CountStart\": \"7\", \"StartYear\": 1403, \"StartMonth\": 8,"
+        " \"Defray\": 0}');");
 
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
@@ -250,6 +267,57 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
           .arg(FormRecord),
       QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
+    {QStringLiteral("savings fund"),
+     {FundFixture, QStringLiteral("SELECT Main.Fun_RecordVersion('fee.depository', 1, ARRAY['70'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(1, 70, '%2', 0, 1, %1)"),
+      QStringLiteral(
+          "SELECT NameDepository || ':' || Pay::bigint FROM Tbl_Fee_DefineDepository WHERE Company = 1"
+          " AND RecNo = 70"),
+      QStringLiteral("%1:0"),
+      // The other user sets the loan ceiling, the title as it was.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(1, 70, 'پیشین', 5000, 1,"
+                     " Main.Fun_RecordVersion('fee.depository', 1, ARRAY['70']))"),
+      QStringLiteral("پیشین:5000")}},
+    {QStringLiteral("savings fund member"),
+     {FundFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.fundmember', 1, ARRAY[%1::text])").arg(FundMember),
+      // The employee's share: 1000 for «اول», 2000 for «دوم».
+      QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(1, ") + FundMember +
+          QStringLiteral(
+              ", 70, jsonb_build_object('PersonelCode', '104', 'AmountStart', '700000', 'CountStart',"
+              " '7', 'StartYear', 1403, 'StartMonth', 8, 'Defray', 0, 'AmountEmployee', CASE '%2'"
+              " WHEN 'اولی' THEN '1000' ELSE '2000' END), %1)"),
+      QStringLiteral(
+          "SELECT CASE AmountEmployee WHEN 1000 THEN 'اولی' WHEN 2000 THEN 'دومی' ELSE"
+          " AmountEmployee::bigint::text END || ':' || (SELECT count(*) FROM Tbl_Fee_PaymentDepository p"
+          " WHERE p.RefEnrol = e.RecNo) FROM Tbl_Fee_EnrolDepository e WHERE e.Company = 1 AND"
+          " e.RefDepository = 70"),
+      QStringLiteral("%1:1"),
+      // The other user enters a money row of Azar.
+      QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, NULL, 1403, 9, 10, 20, 1)")
+          .arg(FundMember),
+      QStringLiteral("0:2"), QStringLiteral("%1:2")}},
+    {QStringLiteral("savings fund payment"),
+     {FundFixture + QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, NULL, 1403, 9, 5, 0, 1)")
+                        .arg(FundMember),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.fundpayment', 1, ARRAY[max(RecNo)::text]) FROM"
+                     " Tbl_Fee_PaymentDepository WHERE Month = 9"),
+      // The employee's share: 1 for «اول», 2 for «دوم».
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, (SELECT max(RecNo) FROM"
+          " Tbl_Fee_PaymentDepository WHERE Month = 9), 1403, 9, ('%3' = 'دومی')::int + 1, 0, 1, %2)")
+          .arg(FundMember, QStringLiteral("%1"), QStringLiteral("%2")),
+      QStringLiteral("SELECT CASE AmountEmployee WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " AmountEmployee::bigint::text END || ':' || Count FROM Tbl_Fee_PaymentDepository WHERE"
+                     " Month = 9"),
+      QStringLiteral("%1:1"),
+      // The other user corrects the count.
+      QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, (SELECT max(RecNo) FROM"
+                     " Tbl_Fee_PaymentDepository WHERE Month = 9), 1403, 9, 5, 0, 3, (SELECT"
+                     " Main.Fun_RecordVersion('fee.fundpayment', 1, ARRAY[max(RecNo)::text]) FROM"
+                     " Tbl_Fee_PaymentDepository WHERE Month = 9))")
+          .arg(FundMember),
+      QStringLiteral("5:3")}},
     {QStringLiteral("work record"),
      {PayrollMonthFixture +
           QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),

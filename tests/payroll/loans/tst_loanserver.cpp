@@ -474,17 +474,24 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode)"
                                 " VALUES (1, '104', 1403, 7, 0)")));
-        const QString enrol = QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(1, ?, 1, ?::jsonb)");
+        // A membership's save: its number (null for a new one), its fields, then its number again for its
+        // version as stored now.
+        const QString enrol = QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(1, ?, 1, ?::jsonb,"
+                                             " Main.Fun_RecordVersion('fee.fundmember', 1, ARRAY[?::text]))");
         const auto member = [](int month, int defray) {
             return QStringLiteral(R"({"PersonelCode": "104", "AmountStart": "700000", "CountStart": "7",)"
                                   R"( "StartYear": 1403, "StartMonth": %1, "Defray": %2})")
                 .arg(month)
                 .arg(defray);
         };
-        QVERIFY(as(Officer, enrol, {QVariant(QMetaType(QMetaType::Int)), member(7, 0)})
+        QVERIFY(as(Officer, enrol,
+                   {QVariant(QMetaType(QMetaType::Int)), member(7, 0), QVariant(QMetaType(QMetaType::Int))})
                     .contains(QStringLiteral("آخرین حقوق پرداخت شده \"مهر 1403\" می باشد.")));
-        QCOMPARE(as(Officer, enrol, {QVariant(QMetaType(QMetaType::Int)), member(8, 0)}, &key), QString());
-        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 0)}), QString());
+        QCOMPARE(as(Officer, enrol,
+                    {QVariant(QMetaType(QMetaType::Int)), member(8, 0), QVariant(QMetaType(QMetaType::Int))},
+                    &key),
+                 QString());
+        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 0), key.toInt()}), QString());
         QCOMPARE(
             fValue(
                 QStringLiteral(
@@ -492,7 +499,7 @@ private Q_SLOTS:
                     " || '@' || System || IsPrice, ',') FROM Tbl_Fee_PaymentDepository WHERE RefEnrol = ?"),
                 {key.toInt()}),
             QStringLiteral("0/0=700000#7@11"));
-        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 1)}), QString());
+        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 1), key.toInt()}), QString());
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT EndYear || '/' || EndMonth FROM Tbl_Fee_EnrolDepository WHERE RecNo = ?"),
                         {key.toInt()}),
