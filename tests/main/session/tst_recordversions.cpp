@@ -160,9 +160,9 @@ const QString SaleFactorFixture = QStringLiteral(
 // The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
 // its rial items, its dates), the personnel forms' records (view, edit; new is among Rights), their items
 // and the items' formulas, the savings funds (a fund's change, its members and their money rows: view, new,
-// edit).
-const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692,
-                               694, 766,   767,   656,   14120, 748,   749,   750};
+// edit), the loan requests (view, new, edit).
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694,
+                               766, 767,   656,   14120, 748,   749,   750,   676,   677, 678};
 // The payroll saves' persons, decrees, form records and items cleared, so that each save's fixture starts
 // alone.
 const QString PayrollClear =
@@ -193,6 +193,15 @@ const QString FundFixture =
         "SELECT dbo.SP_Fee_SaveEnrolDepository(1, NULL, 70, '{\"PersonelCode\": \"104\","
         " \"AmountStart\": \"700000\", \"CountStart\": \"7\", \"StartYear\": 1403, \"StartMonth\": 8,"
         " \"Defray\": 0}');");
+
+// Person 104's loan request of kind 4 over three months from Mehr 1403 as the window sends it, its fields
+// (the cheque's serial %1) and its schedule.
+const QString LoanFields = QStringLiteral(
+    "'{\"CodeLoan\": 4, \"RequestDate\": \"1403/06/10\", \"RequestPrice\": \"3000000\", \"ISLot\": 0,"
+    " \"LotRate\": \"\", \"MonthNumber\": \"3\", \"FirstMonth\": 6, \"FirstYear\": \"1403\", "
+    "\"GuarantyIndex\": 0,"
+    " \"Serial\": \"%1\", \"RefDepository\": 0}', (SELECT jsonb_agg(to_jsonb(s)) FROM"
+    " dbo.Fun_Fee_LoanSchedule(3000000, 3, 1403, 7) s)");
 
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
@@ -318,6 +327,24 @@ const QMap<QString, Guarded> Saves{
                      " Tbl_Fee_PaymentDepository WHERE Month = 9))")
           .arg(FundMember),
       QStringLiteral("5:3")}},
+    {QStringLiteral("loan request"),
+     {PayrollMonthFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan, CeilCredit,"
+              " CeilPersonel) VALUES (1, 4, 'ضروری', 'L4', 0, 0) ON CONFLICT (Company, CodeLoan) DO"
+              " UPDATE SET CeilCredit = 0, CeilPersonel = 0, ON_OFF = 1;"
+              "SELECT dbo.SP_Fee_SaveRequestLoan(1, '104', 9, true, ") +
+          LoanFields.arg(QStringLiteral("پیشین")) + u')',
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.loanrequest', 1, ARRAY['104', '9'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveRequestLoan(1, '104', 9, false, ") +
+          LoanFields.arg(QStringLiteral("%2")) + QStringLiteral(", %1)"),
+      QStringLiteral("SELECT Serial || ':' || (SELECT count(*) FROM Tbl_Fee_Debit d WHERE d.Company = 1 AND"
+                     " d.PersonelCode = '104' AND d.RequestNO = 9 AND d.Status = 1) FROM Tbl_Fee_RequestLoan"
+                     " WHERE Company = 1 AND PersonelCode = '104' AND RequestNO = 9"),
+      QStringLiteral("%1:0"),
+      // The work record of Mehr takes the month's instalment.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:1")}},
     {QStringLiteral("work record"),
      {PayrollMonthFixture +
           QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
