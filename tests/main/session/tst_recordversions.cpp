@@ -160,9 +160,9 @@ const QString SaleFactorFixture = QStringLiteral(
 // The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
 // its rial items, its dates), the personnel forms' records (view, edit; new is among Rights), their items
 // and the items' formulas, the savings funds (a fund's change, its members and their money rows: view, new,
-// edit), the loan requests (view, new, edit).
-const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694,
-                               766, 767,   656,   14120, 748,   749,   750,   676,   677, 678};
+// edit), the loan requests (view, new, edit), the tax summaries (view, new, edit).
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694, 766, 767,
+                               656, 14120, 748,   749,   750,   676,   677,   678,   742, 713, 714};
 // The payroll saves' persons, decrees, form records and items cleared, so that each save's fixture starts
 // alone.
 const QString PayrollClear =
@@ -345,6 +345,27 @@ const QMap<QString, Guarded> Saves{
       // The work record of Mehr takes the month's instalment.
       QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
       QStringLiteral("پیشین:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("tax summary"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '11',"
+          " 'تهران') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_DefineArmTax WHERE Company = 1"
+          " AND CodeArm = 9;"
+          "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
+          " VALUES (1, 9, '90', 'مرکز', 11, '111111111111');"
+          "SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 2, 9, true, '{\"NORegister\": \"پیشین\"}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.taxsummary', 1, ARRAY['1403', '2', '9'])"),
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 2, 9, false, '{\"NORegister\": \"%2\"}', %1)"),
+      QStringLiteral("SELECT NORegister || ':' || coalesce(DateRegister, '-') FROM Tbl_Fee_ShortReportTaxFee"
+                     " WHERE Company = 1 AND CodeArm = 9"),
+      QStringLiteral("%1:-"),
+      // The other user enters the registration's date, its number as it was.
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 2, 9, false, '{\"NORegister\": \"پیشین\","
+          " \"DateRegister\": \"1403/03/01\"}', Main.Fun_RecordVersion('fee.taxsummary', 1,"
+          " ARRAY['1403', '2', '9']))"),
+      QStringLiteral("پیشین:1403/03/01")}},
     {QStringLiteral("work record"),
      {PayrollMonthFixture +
           QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
