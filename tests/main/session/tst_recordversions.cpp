@@ -160,9 +160,9 @@ const QString SaleFactorFixture = QStringLiteral(
 // The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
 // its rial items, its dates), the personnel forms' records (view, edit; new is among Rights), their items
 // and the items' formulas, the savings funds (a fund's change, its members and their money rows: view, new,
-// edit), the loan requests (view, new, edit), the tax summaries (view, new, edit).
+// edit), the loan requests (view, new, edit), the tax summaries (view, new, edit), the time-card templates.
 const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694, 766, 767,
-                               656, 14120, 748,   749,   750,   676,   677,   678,   742, 713, 714};
+                               656, 14120, 748,   749,   750,   676,   677,   678,   742, 713, 714, 642};
 // The payroll saves' persons, decrees, form records and items cleared, so that each save's fixture starts
 // alone.
 const QString PayrollClear =
@@ -366,6 +366,29 @@ const QMap<QString, Guarded> Saves{
           " \"DateRegister\": \"1403/03/01\"}', Main.Fun_RecordVersion('fee.taxsummary', 1,"
           " ARRAY['1403', '2', '9']))"),
       QStringLiteral("پیشین:1403/03/01")}},
+    {QStringLiteral("time card template"),
+     {PayrollMonthFixture +
+          QStringLiteral(
+              "DELETE FROM Tbl_Fee_SetupTimeCard WHERE Company = 1 AND TemplateNo = 7;"
+              "SELECT dbo.SP_Fee_SaveTimeCardTemplate(1, 1, 7, 'پیشین', false, '', '[{\"FieldName\":"
+              " \"MachineNo\", \"Priority\": 1, \"IsActive\": true, \"Start\": 1, \"Length\": 4},"
+              " {\"FieldName\": \"P100\", \"Priority\": 2, \"IsActive\": true, \"Start\": 5, \"Length\": "
+              "2}]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.timecard', 1, ARRAY['1', '7'])"),
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SaveTimeCardTemplate(1, 1, 7, '%2', false, '', '[{\"FieldName\": \"MachineNo\","
+          " \"Priority\": 1, \"IsActive\": true, \"Start\": 1, \"Length\": 4}, {\"FieldName\": \"P100\","
+          " \"Priority\": 2, \"IsActive\": true, \"Start\": 5, \"Length\": 2}]', %1)"),
+      QStringLiteral(
+          "SELECT min(TemplateName) || ':' || count(*) FILTER (WHERE IsActive) FROM Tbl_Fee_SetupTimeCard"
+          " WHERE Company = 1 AND TemplateNo = 7"),
+      QStringLiteral("%1:2"),
+      // The other user switches the worked days off, the title as it was.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveTimeCardTemplate(1, 1, 7, 'پیشین', false, '', '[{\"FieldName\":"
+                     " \"MachineNo\", \"Priority\": 1, \"IsActive\": true, \"Start\": 1, \"Length\": 4},"
+                     " {\"FieldName\": \"P100\", \"Priority\": 2, \"IsActive\": false}]',"
+                     " Main.Fun_RecordVersion('fee.timecard', 1, ARRAY['1', '7']))"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("work record"),
      {PayrollMonthFixture +
           QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
