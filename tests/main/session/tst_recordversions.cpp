@@ -163,13 +163,13 @@ const QString SaleFactorFixture = QStringLiteral(
 // edit), the loan requests (view, new, edit), the tax summaries (view, new, edit), the time-card templates.
 const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694, 766, 767,
                                656, 14120, 748,   749,   750,   676,   677,   678,   742, 713, 714, 642};
-// The payroll saves' persons, decrees, form records and items cleared, so that each save's fixture starts
-// alone.
-const QString PayrollClear =
-    QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_EffectiveDate;"
-                   " DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM"
-                   " Main.Tbl_FormItems;") +
-    QString::fromUtf8(MonthFixture::Clear);
+// The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
+// fixture starts alone.
+const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
+                                            "Tbl_Fee_EffectiveDate; DELETE FROM Tbl_Fee_DetailDepository;"
+                                            " DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM"
+                                            " Main.Tbl_FormItems;") +
+                             QString::fromUtf8(MonthFixture::Clear);
 // The payroll month's persons, decrees, items and calendar (MonthFixture), with time-clock numbers.
 const QString PayrollMonthFixture = PayrollClear + QString::fromUtf8(MonthFixture::Seed) +
                                     QStringLiteral(";UPDATE Tbl_Fee_DefinePersonel SET MachineCode = '9' ||"
@@ -287,6 +287,18 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(1, 70, 'پیشین', 5000, 1,"
                      " Main.Fun_RecordVersion('fee.depository', 1, ARRAY['70']))"),
       QStringLiteral("پیشین:5000")}},
+    {QStringLiteral("savings fund share"),
+     {FundFixture +
+          QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(1, 70, 1, 1, 'پیشین', 'پیشین', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.fundshare', 1, ARRAY['70', '1', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(1, 70, 1, 1, '%2', '%2', '%2', %1)"),
+      QStringLiteral("SELECT string_agg(FormulList, ',') FROM Tbl_Fee_DetailDepository WHERE Company = 1 AND"
+                     " RefDepository = 70 AND EmployeeCode = 1 AND IndexStatus = 1"),
+      QStringLiteral("%1"),
+      // The other user's formula of the share.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(1, 70, 1, 1, 'نو', 'نو', 'نو',"
+                     " Main.Fun_RecordVersion('fee.fundshare', 1, ARRAY['70', '1', '1']))"),
+      QStringLiteral("نو")}},
     {QStringLiteral("savings fund member"),
      {FundFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('fee.fundmember', 1, ARRAY[%1::text])").arg(FundMember),
