@@ -160,9 +160,11 @@ const QString SaleFactorFixture = QStringLiteral(
 // The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
 // its rial items, its dates), the personnel forms' records (view, edit; new is among Rights), their items
 // and the items' formulas, the savings funds (a fund's change, its members and their money rows: view, new,
-// edit), the loan requests (view, new, edit), the tax summaries (view, new, edit), the time-card templates.
-const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692, 694, 766, 767,
-                               656, 14120, 748,   749,   750,   676,   677,   678,   742, 713, 714, 642};
+// edit), the loan requests (view, new, edit), the tax summaries (view, new, edit), the time-card templates,
+// the detailed report's item lists.
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692,
+                               694, 766,   767,   656,   14120, 748,   749,   750,   676,
+                               677, 678,   742,   713,   714,   642,   641};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
 // fixture starts alone.
 const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
@@ -417,6 +419,24 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_ImportTimeCards(1, 1403, 7, 1, 1,"
                      " '[{\"MachineNo\": \"9104\", \"Items\": {\"P100\": \"25\"}}]')"),
       QStringLiteral("-:25"), QStringLiteral("%1:25")}},
+    {QStringLiteral("detailed report item lists"),
+     {PayrollMonthFixture +
+          QStringLiteral("DELETE FROM Tbl_Fee_PriorityReportFee WHERE Company = 1;"
+                         "SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, '{P3}', '{}', '{}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.reportitems', 1, ARRAY['1'])"),
+      // The information item: P1 for «اول», P2 for «دوم».
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, ARRAY[CASE '%2' WHEN 'اولی' THEN 'P1' ELSE"
+          " 'P2' END]::varchar[], '{}', '{}', %1)"),
+      QStringLiteral(
+          "SELECT string_agg(CASE ItemName WHEN 'P1' THEN 'اولی' WHEN 'P2' THEN 'دومی' WHEN 'P3' THEN"
+          " 'پیشین' ELSE ItemName END, ',' ORDER BY ListKind, Sort) FROM Tbl_Fee_PriorityReportFee"
+          " WHERE Company = 1 AND EmployeeCode = 1"),
+      QStringLiteral("%1"),
+      // The other user adds a deduction.
+      QStringLiteral("SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, '{P3}', '{P5}', '{}',"
+                     " Main.Fun_RecordVersion('fee.reportitems', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین,P5")}},
     {QStringLiteral("decree"),
      {PayrollClear +
           QStringLiteral(
