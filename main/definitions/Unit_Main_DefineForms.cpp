@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_DefineCodings.h"
 #include "forms/Unit_Messages.h"
@@ -43,10 +44,14 @@ TForm_Main_DefineForms::TForm_Main_DefineForms(QWidget *parent, int refForm)
     ADO_DefineForms = new DataSet(this);
     ADO_DefineForms->setObjectName(QStringLiteral("ADO_DefineForms"));
     ADO_DefineForms->setSql(
+        // Each item with the version its save sends back (fEditVersion).
         QStringLiteral("SELECT i.*, b.FarsiBehoof, b.AgentType, b.BehoofType, b.INType, b.BehoofTypeIndex,"
-                       " b.INTypeIndex FROM Main.Tbl_FormItems i JOIN dbo.View_Fee_ListBehoof b"
-                       " ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof"
-                       " WHERE i.RefForm = ? AND i.Company = ? ORDER BY i.fOrder, i.ID"),
+                       " b.INTypeIndex, ") +
+            fRecordVersionSql(QStringLiteral("fee.formitem"), QStringLiteral("i.Company"),
+                              {QStringLiteral("i.ID")}) +
+            QStringLiteral(" FROM Main.Tbl_FormItems i JOIN dbo.View_Fee_ListBehoof b"
+                           " ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof"
+                           " WHERE i.RefForm = ? AND i.Company = ? ORDER BY i.fOrder, i.ID"),
         {RefForm, Session.CompanyCode});
 
     const auto combo = [this](const char *name) {
@@ -216,13 +221,13 @@ void TForm_Main_DefineForms::pSave()
 {
     const int parent = FieldBinder::fLookupKey(ComboBox_Parent).toInt();
     const QString order = MyEdit_Order->text().trimmed();
-    vId = fSavedServerKey(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {Session.CompanyCode, vNew ? NoInt : QVariant(vId), RefForm,
-                           FieldBinder::fLookupKey(ComboBox_Behoof).toInt(),
-                           order.isEmpty() ? NoInt : QVariant(order.toInt()),
-                           parent > 0 ? QVariant(parent) : NoInt, CheckBox_Mandatory->isChecked() ? 1 : 0,
-                           !CheckBox_LeadToFiat->isHidden() && CheckBox_LeadToFiat->isChecked() ? 1 : 0,
-                           !CheckBox_Indicator->isHidden() && CheckBox_Indicator->isChecked() ? 1 : 0});
+    vId = fSavedServerKey(
+        QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+        {Session.CompanyCode, vNew ? NoInt : QVariant(vId), RefForm,
+         FieldBinder::fLookupKey(ComboBox_Behoof).toInt(), order.isEmpty() ? NoInt : QVariant(order.toInt()),
+         parent > 0 ? QVariant(parent) : NoInt, CheckBox_Mandatory->isChecked() ? 1 : 0,
+         !CheckBox_LeadToFiat->isHidden() && CheckBox_LeadToFiat->isChecked() ? 1 : 0,
+         !CheckBox_Indicator->isHidden() && CheckBox_Indicator->isChecked() ? 1 : 0, fEditVersion()});
 }
 
 void TForm_Main_DefineForms::pDelete()

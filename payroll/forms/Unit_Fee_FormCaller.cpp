@@ -358,8 +358,10 @@ void TFrame_Fee_FormCaller::pFetch()
 {
     QHash<int, QString> values;
     const int group = fCurrentRecord();
+    vVersion = QVariant();
     if (group) {
         try {
+            vVersion = fFeeFormRecordVersion(group);
             values = fFeeFormRecordValues(RefForm, group);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
@@ -598,7 +600,8 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
     try {
         const int saved =
             fFeeSaveFormRecord(RefForm, LocalRefRecNo, group,
-                               QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
+                               QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)),
+                               vNew ? QVariant() : vVersion);
         pLock(false);
         pReadRecords(saved);
         // The end of work became the latest decree's validity date on the server.
@@ -611,7 +614,11 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
         pBalloonStatus(vNew ? 1 : 2);
         return true;
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // Changed elsewhere since its values were read: the user may have the record read again.
+        if (fRefusedReadAgain(e)) {
+            pLock(false);
+            pReadRecords(group.toInt());
+        }
         return false;
     }
 }

@@ -112,6 +112,7 @@ private:
     bool vNoEmployeeTold = false; // the missing employment type is said once a record
     int vBaseDateItem = 0;
     QList<int> vRecords; // RecGroup of each grid row
+    QVariant vVersion;   // the current record's version as its values were read; a change sends it
 };
 
 class TForm_Main_FormsCaller : public QDialog

@@ -1,6 +1,7 @@
 #include "forms/Unit_Fee_FormCallerData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "formula/Formula.h"
 
@@ -144,11 +145,18 @@ FeeFormDateItems fFeeFormDateItems(int form, const QString &person)
             q.value(3).toString().trimmed()};
 }
 
-int fFeeSaveFormRecord(int form, const QString &person, const QVariant &group, const QString &valuesJson)
+QVariant fFeeFormRecordVersion(int group)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(?, ?, ?, ?, ?::jsonb)"),
-                             {Session.CompanyCode, form, person,
-                              group.isNull() ? QVariant(QMetaType(QMetaType::Int)) : group, valuesJson});
+    return fRecordVersion(QStringLiteral("fee.formrecord"), {QString::number(group)});
+}
+
+int fFeeSaveFormRecord(int form, const QString &person, const QVariant &group, const QString &valuesJson,
+                       const QVariant &version)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(?, ?, ?, ?, ?::jsonb, ?::bigint)"),
+                   {Session.CompanyCode, form, person,
+                    group.isNull() ? QVariant(QMetaType(QMetaType::Int)) : group, valuesJson, version});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -97,9 +97,12 @@ struct FeeFormDateItems
 };
 FeeFormDateItems fFeeFormDateItems(int form, const QString &person);
 
-// Saves a record (group null for a new one) from its values as a JSON object by salary item; gives back the
-// record's group.
-int fFeeSaveFormRecord(int form, const QString &person, const QVariant &group, const QString &valuesJson);
+// The version of a record (its group) as read before its values, for its save to send back.
+QVariant fFeeFormRecordVersion(int group);
+// Saves a record (group null for a new one) from its values as a JSON object by salary item, with the
+// version its values were read at (fFeeFormRecordVersion); gives back the record's group.
+int fFeeSaveFormRecord(int form, const QString &person, const QVariant &group, const QString &valuesJson,
+                       const QVariant &version);
 void pFeeDeleteFormRecord(int form, const QString &person, int group);
 // The execution date of the person's latest decree, empty for none.
 QString fFeeLatestFiatExecuteDate(const QString &person);

@@ -280,10 +280,12 @@ void TForm_Fee_DefineBehoofFormul::pLoad()
     pClearFormul();
     vInsert = false;
     vFromDate.clear();
+    vVersion = QVariant();
     QString list, des;
     try {
         const int row = Target.ceiling ? 0 : MyDBGrid_ListFormuls->currentRow();
         const FeeStoredFormula stored = fFeeStoredFormula(Target, row);
+        vVersion = stored.version;
         list = stored.tokens;
         des = stored.descriptions;
         if (Target.kind == FormulaTarget::InsuranceItem) {
@@ -426,12 +428,13 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
     try {
         const QVariant none;
         pFeeSaveFormula(Target, {list, des, merge, tokens.isEmpty()}, vInsert ? none : QVariant(vFromDate),
-                        vInsert ? QVariant(MyEdit_FormulDate->text()) : none);
+                        vInsert ? QVariant(MyEdit_FormulDate->text()) : none, vVersion);
         tempNumber.clear();
         pBalloonStatus(1);
         return true;
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // Changed elsewhere since it was read: the user may have the stored formula read again.
+        if (fRefusedReadAgain(e)) pLoad();
         return false;
     }
 }

@@ -69,4 +69,5 @@ private:
     QString vFromDate; // the dated row edited; empty for a new one
     bool vInsert = false;
     bool vStoredEmpty = true; // the row shown holds no expression
+    QVariant vVersion;        // the version of the record the formula was read at (FeeStoredFormula)
 };

@@ -1,6 +1,7 @@
 #include "items/Unit_Fee_DefineBehoofFormulData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
@@ -61,7 +62,11 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
 {
     FeeStoredFormula stored;
     QSqlQuery q;
+    QVariant version;
     if (target.kind == FormulaTarget::FundShare) {
+        version = fRecordVersion(
+            QStringLiteral("fee.fundshare"),
+            {QString::number(target.fund), QString::number(target.employee), QString::number(target.side)});
         q = fOpenQuery(
             QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
                            " Tbl_Fee_DetailDepository WHERE Company = ? AND RefDepository = ?"
@@ -74,6 +79,7 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
                            " AND CodeItem = ?"),
             {Session.CompanyCode, target.insurance, target.itemType, target.codeItem});
     } else if (target.kind == FormulaTarget::FormItem) {
+        stored.version = fRecordVersion(QStringLiteral("fee.formitem"), {QString::number(target.formItem)});
         q = fOpenQuery(
             QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
                            " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
@@ -90,6 +96,8 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
     }
     if (q.next()) {
         stored.found = true;
+        // A share's version only of one stored; a form item is one whatever its formula.
+        if (target.kind == FormulaTarget::FundShare) stored.version = version;
         stored.fromDate = q.value(0).toString();
         stored.tokens = q.value(1).toString();
         stored.descriptions = q.value(2).toString();
@@ -98,14 +106,14 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
 }
 
 void pFeeSaveFormula(const FormulaTarget &target, const FeeFormulaText &text, const QVariant &fromDate,
-                     const QVariant &newDate)
+                     const QVariant &newDate, const QVariant &version)
 {
     const QVariant none(QMetaType(QMetaType::QString));
     const auto orNull = [&none](const QVariant &value) { return value.isNull() ? none : value; };
     if (target.kind == FormulaTarget::FundShare) {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(?, ?, ?, ?, ?, ?, ?)"),
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
                  {Session.CompanyCode, target.fund, target.employee, target.side, text.tokens,
-                  text.descriptions, text.merged});
+                  text.descriptions, text.merged, version});
     } else if (target.kind == FormulaTarget::InsuranceItem) {
         // An empty expression clears all three; the server checks the tokens.
         pExecSQL(QStringLiteral("UPDATE Tbl_Fee_ItemsInsurance SET FormulList = ?, FormulDesList = ?,"
@@ -115,8 +123,9 @@ void pFeeSaveFormula(const FormulaTarget &target, const FeeFormulaText &text, co
                   text.empty ? none : QVariant(text.merged), Session.CompanyCode, target.insurance,
                   target.itemType, target.codeItem});
     } else if (target.kind == FormulaTarget::FormItem) {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, target.formItem, text.tokens, text.descriptions, text.merged});
+        pExecSQL(
+            QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?, ?::bigint)"),
+            {Session.CompanyCode, target.formItem, text.tokens, text.descriptions, text.merged, version});
     } else {
         pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {Session.CompanyCode, target.behoof, target.employee, target.insurance, orNull(fromDate),

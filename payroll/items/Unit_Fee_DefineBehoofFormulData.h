@@ -64,12 +64,14 @@ QList<FeeFormulaOperand> fFeeFormulaItemOperands(const FormulaTarget &target);
 // The active savings funds (key, name), whose shares and balance a formula may name.
 KeyNames fFeeActiveFunds();
 
-// A stored formula: the token and description lines (one a line) and, for an item's settings, the date of
-// the row (found false when the pair has no row at that place).
+// A stored formula: the token and description lines (one a line), for an item's settings the date of the
+// row (found false when the pair has no row at that place), and the version of its record where it is one
+// (a form's item, a stored fund share), read before the formula, for the save to send back.
 struct FeeStoredFormula
 {
     bool found = false;
     QString fromDate, tokens, descriptions;
+    QVariant version;
 };
 // The target's formula; for an item's settings the row at that place of the dated rows (latest first), or
 // the ceiling of the latest row.
@@ -81,7 +83,7 @@ struct FeeFormulaText
     QString tokens, descriptions, merged;
     bool empty = false; // no token at all
 };
-// Saves the target's formula. An item's settings: on the row of fromDate, or a new row dated newDate (the
-// other null).
+// Saves the target's formula, with the version it was read at (FeeStoredFormula). An item's settings: on
+// the row of fromDate, or a new row dated newDate (the other null).
 void pFeeSaveFormula(const FormulaTarget &target, const FeeFormulaText &text, const QVariant &fromDate,
-                     const QVariant &newDate);
+                     const QVariant &newDate, const QVariant &version);

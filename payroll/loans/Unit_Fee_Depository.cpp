@@ -193,7 +193,7 @@ bool TForm_Fee_DefineDepository::fErrorInsert()
 void TForm_Fee_DefineDepository::pSave()
 {
     vRecNo = fSaveFund(vNew ? 0 : vRecNo, MyEdit_NameDepository->text(), fWhole(MyEdit_Pay),
-                       CheckBox_Active->isChecked());
+                       CheckBox_Active->isChecked(), fEditVersion());
 }
 
 void TForm_Fee_DefineDepository::pDelete()
@@ -359,7 +359,8 @@ void TForm_Fee_EnrolDepository::pSave()
     data[QStringLiteral("StartYear")] = MyEdit_StartYear->text().trimmed().toInt();
     data[QStringLiteral("StartMonth")] = ComboBox_StartMonth->currentIndex() + 1;
     data[QStringLiteral("Defray")] = CheckBox_Defray->isChecked() ? 1 : 0;
-    vRecNo = fSaveFundMember(vNew ? 0 : vRecNo, ComboBox_Depository->currentData().toInt(), data);
+    vRecNo =
+        fSaveFundMember(vNew ? 0 : vRecNo, ComboBox_Depository->currentData().toInt(), data, fEditVersion());
 }
 
 void TForm_Fee_EnrolDepository::pDelete()
@@ -444,7 +445,8 @@ void TForm_Fee_PaymentDepository::pSave()
                                  .month = ComboBox_Month->currentIndex() + 1,
                                  .employee = fWhole(MyEdit_AmountEmployee),
                                  .master = fWhole(MyEdit_AmountMaster),
-                                 .count = fWhole(MyEdit_Count)});
+                                 .count = fWhole(MyEdit_Count),
+                                 .version = fEditVersion()});
 }
 
 void TForm_Fee_PaymentDepository::pDelete()

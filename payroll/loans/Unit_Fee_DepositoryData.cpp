@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -35,16 +36,18 @@ bool fAnyFund()
 
 void pOpenFunds(DataSet &funds)
 {
-    funds.setSql(QStringLiteral("SELECT RecNo, NameDepository, nullif(Pay, 0)::bigint AS Pay, Active FROM"
-                                " Tbl_Fee_DefineDepository WHERE Company = ? ORDER BY RecNo"),
+    funds.setSql(QStringLiteral("SELECT RecNo, NameDepository, nullif(Pay, 0)::bigint AS Pay, Active, ") +
+                     fRecordVersionSql(QStringLiteral("fee.depository"), QStringLiteral("Company"),
+                                       {QStringLiteral("RecNo")}) +
+                     QStringLiteral(" FROM Tbl_Fee_DefineDepository WHERE Company = ? ORDER BY RecNo"),
                  {Session.CompanyCode});
     funds.open();
 }
 
-int fSaveFund(int recNo, const QString &name, qint64 pay, bool active)
+int fSaveFund(int recNo, const QString &name, qint64 pay, bool active, const QVariant &version)
 {
-    return fFeeValue(QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(?, ?, ?, ?, ?)"),
-                     {Session.CompanyCode, fKeyOrNew(recNo), name, pay, active ? 1 : 0})
+    return fFeeValue(QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(?, ?, ?, ?, ?, ?::bigint)"),
+                     {Session.CompanyCode, fKeyOrNew(recNo), name, pay, active ? 1 : 0, version})
         .toInt();
 }
 
@@ -71,17 +74,21 @@ void pOpenFundMembers(DataSet &members, int fund, FundMemberDefray state)
             " e.AmountMaster::bigint AS AmountMaster, e.AmountStart::bigint AS AmountStart, e.CountStart, "
             "e.StartYear,"
             " e.StartMonth, e.EndYear, e.EndMonth, e.Defray, coalesce(s.AmountSave, 0)::bigint AS AmountSave,"
-            " coalesce(s.Counter, 0) AS Counter"
-            " FROM Tbl_Fee_EnrolDepository e"
-            " JOIN View_Fee_PersonelName n ON n.Company = e.Company AND n.PersonelCode = e.PersonelCode"
-            " JOIN Tbl_Fee_DefineDepository d ON d.Company = e.Company AND d.RecNo = e.RefDepository"
-            " LEFT JOIN LATERAL (SELECT sum(p.AmountEmployee + p.AmountMaster) AS AmountSave, sum(p.Count) "
-            "AS Counter"
-            "  FROM Tbl_Fee_PaymentDepository p WHERE p.Company = e.Company AND p.RefEnrol = e.RecNo AND "
-            "p.IsPrice = 1) s"
-            "  ON true"
-            " WHERE e.Company = ? AND (? = 0 OR e.RefDepository = ?) AND (? < 0 OR e.Defray = ?)"
-            " ORDER BY e.PersonelCode, e.RecNo"),
+            " coalesce(s.Counter, 0) AS Counter, ") +
+            fRecordVersionSql(QStringLiteral("fee.fundmember"), QStringLiteral("e.Company"),
+                              {QStringLiteral("e.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Fee_EnrolDepository e"
+                " JOIN View_Fee_PersonelName n ON n.Company = e.Company AND n.PersonelCode = e.PersonelCode"
+                " JOIN Tbl_Fee_DefineDepository d ON d.Company = e.Company AND d.RecNo = e.RefDepository"
+                " LEFT JOIN LATERAL (SELECT sum(p.AmountEmployee + p.AmountMaster) AS AmountSave, "
+                "sum(p.Count) "
+                "AS Counter"
+                "  FROM Tbl_Fee_PaymentDepository p WHERE p.Company = e.Company AND p.RefEnrol = e.RecNo AND "
+                "p.IsPrice = 1) s"
+                "  ON true"
+                " WHERE e.Company = ? AND (? = 0 OR e.RefDepository = ?) AND (? < 0 OR e.Defray = ?)"
+                " ORDER BY e.PersonelCode, e.RecNo"),
         {Session.CompanyCode, fund, fund, defray, defray});
     members.close();
     members.open();
@@ -112,11 +119,11 @@ std::optional<FundSums> fFundSums(int fund, FundMemberDefray state)
                     q.value(3).toLongLong()};
 }
 
-int fSaveFundMember(int recNo, int fund, const QJsonObject &fields)
+int fSaveFundMember(int recNo, int fund, const QJsonObject &fields, const QVariant &version)
 {
-    return fFeeValue(QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(?, ?, ?, ?::jsonb)"),
+    return fFeeValue(QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(?, ?, ?, ?::jsonb, ?::bigint)"),
                      {Session.CompanyCode, fKeyOrNew(recNo), fund,
-                      QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact))})
+                      QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)), version})
         .toInt();
 }
 
@@ -130,9 +137,11 @@ void pOpenMemberPayments(DataSet &payments, int enrol)
     payments.setSql(
         QStringLiteral("SELECT RecNo, AmountEmployee::bigint AS AmountEmployee, AmountMaster::bigint AS"
                        " AmountMaster, Count, CASE Month WHEN 0 THEN 'ابتدای دوره' ELSE"
-                       " dbo.Fun_Fee_MonthName(Month) END AS NameMonth, Year, Month, System, IsPrice"
-                       " FROM Tbl_Fee_PaymentDepository WHERE Company = ? AND RefEnrol = ?"
-                       " ORDER BY Year, Month"),
+                       " dbo.Fun_Fee_MonthName(Month) END AS NameMonth, Year, Month, System, IsPrice, ") +
+            fRecordVersionSql(QStringLiteral("fee.fundpayment"), QStringLiteral("Company"),
+                              {QStringLiteral("RecNo")}) +
+            QStringLiteral(" FROM Tbl_Fee_PaymentDepository WHERE Company = ? AND RefEnrol = ?"
+                           " ORDER BY Year, Month"),
         {Session.CompanyCode, enrol});
     payments.close();
     payments.open();
@@ -140,9 +149,10 @@ void pOpenMemberPayments(DataSet &payments, int enrol)
 
 int fSaveMemberPayment(const FundPayment &p)
 {
-    return fFeeValue(QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {Session.CompanyCode, p.enrol, fKeyOrNew(p.recNo), p.year, p.month, p.employee, p.master,
-                      p.count})
+    return fFeeValue(
+               QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
+               {Session.CompanyCode, p.enrol, fKeyOrNew(p.recNo), p.year, p.month, p.employee, p.master,
+                p.count, p.version})
         .toInt();
 }
 

@@ -41,9 +41,10 @@ void pOpenNoRows(DataSet &rows);
 // The company's funds, by key.
 KeyNames fFeeFunds();
 bool fAnyFund();
+// The funds, each with its record version (RecordVersionColumn), as are the members and the money rows.
 void pOpenFunds(DataSet &funds);
-// Saves a fund (recNo 0 for a new one); its key.
-int fSaveFund(int recNo, const QString &name, qint64 pay, bool active);
+// Saves a fund (recNo 0 for a new one) with the version its window read; its key.
+int fSaveFund(int recNo, const QString &name, qint64 pay, bool active, const QVariant &version);
 void pDeleteFund(int recNo);
 
 // The company's persons (code, name), by code.
@@ -56,8 +57,9 @@ struct FundSums
     qint64 saved = 0, settled = 0, lent = 0, repaid = 0;
 };
 std::optional<FundSums> fFundSums(int fund, FundMemberDefray state);
-// Saves a membership (recNo 0 for a new one) of the fund from its fields; its key.
-int fSaveFundMember(int recNo, int fund, const QJsonObject &fields);
+// Saves a membership (recNo 0 for a new one) of the fund from its fields, with the version its window
+// read; its key.
+int fSaveFundMember(int recNo, int fund, const QJsonObject &fields, const QVariant &version);
 void pDeleteFundMember(int recNo);
 
 // A membership's contribution rows by year and month.
@@ -66,6 +68,7 @@ struct FundPayment
 {
     int enrol = 0, recNo = 0, year = 0, month = 0;
     qint64 employee = 0, master = 0, count = 0;
+    QVariant version; // of a stored row, as its window read it
 };
 // Saves a contribution row (recNo 0 for a new one); its key.
 int fSaveMemberPayment(const FundPayment &payment);

@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
@@ -137,6 +138,8 @@ void TFee_RequestHub::AclNewExecute()
 void TFee_RequestHub::AclEditExecute()
 {
     if (!fRequest() || fVerbDenied(Verb::Edit)) return;
+    // The edit starts from the request as stored now, with the version its save sends back.
+    pReadRequests(fRequest());
     const bool taken = fTaken();
     if (taken)
         pMsgError(vLoan ? QStringLiteral("اقساط وام انتخابی پرداخت شده است.")
@@ -355,6 +358,8 @@ QToolBar *TFee_RequestDialog::fToolBar(const QString &okText, const QString &sch
 void TFee_RequestDialog::pLoadPerson(TFee_RequestHub::Mode mode)
 {
     vMode = mode;
+    vVersion =
+        mode == TFee_RequestHub::Mode::New ? QVariant() : vList->ADO_Request->value(RecordVersionColumn);
     const DataSet *person = vList->ADO_PersonelList;
     Label_Personel->setText(person->value(QStringLiteral("PersonelCode")).toString() + QStringLiteral(" - ") +
                             person->value(QStringLiteral("NamePersonel")).toString() + QLatin1Char(' ') +
@@ -367,10 +372,14 @@ bool TFee_RequestDialog::fSaveRequest(const QJsonObject &data, const QString &sc
     int number = 0;
     try {
         // The request and its whole schedule in one call: both are written, or neither.
-        number =
-            ::fSaveRequest(vList->fKind(), vList->fPerson(), isNew ? 0 : vList->fRequest(), data, schedule);
+        number = ::fSaveRequest(vList->fKind(), vList->fPerson(), isNew ? 0 : vList->fRequest(), data,
+                                schedule, vVersion);
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // Changed elsewhere since the list read it: the user may have it read again.
+        if (fRefusedReadAgain(e)) {
+            vList->pReadRequests(vList->fRequest());
+            pLoad(vMode);
+        }
         return false;
     }
     vList->pReadRequests(number);

@@ -138,4 +138,5 @@ protected:
 
     TFee_RequestHub *vList;
     TFee_RequestHub::Mode vMode = TFee_RequestHub::Mode::View;
+    QVariant vVersion; // the request's version as the list read it; a change sends it
 };

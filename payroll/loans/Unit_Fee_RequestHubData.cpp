@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 
@@ -35,25 +36,35 @@ const char *const LoanFundAndPaid =
     "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = r.RequestNO) p ON "
     "true";
 
+// Each request's version (a loan with its instalments, an enrolment with its premiums), which its save
+// sends back.
+QString fRequestVersionSql(FeeRequestKind kind)
+{
+    return fRecordVersionSql(
+        kind == FeeRequestKind::Loan ? QStringLiteral("fee.loanrequest") : QStringLiteral("fee.premium"),
+        QStringLiteral("r.Company"), {QStringLiteral("r.PersonelCode"), QStringLiteral("r.RequestNO")});
+}
+
 QString fRequestSql(FeeRequestKind kind)
 {
     if (kind == FeeRequestKind::ComplementaryInsurance)
-        return QStringLiteral("SELECT %1%2 WHERE r.Company = ? AND r.PersonelCode = ? GROUP BY r.Company, "
-                              "r.PersonelCode,"
-                              " r.RequestNO, k.FarsiComIns ORDER BY r.RequestNO")
-            .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
+        return QStringLiteral(
+                   "SELECT %1, %2%3 WHERE r.Company = ? AND r.PersonelCode = ? GROUP BY r.Company, "
+                   "r.PersonelCode,"
+                   " r.RequestNO, k.FarsiComIns ORDER BY r.RequestNO")
+            .arg(QLatin1String(EnrolmentColumns), fRequestVersionSql(kind), QLatin1String(EnrolmentJoins));
     return QStringLiteral(
                "SELECT r.*, k.FarsiLoan, k.CeilCredit, k.CeilPersonel,"
                " dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear AS FirstDate, s.PersonelName "
                "AS "
                "SponsorName,"
-               " p.Pay, r.PayPrice - coalesce(p.Pay, 0) AS Debris, f.NameDepository"
+               " p.Pay, r.PayPrice - coalesce(p.Pay, 0) AS Debris, f.NameDepository, %2"
                " FROM Tbl_Fee_RequestLoan r"
                " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
                " LEFT JOIN View_Fee_PersonelName s ON s.Company = r.Company AND s.PersonelCode = "
                "r.CodeSponsor"
                "%1 WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.RequestNO")
-        .arg(QLatin1String(LoanFundAndPaid));
+        .arg(QLatin1String(LoanFundAndPaid), fRequestVersionSql(kind));
 }
 
 QString fExportSql(FeeRequestKind kind)
@@ -150,15 +161,17 @@ QList<FeeRequestRefusal> fImportRequests(FeeRequestKind kind, const QJsonArray &
 }
 
 int fSaveRequest(FeeRequestKind kind, const QString &person, int request, const QJsonObject &fields,
-                 const QString &schedule)
+                 const QString &schedule, const QVariant &version)
 {
     const bool isNew = request == 0;
     return fFeeValue(
                fLoan(kind)
-                   ? QStringLiteral("SELECT dbo.SP_Fee_SaveRequestLoan(?, ?, ?, ?, ?::jsonb, ?::jsonb)")
-                   : QStringLiteral("SELECT dbo.SP_Fee_SaveRequestComIns(?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+                   ? QStringLiteral(
+                         "SELECT dbo.SP_Fee_SaveRequestLoan(?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::bigint)")
+                   : QStringLiteral(
+                         "SELECT dbo.SP_Fee_SaveRequestComIns(?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::bigint)"),
                {Session.CompanyCode, person, isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(request),
-                isNew, fJson(fields), schedule})
+                isNew, fJson(fields), schedule, version})
         .toInt();
 }
 

@@ -105,9 +105,9 @@ struct FeeRequestRefusal
 // Reads the rows (each its letters A, B, …) in one unit of work; the rows refused.
 QList<FeeRequestRefusal> fImportRequests(FeeRequestKind kind, const QJsonArray &rows);
 // Saves a request (request 0 for a new one) with its fields and schedule (as TFee_ScheduleDialog::fJson
-// writes it); its number.
+// writes it) and the version the list read it at (its RecordVersionColumn); its number.
 int fSaveRequest(FeeRequestKind kind, const QString &person, int request, const QJsonObject &fields,
-                 const QString &schedule);
+                 const QString &schedule, const QVariant &version);
 
 // A request's stored schedule.
 QList<FeeScheduleRow> fRequestSchedule(FeeRequestKind kind, const QString &person, int request);

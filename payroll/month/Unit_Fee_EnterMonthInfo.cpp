@@ -618,6 +618,7 @@ void TForm_Fee_EnterMonthInfo::AclClearExecute()
         box->clear();
     vDates.clear();
     vHasRecord = false;
+    vVersion = QVariant();
 }
 
 void TForm_Fee_EnterMonthInfo::AclFetchExecute()
@@ -626,7 +627,8 @@ void TForm_Fee_EnterMonthInfo::AclFetchExecute()
     if (!m_panel) return;
     const QString person = fPerson();
     const int year = PayrollPeriod().WorkRecordYear, month = PayrollPeriod().Month;
-    vHasRecord = fHasRecord();
+    vVersion = fMonthRecordVersion(person, year, month);
+    vHasRecord = !vVersion.isNull();
     QMap<QString, QString> stored;
     if (vHasRecord) {
         stored = fMonthRecordItems(person, year, month);
@@ -747,14 +749,14 @@ QJsonObject TForm_Fee_EnterMonthInfo::fPanelValues(bool withLeave) const
     return values;
 }
 
-bool TForm_Fee_EnterMonthInfo::fSavePerson(bool withLeave)
+bool TForm_Fee_EnterMonthInfo::fSavePerson(bool withLeave, const QVariant &version)
 {
     QJsonObject dates;
     for (const TMonthPanelItem &item : std::as_const(vItems))
         if (item.listType > 0 && vDates.contains(item.code))
             dates.insert(QString::number(item.code), QJsonArray::fromStringList(vDates.value(item.code)));
     const QJsonObject values = fPanelValues(withLeave);
-    return fInTransaction([&] { pSaveMonthRecord(fPerson(), fPeriod(), values, dates); });
+    return fInTransaction([&] { pSaveMonthRecord(fPerson(), fPeriod(), values, dates, version); });
 }
 
 void TForm_Fee_EnterMonthInfo::AclOkExecute()
@@ -790,7 +792,7 @@ void TForm_Fee_EnterMonthInfo::AclOkExecute()
     if (fClosed(false))
         return pMsgInfo(QStringLiteral("اطلاعات ماهانه ") + fPersonName() +
                         QStringLiteral(" قابل ویرایش نمیباشد ."));
-    if (!fSavePerson(true)) return;
+    if (!fSavePerson(true, vVersion)) return;
     pReadList();
     if (!ADO_PersonelList->isEmpty()) {
         const int target = rbNew->isChecked() ? (m_direction < 0 ? lastRecNo - 1 : lastRecNo)
@@ -836,7 +838,10 @@ void TForm_Fee_EnterMonthInfo::pGroupSave()
         // Each person keeps its own dates: a group save sends none.
         const QMap<int, QStringList> dates = vDates;
         vDates.clear();
-        if (!fSavePerson(withLeave))
+        // The panel goes over each chosen person's record as stored now.
+        const QVariant version =
+            fMonthRecordVersion(fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month);
+        if (!fSavePerson(withLeave, version))
             skipped << QStringLiteral("اطلاعات ماهانه ") + fPersonName() + QStringLiteral(" ثبت نشد .");
         vDates = dates;
     }

@@ -94,6 +94,8 @@ public:
     // The dates of the items counted by them, as the current person's record and the dialog left them.
     QMap<int, QStringList> vDates;
     bool vHasRecord = false;
+    // The version of the current person's record as the panel read it (null: none stored); the save sends it.
+    QVariant vVersion;
 
     // A box of the panel by its name ("MyEdit_P100", "MyEdit_HV1", "MyEditView_P109"), or null.
     TMyEdit *fBox(const QString &name) const;
@@ -140,7 +142,7 @@ private:
     void pSetBoxes(bool editing);
     void pUpdateActions();
     // Saves the current person with the panel's values in one transaction; false when refused.
-    bool fSavePerson(bool withLeave);
+    bool fSavePerson(bool withLeave, const QVariant &version);
     bool fDeletePerson();
     void pGroupSave();
     void pGroupDelete();

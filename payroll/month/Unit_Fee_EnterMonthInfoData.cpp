@@ -4,6 +4,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -92,6 +93,13 @@ bool fMonthRecordExists(const QString &person, int year, int month)
                .toInt() == 1;
 }
 
+QVariant fMonthRecordVersion(const QString &person, int year, int month)
+{
+    const QVariant version = fRecordVersion(QStringLiteral("fee.monthinfo"),
+                                            {person, QString::number(year), QString::number(month)});
+    return fMonthRecordExists(person, year, month) ? version : QVariant();
+}
+
 QString fLaterMonthRecords(const QString &person, int year, int month)
 {
     return fFeeValue(QStringLiteral("SELECT dbo.Fun_Fee_NextMonthInfo(?, ?, ?, ?)"),
@@ -135,11 +143,12 @@ QMap<int, QStringList> fMonthRecordDates(const QString &person, const QString &y
 }
 
 void pSaveMonthRecord(const QString &person, const FeeMonthRecordPeriod &period, const QJsonObject &values,
-                      const QJsonObject &dates)
+                      const QJsonObject &dates, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-             {Session.CompanyCode, person, period.year, period.month, period.employeeType, period.insurance,
-              fJson(values), fJson(dates)});
+    pExecSQL(
+        QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::bigint)"),
+        {Session.CompanyCode, person, period.year, period.month, period.employeeType, period.insurance,
+         fJson(values), fJson(dates), version});
 }
 
 void pDeleteMonthRecord(const QString &person, int year, int month)

@@ -96,6 +96,9 @@ void pReadMonthKinds(QList<TMonthKind> &loans, QList<TMonthKind> &premiums);
 // What closes the person's month: "payslip", "reserve" (only asked with reserves) or empty.
 QString fMonthRecordClosed(const QString &person, int year, int month, bool reserves);
 bool fMonthRecordExists(const QString &person, int year, int month);
+// The version of the person's stored record of the month, read before the record, for its save to send
+// back; null when none is stored.
+QVariant fMonthRecordVersion(const QString &person, int year, int month);
 // The later months of the year the person has a record of, as the server lists them; empty for none.
 QString fLaterMonthRecords(const QString &person, int year, int month);
 // The person's stored items (name -> value as text); for a new record, the instalments and premiums due.
@@ -104,9 +107,10 @@ QJsonObject fMonthRecordDue(const QString &person, int year, int month);
 // The dates of the items counted by them (item code -> dates) of the person's month.
 QMap<int, QStringList> fMonthRecordDates(const QString &person, const QString &yearMonth);
 
-// Saves the person's record: the panel's values and the items' dates, each as a JSON object.
+// Saves the person's record: the panel's values and the items' dates, each as a JSON object, and the
+// record's version as read (fMonthRecordVersion).
 void pSaveMonthRecord(const QString &person, const FeeMonthRecordPeriod &period, const QJsonObject &values,
-                      const QJsonObject &dates);
+                      const QJsonObject &dates, const QVariant &version);
 void pDeleteMonthRecord(const QString &person, int year, int month);
 
 // One column of the month's records report: its name, its title, the expression over the record's items

@@ -202,7 +202,9 @@ void TForm_Fee_SetupTimeCard::AclOkExecute()
     try {
         pSaveTimeCardTemplate(templateNo, saved);
     } catch (const SqlError &e) {
-        return pMsgServerRefusal(e);
+        // Changed elsewhere since it was read: the user may have the template read again.
+        if (fRefusedReadAgain(e)) CADO_Setup(templateNo);
+        return;
     }
     CADO_Setup(templateNo);
     pBalloonStatus(1);

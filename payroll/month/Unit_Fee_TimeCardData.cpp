@@ -1,6 +1,7 @@
 #include "month/Unit_Fee_TimeCardData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -38,6 +39,13 @@ TTimeCardTemplate TTimeCardTemplateData::fForWorkbook() const
 TTimeCardTemplateData fReadTimeCardTemplate(int templateNo)
 {
     TTimeCardTemplateData data;
+    const QVariant version = fRecordVersion(QStringLiteral("fee.timecard"),
+                                            {QString::number(System), QString::number(templateNo)});
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_SetupTimeCard WHERE Company = ? AND IndexSoftware = ?"
+                           " AND TemplateNo = ?"),
+            {Session.CompanyCode, System, templateNo}))
+        data.version = version;
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT Priority, IsActive, Caption, FieldName, IndexInType, Start, "
                                   "Length, ExcelColumnNo, TemplateName, IsSaparator, Saparator "
@@ -71,9 +79,9 @@ void pSaveTimeCardTemplate(int templateNo, const TTimeCardTemplateData &data)
                                   {QStringLiteral("Start"), row.field.start},
                                   {QStringLiteral("Length"), row.field.length},
                                   {QStringLiteral("ExcelColumnNo"), row.field.excelColumn}});
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveTimeCardTemplate(?, ?, ?, ?, ?, ?, ?::jsonb)"),
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveTimeCardTemplate(?, ?, ?, ?, ?, ?, ?::jsonb, ?::bigint)"),
              {Session.CompanyCode, System, templateNo, data.name, data.separated, data.separator,
-              QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact))});
+              QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)), data.version});
 }
 
 QList<TTimeCardRefusal> fImportTimeCards(int year, int month, int employee, int insurance,

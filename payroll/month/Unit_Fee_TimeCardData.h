@@ -28,6 +28,7 @@ struct TTimeCardTemplateData
     bool separated = false;
     QString separator;
     QList<TTimeCardTemplateRow> rows;
+    QVariant version; // of the stored template as read, null for one not stored; its save sends it
 
     // The active fields a text file (fixed width: those with a start and length) or a workbook (those with
     // a column, in column order) is read by.

@@ -357,7 +357,7 @@ void TForm_Fee_PriorityReportFee::AclFetchExecute()
     for (QListWidget *box : ListBox)
         box->clear();
     try {
-        for (const FeeChosenItem &chosen : fFeeShortReportChoice(fEmployee())) {
+        for (const FeeChosenItem &chosen : fFeeShortReportChoice(fEmployee(), vVersion)) {
             const Item *item = fItem(chosen.item);
             auto *entry = new QListWidgetItem(item ? item->title : chosen.item);
             entry->setData(Qt::UserRole, chosen.item);
@@ -375,9 +375,10 @@ bool TForm_Fee_PriorityReportFee::AclOKExecute()
 {
     if (DBLookup_Employee->count() == 0) return false;
     try {
-        pSaveFeeShortReportChoice(fEmployee(), fCodes(Info), fCodes(Under), fCodes(Add));
+        pSaveFeeShortReportChoice(fEmployee(), fCodes(Info), fCodes(Under), fCodes(Add), vVersion);
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // Changed elsewhere since they were read: the user may have the lists read again.
+        if (fRefusedReadAgain(e)) AclFetchExecute();
         return false;
     }
     pBalloonStatus(1);

@@ -53,6 +53,7 @@ public:
     QLabel *Label_Count[3];
     QLabel *Label_Status; // the employment type in use, or that there is none
     int vReportRow = 0;
+    QVariant vVersion; // of the type's lists as read (null: none stored); the save sends it
 
     void AclSearchEmployeeExecute();
     void AclFetchExecute();

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QHash>
@@ -30,25 +31,30 @@ QList<FeeReportItem> fFeeShortReportItems(const QVariant &employee, const QVaria
     return items;
 }
 
-QList<FeeChosenItem> fFeeShortReportChoice(int employee)
+QList<FeeChosenItem> fFeeShortReportChoice(int employee, QVariant &version)
 {
     QList<FeeChosenItem> chosen;
+    const QVariant read = fRecordVersion(QStringLiteral("fee.reportitems"), {QString::number(employee)});
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT ListKind, ItemName FROM Tbl_Fee_PriorityReportFee"
                                   " WHERE Company = ? AND EmployeeCode = ? ORDER BY ListKind, Sort"),
                    {Session.CompanyCode, employee});
     while (q.next())
         chosen.append({ReportListKind(qBound(0, q.value(0).toInt(), 2)), q.value(1).toString()});
+    version = chosen.isEmpty() ? QVariant() : read;
     return chosen;
 }
 
 void pSaveFeeShortReportChoice(int employee, const QStringList &information, const QStringList &deductions,
-                               const QStringList &benefits)
+                               const QStringList &benefits, QVariant &version)
 {
-    pExecSQL(QStringLiteral(
-                 "SELECT dbo.SP_Fee_SavePriorityReportFee(?, ?, ?::varchar[], ?::varchar[], ?::varchar[])"),
-             {Session.CompanyCode, employee, fShortReportCodes(information), fShortReportCodes(deductions),
-              fShortReportCodes(benefits)});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT dbo.SP_Fee_SavePriorityReportFee(?, ?, ?::varchar[], ?::varchar[], ?::varchar[],"
+            " ?::bigint)"),
+        {Session.CompanyCode, employee, fShortReportCodes(information), fShortReportCodes(deductions),
+         fShortReportCodes(benefits), version});
+    if (q.next()) version = q.value(0);
 }
 
 QList<QStringList> fFeeShortReportPersons(const QStringList &columns, const QVariant &employee,

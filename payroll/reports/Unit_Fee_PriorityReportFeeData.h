@@ -56,9 +56,11 @@ struct FeeChosenItem
     ReportListKind list = ReportListKind::Information;
     QString item;
 };
-QList<FeeChosenItem> fFeeShortReportChoice(int employee);
+// The type's stored lists, and in version their record version read before them (null when none are
+// stored); the save sends it back and takes the version its lists then have.
+QList<FeeChosenItem> fFeeShortReportChoice(int employee, QVariant &version);
 void pSaveFeeShortReportChoice(int employee, const QStringList &information, const QStringList &deductions,
-                               const QStringList &benefits);
+                               const QStringList &benefits, QVariant &version);
 
 // The persons of the period (from to month of the year) with the given columns: the report's rows', and the
 // person file's sex, certificate and its serial, birth date, father, marital state, start and end of work.

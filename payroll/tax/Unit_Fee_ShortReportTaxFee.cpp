@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -254,6 +255,7 @@ void TForm_Fee_ShortReportTaxFee::AclFetchExecute()
     AclClearExecute();
     const std::optional<QSqlRecord> saved = fFeeTaxSummary(vYear, vMonth, fCodeArm());
     vHasRow = saved.has_value();
+    vVersion = vHasRow ? saved->value(RecordVersionColumn.toLower()) : QVariant();
     if (!vHasRow) {
         pShowFigures();
         return;
@@ -345,7 +347,7 @@ void TForm_Fee_ShortReportTaxFee::pSave()
         values.insert(it.key(), it.value()->text().trimmed().remove(u','));
     values.insert(QStringLiteral("PayType"), QString::number(ComboBox_PayType->currentIndex() + 1));
     values.insert(QStringLiteral("IndexBank"), QString::number(ComboBox_Bank->currentIndex()));
-    pSaveFeeTaxSummary(vYear, vMonth, fCodeArm(), vNew, values);
+    pSaveFeeTaxSummary(vYear, vMonth, fCodeArm(), vNew, values, vNew ? QVariant() : vVersion);
 }
 
 void TForm_Fee_ShortReportTaxFee::pDelete()

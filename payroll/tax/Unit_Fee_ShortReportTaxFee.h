@@ -40,6 +40,7 @@ public:
     int vYear = 0;
     int vMonth = 0;
     bool vHasRow = false;
+    QVariant vVersion; // the summary's version as read with it; a change sends it
 
     // The month's percentage-taxed pay and tax per person ("Rep_Fee_ShortCentTax"); the tax reports menu
     // previews it at once.

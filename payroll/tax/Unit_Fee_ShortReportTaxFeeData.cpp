@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -30,10 +31,13 @@ QStringList fFeeTaxItemsOutsideLines()
 
 std::optional<QSqlRecord> fFeeTaxSummary(int year, int month, int codeArm)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT * FROM Tbl_Fee_ShortReportTaxFee WHERE Company = ? AND Year = ?"
-                                  " AND Month = ? AND CodeArm = ?"),
-                   {Session.CompanyCode, year, month, codeArm});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT *, ") +
+            fRecordVersionSql(QStringLiteral("fee.taxsummary"), QStringLiteral("Company"),
+                              {QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("CodeArm")}) +
+            QStringLiteral(" FROM Tbl_Fee_ShortReportTaxFee WHERE Company = ? AND Year = ?"
+                           " AND Month = ? AND CodeArm = ?"),
+        {Session.CompanyCode, year, month, codeArm});
     if (!q.next()) return std::nullopt;
     return q.record();
 }
@@ -55,11 +59,12 @@ bool fFeeTaxSummaryLater(int year, int month, int codeArm)
         {Session.CompanyCode, codeArm, year, month});
 }
 
-void pSaveFeeTaxSummary(int year, int month, int codeArm, bool isNew, const QJsonObject &values)
+void pSaveFeeTaxSummary(int year, int month, int codeArm, bool isNew, const QJsonObject &values,
+                        const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveShortReportTaxFee(?, ?, ?, ?, ?, ?::jsonb)"),
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveShortReportTaxFee(?, ?, ?, ?, ?, ?::jsonb, ?::bigint)"),
              {Session.CompanyCode, year, month, codeArm, isNew,
-              QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+              QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)), version});
 }
 
 void pDeleteFeeTaxSummary(int year, int month, int codeArm)

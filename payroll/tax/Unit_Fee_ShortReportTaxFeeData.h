@@ -23,14 +23,17 @@ static constexpr int RightTaxSummaryNew = 713, RightTaxSummaryEdit = 714, RightT
 void pOpenFeeTaxSummaryOffices(DataSet &offices);
 // The benefit items no line of the tax file names ("<latin> <title>"), which the files would leave out.
 QStringList fFeeTaxItemsOutsideLines();
-// The office's saved summary of the month, none when it has none.
+// The office's saved summary of the month with its record version (RecordVersionColumn), none when it has
+// none.
 std::optional<QSqlRecord> fFeeTaxSummary(int year, int month, int codeArm);
 // The office's figures of the month as the server computes them now.
 std::optional<QSqlRecord> fFeeTaxSummaryFigures(int year, int month, int codeArm);
 // Whether the office has a summary of a later month.
 bool fFeeTaxSummaryLater(int year, int month, int codeArm);
-// Saves the summary's typed values (column -> plain text) as the server's function takes them.
-void pSaveFeeTaxSummary(int year, int month, int codeArm, bool isNew, const QJsonObject &values);
+// Saves the summary's typed values (column -> plain text) as the server's function takes them, with the
+// version of the summary as read (a change's).
+void pSaveFeeTaxSummary(int year, int month, int codeArm, bool isNew, const QJsonObject &values,
+                        const QVariant &version);
 void pDeleteFeeTaxSummary(int year, int month, int codeArm);
 // The office's saved summary as its print reads it, with the bank's and payment's names and the title.
 void pOpenFeeTaxSummaryPrint(DataSet &rows, int year, int month, int codeArm, const QString &bank,

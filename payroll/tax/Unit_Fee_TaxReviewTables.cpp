@@ -4,8 +4,8 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "insurance/Unit_Fee_TaminFiles.h"
-#include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_ShortReportTaxFee.h"
+#include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
 
 #include <QDir>

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 // The texts of the messages shown, balloons aside.
 inline QStringList fShownMessages()
@@ -26,4 +27,21 @@ inline bool fGrantOnly(const QList<int> &rights)
                              {right}))
             return false;
     return true;
+}
+
+// The cases of a save refused because another writer changed the record since the window read it: the
+// user has it read again (column "reload" true) or keeps the edit.
+inline void pChangedElsewhereRows()
+{
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("read again") << true;
+    QTest::newRow("kept") << false;
+}
+
+// The answers to such a refusal: its message taken, then whether to read the record again.
+inline void pAnswerChangedElsewhere(bool reload)
+{
+    ScriptedResponder::clear();
+    ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+    ScriptedResponder::queueAnswer(reload ? QStringLiteral("Yes") : QStringLiteral("No"));
 }

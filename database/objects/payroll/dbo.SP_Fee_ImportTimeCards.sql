@@ -50,9 +50,17 @@ BEGIN
             CONTINUE;
         END IF;
         BEGIN
+            -- The file's items go over the record as it is stored now (a change meanwhile refuses the card).
             PERFORM dbo.SP_Fee_SaveMonthInfo(p_company, v_persons[1], p_year, p_month, p_employee, p_insurance,
-                                             coalesce(v_card.items, '{}'::jsonb), '{}'::jsonb);
-        EXCEPTION WHEN check_violation OR insufficient_privilege OR no_data_found OR invalid_parameter_value THEN
+                                             coalesce(v_card.items, '{}'::jsonb), '{}'::jsonb,
+                                             (SELECT Main.Fun_RecordVersion('fee.monthinfo', p_company,
+                                                                            ARRAY[m.PersonelCode::text, p_year::text,
+                                                                                  p_month::text])
+                                                FROM Tbl_Fee_MonthInfo m
+                                               WHERE m.Company = p_company AND m.PersonelCode = v_persons[1]
+                                                 AND m.Year = p_year AND m.Month = p_month));
+        EXCEPTION WHEN check_violation OR insufficient_privilege OR no_data_found OR invalid_parameter_value
+                       OR SQLSTATE 'TV001' THEN
             Reason := SQLERRM;
             RETURN NEXT;
         END;

@@ -1,9 +1,12 @@
 -- Saves a savings fund: a new one (p_recno null: its number from the key counter) under right 745, a change
 -- under 14120. The title is unique in the company when spaces are ignored; the ceiling of a loan it pays is
 -- a whole amount, 0 for none. A fund is a row: its shares and balance are item rows of the payslips
--- (D, DM, DE, DD and its number), so no column is made. Returns the fund's number.
+-- (D, DM, DE, DD and its number), so no column is made. A change carries p_version, the version of the
+-- fund ('fee.depository') its window read; one changed since is refused (SQLSTATE TV001). Returns the
+-- fund's number.
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveDepository(integer, integer, varchar, numeric, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveDepository(p_company integer, p_recno integer, p_name varchar,
-                                                    p_pay numeric, p_active integer)
+                                                    p_pay numeric, p_active integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_recno integer := p_recno;
@@ -19,6 +22,9 @@ BEGIN
     END IF;
     -- Two saves of the same title wait for each other here.
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_DefineDepository'), p_company);
+    IF p_recno IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.depository', p_company, ARRAY[p_recno::text], p_version);
+    END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_DefineDepository WHERE Company = p_company
                   AND regexp_replace(NameDepository, '\s', '', 'g') = regexp_replace(p_name, '\s', '', 'g')
                   AND RecNo IS DISTINCT FROM p_recno) THEN
@@ -40,7 +46,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_definedepository', false);
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveDepository(integer, integer, varchar, numeric, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveDepository(integer, integer, varchar, numeric, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveDepository(integer, integer, varchar, numeric, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveDepository(integer, integer, varchar, numeric, integer, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveDepository IS 'Saves a savings fund. Called by the fund window.';

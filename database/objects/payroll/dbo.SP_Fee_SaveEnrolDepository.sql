@@ -3,9 +3,12 @@
 -- PersonelCode, AmountEmployee, AmountMaster, AmountStart, CountStart, StartYear, StartMonth (1-12),
 -- Defray. The start must lie after the member's latest payslip; once a month has been used (a money row of
 -- a month) only the settlement changes. Settling sets the end month: the later of the start and the latest
--- payslip; clearing it opens the membership again. Returns the membership's number.
+-- payslip; clearing it opens the membership again. A change carries p_version, the version of the
+-- membership ('fee.fundmember', its money rows included) its window read; one changed since is refused
+-- (SQLSTATE TV001). Returns the membership's number.
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveEnrolDepository(integer, integer, integer, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveEnrolDepository(p_company integer, p_recno integer, p_fund integer,
-                                                         p_data jsonb)
+                                                         p_data jsonb, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_old Tbl_Fee_EnrolDepository%ROWTYPE;
@@ -35,6 +38,7 @@ BEGIN
         END IF;
         PERFORM dbo.Fun_Fee_LockPersonel(p_company, v_old.PersonelCode);
         SELECT * INTO v_old FROM Tbl_Fee_EnrolDepository WHERE Company = p_company AND RecNo = p_recno FOR UPDATE;
+        PERFORM Main.SP_CheckRecordVersion('fee.fundmember', p_company, ARRAY[p_recno::text], p_version);
         v_used := EXISTS (SELECT 1 FROM Tbl_Fee_PaymentDepository WHERE Company = p_company AND RefEnrol = p_recno
                              AND Month > 0 AND IsPrice = 1);
         p_fund := v_old.RefDepository;
@@ -111,7 +115,7 @@ BEGIN
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_enroldepository', false);
     RETURN v_new.RecNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveEnrolDepository(integer, integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveEnrolDepository(integer, integer, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveEnrolDepository(integer, integer, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveEnrolDepository(integer, integer, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveEnrolDepository IS 'Saves a fund membership with its opening row. Called by the membership window.';

@@ -4,12 +4,15 @@
 -- once; the parent is another item of the same form; the decree flag holds only for an item of type 0 and
 -- the score flag only for an option item (input kind 10), otherwise both are stored as 0. An item whose
 -- values records hold keeps its salary item; the empty rows of one
--- that none holds follow its new one. Saves of one form's items run one after the other. Returns
--- the item's key.
+-- that none holds follow its new one. Saves of one form's items run one after the other. A change
+-- carries p_version, the version of the item ('fee.formitem') its window read; one changed since (its
+-- formula included) is refused (SQLSTATE TV001). Returns the item's key.
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveFormItem(integer, integer, integer, integer, integer, integer, integer,
+                                                integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveFormItem(p_company integer, p_id integer, p_form integer,
                                                    p_behoof integer, p_order integer, p_parent integer,
                                                    p_mandatory integer, p_lead_to_fiat integer,
-                                                   p_indicator integer)
+                                                   p_indicator integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_id integer := p_id;
@@ -40,6 +43,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'آیتم مورد نظر در این فرم نیست.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('fee.formitem', p_company, ARRAY[p_id::text], p_version);
         IF v_old.RefBehoof <> p_behoof AND dbo.Fun_Fee_FormItemInUse(p_company, p_id) THEN
             RAISE EXCEPTION 'عامل انتخابی در سیستم استفاده شده است و قابل تغییر نمی باشد'
                 USING ERRCODE = 'restrict_violation';
@@ -86,9 +90,9 @@ BEGIN
     RETURN v_id;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveFormItem(integer, integer, integer, integer, integer, integer, integer,
-                                               integer, integer) FROM PUBLIC;
+                                               integer, integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveFormItem(integer, integer, integer, integer, integer, integer, integer,
-                                                  integer, integer) TO tarvanel_user;
+                                                  integer, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveFormItem IS
     'Saves an item of a personnel form of the company (new 766, edit 767): an information item once a form, a parent of the same form, the decree and score flags only where they apply, the salary item kept while records hold its values. Returns its key. Called by the form definition window.';

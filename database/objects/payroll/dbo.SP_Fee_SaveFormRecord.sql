@@ -8,10 +8,13 @@
 -- the insurance form the work period is checked and written, with the
 -- person's start, end and active flag, in this same transaction; the running scores of the record and the
 -- later ones are counted again. A record in use (dbo.Fun_Fee_FormRecordUse) is not changed, and on the
--- family form a person has one father. Saves of one person's form run one after the other. Returns the
--- record's number.
+-- family form a person has one father. Saves of one person's form run one after the other. A change
+-- carries p_version, the version of the record ('fee.formrecord') its window read; one changed since is
+-- refused (SQLSTATE TV001). Returns the record's number.
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveFormRecord(integer, integer, varchar, integer, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveFormRecord(p_company integer, p_form integer, p_person varchar,
-                                                     p_recgroup integer, p_values jsonb)
+                                                     p_recgroup integer, p_values jsonb,
+                                                     p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     c_empty_date constant text := '    /  /  ';
@@ -49,6 +52,7 @@ BEGIN
     END IF;
     PERFORM dbo.SP_Fee_LockFormRecord(p_company, p_form, v_person, p_recgroup);
     IF NOT v_new THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.formrecord', p_company, ARRAY[p_recgroup::text], p_version);
         v_key := dbo.Fun_Fee_FormRecordUse(p_company, p_form, v_person, p_recgroup);
         IF v_key IS NOT NULL THEN
             RAISE EXCEPTION '%', v_key USING ERRCODE = 'restrict_violation';
@@ -196,8 +200,9 @@ BEGIN
                                              least(v_base, nullif(v_old_base, '')));
     RETURN v_group;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveFormRecord(integer, integer, varchar, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveFormRecord(integer, integer, varchar, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveFormRecord(integer, integer, varchar, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveFormRecord(integer, integer, varchar, integer, jsonb, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveFormRecord IS
     'Saves a record of a user-defined personnel form with every rule, the work period of the insurance form included; returns its RecGroup. Called by the personnel forms frame.';

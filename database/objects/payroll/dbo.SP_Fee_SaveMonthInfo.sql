@@ -18,9 +18,13 @@
 -- The running totals (bonus days P123, service years P122, leave P124) are set where the type has those
 -- items in force, from the totals as they stood before the record (kept on it, so a rewrite or delete puts
 -- them back exactly); then the person's leave balance is rebuilt.
+-- p_version: the version of the record ('fee.monthinfo') its window read, null when it read none; a record
+-- changed, made or deleted since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveMonthInfo(integer, varchar, integer, integer, integer, integer, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveMonthInfo(p_company integer, p_person varchar, p_year integer,
                                                    p_month integer, p_employee integer, p_insurance integer,
-                                                   p_items jsonb, p_dates jsonb DEFAULT '{}'::jsonb)
+                                                   p_items jsonb, p_dates jsonb DEFAULT '{}'::jsonb,
+                                                   p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ym varchar := p_year || '/' || lpad(p_month::text, 2, '0');
@@ -62,6 +66,10 @@ BEGIN
                               AND Year = p_year AND Month = p_month) THEN
         v_exists := NOT v_exists;
         PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_exists THEN 13932 ELSE 13931 END);
+    END IF;
+    IF v_exists OR p_version IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.monthinfo', p_company,
+                                           ARRAY[p_person::text, p_year::text, p_month::text], p_version);
     END IF;
     SELECT * INTO v_list FROM dbo.SP_Fee_MonthInfo(p_company, p_year, p_month, NULL, 1, p_insurance, p_employee,
                                                   v_ym, NULL) l
@@ -296,10 +304,10 @@ BEGIN
 
     PERFORM dbo.SP_Fee_CalculateVacationForPersonel(p_company, p_person, p_year, p_month, 'MonthInfo');
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveMonthInfo(integer, varchar, integer, integer, integer, integer, jsonb, jsonb)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveMonthInfo(integer, varchar, integer, integer, integer, integer, jsonb, jsonb)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveMonthInfo(integer, varchar, integer, integer, integer, integer, jsonb, jsonb,
+                                                bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveMonthInfo(integer, varchar, integer, integer, integer, integer, jsonb, jsonb,
+                                                   bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveMonthInfo IS
     'Saves a person''s work record of a month with its dates, loan and premium marks and running totals. Called by the work record window.';

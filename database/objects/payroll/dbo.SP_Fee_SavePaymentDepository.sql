@@ -1,10 +1,14 @@
 -- Saves a hand-entered contribution row of a membership (System 0, IsPrice 0: a note that holds no money
 -- until the payslip uses it): a new one (p_recno null) under right 749, a change under 750. A row the
 -- program wrote or the payslip used is not changed. The month lies within the membership, not before the
--- member's latest payslip, and has no other row. Returns the row's key.
+-- member's latest payslip, and has no other row. A change carries p_version, the version of the row
+-- ('fee.fundpayment') its window read; one changed since is refused (SQLSTATE TV001). Returns the row's key.
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SavePaymentDepository(integer, integer, integer, integer, integer, numeric, numeric,
+                                                         integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SavePaymentDepository(p_company integer, p_enrol integer, p_recno integer,
                                                            p_year integer, p_month integer, p_employee numeric,
-                                                           p_master numeric, p_count integer)
+                                                           p_master numeric, p_count integer,
+                                                           p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_enrol Tbl_Fee_EnrolDepository%ROWTYPE;
@@ -25,6 +29,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'پرداخت انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('fee.fundpayment', p_company, ARRAY[p_recno::text], p_version);
         IF v_row.System = 1 THEN
             RAISE EXCEPTION 'پرداخت انتخابی سیستمی می باشد.' USING ERRCODE = 'check_violation';
         END IF;
@@ -68,9 +73,10 @@ BEGIN
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentdepository', false);
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SavePaymentDepository(integer, integer, integer, integer, integer, numeric, numeric, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SavePaymentDepository(integer, integer, integer, integer, integer, numeric, numeric, integer)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SavePaymentDepository(integer, integer, integer, integer, integer, numeric, numeric,
+                                                        integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SavePaymentDepository(integer, integer, integer, integer, integer, numeric, numeric,
+                                                           integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SavePaymentDepository IS
     'Saves a hand-entered contribution row of a fund membership. Called by the instalment change window.';

@@ -6,8 +6,12 @@
 -- a month that add up to each side's amount, and the months the work record took (status 1), which stay
 -- as stored whatever the caller sent (a schedule that hides them keeps them); once there is one the kind
 -- and the dates stay. Returns the enrolment's number.
+-- A change carries p_version, the version of the enrolment ('fee.premium', its schedule included) its window
+-- read; one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveRequestComIns(p_company integer, p_person varchar, p_request integer,
-                                                       p_new boolean, p_data jsonb, p_schedule jsonb)
+                                                       p_new boolean, p_data jsonb, p_schedule jsonb,
+                                                        p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_old Tbl_Fee_RequestComIns%ROWTYPE;
@@ -16,6 +20,9 @@ DECLARE
     v_sums record;
 BEGIN
     v_taken := dbo.Fun_Fee_OpenRequest(false, p_company, p_person, p_request, p_new);
+    IF NOT p_new THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.premium', p_company, ARRAY[p_person::text, p_request::text], p_version);
+    END IF;
     SELECT * INTO v_old FROM Tbl_Fee_RequestComIns
      WHERE NOT p_new AND Company = p_company AND PersonelCode = p_person AND RequestNO = p_request;
     BEGIN
@@ -79,8 +86,9 @@ BEGIN
     PERFORM dbo.SP_Fee_WriteRequestSchedule(false, p_company, p_person, v_new.RequestNO, p_new);
     RETURN v_new.RequestNO;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveRequestComIns IS
     'Saves an insurance enrolment with its whole premium schedule. Called by the enrolment window and dbo.SP_Fee_ImportRequestComIns.';

@@ -7,8 +7,12 @@
 -- one a month that add up to the repayment amount, and the instalments the work record took (status 1),
 -- which stay as they are whatever the caller sent; once there is one, only the cheque's bank and branch,
 -- the serial and the outstanding instalments may change. Returns the request number.
+-- A change carries p_version, the version of the loan request ('fee.loanrequest', its schedule included) its window
+-- read; one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveRequestLoan(integer, varchar, integer, boolean, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveRequestLoan(p_company integer, p_person varchar, p_request integer,
-                                                     p_new boolean, p_data jsonb, p_schedule jsonb)
+                                                     p_new boolean, p_data jsonb, p_schedule jsonb,
+                                                      p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_old Tbl_Fee_RequestLoan%ROWTYPE;
@@ -19,6 +23,9 @@ DECLARE
     v_sum numeric;
 BEGIN
     v_taken := dbo.Fun_Fee_OpenRequest(true, p_company, p_person, p_request, p_new);
+    IF NOT p_new THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.loanrequest', p_company, ARRAY[p_person::text, p_request::text], p_version);
+    END IF;
     SELECT * INTO v_old FROM Tbl_Fee_RequestLoan
      WHERE NOT p_new AND Company = p_company AND PersonelCode = p_person AND RequestNO = p_request;
 
@@ -146,8 +153,9 @@ BEGIN
     PERFORM dbo.SP_Fee_WriteRequestSchedule(true, p_company, p_person, v_new.RequestNO, p_new);
     RETURN v_new.RequestNO;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveRequestLoan(integer, varchar, integer, boolean, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveRequestLoan(integer, varchar, integer, boolean, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveRequestLoan(integer, varchar, integer, boolean, jsonb, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveRequestLoan(integer, varchar, integer, boolean, jsonb, jsonb, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveRequestLoan IS
     'Saves a loan request with its whole schedule. Called by the loan request window and dbo.SP_Fee_ImportRequestLoans.';

@@ -4,8 +4,12 @@
 --   p_values  {DThisMonth, EThisMonth, FThisMonth, JOldMonth, KOldMonth, LOldMonth, DateNews, TotalPersonel,
 --             ExternalPersonel, PayType, SerialMoney, DateMoney, IndexBank, ArmName, Account, PayPrice,
 --             NORegister, DateRegister} as texts
+--   p_version  of a change, the version of the summary ('fee.taxsummary') its window read; one changed since
+--             is refused (SQLSTATE TV001)
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveShortReportTaxFee(integer, integer, integer, integer, boolean, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveShortReportTaxFee(p_company integer, p_year integer, p_month integer,
-                                                           p_codearm integer, p_new boolean, p_values jsonb)
+                                                           p_codearm integer, p_new boolean, p_values jsonb,
+                                                           p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     f record;
@@ -19,6 +23,9 @@ BEGIN
     END IF;
     IF p_new THEN
         PERFORM dbo.Fun_Fee_TaxSummaryLaterGuard(p_company, p_year, p_month, p_codearm, 'ایجاد');
+    ELSE
+        PERFORM Main.SP_CheckRecordVersion('fee.taxsummary', p_company,
+                                           ARRAY[p_year::text, p_month::text, p_codearm::text], p_version);
     END IF;
     SELECT * INTO f FROM dbo.Fun_Fee_TaxSummaryFigures(p_company, p_year, p_month) x WHERE x.CodeArm = p_codearm;
     IF p_new THEN
@@ -53,8 +60,10 @@ BEGIN
         RAISE EXCEPTION 'هیچ اطلاعاتی برای گزارش گیری وجود ندارد' USING ERRCODE = 'no_data_found';
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveShortReportTaxFee(integer, integer, integer, integer, boolean, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveShortReportTaxFee(integer, integer, integer, integer, boolean, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveShortReportTaxFee(integer, integer, integer, integer, boolean, jsonb, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveShortReportTaxFee(integer, integer, integer, integer, boolean, jsonb, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveShortReportTaxFee IS
     'Makes (713) or changes (714) a month''s tax summary of an office with the server''s figures. Called by the tax summary window.';

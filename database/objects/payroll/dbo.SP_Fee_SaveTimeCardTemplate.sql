@@ -4,10 +4,13 @@
 -- or one the template holds; its title and type are the catalogue's). Priorities are 1, 2, ... each once.
 -- The title, the separated flag and its one character (none when not separated) go on every row. Template
 -- 0, which text files are read with, must keep the worked days "P100" active: otherwise nothing is saved.
+-- p_version: the version of the template ('fee.timecard') its window read, null when it read none stored; a
+-- template changed, made or deleted since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveTimeCardTemplate(integer, integer, integer, varchar, boolean, varchar, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveTimeCardTemplate(p_company integer, p_system integer,
                                                           p_template integer, p_name varchar,
                                                           p_separated boolean, p_separator varchar,
-                                                          p_fields jsonb)
+                                                          p_fields jsonb, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad text;
@@ -27,6 +30,11 @@ BEGIN
     END IF;
     -- Serialises two saves of one template.
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_SetupTimeCard'), p_company * 256 + p_template);
+    IF p_version IS NOT NULL OR EXISTS (SELECT 1 FROM Tbl_Fee_SetupTimeCard WHERE Company = p_company
+                                            AND IndexSoftware = p_system AND TemplateNo = p_template) THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.timecard', p_company, ARRAY[p_system::text, p_template::text],
+                                           p_version);
+    END IF;
 
     CREATE TEMP TABLE Tmp_Fee_TimeCardFields ON COMMIT DROP AS
     SELECT f ->> 'FieldName' AS FieldName,
@@ -73,10 +81,10 @@ BEGIN
            Length = EXCLUDED.Length, ExcelColumnNo = EXCLUDED.ExcelColumnNo;
     DROP TABLE Tmp_Fee_TimeCardFields;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveTimeCardTemplate(integer, integer, integer, varchar, boolean, varchar, jsonb)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveTimeCardTemplate(integer, integer, integer, varchar, boolean, varchar, jsonb)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveTimeCardTemplate(integer, integer, integer, varchar, boolean, varchar, jsonb,
+                                                        bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveTimeCardTemplate(integer, integer, integer, varchar, boolean, varchar, jsonb,
+                                                           bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveTimeCardTemplate IS
     'Saves a time-card template whole (right 642; template 0 keeps P100 active). Called by the template window.';

@@ -219,6 +219,25 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آیتم تکراري مي باشد")});
         form.AclUndo->trigger();
         QCOMPARE(form.ADO_DefineForms->recordCount(), 3);
+        // An edit sends the version the list read: the item changed meanwhile (its formula) refuses it,
+        // and read again it saves.
+        QVERIFY(form.ADO_DefineForms->locate({QStringLiteral("RefBehoof")}, {53}));
+        form.AclEdit->trigger();
+        form.CheckBox_Mandatory->setChecked(true);
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_FormItems SET FormulDesList = 'رشته' WHERE "
+                                               "RefForm = 100501 AND RefBehoof = 53")));
+        pAnswerChangedElsewhere(true);
+        form.AclOk->trigger();
+        QVERIFY2(fShownMessages().value(0).startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")),
+                 qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(items(), QStringLiteral("50:1:1:0 53:2:0:1 57:3:0:0"));
+        QVERIFY(form.ADO_DefineForms->locate({QStringLiteral("RefBehoof")}, {53}));
+        form.AclEdit->trigger();
+        form.CheckBox_Mandatory->setChecked(true);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(items(), QStringLiteral("50:1:1:0 53:2:1:1 57:3:0:0"));
 
         form.AclDefineBehoof->trigger();
         QCOMPARE(form.ComboBox_Behoof->count(), 4);

@@ -1,3 +1,5 @@
+#include "../../payroll/forms/FormsFixture.h"
+#include "../../payroll/month/MonthFixture.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -155,6 +157,54 @@ const QString SaleFactorFixture = QStringLiteral(
     " IndexBelongType, IsActive) SELECT 1, 92, 91, '901', 'تخفیف', 1, 2, 1 WHERE NOT EXISTS (SELECT 1"
     " FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 92);");
 
+// The payroll module's saves besides the personnel file's and the decrees': the work record's (new, edit,
+// its rial items, its dates), the personnel forms' records (view, edit; new is among Rights), their items
+// and the items' formulas, the savings funds (a fund's change, its members and their money rows: view, new,
+// edit), the loan requests (view, new, edit), the tax summaries (view, new, edit), the time-card templates,
+// the detailed report's item lists.
+const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692,
+                               694, 766,   767,   656,   14120, 748,   749,   750,   676,
+                               677, 678,   742,   713,   714,   642,   641};
+// The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
+// fixture starts alone.
+const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
+                                            "Tbl_Fee_EffectiveDate; DELETE FROM Tbl_Fee_DetailDepository;"
+                                            " DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM"
+                                            " Main.Tbl_FormItems;") +
+                             QString::fromUtf8(MonthFixture::Clear);
+// The payroll month's persons, decrees, items and calendar (MonthFixture), with time-clock numbers.
+const QString PayrollMonthFixture = PayrollClear + QString::fromUtf8(MonthFixture::Seed) +
+                                    QStringLiteral(";UPDATE Tbl_Fee_DefinePersonel SET MachineCode = '9' ||"
+                                                   " PersonelCode WHERE Company = 1;");
+
+// The record of personnel form 100500 of the fixture (FormsFixture), whose number comes from the key counter.
+const QString FormRecord = QStringLiteral(
+    "(SELECT max(RecGroup) FROM Main.Tbl_FormsObjectData WHERE Company = 1 AND RefForm = 100500)");
+
+// The month's fixture with savings fund 70 and a membership of person 104 from Aban 1403, made by the
+// installation; FundMember is the membership, its number from the key counter.
+const QString FundMember = QStringLiteral(
+    "(SELECT max(RecNo) FROM Tbl_Fee_EnrolDepository WHERE Company = 1 AND RefDepository = 70)");
+const QString FundFixture =
+    PayrollMonthFixture +
+    QStringLiteral(
+        "DELETE FROM Tbl_Fee_PaymentDepository; DELETE FROM Tbl_Fee_EnrolDepository;"
+        " DELETE FROM Tbl_Fee_DefineDepository WHERE Company = 1 AND RecNo = 70;"
+        "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository, Pay, Active)"
+        " VALUES (1, 70, 'پیشین', 0, 1);"
+        "SELECT dbo.SP_Fee_SaveEnrolDepository(1, NULL, 70, '{\"PersonelCode\": \"104\","
+        " \"AmountStart\": \"700000\", \"CountStart\": \"7\", \"StartYear\": 1403, \"StartMonth\": 8,"
+        " \"Defray\": 0}');");
+
+// Person 104's loan request of kind 4 over three months from Mehr 1403 as the window sends it, its fields
+// (the cheque's serial %1) and its schedule.
+const QString LoanFields = QStringLiteral(
+    "'{\"CodeLoan\": 4, \"RequestDate\": \"1403/06/10\", \"RequestPrice\": \"3000000\", \"ISLot\": 0,"
+    " \"LotRate\": \"\", \"MonthNumber\": \"3\", \"FirstMonth\": 6, \"FirstYear\": \"1403\", "
+    "\"GuarantyIndex\": 0,"
+    " \"Serial\": \"%1\", \"RefDepository\": 0}', (SELECT jsonb_agg(to_jsonb(s)) FROM"
+    " dbo.Fun_Fee_LoanSchedule(3000000, 3, 1403, 7) s)");
+
 const QString PersonSave = QStringLiteral(
     "SELECT dbo.SP_Fee_SavePersonel(1, '000101', '{\"personelcode\": \"000101\", \"rnformal\": 1, "
     "\"indexsex\": 1,"
@@ -163,19 +213,21 @@ const QString PersonSave = QStringLiteral(
 
 const QMap<QString, Guarded> Saves{
     {QStringLiteral("personnel file"),
-     {QStringLiteral(
-          "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, 0, "
-          "6)"
-          " ON CONFLICT (Company) DO UPDATE SET AccCheckNationalCode = 0, FeeLenPersonel = 6;"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
-          "Active)"
-          " VALUES (1, 1, '01', 'علی', 'رضایی', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000101';"
-          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
-          " IndexDutyState) VALUES (1, '000101', 1, 1, 1, 0);"
-          "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
-          "LastName)"
-          " VALUES (1, '000101', 1, 4, 'پیشین', 'رضایی')"),
+     {PayrollClear +
+          QStringLiteral(
+              "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, "
+              "0, "
+              "6)"
+              " ON CONFLICT (Company) DO UPDATE SET AccCheckNationalCode = 0, FeeLenPersonel = 6;"
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+              "Active)"
+              " VALUES (1, 1, '01', 'علی', 'رضایی', 1) ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000101';"
+              "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+              " IndexDutyState) VALUES (1, '000101', 1, 1, 1, 0);"
+              "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName, "
+              "LastName)"
+              " VALUES (1, '000101', 1, 4, 'پیشین', 'رضایی')"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY['000101'])"), PersonSave,
       QStringLiteral("SELECT string_agg(FirstName, ',' ORDER BY RowNo) FROM Tbl_Fee_PersonelFamily"
                      " WHERE PersonelCode = '000101'"),
@@ -184,30 +236,238 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_SavePersonelRecordsData(1, '[{\"Row\": 2, \"Person\": "
                      "\"000101\", \"Data\": [\"فرزند پسر\", \"وارده\", \"رضایی\"]}]')"),
       QStringLiteral("پیشین,وارده")}},
-    {QStringLiteral("decree"),
+    {QStringLiteral("personnel form item"),
+     {PayrollClear + FormsFixture::fSeed(),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3'])"),
+      // The note item's place: 11 for «اول», 12 for «دوم».
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(1, 3, 100500, 52, 11 + ('%2' = 'دومی')::int, NULL, 0, 0,"
+                     " 0, %1)"),
+      QStringLiteral(
+          "SELECT CASE fOrder WHEN 11 THEN 'اولی' WHEN 12 THEN 'دومی' ELSE fOrder::text END || ':' ||"
+          " coalesce(FormulMerge, '-') FROM Main.Tbl_FormItems WHERE ID = 3"),
+      QStringLiteral("%1:-"),
+      // The formula window gives it a formula.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(1, 3, E'@P50\\r\\n', 'تاریخ', '@P50',"
+                     " Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3']))"),
+      QStringLiteral("3:@P50"), QStringLiteral("%1:@P50")}},
+    {QStringLiteral("personnel form item formula"),
+     {PayrollClear + FormsFixture::fSeed(),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(1, 3, '%2', '%2', '%2', %1)"),
+      QStringLiteral(
+          "SELECT coalesce(FormulMerge, '-') || ':' || fOrder FROM Main.Tbl_FormItems WHERE ID = 3"),
+      QStringLiteral("%1:3"),
+      // The form's window moves the item.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(1, 3, 100500, 52, 5, NULL, 0, 0, 0,"
+                     " Main.Fun_RecordVersion('fee.formitem', 1, ARRAY['3']))"),
+      QStringLiteral("-:5"), QStringLiteral("%1:5")}},
+    {QStringLiteral("personnel form record"),
+     {PayrollClear + FormsFixture::fSeed() +
+          QStringLiteral(
+              ";SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, '{\"50\": \"1402/01/01\","
+              " \"51\": \"10\", \"52\": \"پیشین\"}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text])").arg(FormRecord),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', ") + FormRecord +
+          QStringLiteral(", '{\"52\": \"%2\"}', %1)"),
+      QStringLiteral(
+          "SELECT string_agg(RefBehoof || '=' || Data, ',' ORDER BY RefBehoof) FROM"
+          " Main.Tbl_FormsObjectData WHERE Company = 1 AND RefForm = 100500 AND RefBehoof IN (51, 52)"),
+      QStringLiteral("51=10,52=%1"),
+      // The other user changes the amount, the note as it was.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', %1, '{\"51\": \"20\"}',"
+                     " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
+          .arg(FormRecord),
+      QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
+    {QStringLiteral("savings fund"),
+     {FundFixture, QStringLiteral("SELECT Main.Fun_RecordVersion('fee.depository', 1, ARRAY['70'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(1, 70, '%2', 0, 1, %1)"),
+      QStringLiteral(
+          "SELECT NameDepository || ':' || Pay::bigint FROM Tbl_Fee_DefineDepository WHERE Company = 1"
+          " AND RecNo = 70"),
+      QStringLiteral("%1:0"),
+      // The other user sets the loan ceiling, the title as it was.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(1, 70, 'پیشین', 5000, 1,"
+                     " Main.Fun_RecordVersion('fee.depository', 1, ARRAY['70']))"),
+      QStringLiteral("پیشین:5000")}},
+    {QStringLiteral("savings fund share"),
+     {FundFixture +
+          QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(1, 70, 1, 1, 'پیشین', 'پیشین', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.fundshare', 1, ARRAY['70', '1', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(1, 70, 1, 1, '%2', '%2', '%2', %1)"),
+      QStringLiteral("SELECT string_agg(FormulList, ',') FROM Tbl_Fee_DetailDepository WHERE Company = 1 AND"
+                     " RefDepository = 70 AND EmployeeCode = 1 AND IndexStatus = 1"),
+      QStringLiteral("%1"),
+      // The other user's formula of the share.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(1, 70, 1, 1, 'نو', 'نو', 'نو',"
+                     " Main.Fun_RecordVersion('fee.fundshare', 1, ARRAY['70', '1', '1']))"),
+      QStringLiteral("نو")}},
+    {QStringLiteral("savings fund member"),
+     {FundFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.fundmember', 1, ARRAY[%1::text])").arg(FundMember),
+      // The employee's share: 1000 for «اول», 2000 for «دوم».
+      QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(1, ") + FundMember +
+          QStringLiteral(
+              ", 70, jsonb_build_object('PersonelCode', '104', 'AmountStart', '700000', 'CountStart',"
+              " '7', 'StartYear', 1403, 'StartMonth', 8, 'Defray', 0, 'AmountEmployee', CASE '%2'"
+              " WHEN 'اولی' THEN '1000' ELSE '2000' END), %1)"),
+      QStringLiteral(
+          "SELECT CASE AmountEmployee WHEN 1000 THEN 'اولی' WHEN 2000 THEN 'دومی' ELSE"
+          " AmountEmployee::bigint::text END || ':' || (SELECT count(*) FROM Tbl_Fee_PaymentDepository p"
+          " WHERE p.RefEnrol = e.RecNo) FROM Tbl_Fee_EnrolDepository e WHERE e.Company = 1 AND"
+          " e.RefDepository = 70"),
+      QStringLiteral("%1:1"),
+      // The other user enters a money row of Azar.
+      QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, NULL, 1403, 9, 10, 20, 1)")
+          .arg(FundMember),
+      QStringLiteral("0:2"), QStringLiteral("%1:2")}},
+    {QStringLiteral("savings fund payment"),
+     {FundFixture + QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, NULL, 1403, 9, 5, 0, 1)")
+                        .arg(FundMember),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.fundpayment', 1, ARRAY[max(RecNo)::text]) FROM"
+                     " Tbl_Fee_PaymentDepository WHERE Month = 9"),
+      // The employee's share: 1 for «اول», 2 for «دوم».
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, (SELECT max(RecNo) FROM"
+          " Tbl_Fee_PaymentDepository WHERE Month = 9), 1403, 9, ('%3' = 'دومی')::int + 1, 0, 1, %2)")
+          .arg(FundMember, QStringLiteral("%1"), QStringLiteral("%2")),
+      QStringLiteral("SELECT CASE AmountEmployee WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " AmountEmployee::bigint::text END || ':' || Count FROM Tbl_Fee_PaymentDepository WHERE"
+                     " Month = 9"),
+      QStringLiteral("%1:1"),
+      // The other user corrects the count.
+      QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(1, %1, (SELECT max(RecNo) FROM"
+                     " Tbl_Fee_PaymentDepository WHERE Month = 9), 1403, 9, 5, 0, 3, (SELECT"
+                     " Main.Fun_RecordVersion('fee.fundpayment', 1, ARRAY[max(RecNo)::text]) FROM"
+                     " Tbl_Fee_PaymentDepository WHERE Month = 9))")
+          .arg(FundMember),
+      QStringLiteral("5:3")}},
+    {QStringLiteral("loan request"),
+     {PayrollMonthFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan, CeilCredit,"
+              " CeilPersonel) VALUES (1, 4, 'ضروری', 'L4', 0, 0) ON CONFLICT (Company, CodeLoan) DO"
+              " UPDATE SET CeilCredit = 0, CeilPersonel = 0, ON_OFF = 1;"
+              "SELECT dbo.SP_Fee_SaveRequestLoan(1, '104', 9, true, ") +
+          LoanFields.arg(QStringLiteral("پیشین")) + u')',
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.loanrequest', 1, ARRAY['104', '9'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveRequestLoan(1, '104', 9, false, ") +
+          LoanFields.arg(QStringLiteral("%2")) + QStringLiteral(", %1)"),
+      QStringLiteral("SELECT Serial || ':' || (SELECT count(*) FROM Tbl_Fee_Debit d WHERE d.Company = 1 AND"
+                     " d.PersonelCode = '104' AND d.RequestNO = 9 AND d.Status = 1) FROM Tbl_Fee_RequestLoan"
+                     " WHERE Company = 1 AND PersonelCode = '104' AND RequestNO = 9"),
+      QStringLiteral("%1:0"),
+      // The work record of Mehr takes the month's instalment.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("tax summary"),
      {QStringLiteral(
-          "TRUNCATE Tbl_Fee_FiatMaster, Tbl_Fee_FiatDetail, Tbl_Fee_FiatItems, Tbl_Fee_FiatDetail_Exemtion;"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
-          "Active)"
-          " VALUES (1, 2, '02', 'رضا', 'احمدی', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000201';"
-          "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel)"
-          " VALUES (1, '000201', 2, '1400/01/01', 0);"
-          "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, "
-          "'قراردادی'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode = "
-          "1);"
-          "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1);"
-          "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
-          "BehoofTypeIndex,"
-          " INTypeIndex) SELECT 1, 5, 'حقوق پایه', 0, 0, 6"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 5);"
-          "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
-          " EmployeeCode, CodeInsurance, Description) VALUES (1, 1, '000201', '1403/01/15', '1403/02/01',"
-          " '1403/12/29', 1, 1, 'پیشین');"
-          "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-          " VALUES (1, '000201', 1, 'P5', 500)"),
+          "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '11',"
+          " 'تهران') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_DefineArmTax WHERE Company = 1"
+          " AND CodeArm = 9;"
+          "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
+          " VALUES (1, 9, '90', 'مرکز', 11, '111111111111');"
+          "SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 2, 9, true, '{\"NORegister\": \"پیشین\"}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.taxsummary', 1, ARRAY['1403', '2', '9'])"),
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 2, 9, false, '{\"NORegister\": \"%2\"}', %1)"),
+      QStringLiteral("SELECT NORegister || ':' || coalesce(DateRegister, '-') FROM Tbl_Fee_ShortReportTaxFee"
+                     " WHERE Company = 1 AND CodeArm = 9"),
+      QStringLiteral("%1:-"),
+      // The other user enters the registration's date, its number as it was.
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 2, 9, false, '{\"NORegister\": \"پیشین\","
+          " \"DateRegister\": \"1403/03/01\"}', Main.Fun_RecordVersion('fee.taxsummary', 1,"
+          " ARRAY['1403', '2', '9']))"),
+      QStringLiteral("پیشین:1403/03/01")}},
+    {QStringLiteral("time card template"),
+     {PayrollMonthFixture +
+          QStringLiteral(
+              "DELETE FROM Tbl_Fee_SetupTimeCard WHERE Company = 1 AND TemplateNo = 7;"
+              "SELECT dbo.SP_Fee_SaveTimeCardTemplate(1, 1, 7, 'پیشین', false, '', '[{\"FieldName\":"
+              " \"MachineNo\", \"Priority\": 1, \"IsActive\": true, \"Start\": 1, \"Length\": 4},"
+              " {\"FieldName\": \"P100\", \"Priority\": 2, \"IsActive\": true, \"Start\": 5, \"Length\": "
+              "2}]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.timecard', 1, ARRAY['1', '7'])"),
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SaveTimeCardTemplate(1, 1, 7, '%2', false, '', '[{\"FieldName\": \"MachineNo\","
+          " \"Priority\": 1, \"IsActive\": true, \"Start\": 1, \"Length\": 4}, {\"FieldName\": \"P100\","
+          " \"Priority\": 2, \"IsActive\": true, \"Start\": 5, \"Length\": 2}]', %1)"),
+      QStringLiteral(
+          "SELECT min(TemplateName) || ':' || count(*) FILTER (WHERE IsActive) FROM Tbl_Fee_SetupTimeCard"
+          " WHERE Company = 1 AND TemplateNo = 7"),
+      QStringLiteral("%1:2"),
+      // The other user switches the worked days off, the title as it was.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveTimeCardTemplate(1, 1, 7, 'پیشین', false, '', '[{\"FieldName\":"
+                     " \"MachineNo\", \"Priority\": 1, \"IsActive\": true, \"Start\": 1, \"Length\": 4},"
+                     " {\"FieldName\": \"P100\", \"Priority\": 2, \"IsActive\": false}]',"
+                     " Main.Fun_RecordVersion('fee.timecard', 1, ARRAY['1', '7']))"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("work record"),
+     {PayrollMonthFixture +
+          QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.monthinfo', 1, ARRAY['104', '1403', '7'])"),
+      // The reward item (P109) holds 1 for «اول», 2 for «دوم».
+      QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, jsonb_build_object('P109',"
+                     " ('%2' = 'دومی')::int + 1), '{}', %1)"),
+      QStringLiteral(
+          "SELECT coalesce(max(CASE WHEN ItemName = 'P109' THEN CASE Amount WHEN 1 THEN 'اولی'"
+          " WHEN 2 THEN 'دومی' END END), '-') || ':' || max(Amount) FILTER (WHERE ItemName = 'P100')"
+          " FROM Tbl_Fee_MonthInfoItems WHERE Company = 1 AND PersonelCode = '104' AND Month = 7"),
+      QStringLiteral("%1:30"),
+      // The time-clock file gives the worked days.
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_ImportTimeCards(1, 1403, 7, 1, 1,"
+                     " '[{\"MachineNo\": \"9104\", \"Items\": {\"P100\": \"25\"}}]')"),
+      QStringLiteral("-:25"), QStringLiteral("%1:25")}},
+    {QStringLiteral("detailed report item lists"),
+     {PayrollMonthFixture +
+          QStringLiteral("DELETE FROM Tbl_Fee_PriorityReportFee WHERE Company = 1;"
+                         "SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, '{P3}', '{}', '{}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.reportitems', 1, ARRAY['1'])"),
+      // The information item: P1 for «اول», P2 for «دوم».
+      QStringLiteral(
+          "SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, ARRAY[CASE '%2' WHEN 'اولی' THEN 'P1' ELSE"
+          " 'P2' END]::varchar[], '{}', '{}', %1)"),
+      QStringLiteral(
+          "SELECT string_agg(CASE ItemName WHEN 'P1' THEN 'اولی' WHEN 'P2' THEN 'دومی' WHEN 'P3' THEN"
+          " 'پیشین' ELSE ItemName END, ',' ORDER BY ListKind, Sort) FROM Tbl_Fee_PriorityReportFee"
+          " WHERE Company = 1 AND EmployeeCode = 1"),
+      QStringLiteral("%1"),
+      // The other user adds a deduction.
+      QStringLiteral("SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, '{P3}', '{P5}', '{}',"
+                     " Main.Fun_RecordVersion('fee.reportitems', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین,P5")}},
+    {QStringLiteral("decree"),
+     {PayrollClear +
+          QStringLiteral(
+              "TRUNCATE Tbl_Fee_FiatMaster, Tbl_Fee_FiatDetail, Tbl_Fee_FiatItems, "
+              "Tbl_Fee_FiatDetail_Exemtion;"
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+              "Active)"
+              " VALUES (1, 2, '02', 'رضا', 'احمدی', 1) ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000201';"
+              "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, "
+              "ActivePersonel)"
+              " VALUES (1, '000201', 2, '1400/01/01', 0);"
+              "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, "
+              "'قراردادی'"
+              " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND "
+              "EmployeeCode = "
+              "1);"
+              "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, "
+              "'تامین'"
+              " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance "
+              "= 1);"
+              "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+              "BehoofTypeIndex,"
+              " INTypeIndex) SELECT 1, 5, 'حقوق پایه', 0, 0, 6"
+              " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 5);"
+              "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+              "EXPDate,"
+              " EmployeeCode, CodeInsurance, Description) VALUES (1, 1, '000201', '1403/01/15', '1403/02/01',"
+              " '1403/12/29', 1, 1, 'پیشین');"
+              "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+              " VALUES (1, '000201', 1, 'P5', 500)"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('fee.decree', 1, ARRAY['000201', '1'])"),
       QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '000201', 1, '{\"exportdate\": \"1403/01/15\","
                      " \"executedate\": \"1403/02/01\", \"expdate\": \"1403/12/29\", \"employeecode\": 1,"
@@ -1008,9 +1268,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + PayrollRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + PayrollRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password,
+                 Rights + MainRights + SaleRights + PayrollRights, 2);
     }
     void cleanupTestCase()
     {

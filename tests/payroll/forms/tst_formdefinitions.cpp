@@ -164,10 +164,14 @@ private Q_SLOTS:
             << Designer << Record << "SELECT dbo.SP_Fee_DeleteFormItem(1, 2)"
             << "عامل انتخابی در سیستم استفاده شده است و قابل حذف نمی باشد";
         QTest::newRow("an item records hold changes its salary item")
-            << Designer << Record << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 60, 2, NULL, 1, 0, 0)"
+            << Designer << Record
+            << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 60, 2, NULL, 1, 0, 0,"
+               " Main.Fun_RecordVersion('fee.formitem', 1, '{2}'))"
             << "عامل انتخابی در سیستم استفاده شده است و قابل تغییر نمی باشد";
         QTest::newRow("an item records hold becomes optional")
-            << Designer << Record << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 51, 2, NULL, 0, 0, 0)"
+            << Designer << Record
+            << "SELECT dbo.SP_Fee_SaveFormItem(1, 2, 100500, 51, 2, NULL, 0, 0, 0,"
+               " Main.Fun_RecordVersion('fee.formitem', 1, '{2}'))"
             << "";
         QTest::newRow("an item no record holds deleted")
             << Designer << Record << "SELECT dbo.SP_Fee_DeleteFormItem(1, 9)"

@@ -17,7 +17,10 @@ constexpr int Adder = 5;    // adds records only
 constexpr int Stranger = 7; // the clerk's rights in company 2
 const QList<int> ClerkRights{663, 692, 693, 694, 695, 656};
 
-const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, ?, ?, ?::jsonb)");
+// A record's save: form, person, record (null for a new one), values, then the record again for its version
+// as stored now.
+const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, ?, ?, ?::jsonb,"
+                                    " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[?::text]))");
 const QVariant NoGroup(QMetaType(QMetaType::Int));
 
 QString record(const QString &date, const QString &amount, const QString &more = QString())
@@ -50,7 +53,7 @@ class tst_FormsServer : public QObject
     static QString savedPeriod(const QString &person, const QString &values, const QVariant &group)
     {
         QString value;
-        const QString message = as(Clerk, Save, {100502, person, group, values}, &value);
+        const QString message = as(Clerk, Save, {100502, person, group, values, group}, &value);
         pRestoreInstallation();
         return message.isEmpty() ? value : message;
     }
@@ -58,7 +61,7 @@ class tst_FormsServer : public QObject
     // A record saved as the installation; its number.
     static int saved(int form, const QString &person, const QString &values, const QVariant &group = NoGroup)
     {
-        return fValue(Save, {form, person, group, values}).toInt();
+        return fValue(Save, {form, person, group, values, group}).toInt();
     }
 
 private Q_SLOTS:
@@ -137,7 +140,9 @@ private Q_SLOTS:
             << Reader << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 8, E'@P51\\r\\n', 'مبلغ', '@P51')"
             << "right 656";
         QTest::newRow("a form item's formula closing a ring")
-            << Clerk << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, E'@P57\\r\\n', 'نیمه', '@P57')"
+            << Clerk
+            << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, E'@P57\\r\\n', 'نیمه', '@P57',"
+               " Main.Fun_RecordVersion('fee.formitem', 1, '{2}'))"
             << "فرمول عاملها حلقه می سازد: P51 ← P57 ← P51";
         QTest::newRow("another company's form item")
             << Stranger << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, '1', '1', '1')"
@@ -233,7 +238,7 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QVERIFY(saved(100500, QStringLiteral("000001"),
                       record(QStringLiteral("1402/01/01"), QStringLiteral("1"))) > 0);
-        const QString message = as(Clerk, Save, {100500, QStringLiteral("000001"), NoGroup, values});
+        const QString message = as(Clerk, Save, {100500, QStringLiteral("000001"), NoGroup, values, NoGroup});
         pRestoreInstallation();
         QCOMPARE(message, refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(DISTINCT RecGroup) FROM Main.Tbl_FormsObjectData")),
@@ -249,7 +254,8 @@ private Q_SLOTS:
         QCOMPARE(
             as(Clerk, Save,
                {100500, QStringLiteral("000001"), group,
-                record(QStringLiteral("1402/01/01"), QStringLiteral("7"), QStringLiteral(", \"53\": \"\""))}),
+                record(QStringLiteral("1402/01/01"), QStringLiteral("7"), QStringLiteral(", \"53\": \"\"")),
+                group}),
             QString());
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefBehoof || '=' || Data, ',' ORDER BY RefBehoof)"
@@ -330,7 +336,7 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(RefBehoof || '=' || Data, ',' ORDER BY RefBehoof)"
                                   " FROM Main.Tbl_FormsObjectData WHERE RecGroup = ?"),
                    {group});
-        QCOMPARE(as(Clerk, Save, {form, who, group, values}), refusal);
+        QCOMPARE(as(Clerk, Save, {form, who, group, values, group}), refusal);
         QCOMPARE(
             as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, ?, ?, ?)"), {form, who, group}),
             refusal);
@@ -398,7 +404,7 @@ private Q_SLOTS:
         const QString message =
             as(Clerk, Save,
                {100500, person, group,
-                record(date, QStringLiteral("2"), QStringLiteral(", \"53\": \"%1\"").arg(relation))});
+                record(date, QStringLiteral("2"), QStringLiteral(", \"53\": \"%1\"").arg(relation)), group});
         pRestoreInstallation();
         QCOMPARE(message, refusal);
         QCOMPARE(
@@ -469,7 +475,8 @@ private Q_SLOTS:
         };
         const auto save = [&](const QString &v, const QVariant &group = NoGroup) {
             QString number;
-            const QString message = as(Clerk, Save, {100508, QStringLiteral("000001"), group, v}, &number);
+            const QString message =
+                as(Clerk, Save, {100508, QStringLiteral("000001"), group, v, group}, &number);
             pRestoreInstallation();
             return message.isEmpty() ? number.toInt() : -1;
         };
@@ -714,7 +721,8 @@ private Q_SLOTS:
                 " EmployeeCode) VALUES (1, 1, '000001', '1400/11/01', '1400/11/01', '1400/12/29', 1)")));
             const QString outcome = fSecondSessionAfterWait(
                 1, Clerk, Password,
-                QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100502, '000001', %1, '%2')")
+                QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100502, '000001', %1, '%2',"
+                               " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY['%1']))")
                     .arg(first, record("1400/01/01", "1400/10/15", "100", "دوم")),
                 [&] { return q.exec(QStringLiteral("COMMIT")); });
             QVERIFY2(outcome.contains(QStringLiteral("تاریخ پایان کار باید از تاریخ اجرای آخرین حکم")),

@@ -187,6 +187,50 @@ private Q_SLOTS:
         QCOMPARE(at("1404/01/01", 51), QStringLiteral("1001"));
     }
 
+    // A record changed elsewhere while its page edits it: the save is refused naming who and when, and the
+    // other change stays. Read again, the page shows what is stored and saves; kept, the edit stays open and
+    // a further save is refused the same way.
+    void changedWhileEdited_data() { pChangedElsewhereRows(); }
+    void changedWhileEdited()
+    {
+        QFETCH(bool, reload);
+        const QString group = UserRoles::fValue(QStringLiteral(
+            "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, '{\"50\": \"1402/01/01\","
+            " \"51\": \"10\", \"52\": \"پیشین\"}')"));
+        TFrame_Fee_FormCaller frame(100500, QStringLiteral("000001"));
+        frame.MyDBGrid_ListCoding->setCurrentCell(0, 0);
+        frame.AclEdit->trigger();
+        fControl<TMyEdit>(frame, 52)->setText(QStringLiteral("تازه"));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', %1, '{\"51\": \"20\"}',"
+                           " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY['%1']))")
+                .arg(group)));
+        const QString stored = QStringLiteral(
+            "SELECT string_agg(Data, ',' ORDER BY RefBehoof) FROM Main.Tbl_FormsObjectData WHERE RecGroup = ?"
+            " AND RefBehoof IN (51, 52)");
+        pAnswerChangedElsewhere(reload);
+        QVERIFY(!frame.AclOkExecute());
+        const QStringList shown = fShownMessages();
+        QVERIFY2(!shown.isEmpty() &&
+                     shown.first().startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")),
+                 qPrintable(shown.join(u'|')));
+        QCOMPARE(UserRoles::fValue(stored, {group}), QStringLiteral("20,پیشین"));
+        QCOMPARE(frame.fEditing(), !reload);
+        if (!reload) {
+            pAnswerChangedElsewhere(false);
+            QVERIFY(!frame.AclOkExecute());
+            QCOMPARE(UserRoles::fValue(stored, {group}), QStringLiteral("20,پیشین"));
+            frame.AclUndoExecute();
+        }
+        QCOMPARE(fControl<TMyEdit>(frame, 51)->text(), QStringLiteral("20"));
+        frame.AclEdit->trigger();
+        fControl<TMyEdit>(frame, 52)->setText(QStringLiteral("تازه"));
+        ScriptedResponder::clear();
+        QVERIFY(frame.AclOkExecute());
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(UserRoles::fValue(stored, {group}), QStringLiteral("20,تازه"));
+    }
+
     // The insurance form's page: a base date before the first start of work asks first; an end of work
     // ends the latest decree and says so; a period a decree stands on opens only its end and note.
     void insurancePeriodAndDecree()

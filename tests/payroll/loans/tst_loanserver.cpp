@@ -38,7 +38,20 @@ const QString Seed = QStringLiteral(
     "SELECT dbo.ManageDuplicatePK(1, 'dbo', t) FROM unnest(ARRAY['Tbl_Fee_DefineDepository',"
     " 'Tbl_Fee_EnrolDepository', 'Tbl_Fee_PaymentDepository', 'Tbl_Fee_DetailDepository']) t;");
 
-const QString SaveLoan = QStringLiteral("SELECT dbo.SP_Fee_SaveRequestLoan(1, ?, ?, ?, ?::jsonb, ?::jsonb)");
+// A request's save as its window sends it: person, number, new, fields, schedule, and the version of the
+// stored request as read now.
+QString fRequestSave(const QString &function, const QString &family)
+{
+    return QStringLiteral(
+               "SELECT dbo.%1(1, a.p, a.r, a.n, a.d::jsonb, a.s::jsonb, Main.Fun_RecordVersion('%2', 1,"
+               " ARRAY[a.p, a.r::text])) FROM (SELECT ?::varchar AS p, ?::integer AS r, ?::boolean AS n,"
+               " ?::text AS d, ?::text AS s) a")
+        .arg(function, family);
+}
+const QString SaveLoan =
+    fRequestSave(QStringLiteral("SP_Fee_SaveRequestLoan"), QStringLiteral("fee.loanrequest"));
+const QString SaveComIns =
+    fRequestSave(QStringLiteral("SP_Fee_SaveRequestComIns"), QStringLiteral("fee.premium"));
 
 // A request's columns as the window sends them.
 QString loan(const QString &price, int months, const QString &rate = QString(), int fund = 0, int kind = 3)
@@ -271,17 +284,21 @@ private Q_SLOTS:
                     {QStringLiteral("104"), QVariant(QMetaType(QMetaType::Int)), true,
                      loan(QStringLiteral("3000000"), 3), spread(QStringLiteral("3000000"), 3)}),
                  QString());
+        // The month's work record, a stored one with its version as read now.
         const QString save = QStringLiteral(
-            "SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, ?, 1, 1, '{\"P100\": 30}', '{}')");
+            "SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, ?, 1, 1, '{\"P100\": 30}', '{}',"
+            " (SELECT Main.Fun_RecordVersion('fee.monthinfo', 1, ARRAY['104', '1403', m.Month::text])"
+            " FROM Tbl_Fee_MonthInfo m WHERE m.Company = 1 AND m.PersonelCode = '104' AND m.Year = 1403"
+            " AND m.Month = ?))");
         for (int month = 7; month <= 9; ++month) {
-            QCOMPARE(as(Officer, save, {month}), QString());
+            QCOMPARE(as(Officer, save, {month, month}), QString());
             QCOMPARE(fValue(QStringLiteral(
                                 "SELECT Amount::bigint::text FROM Tbl_Fee_MonthInfoItems WHERE Company = 1"
                                 " AND PersonelCode = '104' AND Month = ? AND ItemName = 'L3'"),
                             {month}),
                      QStringLiteral("1000000"));
         }
-        QCOMPARE(as(Officer, save, {9}), QString());
+        QCOMPARE(as(Officer, save, {9, 9}), QString());
         QCOMPARE(debits(QStringLiteral("104")),
                  QStringLiteral("1:1403/7=1000000@1,1:1403/8=1000000@1,1:1403/9=1000000@1"));
         QCOMPARE(
@@ -330,27 +347,37 @@ private Q_SLOTS:
     }
 
     // A premium month the work record took stays in the database when a schedule leaves it out (as the
-    // window's hidden paid rows do), and counts toward the totals.
+    // window's hidden paid rows do), and counts toward the totals; a save read before the month was taken
+    // is refused.
     void paidPremiumStaysWhenHidden()
     {
-        const QString save =
-            QStringLiteral("SELECT dbo.SP_Fee_SaveRequestComIns(1, '104', ?, ?, ?::jsonb, ?::jsonb)");
+        const auto as104 = [](const QVariantList &values) {
+            return as(Officer, SaveComIns, QVariantList{QStringLiteral("104")} + values);
+        };
         const QString data = QStringLiteral(
             R"({"CodeComIns": 2, "StartDate": "1403/07/01", "EndDate": "1403/09/30", "EmployeePrice": "300000", "MasterPrice": "600000"})");
         const QString schedule = fValue(
             QStringLiteral("SELECT jsonb_agg(to_jsonb(s)) FROM dbo.Fun_Fee_PremiumSchedule(300000, 600000,"
                            " '1403/07/01', '1403/09/30') s"));
-        QCOMPARE(as(Officer, save, {QVariant(QMetaType(QMetaType::Int)), true, data, schedule}), QString());
-        QVERIFY(as(Officer, save, {QVariant(QMetaType(QMetaType::Int)), true, data, schedule})
+        QCOMPARE(as104({QVariant(QMetaType(QMetaType::Int)), true, data, schedule}), QString());
+        QVERIFY(as104({QVariant(QMetaType(QMetaType::Int)), true, data, schedule})
                     .contains(QStringLiteral("تاریخ شروع تکراری می باشد !")));
+        // The enrolment as its window read it before the work record took Mehr's premium.
+        const QString read =
+            fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('fee.premium', 1, ARRAY['104', '1'])"));
         QCOMPARE(as(Officer,
                     QStringLiteral(
                         "SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')")),
                  QString());
+        QVERIFY(as(Officer,
+                   QStringLiteral(
+                       "SELECT dbo.SP_Fee_SaveRequestComIns(1, '104', 1, false, ?::jsonb, ?::jsonb, ?)"),
+                   {data, schedule, read.toLongLong()})
+                    .startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر کارگزین")));
         const QString later = QStringLiteral(
             R"([{"Year": 1403, "Month": 8, "EmployeePrice": 100000, "MasterPrice": 200000, "Status": 0},)"
             R"( {"Year": 1403, "Month": 9, "EmployeePrice": 100000, "MasterPrice": 200000, "Status": 2}])");
-        QCOMPARE(as(Officer, save, {1, false, data, later}), QString());
+        QCOMPARE(as104({1, false, data, later}), QString());
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(Month || '=' || EmployeePrice::bigint || '+' || MasterPrice::bigint"
                      " || '@' || Status, ',' ORDER BY Month) FROM Tbl_Fee_PaymentComIns WHERE PersonelCode = "
@@ -409,9 +436,7 @@ private Q_SLOTS:
         QFETCH(bool, isNew);
         QFETCH(QString, schedule);
         QFETCH(QString, refusal);
-        const QString save =
-            isLoan ? SaveLoan
-                   : QStringLiteral("SELECT dbo.SP_Fee_SaveRequestComIns(1, ?, ?, ?, ?::jsonb, ?::jsonb)");
+        const QString save = isLoan ? SaveLoan : SaveComIns;
         const QString data = isLoan
                                  ? loan(QStringLiteral("3000000"), 3)
                                  : QStringLiteral(R"({"CodeComIns": 2, "StartDate": "%1", "EndDate": "%2",)"
@@ -470,17 +495,24 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode)"
                                 " VALUES (1, '104', 1403, 7, 0)")));
-        const QString enrol = QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(1, ?, 1, ?::jsonb)");
+        // A membership's save: its number (null for a new one), its fields, then its number again for its
+        // version as stored now.
+        const QString enrol = QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(1, ?, 1, ?::jsonb,"
+                                             " Main.Fun_RecordVersion('fee.fundmember', 1, ARRAY[?::text]))");
         const auto member = [](int month, int defray) {
             return QStringLiteral(R"({"PersonelCode": "104", "AmountStart": "700000", "CountStart": "7",)"
                                   R"( "StartYear": 1403, "StartMonth": %1, "Defray": %2})")
                 .arg(month)
                 .arg(defray);
         };
-        QVERIFY(as(Officer, enrol, {QVariant(QMetaType(QMetaType::Int)), member(7, 0)})
+        QVERIFY(as(Officer, enrol,
+                   {QVariant(QMetaType(QMetaType::Int)), member(7, 0), QVariant(QMetaType(QMetaType::Int))})
                     .contains(QStringLiteral("آخرین حقوق پرداخت شده \"مهر 1403\" می باشد.")));
-        QCOMPARE(as(Officer, enrol, {QVariant(QMetaType(QMetaType::Int)), member(8, 0)}, &key), QString());
-        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 0)}), QString());
+        QCOMPARE(as(Officer, enrol,
+                    {QVariant(QMetaType(QMetaType::Int)), member(8, 0), QVariant(QMetaType(QMetaType::Int))},
+                    &key),
+                 QString());
+        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 0), key.toInt()}), QString());
         QCOMPARE(
             fValue(
                 QStringLiteral(
@@ -488,7 +520,7 @@ private Q_SLOTS:
                     " || '@' || System || IsPrice, ',') FROM Tbl_Fee_PaymentDepository WHERE RefEnrol = ?"),
                 {key.toInt()}),
             QStringLiteral("0/0=700000#7@11"));
-        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 1)}), QString());
+        QCOMPARE(as(Officer, enrol, {key.toInt(), member(8, 1), key.toInt()}), QString());
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT EndYear || '/' || EndMonth FROM Tbl_Fee_EnrolDepository WHERE RecNo = ?"),
                         {key.toInt()}),

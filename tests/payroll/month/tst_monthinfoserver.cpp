@@ -16,8 +16,13 @@ constexpr int Clerk = 4;    // new records only, no dates
 constexpr int Stranger = 7; // the officer's rights in company 2
 const QList<int> OfficerRights{690, 13931, 13932, 13933, 13934, 13935, 13937, 13938, 13939};
 
-const QString Save =
-    QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, ?, 1403, ?, 1, 1, ?::jsonb, ?::jsonb)");
+// The window's save: person, month, items, dates, then person and month again for the version of the record
+// as stored now.
+const QString Save = QStringLiteral(
+    "SELECT dbo.SP_Fee_SaveMonthInfo(1, ?, 1403, ?, 1, 1, ?::jsonb, ?::jsonb, (SELECT"
+    " Main.Fun_RecordVersion('fee.monthinfo', 1, ARRAY[m.PersonelCode::text, '1403', m.Month::text])"
+    " FROM Tbl_Fee_MonthInfo m WHERE m.Company = 1 AND m.PersonelCode = ? AND m.Year = 1403 AND m.Month = "
+    "?))");
 const QString Delete = QStringLiteral("SELECT dbo.SP_Fee_DeleteMonthInfo(1, ?, 1403, ?)");
 const QString Month7 = QStringLiteral(
     R"({"P100": 28, "P104": 2, "HP105": 10, "SP105": 30, "P106": "2:3:15", "V1": "01 : 02 : 30", "P109": 5000000})");
@@ -72,7 +77,7 @@ class tst_MonthInfoServer : public QObject
     static QString save(int user, const QString &person, int month, const QString &items,
                         const QString &dates = QStringLiteral("{}"))
     {
-        return as(user, Save, {person, month, items, dates});
+        return as(user, Save, {person, month, items, dates, person, month});
     }
 
 private Q_SLOTS:
@@ -332,8 +337,11 @@ private Q_SLOTS:
         QVERIFY(save(Clerk, QStringLiteral("105"), 7, QStringLiteral(R"({"P100": 30})"),
                      QStringLiteral(R"({"108": ["1403/07/02"]})"))
                     .contains(u"permission denied"));
-        QCOMPARE(as(Stranger, Save, {QStringLiteral("101"), 7, QStringLiteral(R"({"P100": 30})"), "{}"}, 2),
-                 QStringLiteral("شما به اطلاعات این شرکت دسترسی ندارید."));
+        QCOMPARE(
+            as(Stranger, Save,
+               {QStringLiteral("101"), 7, QStringLiteral(R"({"P100": 30})"), "{}", QStringLiteral("101"), 7},
+               2),
+            QStringLiteral("شما به اطلاعات این شرکت دسترسی ندارید."));
         for (const QString &sql :
              {QStringLiteral(
                   "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode) "
@@ -352,26 +360,27 @@ private Q_SLOTS:
                  QStringLiteral("P100=30"));
     }
 
-    // Two sessions saving one person's month: the second waits for the first, then rewrites its record
-    // from the totals before it, so the bonus days are counted once.
+    // Two sessions saving one person's month that neither read stored: the second waits for the first, then
+    // is refused (the record was made meanwhile), so the bonus days are counted once, the first's.
     void twoSessions()
     {
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QSqlDatabase officer = QSqlDatabase::database(Connection::Main);
         QVERIFY(officer.transaction());
-        QCOMPARE(fUserMessage(Save, {QStringLiteral("101"), 7, QStringLiteral(R"({"P100": 20})"), "{}"}),
+        QCOMPARE(fUserMessage(Save, {QStringLiteral("101"), 7, QStringLiteral(R"({"P100": 20})"), "{}",
+                                     QStringLiteral("101"), 7}),
                  QString());
         const QString outcome = fSecondSessionAfterWait(
             1, Officer, Password,
             QStringLiteral(
-                R"(SELECT dbo.SP_Fee_SaveMonthInfo(1, '101', 1403, 7, 1, 1, '{"P100": 25}', '{}'))"),
+                R"(SELECT dbo.SP_Fee_SaveMonthInfo(1, '101', 1403, 7, 1, 1, '{"P100": 25}', '{}', NULL))"),
             [&] { return officer.commit(); });
-        QCOMPARE(outcome, QStringLiteral("done"));
+        QVERIFY2(outcome.contains(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")), qPrintable(outcome));
         pRestoreInstallation();
-        QCOMPARE(item(QStringLiteral("101"), 7, QStringLiteral("P123")), QStringLiteral("25"));
+        QCOMPARE(item(QStringLiteral("101"), 7, QStringLiteral("P123")), QStringLiteral("20"));
         QCOMPARE(fValue(QStringLiteral("SELECT TideTotal FROM Tbl_Fee_DefinePersonel WHERE Company = 1 AND "
                                        "PersonelCode = '101'")),
-                 QStringLiteral("25"));
+                 QStringLiteral("20"));
     }
 };
 

@@ -198,6 +198,43 @@ private Q_SLOTS:
                      .isEmpty());
     }
 
+    // A record changed elsewhere while the window edits it (a time-card file gives other worked days): the
+    // save is refused naming who and when, and the other change stays; read again, the panel shows what is
+    // stored and its save goes through.
+    void changedWhileEdited()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')")));
+        const auto form = open();
+        form->rbEdit->click();
+        QVERIFY(go(*form, QStringLiteral("104")));
+        form->AclSearchExecute();
+        form->AclEdit->trigger();
+        QVERIFY(form->fEditing());
+        type(*form, {{QStringLiteral("MyEdit_P109"), QStringLiteral("5000")}});
+        QVERIFY(fRun(
+            QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 25}', '{}',"
+                           " Main.Fun_RecordVersion('fee.monthinfo', 1, ARRAY['104', '1403', '7']))")));
+        pAnswerChangedElsewhere(true);
+        form->AclOk->trigger();
+        const QStringList shown = fShownMessages();
+        QVERIFY2(!shown.isEmpty() &&
+                     shown.first().startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")),
+                 qPrintable(shown.join(u'|')));
+        QCOMPARE(item(QStringLiteral("104"), QStringLiteral("P100")), QStringLiteral("25"));
+        QCOMPARE(item(QStringLiteral("104"), QStringLiteral("P109")), QString());
+        QVERIFY(!form->fEditing());
+        QCOMPARE(form->fBox(QStringLiteral("MyEdit_P100"))->text(), QStringLiteral("25"));
+        form->AclEdit->trigger();
+        type(*form, {{QStringLiteral("MyEdit_P109"), QStringLiteral("5000")}});
+        ScriptedResponder::clear();
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(item(QStringLiteral("104"), QStringLiteral("P100")) + u':' +
+                     item(QStringLiteral("104"), QStringLiteral("P109")),
+                 QStringLiteral("25:5000"));
+    }
+
     // A month of a type without a work calendar is refused, saying where the calendar is made.
     void calendarMissing()
     {

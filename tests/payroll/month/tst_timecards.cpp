@@ -39,8 +39,13 @@ const QString Fields = QStringLiteral(
         {"FieldName": "DV1", "Priority": 4, "IsActive": true, "Start": 11, "Length": 2, "ExcelColumnNo": 4},
         {"FieldName": "V1", "Priority": 5, "IsActive": true, "Start": 13, "Length": 4, "ExcelColumnNo": 5},
         {"FieldName": "P104", "Priority": 6, "IsActive": false}])");
-const QString SaveTemplate =
-    QStringLiteral("SELECT dbo.SP_Fee_SaveTimeCardTemplate(?, 1, ?, ?, ?, '', ?::jsonb)");
+// The window's save: company, template, title, separated, fields, with the version of the template as
+// stored now (none for one not stored).
+const QString SaveTemplate = QStringLiteral(
+    "SELECT dbo.SP_Fee_SaveTimeCardTemplate(a.c, 1, a.t, a.n, a.s, '', a.f::jsonb, (SELECT"
+    " Main.Fun_RecordVersion('fee.timecard', a.c, ARRAY['1', a.t::text]) WHERE EXISTS (SELECT 1 FROM"
+    " Tbl_Fee_SetupTimeCard x WHERE x.Company = a.c AND x.IndexSoftware = 1 AND x.TemplateNo = a.t)))"
+    " FROM (SELECT ?::integer AS c, ?::integer AS t, ?::varchar AS n, ?::boolean AS s, ?::text AS f) a");
 
 // The three persons' cards and one no one holds: card, days, overtime as typed, leave days, leave time.
 const QList<QStringList> Cards{{QStringLiteral("9101"), QStringLiteral("28"), QStringLiteral("0730"),

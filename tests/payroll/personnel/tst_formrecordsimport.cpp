@@ -235,6 +235,14 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM Tbl_Fee_PersonelFamily;"
                                 " DELETE FROM Tbl_Fee_PersonelAddress")));
+        // The persons' record versions, which a relative or an address the import adds moves, so that a
+        // personnel window opened before refuses its save.
+        const auto version = [](const char *person) {
+            return fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('fee.personnel', 1, ARRAY[?::text])"),
+                          {QLatin1String(person)})
+                .toLongLong();
+        };
+        const qlonglong first = version("000001"), second = version("000002");
 
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         QVERIFY2(FeePersonelImport::fImportRecords(path, refused, error), qPrintable(error));
@@ -257,6 +265,8 @@ private Q_SLOTS:
                                          " (1, '000002', 9, 2, 'x', 'y')"))
                  .isEmpty());
         pRestoreInstallation();
+        QVERIFY(version("000001") > first);
+        QVERIFY(version("000002") > second);
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(PersonelCode || ':' || RowNo || ':' || IndexFamilyType"
                      " || ':' || FirstName || ' ' || LastName || ':' || coalesce(BirthDate, '-'),"

@@ -237,12 +237,7 @@ private Q_SLOTS:
     // A person changed elsewhere while the window edits it (the records workbook adds a relative): the save
     // is refused naming who and when, and nothing of the other change is lost. Read again, the window shows
     // what is stored and saves it; kept, the edit stays open and a further save is refused the same way.
-    void changedWhileEdited_data()
-    {
-        QTest::addColumn<bool>("reload");
-        QTest::newRow("read again") << true;
-        QTest::newRow("kept") << false;
-    }
+    void changedWhileEdited_data() { pChangedElsewhereRows(); }
     void changedWhileEdited()
     {
         QFETCH(bool, reload);
@@ -259,9 +254,7 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "INSERT INTO Tbl_Fee_PersonelFamily (Company, PersonelCode, RowNo, IndexFamilyType, FirstName,"
             " LastName) VALUES (1, '000007', 2, 4, 'وارده', 'رضایی')")));
-        ScriptedResponder::clear();
-        ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
-        ScriptedResponder::queueAnswer(reload ? QStringLiteral("Yes") : QStringLiteral("No"));
+        pAnswerChangedElsewhere(reload);
         form.AclOk->trigger();
         const QStringList shown = fShownMessages();
         QCOMPARE(shown.size(), 2);
@@ -276,9 +269,7 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shown().last().answer,
                  reload ? QStringLiteral("Yes") : QStringLiteral("No"));
         if (!reload) {
-            ScriptedResponder::clear();
-            ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
-            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            pAnswerChangedElsewhere(false);
             form.AclOk->trigger();
             QCOMPARE(rows(stored), QStringLiteral("12:محمد,وارده"));
             form.AclUndo->trigger();

@@ -457,8 +457,11 @@ private Q_SLOTS:
         TDM_Main dm;
         pRegisterPrintHooks();
         pSetRightsLookup([](int, int, int) { return true; });
+        // The lists as another writer leaves them, over those stored.
         QVERIFY(fRun(QStringLiteral(
-            "SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, '{P118}', '{P119,L3}', '{P5,P109}')")));
+            "SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, '{P118}', '{P119,L3}', '{P5,P109}', (SELECT"
+            " Main.Fun_RecordVersion('fee.reportitems', 1, '{1}') WHERE EXISTS (SELECT 1 FROM"
+            " Tbl_Fee_PriorityReportFee WHERE Company = 1 AND EmployeeCode = 1)))")));
         TForm_Fee_PriorityReportFee form;
         form.ComboBox_MonthName->setCurrentIndex(6); // Mehr
         QCOMPARE(form.ListBox[TForm_Fee_PriorityReportFee::Add]->count(), 2);
@@ -494,6 +497,24 @@ private Q_SLOTS:
               QStringLiteral("خانواده1"), QStringLiteral("15,000,000"), QStringLiteral("2,000,001"),
               QStringLiteral("39,000,000"), QStringLiteral("41,000,001"), QStringLiteral("مزايا")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+
+        // Saved twice from the window, the second save sends the version the first left; another writer's
+        // change meanwhile refuses the next, which keeps what the other wrote.
+        ScriptedResponder::clear();
+        QVERIFY(form.AclOKExecute());
+        QVERIFY(form.AclOKExecute());
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Fee_SavePriorityReportFee(1, 1, '{P118}', '{}', '{}',"
+                                    " Main.Fun_RecordVersion('fee.reportitems', 1, '{1}'))")));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!form.AclOKExecute());
+        QVERIFY2(ScriptedResponder::shownTexts().value(0).startsWith(
+                     QStringLiteral("اطلاعات پس از خواندن توسط کاربر")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(ItemName, ',') FROM Tbl_Fee_PriorityReportFee WHERE"
+                                       " Company = 1 AND EmployeeCode = 1")),
+                 QStringLiteral("P118"));
     }
 };
 

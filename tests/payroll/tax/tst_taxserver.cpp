@@ -316,8 +316,11 @@ private Q_SLOTS:
     // twelve-month list one row whose sums are the company's.
     void summaryAndTwelveMonths()
     {
-        const QString save =
-            QStringLiteral("SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, ?, ?, ?, ?::jsonb)");
+        // The window's save: month, office, new, values, and a change with the summary's version as stored.
+        const QString save = QStringLiteral(
+            "SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, a.m, a.c, a.n, a.v::jsonb,"
+            " Main.Fun_RecordVersion('fee.taxsummary', 1, ARRAY['1403', a.m::text, a.c::text]))"
+            " FROM (SELECT ?::integer AS m, ?::integer AS c, ?::boolean AS n, ?::text AS v) a");
         QCOMPARE(
             as(Officer, save,
                {2, 1, true,
