@@ -76,6 +76,8 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
+// The fixed assets module's: editing places and the kinds tree.
+const QList<int> AssetRights{3515, 3511};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -259,6 +261,37 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:1100"),
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
+    // The fixed assets module's saves.
+    // Place 8752, a leaf under the company's root.
+    {QStringLiteral("asset place"),
+     {QStringLiteral("INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT 1, 8751, 0,"
+                     " '91', 'ریشه', '' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = 1"
+                     " AND Child = 0);"
+                     "DELETE FROM Tbl_Ass_PlaceAsset WHERE Company = 1 AND RecNo = 8752;"
+                     "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT 1, 8752,"
+                     " RecNo, '9152', 'پیشین', '{8752}' FROM Tbl_Ass_PlaceAsset WHERE Company = 1 AND Child = 0"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.place', 1, ARRAY['8752'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SavePlace(8752, 0, '%2', %1)"),
+      QStringLiteral("SELECT Name FROM Tbl_Ass_PlaceAsset WHERE Company = 1 AND RecNo = 8752"),
+      QStringLiteral("%1"),
+      // The count window renames it.
+      QStringLiteral("SELECT dbo.SP_Ass_SavePlace(8752, 0, 'انبار', Main.Fun_RecordVersion('ass.place', 1,"
+                     " ARRAY['8752']))"),
+      QStringLiteral("انبار")}},
+    // Kind 8753 with its accounts.
+    {QStringLiteral("asset species"),
+     {QStringLiteral("DELETE FROM Tbl_Ass_SpeciesAsset WHERE Company = 1 AND RecNo = 8753;"
+                     "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind, RefParent)"
+                     " VALUES (1, 8753, 0, '87', 'پیشین', '{8753}', 1, 8753)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(8753, 0, '%2', NULL, ARRAY[11], %1)"),
+      QStringLiteral("SELECT Name || ':' || (SELECT count(*) FROM Tbl_Ass_SpeciesMoein m WHERE m.Company = 1"
+                     " AND m.RecNo = 8753) FROM Tbl_Ass_SpeciesAsset WHERE Company = 1 AND RecNo = 8753"),
+      QStringLiteral("%1:1"),
+      // A second account given by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(8753, 0, 'پیشین', NULL, ARRAY[11, 12],"
+                     " Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753']))"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("purchase invoice"),
      {QStringLiteral(
           "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
@@ -1008,9 +1041,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + AssetRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + AssetRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights + AssetRights, 2);
     }
     void cleanupTestCase()
     {
