@@ -76,8 +76,8 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
-// The fixed assets module's: editing places and the kinds tree.
-const QList<int> AssetRights{3515, 3511};
+// The fixed assets module's: editing places, the kinds tree and plaque cost documents.
+const QList<int> AssetRights{3515, 3511, 3653};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -262,6 +262,32 @@ const QMap<QString, Guarded> Saves{
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
     // The fixed assets module's saves.
+    // Plaque cost document 8754 of asset 8754, without lines.
+    {QStringLiteral("asset cost plaque"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, Qty)"
+          " VALUES (1, 8754, '1403/01/01', 3500, 8754, '1403/01/01', 1) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset) VALUES (1, 8754, 8754, 'میز')"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Ass_HeadCostPlaque WHERE Company = 1 AND RecNo = 8754;"
+          "INSERT INTO Tbl_Ass_HeadCostPlaque (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, FullDes,"
+          " RNAsset) VALUES (1, 8754, '1403/01/01', 8754, '1403/02/01', 'پیشین', 8754)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.costplaque', 1, ARRAY['8754'])"),
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveCostPlaque('{\"RecNo\": 8754, \"FiscalYear\":"
+                     " \"1403/01/01\", \"DocumentNo\": 8754, \"DocumentDate\": \"1403/02/01\", \"FullDes\":"
+                     " \"%2\", \"RNAsset\": 8754, \"Lines\": []}', %1)"),
+      QStringLiteral("SELECT FullDes || ':' || DocumentDate FROM Tbl_Ass_HeadCostPlaque WHERE Company = 1"
+                     " AND RecNo = 8754"),
+      QStringLiteral("%1:1403/02/01"),
+      // The other user's window moves its date.
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveCostPlaque('{\"RecNo\": 8754, \"FiscalYear\":"
+                     " \"1403/01/01\", \"DocumentNo\": 8754, \"DocumentDate\": \"1403/03/01\", \"FullDes\":"
+                     " \"پیشین\", \"RNAsset\": 8754, \"Lines\": []}', Main.Fun_RecordVersion('ass.costplaque',"
+                     " 1, ARRAY['8754']))"),
+      QStringLiteral("پیشین:1403/03/01"), QString(), DocumentRefusal}},
     // Place 8752, a leaf under the company's root.
     {QStringLiteral("asset place"),
      {QStringLiteral("INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT 1, 8751, 0,"
