@@ -26,8 +26,9 @@ struct AssSavedLine
 };
 
 // A new line (RecNo 0) with its Qty assets, or the edited asset DRecNo of a line; an edited asset that
-// has its amounts gets its first thread's life again from the edited dates.
-AssSavedLine fAssSaveAcquisition(const QVariantMap &line);
+// has its amounts gets its first thread's life again from the edited dates. version: the document's
+// (ass.document) as its window read it, for an edited line.
+AssSavedLine fAssSaveAcquisition(const QVariantMap &line, const QVariant &version = {});
 // Deletes an acquired asset with its state rows, threads and calculation rows.
 void pAssDeleteAcquisitionAsset(int asset);
 

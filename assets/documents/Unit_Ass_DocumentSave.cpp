@@ -41,14 +41,15 @@ QString fAssStabCalculationDate(const QString &operationDate)
     return fAssCalculationDate(operationDate, rule == 0 ? 1 : rule);
 }
 
-AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset)
+AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset, const QVariant &version)
 {
     // The thread's life is the server's: it works it out from the rule, the dates and the amounts.
     QVariantMap p = asset;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
     TransactionScope scope;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, DRecNo FROM dbo.SP_Ass_SaveEstablishment(?::jsonb)"), {fAssJson(p)});
+        QStringLiteral("SELECT RecNo, DRecNo FROM dbo.SP_Ass_SaveEstablishment(?::jsonb, ?)"),
+        {fAssJson(p), version});
     if (!q.next()) throw SqlError(fLastSqlError());
     AssSavedDocument saved{q.value(0).toInt(), 0, q.value(1).toInt()};
     scope.commit();

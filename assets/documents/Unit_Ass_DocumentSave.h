@@ -21,8 +21,8 @@ struct AssSavedDocument
 
 // An establishment (RecNo 0 new; RecNo and DRecNo edited): header, asset, first state row, first thread
 // with its life and the opening calculation row (dbo.SP_Ass_SaveEstablishment); its refusals start with
-// "لطفا ".
-AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset);
+// "لطفا ". version: the document's (ass.document) as its window read it, for an edited one.
+AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset, const QVariant &version = {});
 void pAssDeleteEstablishment(int asset);
 // The calculation date of an establishment's operation date by the company's AssCalDepStab.
 QString fAssStabCalculationDate(const QString &operationDate);

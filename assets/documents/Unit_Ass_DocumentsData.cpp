@@ -2,12 +2,21 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "register/Unit_Ass_Function.h"
 
 #include <QSqlQuery>
 
 namespace {
+// Each asset row (of the list's row alias) with its document's version (the header and its assets), which
+// its saves send back.
+QString fDocumentVersionSql(const QString &row)
+{
+    return fRecordVersionSql(QStringLiteral("ass.document"), row + QStringLiteral("Company"),
+                             {row + QStringLiteral("RecNo")});
+}
+
 void pOpen(DataSet &list, const QString &sql, const QVariantList &values)
 {
     list.close();
@@ -36,8 +45,9 @@ QString fAccountSql(const QString &source, const QString &condition)
 void pOpenAssAcquisitions(DataSet &list, int kind)
 {
     pOpen(list,
-          QStringLiteral("SELECT * FROM View_Ass_TableAsset WHERE Company = ? AND FiscalYear = ? AND "
-                         "IndexDocument = ? AND coalesce(Ranking, 0) <= 1 ORDER BY DocumentNo, DRecNo"),
+          QStringLiteral("SELECT *, ") + fDocumentVersionSql({}) +
+              QStringLiteral(" FROM View_Ass_TableAsset WHERE Company = ? AND FiscalYear = ? AND "
+                             "IndexDocument = ? AND coalesce(Ranking, 0) <= 1 ORDER BY DocumentNo, DRecNo"),
           {Session.CompanyCode, Session.FiscalYearStart, kind});
 }
 
@@ -82,7 +92,8 @@ void pOpenAssEstablishments(DataSet &list)
 {
     pOpen(list,
           QStringLiteral("SELECT v.*, h.Tel, h.Address, h.RNInventory AS Status, h.NoDeliver AS "
-                         "Creation FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
+                         "Creation, ") + fDocumentVersionSql(QStringLiteral("v.")) +
+              QStringLiteral(" FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
                          "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
                          "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
           {Session.CompanyCode});
@@ -251,7 +262,7 @@ void pOpenAssExportInfo(DataSet &list, int document)
           {Session.CompanyCode, document});
 }
 
-void pAssSaveFurtherInfo(int asset, const QString &barCode, const QString &technical)
+void pAssSaveFurtherInfo(int asset, const QString &barCode, const QString &technical, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?)"), {asset, barCode, technical});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?, ?)"), {asset, barCode, technical, version});
 }

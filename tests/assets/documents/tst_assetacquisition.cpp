@@ -8,6 +8,7 @@
 #include "UserRoles.h"
 #include "controls/NavBar.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_AssetSave.h"
@@ -297,8 +298,10 @@ private Q_SLOTS:
         edit[QStringLiteral("RecNo")] = line.recNo;
         edit[QStringLiteral("DRecNo")] = line.firstAsset;
         edit[QStringLiteral("DocumentNo")] = line.documentNo;
+        // As its window reads it, with the document's version.
         QVERIFY(fRefusal([&] {
-                    fAssSaveAcquisition(edit);
+                    fAssSaveAcquisition(edit, fRecordVersion(QStringLiteral("ass.document"),
+                                                             {QString::number(line.recNo)}));
                 }).contains(QStringLiteral("سند حسابداری صادر شده است")));
         QVERIFY(fRefusal([&] {
                     pAssDeleteAcquisitionAsset(line.firstAsset);
@@ -521,8 +524,9 @@ private Q_SLOTS:
     void furtherInfo()
     {
         const AssSavedLine line = fAssSaveAcquisition(fLine(1));
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?)"),
-                 {line.firstAsset, QStringLiteral("BC-1"), QStringLiteral("۴ هسته")});
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?, Main.Fun_RecordVersion("
+                                "'ass.document', 1, ARRAY[?::text]))"),
+                 {line.firstAsset, QStringLiteral("BC-1"), QStringLiteral("۴ هسته"), line.recNo});
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT BarCode || ' ' || Technical FROM Tbl_Ass_DetailAsset WHERE DRecNo = ?"),
                         {line.firstAsset}),

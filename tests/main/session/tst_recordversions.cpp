@@ -76,8 +76,8 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
-// The fixed assets module's: editing places, the kinds tree and plaque cost documents.
-const QList<int> AssetRights{3515, 3511, 3653};
+// The fixed assets module's: editing places, the kinds tree, plaque cost documents and establishments.
+const QList<int> AssetRights{3515, 3511, 3653, 3525};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -288,6 +288,24 @@ const QMap<QString, Guarded> Saves{
                      " \"پیشین\", \"RNAsset\": 8754, \"Lines\": []}', Main.Fun_RecordVersion('ass.costplaque',"
                      " 1, ARRAY['8754']))"),
       QStringLiteral("پیشین:1403/03/01"), QString(), DocumentRefusal}},
+    // Establishment 8755 of asset 8755, its barcode typed in the further information.
+    {QStringLiteral("asset further info"),
+     {QStringLiteral(
+          "DELETE FROM Tbl_Ass_DetailAsset WHERE Company = 1 AND DRecNo = 8755;"
+          "DELETE FROM Tbl_Ass_HeadAsset WHERE Company = 1 AND RecNo = 8755;"
+          "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, Qty)"
+          " VALUES (1, 8755, '1403/01/01', 3500, 8755, '1403/01/01', 1);"
+          "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, BarCode, Technical)"
+          " VALUES (1, 8755, 8755, 'میز', 'پیشین', 'چوبی')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.document', 1, ARRAY['8755'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(8755, '%2', 'چوبی', %1)"),
+      QStringLiteral("SELECT BarCode || ':' || Technical FROM Tbl_Ass_DetailAsset WHERE Company = 1"
+                     " AND DRecNo = 8755"),
+      QStringLiteral("%1:چوبی"),
+      // The other user's window gives its technical sheet.
+      QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(8755, 'پیشین', 'فلزی', Main.Fun_RecordVersion("
+                     "'ass.document', 1, ARRAY['8755']))"),
+      QStringLiteral("پیشین:فلزی"), QStringLiteral("%1:چوبی"), DocumentRefusal}},
     // Place 8752, a leaf under the company's root.
     {QStringLiteral("asset place"),
      {QStringLiteral("INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT 1, 8751, 0,"
