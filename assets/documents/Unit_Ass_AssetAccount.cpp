@@ -542,7 +542,7 @@ void TForm_Ass_AssetAccount::pSave()
         vSaved = true;
         return;
     }
-    fAssSaveAccount(fAccount(false));
+    fAssSaveAccount(fAccount(false), fEditVersion());
     vSaved = true;
 }
 

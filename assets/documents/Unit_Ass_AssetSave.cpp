@@ -53,11 +53,11 @@ void pAssUpdateLife(int asset)
     pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SetThreadLife(?)"), {asset});
 }
 
-QList<int> fAssSaveAccount(const QVariantMap &account)
+QList<int> fAssSaveAccount(const QVariantMap &account, const QVariant &version)
 {
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DRecNo FROM dbo.SP_Ass_SaveAccount(?::jsonb)"),
-                             {fAssJson(account)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DRecNo FROM dbo.SP_Ass_SaveAccount(?::jsonb, ?)"),
+                             {fAssJson(account), version});
     QList<int> assets;
     while (q.next())
         assets << q.value(0).toInt();

@@ -40,8 +40,9 @@ enum class AssScope
     Share = 2      // the amounts shared among them, to the rial
 };
 // Stores the amounts and accounts (OnlyAccounts: the accounts alone) and gives each asset written its
-// first thread's life; the assets written.
-QList<int> fAssSaveAccount(const QVariantMap &account);
+// first thread's life, with the version of the asset's document (ass.document) its window read; the assets
+// written.
+QList<int> fAssSaveAccount(const QVariantMap &account, const QVariant &version = {});
 // The first thread's life of an asset, worked out by the server from its stored dates, group, rate and
 // amounts.
 void pAssUpdateLife(int asset);

@@ -225,7 +225,8 @@ SqlStatement fAssInServicePick()
 void pOpenAssAssetAccount(DataSet &list, int asset)
 {
     pOpen(list,
-          fAccountSql(QStringLiteral("View_Ass_TableAsset"),
+          fAccountSql(QStringLiteral("(SELECT t.*, ") + fDocumentVersionSql(QStringLiteral("t.")) +
+                          QStringLiteral(" FROM View_Ass_TableAsset t)"),
                       QStringLiteral("v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1")),
           {Session.CompanyCode, asset});
 }

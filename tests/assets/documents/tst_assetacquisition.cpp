@@ -38,6 +38,15 @@ QString fJson(const QVariantMap &values)
 }
 
 // The error of a save, empty when it went through.
+// The account window's save of an asset, with its document's version as read now.
+QList<int> fSaveAccount(const QVariantMap &account)
+{
+    return fAssSaveAccount(account, fSqlValue(QStringLiteral("SELECT Main.Fun_RecordVersion('ass.document', 1,"
+                                                             " ARRAY[RefRecNo::text]) FROM Tbl_Ass_DetailAsset"
+                                                             " WHERE Company = 1 AND DRecNo = ?"),
+                                              {account.value(QStringLiteral("DRecNo"))}));
+}
+
 template <typename Work> QString fRefusal(Work work)
 {
     try {
@@ -244,7 +253,7 @@ private Q_SLOTS:
     void amountsShared()
     {
         const AssSavedLine line = fAssSaveAcquisition(fLine(4));
-        QCOMPARE(fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
+        QCOMPARE(fSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
                                           QStringLiteral("1000")))
                      .size(),
                  4);
@@ -273,13 +282,13 @@ private Q_SLOTS:
         // A residual value of 0 is a value below the method's least one: the refusal says that least,
         // not that the field is empty.
         const QString zero = fRefusal([&] {
-            fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
+            fSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
                                      QStringLiteral("0")));
         });
         QVERIFY2(zero.contains(fAssResidualFloorText()), qPrintable(zero));
         // A residual value not below the asset's share is refused, whoever saves.
         QVERIFY(!fRefusal([&] {
-                     fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("4000"),
+                     fSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("4000"),
                                               QStringLiteral("1000")));
                  }).isEmpty());
     }
@@ -291,7 +300,7 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Ass_HeadAsset SET AdvertNo = 9 WHERE RecNo = ?"), {line.recNo}));
         QVERIFY(fRefusal([&] {
-                    fAssSaveAccount(
+                    fSaveAccount(
                         fAmounts(line.firstAsset, 0, QStringLiteral("5000"), QStringLiteral("10")));
                 }).contains(QStringLiteral("سند حسابداری صادر شده است")));
         QVariantMap edit = fLine(1);
@@ -513,7 +522,7 @@ private Q_SLOTS:
         account[QStringLiteral("AccRNMoein")] = 90;
         for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
             account[a.key()] = a.value();
-        const QString error = fRefusal([&] { fAssSaveAccount(account); });
+        const QString error = fRefusal([&] { fSaveAccount(account); });
         if (refusal.isEmpty())
             QCOMPARE(error, QString());
         else
