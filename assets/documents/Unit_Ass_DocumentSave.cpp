@@ -14,10 +14,10 @@
 #include <QSqlQuery>
 
 namespace {
-AssSavedDocument fRun(const QString &sql, const QVariantMap &values)
+AssSavedDocument fRun(const QString &sql, const QVariantList &values)
 {
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(sql, {fAssJson(values)});
+    QSqlQuery q = fOpenQuery(sql, values);
     if (!q.next()) throw SqlError(fLastSqlError());
     AssSavedDocument saved{q.value(0).toInt(), q.value(1).toInt(), 0};
     scope.commit();
@@ -47,9 +47,9 @@ AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset, const QVariant 
     QVariantMap p = asset;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, DRecNo FROM dbo.SP_Ass_SaveEstablishment(?::jsonb, ?)"),
-        {fAssJson(p), version});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, DRecNo FROM dbo.SP_Ass_SaveEstablishment(?::jsonb, ?)"),
+                   {fAssJson(p), version});
     if (!q.next()) throw SqlError(fLastSqlError());
     AssSavedDocument saved{q.value(0).toInt(), 0, q.value(1).toInt()};
     scope.commit();
@@ -61,11 +61,12 @@ void pAssDeleteEstablishment(int asset)
     pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteEstablishment(?)"), {asset});
 }
 
-AssSavedDocument fAssSaveExport(const QVariantMap &document)
+AssSavedDocument fAssSaveExport(const QVariantMap &document, const QVariant &version)
 {
     QVariantMap p = document;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
-    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SaveExport(?::jsonb)"), p);
+    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SaveExport(?::jsonb, ?)"),
+                {fAssJson(p), version});
 }
 
 void pAssDeleteExport(int recNo)
@@ -73,9 +74,10 @@ void pAssDeleteExport(int recNo)
     pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteExport(?)"), {recNo});
 }
 
-void pAssSaveExportInfo(int recNo, const QVariantMap &info)
+void pAssSaveExportInfo(int recNo, const QVariantMap &info, const QVariant &version)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, ?::jsonb)"), {recNo, fAssJson(info)});
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, ?::jsonb, ?)"),
+         {recNo, fAssJson(info), version});
 }
 
 void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts)
@@ -93,7 +95,8 @@ AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
 {
     QVariantMap p = change;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
-    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb)"), p);
+    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb)"),
+                {fAssJson(p)});
 }
 
 void pAssDeletePriceChange(int recNo)

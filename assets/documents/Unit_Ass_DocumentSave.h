@@ -27,11 +27,13 @@ void pAssDeleteEstablishment(int asset);
 // The calculation date of an establishment's operation date by the company's AssCalDepStab.
 QString fAssStabCalculationDate(const QString &operationDate);
 
-// An exit or return with Rows [{RNAsset, Total, CostSell, Des}] (dbo.SP_Ass_SaveExport).
-AssSavedDocument fAssSaveExport(const QVariantMap &document);
+// An exit or return with Rows [{RNAsset, Total, CostSell, Des}] (dbo.SP_Ass_SaveExport), a stored one with
+// the version (ass.export) its window read.
+AssSavedDocument fAssSaveExport(const QVariantMap &document, const QVariant &version = {});
 void pAssDeleteExport(int recNo);
-// The further information of an exit or return of 3505, 3506, 3520 or 3525 (dbo.SP_Ass_SaveExportInfo).
-void pAssSaveExportInfo(int recNo, const QVariantMap &info);
+// The further information of an exit or return of 3505, 3506, 3520 or 3525 (dbo.SP_Ass_SaveExportInfo),
+// with the version of the document (ass.export) its window read.
+void pAssSaveExportInfo(int recNo, const QVariantMap &info, const QVariant &version);
 // The counter accounts of an exit of 3521-3524 or a price change, 3543 (dbo.SP_Ass_SaveDocumentAccount).
 void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts);
 // The purchase of a renewal price change: discounts, costs, residual value, invoice number and seller

@@ -17,6 +17,13 @@ QString fDocumentVersionSql(const QString &row)
                              {row + QStringLiteral("RecNo")});
 }
 
+// Each exit or return (h) with its version (the header, its assets and further information).
+QString fExportVersionSql()
+{
+    return fRecordVersionSql(QStringLiteral("ass.export"), QStringLiteral("h.Company"),
+                             {QStringLiteral("h.RecNo")});
+}
+
 void pOpen(DataSet &list, const QString &sql, const QVariantList &values)
 {
     list.close();
@@ -92,10 +99,11 @@ void pOpenAssEstablishments(DataSet &list)
 {
     pOpen(list,
           QStringLiteral("SELECT v.*, h.Tel, h.Address, h.RNInventory AS Status, h.NoDeliver AS "
-                         "Creation, ") + fDocumentVersionSql(QStringLiteral("v.")) +
+                         "Creation, ") +
+              fDocumentVersionSql(QStringLiteral("v.")) +
               QStringLiteral(" FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
-                         "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
-                         "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
+                             "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
+                             "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
           {Session.CompanyCode});
 }
 
@@ -112,9 +120,11 @@ void pOpenAssExports(DataSet &list, int kind)
     pOpen(list,
           QStringLiteral(
               "SELECT h.*, u.UserName AS Issuant, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' "
-              "ELSE 'حسابداری' END AS Status FROM Tbl_Ass_HeadExport h LEFT JOIN Tbl_Main_DefineUser u "
-              "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
-              "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
+              "ELSE 'حسابداری' END AS Status, ") +
+              fExportVersionSql() +
+              QStringLiteral(" FROM Tbl_Ass_HeadExport h LEFT JOIN Tbl_Main_DefineUser u "
+                             "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
+                             "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
           {Session.CompanyCode, Session.FiscalYearStart, kind});
 }
 
@@ -257,13 +267,16 @@ QString fAssLineQty(const QVariant &line)
 void pOpenAssExportInfo(DataSet &list, int document)
 {
     pOpen(list,
-          QStringLiteral("SELECT h.RecNo, i.Name, i.Email, i.Tel, i.Mobile, i.Des, i.Address FROM "
-                         "Tbl_Ass_HeadExport h LEFT JOIN Tbl_Ass_InfoExport i ON i.Company = "
-                         "h.Company AND i.RecNo = h.RecNo WHERE h.Company = ? AND h.RecNo = ?"),
+          QStringLiteral("SELECT h.RecNo, i.Name, i.Email, i.Tel, i.Mobile, i.Des, i.Address, ") +
+              fExportVersionSql() +
+              QStringLiteral(" FROM "
+                             "Tbl_Ass_HeadExport h LEFT JOIN Tbl_Ass_InfoExport i ON i.Company = "
+                             "h.Company AND i.RecNo = h.RecNo WHERE h.Company = ? AND h.RecNo = ?"),
           {Session.CompanyCode, document});
 }
 
 void pAssSaveFurtherInfo(int asset, const QString &barCode, const QString &technical, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?, ?)"), {asset, barCode, technical, version});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?, ?)"),
+             {asset, barCode, technical, version});
 }
