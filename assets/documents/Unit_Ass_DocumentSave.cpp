@@ -86,17 +86,18 @@ void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts)
          {kind, recNo, fAssJson(accounts)});
 }
 
-void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts)
+void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts, const QVariant &version)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(?, ?::jsonb)"), {recNo, fAssJson(amounts)});
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(?, ?::jsonb, ?)"),
+         {recNo, fAssJson(amounts), version});
 }
 
-AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
+AssSavedDocument fAssSavePriceChange(const QVariantMap &change, const QVariant &version)
 {
     QVariantMap p = change;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
-    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb)"),
-                {fAssJson(p)});
+    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb, ?)"),
+                {fAssJson(p), version});
 }
 
 void pAssDeletePriceChange(int recNo)

@@ -37,11 +37,13 @@ void pAssSaveExportInfo(int recNo, const QVariantMap &info, const QVariant &vers
 // The counter accounts of an exit of 3521-3524 or a price change, 3543 (dbo.SP_Ass_SaveDocumentAccount).
 void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts);
 // The purchase of a renewal price change: discounts, costs, residual value, invoice number and seller
-// (dbo.SP_Ass_SavePriceChangeAmounts); its price is the change's own amount.
-void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts);
+// (dbo.SP_Ass_SavePriceChangeAmounts); its price is the change's own amount. version: the change's
+// (ass.modify) as its window read it.
+void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts, const QVariant &version);
 
-// A price change of one asset (dbo.SP_Ass_SavePriceChange); the new threads' end from the group's rule.
-AssSavedDocument fAssSavePriceChange(const QVariantMap &change);
+// A price change of one asset (dbo.SP_Ass_SavePriceChange); the new threads' end from the group's rule. A
+// stored one goes with the version (ass.modify) its window read.
+AssSavedDocument fAssSavePriceChange(const QVariantMap &change, const QVariant &version = {});
 void pAssDeletePriceChange(int recNo);
 
 // The workbook's establishments (its first sheet, rows from the fourth down to the first with an empty

@@ -210,16 +210,21 @@ QPair<QString, QString> fAssPlaqueAndName(int asset)
 
 void pOpenAssPriceChanges(DataSet &list)
 {
-    pOpen(list,
-          QStringLiteral(
-              "SELECT h.*, x.RNAsset, (SELECT m.NoPlaque FROM Tbl_Ass_AssetModify m WHERE m.Company = "
-              "x.Company AND m.RecNo = x.NRNAsset) AS NoPlaque, d.NameAsset, (ARRAY['تعويض و نو سازي(با "
-              "عمر جديد)', 'تعويض و نو سازي(با عمر قبلي)', 'تجديد ارزيابي(دولتي)', 'تجديد ارزيابي(خصوصي "
-              ")', 'کاهش ارزش دارايي'])[h.IndexStatus] AS NameStatus FROM Tbl_Ass_HeadModify h JOIN "
-              "Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
-              "Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = x.RNAsset WHERE h.Company = ? "
-              "AND h.FiscalYear = ? AND h.IndexDocument = 3543 ORDER BY h.DocumentNo"),
-          {Session.CompanyCode, Session.FiscalYearStart});
+    pOpen(
+        list,
+        QStringLiteral(
+            "SELECT h.*, x.RNAsset, (SELECT m.NoPlaque FROM Tbl_Ass_AssetModify m WHERE m.Company = "
+            "x.Company AND m.RecNo = x.NRNAsset) AS NoPlaque, d.NameAsset, (ARRAY['تعويض و نو سازي(با "
+            "عمر جديد)', 'تعويض و نو سازي(با عمر قبلي)', 'تجديد ارزيابي(دولتي)', 'تجديد ارزيابي(خصوصي "
+            ")', 'کاهش ارزش دارايي'])[h.IndexStatus] AS NameStatus, ") +
+            fRecordVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.Company"),
+                              {QStringLiteral("h.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Ass_HeadModify h JOIN "
+                "Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
+                "Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = x.RNAsset WHERE h.Company = ? "
+                "AND h.FiscalYear = ? AND h.IndexDocument = 3543 ORDER BY h.DocumentNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
 }
 
 SqlStatement fAssInServicePick()
@@ -247,11 +252,15 @@ void pOpenAssDocumentAccount(DataSet &list, int kind, int document)
           fAccountSql(
               kind == 3543
                   ? QStringLiteral("(SELECT h.*, x.RNAsset, s.NameFormal AS NameSeller, s.StateFormal AS "
-                                   "SellerKind, dbo.Fun_Ass_PriceChangeHeld(h.Company, h.RecNo) AS Held FROM "
-                                   "Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_DetailModify x ON x.Company = "
-                                   "h.Company AND x.RefRecNo = h.RecNo LEFT JOIN View_Acc_ListFormal s ON "
-                                   "s.Company = h.Company AND (s.StateFormal, s.RecNo) IN ((2, h.RNPersona), "
-                                   "(3, h.RNCompany)))")
+                                   "SellerKind, dbo.Fun_Ass_PriceChangeHeld(h.Company, h.RecNo) AS Held, ") +
+                        fRecordVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.Company"),
+                                          {QStringLiteral("h.RecNo")}) +
+                        QStringLiteral(
+                            " FROM "
+                            "Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_DetailModify x ON x.Company = "
+                            "h.Company AND x.RefRecNo = h.RecNo LEFT JOIN View_Acc_ListFormal s ON "
+                            "s.Company = h.Company AND (s.StateFormal, s.RecNo) IN ((2, h.RNPersona), "
+                            "(3, h.RNCompany)))")
                   : QStringLiteral("Tbl_Ass_HeadExport"),
               QStringLiteral("v.RecNo = ? AND v.IndexDocument = ?")),
           {Session.CompanyCode, document, kind});

@@ -636,14 +636,18 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
                 "DocumentDate, OperativeDate, IndexStatus, Price) VALUES (2, 9100, '1403/01/01', 3543, 1, "
                 "'1403/07/05', '1403/07/01', 1, 5)")));
-            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts); });
+            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts, 0); });
             QCOMPARE(
                 fValue(QStringLiteral("SELECT RialDiscount::bigint FROM Tbl_Ass_HeadModify WHERE Company = 2 "
                                       "AND RecNo = 9100")),
                 QStringLiteral("0"));
             QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadModify WHERE Company = 2")));
         } else {
-            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(doc.recNo, amounts); });
+            error = fAssRefusal([&] {
+                pAssSavePriceChangeAmounts(
+                    doc.recNo, amounts,
+                    fRecordVersion(QStringLiteral("ass.modify"), {QString::number(doc.recNo)}));
+            });
         }
         const QString saved = fValue(
             QStringLiteral(

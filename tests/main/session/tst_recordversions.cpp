@@ -76,9 +76,9 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
-// The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments and
-// temporary exits' further information.
-const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649};
+// The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
+// temporary exits' further information and price changes' amounts.
+const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -328,6 +328,22 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(8755, 'پیشین', 'فلزی', Main.Fun_RecordVersion("
                      "'ass.document', 1, ARRAY['8755']))"),
       QStringLiteral("پیشین:فلزی"), QStringLiteral("%1:چوبی"), DocumentRefusal}},
+    // Renewal price change 8757 with its purchase amounts.
+    {QStringLiteral("asset price change amounts"),
+     {QStringLiteral("DELETE FROM Tbl_Ass_HeadModify WHERE Company = 1 AND RecNo = 8757;"
+                     "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+                     " DocumentDate, OperativeDate, IndexStatus, Price, RialDiscount, CentDiscount, PriceFix,"
+                     " PriceOther, MaxPricePaper, FactorNo) VALUES (1, 8757, '1403/01/01', 3543, 8757,"
+                     " '1403/07/05', '1403/07/01', 1, 5000, 0, 0, 0, 0, 0, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.modify', 1, ARRAY['8757'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(8757, '{\"FactorNo\": \"%2\"}', %1)"),
+      QStringLiteral("SELECT FactorNo || ':' || Total::bigint FROM Tbl_Ass_HeadModify WHERE Company = 1"
+                     " AND RecNo = 8757"),
+      QStringLiteral("%1:5000"),
+      // The other user's account window gives another invoice number.
+      QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(8757, '{\"FactorNo\": \"نو\"}',"
+                     " Main.Fun_RecordVersion('ass.modify', 1, ARRAY['8757']))"),
+      QStringLiteral("نو:5000"), QStringLiteral("%1:5000"), DocumentRefusal}},
     // Place 8752, a leaf under the company's root.
     {QStringLiteral("asset place"),
      {QStringLiteral(
