@@ -9,19 +9,11 @@
 #include <QSqlQuery>
 
 namespace {
-// Each asset row (of the list's row alias) with its document's version (the header and its assets), which
-// its saves send back.
-QString fDocumentVersionSql(const QString &row)
+// The version of the family's document of each row (row: the list's alias of the header's columns, its
+// company and RecNo), which the document's saves send back.
+QString fVersionSql(const QString &family, const QString &row)
 {
-    return fRecordVersionSql(QStringLiteral("ass.document"), row + QStringLiteral("Company"),
-                             {row + QStringLiteral("RecNo")});
-}
-
-// Each exit or return (h) with its version (the header, its assets and further information).
-QString fExportVersionSql()
-{
-    return fRecordVersionSql(QStringLiteral("ass.export"), QStringLiteral("h.Company"),
-                             {QStringLiteral("h.RecNo")});
+    return fRecordVersionSql(family, row + QStringLiteral("Company"), {row + QStringLiteral("RecNo")});
 }
 
 void pOpen(DataSet &list, const QString &sql, const QVariantList &values)
@@ -52,7 +44,7 @@ QString fAccountSql(const QString &source, const QString &condition)
 void pOpenAssAcquisitions(DataSet &list, int kind)
 {
     pOpen(list,
-          QStringLiteral("SELECT *, ") + fDocumentVersionSql({}) +
+          QStringLiteral("SELECT *, ") + fVersionSql(QStringLiteral("ass.document"), {}) +
               QStringLiteral(" FROM View_Ass_TableAsset WHERE Company = ? AND FiscalYear = ? AND "
                              "IndexDocument = ? AND coalesce(Ranking, 0) <= 1 ORDER BY DocumentNo, DRecNo"),
           {Session.CompanyCode, Session.FiscalYearStart, kind});
@@ -100,7 +92,7 @@ void pOpenAssEstablishments(DataSet &list)
     pOpen(list,
           QStringLiteral("SELECT v.*, h.Tel, h.Address, h.RNInventory AS Status, h.NoDeliver AS "
                          "Creation, ") +
-              fDocumentVersionSql(QStringLiteral("v.")) +
+              fVersionSql(QStringLiteral("ass.document"), QStringLiteral("v.")) +
               QStringLiteral(" FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
                              "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
                              "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
@@ -121,7 +113,7 @@ void pOpenAssExports(DataSet &list, int kind)
           QStringLiteral(
               "SELECT h.*, u.UserName AS Issuant, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' "
               "ELSE 'حسابداری' END AS Status, ") +
-              fExportVersionSql() +
+              fVersionSql(QStringLiteral("ass.export"), QStringLiteral("h.")) +
               QStringLiteral(" FROM Tbl_Ass_HeadExport h LEFT JOIN Tbl_Main_DefineUser u "
                              "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
                              "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
@@ -217,8 +209,7 @@ void pOpenAssPriceChanges(DataSet &list)
             "x.Company AND m.RecNo = x.NRNAsset) AS NoPlaque, d.NameAsset, (ARRAY['تعويض و نو سازي(با "
             "عمر جديد)', 'تعويض و نو سازي(با عمر قبلي)', 'تجديد ارزيابي(دولتي)', 'تجديد ارزيابي(خصوصي "
             ")', 'کاهش ارزش دارايي'])[h.IndexStatus] AS NameStatus, ") +
-            fRecordVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.Company"),
-                              {QStringLiteral("h.RecNo")}) +
+            fVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.")) +
             QStringLiteral(
                 " FROM Tbl_Ass_HeadModify h JOIN "
                 "Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
@@ -240,7 +231,8 @@ SqlStatement fAssInServicePick()
 void pOpenAssAssetAccount(DataSet &list, int asset)
 {
     pOpen(list,
-          fAccountSql(QStringLiteral("(SELECT t.*, ") + fDocumentVersionSql(QStringLiteral("t.")) +
+          fAccountSql(QStringLiteral("(SELECT t.*, ") +
+                          fVersionSql(QStringLiteral("ass.document"), QStringLiteral("t.")) +
                           QStringLiteral(" FROM View_Ass_TableAsset t)"),
                       QStringLiteral("v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1")),
           {Session.CompanyCode, asset});
@@ -253,8 +245,7 @@ void pOpenAssDocumentAccount(DataSet &list, int kind, int document)
               kind == 3543
                   ? QStringLiteral("(SELECT h.*, x.RNAsset, s.NameFormal AS NameSeller, s.StateFormal AS "
                                    "SellerKind, dbo.Fun_Ass_PriceChangeHeld(h.Company, h.RecNo) AS Held, ") +
-                        fRecordVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.Company"),
-                                          {QStringLiteral("h.RecNo")}) +
+                        fVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.")) +
                         QStringLiteral(
                             " FROM "
                             "Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_DetailModify x ON x.Company = "
@@ -277,7 +268,7 @@ void pOpenAssExportInfo(DataSet &list, int document)
 {
     pOpen(list,
           QStringLiteral("SELECT h.RecNo, i.Name, i.Email, i.Tel, i.Mobile, i.Des, i.Address, ") +
-              fExportVersionSql() +
+              fVersionSql(QStringLiteral("ass.export"), QStringLiteral("h.")) +
               QStringLiteral(" FROM "
                              "Tbl_Ass_HeadExport h LEFT JOIN Tbl_Ass_InfoExport i ON i.Company = "
                              "h.Company AND i.RecNo = h.RecNo WHERE h.Company = ? AND h.RecNo = ?"),
