@@ -79,6 +79,8 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
 // temporary exits' further information and price changes' amounts.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
+// The costing module's: changing a station's product lines.
+const QList<int> CostingRights{7177, 7178};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -376,6 +378,24 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(8753, 0, 'پیشین', NULL, ARRAY[11, 12],"
                      " Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753']))"),
       QStringLiteral("پیشین:2")}},
+    // The costing module's saves.
+    // Product line 8758 of a station with its opening rates, the inventory telling the users apart.
+    {QStringLiteral("costing opening rates"),
+     {QStringLiteral("DELETE FROM dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758;"
+                     "DELETE FROM dbo.Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo = 8758;"
+                     "INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat,"
+                     " RNProduct) VALUES (8758, 1, 1, 8, 1, 5)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.openingrates', 1, ARRAY['8758'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 8758, ARRAY[CASE '%2' WHEN 'اولی' THEN 1 ELSE 2"
+                     " END, 5]::numeric[], %1)"),
+      QStringLiteral("SELECT CASE trim_scale(Inventory) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Inventory)::text END || ':' || trim_scale(MaterialRates) FROM"
+                     " dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758"),
+      QStringLiteral("%1:5"),
+      // The other user's window keeps other rates.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 8758, '{7,9}', Main.Fun_RecordVersion("
+                     "'cos.openingrates', 1, ARRAY['8758']))"),
+      QStringLiteral("7:9"), QStringLiteral("%1:5")}},
     {QStringLiteral("purchase invoice"),
      {QStringLiteral(
           "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
@@ -1125,10 +1145,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + AssetRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + AssetRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights + AssetRights,
-                 2);
+        pAddUser(First, QStringLiteral("اول"), Password,
+                 Rights + MainRights + SaleRights + AssetRights + CostingRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password,
+                 Rights + MainRights + SaleRights + AssetRights + CostingRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password,
+                 Rights + MainRights + SaleRights + AssetRights + CostingRights, 2);
     }
     void cleanupTestCase()
     {
