@@ -8,6 +8,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
@@ -435,7 +436,7 @@ bool TForm_Ass_ModifyDocument::AclOkExecute()
                           {QStringLiteral("Rows"), rows}};
     int saved = 0;
     try {
-        saved = fAssSaveChange(doc);
+        saved = fAssSaveChange(doc, vVersion);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -527,6 +528,8 @@ void TForm_Ass_ModifyDocument::pSetNewPlaque(int row, const QString &plaque)
 void TForm_Ass_ModifyDocument::pShowDocument(int recNo)
 {
     pClear();
+    // Read before the document: a change in between refuses its save, never lets it through.
+    vVersion = fRecordVersion(QStringLiteral("ass.modify"), {QString::number(recNo)});
     AssChangeHead h;
     if (!fAssChangeHead(recNo, h)) {
         pLock(true);

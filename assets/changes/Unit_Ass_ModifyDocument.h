@@ -30,6 +30,8 @@ public:
 
     AssChangeKind vIndexDocument;
     int vRecNo = 0;
+    // The shown document's version, read before it: its save sends it back.
+    QVariant vVersion;
     bool vEditing = false;
 
     QTabWidget *PageControl;

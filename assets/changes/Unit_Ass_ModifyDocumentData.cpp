@@ -35,10 +35,11 @@ QString fAssChangeHeld(int recNo)
     return fSqlValue(QStringLiteral("SELECT dbo.Fun_Ass_ChangeHeld(?, ?)"), {Session.CompanyCode, recNo});
 }
 
-int fAssSaveChange(const QJsonObject &document)
+int fAssSaveChange(const QJsonObject &document, const QVariant &version)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveChange(?::jsonb)"),
-                             {QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact))});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveChange(?::jsonb, ?)"),
+                   {QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)), version});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -37,8 +37,9 @@ QString fAssGroupRuleText(int group);
 // Why the document may no longer change (its voucher, a later operation, depreciation from its date on),
 // empty when it may (dbo.Fun_Ass_ChangeHeld).
 QString fAssChangeHeld(int recNo);
-// Saves the document given as dbo.SP_Ass_SaveChange takes it: its key (0 when none came back).
-int fAssSaveChange(const QJsonObject &document);
+// Saves the document given as dbo.SP_Ass_SaveChange takes it, a stored one with the version (ass.modify)
+// its window read: its key (0 when none came back).
+int fAssSaveChange(const QJsonObject &document, const QVariant &version);
 void pAssDeleteChange(int recNo);
 
 // The picker's list: the assets in service at their current state (before the document's own change); a

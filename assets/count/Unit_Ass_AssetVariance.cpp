@@ -202,6 +202,7 @@ void TForm_Ass_AssetVariance::pLoadTree()
         auto *item = new QTreeWidgetItem({place.name});
         item->setData(0, Qt::UserRole, place.recNo);
         item->setData(0, Qt::UserRole + 1, place.parent);
+        item->setData(0, Qt::UserRole + 2, place.version);
         items.insert(place.recNo, item);
         children.append({place.parent, item});
     }
@@ -228,6 +229,7 @@ void TForm_Ass_AssetVariance::pPlaceChosen(QTreeWidgetItem *item)
     if (fEditing()) return;
     vRecNo = item ? item->data(0, Qt::UserRole).toInt() : 0;
     vParent = item ? item->data(0, Qt::UserRole + 1).toInt() : 0;
+    vVersion = item ? item->data(0, Qt::UserRole + 2) : QVariant();
     AclSearchExecute();
 }
 
@@ -278,7 +280,7 @@ bool TForm_Ass_AssetVariance::fErrorInsert()
 
 void TForm_Ass_AssetVariance::pSave()
 {
-    fAssSavePlace(vRecNo, vParent, MyEdit_Name->text());
+    fAssSavePlace(vRecNo, vParent, MyEdit_Name->text(), vVersion);
     pLoadTree();
 }
 

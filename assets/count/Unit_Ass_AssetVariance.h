@@ -82,6 +82,8 @@ private:
 
     int vRecNo = 0;
     int vParent = 0;
+    // The shown place's version, read with the tree: its save sends it back.
+    QVariant vVersion;
     QString vTypeVariance;
     QList<QTreeWidgetItem *> vMatches;
     int vMatch = -1;

@@ -4,6 +4,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Lookups.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Ass_AssetSave.h"
@@ -542,7 +543,7 @@ void TForm_Ass_AssetAccount::pSave()
         vSaved = true;
         return;
     }
-    fAssSaveAccount(fAccount(false));
+    fAssSaveAccount(fAccount(false), fEditVersion());
     vSaved = true;
 }
 
@@ -550,8 +551,9 @@ void TForm_Ass_AssetAccount::pSaveChangeAmounts()
 {
     const DataSet &r = *ADO_Asset;
     const Money price = fMoneyOf(MyEdit_Price);
+    QVariant version = fEditVersion();
     // A new price is the change's new amount: the change's save rewrites its threads from it.
-    if (price != fAssMoney(r.asString(QStringLiteral("Price"))))
+    if (price != fAssMoney(r.asString(QStringLiteral("Price")))) {
         fAssSavePriceChange({{QStringLiteral("RecNo"), vDocument},
                              {QStringLiteral("FiscalYear"), r.value(QStringLiteral("FiscalYear"))},
                              {QStringLiteral("DocumentNo"), r.value(QStringLiteral("DocumentNo"))},
@@ -561,7 +563,11 @@ void TForm_Ass_AssetAccount::pSaveChangeAmounts()
                              {QStringLiteral("Price"), price.toString()},
                              {QStringLiteral("NewValue"), r.value(QStringLiteral("NewValue"))},
                              {QStringLiteral("RNAsset"), r.value(QStringLiteral("RNAsset"))},
-                             {QStringLiteral("FullDes"), r.value(QStringLiteral("FullDes"))}});
+                             {QStringLiteral("FullDes"), r.value(QStringLiteral("FullDes"))}},
+                            version);
+        // The change as this save left it: the version check holds it until the transaction ends.
+        version = fRecordVersion(QStringLiteral("ass.modify"), {QString::number(vDocument)});
+    }
     const QVariantMap a = fAccount(false);
     QVariantMap amounts;
     for (const char *field :
@@ -569,5 +575,5 @@ void TForm_Ass_AssetAccount::pSaveChangeAmounts()
         amounts[QLatin1String(field)] = a.value(QLatin1String(field));
     amounts[QStringLiteral("RNPersona")] = vSellerKind.toInt() == 2 ? fAssOrNull(vSeller) : QVariant();
     amounts[QStringLiteral("RNCompany")] = vSellerKind.toInt() == 3 ? fAssOrNull(vSeller) : QVariant();
-    pAssSavePriceChangeAmounts(vDocument, amounts);
+    pAssSavePriceChangeAmounts(vDocument, amounts, version);
 }

@@ -289,7 +289,7 @@ void TForm_Ass_AssetCostPlaque::pSave()
                         {QStringLiteral("FullDes"), MyEdit_FullDes->text()},
                         {QStringLiteral("RNAsset"), vAsset},
                         {QStringLiteral("Lines"), lines}};
-    vSaved = fAssSaveCostPlaque(p);
+    vSaved = fAssSaveCostPlaque(p, fEditVersion());
 }
 
 QVariantList TForm_Ass_AssetCostPlaque::fSavedKey() const

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "text/Unit_Numbers.h"
@@ -12,7 +13,10 @@ void pOpenAssCostPlaques(DataSet &list)
 {
     list.setSql(
         QStringLiteral("SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.FullDes, h.RNAsset, m.NoPlaque, "
-                       "d.NameAsset FROM Tbl_Ass_HeadCostPlaque h JOIN Tbl_Ass_DetailAsset d ON "
+                       "d.NameAsset, ") +
+            fRecordVersionSql(QStringLiteral("ass.costplaque"), QStringLiteral("h.Company"),
+                              {QStringLiteral("h.RecNo")}) +
+            QStringLiteral(" FROM Tbl_Ass_HeadCostPlaque h JOIN Tbl_Ass_DetailAsset d ON "
                        "d.Company = h.Company AND d.DRecNo = h.RNAsset LEFT JOIN Tbl_Ass_AssetModify m ON "
                        "m.Company = h.Company AND m.RefRecNo = h.RNAsset AND m.Ranking = (SELECT "
                        "max(x.Ranking) FROM Tbl_Ass_AssetModify x WHERE x.Company = h.Company AND "
@@ -72,10 +76,10 @@ SqlStatement fAssFreeCostLinesPick(int document, const QStringList &taken)
         {Session.CompanyCode, document, fSqlTextArray(taken)}};
 }
 
-int fAssSaveCostPlaque(const QVariantMap &document)
+int fAssSaveCostPlaque(const QVariantMap &document, const QVariant &version)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveCostPlaque(?::jsonb)"),
-                             {fAssJson(document)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveCostPlaque(?::jsonb, ?)"),
+                             {fAssJson(document), version});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

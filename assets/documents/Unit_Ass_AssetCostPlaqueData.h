@@ -43,6 +43,7 @@ QList<AssCostLine> fAssCostLines(int document, const QStringList &keys);
 SqlStatement fAssCostPlaqueAssetsPick();
 // The free lines but those given, for the picker: LineKey and the lines' columns.
 SqlStatement fAssFreeCostLinesPick(int document, const QStringList &taken);
-// Saves the document as dbo.SP_Ass_SaveCostPlaque takes it: its key (0 when none came back).
-int fAssSaveCostPlaque(const QVariantMap &document);
+// Saves the document as dbo.SP_Ass_SaveCostPlaque takes it, a stored one with the version
+// (ass.costplaque) its window read: its key (0 when none came back).
+int fAssSaveCostPlaque(const QVariantMap &document, const QVariant &version = {});
 void pAssDeleteCostPlaque(int document);

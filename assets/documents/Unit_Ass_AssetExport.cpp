@@ -353,7 +353,7 @@ bool TForm_Ass_AssetExport::fErrorInsert()
 
 void TForm_Ass_AssetExport::pSave()
 {
-    vSaved = fAssSaveExport(fDocument()).recNo;
+    vSaved = fAssSaveExport(fDocument(), fEditVersion()).recNo;
 }
 
 void TForm_Ass_AssetExport::AclDeleteExecute()

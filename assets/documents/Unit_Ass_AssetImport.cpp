@@ -588,7 +588,7 @@ void TForm_Ass_AssetImport::pSave()
     if (vNew && (vIndexDocument == 3502 || vIndexDocument == 3503) && fAssOrNull(vInventory).isValid() &&
         MyEdit_Qty->text().toInt() > vQtyNO)
         MyEdit_Qty->setText(QString::number(vQtyNO));
-    vSavedAsset = fAssSaveAcquisition(fLine()).firstAsset;
+    vSavedAsset = fAssSaveAcquisition(fLine(), fEditVersion()).firstAsset;
 }
 
 QVariantList TForm_Ass_AssetImport::fSavedKey() const

@@ -23,12 +23,12 @@ QString fAssWhole(const Money &amount)
     return Exact(amount).convert(0).toString();
 }
 
-AssSavedLine fAssSaveAcquisition(const QVariantMap &line)
+AssSavedLine fAssSaveAcquisition(const QVariantMap &line, const QVariant &version)
 {
     TransactionScope scope;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, DocumentNo, DRecNo FROM dbo.SP_Ass_SaveAcquisition(?::jsonb)"),
-        {fAssJson(line)});
+        QStringLiteral("SELECT RecNo, DocumentNo, DRecNo FROM dbo.SP_Ass_SaveAcquisition(?::jsonb, ?)"),
+        {fAssJson(line), version});
     if (!q.next()) throw SqlError(fLastSqlError());
     const AssSavedLine saved{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
     if (line.value(QStringLiteral("RecNo")).toInt() != 0 &&
@@ -53,11 +53,11 @@ void pAssUpdateLife(int asset)
     pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SetThreadLife(?)"), {asset});
 }
 
-QList<int> fAssSaveAccount(const QVariantMap &account)
+QList<int> fAssSaveAccount(const QVariantMap &account, const QVariant &version)
 {
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DRecNo FROM dbo.SP_Ass_SaveAccount(?::jsonb)"),
-                             {fAssJson(account)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DRecNo FROM dbo.SP_Ass_SaveAccount(?::jsonb, ?)"),
+                             {fAssJson(account), version});
     QList<int> assets;
     while (q.next())
         assets << q.value(0).toInt();

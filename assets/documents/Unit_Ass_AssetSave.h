@@ -26,8 +26,9 @@ struct AssSavedLine
 };
 
 // A new line (RecNo 0) with its Qty assets, or the edited asset DRecNo of a line; an edited asset that
-// has its amounts gets its first thread's life again from the edited dates.
-AssSavedLine fAssSaveAcquisition(const QVariantMap &line);
+// has its amounts gets its first thread's life again from the edited dates. version: the document's
+// (ass.document) as its window read it, for an edited line.
+AssSavedLine fAssSaveAcquisition(const QVariantMap &line, const QVariant &version = {});
 // Deletes an acquired asset with its state rows, threads and calculation rows.
 void pAssDeleteAcquisitionAsset(int asset);
 
@@ -39,8 +40,9 @@ enum class AssScope
     Share = 2      // the amounts shared among them, to the rial
 };
 // Stores the amounts and accounts (OnlyAccounts: the accounts alone) and gives each asset written its
-// first thread's life; the assets written.
-QList<int> fAssSaveAccount(const QVariantMap &account);
+// first thread's life, with the version of the asset's document (ass.document) its window read; the assets
+// written.
+QList<int> fAssSaveAccount(const QVariantMap &account, const QVariant &version = {});
 // The first thread's life of an asset, worked out by the server from its stored dates, group, rate and
 // amounts.
 void pAssUpdateLife(int asset);

@@ -438,7 +438,7 @@ void TForm_Ass_AssetStab::showEvent(QShowEvent *event)
 void TForm_Ass_AssetStab::pSave()
 {
     pCalculationDate();
-    vSavedAsset = fAssSaveEstablishment(fEstablishment()).asset;
+    vSavedAsset = fAssSaveEstablishment(fEstablishment(), fEditVersion()).asset;
 }
 
 QVariantList TForm_Ass_AssetStab::fSavedKey() const

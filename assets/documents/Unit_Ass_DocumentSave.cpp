@@ -14,10 +14,10 @@
 #include <QSqlQuery>
 
 namespace {
-AssSavedDocument fRun(const QString &sql, const QVariantMap &values)
+AssSavedDocument fRun(const QString &sql, const QVariantList &values)
 {
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(sql, {fAssJson(values)});
+    QSqlQuery q = fOpenQuery(sql, values);
     if (!q.next()) throw SqlError(fLastSqlError());
     AssSavedDocument saved{q.value(0).toInt(), q.value(1).toInt(), 0};
     scope.commit();
@@ -41,14 +41,15 @@ QString fAssStabCalculationDate(const QString &operationDate)
     return fAssCalculationDate(operationDate, rule == 0 ? 1 : rule);
 }
 
-AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset)
+AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset, const QVariant &version)
 {
     // The thread's life is the server's: it works it out from the rule, the dates and the amounts.
     QVariantMap p = asset;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, DRecNo FROM dbo.SP_Ass_SaveEstablishment(?::jsonb)"), {fAssJson(p)});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, DRecNo FROM dbo.SP_Ass_SaveEstablishment(?::jsonb, ?)"),
+                   {fAssJson(p), version});
     if (!q.next()) throw SqlError(fLastSqlError());
     AssSavedDocument saved{q.value(0).toInt(), 0, q.value(1).toInt()};
     scope.commit();
@@ -60,11 +61,12 @@ void pAssDeleteEstablishment(int asset)
     pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteEstablishment(?)"), {asset});
 }
 
-AssSavedDocument fAssSaveExport(const QVariantMap &document)
+AssSavedDocument fAssSaveExport(const QVariantMap &document, const QVariant &version)
 {
     QVariantMap p = document;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
-    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SaveExport(?::jsonb)"), p);
+    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SaveExport(?::jsonb, ?)"),
+                {fAssJson(p), version});
 }
 
 void pAssDeleteExport(int recNo)
@@ -72,9 +74,10 @@ void pAssDeleteExport(int recNo)
     pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteExport(?)"), {recNo});
 }
 
-void pAssSaveExportInfo(int recNo, const QVariantMap &info)
+void pAssSaveExportInfo(int recNo, const QVariantMap &info, const QVariant &version)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, ?::jsonb)"), {recNo, fAssJson(info)});
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, ?::jsonb, ?)"),
+         {recNo, fAssJson(info), version});
 }
 
 void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts)
@@ -83,16 +86,18 @@ void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts)
          {kind, recNo, fAssJson(accounts)});
 }
 
-void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts)
+void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts, const QVariant &version)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(?, ?::jsonb)"), {recNo, fAssJson(amounts)});
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(?, ?::jsonb, ?)"),
+         {recNo, fAssJson(amounts), version});
 }
 
-AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
+AssSavedDocument fAssSavePriceChange(const QVariantMap &change, const QVariant &version)
 {
     QVariantMap p = change;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
-    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb)"), p);
+    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb, ?)"),
+                {fAssJson(p), version});
 }
 
 void pAssDeletePriceChange(int recNo)

@@ -21,25 +21,29 @@ struct AssSavedDocument
 
 // An establishment (RecNo 0 new; RecNo and DRecNo edited): header, asset, first state row, first thread
 // with its life and the opening calculation row (dbo.SP_Ass_SaveEstablishment); its refusals start with
-// "لطفا ".
-AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset);
+// "لطفا ". version: the document's (ass.document) as its window read it, for an edited one.
+AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset, const QVariant &version = {});
 void pAssDeleteEstablishment(int asset);
 // The calculation date of an establishment's operation date by the company's AssCalDepStab.
 QString fAssStabCalculationDate(const QString &operationDate);
 
-// An exit or return with Rows [{RNAsset, Total, CostSell, Des}] (dbo.SP_Ass_SaveExport).
-AssSavedDocument fAssSaveExport(const QVariantMap &document);
+// An exit or return with Rows [{RNAsset, Total, CostSell, Des}] (dbo.SP_Ass_SaveExport), a stored one with
+// the version (ass.export) its window read.
+AssSavedDocument fAssSaveExport(const QVariantMap &document, const QVariant &version = {});
 void pAssDeleteExport(int recNo);
-// The further information of an exit or return of 3505, 3506, 3520 or 3525 (dbo.SP_Ass_SaveExportInfo).
-void pAssSaveExportInfo(int recNo, const QVariantMap &info);
+// The further information of an exit or return of 3505, 3506, 3520 or 3525 (dbo.SP_Ass_SaveExportInfo),
+// with the version of the document (ass.export) its window read.
+void pAssSaveExportInfo(int recNo, const QVariantMap &info, const QVariant &version);
 // The counter accounts of an exit of 3521-3524 or a price change, 3543 (dbo.SP_Ass_SaveDocumentAccount).
 void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts);
 // The purchase of a renewal price change: discounts, costs, residual value, invoice number and seller
-// (dbo.SP_Ass_SavePriceChangeAmounts); its price is the change's own amount.
-void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts);
+// (dbo.SP_Ass_SavePriceChangeAmounts); its price is the change's own amount. version: the change's
+// (ass.modify) as its window read it.
+void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts, const QVariant &version);
 
-// A price change of one asset (dbo.SP_Ass_SavePriceChange); the new threads' end from the group's rule.
-AssSavedDocument fAssSavePriceChange(const QVariantMap &change);
+// A price change of one asset (dbo.SP_Ass_SavePriceChange); the new threads' end from the group's rule. A
+// stored one goes with the version (ass.modify) its window read.
+AssSavedDocument fAssSavePriceChange(const QVariantMap &change, const QVariant &version = {});
 void pAssDeletePriceChange(int recNo);
 
 // The workbook's establishments (its first sheet, rows from the fourth down to the first with an empty

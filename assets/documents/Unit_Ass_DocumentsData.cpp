@@ -2,12 +2,20 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "register/Unit_Ass_Function.h"
 
 #include <QSqlQuery>
 
 namespace {
+// The version of the family's document of each row (row: the list's alias of the header's columns, its
+// company and RecNo), which the document's saves send back.
+QString fVersionSql(const QString &family, const QString &row)
+{
+    return fRecordVersionSql(family, row + QStringLiteral("Company"), {row + QStringLiteral("RecNo")});
+}
+
 void pOpen(DataSet &list, const QString &sql, const QVariantList &values)
 {
     list.close();
@@ -36,8 +44,9 @@ QString fAccountSql(const QString &source, const QString &condition)
 void pOpenAssAcquisitions(DataSet &list, int kind)
 {
     pOpen(list,
-          QStringLiteral("SELECT * FROM View_Ass_TableAsset WHERE Company = ? AND FiscalYear = ? AND "
-                         "IndexDocument = ? AND coalesce(Ranking, 0) <= 1 ORDER BY DocumentNo, DRecNo"),
+          QStringLiteral("SELECT *, ") + fVersionSql(QStringLiteral("ass.document"), {}) +
+              QStringLiteral(" FROM View_Ass_TableAsset WHERE Company = ? AND FiscalYear = ? AND "
+                             "IndexDocument = ? AND coalesce(Ranking, 0) <= 1 ORDER BY DocumentNo, DRecNo"),
           {Session.CompanyCode, Session.FiscalYearStart, kind});
 }
 
@@ -82,9 +91,11 @@ void pOpenAssEstablishments(DataSet &list)
 {
     pOpen(list,
           QStringLiteral("SELECT v.*, h.Tel, h.Address, h.RNInventory AS Status, h.NoDeliver AS "
-                         "Creation FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
-                         "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
-                         "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
+                         "Creation, ") +
+              fVersionSql(QStringLiteral("ass.document"), QStringLiteral("v.")) +
+              QStringLiteral(" FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
+                             "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
+                             "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
           {Session.CompanyCode});
 }
 
@@ -101,9 +112,11 @@ void pOpenAssExports(DataSet &list, int kind)
     pOpen(list,
           QStringLiteral(
               "SELECT h.*, u.UserName AS Issuant, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' "
-              "ELSE 'حسابداری' END AS Status FROM Tbl_Ass_HeadExport h LEFT JOIN Tbl_Main_DefineUser u "
-              "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
-              "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
+              "ELSE 'حسابداری' END AS Status, ") +
+              fVersionSql(QStringLiteral("ass.export"), QStringLiteral("h.")) +
+              QStringLiteral(" FROM Tbl_Ass_HeadExport h LEFT JOIN Tbl_Main_DefineUser u "
+                             "ON u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
+                             "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
           {Session.CompanyCode, Session.FiscalYearStart, kind});
 }
 
@@ -189,16 +202,20 @@ QPair<QString, QString> fAssPlaqueAndName(int asset)
 
 void pOpenAssPriceChanges(DataSet &list)
 {
-    pOpen(list,
-          QStringLiteral(
-              "SELECT h.*, x.RNAsset, (SELECT m.NoPlaque FROM Tbl_Ass_AssetModify m WHERE m.Company = "
-              "x.Company AND m.RecNo = x.NRNAsset) AS NoPlaque, d.NameAsset, (ARRAY['تعويض و نو سازي(با "
-              "عمر جديد)', 'تعويض و نو سازي(با عمر قبلي)', 'تجديد ارزيابي(دولتي)', 'تجديد ارزيابي(خصوصي "
-              ")', 'کاهش ارزش دارايي'])[h.IndexStatus] AS NameStatus FROM Tbl_Ass_HeadModify h JOIN "
-              "Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
-              "Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = x.RNAsset WHERE h.Company = ? "
-              "AND h.FiscalYear = ? AND h.IndexDocument = 3543 ORDER BY h.DocumentNo"),
-          {Session.CompanyCode, Session.FiscalYearStart});
+    pOpen(
+        list,
+        QStringLiteral(
+            "SELECT h.*, x.RNAsset, (SELECT m.NoPlaque FROM Tbl_Ass_AssetModify m WHERE m.Company = "
+            "x.Company AND m.RecNo = x.NRNAsset) AS NoPlaque, d.NameAsset, (ARRAY['تعويض و نو سازي(با "
+            "عمر جديد)', 'تعويض و نو سازي(با عمر قبلي)', 'تجديد ارزيابي(دولتي)', 'تجديد ارزيابي(خصوصي "
+            ")', 'کاهش ارزش دارايي'])[h.IndexStatus] AS NameStatus, ") +
+            fVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.")) +
+            QStringLiteral(
+                " FROM Tbl_Ass_HeadModify h JOIN "
+                "Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
+                "Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = x.RNAsset WHERE h.Company = ? "
+                "AND h.FiscalYear = ? AND h.IndexDocument = 3543 ORDER BY h.DocumentNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
 }
 
 SqlStatement fAssInServicePick()
@@ -214,7 +231,9 @@ SqlStatement fAssInServicePick()
 void pOpenAssAssetAccount(DataSet &list, int asset)
 {
     pOpen(list,
-          fAccountSql(QStringLiteral("View_Ass_TableAsset"),
+          fAccountSql(QStringLiteral("(SELECT t.*, ") +
+                          fVersionSql(QStringLiteral("ass.document"), QStringLiteral("t.")) +
+                          QStringLiteral(" FROM View_Ass_TableAsset t)"),
                       QStringLiteral("v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1")),
           {Session.CompanyCode, asset});
 }
@@ -225,11 +244,14 @@ void pOpenAssDocumentAccount(DataSet &list, int kind, int document)
           fAccountSql(
               kind == 3543
                   ? QStringLiteral("(SELECT h.*, x.RNAsset, s.NameFormal AS NameSeller, s.StateFormal AS "
-                                   "SellerKind, dbo.Fun_Ass_PriceChangeHeld(h.Company, h.RecNo) AS Held FROM "
-                                   "Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_DetailModify x ON x.Company = "
-                                   "h.Company AND x.RefRecNo = h.RecNo LEFT JOIN View_Acc_ListFormal s ON "
-                                   "s.Company = h.Company AND (s.StateFormal, s.RecNo) IN ((2, h.RNPersona), "
-                                   "(3, h.RNCompany)))")
+                                   "SellerKind, dbo.Fun_Ass_PriceChangeHeld(h.Company, h.RecNo) AS Held, ") +
+                        fVersionSql(QStringLiteral("ass.modify"), QStringLiteral("h.")) +
+                        QStringLiteral(
+                            " FROM "
+                            "Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_DetailModify x ON x.Company = "
+                            "h.Company AND x.RefRecNo = h.RecNo LEFT JOIN View_Acc_ListFormal s ON "
+                            "s.Company = h.Company AND (s.StateFormal, s.RecNo) IN ((2, h.RNPersona), "
+                            "(3, h.RNCompany)))")
                   : QStringLiteral("Tbl_Ass_HeadExport"),
               QStringLiteral("v.RecNo = ? AND v.IndexDocument = ?")),
           {Session.CompanyCode, document, kind});
@@ -245,13 +267,16 @@ QString fAssLineQty(const QVariant &line)
 void pOpenAssExportInfo(DataSet &list, int document)
 {
     pOpen(list,
-          QStringLiteral("SELECT h.RecNo, i.Name, i.Email, i.Tel, i.Mobile, i.Des, i.Address FROM "
-                         "Tbl_Ass_HeadExport h LEFT JOIN Tbl_Ass_InfoExport i ON i.Company = "
-                         "h.Company AND i.RecNo = h.RecNo WHERE h.Company = ? AND h.RecNo = ?"),
+          QStringLiteral("SELECT h.RecNo, i.Name, i.Email, i.Tel, i.Mobile, i.Des, i.Address, ") +
+              fVersionSql(QStringLiteral("ass.export"), QStringLiteral("h.")) +
+              QStringLiteral(" FROM "
+                             "Tbl_Ass_HeadExport h LEFT JOIN Tbl_Ass_InfoExport i ON i.Company = "
+                             "h.Company AND i.RecNo = h.RecNo WHERE h.Company = ? AND h.RecNo = ?"),
           {Session.CompanyCode, document});
 }
 
-void pAssSaveFurtherInfo(int asset, const QString &barCode, const QString &technical)
+void pAssSaveFurtherInfo(int asset, const QString &barCode, const QString &technical, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?)"), {asset, barCode, technical});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?, ?)"),
+             {asset, barCode, technical, version});
 }

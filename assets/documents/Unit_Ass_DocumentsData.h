@@ -87,5 +87,6 @@ QString fAssLineQty(const QVariant &line);
 
 // The exit information of a document (its own row, so that one without information yet can be edited).
 void pOpenAssExportInfo(DataSet &list, int document);
-// Stores an asset's barcode and technical sheet (dbo.SP_Ass_SaveFurtherInfo, the kind's edit right).
-void pAssSaveFurtherInfo(int asset, const QString &barCode, const QString &technical);
+// Stores an asset's barcode and technical sheet (dbo.SP_Ass_SaveFurtherInfo, the kind's edit right), with
+// the version of its document (ass.document) its window read.
+void pAssSaveFurtherInfo(int asset, const QString &barCode, const QString &technical, const QVariant &version);

@@ -88,7 +88,7 @@ bool TForm_Ass_FurtherInfo::fErrorInsert()
 void TForm_Ass_FurtherInfo::pSave()
 {
     vSavedAsset = vList->value(QStringLiteral("DRecNo")).toInt();
-    pAssSaveFurtherInfo(vSavedAsset, MyEdit_BarCode->text(), Memo_Technical->toPlainText());
+    pAssSaveFurtherInfo(vSavedAsset, MyEdit_BarCode->text(), Memo_Technical->toPlainText(), fEditVersion());
     vSaved = true;
 }
 

@@ -94,10 +94,12 @@ void TForm_Ass_InfoExport::AclFetchExecute()
 
 void TForm_Ass_InfoExport::pSave()
 {
-    pAssSaveExportInfo(vRecNo, {{QStringLiteral("Name"), MyEdit_Name->text()},
-                                {QStringLiteral("Email"), MyEdit_Email->text()},
-                                {QStringLiteral("Tel"), MyEdit_Tel->text()},
-                                {QStringLiteral("Mobile"), MyEdit_Mobile->text()},
-                                {QStringLiteral("Des"), Memo_Des->toPlainText()},
-                                {QStringLiteral("Address"), Memo_Address->toPlainText()}});
+    pAssSaveExportInfo(vRecNo,
+                       {{QStringLiteral("Name"), MyEdit_Name->text()},
+                        {QStringLiteral("Email"), MyEdit_Email->text()},
+                        {QStringLiteral("Tel"), MyEdit_Tel->text()},
+                        {QStringLiteral("Mobile"), MyEdit_Mobile->text()},
+                        {QStringLiteral("Des"), Memo_Des->toPlainText()},
+                        {QStringLiteral("Address"), Memo_Address->toPlainText()}},
+                       fEditVersion());
 }

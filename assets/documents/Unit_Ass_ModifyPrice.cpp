@@ -216,7 +216,7 @@ QVariantMap TForm_Ass_ModifyPrice::fChange() const
 
 void TForm_Ass_ModifyPrice::pSave()
 {
-    vSaved = fAssSavePriceChange(fChange()).recNo;
+    vSaved = fAssSavePriceChange(fChange(), fEditVersion()).recNo;
 }
 
 void TForm_Ass_ModifyPrice::AclDeleteExecute()

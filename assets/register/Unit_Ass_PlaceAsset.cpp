@@ -40,7 +40,8 @@ const TreeSource &fRootFirst()
 } // namespace
 
 TForm_Ass_PlaceAsset::TForm_Ass_PlaceAsset(QWidget *parent)
-    : TAss_TreeForm("Form_Ass_PlaceAsset", QStringLiteral("تعريف محلهاي استقرار"), fRootFirst(), parent)
+    : TAss_TreeForm("Form_Ass_PlaceAsset", QStringLiteral("تعريف محلهاي استقرار"), fRootFirst(),
+                    QStringLiteral("ass.place"), parent)
 {
     pSetRight(Verb::New, RightNewPlace);
     pSetRight(Verb::Edit, RightEditPlace);
@@ -176,7 +177,7 @@ bool TForm_Ass_PlaceAsset::fErrorInsert()
 
 void TForm_Ass_PlaceAsset::pSave()
 {
-    vSavedKey = fAssSavePlace(vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text());
+    vSavedKey = fAssSavePlace(vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text(), fEditVersion());
 }
 
 void TForm_Ass_PlaceAsset::pDelete()

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 
@@ -16,10 +17,12 @@ QList<AssPlace> fAssPlaces()
 {
     QList<AssPlace> places;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, Child, Name FROM Tbl_Ass_PlaceAsset WHERE Company = ? ORDER BY Code"),
+        QStringLiteral("SELECT RecNo, Child, Name, ") +
+            fRecordVersionSql(QStringLiteral("ass.place"), QStringLiteral("Company"), {QStringLiteral("RecNo")}) +
+            QStringLiteral(" FROM Tbl_Ass_PlaceAsset WHERE Company = ? ORDER BY Code"),
         {Session.CompanyCode});
     while (q.next())
-        places.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
+        places.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3)});
     return places;
 }
 
@@ -43,9 +46,10 @@ bool fAssPlaceHasCostCenters(int place)
         {Session.CompanyCode, place});
 }
 
-int fAssSavePlace(int recNo, int parent, const QString &name)
+int fAssSavePlace(int recNo, int parent, const QString &name, const QVariant &version)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(?, ?, ?)"), {recNo, parent, name});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(?, ?, ?, ?)"), {recNo, parent, name, version});
     if (!q.next()) throw SqlError(fLastSqlError());
     return q.value(0).toInt();
 }

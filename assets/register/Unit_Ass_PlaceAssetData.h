@@ -30,6 +30,7 @@ struct AssPlace
 {
     int recNo = 0, parent = 0;
     QString name;
+    QVariant version; // ass.place, read with the place
 };
 // The company's places in code order.
 QList<AssPlace> fAssPlaces();
@@ -38,8 +39,9 @@ QString fAssPlaceCode(int place);
 bool fAssPlaceHasChildren(int place);
 // True when cost centres are linked to the place.
 bool fAssPlaceHasCostCenters(int place);
-// Saves a place: a new one (recNo 0) under parent, or renames recNo. Its key.
-int fAssSavePlace(int recNo, int parent, const QString &name);
+// Saves a place: a new one (recNo 0) under parent, or renames recNo, whose version (ass.place) the window
+// read. Its key.
+int fAssSavePlace(int recNo, int parent, const QString &name, const QVariant &version = {});
 void pAssDeletePlace(int place);
 
 // The cost-centre links of the place at `router` and of every place below it (all under the root's

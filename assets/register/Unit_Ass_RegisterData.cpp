@@ -159,15 +159,16 @@ QList<QPair<int, QString>> fAssSpeciesMoeins(int species)
     return slots;
 }
 
-int fAssSaveSpecies(int recNo, int parent, const QString &name, int rule, const QList<int> &accounts)
+int fAssSaveSpecies(int recNo, int parent, const QString &name, int rule, const QList<int> &accounts,
+                    const QVariant &version)
 {
     QStringList slots;
     for (int account : accounts)
         slots << (account ? QString::number(account) : QStringLiteral("NULL"));
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(?, ?, ?, ?, ?::integer[])"),
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(?, ?, ?, ?, ?::integer[], ?)"),
                    {recNo, parent, name, rule ? QVariant(rule) : QVariant(QMetaType::fromType<int>()),
-                    QString(u'{' + slots.join(u',') + u'}')});
+                    QString(u'{' + slots.join(u',') + u'}'), version});
     if (!q.next()) throw SqlError(fLastSqlError());
     return q.value(0).toInt();
 }

@@ -100,8 +100,10 @@ struct AssMoein
 AssMoein fAssActiveMoein(const QString &code);
 // The group's accounts: slot (1-33) and account code.
 QList<QPair<int, QString>> fAssSpeciesMoeins(int species);
-// Saves a kind (parent 0) or group, with its rule (0 none) and its 33 account slots (0 empty): its key.
-int fAssSaveSpecies(int recNo, int parent, const QString &name, int rule, const QList<int> &accounts);
+// Saves a kind (parent 0) or group, with its rule (0 none) and its 33 account slots (0 empty), a stored one
+// with the version (ass.species) its window read: its key.
+int fAssSaveSpecies(int recNo, int parent, const QString &name, int rule, const QList<int> &accounts,
+                    const QVariant &version = {});
 void pAssDeleteSpecies(int species);
 
 // The pickers: whether a group takes assets (carries a rule and has no groups under it), and a place's

@@ -56,7 +56,7 @@ const TreeSource &fDefaultsFirst()
 
 TForm_Ass_SpeciesAsset::TForm_Ass_SpeciesAsset(QWidget *parent)
     : TAss_TreeForm("Form_Ass_SpeciesAsset", QStringLiteral("معرفي نوع و گروه دارايي"), fDefaultsFirst(),
-                    parent)
+                    QStringLiteral("ass.species"), parent)
 {
     pSetRight(Verb::Edit, RightEditSpecies);
     pSetRight(Verb::Delete, RightDeleteSpecies);
@@ -291,8 +291,8 @@ void TForm_Ass_SpeciesAsset::pSave()
     QList<int> accounts;
     for (int slot = 0; slot < 33; ++slot)
         accounts << vMoein[slot];
-    vSavedKey =
-        fAssSaveSpecies(vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text(), vRule, accounts);
+    vSavedKey = fAssSaveSpecies(vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text(), vRule,
+                                accounts, fEditVersion());
 }
 
 void TForm_Ass_SpeciesAsset::pDelete()

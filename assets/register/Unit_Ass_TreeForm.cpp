@@ -2,6 +2,7 @@
 
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "forms/Unit_Messages.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 #include <QTreeView>
 
 TAss_TreeForm::TAss_TreeForm(const char *objectName, const QString &caption, const TreeSource &source,
-                             QWidget *parent)
+                             const QString &family, QWidget *parent)
     : TFormBase(parent)
 {
     setObjectName(QLatin1String(objectName));
@@ -24,7 +25,9 @@ TAss_TreeForm::TAss_TreeForm(const char *objectName, const QString &caption, con
     vKeyFields = {QStringLiteral("RecNo")};
     ADO_Tree = new DataSet(this);
     ADO_Tree->setSql(
-        QStringLiteral("SELECT * FROM %1 WHERE Company = ? ORDER BY Code").arg(QLatin1String(source.table)),
+        QStringLiteral("SELECT *, %1 FROM %2 WHERE Company = ? ORDER BY Code")
+            .arg(fRecordVersionSql(family, QStringLiteral("Company"), {QStringLiteral("RecNo")}),
+                 QLatin1String(source.table)),
         {Session.CompanyCode});
     Model_Tree = new TreeModel(this);
     TreeView = new QTreeView(this);

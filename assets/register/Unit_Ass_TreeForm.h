@@ -36,7 +36,9 @@ public:
     void pSelect(int recNo);
 
 protected:
-    TAss_TreeForm(const char *objectName, const QString &caption, const TreeSource &source, QWidget *parent);
+    // family: the record family of the nodes, whose versions the list reads with them (fEditVersion).
+    TAss_TreeForm(const char *objectName, const QString &caption, const TreeSource &source,
+                  const QString &family, QWidget *parent);
     ~TAss_TreeForm() override;
 
     void pReadList() override;

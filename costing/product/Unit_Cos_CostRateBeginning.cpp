@@ -1,6 +1,7 @@
 #include "product/Unit_Cos_CostRateBeginning.h"
 
 #include "controls/MyEdit.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -96,6 +97,8 @@ void TForm_Cos_CostRateBeginning::pLoad(int line)
         for (const Rate &rate : fRates())
             columns << QLatin1String(rate.column);
         QList<double> rates;
+        // Read before the rates: a change in between refuses the save, never lets it through.
+        vVersion = fRecordVersion(QStringLiteral("cos.openingrates"), {QString::number(line)});
         if (!fCosOpeningRates(line, columns, rates)) return;
         for (qsizetype i = 0; i < rates.size(); ++i)
             vEdits[i]->setText(QString::number(rates[i], 'f', QLocale::FloatingPointShortest));
@@ -113,7 +116,7 @@ bool TForm_Cos_CostRateBeginning::fSave()
         rates << QString::number(number ? value : 0.0, 'f', QLocale::FloatingPointShortest);
     }
     try {
-        pCosSaveOpeningRates(vRecNo, rates);
+        vVersion = fCosSaveOpeningRates(vRecNo, rates, vVersion);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;

@@ -25,6 +25,8 @@ public:
     bool fSave();
 
     int vRecNo = 0;
+    // The line's version, read with its rates: the save sends it back.
+    QVariant vVersion;
     // In the order of dbo.SP_Cos_SaveRatesBeginning's rates.
     QList<TMyEdit *> vEdits;
 };

@@ -1,7 +1,9 @@
 #include "product/Unit_Cos_CostRateBeginningData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 
 #include <QSqlQuery>
 
@@ -17,8 +19,13 @@ bool fCosOpeningRates(int line, const QStringList &columns, QList<double> &rates
     return true;
 }
 
-void pCosSaveOpeningRates(int line, const QStringList &rates)
+QVariant fCosSaveOpeningRates(int line, const QStringList &rates, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(?, ?, ?::numeric[])"),
-             {Session.CompanyCode, line, QStringLiteral("{%1}").arg(rates.join(u','))});
+    TransactionScope scope;
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(?, ?, ?::numeric[], ?)"),
+             {Session.CompanyCode, line, QStringLiteral("{%1}").arg(rates.join(u',')), version});
+    // Read while the save's check still holds it: no other writer comes in between.
+    const QVariant saved = fRecordVersion(QStringLiteral("cos.openingrates"), {QString::number(line)});
+    scope.commit();
+    return saved;
 }

@@ -9,7 +9,10 @@
 -- issued, amounts of an asset that depreciation or a later operation holds, and a residual value the
 -- group's method does not allow (declining below 1000, straight-line below 1, not below the asset's total),
 -- and detail levels the subsidiary account does not take (or misses).
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveAccount(p jsonb)
+-- p_version: the version of the asset's document ('ass.document') its window read; one changed since is
+-- refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveAccount(jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveAccount(p jsonb, p_version bigint DEFAULT NULL)
 RETURNS TABLE (DRecNo integer, Total numeric, DepStock numeric, MaxPricePaper numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -40,6 +43,7 @@ DECLARE
     v_rial_toll numeric;
 BEGIN
     v_head := dbo.Fun_Ass_AcquiredAssetLine(v_company, v_asset, CASE WHEN v_only THEN 'account' ELSE 'amounts' END, false);
+    PERFORM Main.SP_CheckRecordVersion('ass.document', v_company, ARRAY[v_head.RecNo::text], p_version);
     IF v_head.AdvertNo > 0 THEN
         RAISE EXCEPTION '%', 'برای این سند حسابداری صادر شده است.' USING ERRCODE = 'check_violation';
     END IF;
@@ -123,8 +127,8 @@ BEGIN
      WHERE d.Company = v_company AND d.DRecNo = a.asset
     RETURNING d.DRecNo, d.Total, d.DepStock, d.MaxPricePaper;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveAccount(jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveAccount(jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveAccount(jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveAccount(jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveAccount IS
     'Saves the amounts and counter accounts of an acquired asset or of all assets of its line (shared exactly to the rial), under the kind''s rights, refusing posted or held assets and disallowed residual values. Called by AssAccount::fSave (the account window and its headless callers).';

@@ -6,8 +6,11 @@
 -- numbering base says so (or there is none), the next of the kind in the fiscal year under the series'
 -- lock. Plaques are typed (style 1: the further assets take the next free numbers) or numbered, under the
 -- company's plaque lock; the claim table refuses one that another asset holds. p is the line as JSON.
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveAcquisition(p jsonb, OUT RecNo integer, OUT DocumentNo integer,
-                                                     OUT DRecNo integer)
+-- p_version: the version of the document ('ass.document', its assets included) its window read; a stored
+-- one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveAcquisition(jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveAcquisition(p jsonb, p_version bigint DEFAULT NULL, OUT RecNo integer,
+                                                     OUT DocumentNo integer, OUT DRecNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -84,6 +87,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'رسید وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('ass.document', v_company, ARRAY[v_head.RecNo::text], p_version);
         v_asset := (p ->> 'DRecNo')::integer;
         IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_DetailAsset d WHERE d.Company = v_company AND d.DRecNo = v_asset
                           AND d.RefRecNo = v_head.RecNo) THEN
@@ -200,8 +204,8 @@ BEGIN
     RecNo := v_head.RecNo;
     DocumentNo := v_head.DocumentNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveAcquisition(jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveAcquisition(jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveAcquisition(jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveAcquisition(jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveAcquisition IS
     'Saves an acquisition line with its assets, state rows and first threads, all or nothing, under the kind''s rights, numbering and plaque locks. Called by AssAcquisition::fSave (the acquisition window and its headless callers).';

@@ -18,8 +18,12 @@
 -- rule leaves the life as it was: the run then depreciates by the rate and the last day takes the rest.
 -- Tbl_Ass_DetailModify.RNAsset holds the asset's key for every kind. Refused: an
 -- asset not in service at the date, used by a later operation, or depreciated from the date on. An edited
--- document first takes back what it did. Result: the header's key and number.
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveChange(p jsonb, OUT RecNo integer, OUT DocumentNo integer)
+-- document first takes back what it did. p_version: the version of the document ('ass.modify', its asset
+-- rows included) its window read; a stored one changed since is refused (SQLSTATE TV001). Result: the
+-- header's key and number.
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveChange(jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveChange(p jsonb, p_version bigint DEFAULT NULL, OUT RecNo integer,
+                                                OUT DocumentNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
@@ -109,6 +113,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'سند وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('ass.modify', v_company, ARRAY[v_old.RecNo::text], p_version);
         v_held := dbo.Fun_Ass_ChangeHeld(v_company, v_old.RecNo);
         IF v_held IS NOT NULL THEN
             RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
@@ -240,8 +245,8 @@ BEGIN
     RecNo := v_head;
     DocumentNo := v_number;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveChange(jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveChange(jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveChange(jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveChange(jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveChange IS
     'Saves an asset plaque change, rate and method change or internal transfer with its state rows; the contract is in the file''s head. Called by the asset change windows.';

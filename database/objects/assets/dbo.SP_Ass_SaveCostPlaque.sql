@@ -3,9 +3,12 @@
 -- (dbo.Fun_Ass_CostPlaqueLines); the document's lines are replaced by the given ones, so a line taken out
 -- is free again. A new document takes the next number of the fiscal year under the series' lock; an edited
 -- one keeps the number typed, refused when another document of the year has it. p: RecNo (0 new),
--- FiscalYear, DocumentNo, DocumentDate, FullDes, RNAsset, Lines [{Source, DRecNo}].
+-- FiscalYear, DocumentNo, DocumentDate, FullDes, RNAsset, Lines [{Source, DRecNo}]. p_version: the version
+-- of the document ('ass.costplaque', its lines included) its window read; a stored document changed since
+-- is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveCostPlaque(jsonb);
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveCostPlaque(p jsonb, OUT RecNo integer, OUT DocumentNo integer)
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveCostPlaque(p jsonb, p_version bigint DEFAULT NULL, OUT RecNo integer,
+                                                     OUT DocumentNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -35,6 +38,8 @@ BEGIN
         VALUES (v_company, RecNo, v_fiscal, DocumentNo, v_date, left(p ->> 'FullDes', 300), v_asset);
     ELSE
         RecNo := (p ->> 'RecNo')::integer;
+        -- Its lines are replaced by those sent: the document as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('ass.costplaque', v_company, ARRAY[RecNo::text], p_version);
         DocumentNo := (p ->> 'DocumentNo')::integer;
         IF DocumentNo IS NULL OR DocumentNo <= 0 THEN
             RAISE EXCEPTION '%', 'لطفا شماره رسید را وارد کنيد.' USING ERRCODE = 'check_violation';
@@ -71,8 +76,8 @@ EXCEPTION WHEN unique_violation THEN
     RAISE EXCEPTION '%', CASE WHEN SQLERRM = 'شماره رسید تکراری است.' THEN SQLERRM
                               ELSE 'هزینه انتخابی به سند دیگری اختصاص یافته است.' END USING ERRCODE = 'unique_violation';
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveCostPlaque(jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveCostPlaque(jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveCostPlaque(jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveCostPlaque(jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveCostPlaque IS
     'Saves a plaque cost document with its cost lines, all or nothing, under rights 3652/3653. Called by TForm_Ass_AssetCostPlaque.';

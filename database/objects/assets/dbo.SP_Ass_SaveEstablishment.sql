@@ -6,8 +6,12 @@
 -- the accumulated depreciation brought in. New (RecNo 0) under right 3524, edited (RecNo, DRecNo) under
 -- 3525 and only while nothing holds the asset (dbo.Fun_Ass_AssetHeld). An operation date after the
 -- establishment date is refused but for PutIntoUse, the window of assets before use (right 3690). Each check refuses with its message,
--- whoever calls. The document date is the day after the company's establishment date.
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveEstablishment(p jsonb, OUT RecNo integer, OUT DRecNo integer)
+-- whoever calls. The document date is the day after the company's establishment date. p_version: the
+-- version of the document ('ass.document', its assets included) its window read; a stored one changed since
+-- is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveEstablishment(jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveEstablishment(p jsonb, p_version bigint DEFAULT NULL, OUT RecNo integer,
+                                                        OUT DRecNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -52,6 +56,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'دارایی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('ass.document', v_company, ARRAY[p ->> 'RecNo'], p_version);
         v_held := dbo.Fun_Ass_AssetHeld(v_company, v_asset);
         IF v_held IS NOT NULL THEN
             RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
@@ -201,8 +206,8 @@ BEGIN
     RecNo := v_head;
     DRecNo := v_asset;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveEstablishment(jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveEstablishment(jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveEstablishment(jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveEstablishment(jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveEstablishment IS
     'Saves an establishment of an existing asset with its state row, thread and opening calculation row, all or nothing, with every check of the establishment window. Called by fAssSaveEstablishment (the window, its import and headless callers).';

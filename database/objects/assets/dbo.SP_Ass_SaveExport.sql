@@ -8,7 +8,11 @@
 -- asset and a return from it (3506) closes the open ones on the day before; the others touch no thread.
 -- An edited document first takes back what it did (dbo.SP_Ass_UndoExport). Each asset must stand where
 -- the kind takes it from: 3505 out on a temporary exit, 3506 in the store, the others in service.
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveExport(p jsonb, OUT RecNo integer, OUT DocumentNo integer)
+-- p_version: the version of the document ('ass.export', its assets and further information included) its
+-- window read; a stored one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveExport(jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveExport(p jsonb, p_version bigint DEFAULT NULL, OUT RecNo integer,
+                                                OUT DocumentNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
@@ -60,6 +64,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'رسید وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('ass.export', v_company, ARRAY[v_old.RecNo::text], p_version);
         v_held := dbo.Fun_Ass_ExportHeld(v_company, v_old.RecNo);
         IF v_held IS NOT NULL THEN
             RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
@@ -141,8 +146,8 @@ BEGIN
     RecNo := v_head;
     DocumentNo := v_number;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveExport(jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveExport(jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveExport(jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveExport(jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveExport IS
     'Saves an asset exit or return with its rows, ending or restoring threads and opening or closing store periods, under the kind''s rights. Called by fAssSaveExport.';

@@ -1,7 +1,10 @@
 -- Saves a place: a new one (p_recno 0) under p_parent, right 3514, which must have no cost centres; an
 -- existing one, right 3515, changes its name only and must be a leaf without cost centres, not the root.
--- The code is the parent's followed by the next number. The result is the place's key.
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePlace(p_recno integer, p_parent integer, p_name text)
+-- The code is the parent's followed by the next number. p_version: the version of the place ('ass.place')
+-- its window read; a stored place changed since is refused (SQLSTATE TV001). The result is the place's key.
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SavePlace(integer, integer, text);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePlace(p_recno integer, p_parent integer, p_name text,
+                                                p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -34,6 +37,7 @@ BEGIN
     END IF;
     PERFORM Clr.SP_RequireRight(3515);
     PERFORM 1 FROM Tbl_Ass_PlaceAsset p WHERE p.Company = v_company AND p.RecNo = p_recno FOR UPDATE;
+    PERFORM Main.SP_CheckRecordVersion('ass.place', v_company, ARRAY[p_recno::text], p_version);
     v_frozen := dbo.Fun_Ass_PlaceFrozen(v_company, p_recno);
     IF v_frozen IS NOT NULL THEN
         RAISE EXCEPTION '%', v_frozen USING ERRCODE = 'check_violation';
@@ -41,8 +45,8 @@ BEGIN
     UPDATE Tbl_Ass_PlaceAsset p SET Name = v_name WHERE p.Company = v_company AND p.RecNo = p_recno;
     RETURN p_recno;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SavePlace(integer, integer, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SavePlace(integer, integer, text) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SavePlace(integer, integer, text, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SavePlace(integer, integer, text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SavePlace IS
     'Saves a place of the company''s tree under rights 3514 and 3515. Called by the places window.';

@@ -11,8 +11,11 @@
 -- one from each; kind 4 adds one thread beside them; every new thread's book value is the change amount,
 -- so that the monthly run depreciates it over its life; kind 5 writes no thread, so the depreciation run,
 -- which works on threads, goes on at the former cost, and only the posting carries the decrease. An
--- edited change first takes back what it did.
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePriceChange(p jsonb, OUT RecNo integer, OUT DocumentNo integer)
+-- edited change first takes back what it did. p_version: the version of the change ('ass.modify', its asset
+-- row included) its window read; a stored one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SavePriceChange(jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePriceChange(p jsonb, p_version bigint DEFAULT NULL, OUT RecNo integer,
+                                                     OUT DocumentNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
@@ -59,6 +62,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'سند وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('ass.modify', v_company, ARRAY[v_old.RecNo::text], p_version);
         IF v_old.IndexStatus <> v_kind THEN
             RAISE EXCEPTION '%', 'نوع اصلاح سند ثبت شده تغییر نمی کند.' USING ERRCODE = 'check_violation';
         END IF;
@@ -168,8 +172,8 @@ BEGIN
     RecNo := v_head;
     DocumentNo := v_number;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SavePriceChange(jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SavePriceChange(jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SavePriceChange(jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SavePriceChange(jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SavePriceChange IS
     'Saves an asset price change with its state row and threads, taking back an earlier save of it first, under rights 3578 and 3579. Called by fAssSavePriceChange.';

@@ -3,8 +3,10 @@
 -- RNCompany, an active person or company). The price is the change's own amount, which only the change's
 -- save alters (it rewrites the threads); the cost price and the percent's rials are worked out here.
 -- Under the amounts' right (3624); refused for a posted change, and changed amounts while the change is
--- held (a later operation or depreciation from its date on).
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePriceChangeAmounts(p_recno integer, p jsonb)
+-- held (a later operation or depreciation from its date on). p_version: the version of the change
+-- ('ass.modify') its window read; one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SavePriceChangeAmounts(integer, jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePriceChangeAmounts(p_recno integer, p jsonb, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -25,6 +27,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'سند وجود ندارد.' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('ass.modify', v_company, ARRAY[p_recno::text], p_version);
     IF v_head.AdvertNo > 0 THEN
         RAISE EXCEPTION '%', 'برای این سند حسابداری صادر شده است.' USING ERRCODE = 'check_violation';
     END IF;
@@ -60,8 +63,8 @@ BEGIN
            FactorNo = left(p ->> 'FactorNo', 10), RNPersona = v_persona, RNCompany = v_seller_company
      WHERE h.Company = v_company AND h.RecNo = v_head.RecNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SavePriceChangeAmounts(integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SavePriceChangeAmounts(integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SavePriceChangeAmounts(integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SavePriceChangeAmounts(integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SavePriceChangeAmounts IS
     'Saves the purchase amounts and seller of a renewal price change under right 3624, refusing a posted or held change. Called by pAssSavePriceChangeAmounts (the account window).';

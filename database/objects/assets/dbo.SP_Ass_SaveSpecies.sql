@@ -2,9 +2,12 @@
 -- kind (p_parent 0) or a group under p_parent, right 3510; an existing one, right 3511, keeps its place
 -- and code. A group needs a rule and a node with a rule gets no children; the rule of a group an asset
 -- uses does not change. p_accounts are the 33 slots (null or fewer: empty); a group saved without a rule
--- keeps its stored rule and loses its accounts row. The result is the node's key.
+-- keeps its stored rule and loses its accounts row. p_version: the version of the node ('ass.species', its
+-- accounts included) its window read; a stored node changed since is refused (SQLSTATE TV001). The result
+-- is the node's key.
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveSpecies(integer, integer, text, integer, integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveSpecies(p_recno integer, p_parent integer, p_name text, p_rndep integer,
-                                                 p_accounts integer[])
+                                                 p_accounts integer[], p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -51,6 +54,8 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'شاخه انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        -- Its accounts are replaced by those sent: the node as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('ass.species', v_company, ARRAY[p_recno::text], p_version);
         IF p_rndep IS NOT NULL AND p_rndep IS DISTINCT FROM v_node.RNDep THEN
             IF EXISTS (SELECT 1 FROM Tbl_Ass_AssetModify m WHERE m.Company = v_company AND m.RNGroup = v_node.RecNo) THEN
                 RAISE EXCEPTION '%', 'از این رکورد در معرفی دارایی ثابت استفاده شده است.' USING ERRCODE = 'check_violation';
@@ -72,8 +77,8 @@ BEGIN
     END IF;
     RETURN v_node.RecNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveSpecies(integer, integer, text, integer, integer[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveSpecies(integer, integer, text, integer, integer[]) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveSpecies(integer, integer, text, integer, integer[], bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveSpecies(integer, integer, text, integer, integer[], bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveSpecies IS
     'Saves a node of the asset kinds tree with its accounts, all or nothing, under rights 3510 and 3511. Called by the kinds window.';

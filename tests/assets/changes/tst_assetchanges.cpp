@@ -61,8 +61,10 @@ QString fChange(int kind, const QString &date, const QJsonObject &extra, const Q
 
 int fSave(int kind, const QString &date, const QJsonObject &extra, const QJsonArray &rows, int recNo = 0)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveChange(?::jsonb)"),
-                             {fChange(kind, date, extra, rows, recNo)});
+    // A stored document with its version as read now.
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveChange(?::jsonb,"
+                                            " Main.Fun_RecordVersion('ass.modify', 1, ARRAY[?::text]))"),
+                             {fChange(kind, date, extra, rows, recNo), recNo});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "UserRoles.h"
 #include "controls/NavBar.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_AssetSave.h"
@@ -37,6 +38,15 @@ QString fJson(const QVariantMap &values)
 }
 
 // The error of a save, empty when it went through.
+// The account window's save of an asset, with its document's version as read now.
+QList<int> fSaveAccount(const QVariantMap &account)
+{
+    return fAssSaveAccount(account, fSqlValue(QStringLiteral("SELECT Main.Fun_RecordVersion('ass.document', 1,"
+                                                             " ARRAY[RefRecNo::text]) FROM Tbl_Ass_DetailAsset"
+                                                             " WHERE Company = 1 AND DRecNo = ?"),
+                                              {account.value(QStringLiteral("DRecNo"))}));
+}
+
 template <typename Work> QString fRefusal(Work work)
 {
     try {
@@ -243,7 +253,7 @@ private Q_SLOTS:
     void amountsShared()
     {
         const AssSavedLine line = fAssSaveAcquisition(fLine(4));
-        QCOMPARE(fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
+        QCOMPARE(fSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
                                           QStringLiteral("1000")))
                      .size(),
                  4);
@@ -272,13 +282,13 @@ private Q_SLOTS:
         // A residual value of 0 is a value below the method's least one: the refusal says that least,
         // not that the field is empty.
         const QString zero = fRefusal([&] {
-            fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
+            fSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
                                      QStringLiteral("0")));
         });
         QVERIFY2(zero.contains(fAssResidualFloorText()), qPrintable(zero));
         // A residual value not below the asset's share is refused, whoever saves.
         QVERIFY(!fRefusal([&] {
-                     fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("4000"),
+                     fSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("4000"),
                                               QStringLiteral("1000")));
                  }).isEmpty());
     }
@@ -290,15 +300,17 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Ass_HeadAsset SET AdvertNo = 9 WHERE RecNo = ?"), {line.recNo}));
         QVERIFY(fRefusal([&] {
-                    fAssSaveAccount(
+                    fSaveAccount(
                         fAmounts(line.firstAsset, 0, QStringLiteral("5000"), QStringLiteral("10")));
                 }).contains(QStringLiteral("سند حسابداری صادر شده است")));
         QVariantMap edit = fLine(1);
         edit[QStringLiteral("RecNo")] = line.recNo;
         edit[QStringLiteral("DRecNo")] = line.firstAsset;
         edit[QStringLiteral("DocumentNo")] = line.documentNo;
+        // As its window reads it, with the document's version.
         QVERIFY(fRefusal([&] {
-                    fAssSaveAcquisition(edit);
+                    fAssSaveAcquisition(edit, fRecordVersion(QStringLiteral("ass.document"),
+                                                             {QString::number(line.recNo)}));
                 }).contains(QStringLiteral("سند حسابداری صادر شده است")));
         QVERIFY(fRefusal([&] {
                     pAssDeleteAcquisitionAsset(line.firstAsset);
@@ -510,7 +522,7 @@ private Q_SLOTS:
         account[QStringLiteral("AccRNMoein")] = 90;
         for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
             account[a.key()] = a.value();
-        const QString error = fRefusal([&] { fAssSaveAccount(account); });
+        const QString error = fRefusal([&] { fSaveAccount(account); });
         if (refusal.isEmpty())
             QCOMPARE(error, QString());
         else
@@ -521,8 +533,9 @@ private Q_SLOTS:
     void furtherInfo()
     {
         const AssSavedLine line = fAssSaveAcquisition(fLine(1));
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?)"),
-                 {line.firstAsset, QStringLiteral("BC-1"), QStringLiteral("۴ هسته")});
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?, Main.Fun_RecordVersion("
+                                "'ass.document', 1, ARRAY[?::text]))"),
+                 {line.firstAsset, QStringLiteral("BC-1"), QStringLiteral("۴ هسته"), line.recNo});
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT BarCode || ' ' || Technical FROM Tbl_Ass_DetailAsset WHERE DRecNo = ?"),
                         {line.firstAsset}),

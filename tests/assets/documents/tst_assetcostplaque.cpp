@@ -208,7 +208,10 @@ private Q_SLOTS:
                                   "RefRecNoSer) FROM Tbl_Ass_DetailCostPlaque WHERE RefRecNo = ?"),
                    {document});
         const QString line = QStringLiteral("{\"Source\": \"") + held + u'}';
-        const QString save = QStringLiteral("SELECT * FROM dbo.SP_Ass_SaveCostPlaque('%1'::jsonb)");
+        // A stored document with its version as read now.
+        const QString save = QStringLiteral(
+            "SELECT * FROM dbo.SP_Ass_SaveCostPlaque('%1'::jsonb, Main.Fun_RecordVersion('ass.costplaque', 1,"
+            " ARRAY['%1'::jsonb ->> 'RecNo']))");
         QCOMPARE(fAs(5, save.arg(fJson(0, 0, second, {}))).contains(QStringLiteral("اجازه")), true);
         QCOMPARE(fAs(6, save.arg(fJson(0, 0, second, line))),
                  QStringLiteral("هزینه انتخابی به سند دیگری اختصاص یافته یا تایید نشده است."));

@@ -13,6 +13,7 @@
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -70,6 +71,12 @@ QString fRefusedAs(int user, const QString &name, const QList<int> &rights, cons
     return refused;
 }
 // The renderer may shape digits as Arabic-Indic where the data holds Persian ones: both as Latin.
+// An exit's version as its window reads it now.
+QVariant fExitVersion(int recNo)
+{
+    return fRecordVersion(QStringLiteral("ass.export"), {QString::number(recNo)});
+}
+
 QString fDigits(QString text)
 {
     for (QChar &c : text)
@@ -280,7 +287,7 @@ private Q_SLOTS:
         // Saved again on another date, the threads end on the day before the new one.
         QVariantMap edit = fExit(3521, QStringLiteral("1403/07/01"), {asset});
         edit[QStringLiteral("RecNo")] = sale.recNo;
-        fAssSaveExport(edit);
+        fAssSaveExport(edit, fExitVersion(sale.recNo));
         QCOMPARE(fValue(QStringLiteral("SELECT EndDate FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {asset}),
                  QStringLiteral("1403/06/31"));
         pAssDeleteExport(sale.recNo);
@@ -351,16 +358,21 @@ private Q_SLOTS:
             fAssSaveEstablishment(fAsset(QStringLiteral("پروژکتور"), QStringLiteral("300000"))).asset;
         const AssSavedDocument out = fAssSaveExport(fExit(3520, QStringLiteral("1403/04/01"), {asset}));
         const AssSavedDocument back = fAssSaveExport(fExit(3505, QStringLiteral("1403/04/10"), {asset}));
-        pAssSaveExportInfo(out.recNo, {{QStringLiteral("Name"), QStringLiteral("رضا")},
-                                       {QStringLiteral("Tel"), QStringLiteral("021")}});
-        pAssSaveExportInfo(out.recNo, {{QStringLiteral("Name"), QStringLiteral("علی")},
-                                       {QStringLiteral("Address"), QStringLiteral("تهران")}});
+        pAssSaveExportInfo(
+            out.recNo,
+            {{QStringLiteral("Name"), QStringLiteral("رضا")}, {QStringLiteral("Tel"), QStringLiteral("021")}},
+            fExitVersion(out.recNo));
+        pAssSaveExportInfo(out.recNo,
+                           {{QStringLiteral("Name"), QStringLiteral("علی")},
+                            {QStringLiteral("Address"), QStringLiteral("تهران")}},
+                           fExitVersion(out.recNo));
         QCOMPARE(fValue(QStringLiteral("SELECT Name || ' ' || coalesce(Tel, '-') || ' ' || Address FROM "
                                        "Tbl_Ass_InfoExport WHERE RecNo = ?"),
                         {out.recNo}),
                  QStringLiteral("علی - تهران"));
         const AssSavedDocument sale = fAssSaveExport(fExit(3521, QStringLiteral("1403/05/01"), {asset}));
-        QVERIFY(!fAssRefusal([&] { pAssSaveExportInfo(sale.recNo, {}); }).isEmpty());
+        QVERIFY(
+            !fAssRefusal([&] { pAssSaveExportInfo(sale.recNo, {}, fExitVersion(sale.recNo)); }).isEmpty());
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Ass_HeadExport (Company, RecNo, FiscalYear, IndexDocument, "
                                 "DocumentNo, DocumentDate, OperativeDate) VALUES (2, 9900, '1403/01/01', "
@@ -376,7 +388,11 @@ private Q_SLOTS:
                 q.addBindValue(recNo);
                 return q.exec() ? QString() : q.lastError().databaseText();
             };
-            const QString save = QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, '{\"Name\": \"x\"}')");
+            // As the window sends it, with the document's version read now.
+            const QString save =
+                QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(x.r, '{\"Name\": \"x\"}',"
+                               " Main.Fun_RecordVersion('ass.export', 1, ARRAY[x.r::text])) FROM"
+                               " (SELECT ?::integer AS r) x");
             QVERIFY(!refusal(save, out.recNo).isEmpty());
             QCOMPARE(refusal(save, back.recNo), QString());
             QVERIFY(refusal(save, 9900).contains(QStringLiteral("رسید وجود ندارد")));
@@ -620,14 +636,18 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
                 "DocumentDate, OperativeDate, IndexStatus, Price) VALUES (2, 9100, '1403/01/01', 3543, 1, "
                 "'1403/07/05', '1403/07/01', 1, 5)")));
-            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts); });
+            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts, 0); });
             QCOMPARE(
                 fValue(QStringLiteral("SELECT RialDiscount::bigint FROM Tbl_Ass_HeadModify WHERE Company = 2 "
                                       "AND RecNo = 9100")),
                 QStringLiteral("0"));
             QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadModify WHERE Company = 2")));
         } else {
-            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(doc.recNo, amounts); });
+            error = fAssRefusal([&] {
+                pAssSavePriceChangeAmounts(
+                    doc.recNo, amounts,
+                    fRecordVersion(QStringLiteral("ass.modify"), {QString::number(doc.recNo)}));
+            });
         }
         const QString saved = fValue(
             QStringLiteral(

@@ -462,6 +462,11 @@ private Q_SLOTS:
         QCOMPARE(kinds, QStringList{QStringLiteral("2")});
         account.AclUndo->trigger();
         account.hide();
+        // The acquisition window reads its list again after the account window saved, as its account
+        // action does.
+        const int asset = window.fAsset();
+        window.pManagerForm(window.fKind());
+        QVERIFY(window.ADO_Asset->locate({QStringLiteral("DRecNo")}, {asset}));
 
         // Barcode and specification in the further-information window, over the acquisition list.
         QVERIFY(fInModal<TForm_Ass_FurtherInfo>([&] { window.AclFurtherInfo->trigger(); },

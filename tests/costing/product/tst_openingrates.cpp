@@ -97,7 +97,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<int>("company");
         QTest::addColumn<QString>("sql");
-        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 1, '{9,9}')");
+        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 1, '{9,9}', "
+                                            "Main.Fun_RecordVersion('cos.openingrates', 1, ARRAY['1']))");
         QTest::newRow("save without the right") << Viewer << 1 << save;
         QTest::newRow("insert without the right")
             << Viewer << 1
@@ -117,7 +118,8 @@ private Q_SLOTS:
         QFETCH(int, company);
         QFETCH(QString, sql);
         pAs(Accountant);
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 1, '{1,2}')")),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 1, '{1,2}', "
+                                             "Main.Fun_RecordVersion('cos.openingrates', 1, ARRAY['1']))")),
                  QString());
         pAs(user, company);
         QVERIFY(!fUserMessage(sql).isEmpty());
@@ -127,7 +129,8 @@ private Q_SLOTS:
     void ratesGoWithTheirLine()
     {
         pAs(Accountant);
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 1, '{3}')")),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 1, '{3}', "
+                                             "Main.Fun_RecordVersion('cos.openingrates', 1, ARRAY['1']))")),
                  QString());
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Cos_DefineObjectStation WHERE RecNo = 1")),
                  QString());

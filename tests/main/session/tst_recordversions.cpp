@@ -78,6 +78,11 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
+// The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
+// temporary exits' further information and price changes' amounts.
+const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
+// The costing module's: changing a station's product lines.
+const QList<int> CostingRights{7177, 7178};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -519,6 +524,138 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:1100"),
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
+    // The fixed assets module's saves.
+    // Plaque cost document 8754 of asset 8754, without lines.
+    {QStringLiteral("asset cost plaque"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
+          "1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+          "DocumentDate, Qty)"
+          " VALUES (1, 8754, '1403/01/01', 3500, 8754, '1403/01/01', 1) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset) VALUES (1, 8754, 8754, "
+          "'میز')"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Ass_HeadCostPlaque WHERE Company = 1 AND RecNo = 8754;"
+          "INSERT INTO Tbl_Ass_HeadCostPlaque (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, FullDes,"
+          " RNAsset) VALUES (1, 8754, '1403/01/01', 8754, '1403/02/01', 'پیشین', 8754)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.costplaque', 1, ARRAY['8754'])"),
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveCostPlaque('{\"RecNo\": 8754, \"FiscalYear\":"
+                     " \"1403/01/01\", \"DocumentNo\": 8754, \"DocumentDate\": \"1403/02/01\", \"FullDes\":"
+                     " \"%2\", \"RNAsset\": 8754, \"Lines\": []}', %1)"),
+      QStringLiteral("SELECT FullDes || ':' || DocumentDate FROM Tbl_Ass_HeadCostPlaque WHERE Company = 1"
+                     " AND RecNo = 8754"),
+      QStringLiteral("%1:1403/02/01"),
+      // The other user's window moves its date.
+      QStringLiteral(
+          "SELECT RecNo FROM dbo.SP_Ass_SaveCostPlaque('{\"RecNo\": 8754, \"FiscalYear\":"
+          " \"1403/01/01\", \"DocumentNo\": 8754, \"DocumentDate\": \"1403/03/01\", \"FullDes\":"
+          " \"پیشین\", \"RNAsset\": 8754, \"Lines\": []}', Main.Fun_RecordVersion('ass.costplaque',"
+          " 1, ARRAY['8754']))"),
+      QStringLiteral("پیشین:1403/03/01"), QString(), DocumentRefusal}},
+    // Temporary exit 8756 with its further information.
+    {QStringLiteral("asset exit info"),
+     {QStringLiteral(
+          "DELETE FROM Tbl_Ass_HeadExport WHERE Company = 1 AND RecNo = 8756;"
+          "INSERT INTO Tbl_Ass_HeadExport (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+          " DocumentDate, OperativeDate) VALUES (1, 8756, '1403/01/01', 3520, 8756, '1403/02/01',"
+          " '1403/02/01');"
+          "INSERT INTO Tbl_Ass_InfoExport (Company, RecNo, Name, Tel) VALUES (1, 8756, 'پیشین', '021')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.export', 1, ARRAY['8756'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(8756, '{\"Name\": \"%2\", \"Tel\": \"021\"}', %1)"),
+      QStringLiteral("SELECT Name || ':' || Tel FROM Tbl_Ass_InfoExport WHERE Company = 1 AND RecNo = 8756"),
+      QStringLiteral("%1:021"),
+      // The other user's window gives another telephone.
+      QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(8756, '{\"Name\": \"پیشین\", \"Tel\": \"031\"}',"
+                     " Main.Fun_RecordVersion('ass.export', 1, ARRAY['8756']))"),
+      QStringLiteral("پیشین:031"), QStringLiteral("%1:021"), DocumentRefusal}},
+    // Establishment 8755 of asset 8755, its barcode typed in the further information.
+    {QStringLiteral("asset further info"),
+     {QStringLiteral(
+          "DELETE FROM Tbl_Ass_DetailAsset WHERE Company = 1 AND DRecNo = 8755;"
+          "DELETE FROM Tbl_Ass_HeadAsset WHERE Company = 1 AND RecNo = 8755;"
+          "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+          "DocumentDate, Qty)"
+          " VALUES (1, 8755, '1403/01/01', 3500, 8755, '1403/01/01', 1);"
+          "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, BarCode, Technical)"
+          " VALUES (1, 8755, 8755, 'میز', 'پیشین', 'چوبی')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.document', 1, ARRAY['8755'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(8755, '%2', 'چوبی', %1)"),
+      QStringLiteral("SELECT BarCode || ':' || Technical FROM Tbl_Ass_DetailAsset WHERE Company = 1"
+                     " AND DRecNo = 8755"),
+      QStringLiteral("%1:چوبی"),
+      // The other user's window gives its technical sheet.
+      QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(8755, 'پیشین', 'فلزی', Main.Fun_RecordVersion("
+                     "'ass.document', 1, ARRAY['8755']))"),
+      QStringLiteral("پیشین:فلزی"), QStringLiteral("%1:چوبی"), DocumentRefusal}},
+    // Renewal price change 8757 with its purchase amounts.
+    {QStringLiteral("asset price change amounts"),
+     {QStringLiteral("DELETE FROM Tbl_Ass_HeadModify WHERE Company = 1 AND RecNo = 8757;"
+                     "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+                     " DocumentDate, OperativeDate, IndexStatus, Price, RialDiscount, CentDiscount, PriceFix,"
+                     " PriceOther, MaxPricePaper, FactorNo) VALUES (1, 8757, '1403/01/01', 3543, 8757,"
+                     " '1403/07/05', '1403/07/01', 1, 5000, 0, 0, 0, 0, 0, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.modify', 1, ARRAY['8757'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(8757, '{\"FactorNo\": \"%2\"}', %1)"),
+      QStringLiteral("SELECT FactorNo || ':' || Total::bigint FROM Tbl_Ass_HeadModify WHERE Company = 1"
+                     " AND RecNo = 8757"),
+      QStringLiteral("%1:5000"),
+      // The other user's account window gives another invoice number.
+      QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(8757, '{\"FactorNo\": \"نو\"}',"
+                     " Main.Fun_RecordVersion('ass.modify', 1, ARRAY['8757']))"),
+      QStringLiteral("نو:5000"), QStringLiteral("%1:5000"), DocumentRefusal}},
+    // Place 8752, a leaf under the company's root.
+    {QStringLiteral("asset place"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT 1, 8751, 0,"
+          " '91', 'ریشه', '' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = 1"
+          " AND Child = 0);"
+          "DELETE FROM Tbl_Ass_PlaceAsset WHERE Company = 1 AND RecNo = 8752;"
+          "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT 1, 8752,"
+          " RecNo, '9152', 'پیشین', '{8752}' FROM Tbl_Ass_PlaceAsset WHERE Company = 1 AND Child = 0"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.place', 1, ARRAY['8752'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SavePlace(8752, 0, '%2', %1)"),
+      QStringLiteral("SELECT Name FROM Tbl_Ass_PlaceAsset WHERE Company = 1 AND RecNo = 8752"),
+      QStringLiteral("%1"),
+      // The count window renames it.
+      QStringLiteral("SELECT dbo.SP_Ass_SavePlace(8752, 0, 'انبار', Main.Fun_RecordVersion('ass.place', 1,"
+                     " ARRAY['8752']))"),
+      QStringLiteral("انبار")}},
+    // Kind 8753 with its accounts.
+    {QStringLiteral("asset species"),
+     {QStringLiteral(
+          "DELETE FROM Tbl_Ass_SpeciesAsset WHERE Company = 1 AND RecNo = 8753;"
+          "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind, RefParent)"
+          " VALUES (1, 8753, 0, '87', 'پیشین', '{8753}', 1, 8753)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(8753, 0, '%2', NULL, ARRAY[11], %1)"),
+      QStringLiteral("SELECT Name || ':' || (SELECT count(*) FROM Tbl_Ass_SpeciesMoein m WHERE m.Company = 1"
+                     " AND m.RecNo = 8753) FROM Tbl_Ass_SpeciesAsset WHERE Company = 1 AND RecNo = 8753"),
+      QStringLiteral("%1:1"),
+      // A second account given by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(8753, 0, 'پیشین', NULL, ARRAY[11, 12],"
+                     " Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753']))"),
+      QStringLiteral("پیشین:2")}},
+    // The costing module's saves.
+    // Product line 8758 of a station with its opening rates, the inventory telling the users apart.
+    {QStringLiteral("costing opening rates"),
+     {QStringLiteral("DELETE FROM dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758;"
+                     "DELETE FROM dbo.Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo = 8758;"
+                     "INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat,"
+                     " RNProduct) VALUES (8758, 1, 1, 8, 1, 5)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.openingrates', 1, ARRAY['8758'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 8758, ARRAY[CASE '%2' WHEN 'اولی' THEN 1 ELSE 2"
+                     " END, 5]::numeric[], %1)"),
+      QStringLiteral("SELECT CASE trim_scale(Inventory) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Inventory)::text END || ':' || trim_scale(MaterialRates) FROM"
+                     " dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758"),
+      QStringLiteral("%1:5"),
+      // The other user's window keeps other rates.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 8758, '{7,9}', Main.Fun_RecordVersion("
+                     "'cos.openingrates', 1, ARRAY['8758']))"),
+      QStringLiteral("7:9"), QStringLiteral("%1:5")}},
     {QStringLiteral("purchase invoice"),
      {QStringLiteral(
           "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
@@ -1268,10 +1405,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + PayrollRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + PayrollRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password,
-                 Rights + MainRights + SaleRights + PayrollRights, 2);
+        const QList<int> rights = Rights + MainRights + SaleRights + PayrollRights + AssetRights + CostingRights;
+        pAddUser(First, QStringLiteral("اول"), Password, rights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, rights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, rights, 2);
     }
     void cleanupTestCase()
     {
