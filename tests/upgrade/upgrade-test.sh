@@ -27,7 +27,7 @@ failures=0
 # company, the users' rights stamps, raised by the patches that pair rights (so a session reads its rights
 # again), and the depreciation threads, whose months the thread's accumulated depreciation takes in beside
 # what it opened with (checked below against their recompute).
-KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_schemastate|\|^main\.tbl_installation|\|^main\.tbl_tablerights|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|'
+KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_schemastate|\|^main\.tbl_installation|\|^main\.tbl_tablerights|\|^main\.tbl_systemactionforms|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|'
 
 psql_() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
 as_install() { PGOPTIONS="-c search_path=dbo,public" psql_ -U "$INSTALL" -At -d "$@"; }
