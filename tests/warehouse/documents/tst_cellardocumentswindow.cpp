@@ -1741,8 +1741,11 @@ private Q_SLOTS:
         form->vPriceViews->button(3)->click();
         QCOMPARE(form->vPriceViews->checkedId(), 3);
         QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotRepair"));
-        // A freight spread over the actual prices from the window's «تسهيم»: the server's spread, which
-        // wants every row priced by its own rows first.
+        // A freight spread over the actual prices from the window's «تسهيم» (with the receipts' spread
+        // rights): the server's spread, which wants every row priced by its own rows first.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1249), (1, 3, 1254) "
+                                    "ON CONFLICT DO NOTHING")));
+        QVERIFY(dm->CADO_DefineAccessUser());
         QVERIFY(form->AclCostCarry->isVisible());
         QVERIFY(form->AclCostCarry->isEnabled());
         onNextModal([](QWidget *modal) {
@@ -1758,7 +1761,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CostCarry WHERE RefRecNo = ?"), {recNo}),
                  QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser "
-                                    "WHERE StateIndex = 1358")));
+                                    "WHERE StateIndex IN (1358, 1249, 1254)")));
         QVERIFY(dm->CADO_DefineAccessUser());
     }
     // A confirmed surplus shows its price type under the prices; another one chosen is stored after the

@@ -130,11 +130,12 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), "
             "(2, 1, 501, 2);"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE IndexKind IN (1002, 1160)")));
-        // Every right of purchase receipts (1002: view, insert, edit, delete, pricing, account) and of the
-        // period end (1160), the confirmation and its cancellation; every right in both warehouses.
+        // Every right of purchase receipts (1002: view, insert, edit, delete, pricing, account, the spread
+        // and its take-back) and of the period end (1160), the confirmation and its cancellation; every
+        // right in both warehouses.
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
                  {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269, 1214,
-                  1215, 1216, 1218});
+                  1215, 1216, 1218, 1249, 1250, 1254, 1255});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument, ConfValue, NotConfValue, Active)"
                                     " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1), (2, 1, 501, 3, 1, 1, 1, 1, 1)")));
