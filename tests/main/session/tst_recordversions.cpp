@@ -69,6 +69,10 @@ struct Guarded
     QString refusal = RecordRefusal;
 };
 
+// The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
+// their leaves, note books and their leaves.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375};
+
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
 // factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
@@ -903,6 +907,40 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement closes the box.
       QStringLiteral("UPDATE Tbl_Acc_DefineCash SET Active = 0 WHERE Company = 1 AND RecNo = 96"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("cheque book"),
+     {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
+                     " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Tbl_Exr_DefineCheque WHERE Company = 1 AND RecNo = 95;"
+                     "INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, Series, StartSerial,"
+                     " EndSerial, PageNum, DateCash, PathFile) VALUES (1, 95, 95, 'ن', 1, 3, 3, '1403/01/10',"
+                     " 'پیشین');"
+                     "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
+                     " SELECT 1, 9500 + s, 95, s FROM generate_series(1, 3) s"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('exr.chequebook', 1, ARRAY['95'])"),
+      QStringLiteral("SELECT Exr.SP_SaveChequeBook(1, 95, 95, 'ن', 1, 3, '1403/01/10', '%2', %1)"),
+      QStringLiteral("SELECT PathFile || ':' || (SELECT count(*) FROM Tbl_Exr_DetailCheque WHERE Company = 1"
+                     " AND RefRecNo = 95 AND Invalidate = 0) FROM Tbl_Exr_DefineCheque WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:3"),
+      // The leaves window voids a leaf of the book, which the save keeps.
+      QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, 95, ARRAY[3]::bigint[], true)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    {QStringLiteral("note book"),
+     {QStringLiteral(
+          "DELETE FROM Tbl_Exr_DefineDraft WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Exr_DefineDraft (Company, RecNo, Series, StartSerial, EndSerial, PageNum,"
+          " DateCash, Amount) VALUES (1, 95, 'پیشین', 1, 3, 3, '1403/01/10', 1000);"
+          "INSERT INTO Tbl_Exr_DetailDraft (Company, DRecNo, RefRecNo, Serial)"
+          " SELECT 1, 9500 + s, 95, s FROM generate_series(1, 3) s"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('exr.notebook', 1, ARRAY['95'])"),
+      QStringLiteral("SELECT Exr.SP_SaveDraftBook(1, 95, '%2', 1, 3, '1403/01/10', 1000, %1)"),
+      QStringLiteral("SELECT Series || ':' || (SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Company = 1"
+                     " AND RefRecNo = 95 AND Invalidate = 0) FROM Tbl_Exr_DefineDraft WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:3"),
+      // The leaves window voids a leaf of the book, which the save keeps.
+      QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, 95, ARRAY[3]::bigint[], true, 233)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
     {QStringLiteral("moein flags"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91;"
                      "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
@@ -1008,9 +1046,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + ClrRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + ClrRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights + ClrRights,
+                 2);
     }
     void cleanupTestCase()
     {
