@@ -70,8 +70,8 @@ struct Guarded
 };
 
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
-// their leaves, note books and their leaves.
-const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375};
+// their leaves, note books and their leaves, item formulas, automatic document settings.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322};
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
@@ -907,6 +907,25 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement closes the box.
       QStringLiteral("UPDATE Tbl_Acc_DefineCash SET Active = 0 WHERE Company = 1 AND RecNo = 96"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("automatic document setting"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_SetupDocuments (Company, IndexKind, NameKind) SELECT 1, k, 'فرم'"
+          " FROM unnest(ARRAY[1002, 1122]) k WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments"
+          " WHERE Company = 1 AND IndexKind = k);"
+          "DELETE FROM Tbl_Clr_DefineAutoDoc WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase) VALUES (95, 1, 1122,"
+          " 1002)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.autodoc', 1, ARRAY['95'])"),
+      // The day offset tells the users apart: 1 for «اولی», 2 for «دومی».
+      QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc(jsonb_build_object('RecNo', 95, 'RefAuto', 1122,"
+                     " 'RefBase', 1002, 'Num', CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END), NULL, %1)"),
+      QStringLiteral("SELECT CASE Num WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE '-' END || ':' || IndexItems"
+                     " FROM Tbl_Clr_DefineAutoDoc WHERE Company = 1 AND RecNo = 95"),
+      QStringLiteral("%1:1"),
+      // The other user's window takes the items from the formulas.
+      QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc('{\"RecNo\": 95, \"RefAuto\": 1122, \"RefBase\": 1002,"
+                     " \"IndexItems\": 2}', NULL, Main.Fun_RecordVersion('clr.autodoc', 1, ARRAY['95']))"),
+      QStringLiteral("-:2")}},
     {QStringLiteral("cheque book"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
                      " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
@@ -941,6 +960,34 @@ const QMap<QString, Guarded> Saves{
       // The leaves window voids a leaf of the book, which the save keeps.
       QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, 95, ARRAY[3]::bigint[], true, 233)"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    {QStringLiteral("item formula"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+          " VALUES (1, 93, '9301', 'میز', 101), (1, 94, '9401', 'پایه', 101) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Clr_HeadFormulaObject WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Clr_HeadFormulaObject (RecNo, Company, RNObject, NameFormula, RNScruple,"
+          " Value, StartDate, Priority, IndexType) VALUES (95, 1, 93, 'پیشین', 101, 1, '1403/01/01',"
+          " 1, 1);"
+          "INSERT INTO Tbl_Clr_DetailFormulaObject (RecNo, Company, RefRecNo, RNObject, RNScruple,"
+          " Value, IsBase) VALUES (95, 1, 95, 94, 101, 4, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.formula', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveFormula('{\"RecNo\": 95, \"NameFormula\": \"%2\", \"RNScruple\": 101,"
+          " \"Value\": 1, \"StartDate\": \"1403/01/01\"}', '[{\"RNObject\": 94, \"RNScruple\": 101,"
+          " \"Value\": 4, \"IsBase\": 1}]', NULL, %1)"),
+      QStringLiteral("SELECT h.NameFormula || ':' || (SELECT string_agg(trim_scale(d.Value)::text, ',')"
+                     " FROM Tbl_Clr_DetailFormulaObject d WHERE d.Company = 1 AND d.RefRecNo = 95)"
+                     " FROM Tbl_Clr_HeadFormulaObject h WHERE h.Company = 1 AND h.RecNo = 95"),
+      QStringLiteral("%1:4"),
+      // The other user's window changes a component's quantity.
+      QStringLiteral(
+          "SELECT Clr.SP_SaveFormula('{\"RecNo\": 95, \"NameFormula\": \"پیشین\", \"RNScruple\": 101,"
+          " \"Value\": 1, \"StartDate\": \"1403/01/01\"}', '[{\"RNObject\": 94, \"RNScruple\": 101,"
+          " \"Value\": 5, \"IsBase\": 1}]', NULL, Main.Fun_RecordVersion('clr.formula', 1,"
+          " ARRAY['95']))"),
+      QStringLiteral("پیشین:5")}},
     {QStringLiteral("moein flags"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91;"
                      "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
