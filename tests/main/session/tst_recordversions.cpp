@@ -70,8 +70,9 @@ struct Guarded
 };
 
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
-// their leaves, note books and their leaves, item formulas, automatic document settings.
-const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322};
+// their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
+// behaviour (a cost-factor type's edit right is among MainRights).
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512};
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
@@ -988,6 +989,33 @@ const QMap<QString, Guarded> Saves{
           " \"Value\": 5, \"IsBase\": 1}]', NULL, Main.Fun_RecordVersion('clr.formula', 1,"
           " ARRAY['95']))"),
       QStringLiteral("پیشین:5")}},
+    {QStringLiteral("cost-factor type"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein WHERE Company = 1 AND RecNo = 95;"
+                     "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind)"
+                     " VALUES (1, 95, 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.typemoein', 1, ARRAY['95'])"),
+      QStringLiteral("SELECT dbo.SP_Acc_SaveTypeMoein(1, 95, '%2', 1, 0, 0, 0, %1)"),
+      QStringLiteral("SELECT TypeName || ':' || Kind FROM Tbl_Acc_DefineTypeMoein WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:1"),
+      // The other user's window makes it an overhead.
+      QStringLiteral("SELECT dbo.SP_Acc_SaveTypeMoein(1, 95, 'پیشین', 2, 0, 0, 0,"
+                     " Main.Fun_RecordVersion('acc.typemoein', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:2")}},
+    {QStringLiteral("moein cost behaviour"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90;"
+                     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 90, '9090', 'پیشین', '', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.moein', 1, ARRAY['90'])"),
+      // The fixed percentage tells the users apart: 10 for «اولی», 20 for «دومی».
+      QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 90, 0, 2, CASE '%2' WHEN 'اولی' THEN '10' ELSE"
+                     " '20' END, %1)"),
+      QStringLiteral("SELECT CASE PercentAction WHEN '10' THEN 'اولی' WHEN '20' THEN 'دومی' ELSE '-' END"
+                     " || ':' || NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("%1:پیشین"),
+      // Another writer's own statement renames the account.
+      QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoein = 'دیگر' WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("-:دیگر"), QStringLiteral("%1:دیگر")}},
     {QStringLiteral("moein flags"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91;"
                      "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
