@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "posting/Unit_Clr_AccountMaps.h"
@@ -174,6 +175,8 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
 void TForm_Clr_DocumentMoein::pLoad()
 {
     vChanges.clear();
+    // The document's version before its rows: the save refuses a document changed since.
+    vVersion = fRecordVersion(QStringLiteral("clr.document"), {QString::number(vRecNo)});
     ADO_Rows->close();
     ADO_Rows->open();
 }
@@ -198,9 +201,9 @@ void TForm_Clr_DocumentMoein::AclOkExecute()
                             {QStringLiteral("AccDes"), it.value().second}};
     if (rows.isEmpty()) return;
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(?, ?, ?::jsonb)"),
+        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(?, ?, ?::jsonb, ?)"),
                  {Session.CompanyCode, vRecNo,
-                  QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+                  QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), vVersion});
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QVariant>
 
 class DataSet;
 class QLineEdit;
@@ -28,6 +29,7 @@ public:
     TMyDBGrid *MyDBGrid_Rows = nullptr;
     QLineEdit *MyEdit_Des = nullptr;
     int vRecNo = 0;
+    QVariant vVersion; // the document's, read with its rows
     // The rows changed and not saved yet: DRecNo to (account, description).
     QHash<int, QPair<int, QString>> vChanges;
 };
