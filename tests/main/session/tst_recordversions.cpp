@@ -74,6 +74,16 @@ struct Guarded
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts.
 const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042};
 
+// The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
+const QString ClrItemFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+    " Company = 1 AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+    " VALUES (1, 93, '9301', 'میز', 101) ON CONFLICT DO NOTHING;");
+
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
 // factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
@@ -928,29 +938,22 @@ const QMap<QString, Guarded> Saves{
                      " \"IndexItems\": 2}', NULL, Main.Fun_RecordVersion('clr.autodoc', 1, ARRAY['95']))"),
       QStringLiteral("-:2")}},
     {QStringLiteral("warehouse document accounts"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
-          "1,"
-          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
-          " Company = 1 AND StartFiscalYear = '1403/01/01');"
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
-          " VALUES (1, 93, '9301', 'میز', 101) ON CONFLICT DO NOTHING;"
-          "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, "
-          "1,"
-          " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
-          " AND RecNo = 500);"
-          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
-          " VALUES (1, 88, '8888', 'خرید', '', 1), (1, 89, '8989', 'انبار', '', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RefRecNo = 95;"
-          "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 95;"
-          "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
-          " IndexDocument, RNCellar, IndexState) VALUES (1, 95, 95, '1403/01/01', '1403/02/10', 1, 1002, 500,"
-          " 1);"
-          "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value,"
-          " DIndexDocument, DRNCellar, DIndexState, AccDes) VALUES (1, 9501, 95, 1, 93, 2, 2, 1002, 500, 1,"
-          " 'پیشین')"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+              " SELECT 500, 1, '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+              " WHERE Company = 1 AND RecNo = 500);"
+              "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+              " VALUES (1, 88, '8888', 'خرید', '', 1), (1, 89, '8989', 'انبار', '', 1) ON CONFLICT DO "
+              "NOTHING;"
+              "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RefRecNo = 95;"
+              "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+              " IndexDocument, RNCellar, IndexState) VALUES (1, 95, 95, '1403/01/01', '1403/02/10', 1, 1002,"
+              " 500, 1);"
+              "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value,"
+              " DIndexDocument, DRNCellar, DIndexState, AccDes) VALUES (1, 9501, 95, 1, 93, 2, 2, 1002, 500,"
+              " 1, 'پیشین')"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY['95'])"),
       QStringLiteral(
           "SELECT Clr.SP_SaveDocumentMoein(1, 95, jsonb_build_array(jsonb_build_object('DRecNo', 9501,"
@@ -964,21 +967,14 @@ const QMap<QString, Guarded> Saves{
                      " \"دیگر\"}]', Main.Fun_RecordVersion('clr.document', 1, ARRAY['95']))"),
       QStringLiteral("دیگر:-"), QString(), DocumentRefusal}},
     {QStringLiteral("purchase price declaration"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
-          "1,"
-          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
-          " Company = 1 AND StartFiscalYear = '1403/01/01');"
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
-          " VALUES (1, 93, '9301', 'میز', 101) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Clr_HeadObjectBuyDeclaration WHERE Company = 1 AND RecNo = 95;"
-          "INSERT INTO Tbl_Clr_HeadObjectBuyDeclaration (RecNo, Company, RNFiscalYear, DocumentNo, DayNo,"
-          " StartDate, IssuantId, FullDes) SELECT 95, 1, y.RecNo, 95, 1, '1403/02/01', 3, 'پیشین'"
-          " FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = 1 AND y.StartFiscalYear = '1403/01/01';"
-          "INSERT INTO Tbl_Clr_DetailObjectBuyDeclaration (DRecNo, RefRecNo, Company, Row, RefObject,"
-          " RefScruple, Rate) VALUES (9501, 95, 1, 1, 93, 101, 9)"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "DELETE FROM Tbl_Clr_HeadObjectBuyDeclaration WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Tbl_Clr_HeadObjectBuyDeclaration (RecNo, Company, RNFiscalYear, DocumentNo, DayNo,"
+              " StartDate, IssuantId, FullDes) SELECT 95, 1, y.RecNo, 95, 1, '1403/02/01', 3, 'پیشین'"
+              " FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = 1 AND y.StartFiscalYear = '1403/01/01';"
+              "INSERT INTO Tbl_Clr_DetailObjectBuyDeclaration (DRecNo, RefRecNo, Company, Row, RefObject,"
+              " RefScruple, Rate) VALUES (9501, 95, 1, 1, 93, 101, 9)"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.buydeclaration', 1, ARRAY['95'])"),
       QStringLiteral(
           "SELECT Clr.SP_SaveBuyDeclaration(95, '1403/01/01', 95, '1403/02/01', '%2', '[{\"RefObject\":"
