@@ -71,8 +71,9 @@ struct Guarded
 
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
-// behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts.
-const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042};
+// behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
+// periods.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -988,6 +989,24 @@ const QMap<QString, Guarded> Saves{
                      " '[{\"RefObject\": 93, \"RefScruple\": 101, \"Rate\": \"7\"}]', NULL,"
                      " Main.Fun_RecordVersion('clr.buydeclaration', 1, ARRAY['95']))"),
       QStringLiteral("پیشین:7"), QString(), DocumentRefusal}},
+    {QStringLiteral("standard period"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "DELETE FROM Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 95;"
+              "DELETE FROM Tbl_Clr_StandardPeriod WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate,"
+              " IsActive) VALUES (95, 1, '1403/01/01', 'پیشین', '1403/11/01', '1403/11/30', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.standardperiod', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveStandardPeriod(95, '1403/01/01', '%2', '1403/11/01', '1403/11/30', false,"
+          " NULL, %1)"),
+      QStringLiteral(
+          "SELECT Name || ':' || IsActive FROM Tbl_Clr_StandardPeriod WHERE Company = 1 AND RecNo = 95"),
+      QStringLiteral("%1:0"),
+      // The other user's window makes it the active period.
+      QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(95, '1403/01/01', 'پیشین', '1403/11/01', '1403/11/30',"
+                     " true, NULL, Main.Fun_RecordVersion('clr.standardperiod', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("cheque book"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
                      " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
