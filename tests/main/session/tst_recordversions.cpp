@@ -72,8 +72,8 @@ struct Guarded
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
-// periods.
-const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317};
+// periods, internal transit permits.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -1007,6 +1007,45 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(95, '1403/01/01', 'پیشین', '1403/11/01', '1403/11/30',"
                      " true, NULL, Main.Fun_RecordVersion('clr.standardperiod', 1, ARRAY['95']))"),
       QStringLiteral("پیشین:1")}},
+    {QStringLiteral("internal transit permit"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+              " SELECT 500, 1, '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+              " WHERE Company = 1 AND RecNo = 500);"
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
+              "'20',"
+              " 'احمد') ON CONFLICT DO NOTHING;"
+              "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 30, "
+              "'30',"
+              " 'حمل سریع') ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Clr_HeadInternalTransit WHERE Company = 1 AND HeadInternalTransitId = 95;"
+              "INSERT INTO Tbl_Clr_HeadInternalTransit (HeadInternalTransitId, Company, FiscalYear, "
+              "DocumentNo,"
+              " DocumentDate, IndexState, OwnerPersonaId, AccDefineCompanyId, FullDes) OVERRIDING SYSTEM "
+              "VALUE"
+              " VALUES (95, 1, '1403/01/01', 95, '1403/02/01', 3, 20, 30, 'پیشین');"
+              "INSERT INTO Tbl_Clr_DetailInternalTransit (HeadInternalTransitId, Company, Row, "
+              "DefineObjectId,"
+              " DefineScrupleId, PriValue, DefineCellarId) VALUES (95, 1, 1, 93, 101, 5, 500)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.transit', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveInternalTransit('{\"HeadInternalTransitId\": 95, \"DocumentNo\": 95,"
+          " \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"OwnerKind\": 2,"
+          " \"OwnerId\": 20, \"AccDefineCompanyId\": 30, \"FullDes\": \"%2\"}', '[{\"DefineObjectId\":"
+          " 93, \"DefineScrupleId\": 101, \"PriValue\": \"5\", \"DefineCellarId\": 500}]', %1)"),
+      QStringLiteral(
+          "SELECT t.FullDes || ':' || (SELECT string_agg(trim_scale(d.PriValue)::text, ',')"
+          " FROM Tbl_Clr_DetailInternalTransit d WHERE d.HeadInternalTransitId = 95)"
+          " FROM Tbl_Clr_HeadInternalTransit t WHERE t.Company = 1 AND t.HeadInternalTransitId = 95"),
+      QStringLiteral("%1:5"),
+      // The other user's window changes the row's quantity.
+      QStringLiteral("SELECT Clr.SP_SaveInternalTransit('{\"HeadInternalTransitId\": 95, \"DocumentNo\": 95,"
+                     " \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"OwnerKind\": 2,"
+                     " \"OwnerId\": 20, \"AccDefineCompanyId\": 30, \"FullDes\": \"پیشین\"}',"
+                     " '[{\"DefineObjectId\": 93, \"DefineScrupleId\": 101, \"PriValue\": \"7\","
+                     " \"DefineCellarId\": 500}]', Main.Fun_RecordVersion('clr.transit', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:7"), QString(), DocumentRefusal}},
     {QStringLiteral("cheque book"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
                      " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
