@@ -72,8 +72,8 @@ struct Guarded
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
-// periods, internal transit permits.
-const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332};
+// periods, internal transit permits, car receptions.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -1046,6 +1046,40 @@ const QMap<QString, Guarded> Saves{
                      " '[{\"DefineObjectId\": 93, \"DefineScrupleId\": 101, \"PriValue\": \"7\","
                      " \"DefineCellarId\": 500}]', Main.Fun_RecordVersion('clr.transit', 1, ARRAY['95']))"),
       QStringLiteral("پیشین:7"), QString(), DocumentRefusal}},
+    {QStringLiteral("car reception"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive)"
+              " VALUES (1, 74, '74', 1) ON CONFLICT DO NOTHING;"
+              "INSERT INTO Car.Tbl_ReferReason (RecNo, ReferDes) VALUES (95, 'صدای موتور')"
+              " ON CONFLICT DO NOTHING;"
+              "DELETE FROM Car.Tbl_HeadAcceptingOperations WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Car.Tbl_HeadAcceptingOperations (RecNo, Company, AddmissionNo, AddmissionDate,"
+              " DeliveryDate, ChasisNo, NoMotor, NoPlaqueCar, RefCar, kiloMeterCar, FualQuantityPercent,"
+              " FirstName, LastName, NationalCode, Mobile_Tell, MemberShipNo) VALUES (95, 1, 95,"
+              " '1403/03/01', '1403/03/02', 'CH95', 'M95', '95', 93, 12000, 50, 'پیشین', 'رضایی',"
+              " '0012345678', '0912', 74);"
+              "INSERT INTO Car.Tbl_DetailReferReasonAO (Company, RefAcceptOpr, RefreferDes, Row)"
+              " VALUES (1, 95, 95, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('car.reception', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Car.SP_SaveReception(jsonb_build_object('RecNo', 95, 'AddmissionNo', 95,"
+          " 'AddmissionDate', '1403/03/01', 'DeliveryDate', '1403/03/02', 'ChasisNo', 'CH95', 'NoMotor',"
+          " 'M95', 'NoPlaqueCar', '95', 'RefCar', 93, 'kiloMeterCar', 12000, 'FualQuantityPercent', 50,"
+          " 'FirstName', '%2', 'LastName', 'رضایی', 'NationalCode', '0012345678', 'Mobile_Tell', '0912',"
+          " 'MemberShipNo', 74), '[]', '{95}', NULL, %1)"),
+      QStringLiteral("SELECT FirstName || ':' || FualQuantityPercent FROM Car.Tbl_HeadAcceptingOperations"
+                     " WHERE Company = 1 AND RecNo = 95"),
+      QStringLiteral("%1:50"),
+      // The other user's window notes a full tank.
+      QStringLiteral(
+          "SELECT Car.SP_SaveReception(jsonb_build_object('RecNo', 95, 'AddmissionNo', 95,"
+          " 'AddmissionDate', '1403/03/01', 'DeliveryDate', '1403/03/02', 'ChasisNo', 'CH95', 'NoMotor',"
+          " 'M95', 'NoPlaqueCar', '95', 'RefCar', 93, 'kiloMeterCar', 12000, 'FualQuantityPercent', 100,"
+          " 'FirstName', 'پیشین', 'LastName', 'رضایی', 'NationalCode', '0012345678', 'Mobile_Tell',"
+          " '0912', 'MemberShipNo', 74), '[]', '{95}', NULL,"
+          " Main.Fun_RecordVersion('car.reception', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:100")}},
     {QStringLiteral("cheque book"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
                      " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
