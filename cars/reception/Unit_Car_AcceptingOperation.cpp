@@ -33,8 +33,11 @@
 #include <QVBoxLayout>
 
 namespace {
+// Each reception with the version its save sends back (fEditVersion).
 const QString ListColumns = QStringLiteral(
-    "SELECT a.*, o.NameObject, c.CustomerName, c.CustomerCode FROM Car.Tbl_HeadAcceptingOperations a"
+    "SELECT a.*, o.NameObject, c.CustomerName, c.CustomerCode,"
+    " Main.Fun_RecordVersion('car.reception', a.Company, ARRAY[a.RecNo::text]) AS RecordVersion"
+    " FROM Car.Tbl_HeadAcceptingOperations a"
     " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = a.Company AND o.RecNo = a.RefCar"
     " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = a.Company AND c.RecNo = a.MemberShipNo"
     " WHERE a.Company = ?");
@@ -572,11 +575,11 @@ void TForm_Car_AcceptingOperation::pSave()
     for (const auto &reason : fReasons())
         reasons << reason.first;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Car.SP_SaveReception(?::jsonb, ?::jsonb, ?::integer[])"),
-                       {QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact)),
-                        QString::fromUtf8(QJsonDocument(accessories).toJson(QJsonDocument::Compact)),
-                        fSqlIntArray(reasons)});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT Car.SP_SaveReception(?::jsonb, ?::jsonb, ?::integer[], NULL, ?)"),
+            {QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact)),
+             QString::fromUtf8(QJsonDocument(accessories).toJson(QJsonDocument::Compact)),
+             fSqlIntArray(reasons), fEditVersion()});
         vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
     } catch (const SqlError &error) {
         if (fServerRefusalText(error).isEmpty()) throw;

@@ -110,7 +110,7 @@ void TForm_Acc_DefineTypeMoein::pSave()
     vSavedRecNo = fAccSaveTypeMoein(
         {vNew ? 0 : ADO_DefineTypeMoein.value(QStringLiteral("RecNo")).toInt(), MyEdit_TypeName->text(),
          static_cast<CostFactorKind>(std::max(0, ComboBox_Kind->currentIndex())), fLookup(ComboBox_Moein),
-         fLookup(ComboBox_Moein1), fLookup(ComboBox_Moein2)});
+         fLookup(ComboBox_Moein1), fLookup(ComboBox_Moein2), fEditVersion()});
 }
 
 void TForm_Acc_DefineTypeMoein::pDelete()

@@ -40,6 +40,7 @@ struct TypeMoein
     CostFactorKind Kind = CostFactorKind::Materials;
     // The counter accounts of production, service and administrative centres (0: none).
     int MoeinSide = 0, MoeinSide1 = 0, MoeinSide2 = 0;
+    QVariant Version; // a stored type's, as its window read it
 };
 // Saves the type: its key (0 when no row came back).
 int fAccSaveTypeMoein(const TypeMoein &type);

@@ -123,5 +123,5 @@ void TForm_Acc_DefineActionMoein::pSave()
                         ComboBox_TypeMoein->currentIndex() < 0 ? 0
                                                                : ComboBox_TypeMoein->currentData().toInt(),
                         static_cast<MoeinAction>(std::max(0, ComboBox_MoeinAction->currentIndex())),
-                        MyEdit_PercentAction->text());
+                        MyEdit_PercentAction->text(), fEditVersion());
 }

@@ -20,7 +20,9 @@ enum class MoeinAction
     Mixed = 2 /**< with a fixed percentage */
 };
 
-// The company's accounts in code order, with their type's and behaviour's names.
+// The company's accounts in code order, with their type's and behaviour's names and versions.
 void pOpenAccMoeinActions(DataSet &list);
-// Sets the account's type (0: none), behaviour and, for a mixed one, its fixed percentage (as typed).
-void pAccSaveMoeinAction(const QVariant &account, int type, MoeinAction action, const QString &percent);
+// Sets the account's type (0: none), behaviour and, for a mixed one, its fixed percentage (as typed); refused
+// for an account changed since its version was read.
+void pAccSaveMoeinAction(const QVariant &account, int type, MoeinAction action, const QString &percent,
+                         const QVariant &version);

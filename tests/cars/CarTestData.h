@@ -104,15 +104,18 @@ inline QString fJson(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-// Saves a reception on the main connection (as its role): "saved <RecNo>", or the server's message.
+// Saves a reception on the main connection (as its role), a stored one with its version as read now:
+// "saved <RecNo>", or the server's message.
 inline QString
 fSaveReception(const QJsonObject &header, const QString &reasons = QStringLiteral("{1}"),
                const QString &accessories = QStringLiteral("[{\"RefAccessories\": 1, \"Active\": 1}]"))
 {
     QString recNo;
     const QString error = UserRoles::fUserMessage(
-        QStringLiteral("SELECT Car.SP_SaveReception(?::jsonb, ?::jsonb, ?::integer[], 1)"),
-        {fJson(header), accessories, reasons}, &recNo);
+        QStringLiteral(
+            "SELECT Car.SP_SaveReception(?::jsonb, ?::jsonb, ?::integer[], 1, Main.Fun_RecordVersion("
+            "'car.reception', 1, ARRAY[?::jsonb ->> 'RecNo']))"),
+        {fJson(header), accessories, reasons, fJson(header)}, &recNo);
     return error.isEmpty() ? QStringLiteral("saved ") + recNo : error;
 }
 

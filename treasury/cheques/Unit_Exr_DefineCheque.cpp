@@ -5,6 +5,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
@@ -41,15 +42,18 @@ TForm_Exr_DefineCheque::TForm_Exr_DefineCheque(QWidget *parent) : TFormBase(pare
     pSetRight(Verb::Edit, 233);
     pSetRight(Verb::Delete, 234);
 
-    // Only the books of bank accounts the user may use.
+    // Only the books of bank accounts the user may use, each with the version its save sends back
+    // (fEditVersion).
     ADO_DefineCheque = new DataSet(this);
     ADO_DefineCheque->setSql(
-        QStringLiteral(
-            "SELECT T1.*, T2.CodeFormal AS CodeAccount, T2.NameFormal AS NameAccount"
-            " FROM Tbl_Exr_DefineCheque T1 JOIN View_Acc_ListFormal T2 ON T2.Company = T1.Company"
-            "  AND T2.RecNo = T1.RNAccountBank AND T2.StateFormal = 7"
-            " WHERE T1.Company = ? AND dbo.Fun_Acc_AccountBankReadable(T1.Company, T1.RNAccountBank)"
-            " ORDER BY T1.RecNo"),
+        QStringLiteral("SELECT T1.*, T2.CodeFormal AS CodeAccount, T2.NameFormal AS NameAccount, ") +
+            fRecordVersionSql(QStringLiteral("exr.chequebook"), QStringLiteral("T1.Company"),
+                              {QStringLiteral("T1.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Exr_DefineCheque T1 JOIN View_Acc_ListFormal T2 ON T2.Company = T1.Company"
+                "  AND T2.RecNo = T1.RNAccountBank AND T2.StateFormal = 7"
+                " WHERE T1.Company = ? AND dbo.Fun_Acc_AccountBankReadable(T1.Company, T1.RNAccountBank)"
+                " ORDER BY T1.RecNo"),
         {Session.CompanyCode});
     ADO_DefineCheque->open();
 
@@ -224,10 +228,10 @@ bool TForm_Exr_DefineCheque::fErrorInsert()
 void TForm_Exr_DefineCheque::pSave()
 {
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Exr.SP_SaveChequeBook(?, ?, ?, ?, ?, ?, ?, ?)"),
+        fOpenQuery(QStringLiteral("SELECT Exr.SP_SaveChequeBook(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {Session.CompanyCode, vNew ? 0 : vRecNo, vRNAccountBank, MyEdit_Series->text().trimmed(),
                     MyEdit_StartSerial->text().toLongLong(), MyEdit_PageNum->text().toInt(),
-                    MyEdit_DateCash->text(), MyEdit_PathFile->text()});
+                    MyEdit_DateCash->text(), MyEdit_PathFile->text(), fEditVersion()});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "report/ReportEngine.h"
@@ -37,10 +38,13 @@ TForm_Exr_DefineDraft::TForm_Exr_DefineDraft(QWidget *parent) : TFormBase(parent
     pSetRight(Verb::Edit, 351);
     pSetRight(Verb::Delete, 352);
 
+    // Each book with the version its save sends back (fEditVersion).
     ADO_DefineDraft = new DataSet(this);
-    ADO_DefineDraft->setSql(
-        QStringLiteral("SELECT * FROM Tbl_Exr_DefineDraft WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
+    ADO_DefineDraft->setSql(QStringLiteral("SELECT *, ") +
+                                fRecordVersionSql(QStringLiteral("exr.notebook"), QStringLiteral("Company"),
+                                                  {QStringLiteral("RecNo")}) +
+                                QStringLiteral(" FROM Tbl_Exr_DefineDraft WHERE Company = ? ORDER BY RecNo"),
+                            {Session.CompanyCode});
     ADO_DefineDraft->open();
 
     MyEdit_DateCash = fBookEdit(this, "MyEdit_DateCash", edShamsiDate);
@@ -153,10 +157,10 @@ bool TForm_Exr_DefineDraft::fErrorInsert()
 
 void TForm_Exr_DefineDraft::pSave()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Exr.SP_SaveDraftBook(?, ?, ?, ?, ?, ?, ?)"),
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Exr.SP_SaveDraftBook(?, ?, ?, ?, ?, ?, ?, ?)"),
                              {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_Series->text().trimmed(),
                               MyEdit_StartSerial->text().toLongLong(), MyEdit_PageNum->text().toInt(),
-                              MyEdit_DateCash->text(), fStrToNumber(MyEdit_Amount->text())});
+                              MyEdit_DateCash->text(), fStrToNumber(MyEdit_Amount->text()), fEditVersion()});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
 

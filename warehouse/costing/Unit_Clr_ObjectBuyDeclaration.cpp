@@ -9,6 +9,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/MyMsgDlg.h"
@@ -289,13 +290,17 @@ QString TForm_Clr_ObjectBuyDeclaration::fListSql() const
         "SELECT h.RecNo, h.Company, h.DocumentNo, h.DayNo, h.StartDate, h.FullDes, h.IndexStatus, "
         "h.RNValuta, "
         "v.NameValuta AS ValutaName, i.UserName AS IssuantName, s.UserName AS SeconderName, "
-        "CASE h.IndexStatus WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' END AS Status "
-        "FROM Tbl_Clr_HeadObjectBuyDeclaration h JOIN Tbl_Main_DefineFiscalYear y ON "
-        "y.Company = h.Company AND y.RecNo = h.RNFiscalYear "
-        "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RNValuta "
-        "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.IssuantId "
-        "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.SeconderId "
-        "WHERE h.Company = ? AND y.StartFiscalYear = ?");
+        "CASE h.IndexStatus WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' END AS Status, ");
+    // Each declaration with the version its save sends back (fEditVersion).
+    sql +=
+        fRecordVersionSql(QStringLiteral("clr.buydeclaration"), QStringLiteral("h.Company"),
+                          {QStringLiteral("h.RecNo")}) +
+        QStringLiteral(" FROM Tbl_Clr_HeadObjectBuyDeclaration h JOIN Tbl_Main_DefineFiscalYear y ON "
+                       "y.Company = h.Company AND y.RecNo = h.RNFiscalYear "
+                       "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RNValuta "
+                       "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.IssuantId "
+                       "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.SeconderId "
+                       "WHERE h.Company = ? AND y.StartFiscalYear = ?");
     if (!vFilterClause.isEmpty())
         sql +=
             QStringLiteral(
@@ -650,10 +655,11 @@ void TForm_Clr_ObjectBuyDeclaration::pSave()
                                 {QStringLiteral("HighQty"), number(r, "HighQty")},
                                 {QStringLiteral("Rate"), number(r, "Rate")},
                                 {QStringLiteral("IndexTypePrice"), number(r, "IndexTypePrice")}});
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(?, ?, ?, ?, ?, ?::jsonb)"),
-                             {vNew ? 0 : fRecNo(), Session.FiscalYearStart,
-                              vAutomatic && vNew ? 0 : MyEdit_DocumentNo->text().toInt(),
-                              MyEdit_StartDate->text(), MyEdit_FullDes->text(), fJson(rows)});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(?, ?, ?, ?, ?, ?::jsonb, NULL, ?)"),
+                   {vNew ? 0 : fRecNo(), Session.FiscalYearStart,
+                    vAutomatic && vNew ? 0 : MyEdit_DocumentNo->text().toInt(), MyEdit_StartDate->text(),
+                    MyEdit_FullDes->text(), fJson(rows), fEditVersion()});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
 

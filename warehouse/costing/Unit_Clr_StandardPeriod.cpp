@@ -4,6 +4,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -64,9 +65,12 @@ TForm_Clr_StandardPeriod::TForm_Clr_StandardPeriod(QWidget *parent)
             AclSearchExecute();
         }));
     vToolBar->addAction(AclExit);
-    pOpenList(QStringLiteral("SELECT RecNo, Company, FiscalYear, Name, StartDate, EndDate, IsActive "
-                             "FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ? "
-                             "ORDER BY StartDate, RecNo"),
+    // Each period with the version its save sends back (fEditVersion).
+    pOpenList(QStringLiteral("SELECT RecNo, Company, FiscalYear, Name, StartDate, EndDate, IsActive, ") +
+                  fRecordVersionSql(QStringLiteral("clr.standardperiod"), QStringLiteral("Company"),
+                                    {QStringLiteral("RecNo")}) +
+                  QStringLiteral(" FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ? "
+                                 "ORDER BY StartDate, RecNo"),
               {Session.CompanyCode, Session.FiscalYearStart});
     pAddGrid({{QStringLiteral("Name"), QStringLiteral("دوره عنوان")},
               {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
@@ -143,10 +147,10 @@ bool TForm_Clr_StandardPeriod::fInUse()
 
 void TForm_Clr_StandardPeriod::pSave()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(?, ?, ?, ?, ?, ?)"),
-                   {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_Name->text(),
-                    MyEdit_StartDate->text(), MyEdit_EndDate->text(), CheckBox_IsActive->isChecked()});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(?, ?, ?, ?, ?, ?, NULL, ?)"),
+                             {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_Name->text(),
+                              MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+                              CheckBox_IsActive->isChecked(), fEditVersion()});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -115,11 +116,15 @@ void TForm_Clr_DefineAutoDoc::pReadList()
             "a.RefBase AS IndexBase, CASE WHEN a.IndexFormula = 1 THEN 'ترکیب' ELSE 'تجزیه' END AS Formula, "
             "CASE WHEN a.IndexItems = 1 THEN 'از سند مبنا' ELSE 'از فرمول كالا' END AS Items, "
             "(CASE WHEN a.IndexDate = 1 THEN 'تاريخ سند مبنا' ELSE 'دستي' END) || CASE WHEN a.Num > 0 "
-            "THEN '+' || a.Num WHEN a.Num < 0 THEN a.Num::text ELSE '' END AS Date "
-            "FROM Tbl_Clr_DefineAutoDoc a "
-            "LEFT JOIN Tbl_Clr_SetupDocuments x ON x.Company = a.Company AND x.IndexKind = a.RefAuto "
-            "LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = a.Company AND b.IndexKind = a.RefBase "
-            "WHERE a.Company = ? ORDER BY a.RecNo"),
+            "THEN '+' || a.Num WHEN a.Num < 0 THEN a.Num::text ELSE '' END AS Date, ") +
+            // Each setting with the version its save sends back (fEditVersion).
+            fRecordVersionSql(QStringLiteral("clr.autodoc"), QStringLiteral("a.Company"),
+                              {QStringLiteral("a.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Clr_DefineAutoDoc a "
+                "LEFT JOIN Tbl_Clr_SetupDocuments x ON x.Company = a.Company AND x.IndexKind = a.RefAuto "
+                "LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = a.Company AND b.IndexKind = a.RefBase "
+                "WHERE a.Company = ? ORDER BY a.RecNo"),
         {Session.CompanyCode});
 }
 
@@ -152,7 +157,7 @@ void TForm_Clr_DefineAutoDoc::pSave()
                                "IndexProject", "IndexDate"})
         setting.insert(QLatin1String(column), vFields.fValue(QLatin1String(column)));
     try {
-        vSavedRecNo = FormulaData::fSaveSetting(setting);
+        vSavedRecNo = FormulaData::fSaveSetting(setting, fEditVersion());
     } catch (const SqlError &error) {
         if (FormulaData::fShowRefusal(error)) throw ActionAborted();
         throw;

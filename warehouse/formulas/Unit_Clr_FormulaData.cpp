@@ -12,11 +12,12 @@ int fInt(const PgResult &result)
 }
 } // namespace
 
-int fSaveFormula(const QVariantMap &formula, const QList<QVariantMap> &rows)
+int fSaveFormula(const QVariantMap &formula, const QList<QVariantMap> &rows, const QVariant &version)
 {
-    return fInt(CellarDocumentsData::fCall(
-        QStringLiteral("SELECT Clr.SP_SaveFormula(?::jsonb, ?::jsonb, ?)"),
-        {CellarDocumentsData::fJson(formula), CellarDocumentsData::fJson(rows), Session.CompanyCode}));
+    return fInt(
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveFormula(?::jsonb, ?::jsonb, ?, ?)"),
+                                   {CellarDocumentsData::fJson(formula), CellarDocumentsData::fJson(rows),
+                                    Session.CompanyCode, version}));
 }
 
 void pDeleteFormula(int recNo)
@@ -33,10 +34,11 @@ bool fFormulaUsed(int recNo)
                {Session.CompanyCode, recNo})) > 0;
 }
 
-int fSaveSetting(const QVariantMap &setting)
+int fSaveSetting(const QVariantMap &setting, const QVariant &version)
 {
-    return fInt(CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc(?::jsonb, ?)"),
-                                           {CellarDocumentsData::fJson(setting), Session.CompanyCode}));
+    return fInt(
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc(?::jsonb, ?, ?)"),
+                                   {CellarDocumentsData::fJson(setting), Session.CompanyCode, version}));
 }
 
 void pDeleteSetting(int recNo)

@@ -9,13 +9,15 @@
 #include <QVariantMap>
 
 namespace FormulaData {
-// Saves a formula (RecNo 0 for a new one) with its components in order; returns its RecNo.
-int fSaveFormula(const QVariantMap &formula, const QList<QVariantMap> &rows);
+// Saves a formula (RecNo 0 for a new one) with its components in order, a stored one with the version its
+// window read (refused when it moved since); returns its RecNo.
+int fSaveFormula(const QVariantMap &formula, const QList<QVariantMap> &rows, const QVariant &version = {});
 void pDeleteFormula(int recNo);
 // Whether an automatic document names the formula (its title, quantity, unit and start date stay).
 bool fFormulaUsed(int recNo);
 
-int fSaveSetting(const QVariantMap &setting);
+// Saves an automatic document setting, a stored one with the version its window read; returns its RecNo.
+int fSaveSetting(const QVariantMap &setting, const QVariant &version = {});
 void pDeleteSetting(int recNo);
 
 // Issues the automatic document of one base document, with the formulas chosen per base row

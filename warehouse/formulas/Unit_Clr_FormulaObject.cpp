@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
@@ -174,10 +175,14 @@ void TForm_Clr_FormulaObjectList::pReadFormulas(int recNo)
     ADO_DefineFormula->setSql(
         QStringLiteral(
             "SELECT h.*, s.NameScruple, CASE WHEN h.Active = 0 THEN 'غیر فعال' ELSE 'فعال' END AS SActive, "
-            "CASE WHEN h.IsBase = 1 THEN 'فرمول اصلي' ELSE '' END AS Base "
-            "FROM Tbl_Clr_HeadFormulaObject h "
-            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = h.Company AND s.RecNo = h.RNScruple "
-            "WHERE h.Company = ? AND h.RNObject = ? AND h.IndexType = ? ORDER BY h.Priority"),
+            "CASE WHEN h.IsBase = 1 THEN 'فرمول اصلي' ELSE '' END AS Base, ") +
+            // Each formula with the version its editor's save sends back.
+            fRecordVersionSql(QStringLiteral("clr.formula"), QStringLiteral("h.Company"),
+                              {QStringLiteral("h.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Clr_HeadFormulaObject h "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = h.Company AND s.RecNo = h.RNScruple "
+                "WHERE h.Company = ? AND h.RNObject = ? AND h.IndexType = ? ORDER BY h.Priority"),
         {Session.CompanyCode, object, fType()});
     ADO_DefineFormula->close();
     ADO_DefineFormula->open();
@@ -354,6 +359,7 @@ TForm_Clr_FormulaObject::TForm_Clr_FormulaObject(TForm_Clr_FormulaObjectList *li
     } else {
         const DataSet &f = *list->ADO_DefineFormula;
         vRecNo = f.value(QStringLiteral("RecNo")).toInt();
+        vVersion = f.value(RecordVersionColumn);
         Edit_NameFormula->setText(f.asString(QStringLiteral("NameFormula")));
         ComboBox_Scruple->setCurrentIndex(
             qMax(0, ComboBox_Scruple->findData(f.value(QStringLiteral("RNScruple")))));
@@ -503,7 +509,7 @@ void TForm_Clr_FormulaObject::AclOkExecute()
                               {QStringLiteral("IndexType"), vType}};
     try {
         TransactionScope scope;
-        vSavedRecNo = FormulaData::fSaveFormula(formula, rows);
+        vSavedRecNo = FormulaData::fSaveFormula(formula, rows, vVersion);
         scope.commit();
     } catch (const CellarDocumentRefused &refused) {
         pMsgError(refused.text);

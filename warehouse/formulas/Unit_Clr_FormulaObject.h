@@ -6,6 +6,7 @@
 // and type, no circle, a formula that an automatic document names kept.
 
 #include <QDialog>
+#include <QVariant>
 
 class DataSet;
 class QAction;
@@ -93,6 +94,7 @@ private:
     TForm_Clr_FormulaObjectList *vList;
     int vMode;
     int vRecNo = 0;
+    QVariant vVersion; // the stored formula's, as the list read it
     int vObject = 0;
     int vType = 1;
     bool vLocked = false; // named by an automatic document

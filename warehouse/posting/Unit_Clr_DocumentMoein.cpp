@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Lookups.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "posting/Unit_Clr_AccountMaps.h"
@@ -265,6 +266,8 @@ void TForm_Clr_DocumentMoein::pSetEditing(bool editing)
 
 void TForm_Clr_DocumentMoein::pLoad()
 {
+    // The document's version before its rows: the save refuses a document changed since.
+    vVersion = fRecordVersion(QStringLiteral("clr.document"), {QString::number(vRecNo)});
     ADO_Rows->close();
     ADO_Rows->open();
     pSetEditing(false);
@@ -355,9 +358,9 @@ void TForm_Clr_DocumentMoein::AclOkExecute()
             {QStringLiteral("AccDes"), des.isNull() ? QJsonValue() : QJsonValue(des.toString())}};
     }
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(?, ?, ?::jsonb)"),
+        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(?, ?, ?::jsonb, ?)"),
                  {Session.CompanyCode, vRecNo,
-                  QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+                  QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), vVersion});
     } catch (const SqlError &e) {
         // The typed accounts stay, to be corrected or undone.
         pMsgError(e.text);

@@ -7,6 +7,7 @@
 // the document's kind (Clr.SP_AssignDocumentMoein).
 
 #include <QDialog>
+#include <QVariant>
 
 class DataSet;
 class QAction;
@@ -41,6 +42,7 @@ public:
     QList<QLabel *> vRowTitles;
     int vRecNo = 0;
     int vIndexState = 0;
+    QVariant vVersion; // the document's, read with its rows
     int VMoine = 0; // the document kind's account-assignment right
 
     void reject() override;

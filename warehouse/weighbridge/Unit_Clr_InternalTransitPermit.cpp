@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_FullDes.h"
@@ -52,9 +53,11 @@ const QStringList OutputProcedures{QStringLiteral("واردات"), QStringLitera
                                    QStringLiteral("ترانزیت"), QStringLiteral("پیله وری"),
                                    QStringLiteral("مسافری")};
 
-// The fiscal year's permits with the names of the list (operation 1).
+// The fiscal year's permits with the names of the list (operation 1), each with the version its save sends
+// back.
 const QString PermitListSql = QStringLiteral(
-    "SELECT t.*, iu.UserName AS Issuant, su.UserName AS Seconder, c.NameCompany AS FormalName, "
+    "SELECT t.*, Main.Fun_RecordVersion('clr.transit', t.Company, ARRAY[t.HeadInternalTransitId::text]) AS "
+    "RecordVersion, iu.UserName AS Issuant, su.UserName AS Seconder, c.NameCompany AS FormalName, "
     "c.CodeCompany AS FormalCode, coalesce(p.CodePersona, oc.CodeCompany) AS OwnerCode, "
     "coalesce(trim(concat_ws(' ', p.NamePersona, p.FamilyPersona)), oc.NameCompany) AS OwnerName, s.SETDesc "
     "AS Status "
@@ -355,6 +358,7 @@ void TForm_Clr_InternalTransitPermit::AclFetchExecute()
 {
     const DataSet &h = ADO_HeadDocument;
     vRecNo = h.value(QStringLiteral("HeadInternalTransitId")).toLongLong();
+    vVersion = h.value(RecordVersionColumn);
     vState = h.value(QStringLiteral("IndexState")).toInt();
     vFullDes = h.asString(QStringLiteral("FullDes"));
     const int person = h.value(QStringLiteral("OwnerPersonaId")).toInt();
@@ -381,6 +385,7 @@ void TForm_Clr_InternalTransitPermit::AclFetchExecute()
 void TForm_Clr_InternalTransitPermit::AclClearExecute()
 {
     vRecNo = 0;
+    vVersion = QVariant();
     vState = vOwnerKind = vOwnerId = 0;
     vFullDes.clear();
     for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_NameCompany, MyEdit_CodeOwner, MyEdit_NameOwner,
@@ -446,9 +451,12 @@ void TForm_Clr_InternalTransitPermit::pSave()
     header.insert(QStringLiteral("Company"), Session.CompanyCode);
     try {
         const PgResult result = CellarDocumentsData::fCall(
-            QStringLiteral("SELECT Clr.SP_SaveInternalTransit(?::jsonb, ?::jsonb)"),
-            {CellarDocumentsData::fJson(header), CellarDocumentsData::fJson(lines)});
+            QStringLiteral("SELECT Clr.SP_SaveInternalTransit(?::jsonb, ?::jsonb, ?)"),
+            {CellarDocumentsData::fJson(header), CellarDocumentsData::fJson(lines),
+             vNew ? QVariant() : vVersion});
         vRecNo = result.rows() > 0 ? result.text(0, 0).toLongLong() : 0;
+        // What this save wrote is what the window now shows: its next edit starts from here.
+        vVersion = fRecordVersion(QStringLiteral("clr.transit"), {QString::number(vRecNo)});
     } catch (const CellarDocumentRefused &refused) {
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
         throw;

@@ -7,6 +7,8 @@
 
 #include "weighbridge/Unit_Clr_WeighbridgeDocument.h"
 
+#include <QVariant>
+
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -42,6 +44,7 @@ public:
     };
 
     qint64 vRecNo = 0;
+    QVariant vVersion; // the shown permit's, as read with it
     int vState = 0;
     int vOwnerKind = 0;
     int vOwnerId = 0;

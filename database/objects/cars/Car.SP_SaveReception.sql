@@ -8,9 +8,13 @@
 -- it; the fields the reception needs; dates valid, the reception not before the car's previous one nor
 -- after its delivery, the guarantee start not after it; the kilometre above the car's previous reading;
 -- a national code of 10 digits; fuel 0..100; at least one visit reason; the number the company's own and
--- once (taken under the company's reception lock); an invoiced reception keeps its customer.
+-- once (taken under the company's reception lock); an invoiced reception keeps its customer. p_version: the
+-- version of the reception ('car.reception') its window read; a stored one changed since is refused
+-- (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS Car.SP_SaveReception(jsonb, jsonb, integer[], integer);
 CREATE OR REPLACE FUNCTION Car.SP_SaveReception(p_header jsonb, p_accessories jsonb DEFAULT '[]',
-                                                p_reasons integer[] DEFAULT '{}', p_company integer DEFAULT NULL)
+                                                p_reasons integer[] DEFAULT '{}', p_company integer DEFAULT NULL,
+                                                p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Car.Fun_Company(p_company);
@@ -35,6 +39,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'TS003';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('car.reception', v_company, ARRAY[h.RecNo::text], p_version);
     END IF;
     h.Company := v_company;
     h.CapcityAddmission := coalesce(h.CapcityAddmission, 0);
@@ -139,7 +144,7 @@ BEGIN
     PERFORM Car.SP_DetailReferReasonAO(v_company, h.RecNo, p_reasons);
     RETURN h.RecNo;
 END $$;
-REVOKE ALL ON FUNCTION Car.SP_SaveReception(jsonb, jsonb, integer[], integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Car.SP_SaveReception(jsonb, jsonb, integer[], integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Car.SP_SaveReception(jsonb, jsonb, integer[], integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Car.SP_SaveReception(jsonb, jsonb, integer[], integer, bigint) TO tarvanel_user;
 COMMENT ON FUNCTION Car.SP_SaveReception IS
     'Saves a car reception with its accessories and visit reasons, checking its rules and rights. Called by TForm_Car_AcceptingOperation.';

@@ -1,14 +1,18 @@
 -- Saves an account's cost-factor type and cost behaviour (right 512): the type must be one of the company's
 -- (0 for none); a mixed behaviour needs its fixed percentage, a whole number up to 100; any other behaviour
--- keeps none.
+-- keeps none. p_version: the version of the account ('acc.moein') its window read; an account changed since
+-- is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveMoeinAction(integer, integer, integer, integer, text);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_SaveMoeinAction(p_company integer, p_recno integer, p_type integer,
-                                                    p_action integer, p_percent text)
+                                                    p_action integer, p_percent text,
+                                                    p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_percent text := nullif(btrim(coalesce(p_percent, '')), '');
     v_found boolean;
 BEGIN
     PERFORM dbo.Fun_Cos_RequireRight(p_company, 512);
+    PERFORM Main.SP_CheckRecordVersion('acc.moein', p_company, ARRAY[p_recno::text], p_version);
     IF p_action IS NULL OR p_action NOT IN (0, 1, 2) THEN
         RAISE EXCEPTION 'cost behaviour % is not known', p_action USING ERRCODE = 'check_violation';
     END IF;
@@ -38,8 +42,8 @@ BEGIN
         RAISE EXCEPTION 'account % is not found', p_recno USING ERRCODE = 'no_data_found';
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Acc_SaveMoeinAction(integer, integer, integer, integer, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Acc_SaveMoeinAction(integer, integer, integer, integer, text) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_SaveMoeinAction(integer, integer, integer, integer, text, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Acc_SaveMoeinAction(integer, integer, integer, integer, text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_SaveMoeinAction IS
     'Saves the cost-factor type and behaviour of an account (right 512). Called by TForm_Acc_DefineActionMoein.';

@@ -1,14 +1,20 @@
 -- Saves a cost-factor type (p_recno 0: a new one, its key from the generator) under the table's rights (new
 -- 426, change 433); a type in use is not changed, a title equal to another's once spaces are taken out is
--- refused, and each counter account must be an account of the company (0 for none).
+-- refused, and each counter account must be an account of the company (0 for none). p_version: the version
+-- of the type ('acc.typemoein') its window read; a stored type changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveTypeMoein(integer, integer, text, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_SaveTypeMoein(p_company integer, p_recno integer, p_name text, p_kind integer,
-                                                  p_side integer, p_side1 integer, p_side2 integer)
+                                                  p_side integer, p_side1 integer, p_side2 integer,
+                                                  p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_recno integer := coalesce(p_recno, 0);
     v_side integer;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
+    IF v_recno <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('acc.typemoein', p_company, ARRAY[v_recno::text], p_version);
+    END IF;
     IF btrim(coalesce(p_name, '')) = '' THEN
         RAISE EXCEPTION 'لطفا نام عامل  را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -42,8 +48,8 @@ BEGIN
     END IF;
     RETURN v_recno;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Acc_SaveTypeMoein(integer, integer, text, integer, integer, integer, integer)
-    TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Acc_SaveTypeMoein(integer, integer, text, integer, integer, integer, integer,
+                                                  bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_SaveTypeMoein IS
     'Saves a cost-factor type (rights 426, 433). Called by TForm_Acc_DefineTypeMoein.';

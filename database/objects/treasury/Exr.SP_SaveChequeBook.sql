@@ -3,12 +3,15 @@
 -- bank account must be the user's, open on the date the book was received; 1 to 255 leaves; within the company
 -- no two books of one series share a serial, checked under a lock per series so two users cannot both save
 -- overlapping books. Once a leaf is issued only the layout may change. The layout is a name inside the
--- template store: any folder part of p_pathfile is dropped.
+-- template store: any folder part of p_pathfile is dropped. p_version: the version of the book
+-- ('exr.chequebook') its window read; a stored book changed since is refused (SQLSTATE TV001).
 -- Result: the book's RecNo.
 DROP FUNCTION IF EXISTS Exr.SP_SaveChequeBook(integer, integer, integer, varchar, bigint, integer, varchar, varchar);
+DROP FUNCTION IF EXISTS Exr.SP_SaveChequeBook(integer, integer, integer, varchar, bigint, integer, varchar, varchar,
+                                              bigint);
 CREATE FUNCTION Exr.SP_SaveChequeBook(p_company integer, p_recno integer, p_account integer, p_series varchar,
                                       p_startserial bigint, p_pagenum integer, p_datecash varchar,
-                                      p_pathfile varchar)
+                                      p_pathfile varchar, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer;
@@ -25,6 +28,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'دسته چک مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('exr.chequebook', p_company, ARRAY[p_recno::text], p_version);
         v_issued := EXISTS (SELECT 1 FROM Tbl_Exr_DetailCheque l
                              WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Paid = 1);
     END IF;
@@ -86,8 +90,8 @@ BEGIN
     PERFORM Exr.SP_SyncBookLeaves(p_company, p_recno, p_startserial, v_end, 'Tbl_Exr_DetailCheque');
     RETURN p_recno;
 END $$;
-REVOKE ALL ON FUNCTION Exr.SP_SaveChequeBook(integer, integer, integer, varchar, bigint, integer, varchar, varchar) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Exr.SP_SaveChequeBook(integer, integer, integer, varchar, bigint, integer, varchar, varchar) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Exr.SP_SaveChequeBook(integer, integer, integer, varchar, bigint, integer, varchar, varchar, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Exr.SP_SaveChequeBook(integer, integer, integer, varchar, bigint, integer, varchar, varchar, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Exr.SP_SaveChequeBook IS
     'Saves a cheque book and its leaves in the caller''s transaction; the contract is in the file''s head. Called by TForm_Exr_DefineCheque.';

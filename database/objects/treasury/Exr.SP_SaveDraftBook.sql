@@ -1,11 +1,13 @@
 -- Saves a note book and leaves one leaf per serial of its range, in the caller's transaction. p_recno 0 makes
 -- a new book (right 350), else changes that one (right 351). 1 to 255 leaves and a face limit above zero;
 -- within the company no two books of one series share a serial, checked under a lock per series so two users
--- cannot both save overlapping books. A book with an issued leaf stays as it is.
+-- cannot both save overlapping books. A book with an issued leaf stays as it is. p_version: the version of
+-- the book ('exr.notebook') its window read; a stored book changed since is refused (SQLSTATE TV001).
 -- Result: the book's RecNo.
+DROP FUNCTION IF EXISTS Exr.SP_SaveDraftBook(integer, integer, varchar, bigint, integer, varchar, numeric);
 CREATE OR REPLACE FUNCTION Exr.SP_SaveDraftBook(p_company integer, p_recno integer, p_series varchar,
                                                 p_startserial bigint, p_pagenum integer, p_datecash varchar,
-                                                p_amount numeric)
+                                                p_amount numeric, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_series varchar := coalesce(btrim(p_series), '');
@@ -17,6 +19,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'دسته سفته مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('exr.notebook', p_company, ARRAY[p_recno::text], p_version);
         -- The leaves are locked, so an issue of one of them in another session is waited for.
         PERFORM 1 FROM Tbl_Exr_DetailDraft l WHERE l.Company = p_company AND l.RefRecNo = p_recno
           ORDER BY l.DRecNo FOR UPDATE;
@@ -58,8 +61,8 @@ BEGIN
     PERFORM Exr.SP_SyncBookLeaves(p_company, p_recno, p_startserial, v_end, 'Tbl_Exr_DetailDraft');
     RETURN p_recno;
 END $$;
-REVOKE ALL ON FUNCTION Exr.SP_SaveDraftBook(integer, integer, varchar, bigint, integer, varchar, numeric) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Exr.SP_SaveDraftBook(integer, integer, varchar, bigint, integer, varchar, numeric) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Exr.SP_SaveDraftBook(integer, integer, varchar, bigint, integer, varchar, numeric, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Exr.SP_SaveDraftBook(integer, integer, varchar, bigint, integer, varchar, numeric, bigint) TO tarvanel_user;
 
 -- Deletes a note book with its leaves (right 352), in the caller's transaction; a book with an issued leaf stays.
 CREATE OR REPLACE FUNCTION Exr.SP_DeleteDraftBook(p_company integer, p_recno integer)

@@ -5,10 +5,12 @@
 -- detail-account group and a seller (a person or a company detail account) of the company. The number is given, or with automatic
 -- numbering (or none given) the next one, under the numbering lock; the day number is set once. The rows,
 -- [{"KindOfService", "RefObject", "RefScruple", "RefBarCode", "RefGroup", "RefPersona", "RefCompany", "LowQty",
--- "HighQty", "Rate", "IndexTypePrice"}], replace the stored ones.
+-- "HighQty", "Rate", "IndexTypePrice"}], replace the stored ones. p_version: the version of the declaration
+-- ('clr.buydeclaration') its window read; a stored one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS Clr.SP_SaveBuyDeclaration(integer, text, integer, text, text, jsonb, integer);
 CREATE OR REPLACE FUNCTION Clr.SP_SaveBuyDeclaration(p_recno integer, p_fiscal_year text, p_document_no integer,
                                                      p_start text, p_des text, p_rows jsonb,
-                                                     p_company integer DEFAULT NULL)
+                                                     p_company integer DEFAULT NULL, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -47,6 +49,7 @@ BEGIN
         IF v_locked IS NOT NULL THEN
             RAISE EXCEPTION '%', v_locked USING ERRCODE = 'check_violation';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('clr.buydeclaration', v_actor.Company, ARRAY[v_key::text], p_version);
     END IF;
 
     -- The rows, each checked before anything is written.
@@ -149,8 +152,8 @@ BEGIN
     END IF;
     RETURN v_key;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveBuyDeclaration(integer, text, integer, text, text, jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveBuyDeclaration(integer, text, integer, text, text, jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveBuyDeclaration(integer, text, integer, text, text, jsonb, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveBuyDeclaration(integer, text, integer, text, text, jsonb, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveBuyDeclaration IS
     'Saves a declaration of adjusted purchase prices with its rows, numbered under the numbering lock.';

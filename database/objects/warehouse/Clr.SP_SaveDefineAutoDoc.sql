@@ -1,7 +1,10 @@
 -- Saves an automatic document setting (right 1321 for a new one, 1322 to change one): both kinds warehouse
 -- kinds of the company, not the same, the pair once per company; the day offset kept only when the date
--- comes from the base document. Result: the setting's RecNo.
-CREATE OR REPLACE FUNCTION Clr.SP_SaveDefineAutoDoc(p_setting jsonb, p_company integer DEFAULT NULL)
+-- comes from the base document. p_version: the version of the setting ('clr.autodoc') its window read; a
+-- stored setting changed since is refused (SQLSTATE TV001). Result: the setting's RecNo.
+DROP FUNCTION IF EXISTS Clr.SP_SaveDefineAutoDoc(jsonb, integer);
+CREATE OR REPLACE FUNCTION Clr.SP_SaveDefineAutoDoc(p_setting jsonb, p_company integer DEFAULT NULL,
+                                                    p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -15,6 +18,9 @@ BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_recno > 0 THEN 1322 ELSE 1321 END);
     IF v_recno > 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineAutoDoc a WHERE a.Company = v_company AND a.RecNo = v_recno) THEN
         RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF v_recno > 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('clr.autodoc', v_company, ARRAY[v_recno::text], p_version);
     END IF;
     IF v_auto IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments k WHERE k.Company = v_company
                                         AND k.IndexKind = v_auto AND k.IndexKind BETWEEN 1001 AND 1160) THEN
@@ -50,8 +56,8 @@ BEGIN
      WHERE a.Company = v_company AND a.RecNo = v_recno;
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveDefineAutoDoc(jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveDefineAutoDoc(jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveDefineAutoDoc(jsonb, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveDefineAutoDoc(jsonb, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveDefineAutoDoc IS
     'Saves an automatic document setting; returns its RecNo. Called by the automatic document settings window.';

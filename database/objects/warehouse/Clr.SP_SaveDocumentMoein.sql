@@ -2,8 +2,12 @@
 -- array of {"DRecNo", "RNMoein" (null or 0: none), "AccDes"}), in one statement. Needs the kind's
 -- account-assignment right; a posted document (5), or a change of a row a voucher carries (4, 5), is refused
 -- with "به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."; every row must be the document's, and an
--- account the company's. Only these two columns change. Result: how many rows were written.
-CREATE OR REPLACE FUNCTION Clr.SP_SaveDocumentMoein(p_company integer, p_document integer, p_rows jsonb)
+-- account the company's. Only these two columns change. p_version: the version of the document
+-- ('clr.document') its window read; a document changed since is refused (SQLSTATE TV001). Result: how many
+-- rows were written.
+DROP FUNCTION IF EXISTS Clr.SP_SaveDocumentMoein(integer, integer, jsonb);
+CREATE OR REPLACE FUNCTION Clr.SP_SaveDocumentMoein(p_company integer, p_document integer, p_rows jsonb,
+                                                    p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record;
@@ -17,6 +21,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سند یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('clr.document', v_actor.Company, ARRAY[p_document::text], p_version);
     PERFORM Clr.SP_RequireRight(coalesce(v_head.AccountRight, 0));
     -- A row a voucher carries (4, 5) keeps its account in a part-posted document too.
     IF v_head.IndexState = 5
@@ -44,8 +49,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveDocumentMoein(integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveDocumentMoein(integer, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveDocumentMoein(integer, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveDocumentMoein(integer, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveDocumentMoein IS
     'Writes the counter accounts and descriptions typed for a warehouse document''s rows; the contract is in the file''s head. Called by the account-assignment window.';

@@ -10,8 +10,12 @@
 --   Active, IsBase, IndexType (kept from the stored formula when it is changed).
 -- p_rows: the components in order: RNObject, RNScruple, Cent, Value, IsBase.
 -- Refusals raise the message; a row's refusal carries SQLSTATE TL001 with the row's position (from 1) as
--- DETAIL and the column (CodeObject, NameScruple, Value, IsBase) as HINT. Result: the formula's RecNo.
-CREATE OR REPLACE FUNCTION Clr.SP_SaveFormula(p_formula jsonb, p_rows jsonb, p_company integer DEFAULT NULL)
+-- DETAIL and the column (CodeObject, NameScruple, Value, IsBase) as HINT. p_version: the version of the
+-- formula ('clr.formula') its window read; a stored formula changed since is refused (SQLSTATE TV001).
+-- Result: the formula's RecNo.
+DROP FUNCTION IF EXISTS Clr.SP_SaveFormula(jsonb, jsonb, integer);
+CREATE OR REPLACE FUNCTION Clr.SP_SaveFormula(p_formula jsonb, p_rows jsonb, p_company integer DEFAULT NULL,
+                                              p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -41,6 +45,7 @@ BEGIN
             RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
         END IF;
         PERFORM Clr.SP_RequireRight(1052);
+        PERFORM Main.SP_CheckRecordVersion('clr.formula', v_company, ARRAY[v_recno::text], p_version);
         v_type := v_old.IndexType;
         v_used := EXISTS (SELECT 1 FROM Clr.Tbl_DetailAutoDocument a WHERE a.Company = v_company
                              AND a.RefFormula = v_recno);
@@ -167,8 +172,8 @@ BEGIN
       FROM pg_temp.Tmp_Clr_FormulaRows t;
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveFormula(jsonb, jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveFormula(jsonb, jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveFormula(jsonb, jsonb, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveFormula(jsonb, jsonb, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveFormula IS
     'Saves an item formula and its components with their checks and the circle check; returns its RecNo. Called by the item formula editor.';

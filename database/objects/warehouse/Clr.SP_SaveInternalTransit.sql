@@ -8,9 +8,11 @@
 -- p_lines: the rows in order with DefineObjectId, DefineScrupleId, PriValue, CostCarry, DefineValutaId,
 --   loadWeight, DefineCellarId, PhysicalPlaceId, Plaque, CertificateNo, ManifestNo, ManifestDate, Nocontainer,
 --   NameEmployee, NationalityEmployee; they replace the stored rows. A refused row raises TL001 with its
---   position as DETAIL. Result: the permit's key.
+--   position as DETAIL. p_version: the version of the permit ('clr.transit') its window read; a stored permit
+--   changed since is refused (SQLSTATE TV001). Result: the permit's key.
 DROP FUNCTION IF EXISTS Clr.SP_SaveInternalTransit(jsonb, jsonb);
-CREATE FUNCTION Clr.SP_SaveInternalTransit(p_header jsonb, p_lines jsonb)
+DROP FUNCTION IF EXISTS Clr.SP_SaveInternalTransit(jsonb, jsonb, bigint);
+CREATE FUNCTION Clr.SP_SaveInternalTransit(p_header jsonb, p_lines jsonb, p_version bigint DEFAULT NULL)
 RETURNS bigint LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_h jsonb := (SELECT coalesce(jsonb_object_agg(lower(e.key), e.value), '{}') FROM jsonb_each(p_header) e);
@@ -40,6 +42,7 @@ BEGIN
         IF v_old.IndexState >= 4 THEN
             RAISE EXCEPTION 'سند تایید شده قابل ویرایش و حذف نمی باشد.' USING ERRCODE = 'check_violation';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('clr.transit', v_company, ARRAY[v_id::text], p_version);
         v_fiscal := v_old.FiscalYear;
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_date), false) THEN
@@ -165,7 +168,7 @@ BEGIN
       FROM pg_temp.Tmp_Clr_TransitLines l ORDER BY l.Line;
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveInternalTransit(jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveInternalTransit(jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveInternalTransit(jsonb, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveInternalTransit(jsonb, jsonb, bigint) TO tarvanel_user;
 COMMENT ON FUNCTION Clr.SP_SaveInternalTransit IS
     'Saves an internal transit permit with its tally rows, number and operation-order number; returns its key. Called by the permit window (TForm_Clr_InternalTransitPermit).';

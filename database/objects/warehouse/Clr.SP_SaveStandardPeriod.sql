@@ -2,9 +2,13 @@
 -- 1317) and returns its key. The title is required, the dates lie inside the fiscal year and share no day with
 -- another period of the company in any year (checked under the company's period lock), a period in use keeps
 -- what it is, and an active period makes every other one inactive. The period's calendar is built again.
+-- p_version: the version of the period ('clr.standardperiod') its window read; a stored period changed
+-- since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS Clr.SP_SaveStandardPeriod(integer, text, text, text, text, boolean, integer);
+DROP FUNCTION IF EXISTS Clr.SP_SaveStandardPeriod(integer, text, text, text, text, boolean, integer, bigint);
 CREATE FUNCTION Clr.SP_SaveStandardPeriod(p_recno integer, p_fiscal_year text, p_name text, p_start text,
-                                          p_end text, p_active boolean, p_company integer DEFAULT NULL)
+                                          p_end text, p_active boolean, p_company integer DEFAULT NULL,
+                                          p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -46,6 +50,7 @@ BEGIN
         IF Clr.Fun_StandardPeriodInUse(v_actor.Company, v_key) THEN
             RAISE EXCEPTION 'از دوره انتخابی استفاده شده است.' USING ERRCODE = 'check_violation';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('clr.standardperiod', v_actor.Company, ARRAY[v_key::text], p_version);
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p
                 WHERE p.Company = v_actor.Company AND p.RecNo IS DISTINCT FROM v_key
@@ -81,8 +86,8 @@ BEGIN
      CROSS JOIN LATERAL (SELECT dbo.Fun_Main_MiladiToShamsi(t.g::date) AS s) d;
     RETURN v_key;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveStandardPeriod(integer, text, text, text, text, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveStandardPeriod(integer, text, text, text, text, boolean, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveStandardPeriod(integer, text, text, text, text, boolean, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveStandardPeriod(integer, text, text, text, text, boolean, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveStandardPeriod IS
     'Saves a standard period with its checks and calendar. Called by TForm_Clr_StandardPeriod.';

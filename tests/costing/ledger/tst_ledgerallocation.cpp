@@ -265,7 +265,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RNMoeinType = 0, MoeinAction = 0, "
                                     "PercentAction = NULL WHERE RecNo = 20")));
         pAs(user);
-        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 20, 1, ?, ?)::text"),
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 20, 1, ?, ?,"
+                                      " Main.Fun_RecordVersion('acc.moein', 1, ARRAY['20']))::text"),
                        {action, percent}),
                  message);
         QCOMPARE(fSeen(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET MoeinAction = 2 WHERE RecNo = 20"))
@@ -284,7 +285,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) "
                                     "VALUES (1, 7, 'دستمزد', 1)")));
         pAs(Allocator);
-        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 21, 7, 0, '')::text")),
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 21, 7, 0, '',"
+                                      " Main.Fun_RecordVersion('acc.moein', 1, ARRAY['21']))::text")),
                  QString());
         QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_DeleteTypeMoein(1, 7)::text")),
                  QStringLiteral("اين رکورد قابل تغییر یا حذف  نمي باشد."));

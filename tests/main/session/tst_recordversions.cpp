@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace UserRoles;
 
 // No save writes over what another user, an import or a batch saved after the window read the record: each
@@ -70,6 +72,22 @@ struct Guarded
     QString batchSaved = {};
     QString refusal = RecordRefusal;
 };
+
+// The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
+// their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
+// behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
+// periods, internal transit permits, car receptions.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511};
+
+// The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
+const QString ClrItemFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+    " Company = 1 AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+    " VALUES (1, 93, '9301', 'میز', 101) ON CONFLICT DO NOTHING;");
 
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
@@ -1300,6 +1318,256 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement closes the box.
       QStringLiteral("UPDATE Tbl_Acc_DefineCash SET Active = 0 WHERE Company = 1 AND RecNo = 96"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("automatic document setting"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_SetupDocuments (Company, IndexKind, NameKind) SELECT 1, k, 'فرم'"
+          " FROM unnest(ARRAY[1002, 1122]) k WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments"
+          " WHERE Company = 1 AND IndexKind = k);"
+          "DELETE FROM Tbl_Clr_DefineAutoDoc WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase) VALUES (95, 1, 1122,"
+          " 1002)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.autodoc', 1, ARRAY['95'])"),
+      // The day offset tells the users apart: 1 for «اولی», 2 for «دومی».
+      QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc(jsonb_build_object('RecNo', 95, 'RefAuto', 1122,"
+                     " 'RefBase', 1002, 'Num', CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END), NULL, %1)"),
+      QStringLiteral("SELECT CASE Num WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE '-' END || ':' || IndexItems"
+                     " FROM Tbl_Clr_DefineAutoDoc WHERE Company = 1 AND RecNo = 95"),
+      QStringLiteral("%1:1"),
+      // The other user's window takes the items from the formulas.
+      QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc('{\"RecNo\": 95, \"RefAuto\": 1122, \"RefBase\": 1002,"
+                     " \"IndexItems\": 2}', NULL, Main.Fun_RecordVersion('clr.autodoc', 1, ARRAY['95']))"),
+      QStringLiteral("-:2")}},
+    {QStringLiteral("warehouse document accounts"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+              " SELECT 500, 1, '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+              " WHERE Company = 1 AND RecNo = 500);"
+              "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+              " VALUES (1, 88, '8888', 'خرید', '', 1), (1, 89, '8989', 'انبار', '', 1) ON CONFLICT DO "
+              "NOTHING;"
+              "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RefRecNo = 95;"
+              "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+              " IndexDocument, RNCellar, IndexState) VALUES (1, 95, 95, '1403/01/01', '1403/02/10', 1, 1002,"
+              " 500, 1);"
+              "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value,"
+              " DIndexDocument, DRNCellar, DIndexState, AccDes) VALUES (1, 9501, 95, 1, 93, 2, 2, 1002, 500,"
+              " 1, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveDocumentMoein(1, 95, jsonb_build_array(jsonb_build_object('DRecNo', 9501,"
+          " 'RNMoein', CASE '%2' WHEN 'اولی' THEN 88 ELSE 89 END, 'AccDes', '%2')), %1)"),
+      QStringLiteral(
+          "SELECT AccDes || ':' || CASE AccRNMoein WHEN 88 THEN 'اولی' WHEN 89 THEN 'دومی' ELSE '-'"
+          " END FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 9501"),
+      QStringLiteral("%1:%1"),
+      // The other user's window takes the row's account away.
+      QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(1, 95, '[{\"DRecNo\": 9501, \"RNMoein\": 0, \"AccDes\":"
+                     " \"دیگر\"}]', Main.Fun_RecordVersion('clr.document', 1, ARRAY['95']))"),
+      QStringLiteral("دیگر:-"), QString(), DocumentRefusal}},
+    {QStringLiteral("purchase price declaration"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "DELETE FROM Tbl_Clr_HeadObjectBuyDeclaration WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Tbl_Clr_HeadObjectBuyDeclaration (RecNo, Company, RNFiscalYear, DocumentNo, DayNo,"
+              " StartDate, IssuantId, FullDes) SELECT 95, 1, y.RecNo, 95, 1, '1403/02/01', 3, 'پیشین'"
+              " FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = 1 AND y.StartFiscalYear = '1403/01/01';"
+              "INSERT INTO Tbl_Clr_DetailObjectBuyDeclaration (DRecNo, RefRecNo, Company, Row, RefObject,"
+              " RefScruple, Rate) VALUES (9501, 95, 1, 1, 93, 101, 9)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.buydeclaration', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveBuyDeclaration(95, '1403/01/01', 95, '1403/02/01', '%2', '[{\"RefObject\":"
+          " 93, \"RefScruple\": 101, \"Rate\": \"9\"}]', NULL, %1)"),
+      QStringLiteral("SELECT h.FullDes || ':' || (SELECT string_agg(trim_scale(r.Rate)::text, ',')"
+                     " FROM Tbl_Clr_DetailObjectBuyDeclaration r WHERE r.Company = 1 AND r.RefRecNo = 95)"
+                     " FROM Tbl_Clr_HeadObjectBuyDeclaration h WHERE h.Company = 1 AND h.RecNo = 95"),
+      QStringLiteral("%1:9"),
+      // The other user's window lowers the rate.
+      QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(95, '1403/01/01', 95, '1403/02/01', 'پیشین',"
+                     " '[{\"RefObject\": 93, \"RefScruple\": 101, \"Rate\": \"7\"}]', NULL,"
+                     " Main.Fun_RecordVersion('clr.buydeclaration', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:7"), QString(), DocumentRefusal}},
+    {QStringLiteral("standard period"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "DELETE FROM Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 95;"
+              "DELETE FROM Tbl_Clr_StandardPeriod WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate,"
+              " IsActive) VALUES (95, 1, '1403/01/01', 'پیشین', '1403/11/01', '1403/11/30', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.standardperiod', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveStandardPeriod(95, '1403/01/01', '%2', '1403/11/01', '1403/11/30', false,"
+          " NULL, %1)"),
+      QStringLiteral(
+          "SELECT Name || ':' || IsActive FROM Tbl_Clr_StandardPeriod WHERE Company = 1 AND RecNo = 95"),
+      QStringLiteral("%1:0"),
+      // The other user's window makes it the active period.
+      QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(95, '1403/01/01', 'پیشین', '1403/11/01', '1403/11/30',"
+                     " true, NULL, Main.Fun_RecordVersion('clr.standardperiod', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("internal transit permit"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+              " SELECT 500, 1, '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+              " WHERE Company = 1 AND RecNo = 500);"
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
+              "'20',"
+              " 'احمد') ON CONFLICT DO NOTHING;"
+              "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 30, "
+              "'30',"
+              " 'حمل سریع') ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Clr_HeadInternalTransit WHERE Company = 1 AND HeadInternalTransitId = 95;"
+              "INSERT INTO Tbl_Clr_HeadInternalTransit (HeadInternalTransitId, Company, FiscalYear, "
+              "DocumentNo,"
+              " DocumentDate, IndexState, OwnerPersonaId, AccDefineCompanyId, FullDes) OVERRIDING SYSTEM "
+              "VALUE"
+              " VALUES (95, 1, '1403/01/01', 95, '1403/02/01', 3, 20, 30, 'پیشین');"
+              "INSERT INTO Tbl_Clr_DetailInternalTransit (HeadInternalTransitId, Company, Row, "
+              "DefineObjectId,"
+              " DefineScrupleId, PriValue, DefineCellarId) VALUES (95, 1, 1, 93, 101, 5, 500)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.transit', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveInternalTransit('{\"HeadInternalTransitId\": 95, \"DocumentNo\": 95,"
+          " \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"OwnerKind\": 2,"
+          " \"OwnerId\": 20, \"AccDefineCompanyId\": 30, \"FullDes\": \"%2\"}', '[{\"DefineObjectId\":"
+          " 93, \"DefineScrupleId\": 101, \"PriValue\": \"5\", \"DefineCellarId\": 500}]', %1)"),
+      QStringLiteral(
+          "SELECT t.FullDes || ':' || (SELECT string_agg(trim_scale(d.PriValue)::text, ',')"
+          " FROM Tbl_Clr_DetailInternalTransit d WHERE d.HeadInternalTransitId = 95)"
+          " FROM Tbl_Clr_HeadInternalTransit t WHERE t.Company = 1 AND t.HeadInternalTransitId = 95"),
+      QStringLiteral("%1:5"),
+      // The other user's window changes the row's quantity.
+      QStringLiteral("SELECT Clr.SP_SaveInternalTransit('{\"HeadInternalTransitId\": 95, \"DocumentNo\": 95,"
+                     " \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"OwnerKind\": 2,"
+                     " \"OwnerId\": 20, \"AccDefineCompanyId\": 30, \"FullDes\": \"پیشین\"}',"
+                     " '[{\"DefineObjectId\": 93, \"DefineScrupleId\": 101, \"PriValue\": \"7\","
+                     " \"DefineCellarId\": 500}]', Main.Fun_RecordVersion('clr.transit', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:7"), QString(), DocumentRefusal}},
+    {QStringLiteral("car reception"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive)"
+              " VALUES (1, 74, '74', 1) ON CONFLICT DO NOTHING;"
+              "INSERT INTO Car.Tbl_ReferReason (RecNo, ReferDes) VALUES (95, 'صدای موتور')"
+              " ON CONFLICT DO NOTHING;"
+              "DELETE FROM Car.Tbl_HeadAcceptingOperations WHERE Company = 1 AND RecNo = 95;"
+              "INSERT INTO Car.Tbl_HeadAcceptingOperations (RecNo, Company, AddmissionNo, AddmissionDate,"
+              " DeliveryDate, ChasisNo, NoMotor, NoPlaqueCar, RefCar, kiloMeterCar, FualQuantityPercent,"
+              " FirstName, LastName, NationalCode, Mobile_Tell, MemberShipNo) VALUES (95, 1, 95,"
+              " '1403/03/01', '1403/03/02', 'CH95', 'M95', '95', 93, 12000, 50, 'پیشین', 'رضایی',"
+              " '0012345678', '0912', 74);"
+              "INSERT INTO Car.Tbl_DetailReferReasonAO (Company, RefAcceptOpr, RefreferDes, Row)"
+              " VALUES (1, 95, 95, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('car.reception', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Car.SP_SaveReception(jsonb_build_object('RecNo', 95, 'AddmissionNo', 95,"
+          " 'AddmissionDate', '1403/03/01', 'DeliveryDate', '1403/03/02', 'ChasisNo', 'CH95', 'NoMotor',"
+          " 'M95', 'NoPlaqueCar', '95', 'RefCar', 93, 'kiloMeterCar', 12000, 'FualQuantityPercent', 50,"
+          " 'FirstName', '%2', 'LastName', 'رضایی', 'NationalCode', '0012345678', 'Mobile_Tell', '0912',"
+          " 'MemberShipNo', 74), '[]', '{95}', NULL, %1)"),
+      QStringLiteral("SELECT FirstName || ':' || FualQuantityPercent FROM Car.Tbl_HeadAcceptingOperations"
+                     " WHERE Company = 1 AND RecNo = 95"),
+      QStringLiteral("%1:50"),
+      // The other user's window notes a full tank.
+      QStringLiteral(
+          "SELECT Car.SP_SaveReception(jsonb_build_object('RecNo', 95, 'AddmissionNo', 95,"
+          " 'AddmissionDate', '1403/03/01', 'DeliveryDate', '1403/03/02', 'ChasisNo', 'CH95', 'NoMotor',"
+          " 'M95', 'NoPlaqueCar', '95', 'RefCar', 93, 'kiloMeterCar', 12000, 'FualQuantityPercent', 100,"
+          " 'FirstName', 'پیشین', 'LastName', 'رضایی', 'NationalCode', '0012345678', 'Mobile_Tell',"
+          " '0912', 'MemberShipNo', 74), '[]', '{95}', NULL,"
+          " Main.Fun_RecordVersion('car.reception', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:100")}},
+    {QStringLiteral("cheque book"),
+     {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
+                     " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Tbl_Exr_DefineCheque WHERE Company = 1 AND RecNo = 95;"
+                     "INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, Series, StartSerial,"
+                     " EndSerial, PageNum, DateCash, PathFile) VALUES (1, 95, 95, 'ن', 1, 3, 3, '1403/01/10',"
+                     " 'پیشین');"
+                     "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
+                     " SELECT 1, 9500 + s, 95, s FROM generate_series(1, 3) s"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('exr.chequebook', 1, ARRAY['95'])"),
+      QStringLiteral("SELECT Exr.SP_SaveChequeBook(1, 95, 95, 'ن', 1, 3, '1403/01/10', '%2', %1)"),
+      QStringLiteral("SELECT PathFile || ':' || (SELECT count(*) FROM Tbl_Exr_DetailCheque WHERE Company = 1"
+                     " AND RefRecNo = 95 AND Invalidate = 0) FROM Tbl_Exr_DefineCheque WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:3"),
+      // The leaves window voids a leaf of the book, which the save keeps.
+      QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, 95, ARRAY[3]::bigint[], true)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    {QStringLiteral("note book"),
+     {QStringLiteral(
+          "DELETE FROM Tbl_Exr_DefineDraft WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Exr_DefineDraft (Company, RecNo, Series, StartSerial, EndSerial, PageNum,"
+          " DateCash, Amount) VALUES (1, 95, 'پیشین', 1, 3, 3, '1403/01/10', 1000);"
+          "INSERT INTO Tbl_Exr_DetailDraft (Company, DRecNo, RefRecNo, Serial)"
+          " SELECT 1, 9500 + s, 95, s FROM generate_series(1, 3) s"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('exr.notebook', 1, ARRAY['95'])"),
+      QStringLiteral("SELECT Exr.SP_SaveDraftBook(1, 95, '%2', 1, 3, '1403/01/10', 1000, %1)"),
+      QStringLiteral("SELECT Series || ':' || (SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Company = 1"
+                     " AND RefRecNo = 95 AND Invalidate = 0) FROM Tbl_Exr_DefineDraft WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:3"),
+      // The leaves window voids a leaf of the book, which the save keeps.
+      QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, 95, ARRAY[3]::bigint[], true, 233)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    {QStringLiteral("item formula"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+          " VALUES (1, 93, '9301', 'میز', 101), (1, 94, '9401', 'پایه', 101) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Clr_HeadFormulaObject WHERE Company = 1 AND RecNo = 95;"
+          "INSERT INTO Tbl_Clr_HeadFormulaObject (RecNo, Company, RNObject, NameFormula, RNScruple,"
+          " Value, StartDate, Priority, IndexType) VALUES (95, 1, 93, 'پیشین', 101, 1, '1403/01/01',"
+          " 1, 1);"
+          "INSERT INTO Tbl_Clr_DetailFormulaObject (RecNo, Company, RefRecNo, RNObject, RNScruple,"
+          " Value, IsBase) VALUES (95, 1, 95, 94, 101, 4, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.formula', 1, ARRAY['95'])"),
+      QStringLiteral(
+          "SELECT Clr.SP_SaveFormula('{\"RecNo\": 95, \"NameFormula\": \"%2\", \"RNScruple\": 101,"
+          " \"Value\": 1, \"StartDate\": \"1403/01/01\"}', '[{\"RNObject\": 94, \"RNScruple\": 101,"
+          " \"Value\": 4, \"IsBase\": 1}]', NULL, %1)"),
+      QStringLiteral("SELECT h.NameFormula || ':' || (SELECT string_agg(trim_scale(d.Value)::text, ',')"
+                     " FROM Tbl_Clr_DetailFormulaObject d WHERE d.Company = 1 AND d.RefRecNo = 95)"
+                     " FROM Tbl_Clr_HeadFormulaObject h WHERE h.Company = 1 AND h.RecNo = 95"),
+      QStringLiteral("%1:4"),
+      // The other user's window changes a component's quantity.
+      QStringLiteral(
+          "SELECT Clr.SP_SaveFormula('{\"RecNo\": 95, \"NameFormula\": \"پیشین\", \"RNScruple\": 101,"
+          " \"Value\": 1, \"StartDate\": \"1403/01/01\"}', '[{\"RNObject\": 94, \"RNScruple\": 101,"
+          " \"Value\": 5, \"IsBase\": 1}]', NULL, Main.Fun_RecordVersion('clr.formula', 1,"
+          " ARRAY['95']))"),
+      QStringLiteral("پیشین:5")}},
+    {QStringLiteral("cost-factor type"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein WHERE Company = 1 AND RecNo = 95;"
+                     "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind)"
+                     " VALUES (1, 95, 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.typemoein', 1, ARRAY['95'])"),
+      QStringLiteral("SELECT dbo.SP_Acc_SaveTypeMoein(1, 95, '%2', 1, 0, 0, 0, %1)"),
+      QStringLiteral("SELECT TypeName || ':' || Kind FROM Tbl_Acc_DefineTypeMoein WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:1"),
+      // The other user's window makes it an overhead.
+      QStringLiteral("SELECT dbo.SP_Acc_SaveTypeMoein(1, 95, 'پیشین', 2, 0, 0, 0,"
+                     " Main.Fun_RecordVersion('acc.typemoein', 1, ARRAY['95']))"),
+      QStringLiteral("پیشین:2")}},
+    {QStringLiteral("moein cost behaviour"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90;"
+                     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
+                     " VALUES (1, 90, '9090', 'پیشین', '', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.moein', 1, ARRAY['90'])"),
+      // The fixed percentage tells the users apart: 10 for «اولی», 20 for «دومی».
+      QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 90, 0, 2, CASE '%2' WHEN 'اولی' THEN '10' ELSE"
+                     " '20' END, %1)"),
+      QStringLiteral("SELECT CASE PercentAction WHEN '10' THEN 'اولی' WHEN '20' THEN 'دومی' ELSE '-' END"
+                     " || ':' || NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("%1:پیشین"),
+      // Another writer's own statement renames the account.
+      QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoein = 'دیگر' WHERE Company = 1 AND RecNo = 90"),
+      QStringLiteral("-:دیگر"), QStringLiteral("%1:دیگر")}},
     {QStringLiteral("moein flags"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 91;"
                      "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
@@ -1405,7 +1673,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        const QList<int> rights = Rights + MainRights + SaleRights + PayrollRights + AssetRights + CostingRights;
+        // Each module's rights once: a right two modules' saves ask stands in both lists.
+        QList<int> rights =
+            Rights + MainRights + SaleRights + PayrollRights + AssetRights + CostingRights + ClrRights;
+        std::sort(rights.begin(), rights.end());
+        rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);
         pAddUser(Second, QStringLiteral("دوم"), Password, rights);
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, rights, 2);

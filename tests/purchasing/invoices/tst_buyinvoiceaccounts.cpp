@@ -307,12 +307,13 @@ private Q_SLOTS:
                  QString());
         pRestoreInstallation();
         QCOMPARE(fAccounts(recNo), QStringLiteral("71 72"));
-        QVERIFY(fInstallationMessage(
-                    QStringLiteral(
-                        "SELECT Clr.SP_SaveDocumentMoein(1, %1, '[{\"DRecNo\": %2, \"RNMoein\": 73}]')")
-                        .arg(recNo)
-                        .arg(row))
-                    .contains(QStringLiteral("جز با معین گذاری اسناد تغییر نمی کند")));
+        QVERIFY(
+            fInstallationMessage(
+                QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(1, %1, '[{\"DRecNo\": %2, \"RNMoein\": 73}]',"
+                               " Main.Fun_RecordVersion('clr.document', 1, ARRAY['%1']))")
+                    .arg(recNo)
+                    .arg(row))
+                .contains(QStringLiteral("جز با معین گذاری اسناد تغییر نمی کند")));
         QVERIFY(
             fInstallationMessage(
                 QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccDes = 'x' WHERE DRecNo = %1").arg(row))

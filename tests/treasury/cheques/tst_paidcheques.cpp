@@ -17,8 +17,8 @@
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
-#include "forms/Unit_Main_ExportTo.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
 #include "text/Unit_Numbers.h"
@@ -146,8 +146,11 @@ class tst_PaidCheques : public QObject
                         const QString &layout = QString())
     {
         QString key;
-        const QString error = run(QStringLiteral("SELECT Exr.SP_SaveChequeBook(1, ?, ?, ?, ?, ?, ?, ?)"),
-                                  {recNo, account, series, start, leaves, date, layout}, &key);
+        // The window's save: a stored book with its version as read now.
+        const QString error =
+            run(QStringLiteral("SELECT Exr.SP_SaveChequeBook(1, ?, ?, ?, ?, ?, ?, ?,"
+                               " Main.Fun_RecordVersion('exr.chequebook', 1, ARRAY[?::text]))"),
+                {recNo, account, series, start, leaves, date, layout, recNo}, &key);
         if (saved) *saved = key.toInt();
         return error;
     }
@@ -450,6 +453,9 @@ private Q_SLOTS:
         QCOMPARE(list.prepare(), 1);
         QVERIFY(list.pageTexts(0).contains(QStringLiteral("1050")));
         QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
+        // The issue moved the book's version: the list is read again, as the window's refusal offers.
+        form.ADO_DefineCheque->close();
+        form.ADO_DefineCheque->open();
         form.AclEdit->trigger();
         QVERIFY(form.MyEdit_Series->isReadOnly());
         QVERIFY(!form.BitBtn_SelectAccount->isEnabled());
@@ -777,7 +783,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial || ':' || coalesce(NationalCode, '-'), ' '"
                                        " ORDER BY Serial) FROM Tbl_Exr_DetailDocument")),
                  QStringLiteral("1001:0012345678 1002:0099999999 1003:10101010101"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NationalCode = NULL WHERE RecNo = 601")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NationalCode = NULL WHERE RecNo = 601")));
     }
 
     // The opening window imports its documents as opening issues: dated outside every fiscal year, of term
@@ -790,12 +797,13 @@ private Q_SLOTS:
             " PageNum, DateCash) VALUES (1, 900, 11, 'Z', 1, 10, 10, '1402/10/01');"
             "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
             " SELECT 1, 9000 + s, 900, s FROM generate_series(1, 10) s")));
-        const QList<QVariantList> rows{{1, "1402/12/01", "601", "B01", 6, 1, "1403/02/01", 700000, 1, "", "باز"},
-                                       {1, "1402/12/01", "601", "B01", 8, 2, "", 500000, 1, "", "تضمین"},
-                                       // Inside the fiscal year.
-                                       {2, "1403/03/01", "601", "B01", 6, 3, "1403/05/01", 100, 1, "", ""},
-                                       // A cheque paid on issue is no opening cheque.
-                                       {3, "1402/12/02", "601", "B01", 5, 4, "1402/12/02", 100, 1, "", ""}};
+        const QList<QVariantList> rows{
+            {1, "1402/12/01", "601", "B01", 6, 1, "1403/02/01", 700000, 1, "", "باز"},
+            {1, "1402/12/01", "601", "B01", 8, 2, "", 500000, 1, "", "تضمین"},
+            // Inside the fiscal year.
+            {2, "1403/03/01", "601", "B01", 6, 3, "1403/05/01", 100, 1, "", ""},
+            // A cheque paid on issue is no opening cheque.
+            {3, "1402/12/02", "601", "B01", 5, 4, "1402/12/02", 100, 1, "", ""}};
         QTemporaryDir folder;
         const QString file = fImportWorkbook(folder.path(), rows);
         QVERIFY(!file.isEmpty());
@@ -811,14 +819,17 @@ private Q_SLOTS:
         const QList<ShownDialog> shown = ScriptedResponder::shown();
         QVERIFY(!shown.isEmpty());
         const QString report = shown.last().detail;
-        for (const QString &reason : {QStringLiteral("در سند شماره:2 تاریخ رسید نباید در بازه سالهای مالی باشد"),
-                                      QStringLiteral("در سند شماره:3 ردیف شماره:7 نوع عملیات را انتخاب کنید!")})
+        for (const QString &reason :
+             {QStringLiteral("در سند شماره:2 تاریخ رسید نباید در بازه سالهای مالی باشد"),
+              QStringLiteral("در سند شماره:3 ردیف شماره:7 نوع عملیات را انتخاب کنید!")})
             QVERIFY2(report.contains(reason), qPrintable(report));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(h.Established || ':' || h.Accounting || ':' || d.Serial,"
-                                       " ' ' ORDER BY d.Serial) FROM Tbl_Exr_HeadDocument h"
-                                       " JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo")),
-                 QStringLiteral("1:0:1 1:0:2"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting")), QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(h.Established || ':' || h.Accounting || ':' || d.Serial,"
+                                  " ' ' ORDER BY d.Serial) FROM Tbl_Exr_HeadDocument h"
+                                  " JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo")),
+            QStringLiteral("1:0:1 1:0:2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting")),
+                 QStringLiteral("0"));
         QCOMPARE(form.ADO_Head.recordCount(), 1);
         // Without the opening issues' right the import is refused as a whole.
         as(Treasurer2);
@@ -836,7 +847,8 @@ private Q_SLOTS:
         as(Treasurer);
         QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
         QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
-        QCOMPARE(save(stepHead(204, QStringLiteral("1403/05/09")), {{{QStringLiteral("Serial"), 1001}}}), QString());
+        QCOMPARE(save(stepHead(204, QStringLiteral("1403/05/09")), {{{QStringLiteral("Serial"), 1001}}}),
+                 QString());
         TForm_Exr_Instrument form;
         QVERIFY(form.pManageForm(fExrUsancePaidChequeKind()));
         form.show();
@@ -984,10 +996,10 @@ private Q_SLOTS:
     // Every template the paid-cheque windows print with is shipped.
     void templates()
     {
-        for (const char *name : {"Rep_Exr_DefineCheque", "Rep_Exr_ReportCheque", "Rep_Exr_InvalidateCheque",
-                                 "Rep_Exr_ChequeLeaf", "Rep_Exr_PrintChequeBack", "Rep_Exr_PaidCheque",
-                                 "Rep_Exr_VeerPaidCheque", "Rep_Exr_UsancePaidCheque",
-                                 "Rep_Exr_ListUsancePaidCheque"}) {
+        for (const char *name :
+             {"Rep_Exr_DefineCheque", "Rep_Exr_ReportCheque", "Rep_Exr_InvalidateCheque",
+              "Rep_Exr_ChequeLeaf", "Rep_Exr_PrintChequeBack", "Rep_Exr_PaidCheque", "Rep_Exr_VeerPaidCheque",
+              "Rep_Exr_UsancePaidCheque", "Rep_Exr_ListUsancePaidCheque"}) {
             ReportEngine report;
             QString error;
             QVERIFY2(report.loadTemplate(QLatin1String(name), &error), qPrintable(error));

@@ -115,9 +115,11 @@ class tst_Notes : public QObject
                         int recNo = 0, int *saved = nullptr)
     {
         QString key;
+        // The window's save: a stored book with its version as read now.
         const QString error =
-            run(QStringLiteral("SELECT Exr.SP_SaveDraftBook(1, ?, ?, ?, ?, '1403/01/10', ?)"),
-                {recNo, series, start, leaves, amount}, &key);
+            run(QStringLiteral("SELECT Exr.SP_SaveDraftBook(1, ?, ?, ?, ?, '1403/01/10', ?,"
+                               " Main.Fun_RecordVersion('exr.notebook', 1, ARRAY[?::text]))"),
+                {recNo, series, start, leaves, amount, recNo}, &key);
         if (saved) *saved = key.toInt();
         return error;
     }

@@ -19,13 +19,15 @@ const QString TwoRows =
     QStringLiteral("[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"۱۲٬۵۰۰\"},"
                    " {\"RefObject\": 2, \"RefScruple\": 101, \"Rate\": \"300\", \"IndexTypePrice\": 2}]");
 
-// Saves a declaration as the connected user: its key, or the server's message.
+// Saves a declaration as the connected user, a stored one with its version as read now: its key, or the
+// server's message.
 QString fSave(int recNo, const QString &start, const QString &rows = TwoRows, int number = 0)
 {
     QString key;
     const QString error =
-        fUserMessage(QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(?, ?, ?, ?, 'شرح', ?::jsonb)"),
-                     {recNo, Year, number, start, rows}, &key);
+        fUserMessage(QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(?, ?, ?, ?, 'شرح', ?::jsonb, NULL,"
+                                    " Main.Fun_RecordVersion('clr.buydeclaration', 1, ARRAY[?::text]))"),
+                     {recNo, Year, number, start, rows, recNo}, &key);
     return error.isEmpty() ? key : error;
 }
 

@@ -19,13 +19,16 @@ constexpr int Planner = 3;  // every right of periods and rates
 constexpr int Viewer = 4;   // opens the windows only
 constexpr int Stranger = 7; // a user of the second company
 
-// Saves a period as the connected user: its key, or the server's message.
+// Saves a period as the connected user, a stored one with its version as read now: its key, or the
+// server's message.
 QString fSavePeriod(int recNo, const QString &name, const QString &start, const QString &end,
                     bool active = false, const QString &year = Year)
 {
     QString key;
-    const QString error = fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(?, ?, ?, ?, ?, ?)"),
-                                       {recNo, year, name, start, end, active}, &key);
+    const QString error = fUserMessage(
+        QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(?, ?, ?, ?, ?, ?, NULL, Main.Fun_RecordVersion("
+                       "'clr.standardperiod', coalesce(Main.Fun_SessionCompany(), 1), ARRAY[?::text]))"),
+        {recNo, year, name, start, end, active, recNo}, &key);
     return error.isEmpty() ? key : error;
 }
 

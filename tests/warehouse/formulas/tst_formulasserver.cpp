@@ -38,7 +38,11 @@ QString fUser(const QString &sql, const QVariantList &values = {}, QString *valu
 
 QString fSaveFormula(const QString &formula, const QString &rows, QString *recNo = nullptr)
 {
-    return fUser(QStringLiteral("SELECT Clr.SP_SaveFormula(?::jsonb, ?::jsonb)"), {formula, rows}, recNo);
+    // The window's save: a stored formula with its version as read now.
+    return fUser(QStringLiteral("SELECT Clr.SP_SaveFormula(?::jsonb, ?::jsonb, NULL, Main.Fun_RecordVersion("
+                                "'clr.formula', coalesce(Main.Fun_SessionCompany(), 1),"
+                                " ARRAY[coalesce(?::jsonb ->> 'RecNo', '0')]))"),
+                 {formula, rows, formula}, recNo);
 }
 
 // A formula of the item with components (item, unit, quantity), the first the main one; its RecNo.
@@ -410,13 +414,15 @@ private Q_SLOTS:
                 .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
         QVERIFY(fValue(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {base})
                     .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
-        QVERIFY(fValue(QStringLiteral(
-                           "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
-                           "RNScruple, Value, PriValue, DIndexDocument, DRNCellar) SELECT Company, DRecNo + 100000, "
-                           "RefRecNo, Row + 1, RNObject, RNScruple, 1, 1, DIndexDocument, DRNCellar "
-                           "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? LIMIT 1"),
-                       {base})
-                    .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
+        QVERIFY(
+            fValue(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                    "RNScruple, Value, PriValue, DIndexDocument, DRNCellar) SELECT Company, DRecNo + 100000, "
+                    "RefRecNo, Row + 1, RNObject, RNScruple, 1, 1, DIndexDocument, DRNCellar "
+                    "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? LIMIT 1"),
+                {base})
+                .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
         QVERIFY(fValue(QStringLiteral(
                            "UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/02/03' WHERE RecNo = ?"),
                        {base})

@@ -942,7 +942,8 @@ private Q_SLOTS:
             QStringLiteral("91:30 92:40 93:20 111:50 112:70 121:70"));
         // By hand: not on a posted document, nor a row of another document.
         const QString save =
-            QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(1, %1, '[{\"DRecNo\": %2, \"RNMoein\": 10}]')");
+            QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(1, %1, '[{\"DRecNo\": %2, \"RNMoein\": 10}]',"
+                           " Main.Fun_RecordVersion('clr.document', 1, ARRAY['%1']))");
         QVERIFY(fAsMain(save.arg(12).arg(121)).contains(QStringLiteral("امکان تغییر معین ها وجود ندارد")));
         QVERIFY(fAsMain(save.arg(9).arg(111)).startsWith(QStringLiteral("error: ")));
         QCOMPARE(fAsMain(save.arg(9).arg(91)), QStringLiteral("1"));

@@ -28,9 +28,12 @@ constexpr int Confirmer = 4;
 QString fSave(const QString &header, const QString &lines)
 {
     QSqlQuery q(QSqlDatabase::database(Connection::Main));
-    q.prepare(QStringLiteral("SELECT Clr.SP_SaveInternalTransit(?::jsonb, ?::jsonb)"));
+    // The window's save: a stored permit with its version as read now.
+    q.prepare(QStringLiteral("SELECT Clr.SP_SaveInternalTransit(?::jsonb, ?::jsonb, Main.Fun_RecordVersion("
+                             "'clr.transit', 1, ARRAY[?::jsonb ->> 'HeadInternalTransitId']))"));
     q.addBindValue(header);
     q.addBindValue(lines);
+    q.addBindValue(header);
     if (!q.exec()) return QStringLiteral("<%1>").arg(q.lastError().databaseText().section(u'\n', 0, 0));
     return q.next() ? q.value(0).toString() : QString();
 }
