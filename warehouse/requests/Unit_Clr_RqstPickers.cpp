@@ -124,7 +124,8 @@ namespace {
 // filter on the name when byName); the columns between are (field, caption, width).
 QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table, const QString &title,
                        const QString &codeField, const QString &nameField,
-                       const QList<std::array<QString, 3>> &middle, int width, bool byName)
+                       const QList<std::array<QString, 3>> &middle, int width, bool byName,
+                       const QString &where = QStringLiteral(" AND Active = 1"), const QVariantList &values = {})
 {
     TForm_MultiList list(owner);
     list.pPopupForm(form);
@@ -136,7 +137,7 @@ QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table
                        QStringLiteral("50"));
     list.ColumnAdd(nameField, QStringLiteral("عنوان"), QStringLiteral("250"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(table, title, QStringLiteral(" AND Active = 1"), true, 0, 0, false);
+    list.FormInit(table, title, where, values, true, 0, 0, false);
     list.ConfigForm(width);
     list.pSetFocusDefault(byName ? int(middle.size()) + 1 : 0);
     QStringList codes;
@@ -149,13 +150,19 @@ QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table
 }
 } // namespace
 
-QStringList fPickItems(QWidget *owner, bool byName)
+QStringList fPickItems(QWidget *owner, bool byName, int treaty)
 {
+    QString where = QStringLiteral(" AND Active = 1");
+    QVariantList values;
+    if (treaty != 0) {
+        where += QStringLiteral(" AND RecNo IN (SELECT t.Item FROM dbo.Fun_Buy_TreatyItems(?) t WHERE t.Kind = 1)");
+        values << treaty;
+    }
     return fPickCodes(
         owner, QStringLiteral("Clr_DefineObject"), QStringLiteral("Tbl_Clr_DefineObject"),
         QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"), QStringLiteral("NameObject"),
         {{QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90")}}, 600,
-        byName);
+        byName, where, values);
 }
 
 QStringList fPickServices(QWidget *owner, bool byName)

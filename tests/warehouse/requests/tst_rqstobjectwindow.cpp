@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_DM_Main.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -177,6 +179,58 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         QCOMPARE(fStored(), QStringLiteral("1//8/8/1 101 5 0 0"));
         QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+    }
+
+    // With the kind's settings using activities the activity is offered and saved; under a purchase contract
+    // the panel's figure is the contract's quantity of the row's item until a warehouse is chosen, and the
+    // contract is saved with the request.
+    void contractAndActivity()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany, Subject) "
+            "VALUES (1, 1, 'T-1', 1, 1, 'پیچ سالانه');"
+            "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, DTreatyNo) "
+            "VALUES (1, 1, 1, 1, 'D-1');"
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, PriQty) "
+            "VALUES (1, 1, 1, 1, 1, 1, 9);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
+            "VALUES (1, 3, '03', 'نصب', 1);"
+            "UPDATE Tbl_Clr_SetupDocuments SET Project = 1 WHERE Company = 1 AND IndexKind = 1163")));
+        pAs(Requester);
+        TForm_Clr_RqstObject form;
+        form.pManageForm(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.MyEdit_CodeProject->isVisible());
+        form.AclNew->trigger();
+        QTest::keyClicks(form.MyEdit_CodeApplicator, QStringLiteral("08"));
+        QTest::keyClicks(form.MyEdit_CodeCostCenter, QStringLiteral("08"));
+        QTest::keyClicks(form.MyEdit_CodeProject, QStringLiteral("03"));
+        QCOMPARE(form.MyEdit_NameProject->text(), QStringLiteral("نصب"));
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QCOMPARE(list->StaticText_Title->text(), QStringLiteral("ليست سفارشها"));
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DocumentNo")}, {QStringLiteral("D-1")}));
+            list->AclOk->trigger();
+        });
+        form.BitBtn_SelectTreaty->click();
+        QCOMPARE(form.MyEdit_OrderBuyNo->text() + u'/' + form.MyEdit_TreatySubject->text(),
+                 QStringLiteral("T-1/پیچ سالانه"));
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("ValueTotal"),
+                  QStringLiteral("4"));
+        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(), QStringLiteral("مقدار قرار داد :9"));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', RefTreaty, RNProject) FROM Tbl_Clr_HeadDocument")),
+                 QStringLiteral("1/3"));
+        QCOMPARE(form.MyEdit_OrderBuyNo->text(), QStringLiteral("T-1"));
+        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(), QStringLiteral("مقدار قرار داد :9"));
     }
 };
 
