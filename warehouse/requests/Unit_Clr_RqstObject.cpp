@@ -121,6 +121,7 @@ enum RqstColumn
 {
     rqRow,
     rqNameReceipt,
+    rqBarCode,
     rqCodeObject,
     rqNameObject,
     rqNameScruple,
@@ -147,6 +148,17 @@ QString fRqstKinds(const QList<int> &kinds)
 QString fRqstIssuers()
 {
     return fViewableUsers(2500).remove(u'(').remove(u')').remove(u' ');
+}
+
+// The item of a typed or chosen code into the current row, which then names no barcode.
+bool fFillItemNoBarcode(DataSet &rows, const QString &code)
+{
+    if (!RqstPickers::fFillItem(rows, code)) return false;
+    rows.edit();
+    rows.setValue(QStringLiteral("RNBarCode"), QVariant());
+    rows.setValue(QStringLiteral("BarCode"), QVariant());
+    rows.post();
+    return true;
 }
 
 Money fRqstMoney(const QVariant &value)
@@ -272,6 +284,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     pCreateLinesGrid();
     pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
                                        {"NameReceipt", QStringLiteral("وضعيت")},
+                                       {"BarCode", QStringLiteral("بارکد")},
                                        {"CodeObject", QStringLiteral("کد کالا")},
                                        {"NameObject", QStringLiteral("نام کالا")},
                                        {"NameScruple", QStringLiteral("واحد سنجش")},
@@ -393,6 +406,13 @@ void TForm_Clr_RqstObject::pManageForm(bool Rqst)
     for (QWidget *w : std::initializer_list<QWidget *>{Label_Project, MyEdit_CodeProject, MyEdit_NameProject,
                                                        BitBtn_SelectProject})
         w->setVisible(vProjectUsed);
+    // An automatic numbering (as also without a numbering row) leaves the number to the server.
+    vAutoNumber = fSqlValue(QStringLiteral("SELECT coalesce((SELECT n.Automatic FROM Tbl_Main_FiscalYearNumber n "
+                                           "JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = "
+                                           "n.RecNo WHERE n.Company = ? AND n.StartFiscalYear = ? AND "
+                                           "k.IndexDocument = 1163 LIMIT 1), 1)"),
+                            {Session.CompanyCode, Session.FiscalYearStart})
+                      .toInt() == 1;
     pReadHeaders();
     ADO_Head.last();
     AclSearchExecute();
@@ -556,7 +576,7 @@ void TForm_Clr_RqstObject::pManageLock()
                                           MyEdit_CodeProject, BitBtn_SelectApplicator, BitBtn_SelectCostCenter,
                                           BitBtn_SelectProject, BitBtn_SelectTreaty})
         w->setEnabled(entry);
-    MyEdit_DocumentNo->setEnabled(entry);
+    MyEdit_DocumentNo->setEnabled(entry && !vAutoNumber);
     // The kind is chosen first; once its requester and cost centre are named it stays.
     ComboBox_RqstKind->setEnabled(
         entry && (MyEdit_NameApplicator->text().isEmpty() || MyEdit_NameCostCenter->text().isEmpty()));
@@ -586,7 +606,7 @@ void TForm_Clr_RqstObject::pApplyEditable()
     for (int i = 0; i < columns.Count(); ++i) {
         bool editable = false;
         if (editing && vRequest)
-            editable = i == rqCodeObject || (hasItem && (i == rqValueTotal || i == rqDes));
+            editable = i == rqBarCode || i == rqCodeObject || (hasItem && (i == rqValueTotal || i == rqDes));
         else if (editing)
             editable = i == rqValue && hasItem;
         columns.Items(i)->SetReadOnly(!editable);
@@ -771,7 +791,7 @@ void TForm_Clr_RqstObject::pAppendRow()
     if (!fAppendLine()) return;
     ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 0);
     ADO_Exportation.post();
-    MyDBGrid_Exportation->SetSelectedIndex(rqCodeObject);
+    MyDBGrid_Exportation->SetSelectedIndex(rqBarCode);
     pApplyEditable();
 }
 
@@ -784,9 +804,12 @@ void TForm_Clr_RqstObject::pLineChanged()
 void TForm_Clr_RqstObject::pCellEdited(int column, bool)
 {
     if (!fEditing()) return;
-    if (column == rqCodeObject) {
-        const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
-        if (!code.isEmpty() && RqstPickers::fFillItem(ADO_Exportation, code))
+    if (column == rqCodeObject || column == rqBarCode) {
+        const bool barcode = column == rqBarCode;
+        const QString code =
+            ADO_Exportation.asString(barcode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject")).trimmed();
+        if (!code.isEmpty() && (barcode ? RqstPickers::fFillBarcode(ADO_Exportation, code)
+                                        : fFillItemNoBarcode(ADO_Exportation, code)))
             MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
     }
     pApplyEditable();
@@ -801,13 +824,18 @@ void TForm_Clr_RqstObject::pShowList()
         if (fPickLineUnit()) pManageBottom();
         return;
     }
-    if (column != rqCodeObject && column != rqNameObject) return;
-    const QStringList codes = RqstPickers::fPickItems(this, column == rqNameObject, vRefTreaty);
+    if (column != rqCodeObject && column != rqNameObject && column != rqBarCode) return;
+    const bool barcode = column == rqBarCode;
+    const QStringList codes = barcode ? RqstPickers::fPickBarcodes(this)
+                                      : RqstPickers::fPickItems(this, column == rqNameObject, vRefTreaty);
     // The first item fills the current row, each further one a new row.
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
-        RqstPickers::fFillItem(ADO_Exportation, codes[i]);
+        if (barcode)
+            RqstPickers::fFillBarcode(ADO_Exportation, codes[i]);
+        else
+            fFillItemNoBarcode(ADO_Exportation, codes[i]);
     }
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
     MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);

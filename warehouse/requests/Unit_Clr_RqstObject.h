@@ -133,6 +133,7 @@ private:
     int vRNCostCenter = 0;
     int vRNProject = 0;
     bool vProjectUsed = false;
+    bool vAutoNumber = true;
     int vRefTreaty = 0;
     int vRNCellar = 0;
     bool vConsumerUsed = false;

@@ -181,9 +181,9 @@ private Q_SLOTS:
         QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
     }
 
-    // With the kind's settings using activities the activity is offered and saved; under a purchase contract
-    // the panel's figure is the contract's quantity of the row's item until a warehouse is chosen, and the
-    // contract is saved with the request.
+    // With the kind's settings using activities the activity is offered and saved; a barcode fills its row;
+    // under a purchase contract the panel's figure is the contract's quantity of the row's item until a
+    // warehouse is chosen, and the contract is saved with the request.
     void contractAndActivity()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
@@ -196,6 +196,8 @@ private Q_SLOTS:
             "VALUES (1, 1, 1, 1, 1, 1, 9);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
             "VALUES (1, 3, '03', 'نصب', 1);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
+            "VALUES (41, 1, 1, 101, '6260001', 1);"
             "UPDATE Tbl_Clr_SetupDocuments SET Project = 1 WHERE Company = 1 AND IndexKind = 1163")));
         pAs(Requester);
         TForm_Clr_RqstObject form;
@@ -204,6 +206,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(form.MyEdit_CodeProject->isVisible());
         form.AclNew->trigger();
+        // No numbering row: the server numbers the request, the number is not typed.
+        QVERIFY(!form.MyEdit_DocumentNo->isEnabled());
         QTest::keyClicks(form.MyEdit_CodeApplicator, QStringLiteral("08"));
         QTest::keyClicks(form.MyEdit_CodeCostCenter, QStringLiteral("08"));
         QTest::keyClicks(form.MyEdit_CodeProject, QStringLiteral("03"));
@@ -218,8 +222,15 @@ private Q_SLOTS:
         form.BitBtn_SelectTreaty->click();
         QCOMPARE(form.MyEdit_OrderBuyNo->text() + u'/' + form.MyEdit_TreatySubject->text(),
                  QStringLiteral("T-1/پیچ سالانه"));
+        // A barcode names the item and its unit; a code typed over it leaves the row without the barcode.
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("BarCode"),
+                  QStringLiteral("6260001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")) + u'/' +
+                     form.ADO_Exportation.asString(QStringLiteral("RNBarCode")),
+                 QStringLiteral("پیچ/41"));
         pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("CodeObject"),
                   QStringLiteral("1001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("RNBarCode")), QString());
         pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("ValueTotal"),
                   QStringLiteral("4"));
         QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(), QStringLiteral("مقدار قرار داد :9"));
