@@ -196,6 +196,10 @@ private Q_SLOTS:
             "VALUES (1, 1, 1, 1, 1, 1, 9);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
             "VALUES (1, 3, '03', 'نصب', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+            "VALUES (2, 1, '1002', 'مهره', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset) "
+            "VALUES (1, 1, '1', 'مواد', 1, 0);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
             "VALUES (41, 1, 1, 101, '6260001', 1);"
             "UPDATE Tbl_Clr_SetupDocuments SET Project = 1 WHERE Company = 1 AND IndexKind = 1163")));
@@ -222,6 +226,18 @@ private Q_SLOTS:
         form.BitBtn_SelectTreaty->click();
         QCOMPARE(form.MyEdit_OrderBuyNo->text() + u'/' + form.MyEdit_TreatySubject->text(),
                  QStringLiteral("T-1/پیچ سالانه"));
+        // The item list offers the contract's goods alone, each with its inventory kind.
+        form.MyDBGrid_Exportation->SetSelectedIndex(3);
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QCOMPARE(list->ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list->ADO_MultiList->asString(QStringLiteral("CodeObject")) + u'/' +
+                         list->ADO_MultiList->asString(QStringLiteral("NameKind")),
+                     QStringLiteral("1001/مواد"));
+            list->reject();
+        });
+        form.AclShowList->trigger();
         // A barcode names the item and its unit; a code typed over it leaves the row without the barcode.
         pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("BarCode"),
                   QStringLiteral("6260001"));
