@@ -79,7 +79,7 @@ const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
 // one sale document a request names, with their texts.
 const QString SaleDocumentsSql = QStringLiteral(
     "SELECT s.RecNo, s.DocumentNo, f.FormName, s.DocumentDate, fo.NameFormal AS RqstName, "
-    "fo.CodeFormal AS RqstCode, u.UserName AS Ployer, scc.CodeCostCenter AS CodeSaleCenter "
+    "fo.CodeFormal AS RqstCode, u.UserName AS Ployer, scc.CodeCostCenter AS CodeSaleCenter, st.TreatyCode "
     "FROM Sal.Tbl_HeadDocument s "
     "LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.IndexKind = s.IndexDocument "
     "LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = s.Company AND c.RecNo = s.RefCustomer "
@@ -89,6 +89,7 @@ const QString SaleDocumentsSql = QStringLiteral(
     "LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = s.Company AND sc.RecNo = s.RefSaleCenter "
     "LEFT JOIN Tbl_Acc_DefineCostCenter scc ON scc.Company = s.Company AND scc.RecNo = sc.RefFormal "
     "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.IssuantID "
+    "LEFT JOIN Sal.View_DefineTreaty st ON st.Company = s.Company AND st.RecNo = s.RefTreaty "
     "WHERE s.Company = ? AND (s.RecNo = ? OR (? = 0 AND s.IndexStatus = 2 AND coalesce(s.ReqstedObject, 0) "
     "<> 1 "
     "  AND f.IndexSpecial = 1 AND f.IsActive = 1 "
@@ -348,7 +349,6 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
                                     {"NameConsumer", QStringLiteral("مصرف کننده")},
                                     {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
                                     {"NameProject", QStringLiteral("پروژه")},
-                                    {"TreatyNo", QStringLiteral("شماره قرارداد")},
                                     {"Issuant", QStringLiteral("صادر کننده")},
                                     {"Seconder", QStringLiteral("تاييد کننده")},
                                     {"State", QStringLiteral("وضعيت")},
@@ -915,6 +915,8 @@ void TForm_Clr_RqstObject::pExport()
                     MyEdit_NameConsumer->text();
     if (!MyEdit_NameCostCenter->text().isEmpty())
         title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
+    if (vProjectUsed && !MyEdit_NameProject->text().isEmpty())
+        title += QStringLiteral(" / ") + Label_Project->text() + MyEdit_NameProject->text();
     pExportTo(title);
 }
 
@@ -1002,6 +1004,11 @@ void TForm_Clr_RqstObject::pSelectSaleDocument()
     pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false);
     MyEdit_CodeCostCenter->setText(sale.asString(QStringLiteral("CodeSaleCenter")));
     pFindCostCenter();
+    // A contract sale names its contract's activity.
+    if (vProjectUsed && !sale.asString(QStringLiteral("TreatyCode")).isEmpty()) {
+        MyEdit_CodeProject->setText(sale.asString(QStringLiteral("TreatyCode")));
+        pFindProject();
+    }
 }
 
 void pRegisterRqstObjectForm()
