@@ -7,6 +7,7 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "formulas/Unit_Clr_AutoDocument.h"
@@ -439,6 +440,53 @@ private Q_SLOTS:
             QCOMPARE(ScriptedResponder::shown().first().text,
                      QStringLiteral("برای کالای \" کالا11 \" محل فیزیکی تعریف نشده است! آیا ادامه می دهید؟"));
         ScriptedResponder::clear();
+    }
+
+    // A production order's rows the document already holds are refused, in words: a product receipt's
+    // product with its making method, another document's material taken from the same order row with the
+    // same method; another method or order row, or a row of another base, is new.
+    void repeatedProductionRows_data()
+    {
+        QTest::addColumn<int>("documentKind");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("orderRow");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QString>("refusal");
+        const QString product = QStringLiteral("کالای \"مهره\" باروش ساخت: 1 قبلا به سند اضافه شده!");
+        const QString material =
+            QStringLiteral("کالای \"مهره\" باروش ساخت: 1 و شماره سند:12 قبلا به سند اضافه شده!");
+        QTest::newRow("product again") << 1005 << 4001 << 1 << 800002 << -1 << product;
+        QTest::newRow("product by another method") << 1005 << 4001 << 2 << 800001 << -1 << QString();
+        QTest::newRow("the row being filled") << 1005 << 4001 << 1 << 800001 << 0 << QString();
+        QTest::newRow("material again") << 1101 << 4001 << 1 << 800001 << -1 << material;
+        QTest::newRow("material of another order row") << 1101 << 4001 << 1 << 800002 << -1 << QString();
+        QTest::newRow("a formula base's material again")
+            << 1101 << 1012 << 3 << 800003 << -1
+            << QString(material).replace(QStringLiteral(": 1 "), QStringLiteral(": 3 "));
+        QTest::newRow("not a production base") << 1101 << 1163 << 1 << 800001 << -1 << QString();
+    }
+
+    void repeatedProductionRows()
+    {
+        QFETCH(int, documentKind);
+        QFETCH(int, base);
+        QFETCH(int, method);
+        QFETCH(int, orderRow);
+        QFETCH(int, skipped);
+        QFETCH(QString, refusal);
+        // The document's rows: the nuts of order row 800001 by method 1, and of formula row 800003 by
+        // method 3.
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM (VALUES (12, 1, 800001, 4001), (12, 3, 800003, 1012)) "
+                                   "r (RNObject, MethodsCode, RecNoAdvert, IndexAdvert)"));
+        rows.open();
+        const QVariantMap row{{QStringLiteral("rnobject"), 12},
+                              {QStringLiteral("nameobject"), QStringLiteral("مهره")},
+                              {QStringLiteral("methodscode"), method},
+                              {QStringLiteral("drecno"), orderRow},
+                              {QStringLiteral("documentno"), QStringLiteral("12")}};
+        QCOMPARE(fRepeatedProductionRow(rows, documentKind, base, row, skipped), refusal);
     }
 
     void masterSharesThroughTheWindow()
