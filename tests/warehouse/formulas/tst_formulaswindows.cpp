@@ -10,6 +10,7 @@
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "formulas/Unit_Clr_AutoDocument.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "formulas/Unit_Clr_DefineMasterSemi.h"
@@ -19,13 +20,16 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -308,6 +312,35 @@ private Q_SLOTS:
             form.MyDBGrid_Exportation->setCurrentCell(product, TForm_Clr_DocumentProductAndUse::pcValue);
             form.ComboBox_CellarPro->setCurrentIndex(form.ComboBox_CellarPro->findData(500));
             form.pApplyCellar();
+            // F7 on an item column lists the items of the products' inventory kinds (not kind 3's).
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                               "RNScruple) VALUES (13, 1, '3013', 'ابزار', 101)")));
+            const int picked = form.fAddProduct(1, QString(), QString());
+            form.MyDBGrid_Exportation->setCurrentCell(picked, TForm_Clr_DocumentProductAndUse::pcCode);
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.MyDBGrid_Exportation->setFocus();
+            QTimer::singleShot(0, qApp, [] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                // A failed check leaves no list open.
+                const auto closed = qScopeGuard([list] {
+                    if (list->isVisible()) list->reject();
+                });
+                QCOMPARE(list->StaticText_Title->text(), QStringLiteral("لیست محصولات"));
+                QVERIFY(
+                    !list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("3013")}));
+                QVERIFY(
+                    list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("2011")}));
+                list->AclOk->trigger();
+            });
+            QTest::keyClick(form.MyDBGrid_Exportation, Qt::Key_F7);
+            QCOMPARE(form.MyDBGrid_Exportation->item(picked, TForm_Clr_DocumentProductAndUse::pcName)->text(),
+                     QStringLiteral("مونتاژ"));
+            form.MyDBGrid_Exportation->removeRow(picked);
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE RecNo = 13")));
+            form.MyDBGrid_Exportation->setCurrentCell(product, TForm_Clr_DocumentProductAndUse::pcValue);
             form.fAddConsumption(QStringLiteral("2012"), QStringLiteral("3.5"));
             form.Edit_Coefficient->setText(QStringLiteral("100"));
             QVERIFY(!form.AclCalculateExecute());

@@ -18,9 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -192,7 +193,8 @@ private Q_SLOTS:
             "VALUES (1, 1, 'T-1', 1, 1, 'پیچ سالانه');"
             "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, DTreatyNo) "
             "VALUES (1, 1, 1, 1, 'D-1');"
-            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, PriQty) "
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "PriQty) "
             "VALUES (1, 1, 1, 1, 1, 1, 9);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
             "VALUES (1, 3, '03', 'نصب', 1);"
@@ -219,6 +221,10 @@ private Q_SLOTS:
         QTimer::singleShot(0, qApp, [] {
             auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
             QVERIFY(list);
+            // A failed check leaves no list open.
+            const auto closed = qScopeGuard([list] {
+                if (list->isVisible()) list->reject();
+            });
             QCOMPARE(list->StaticText_Title->text(), QStringLiteral("ليست سفارشها"));
             QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DocumentNo")}, {QStringLiteral("D-1")}));
             list->AclOk->trigger();
@@ -249,15 +255,18 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("RNBarCode")), QString());
         pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("ValueTotal"),
                   QStringLiteral("4"));
-        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(), QStringLiteral("مقدار قرار داد :9"));
+        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(),
+                 QStringLiteral("مقدار قرار داد :9"));
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_F2);
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', RefTreaty, RNProject) FROM Tbl_Clr_HeadDocument")),
-                 QStringLiteral("1/3"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws('/', RefTreaty, RNProject) FROM Tbl_Clr_HeadDocument")),
+            QStringLiteral("1/3"));
         QCOMPARE(form.MyEdit_OrderBuyNo->text(), QStringLiteral("T-1"));
-        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(), QStringLiteral("مقدار قرار داد :9"));
+        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(),
+                 QStringLiteral("مقدار قرار داد :9"));
     }
 };
 
