@@ -365,6 +365,48 @@ private Q_SLOTS:
             QCOMPARE(review.ADO_Perusal->value(QStringLiteral("NationalCode")).toString(),
                      QStringLiteral("IR-1001"));
         }
+        // The quantity columns are captioned by the unit they show.
+        const auto captions = [&review] {
+            QStringList shown;
+            for (int i = 0; i < review.MyDBGrid_Perusal->Columns().Count(); ++i) {
+                const TColumn *column = review.MyDBGrid_Perusal->Columns().Items(i);
+                if (column->FieldName().endsWith(QLatin1String("Value"))) shown << column->Title().Caption();
+            }
+            return shown.join(u',');
+        };
+        QCOMPARE(
+            captions(),
+            QStringLiteral("مقدار اصلی(ابتدای دوره),مقدار اصلی وارده,مقدار اصلی صادره,مقدار اصلی مانده"));
+        // The unit is a choice of its own: taking the second leaves the display option as it was.
+        const bool amounts = review.RadioButton_One->isChecked();
+        review.RadioButton_Foreign->click();
+        QCOMPARE(review.RadioButton_One->isChecked(), amounts);
+        QCOMPARE(
+            captions(),
+            QStringLiteral("مقدار فرعی(ابتدای دوره),مقدار فرعی وارده,مقدار فرعی صادره,مقدار فرعی مانده"));
+        review.close();
+    }
+
+    // The purchase review's export adds at the item level the item's technical specification and national
+    // code, and its turnover still reads the review's rows.
+    void buyReviewExport()
+    {
+        TForm_Clr_BuyPerusal review;
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        review.vViewActions.value(QStringLiteral("Object"))->trigger();
+        QStringList fields;
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                for (int i = 0; i < window->ListBox_SelectField->count(); ++i)
+                    fields << window->ListBox_SelectField->item(i)->text();
+                window->reject();
+            }
+        });
+        review.AclExportTo->trigger();
+        QVERIFY2(fields.contains(QStringLiteral("TechnicalSpecs")) &&
+                     fields.contains(QStringLiteral("NationalCode")),
+                 qPrintable(fields.join(u',')));
         review.close();
     }
 
