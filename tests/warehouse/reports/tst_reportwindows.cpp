@@ -438,9 +438,38 @@ private Q_SLOTS:
             QStringLiteral("SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?)")
                 .arg(fReviewFilterSql()),
             values);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NationalCode = 'IR-' || CodeObject")));
         lines.pReadLines();
         QCOMPARE(fRows(lines.ADO_Circuit, {"Des", "ImportPriValue", "ExportPriValue", "DebrisPriValue"}),
                  QStringLiteral("ابتدای دوره///10 /5//15 //15/"));
+        QCOMPARE(fRows(lines.ADO_Circuit, {"NationalCode"}), QStringLiteral(" IR-1001 IR-1001"));
+        // The counterpart, technical specification and national code are the workbook's, not the grid's.
+        const auto shown = [&lines] {
+            QStringList fields;
+            for (int i = 0; i < lines.MyDBGrid_Circuit->Columns().Count(); ++i) {
+                const TColumn *column = lines.MyDBGrid_Circuit->Columns().Items(i);
+                if (column->Visible()) fields << column->FieldName();
+            }
+            return fields;
+        };
+        QVERIFY(!shown().contains(QStringLiteral("NationalCode")) &&
+                shown().contains(QStringLiteral("AdvertNo")));
+        QStringList exported;
+        QString title;
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                title = window->MyEdit_Title->text();
+                for (int i = 0; i < window->ListBox_SelectField->count(); ++i)
+                    exported << window->ListBox_SelectField->item(i)->text();
+                window->reject();
+            }
+        });
+        lines.AclExportTo->trigger();
+        QCOMPARE(title, QStringLiteral("کالا:1001 - پیچ/"));
+        for (const char *field : {"NameFormal", "TechnicalSpecs", "NationalCode"})
+            QVERIFY2(exported.contains(QLatin1String(field)), field);
+        QVERIFY(!shown().contains(QStringLiteral("NationalCode")));
         QVERIFY(lines.Label_Sums->text().contains(QStringLiteral("مقدار وارده: 5")));
         // The opening line has no document to show.
         lines.ADO_Circuit->first();
