@@ -69,7 +69,18 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                     {"TechnicalSpecs", {}, "مشخصات فنی"},
                     {"NationalCode", {}, "کد ملی کالا"}};
     else
-        columns += {{"PriQty", "ForQty", "مقدار", true, true},
+        columns += {{"CodeFormal", {}, "کد فروشنده"},
+                    {"NameFormal", {}, "فروشنده"},
+                    {"EconomicCode", {}, "کد اقتصادي"},
+                    {"FactorNo", {}, "شماره فاکتور"},
+                    {"FactorDate", {}, "تاريخ فاکتور"},
+                    {"Tel", {}, "تلفن"},
+                    {"Address", {}, "آدرس"},
+                    {"AdvertNo", {}, "شماره عطف"},
+                    {"NameProject", {}, "نام پروژه"},
+                    {"Des", {}, "توضيحات"},
+                    {"PriQty", "ForQty", "مقدار", true, true},
+                    {"Rate", {}, "نرخ", true},
                     {"Amount", {}, "مبلغ", true, true},
                     {"Discount", {}, "تخفيف", true, true},
                     {"CostOther", {}, "ساير هزينه", true, true},
@@ -78,7 +89,7 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                     {"Toll", {}, "عوارض  بر ارزش افزوده", true, true},
                     {"RePriQty", "ReForQty", "مقدار برگشتي", true, true},
                     {"ReAmount", {}, "مبلغ برگشتي", true, true},
-                    {"NameFormal", {}, "فروشنده"}};
+                    {"Total", {}, "جمع خريد", true, true}};
     return columns;
 }
 

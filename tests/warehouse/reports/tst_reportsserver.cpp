@@ -745,6 +745,20 @@ private Q_SLOTS:
                  QStringLiteral("8030/5/505/20/10/5/500/45/9/0/0/5/554"));
         QCOMPARE(fAsUser(sql, {QStringLiteral("{1081}"), false, false}),
                  QStringLiteral("8030/0/0/0/0/0/0/0/0/3/300/-3/-300"));
+        // The turnover's lines name the purchase's invoice, rate, reference and total.
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailPrice SET FactorNo = 'F-7', FactorDate = '1403/07/30', RateFactor = 100 "
+            "WHERE RecNo = 30001; UPDATE Tbl_Clr_DetailDocument SET AdvertNo = 88 WHERE DRecNo = 30001")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT DocumentNo, FactorNo, FactorDate, AdvertNo::text, trim_scale(Rate), "
+                "trim_scale(Total) "
+                "FROM Clr.Fun_BuyCircuit(ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, "
+                "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
+                "false, 1)")),
+            QStringLiteral("3001|F-7|1403/07/30|88|100|500"));
         // The carriage analysis of the item's purchases, with its document's carriage data.
         QCOMPARE(fAsUser(QStringLiteral(
                      "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
