@@ -832,10 +832,15 @@ private Q_SLOTS:
             "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 10;")));
     }
 
-    // The warehouse pivot in its window: a layout chosen, summed, saved and reopened.
+    // The warehouse pivot in its window: a layout chosen, summed, saved and reopened; an empty one is not
+    // saved.
     void pivotWindow()
     {
         TForm_Main_Pivot pivot(14, QStringLiteral("گزارش تحليلي"));
+        ScriptedResponder::clear();
+        pivot.pSaveLayout(QStringLiteral("خالی"));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فیلدی برای ثبت در گزارش نیست")});
+        ScriptedResponder::clear();
         pivot.pShowLayout({{"NameCellar"}, {"Direction"}, {"NetPriValue"}});
         pivot.pApply();
         QCOMPARE(pivot.Model->fSum({}, {}, 0).toString(), QStringLiteral("11"));
