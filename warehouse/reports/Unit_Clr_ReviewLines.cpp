@@ -49,6 +49,8 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                                      {"PriNameScruple", "ForNameScruple", "واحد سنجش"}};
     if (kind == ReviewLinesKind::StockCircuit)
         columns += {{"AdvertNo", {}, "شماره عطف"},
+                    {"FactorNo", {}, "شماره فاکتور"},
+                    {"FactorDate", {}, "تاريخ فاکتور"},
                     {"PrDate", {}, "تاريخ توليد"},
                     {"ExDate", {}, "تاريخ انقضا"},
                     {"Status", {}, "وضعیت"},

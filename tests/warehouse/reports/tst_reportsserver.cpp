@@ -759,6 +759,13 @@ private Q_SLOTS:
                 "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
                 "false, 1)")),
             QStringLiteral("3001|F-7|1403/07/30|88|100|500"));
+        // The stock turnover names the same invoice and reference.
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT DocumentNo, FactorNo, FactorDate, AdvertNo::text FROM "
+                     "Clr.Fun_CellarCircuit(ROW(NULL, "
+                     "NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter, "
+                     "'1403/08/01', '1403/08/01', 3, false, false, 1)")),
+                 QStringLiteral("3001|F-7|1403/07/30|88"));
         // The carriage analysis of the item's purchases, with its document's carriage data.
         QCOMPARE(fAsUser(QStringLiteral(
                      "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
