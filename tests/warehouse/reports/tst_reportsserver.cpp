@@ -766,6 +766,22 @@ private Q_SLOTS:
                      "NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter, "
                      "'1403/08/01', '1403/08/01', 3, false, false, 1)")),
                  QStringLiteral("3001|F-7|1403/07/30|88"));
+        // The documents' pivot source groups by the same reference and sums the toll.
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 1384)"), {Reviewer}));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT DocumentNo, AdvertNo::text, trim_scale(Toll) FROM "
+                                   "Clr.Fun_PivotMovements('1403/08/01', '1403/08/01') WHERE CodeObject = "
+                                   "'8030'")),
+            QStringLiteral("3001|88|9"));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ? AND "
+                                "StateIndex = 1384"),
+                 {Reviewer}));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
         // The carriage analysis of the item's purchases, with its document's carriage data.
         QCOMPARE(fAsUser(QStringLiteral(
                      "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
