@@ -10,6 +10,7 @@
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MultiList.h"
 #include "formulas/Unit_Clr_AutoDocument.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
@@ -399,6 +400,18 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_Head->item(0, 6)->text(), QStringLiteral("2"));
             QCOMPARE(form.MyDBGrid_Detail->rowCount(), 1);
             QCOMPARE(form.MyDBGrid_Detail->item(0, 5)->text(), QStringLiteral("6"));
+            // The orders as listed go to a workbook.
+            QString title;
+            int rows = -1;
+            QTimer::singleShot(0, qApp, [&] {
+                if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                    title = window->MyEdit_Title->text();
+                    rows = form.MyDBGrid_Head->model()->rowCount();
+                    window->reject();
+                }
+            });
+            form.Button_Export->click();
+            QCOMPARE(title + u'/' + QString::number(rows), QStringLiteral("ليست نمایش/1"));
             form.ComboBox_Filter->setCurrentIndex(2);
             QCOMPARE(form.MyDBGrid_Head->rowCount(), 0);
         }
