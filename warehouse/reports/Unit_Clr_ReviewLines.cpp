@@ -91,7 +91,11 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                     {"Toll", {}, "عوارض  بر ارزش افزوده", true, true},
                     {"RePriQty", "ReForQty", "مقدار برگشتي", true, true},
                     {"ReAmount", {}, "مبلغ برگشتي", true, true},
-                    {"Total", {}, "جمع خريد", true, true}};
+                    {"Total", {}, "جمع خريد", true, true},
+                    {"RateValuta", {}, "نرخ ارز", true},
+                    {"TotalValuta", {}, "مبلغ ارز", true, true},
+                    {"Valuta_Rate", {}, "نرخ برابری", true},
+                    {"ValutaName", {}, "ارز"}};
     return columns;
 }
 

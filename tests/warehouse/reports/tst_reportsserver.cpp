@@ -759,6 +759,20 @@ private Q_SLOTS:
                 "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
                 "false, 1)")),
             QStringLiteral("3001|F-7|1403/07/30|88|100|500"));
+        // In currency the line gives the invoice's rate in it: 100 at 25 is 4.
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailPrice SET Valuta_Rate = 25, RefValuta = 1 WHERE RecNo = 30001;"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 1, 'دلار') ON CONFLICT "
+            "DO NOTHING")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT trim_scale(RateValuta), trim_scale(Valuta_Rate), ValutaName FROM "
+                "Clr.Fun_BuyCircuit(ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, "
+                "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
+                "true, 1)")),
+            QStringLiteral("4|25|دلار"));
         // The stock turnover names the same invoice and reference.
         QCOMPARE(fAsUser(QStringLiteral(
                      "SELECT DocumentNo, FactorNo, FactorDate, AdvertNo::text FROM "
