@@ -806,6 +806,38 @@ private Q_SLOTS:
                  QStringLiteral("3001/5/500/باربری/راننده/12ب345/ب-1/75 3003/9"));
     }
 
+    // A reservation of 10 of which a later issue took 4 comes again in the serial movements as an issue of
+    // the 6 left, its serial's weight in proportion; the reservation row itself moves nothing.
+    void serialViewRestatesReservations()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+            " VALUES (31, 1, '8031', 'رزروی', 101) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " VALUES (31, 1, 0, '31', 'رزرو', '{31}') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, IsActive, Kind)"
+            " VALUES (31, 1, 31, '1403/01/01', 1, 1) ON CONFLICT DO NOTHING;"
+            // 10 received, 10 reserved, 4 of the reservation issued.
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 3100, 3100, '1403/01/01', '1403/08/30', 1, "
+            "1002,"
+            " 500, 2), (1, 3101, 3101, '1403/01/01', '1403/09/01', 1, 1170, 500, 2),"
+            " (1, 3102, 3102, '1403/01/01', '1403/09/02', 1, 1101, 500, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Value, PriValue,"
+            " ForValue, DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RecNoAdvert,"
+            " IndexAdvert) VALUES"
+            " (1, 31000, 3100, 1, 31, 10, 10, 0, 1002, 500, 2, '1403/08/30', '1403/01/01', NULL, NULL),"
+            " (1, 31001, 3101, 1, 31, 10, 10, 0, 1170, 500, 2, '1403/09/01', '1403/01/01', NULL, NULL),"
+            " (1, 31002, 3102, 1, 31, 4, 4, 0, 1101, 500, 2, '1403/09/02', '1403/01/01', 31001, 1170);"
+            "INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, RNObject, RefDRecNoClr,"
+            " SerialFix, SerialCounter, Direction, Qty) VALUES (1, 1, 31, 31, 31001, 'R', 7, 0, 10)")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', IndexDocument, trim_scale(PriValue), EffectNO, Effect,"
+                     " trim_scale(SerialValue), Specials_Values), ' ' ORDER BY IndexDocument DESC)"
+                     " FROM Clr.View_InventorySerialObjectsDetail WHERE RNObject = 31")),
+                 QStringLiteral("1170/10/0//1/R7 1159/6/-1/صادره/0.6/R7"));
+    }
+
     // The order forecast against the worked example: 300 issued over a 30-day period with 50 of net
     // movement, 15 days to order for: 10 a day, 150 forecast, 100 to order; an item needing no order shows
     // only when asked for; a period of no days is refused.
