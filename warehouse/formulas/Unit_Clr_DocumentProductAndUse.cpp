@@ -412,6 +412,7 @@ void TForm_Clr_DocumentProductAndUse::pPickItem(QTableWidget *grid)
     const bool products = grid == MyDBGrid_Exportation;
     const int codeColumn = products ? int(pcCode) : int(wcCode);
     const int row = grid->currentRow();
+    if (!vIssued && row >= 0 && products && grid->currentColumn() == pcRow) return pPickInvoiceRow(row);
     if (vIssued || row < 0 ||
         (grid->currentColumn() != codeColumn && grid->currentColumn() != codeColumn + 1))
         return;
@@ -436,6 +437,36 @@ void TForm_Clr_DocumentProductAndUse::pPickItem(QTableWidget *grid)
     if (chosen.isEmpty()) return;
     fSetItem(grid, row, codeColumn, chosen.first().value(QStringLiteral("codeobject")).toString());
     if (products) pShowSecondValue(row);
+}
+
+void TForm_Clr_DocumentProductAndUse::pPickInvoiceRow(int row)
+{
+    auto *rows = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcRow));
+    if (!rows) return;
+    QList<int> lines, keys, services;
+    QStringList values;
+    // The invoice's rows its source gives (a service purchase's, or the warehouse invoice's service rows).
+    for (const ContractorInvoiceRow &line : std::as_const(vRows)) {
+        lines << line.Row;
+        keys << line.DRecNo;
+        services << line.RNService;
+        values << line.Value;
+    }
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT v.Row AS Line, v.DRecNo, s.ServiceCode, s.ServiceName, v.Value FROM "
+            "unnest(?::integer[], ?::integer[], ?::integer[], ?::text[]) v (Row, DRecNo, RNService, Value) "
+            "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = ? AND s.RecNo = v.RNService ORDER BY v.Row"),
+        {fSqlIntArray(lines), fSqlIntArray(keys), fSqlIntArray(services), fSqlTextArray(values),
+         Session.CompanyCode},
+        QStringLiteral("لیست اقلام فاکتور"),
+        {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
+         {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
+         {QStringLiteral("Value"), QStringLiteral("مقدار")}},
+        450);
+    if (!chosen.isEmpty())
+        rows->setCurrentIndex(rows->findData(chosen.first().value(QStringLiteral("drecno"))));
 }
 
 void TForm_Clr_DocumentProductAndUse::pShowSecondValue(int row)

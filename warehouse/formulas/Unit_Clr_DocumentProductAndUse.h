@@ -119,6 +119,9 @@ private:
     // inventory kinds the settings of kind 1004 (products) or 1041 (consumptions) name; the chosen one fills
     // the row as its typed code does.
     void pPickItem(QTableWidget *grid);
+    // The invoice's service rows, «لیست اقلام فاکتور» (code, name, quantity): the chosen one becomes the
+    // product row's.
+    void pPickInvoiceRow(int row);
     QList<QVariantMap> fRows(QTableWidget *grid, int codeColumn, int unitColumn, int valueColumn,
                              int desColumn) const;
     std::unique_ptr<IContractorInvoice> vSource;

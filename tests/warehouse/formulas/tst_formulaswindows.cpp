@@ -339,6 +339,21 @@ private Q_SLOTS:
             QTest::keyClick(form.MyDBGrid_Exportation, Qt::Key_F7);
             QCOMPARE(form.MyDBGrid_Exportation->item(picked, TForm_Clr_DocumentProductAndUse::pcName)->text(),
                      QStringLiteral("مونتاژ"));
+            // F7 on the service row column lists the invoice's service rows.
+            form.MyDBGrid_Exportation->setCurrentCell(picked, TForm_Clr_DocumentProductAndUse::pcRow);
+            QString listed;
+            QTimer::singleShot(0, qApp, [&listed] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                const auto closed = qScopeGuard([list] {
+                    if (list->isVisible()) list->reject();
+                });
+                listed = list->StaticText_Title->text() + u'/' +
+                         QString::number(list->ADO_MultiList->recordCount());
+                list->AclOk->trigger();
+            });
+            QTest::keyClick(form.MyDBGrid_Exportation, Qt::Key_F7);
+            QCOMPARE(listed, QStringLiteral("لیست اقلام فاکتور/1"));
             form.MyDBGrid_Exportation->removeRow(picked);
             QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE RecNo = 13")));
             form.MyDBGrid_Exportation->setCurrentCell(product, TForm_Clr_DocumentProductAndUse::pcValue);
