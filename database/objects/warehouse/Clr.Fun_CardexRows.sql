@@ -106,7 +106,8 @@ LANGUAGE sql STABLE AS $$
                      THEN coalesce((SELECT k.NameKind FROM Tbl_Clr_SetupDocuments k
                                      WHERE k.Company = p_company AND k.IndexKind = b.RefKind LIMIT 1),
                                    Clr.Fun_DefaultKindName(b.RefKind)) END::varchar,
-           f.NameFormal::varchar,
+           (SELECT f.NameFormal FROM View_Acc_ListFormal f
+             WHERE f.Company = p_company AND f.RecNo = b.RNDFormal LIMIT 1)::varchar,
            CASE WHEN b.Sign > 0 THEN nullif(b.Qty, 0) END,
            CASE WHEN b.Sign > 0 AND b.Qty <> 0 THEN round(b.Tot / b.Qty, CASE WHEN p_valuta THEN 6 ELSE 3 END) END,
            CASE WHEN b.Sign > 0 THEN nullif(b.Tot, 0) END,
@@ -121,7 +122,6 @@ LANGUAGE sql STABLE AS $$
            CASE WHEN b.Sign < 0 AND b.Sec <> 0 THEN round(b.Tot / b.Sec, 3) END,
            nullif(b.BSec, 0), CASE WHEN b.BSec <> 0 THEN round(b.BTot / b.BSec, 3) END, b.NameValuta::varchar
       FROM b
-      LEFT JOIN View_Acc_ListFormal f ON f.Company = p_company AND f.RecNo = b.RNDFormal
      WHERE b.FiscalYear IS NOT NULL
      ORDER BY b.DocumentDate COLLATE "C", b.DayNo, b.IndexKind, b.RefDRecNo, b.Card
 $$;
