@@ -16,8 +16,7 @@ CREATE FUNCTION Clr.Fun_CardexPrice(p_object integer, p_cellar integer, p_start 
 RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integer, FiscalYear varchar,
                CodeCellar varchar, NameCellar varchar, IndexDocument integer, NameKind varchar,
                DocumentNo integer, DocumentDate varchar, DayNo integer, "Row" integer, PriceDate varchar,
-               PriceKind varchar, IndexStatus integer, Ranking integer, AdvertNo integer, AdvertDocumentNo bigint,
-               NameAdvert varchar, NameFormal varchar,
+               PriceKind varchar, IndexStatus integer, Ranking integer, AdvertNo integer,
                ImportPriValue numeric, ImportPriRate numeric, ImportPriTot numeric,
                ExportPriValue numeric, ExportPriRate numeric, ExportPriTot numeric,
                StockPri numeric, StockPriRate numeric, StockPriTot numeric, Sub integer, RefValuta integer,
@@ -73,8 +72,7 @@ BEGIN
     u AS (
         SELECT m.AutoNumber AS Parent, 0 AS Layer, m.AutoNumber, m.RecNo, m.DRecNo, m.RefCardex, m.FiscalYear,
                m.CodeCellar, m.NameCellar, m.IndexDocument, m.NameKind, m.DocumentNo, m.DocumentDate, m.DayNo,
-               m."Row", m.PriceDate, m.PriceKind, m.IndexStatus, m.Ranking, m.AdvertNo, m.AdvertDocumentNo,
-               m.NameAdvert, m.NameFormal, m.ImportPriValue,
+               m."Row", m.PriceDate, m.PriceKind, m.IndexStatus, m.Ranking, m.AdvertNo, m.ImportPriValue,
                CASE WHEN NOT m.Layered THEN m.ImportPriRate END AS ImportPriRate, m.ImportPriTot,
                m.ExportPriValue, CASE WHEN NOT m.Layered THEN m.ExportPriRate END AS ExportPriRate,
                m.ExportPriTot, m.StockPri, m.StockPriRate, m.StockPriTot, 0 AS Sub, m.RefValuta,
@@ -88,8 +86,7 @@ BEGIN
                l.SourceKind, ('     ' || v_kinds[l.SourceKind - 1000])::varchar, l.DocumentNo,
                l.DDocumentDate::varchar, NULL, NULL, NULL,
                (CASE WHEN l.IsRepair = 1 AND l.Tot > 0 THEN 'اصلاح افزاینده'
-                     WHEN l.IsRepair = 1 AND l.Tot < 0 THEN 'اصلاح کاهنده' END)::varchar,
-               NULL, NULL, NULL, NULL, NULL, NULL,
+                     WHEN l.IsRepair = 1 AND l.Tot < 0 THEN 'اصلاح کاهنده' END)::varchar, NULL, NULL, NULL,
                CASE WHEN l.IndexDocument < 1121 THEN nullif(l.PriQty, 0) END,
                CASE WHEN l.IndexDocument < 1121 AND l.PriQty <> 0 THEN round(l.Tot / l.PriQty, 3) END,
                CASE WHEN l.IndexDocument < 1121 THEN nullif(l.Tot, 0) END,
@@ -105,8 +102,7 @@ BEGIN
           FROM l)
     SELECT row_number() OVER (ORDER BY u.Parent, u.Layer), u.RecNo, u.DRecNo, u.RefCardex, u.FiscalYear,
            u.CodeCellar, u.NameCellar, u.IndexDocument, u.NameKind, u.DocumentNo, u.DocumentDate, u.DayNo, u."Row",
-           u.PriceDate, u.PriceKind, u.IndexStatus, u.Ranking, u.AdvertNo, u.AdvertDocumentNo, u.NameAdvert,
-           u.NameFormal, u.ImportPriValue, u.ImportPriRate,
+           u.PriceDate, u.PriceKind, u.IndexStatus, u.Ranking, u.AdvertNo, u.ImportPriValue, u.ImportPriRate,
            u.ImportPriTot, u.ExportPriValue, u.ExportPriRate, u.ExportPriTot, u.StockPri, u.StockPriRate,
            u.StockPriTot, u.Sub, u.RefValuta, u.ImportForValue, u.ImportForRate, u.ExportForValue,
            u.ExportForRate, u.StockFor, u.StockForRate, u.NameValuta

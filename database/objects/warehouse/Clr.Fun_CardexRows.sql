@@ -4,10 +4,7 @@
 -- (Tot) or in the row's currency (TotValuta, the rows without one left out unless priced); the figures on
 -- their side (receipts 1001-1080) in both units; the running balance after each row, brought forward from
 -- the item's rows (of the serial, when one is given) of the same fiscal year before the period. Value
--- corrections (price kind 3) carry amounts, no quantities. AdvertNo is the card row's voucher reference
--- (the largest of a document row's); AdvertDocumentNo and NameAdvert name the document a line
--- refers to: an analytic line's card row's (RefAdvertNo, a document row), else the document row's own base
--- (its AdvertNo and IndexAdvert); NameFormal is the document row's counterpart. A plain query, so that its caller's statement
+-- corrections (price kind 3) carry amounts, no quantities. A plain query, so that its caller's statement
 -- reads the card in one plan.
 DROP FUNCTION IF EXISTS Clr.Fun_CardexRows(integer, integer, integer[], varchar, varchar, varchar, integer[],
                                            varchar[], boolean, boolean, varchar);
@@ -17,8 +14,7 @@ CREATE FUNCTION Clr.Fun_CardexRows(p_company integer, p_object integer, p_cellar
 RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integer, FiscalYear varchar,
                CodeCellar varchar, NameCellar varchar, IndexDocument integer, NameKind varchar,
                DocumentNo integer, DocumentDate varchar, DayNo integer, "Row" integer, PriceDate varchar,
-               PriceKind varchar, IndexStatus integer, Ranking integer, AdvertNo integer, AdvertDocumentNo bigint, NameAdvert varchar,
-               NameFormal varchar,
+               PriceKind varchar, IndexStatus integer, Ranking integer, AdvertNo integer,
                ImportPriValue numeric, ImportPriRate numeric, ImportPriTot numeric,
                ExportPriValue numeric, ExportPriRate numeric, ExportPriTot numeric,
                StockPri numeric, StockPriRate numeric, StockPriTot numeric, Sub integer, RefValuta integer,
@@ -45,7 +41,7 @@ LANGUAGE sql STABLE AS $$
     -- priced or with an amount; those of one serial when one is given.
     c AS NOT MATERIALIZED (
         SELECT c.RecNo, c.RefDRecNo, c.RNCellar, c.IndexDocument, c.DocumentDate, c.DayNo, c.Date, c.IndexKind,
-               c.Ranking, c.AdvertNo, c.RefAdvertNo, CASE WHEN p_valuta THEN c.RefValuta END AS RefValuta,
+               c.Ranking, c.AdvertNo, CASE WHEN p_valuta THEN c.RefValuta END AS RefValuta,
                CASE WHEN p_valuta THEN coalesce(c.TotValuta, 0) ELSE c.Tot END AS Tot,
                CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.PriValue END AS Qty,
                CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.ForValue END AS Sec
@@ -61,12 +57,11 @@ LANGUAGE sql STABLE AS $$
     -- One line per card row, or per document row (and currency) with its card rows summed.
     r AS (
         SELECT c.RecNo AS Card, c.RefDRecNo, c.RNCellar, c.IndexDocument, c.DocumentDate, c.DayNo,
-               c.Date, c.IndexKind, c.Ranking, c.AdvertNo, c.RefAdvertNo, c.RefValuta, c.Tot, c.Qty, c.Sec
+               c.Date, c.IndexKind, c.Ranking, c.AdvertNo, c.RefValuta, c.Tot, c.Qty, c.Sec
           FROM c WHERE p_analysis
         UNION ALL
         SELECT c.RefDRecNo, c.RefDRecNo, min(c.RNCellar), min(c.IndexDocument), min(c.DocumentDate),
-               min(c.DayNo), min(c.Date), NULL, min(c.Ranking), max(c.AdvertNo), NULL::integer, c.RefValuta,
-               sum(c.Tot),
+               min(c.DayNo), min(c.Date), NULL, min(c.Ranking), max(c.AdvertNo), c.RefValuta, sum(c.Tot),
                sum(c.Qty), sum(c.Sec)
           FROM c WHERE NOT p_analysis GROUP BY c.RefDRecNo, c.RefValuta),
     -- The lines with their document rows (the item's, read by its index) and headers, the balance running
@@ -75,18 +70,13 @@ LANGUAGE sql STABLE AS $$
     b AS (
         SELECT r.*, CASE WHEN r.IndexDocument BETWEEN 1001 AND 1080 THEN 1 ELSE -1 END AS Sign,
                d.RefRecNo, d.Row, h.FiscalYear, h.DocumentNo, x.CodeCellar, x.NameCellar, v.NameValuta,
-               nullif(coalesce(ah.DocumentNo, d.AdvertNo), 0) AS RefNo, coalesce(d.RNDFormal, h.RNFormal) AS RNDFormal,
-               CASE WHEN ah.RecNo IS NOT NULL THEN ah.IndexDocument ELSE d.IndexAdvert END AS RefKind,
                row_number() OVER w AS Seq,
                (SELECT o.Qty FROM o) + sum(Clr.Fun_CardexDirection(r.IndexDocument) * r.Qty) OVER w AS BQty,
                (SELECT o.Sec FROM o) + sum(Clr.Fun_CardexDirection(r.IndexDocument) * r.Sec) OVER w AS BSec,
                (SELECT o.Tot FROM o) + sum(Clr.Fun_CardexDirection(r.IndexDocument) * r.Tot) OVER w AS BTot
           FROM r
-          LEFT JOIN (SELECT d.DRecNo, d.RefRecNo, d.Row, d.AdvertNo, d.IndexAdvert, d.RNDFormal
-                       FROM Tbl_Clr_DetailDocument d
+          LEFT JOIN (SELECT d.DRecNo, d.RefRecNo, d.Row FROM Tbl_Clr_DetailDocument d
                       WHERE d.Company = p_company AND d.RNObject = p_object) d ON d.DRecNo = r.RefDRecNo
-          LEFT JOIN Tbl_Clr_DetailDocument ad ON ad.Company = p_company AND ad.DRecNo = r.RefAdvertNo
-          LEFT JOIN Tbl_Clr_HeadDocument ah ON ah.Company = p_company AND ah.RecNo = ad.RefRecNo
           LEFT JOIN Tbl_Clr_HeadDocument h ON h.Company = p_company AND h.RecNo = d.RefRecNo
           LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = p_company AND x.RecNo = r.RNCellar
           LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p_company AND v.RecNo = r.RefValuta
@@ -100,14 +90,7 @@ LANGUAGE sql STABLE AS $$
                              WHEN 2 THEN CASE WHEN b.Qty <> 0 THEN 'واقعی' WHEN b.Tot >= 0 THEN 'واقعی(افزاینده)'
                                               ELSE 'واقعی(کاهنده)' END
                              WHEN 3 THEN CASE WHEN b.Tot >= 0 THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END END)::varchar,
-           b.IndexKind::integer, b.Ranking, b.AdvertNo, b.RefNo,
-           CASE WHEN b.RefKind BETWEEN 1001 AND 1160 THEN p_kinds[b.RefKind - 1000]
-                WHEN b.RefKind IS NOT NULL
-                     THEN coalesce((SELECT k.NameKind FROM Tbl_Clr_SetupDocuments k
-                                     WHERE k.Company = p_company AND k.IndexKind = b.RefKind LIMIT 1),
-                                   Clr.Fun_DefaultKindName(b.RefKind)) END::varchar,
-           (SELECT f.NameFormal FROM View_Acc_ListFormal f
-             WHERE f.Company = p_company AND f.RecNo = b.RNDFormal LIMIT 1)::varchar,
+           b.IndexKind::integer, b.Ranking, b.AdvertNo,
            CASE WHEN b.Sign > 0 THEN nullif(b.Qty, 0) END,
            CASE WHEN b.Sign > 0 AND b.Qty <> 0 THEN round(b.Tot / b.Qty, CASE WHEN p_valuta THEN 6 ELSE 3 END) END,
            CASE WHEN b.Sign > 0 THEN nullif(b.Tot, 0) END,

@@ -615,62 +615,6 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
-    // The money card names what each line refers to: an analytic line the document its card row refers to,
-    // a composite line (and a card row referring to none) its document row's base; and the row's counterpart.
-    void moneyCardReferences_data()
-    {
-        QTest::addColumn<bool>("analysis");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("card rows") << true << QStringLiteral("1701|||فروشنده 1702|1701|1003|");
-        QTest::newRow("document rows") << false << QStringLiteral("1701|||فروشنده 1702|55|1165|");
-    }
-
-    void moneyCardReferences()
-    {
-        QFETCH(bool, analysis);
-        QFETCH(QString, expected);
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 22;"
-            "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 22;"
-            "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo IN (1701, 1702);"
-            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, Active)"
-            " VALUES (1, 9902, '9902', 'فروشنده', 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
-            " VALUES (22, 1, '9022', 'عطف', 101, 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
-            " IndexDocument, RNCellar, IndexState) VALUES (1, 1701, 1701, '1403/01/01', '1403/09/01', 1, "
-            "1003,"
-            " 500, 3), (1, 1702, 1702, '1403/01/01', '1403/09/02', 1, 1101, 500, 3);"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
-            "ForValue,"
-            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RNDFormal, AdvertNo,"
-            " IndexAdvert) VALUES (1, 9701, 1701, 1, 22, 5, 0, 1003, 500, 3, '1403/09/01', '1403/01/01', "
-            "9902,"
-            " NULL, NULL), (1, 9702, 1702, 1, 22, 2, 0, 1101, 500, 3, '1403/09/02', '1403/01/01', NULL, 55,"
-            " 1165);"
-            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument,"
-            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice, RefAdvertNo)"
-            " VALUES (1, 9701, 9701, 22, 500, 1003, 2, '1403/09/01', '1403/09/01', 1, 5, 0, 50, 1, NULL),"
-            " (1, 9702, 9702, 22, 500, 1101, 2, '1403/09/02', '1403/09/02', 1, 2, 0, 20, 1, 9701)")));
-        // The kinds by the names the company gives them.
-        const QString kinds = fValue(QStringLiteral(
-            "SELECT string_agg(coalesce((SELECT s.NameKind FROM Tbl_Clr_SetupDocuments s WHERE s.Company = 1 "
-            "AND s.IndexKind = k LIMIT 1), Clr.Fun_DefaultKindName(k)), '|' ORDER BY k) FROM "
-            "unnest(ARRAY[1003, "
-            "1165]) k"));
-        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
-        const QString shown =
-            fAsUser(QStringLiteral(
-                        "SELECT DocumentNo, AdvertDocumentNo::text, NameAdvert, NameFormal FROM "
-                        "Clr.Fun_CardexPrice(22, 0, '1403/01/01', '1403/12/29', true, true, NULL, false, ?) "
-                        "ORDER BY AutoNumber"),
-                    {analysis});
-        QString named = expected;
-        named.replace(QStringLiteral("1003"), kinds.section(u'|', 0, 0))
-            .replace(QStringLiteral("1165"), kinds.section(u'|', 1, 1));
-        QCOMPARE(shown, named);
-    }
-
     // A candidate already posted refuses the whole correction: the other candidate keeps its amount too.
     void roundingIsAllOrNothing()
     {
