@@ -547,7 +547,12 @@ void TForm_Main_Pivot::pSaveLayout(const QString &name)
         pMsgError(QStringLiteral("نام الگو را وارد کنید"));
         return;
     }
-    Model->setLayout(fLayoutShown());
+    const PivotLayout layout = fLayoutShown();
+    if (layout.rows.isEmpty() && layout.columns.isEmpty() && layout.values.isEmpty()) {
+        pMsgError(QStringLiteral("فیلدی برای ثبت در گزارش نیست"));
+        return;
+    }
+    Model->setLayout(layout);
     try {
         Model->pSaveLayout(name);
     } catch (const SqlError &e) {

@@ -237,8 +237,45 @@ bool TForm_Clr_CellarDocuments::pBaseNumberTyped()
     return true;
 }
 
-void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> &chosen)
+QString fRepeatedProductionRow(const DataSet &rows, int documentKind, int base, const QVariantMap &row,
+                               int skipped)
 {
+    if (base != 4001 && !fProductionFormula(base)) return {};
+    // A product receipt takes an order's products; every other document the materials of an order or row.
+    const bool product = base == 4001 && (documentKind == 1004 || documentKind == 1005);
+    const auto same = [&](int r, const char *field, const char *key) {
+        return rows.valueAt(r, QLatin1String(field)).toInt() == row.value(QLatin1String(key)).toInt();
+    };
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        if (r == skipped || !same(r, "RNObject", "rnobject") || !same(r, "MethodsCode", "methodscode"))
+            continue;
+        if (!product && (!same(r, "RecNoAdvert", "drecno") ||
+                         rows.valueAt(r, QStringLiteral("IndexAdvert")).toInt() != base))
+            continue;
+        return QStringLiteral("کالای \"") + row.value(QStringLiteral("nameobject")).toString() +
+               QStringLiteral("\" باروش ساخت: ") +
+               QString::number(row.value(QStringLiteral("methodscode")).toInt()) +
+               (product
+                    ? QString()
+                    : QStringLiteral(" و شماره سند:") + row.value(QStringLiteral("documentno")).toString()) +
+               QStringLiteral(" قبلا به سند اضافه شده!");
+    }
+    return {};
+}
+
+void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> &given)
+{
+    // Rows up to the first that the document already has are added; that one is refused in words.
+    QList<QVariantMap> chosen;
+    for (const QVariantMap &row : given) {
+        const QString repeated = fRepeatedProductionRow(ADO_Exportation, vIndexDocument, base, row,
+                                                        chosen.isEmpty() ? ADO_Exportation.recNo() - 1 : -1);
+        if (!repeated.isEmpty()) {
+            pMsgError(repeated);
+            break;
+        }
+        chosen << row;
+    }
     if (chosen.isEmpty()) return;
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < chosen.size(); ++i) {

@@ -387,7 +387,7 @@ private:
     QString fNoOpenRowsReason(int base, bool formal) const;
     // The chosen base rows as rows of the document: the first in the current row, the others appended;
     // then the header's empty fields from the last one and the serials of rows that need them.
-    void pAddBaseRows(int base, const QList<QVariantMap> &chosen);
+    void pAddBaseRows(int base, const QList<QVariantMap> &given);
     // One base row (its fields in lower case) into the current row: its item, what is left of it and the
     // link to it; false when its item is not found.
     bool pAddAdvertCellar(int base, const QVariantMap &b);

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <utility>
 
+class DataSet;
 class QObject;
 class QWidget;
 
@@ -61,3 +62,8 @@ bool fProductionFormula(int kind);
 // The rows the user chose in the production order's remainder for a document of owner's in the warehouse,
 // of the formula kind, by the date (none while production is not there).
 QList<QVariantMap> fProductionFormulaRows(QObject *owner, int cellar, int kind, const QString &date);
+// The refusal of a production order's product (a product receipt, 1004 or 1005, with the same making method)
+// or material (the same base row and method) that a document's rows already hold, the row numbered skipped
+// (from 0) apart; empty when it is new to them or the base is no production one.
+QString fRepeatedProductionRow(const DataSet &rows, int documentKind, int base, const QVariantMap &row,
+                               int skipped);

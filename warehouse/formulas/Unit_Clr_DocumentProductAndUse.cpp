@@ -1,5 +1,7 @@
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
 
+#include "Unit_Clr_Settings.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -14,6 +16,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "formulas/Unit_Clr_FormulaData.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
@@ -244,6 +247,15 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
                                           MyDBGrid_WasterContractor->item(row, wcCode)->text().trimmed()))
             pMsgError(QStringLiteral("کد کالا را وارد کنید"));
     });
+    // F7 or a double click on an item column opens its list.
+    for (QTableWidget *grid : {MyDBGrid_Exportation, MyDBGrid_WasterContractor}) {
+        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid] { pPickItem(grid); });
+        auto *list = new QAction(grid);
+        list->setShortcut(Qt::Key_F7);
+        list->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(list, &QAction::triggered, this, [this, grid] { pPickItem(grid); });
+        grid->addAction(list);
+    }
     pLoad();
     for (QWidget *control : QList<QWidget *>{apply, calculate, newProduct, deleteProduct, newWaste,
                                              deleteWaste, Button_Document, ComboBox_CellarPro})
@@ -393,6 +405,68 @@ bool TForm_Clr_DocumentProductAndUse::fSetItem(QTableWidget *grid, int row, int 
     if (!q.value(4).isNull()) unit->addItem(q.value(5).toString(), q.value(4));
     if (grid == MyDBGrid_Exportation) grid->item(row, pcSecScruple)->setText(q.value(5).toString());
     return true;
+}
+
+void TForm_Clr_DocumentProductAndUse::pPickItem(QTableWidget *grid)
+{
+    const bool products = grid == MyDBGrid_Exportation;
+    const int codeColumn = products ? int(pcCode) : int(wcCode);
+    const int row = grid->currentRow();
+    if (!vIssued && row >= 0 && products && grid->currentColumn() == pcRow) return pPickInvoiceRow(row);
+    if (vIssued || row < 0 ||
+        (grid->currentColumn() != codeColumn && grid->currentColumn() != codeColumn + 1))
+        return;
+    // Items whose code begins with one of the kinds listed (all kinds when the settings list none).
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, u.NameScruple FROM Tbl_Clr_DefineObject o "
+            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
+            "CROSS JOIN (SELECT max(s.KindCellar) AS Kinds FROM Tbl_Clr_SetupDocuments s "
+            "WHERE s.Company = ? AND s.IndexKind = ?) k "
+            "WHERE o.Company = ? AND o.Active = 1 AND (btrim(coalesce(k.Kinds, '')) = '' OR "
+            "Clr.Fun_CellarCodeListed(k.Kinds, left(o.CodeObject, ?))) "
+            "ORDER BY o.CodeObject"),
+        {Session.CompanyCode, products ? 1004 : 1041, Session.CompanyCode,
+         std::max(ClrSession.ClrLenKind, 1)},
+        products ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست مصارف"),
+        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+         {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}},
+        600);
+    if (chosen.isEmpty()) return;
+    fSetItem(grid, row, codeColumn, chosen.first().value(QStringLiteral("codeobject")).toString());
+    if (products) pShowSecondValue(row);
+}
+
+void TForm_Clr_DocumentProductAndUse::pPickInvoiceRow(int row)
+{
+    auto *rows = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcRow));
+    if (!rows) return;
+    QList<int> lines, keys, services;
+    QStringList values;
+    // The invoice's rows its source gives (a service purchase's, or the warehouse invoice's service rows).
+    for (const ContractorInvoiceRow &line : std::as_const(vRows)) {
+        lines << line.Row;
+        keys << line.DRecNo;
+        services << line.RNService;
+        values << line.Value;
+    }
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT v.Row AS Line, v.DRecNo, s.ServiceCode, s.ServiceName, v.Value FROM "
+            "unnest(?::integer[], ?::integer[], ?::integer[], ?::text[]) v (Row, DRecNo, RNService, Value) "
+            "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = ? AND s.RecNo = v.RNService ORDER BY v.Row"),
+        {fSqlIntArray(lines), fSqlIntArray(keys), fSqlIntArray(services), fSqlTextArray(values),
+         Session.CompanyCode},
+        QStringLiteral("لیست اقلام فاکتور"),
+        {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
+         {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
+         {QStringLiteral("Value"), QStringLiteral("مقدار")}},
+        450);
+    if (!chosen.isEmpty())
+        rows->setCurrentIndex(rows->findData(chosen.first().value(QStringLiteral("drecno"))));
 }
 
 void TForm_Clr_DocumentProductAndUse::pShowSecondValue(int row)

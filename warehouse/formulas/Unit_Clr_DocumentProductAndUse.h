@@ -115,6 +115,13 @@ private:
     void pShowConsumptions(int product);
     void pKeepConsumptions();
     bool fSetItem(QTableWidget *grid, int row, int codeColumn, const QString &code);
+    // The item list of a grid's current row, «لیست محصولات» or «لیست مصارف»: the active items of the
+    // inventory kinds the settings of kind 1004 (products) or 1041 (consumptions) name; the chosen one fills
+    // the row as its typed code does.
+    void pPickItem(QTableWidget *grid);
+    // The invoice's service rows, «لیست اقلام فاکتور» (code, name, quantity): the chosen one becomes the
+    // product row's.
+    void pPickInvoiceRow(int row);
     QList<QVariantMap> fRows(QTableWidget *grid, int codeColumn, int unitColumn, int valueColumn,
                              int desColumn) const;
     std::unique_ptr<IContractorInvoice> vSource;

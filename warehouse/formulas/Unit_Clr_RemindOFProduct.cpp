@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_DocumentBases.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
@@ -116,6 +117,13 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
     filter->addWidget(filterLabel);
     filter->addWidget(ComboBox_Filter);
     filter->addStretch();
+    // The bases as listed, to a workbook (right 30).
+    Button_Export = new QPushButton(QStringLiteral("ارسال لیست به اکسل"), this);
+    connect(Button_Export, &QPushButton::clicked, this, [this, filterLabel] {
+        pExportModel(this, MyDBGrid_Head->model(), QStringLiteral("ليست ") + filterLabel->text(),
+                     QStringLiteral("ليست ") + windowTitle());
+    });
+    filter->addWidget(Button_Export);
     Group_Insert = new QWidget(this);
     Button_Confirm = new QPushButton(QStringLiteral("تایید"), Group_Insert);
     Button_SelectAll = new QPushButton(QStringLiteral("انتخاب همه"), Group_Insert);

@@ -29,6 +29,7 @@ public:
     QWidget *Group_Insert; // the confirmation, hidden in the status view
     QPushButton *Button_Confirm;
     QPushButton *Button_SelectAll;
+    QPushButton *Button_Export;
 
     // Warehouse "0", kind "4001", no date and the request flag: the status view. Otherwise the document's
     // warehouse, its kind and date, the request flag on for production orders.

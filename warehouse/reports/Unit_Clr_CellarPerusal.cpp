@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,20 +64,22 @@ struct GridColumn
     const char *secondField;
     const char *caption;
     bool number;
-    const char *band = nullptr; // the caption merged over the columns of one group
+    const char *band = nullptr;          // the caption merged over the columns of one group
+    const char *secondCaption = nullptr; // the caption while the second unit is shown, when another
 };
 const QList<GridColumn> StockColumns{
     {"Code", nullptr, "کد ", false},
     {"Name", nullptr, "عنوان ", false},
     {"TechnicalSpecs", nullptr, "کدفنی", false},
-    {"PriNameScruple", "ForNameScruple", "واحد سنجش", false},
-    {"StartPriValue", "StartForValue", "مقدار ابتدای دوره", true, "ابتدای دوره"},
+    {"PriNameScruple", "ForNameScruple", "واحد سنجش اصلی", false, nullptr, "واحد سنجش فرعی"},
+    {"StartPriValue", "StartForValue", "مقدار اصلی(ابتدای دوره)", true, "ابتدای دوره",
+     "مقدار فرعی(ابتدای دوره)"},
     {"StartPrice", nullptr, "ریال ابتدای دوره", true, "ابتدای دوره"},
-    {"ImportPriValue", "ImportForValue", "مقدار وارده", true, "وارده"},
+    {"ImportPriValue", "ImportForValue", "مقدار اصلی وارده", true, "وارده", "مقدار فرعی وارده"},
     {"ImportPrice", nullptr, "ریال وارده", true, "وارده"},
-    {"ExportPriValue", "ExportForValue", "مقدار صادره", true, "صادره"},
+    {"ExportPriValue", "ExportForValue", "مقدار اصلی صادره", true, "صادره", "مقدار فرعی صادره"},
     {"ExportPrice", nullptr, "ریال صادره", true, "صادره"},
-    {"DebrisPriValue", "DebrisForValue", "مقدار مانده", true, "مانده پایان دوره"},
+    {"DebrisPriValue", "DebrisForValue", "مقدار اصلی مانده", true, "مانده پایان دوره", "مقدار فرعی مانده"},
     {"DebrisPrice", nullptr, "ریال مانده", true, "مانده پایان دوره"},
     {"AlternateRate", nullptr, "فی بازار", true, "ارزش بازار"},
     {"AlternatePrice", nullptr, "قیمت بازار", true, "ارزش بازار"},
@@ -140,6 +143,10 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     RadioButton_Primary = new QRadioButton(QStringLiteral("اصلي"), this);
     RadioButton_Foreign = new QRadioButton(QStringLiteral("فرعي"), this);
     RadioButton_Primary->setChecked(true);
+    // The unit and the display option are two choices: each its own group, not one of the box's radios.
+    auto *units = new QButtonGroup(this);
+    units->addButton(RadioButton_Primary);
+    units->addButton(RadioButton_Foreign);
     connect(RadioButton_Primary, &QRadioButton::toggled, this, [this] { pColumns(); });
 
     auto *options = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
@@ -170,7 +177,9 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
         RadioButton_One->setEnabled(quantities && amounts);
         RadioButton_Four->setEnabled(quantities);
         vAllowed = quantities || amounts;
+        auto *display = new QButtonGroup(this);
         for (QRadioButton *b : {RadioButton_One, RadioButton_Two, RadioButton_Three, RadioButton_Four}) {
+            display->addButton(b);
             optionRow->addWidget(b);
             connect(b, &QRadioButton::toggled, this, [this](bool on) {
                 if (on && ADO_Perusal->isOpen()) pFetch();
@@ -383,7 +392,8 @@ QString TForm_Clr_Review::fExportTitle() const
 
 void TForm_Clr_Review::pExport()
 {
-    // The columns shown, and at the item level the item's national code.
+    // The columns shown, and at the item level the item's national code (and, for purchases, its technical
+    // specification).
     TMyDBGrid columns;
     columns.hide();
     for (int i = 0; i < MyDBGrid_Perusal->Columns().Count(); ++i) {
@@ -392,14 +402,19 @@ void TForm_Clr_Review::pExport()
             TForm_Main_ExportTo::pAddColumn(&columns, c->FieldName(), c->Title().Caption(), c->SumExport(),
                                             c->CaptionMerge(), c->IndexMerge());
     }
-    if (vKind == ReviewKind::Stock && fCurrentLevel() == QLatin1String("Object"))
+    if (fCurrentLevel() == QLatin1String("Object")) {
+        if (vKind != ReviewKind::Stock)
+            TForm_Main_ExportTo::pAddColumn(&columns, QStringLiteral("TechnicalSpecs"),
+                                            QStringLiteral("مشخصات فنی"), false, {}, 0);
         TForm_Main_ExportTo::pAddColumn(&columns, QStringLiteral("NationalCode"), QStringLiteral("ایران کد"),
                                         false, {}, 0);
+    }
     columns.SetDataSource(ADO_Perusal);
     const bool stock = vKind == ReviewKind::Stock;
     pExportList(this, ADO_Perusal, &columns, fExportTitle(),
                 stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"),
-                stock ? QStringLiteral("گزارش اکسل مرور  موجودی کالا") : QStringLiteral("گزارش اکسل مرور خرید"));
+                stock ? QStringLiteral("گزارش اکسل مرور  موجودی کالا")
+                      : QStringLiteral("گزارش اکسل مرور خرید"));
 }
 
 QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) const
@@ -426,7 +441,12 @@ QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) con
            << MyEdit_EndDate->text() << CheckBox_Selected->isChecked() << CheckBox_UnSelected->isChecked()
            << CheckBox_Tax->isChecked() << CheckBox_NoTax->isChecked() << CheckBox_Valuta->isChecked()
            << ClrSession.ClrLenKind;
-    return QStringLiteral("SELECT * FROM Clr.Fun_BuyPerusal(?, %1, ?::int[], ?, ?, ?, ?, ?, ?, ?, ?)")
+    values << Session.CompanyCode;
+    // The item's technical specification and national code, which the export of the item level adds.
+    return QStringLiteral(
+               "SELECT r.*, o.TechnicalSpecs, o.NationalCode FROM Clr.Fun_BuyPerusal(?, %1, ?::int[], "
+               "?, ?, ?, ?, ?, ?, ?, ?) r LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND "
+               "o.CodeObject = r.Code ORDER BY r.Seq")
         .arg(fReviewFilterSql());
 }
 
@@ -531,7 +551,10 @@ void TForm_Clr_Review::pColumns()
         TColumn *column = MyDBGrid_Perusal->Columns().Items(i);
         column->SetFieldName(QLatin1String(second && c.secondField ? c.secondField : c.field));
         const QString field = QLatin1String(c.field);
-        if (i < 2) column->Title().SetCaption(QString::fromUtf8(c.caption) + title);
+        if (i < 2)
+            column->Title().SetCaption(QString::fromUtf8(c.caption) + title);
+        else if (c.secondCaption)
+            column->Title().SetCaption(QString::fromUtf8(second ? c.secondCaption : c.caption));
         bool visible = true;
         if (field == QLatin1String("TechnicalSpecs") || field.contains(QLatin1String("Alternate")) ||
             field.endsWith(QLatin1String("ScrupleName")) || field == QLatin1String("PriNameScruple"))
@@ -594,8 +617,9 @@ void TForm_Clr_Review::pCircuit()
     } else {
         QVariantList review;
         fSql(review, path);
-        // The purchase turnover takes the review's own arguments after the level.
-        values = review.mid(1);
+        // The purchase turnover takes the review's own arguments after the level, not the company its item
+        // columns are read by.
+        values = review.mid(1, review.size() - 2);
         sql = QStringLiteral("SELECT * FROM Clr.Fun_BuyCircuit(%1, ?::int[], ?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(fReviewFilterSql());
     }

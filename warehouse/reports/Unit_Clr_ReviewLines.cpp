@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -47,7 +48,12 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                                      {"NameObject", {}, "عنوان کالا"},
                                      {"PriNameScruple", "ForNameScruple", "واحد سنجش"}};
     if (kind == ReviewLinesKind::StockCircuit)
-        columns += {{"Status", {}, "وضعیت"},
+        columns += {{"AdvertNo", {}, "شماره عطف"},
+                    {"FactorNo", {}, "شماره فاکتور"},
+                    {"FactorDate", {}, "تاريخ فاکتور"},
+                    {"PrDate", {}, "تاريخ توليد"},
+                    {"ExDate", {}, "تاريخ انقضا"},
+                    {"Status", {}, "وضعیت"},
                     {"ImportPriValue", "ImportForValue", "مقدار وارده", true, true},
                     {"ImportPrice", {}, "مبلغ وارده", true, true},
                     {"ExportPriValue", "ExportForValue", "مقدار صادره", true, true},
@@ -59,9 +65,24 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                     {"NameEmployee", {}, "راننده"},
                     {"Plaque", {}, "شماره ماشين"},
                     {"ManifestNo", {}, "شماره بارنامه"},
-                    {"Des", {}, "شرح"}};
+                    {"Des", {}, "شرح"},
+                    {"NoDetection", {}, "شماره پیگیری"},
+                    {"DateDetection", {}, "تاریخ پیگیری"},
+                    {"TechnicalSpecs", {}, "مشخصات فنی"},
+                    {"NationalCode", {}, "کد ملی کالا"}};
     else
-        columns += {{"PriQty", "ForQty", "مقدار", true, true},
+        columns += {{"CodeFormal", {}, "کد فروشنده"},
+                    {"NameFormal", {}, "فروشنده"},
+                    {"EconomicCode", {}, "کد اقتصادي"},
+                    {"FactorNo", {}, "شماره فاکتور"},
+                    {"FactorDate", {}, "تاريخ فاکتور"},
+                    {"Tel", {}, "تلفن"},
+                    {"Address", {}, "آدرس"},
+                    {"AdvertNo", {}, "شماره عطف"},
+                    {"NameProject", {}, "نام پروژه"},
+                    {"Des", {}, "توضيحات"},
+                    {"PriQty", "ForQty", "مقدار", true, true},
+                    {"Rate", {}, "نرخ", true},
                     {"Amount", {}, "مبلغ", true, true},
                     {"Discount", {}, "تخفيف", true, true},
                     {"CostOther", {}, "ساير هزينه", true, true},
@@ -70,7 +91,11 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                     {"Toll", {}, "عوارض  بر ارزش افزوده", true, true},
                     {"RePriQty", "ReForQty", "مقدار برگشتي", true, true},
                     {"ReAmount", {}, "مبلغ برگشتي", true, true},
-                    {"NameFormal", {}, "فروشنده"}};
+                    {"Total", {}, "جمع خريد", true, true},
+                    {"RateValuta", {}, "نرخ ارز", true},
+                    {"TotalValuta", {}, "مبلغ ارز", true, true},
+                    {"Valuta_Rate", {}, "نرخ برابری", true},
+                    {"ValutaName", {}, "ارز"}};
     return columns;
 }
 
@@ -126,8 +151,25 @@ TForm_Clr_ReviewLines::TForm_Clr_ReviewLines(ReviewLinesKind kind, const QString
 
     AclShowDocument = fAddAction(
         "AclShowDocument", QStringLiteral("  سند  "), [this] { pShowDocument(); }, Qt::Key_Return);
-    AclExportTo = fAddAction("AcExportTo", QStringLiteral("ارسال به اکسل"), [this] {
-        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, windowTitle(), windowTitle());
+    // The stock turnover's counterpart, technical specification and national code go to the workbook only.
+    const QStringList exportOnly =
+        kind == ReviewLinesKind::StockCircuit
+            ? QStringList{QStringLiteral("NameFormal"), QStringLiteral("TechnicalSpecs"),
+                          QStringLiteral("NationalCode")}
+            : QStringList{};
+    const auto showExportOnly = [this, exportOnly](bool shown) {
+        for (int i = 0; i < MyDBGrid_Circuit->Columns().Count(); ++i) {
+            TColumn *column = MyDBGrid_Circuit->Columns().Items(i);
+            if (exportOnly.contains(column->FieldName())) column->SetVisible(shown);
+        }
+    };
+    showExportOnly(false);
+    AclExportTo = fAddAction("AcExportTo", QStringLiteral("ارسال به اکسل"), [this, showExportOnly] {
+        showExportOnly(true);
+        const auto hidden = qScopeGuard([&showExportOnly] { showExportOnly(false); });
+        pExportList(this, ADO_Circuit, MyDBGrid_Circuit,
+                    vKind == ReviewLinesKind::StockCircuit ? Label_Des->text() : windowTitle(),
+                    windowTitle());
     });
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));

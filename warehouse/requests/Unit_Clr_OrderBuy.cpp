@@ -240,7 +240,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     AclCancelRqst = fAddAction("AclCancelRqst", QStringLiteral("ابطال درخواست"), [this] {
         if (!fAccessDenied(QStringLiteral("ابطال"), vIndexDocument == 1165 ? 1376 : 1379)) pSetAllLines(3);
     });
-    AclClose = fAddAction("AclClose", QStringLiteral("اختتامیه"), [this] { AclCloseExecute(); });
+    AclClose = fAddAction("AclClose", QStringLiteral("اختتام /برگشت از اختتام"), [this] { AclCloseExecute(); });
     AclCloseLine = fAddAction("AclCloseLine", QStringLiteral("اختتام سطر"), [this] { pCloseLine(false); });
     AclReopenLine =
         fAddAction("AclReopenLine", QStringLiteral("برگشت سطر از اختتام"), [this] { pCloseLine(true); });

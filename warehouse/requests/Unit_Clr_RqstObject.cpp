@@ -42,7 +42,8 @@ const QString RqstHeadSql = QStringLiteral(
     "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, h.RefIndexBase, a.CodeFormal AS CodeApplicator, "
     "a.NameFormal AS NameApplicator, c.vCodeFormal AS CodeConsumer, c.NameFormal AS NameConsumer, "
     "cc.CodeCostCenter, cc.NameCostCenter, dbo.Fun_Clr_StateRqst(h.Company, 1163, h.RecNo) AS State, "
-    "iu.UserName AS Issuant, su.UserName AS Seconder, pr.NameProject, mu.UserName AS Modifier, "
+    "iu.UserName AS Issuant, su.UserName AS Seconder, pr.CodeProject, pr.NameProject, mu.UserName AS Modifier, "
+    "h.RefTreaty, t.TreatyNo, t.Subject AS TreatySubject, "
     "h.ModifyDate AS ModifyTime, "
     "(ARRAY['مصرف تولید', 'مصرف عمومي', 'درخواست نيمه ساخته', 'فروش', 'درخواست اماني', 'انتقال بين انبارها', "
     "'درخواست دارايي ثابت', 'ضايعات'])[h.IndexBase + 1] AS RqstKind, "
@@ -62,6 +63,7 @@ const QString RqstHeadSql = QStringLiteral(
     "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
     "LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject "
     "LEFT JOIN Tbl_Main_DefineUser mu ON mu.Company = h.Company AND mu.SQLUserName = h.ModifyUser "
+    "LEFT JOIN Tbl_Buy_DefineTreaty t ON t.Company = h.Company AND t.RecNo = h.RefTreaty "
     "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 "
     "AND h.IssuantID = ANY (string_to_array(?, ',')::integer[])");
 // A filter's condition holds for one of a request's rows: T10 the row with its header, T11 the requester,
@@ -77,7 +79,7 @@ const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
 // one sale document a request names, with their texts.
 const QString SaleDocumentsSql = QStringLiteral(
     "SELECT s.RecNo, s.DocumentNo, f.FormName, s.DocumentDate, fo.NameFormal AS RqstName, "
-    "fo.CodeFormal AS RqstCode, u.UserName AS Ployer, scc.CodeCostCenter AS CodeSaleCenter "
+    "fo.CodeFormal AS RqstCode, u.UserName AS Ployer, scc.CodeCostCenter AS CodeSaleCenter, st.TreatyCode "
     "FROM Sal.Tbl_HeadDocument s "
     "LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.IndexKind = s.IndexDocument "
     "LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = s.Company AND c.RecNo = s.RefCustomer "
@@ -87,6 +89,7 @@ const QString SaleDocumentsSql = QStringLiteral(
     "LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = s.Company AND sc.RecNo = s.RefSaleCenter "
     "LEFT JOIN Tbl_Acc_DefineCostCenter scc ON scc.Company = s.Company AND scc.RecNo = sc.RefFormal "
     "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.IssuantID "
+    "LEFT JOIN Sal.View_DefineTreaty st ON st.Company = s.Company AND st.RecNo = s.RefTreaty "
     "WHERE s.Company = ? AND (s.RecNo = ? OR (? = 0 AND s.IndexStatus = 2 AND coalesce(s.ReqstedObject, 0) "
     "<> 1 "
     "  AND f.IndexSpecial = 1 AND f.IsActive = 1 "
@@ -106,11 +109,20 @@ const QList<QList<int>> RqstRequesterKinds{{2, 4, 5}, {2, 4, 5}, {2, 4, 5}, {2, 
                                            {2, 3},    {2, 9},    {2, 4, 5}, {2, 9}};
 const QList<QList<int>> RqstConsumerKinds{{4, 5}, {4, 5}, {4, 5}, {2, 3}, {2, 3}, {9}, {4, 5}, {9}};
 const QString RqstKindKey = QStringLiteral("Form_Clr_RqstObject_ComboBox_RqstKind");
+// The active purchase contracts with a detail, each once with its first detail's number and date and the
+// seller.
+const QString TreatiesSql = QStringLiteral(
+    "SELECT DISTINCT ON (t.RecNo) t.RecNo, t.TreatyNo, d.DTreatyNo AS DocumentNo, d.DocumentDate, t.Subject, "
+    "f.NameFormal FROM Tbl_Buy_DefineTreaty t "
+    "JOIN Tbl_Buy_DetailTreaty d ON d.Company = t.Company AND d.RefTreaty = t.RecNo "
+    "LEFT JOIN View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) "
+    "WHERE t.Company = ? AND t.IsActive = 1 ORDER BY t.RecNo, d.Priority");
 
 enum RqstColumn
 {
     rqRow,
     rqNameReceipt,
+    rqBarCode,
     rqCodeObject,
     rqNameObject,
     rqNameScruple,
@@ -137,6 +149,17 @@ QString fRqstKinds(const QList<int> &kinds)
 QString fRqstIssuers()
 {
     return fViewableUsers(2500).remove(u'(').remove(u')').remove(u' ');
+}
+
+// The item of a typed or chosen code into the current row, which then names no barcode.
+bool fFillItemNoBarcode(DataSet &rows, const QString &code)
+{
+    if (!RqstPickers::fFillItem(rows, code)) return false;
+    rows.edit();
+    rows.setValue(QStringLiteral("RNBarCode"), QVariant());
+    rows.setValue(QStringLiteral("BarCode"), QVariant());
+    rows.post();
+    return true;
 }
 
 Money fRqstMoney(const QVariant &value)
@@ -171,6 +194,13 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     BitBtn_SelectApplicator = fPickerButton("BitBtn_SelectApplicator", entry);
     BitBtn_SelectConsumer = fPickerButton("BitBtn_SelectConsumer", entry);
     BitBtn_SelectCostCenter = fPickerButton("BitBtn_SelectCostCenter", entry);
+    Label_Project = fRqstLabel(QStringLiteral("فعالیت:"), entry);
+    MyEdit_CodeProject = fRqstEdit("MyEdit_CodeProject", entry);
+    MyEdit_NameProject = fRqstEdit("MyEdit_NameProject", entry, true);
+    BitBtn_SelectProject = fPickerButton("BitBtn_SelectProject", entry);
+    MyEdit_OrderBuyNo = fRqstEdit("MyEdit_OrderBuyNo", entry, true);
+    MyEdit_TreatySubject = fRqstEdit("MyEdit_TreatySubject", entry, true);
+    BitBtn_SelectTreaty = fPickerButton("BitBtn_SelectTreaty", entry);
     StaticText_Issuant = fRqstLabel(QString(), entry);
     StaticText_Seconder = fRqstLabel(QString(), entry);
     StaticText_DocumentState = fRqstLabel(QString(), entry);
@@ -209,6 +239,9 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     connect(BitBtn_SelectApplicator, &QToolButton::clicked, this, [this] { pSelectFormal(false); });
     connect(BitBtn_SelectConsumer, &QToolButton::clicked, this, [this] { pSelectFormal(true); });
     connect(BitBtn_SelectCostCenter, &QToolButton::clicked, this, [this] { pSelectCostCenter(); });
+    connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, [this] { pFindProject(); });
+    connect(BitBtn_SelectProject, &QToolButton::clicked, this, [this] { pSelectProject(); });
+    connect(BitBtn_SelectTreaty, &QToolButton::clicked, this, [this] { pSelectTreaty(); });
 
     auto *header = new QGridLayout;
     header->addWidget(fRqstLabel(QStringLiteral("شماره درخواست :"), entry), 0, 0);
@@ -231,19 +264,28 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     header->addWidget(MyEdit_CodeCostCenter, 4, 1);
     header->addWidget(MyEdit_NameCostCenter, 4, 2, 1, 3);
     header->addWidget(BitBtn_SelectCostCenter, 4, 5);
-    header->addWidget(fRqstLabel(QStringLiteral("صادر کننده :"), entry), 5, 0);
-    header->addWidget(StaticText_Issuant, 5, 1);
-    header->addWidget(fRqstLabel(QStringLiteral("تاييد کننده :"), entry), 5, 2);
-    header->addWidget(StaticText_Seconder, 5, 3);
-    header->addWidget(fRqstLabel(QStringLiteral("وضــعـيـت :"), entry), 6, 0);
-    header->addWidget(StaticText_DocumentState, 6, 1);
-    header->addWidget(fRqstLabel(QStringLiteral("وضعيت تحويل :"), entry), 6, 2);
-    header->addWidget(StaticText_EndRqst, 6, 3);
-    header->addWidget(Panel_SaleBase, 7, 0, 1, 6);
+    header->addWidget(Label_Project, 5, 0);
+    header->addWidget(MyEdit_CodeProject, 5, 1);
+    header->addWidget(MyEdit_NameProject, 5, 2, 1, 3);
+    header->addWidget(BitBtn_SelectProject, 5, 5);
+    header->addWidget(fRqstLabel(QStringLiteral("قرار داد:"), entry), 6, 0);
+    header->addWidget(MyEdit_OrderBuyNo, 6, 1);
+    header->addWidget(MyEdit_TreatySubject, 6, 2, 1, 3);
+    header->addWidget(BitBtn_SelectTreaty, 6, 5);
+    header->addWidget(fRqstLabel(QStringLiteral("صادر کننده :"), entry), 7, 0);
+    header->addWidget(StaticText_Issuant, 7, 1);
+    header->addWidget(fRqstLabel(QStringLiteral("تاييد کننده :"), entry), 7, 2);
+    header->addWidget(StaticText_Seconder, 7, 3);
+    header->addWidget(fRqstLabel(QStringLiteral("وضــعـيـت :"), entry), 8, 0);
+    header->addWidget(StaticText_DocumentState, 8, 1);
+    header->addWidget(fRqstLabel(QStringLiteral("وضعيت تحويل :"), entry), 8, 2);
+    header->addWidget(StaticText_EndRqst, 8, 3);
+    header->addWidget(Panel_SaleBase, 9, 0, 1, 6);
 
     pCreateLinesGrid();
     pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
                                        {"NameReceipt", QStringLiteral("وضعيت")},
+                                       {"BarCode", QStringLiteral("بارکد")},
                                        {"CodeObject", QStringLiteral("کد کالا")},
                                        {"NameObject", QStringLiteral("نام کالا")},
                                        {"NameScruple", QStringLiteral("واحد سنجش")},
@@ -323,6 +365,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضميمه"), [this] { AclAttachExecute(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclAllOk, AclNoNeed,
@@ -330,7 +373,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
                          AclExit});
     // The description and the moves on a second bar, so that a small screen shows every command.
     auto *moves = new QToolBar(this);
-    moves->addActions({AclFullDes, AclFirst, AclBack, AclNext, AclLast});
+    moves->addActions({AclFullDes, AclAttach, AclFirst, AclBack, AclNext, AclLast});
     pLayOut({toolBar, moves});
 
     ADO_Exportation.setSql(RqstRowsSql);
@@ -338,8 +381,9 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
         QStringList{QStringLiteral("DRecNo"),    QStringLiteral("RNBarCode"),  QStringLiteral("RNObject"),
                     QStringLiteral("RNScruple"), QStringLiteral("ValueTotal"), QStringLiteral("Des")};
     pBindDocument({MyEdit_DocumentNo, MyEdit_RqstDate, MyEdit_ConfDate, ComboBox_RqstKind,
-                   MyEdit_CodeApplicator, MyEdit_CodeConsumer, MyEdit_CodeCostCenter, BitBtn_SelectApplicator,
-                   BitBtn_SelectConsumer, BitBtn_SelectCostCenter},
+                   MyEdit_CodeApplicator, MyEdit_CodeConsumer, MyEdit_CodeCostCenter, MyEdit_CodeProject,
+                   BitBtn_SelectApplicator, BitBtn_SelectConsumer, BitBtn_SelectCostCenter, BitBtn_SelectProject,
+                   BitBtn_SelectTreaty},
                   {MyDBGrid_ListHead});
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
@@ -354,6 +398,21 @@ void TForm_Clr_RqstObject::pManageForm(bool Rqst)
         action->setVisible(!Rqst);
     Label_ConfDate->setVisible(!Rqst);
     MyEdit_ConfDate->setVisible(!Rqst);
+    // Activities only where the request kind's settings use them (no settings row: none).
+    vProjectUsed = fSqlValue(QStringLiteral("SELECT coalesce(max(Project), 0) FROM Tbl_Clr_SetupDocuments "
+                                            "WHERE Company = ? AND IndexKind = 1163"),
+                             {Session.CompanyCode})
+                       .toInt() == 1;
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_Project, MyEdit_CodeProject, MyEdit_NameProject,
+                                                       BitBtn_SelectProject})
+        w->setVisible(vProjectUsed);
+    // An automatic numbering (as also without a numbering row) leaves the number to the server.
+    vAutoNumber = fSqlValue(QStringLiteral("SELECT coalesce((SELECT n.Automatic FROM Tbl_Main_FiscalYearNumber n "
+                                           "JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = "
+                                           "n.RecNo WHERE n.Company = ? AND n.StartFiscalYear = ? AND "
+                                           "k.IndexDocument = 1163 LIMIT 1), 1)"),
+                            {Session.CompanyCode, Session.FiscalYearStart})
+                      .toInt() == 1;
     pReadHeaders();
     ADO_Head.last();
     AclSearchExecute();
@@ -376,6 +435,8 @@ QVariantMap TForm_Clr_RqstObject::fHeaderValues()
             {QStringLiteral("RNCellar"), vRNApplicator},
             {QStringLiteral("RNFormal"), vRNConsumer},
             {QStringLiteral("RNCostCenter"), vRNCostCenter},
+            {QStringLiteral("RNProject"), vRNProject},
+            {QStringLiteral("RefTreaty"), vRefTreaty},
             {QStringLiteral("FullDes"), vFullDes},
             {QStringLiteral("RefIndexBase"), ComboBox_RqstKind->currentIndex() == 3 ? vRefIndexBase : 0}};
 }
@@ -396,6 +457,12 @@ void TForm_Clr_RqstObject::AclFetchExecute()
     vRNApplicator = h.value(QStringLiteral("RNCellar")).toInt();
     vRNConsumer = h.value(QStringLiteral("RNFormal")).toInt();
     vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
+    vRNProject = h.value(QStringLiteral("RNProject")).toInt();
+    vRefTreaty = h.value(QStringLiteral("RefTreaty")).toInt();
+    MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
+    MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
+    MyEdit_OrderBuyNo->setText(h.asString(QStringLiteral("TreatyNo")));
+    MyEdit_TreatySubject->setText(h.asString(QStringLiteral("TreatySubject")));
     MyEdit_CodeApplicator->setText(h.asString(QStringLiteral("CodeApplicator")));
     MyEdit_NameApplicator->setText(h.asString(QStringLiteral("NameApplicator")));
     MyEdit_CodeConsumer->setText(h.asString(QStringLiteral("CodeConsumer")));
@@ -414,11 +481,12 @@ void TForm_Clr_RqstObject::AclFetchExecute()
 
 void TForm_Clr_RqstObject::AclClearExecute()
 {
-    vRecNo = vState = vRNApplicator = vRNConsumer = vRNCostCenter = 0;
+    vRecNo = vState = vRNApplicator = vRNConsumer = vRNCostCenter = vRNProject = vRefTreaty = vRNCellar = 0;
     vFullDes.clear();
     for (TMyEdit *edit :
-         {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeApplicator, MyEdit_NameApplicator,
-          MyEdit_CodeConsumer, MyEdit_NameConsumer, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
+         {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeApplicator, MyEdit_NameApplicator, MyEdit_CodeConsumer,
+          MyEdit_NameConsumer, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, MyEdit_CodeProject,
+          MyEdit_NameProject, MyEdit_OrderBuyNo, MyEdit_TreatySubject, MyEdit_CodeCellar})
         edit->clear();
     MyEdit_RqstDate->setText(Session.TodaySolar);
     // The kind this user saved last.
@@ -505,9 +573,10 @@ void TForm_Clr_RqstObject::pManageLock()
     const bool entry = editing && vRequest;
     for (QWidget *w :
          std::initializer_list<QWidget *>{MyEdit_RqstDate, MyEdit_CodeApplicator, MyEdit_CodeCostCenter,
-                                          BitBtn_SelectApplicator, BitBtn_SelectCostCenter})
+                                          MyEdit_CodeProject, BitBtn_SelectApplicator, BitBtn_SelectCostCenter,
+                                          BitBtn_SelectProject, BitBtn_SelectTreaty})
         w->setEnabled(entry);
-    MyEdit_DocumentNo->setEnabled(entry);
+    MyEdit_DocumentNo->setEnabled(entry && !vAutoNumber);
     // The kind is chosen first; once its requester and cost centre are named it stays.
     ComboBox_RqstKind->setEnabled(
         entry && (MyEdit_NameApplicator->text().isEmpty() || MyEdit_NameCostCenter->text().isEmpty()));
@@ -518,6 +587,7 @@ void TForm_Clr_RqstObject::pManageLock()
     AclNoNeed->setEnabled(editing && !vRequest);
     AclNoOk->setEnabled(!editing && !vRequest && vState == 2);
     AclFullDes->setEnabled(editing || vRecNo != 0);
+    AclAttach->setEnabled(!editing && vRecNo != 0);
     AclInsert->setEnabled(entry);
     AclDel->setEnabled(entry);
     if (!editing) {
@@ -536,7 +606,7 @@ void TForm_Clr_RqstObject::pApplyEditable()
     for (int i = 0; i < columns.Count(); ++i) {
         bool editable = false;
         if (editing && vRequest)
-            editable = i == rqCodeObject || (hasItem && (i == rqValueTotal || i == rqDes));
+            editable = i == rqBarCode || i == rqCodeObject || (hasItem && (i == rqValueTotal || i == rqDes));
         else if (editing)
             editable = i == rqValue && hasItem;
         columns.Items(i)->SetReadOnly(!editable);
@@ -567,9 +637,14 @@ void TForm_Clr_RqstObject::pManageBottom()
         Label_Delivered->setText(fFormatNumber(fRqstMoney(r.value(QStringLiteral("Value"))) -
                                                fRqstMoney(r.value(QStringLiteral("Debris")))));
         const RqstPanelFigures figures = RqstObjectData::fPanel(item, vRNCellar);
-        Label_Stock->setText(fFormatNumber(figures.Stock));
+        // Under a contract and with no warehouse chosen, the contract's quantity stands for the stock.
+        const bool contract = vRefTreaty != 0 && vRNCellar == 0;
+        Label_StockCaption->setText(contract ? QStringLiteral("مقدار قرار داد :")
+                                             : QStringLiteral("موجودي کالا در انبار :"));
+        const Money stock = contract ? RqstObjectData::fTreatyQuantity(vRefTreaty, item) : figures.Stock;
+        Label_Stock->setText(fFormatNumber(stock));
         Label_Confirmed->setText(fFormatNumber(figures.Confirmed));
-        Label_Available->setText(fFormatNumber(figures.Stock - figures.Confirmed));
+        Label_Available->setText(fFormatNumber(stock - figures.Confirmed));
         Label_Unconfirmed->setText(fFormatNumber(figures.Unconfirmed));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -637,6 +712,55 @@ void TForm_Clr_RqstObject::pSelectCostCenter()
     pFindCostCenter();
 }
 
+void TForm_Clr_RqstObject::pFindProject()
+{
+    const RqstPickers::Found found = RqstPickers::fProject(MyEdit_CodeProject->text());
+    vRNProject = found.recNo;
+    MyEdit_NameProject->setText(found.name);
+    pManageLock();
+}
+
+void TForm_Clr_RqstObject::pSelectProject()
+{
+    const QString code = RqstPickers::fPickProject(this);
+    if (code.isEmpty()) return;
+    MyEdit_CodeProject->setText(code);
+    pFindProject();
+}
+
+void TForm_Clr_RqstObject::pSelectTreaty()
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("شماره قرارداد")},
+                                                        {"DocumentDate", QStringLiteral("تاریخ قرارداد")},
+                                                        {"Subject", QStringLiteral("عنوان قرارداد")},
+                                                        {"NameFormal", QStringLiteral("فروشنده")}};
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("120"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(TreatiesSql, QStringLiteral("ليست سفارشها"), QString(), {Session.CompanyCode}, false, 0, 0,
+                  false, true);
+    list.ConfigForm(600);
+    vRefTreaty = 0;
+    MyEdit_OrderBuyNo->clear();
+    MyEdit_TreatySubject->clear();
+    if (list.exec() == QDialog::Accepted && !list.fChosenRecNos().isEmpty()) {
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        const DataSet &treaty = *list.ADO_MultiList;
+        vRefTreaty = treaty.value(QStringLiteral("RecNo")).toInt();
+        MyEdit_OrderBuyNo->setText(treaty.asString(QStringLiteral("TreatyNo")));
+        MyEdit_TreatySubject->setText(treaty.asString(QStringLiteral("Subject")));
+    }
+    pManageBottom();
+}
+
+void TForm_Clr_RqstObject::AclAttachExecute()
+{
+    if (vRecNo == 0 || fEditing()) return;
+    RqstPickers::pAttachFiles(this, vRecNo, 1163, 1232);
+}
+
 void TForm_Clr_RqstObject::pSelectCellar()
 {
     // The warehouses the user may enter documents in; the choice only shows its stock.
@@ -667,7 +791,7 @@ void TForm_Clr_RqstObject::pAppendRow()
     if (!fAppendLine()) return;
     ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 0);
     ADO_Exportation.post();
-    MyDBGrid_Exportation->SetSelectedIndex(rqCodeObject);
+    MyDBGrid_Exportation->SetSelectedIndex(rqBarCode);
     pApplyEditable();
 }
 
@@ -680,9 +804,12 @@ void TForm_Clr_RqstObject::pLineChanged()
 void TForm_Clr_RqstObject::pCellEdited(int column, bool)
 {
     if (!fEditing()) return;
-    if (column == rqCodeObject) {
-        const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
-        if (!code.isEmpty() && RqstPickers::fFillItem(ADO_Exportation, code))
+    if (column == rqCodeObject || column == rqBarCode) {
+        const bool barcode = column == rqBarCode;
+        const QString code =
+            ADO_Exportation.asString(barcode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject")).trimmed();
+        if (!code.isEmpty() && (barcode ? RqstPickers::fFillBarcode(ADO_Exportation, code)
+                                        : fFillItemNoBarcode(ADO_Exportation, code)))
             MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
     }
     pApplyEditable();
@@ -697,13 +824,18 @@ void TForm_Clr_RqstObject::pShowList()
         if (fPickLineUnit()) pManageBottom();
         return;
     }
-    if (column != rqCodeObject && column != rqNameObject) return;
-    const QStringList codes = RqstPickers::fPickItems(this, column == rqNameObject);
+    if (column != rqCodeObject && column != rqNameObject && column != rqBarCode) return;
+    const bool barcode = column == rqBarCode;
+    const QStringList codes = barcode ? RqstPickers::fPickBarcodes(this)
+                                      : RqstPickers::fPickItems(this, column == rqNameObject, vRefTreaty);
     // The first item fills the current row, each further one a new row.
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
-        RqstPickers::fFillItem(ADO_Exportation, codes[i]);
+        if (barcode)
+            RqstPickers::fFillBarcode(ADO_Exportation, codes[i]);
+        else
+            fFillItemNoBarcode(ADO_Exportation, codes[i]);
     }
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
     MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
@@ -783,6 +915,8 @@ void TForm_Clr_RqstObject::pExport()
                     MyEdit_NameConsumer->text();
     if (!MyEdit_NameCostCenter->text().isEmpty())
         title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
+    if (vProjectUsed && !MyEdit_NameProject->text().isEmpty())
+        title += QStringLiteral(" / ") + Label_Project->text() + MyEdit_NameProject->text();
     pExportTo(title);
 }
 
@@ -870,6 +1004,11 @@ void TForm_Clr_RqstObject::pSelectSaleDocument()
     pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false);
     MyEdit_CodeCostCenter->setText(sale.asString(QStringLiteral("CodeSaleCenter")));
     pFindCostCenter();
+    // A contract sale names its contract's activity.
+    if (vProjectUsed && !sale.asString(QStringLiteral("TreatyCode")).isEmpty()) {
+        MyEdit_CodeProject->setText(sale.asString(QStringLiteral("TreatyCode")));
+        pFindProject();
+    }
 }
 
 void pRegisterRqstObjectForm()

@@ -6,7 +6,8 @@
 // the shown request's, held in the window while edited and saved by one call of the data layer, which the
 // server checks. Under the rows the stock panel shows the current row's item: its quantity in the main
 // unit, what was delivered, the stock on hand (in all the user's warehouses, or one chosen), what confirmed
-// requests await and what temporary documents request.
+// requests await and what temporary documents request; with a purchase contract named and no warehouse
+// chosen, the contract's quantity of the item instead of the stock.
 
 #include "requests/Unit_Clr_RqstDocument.h"
 
@@ -39,6 +40,15 @@ public:
     QToolButton *BitBtn_SelectApplicator;
     QToolButton *BitBtn_SelectConsumer;
     QToolButton *BitBtn_SelectCostCenter;
+    // The activity, shown only when the request kind's settings use activities.
+    QLabel *Label_Project;
+    TMyEdit *MyEdit_CodeProject;
+    TMyEdit *MyEdit_NameProject;
+    QToolButton *BitBtn_SelectProject;
+    // The purchase contract whose goods and quantities bound the request.
+    TMyEdit *MyEdit_OrderBuyNo;
+    TMyEdit *MyEdit_TreatySubject;
+    QToolButton *BitBtn_SelectTreaty;
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Seconder;
     QLabel *StaticText_DocumentState;
@@ -67,6 +77,7 @@ public:
     QAction *AclExportToExcell;
     QAction *AclFilter;
     QAction *AclFullDes;
+    QAction *AclAttach;
 
 protected:
     void AclFetchExecute() override;
@@ -94,6 +105,12 @@ private:
     void pFindCostCenter();
     void pSelectFormal(bool consumer);
     void pSelectCostCenter();
+    void pFindProject();
+    void pSelectProject();
+    // The active purchase contracts with a detail; cancelling clears the contract.
+    void pSelectTreaty();
+    // The shown request's attached files.
+    void AclAttachExecute();
     void pSelectCellar();
     void AclAllOkExecute();
     void AclNoNeedExecute();
@@ -114,6 +131,10 @@ private:
     int vRNApplicator = 0;
     int vRNConsumer = 0;
     int vRNCostCenter = 0;
+    int vRNProject = 0;
+    bool vProjectUsed = false;
+    bool vAutoNumber = true;
+    int vRefTreaty = 0;
     int vRNCellar = 0;
     bool vConsumerUsed = false;
     int vRefIndexBase = 0;

@@ -48,3 +48,12 @@ RqstPanelFigures RqstObjectData::fPanel(int rnObject, int rnCellar)
     if (result.rows() == 0) return {};
     return {fMoney(result.text(0, 0)), fMoney(result.text(0, 1)), fMoney(result.text(0, 2))};
 }
+
+Money RqstObjectData::fTreatyQuantity(int refTreaty, int rnObject)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT coalesce(sum(PriQty), 0) FROM View_Buy_ObjectTreaty WHERE Company = ? "
+                       "AND RefTreaty = ? AND KindOfService = 1 AND RefObject = ?"),
+        {Session.CompanyCode, refTreaty, rnObject});
+    return result.rows() > 0 ? fMoney(result.text(0, 0)) : Money();
+}

@@ -34,4 +34,6 @@ public:
 
     // The stock panel's figures of an item (in one warehouse when rnCellar > 0).
     static RqstPanelFigures fPanel(int rnObject, int rnCellar = 0);
+    // A purchase contract's quantity of an item in its main unit, over its active details.
+    static Money fTreatyQuantity(int refTreaty, int rnObject);
 };

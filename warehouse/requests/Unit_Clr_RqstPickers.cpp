@@ -1,5 +1,7 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 
+#include "Unit_Clr_Settings.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -124,7 +126,8 @@ namespace {
 // filter on the name when byName); the columns between are (field, caption, width).
 QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table, const QString &title,
                        const QString &codeField, const QString &nameField,
-                       const QList<std::array<QString, 3>> &middle, int width, bool byName)
+                       const QList<std::array<QString, 3>> &middle, int width, bool byName,
+                       const QString &where = QStringLiteral(" AND Active = 1"), const QVariantList &values = {})
 {
     TForm_MultiList list(owner);
     list.pPopupForm(form);
@@ -136,7 +139,7 @@ QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table
                        QStringLiteral("50"));
     list.ColumnAdd(nameField, QStringLiteral("عنوان"), QStringLiteral("250"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(table, title, QStringLiteral(" AND Active = 1"), true, 0, 0, false);
+    list.FormInit(table, title, where, values, true, 0, 0, false);
     list.ConfigForm(width);
     list.pSetFocusDefault(byName ? int(middle.size()) + 1 : 0);
     QStringList codes;
@@ -149,13 +152,31 @@ QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table
 }
 } // namespace
 
-QStringList fPickItems(QWidget *owner, bool byName)
+QStringList fPickItems(QWidget *owner, bool byName, int treaty)
 {
-    return fPickCodes(
-        owner, QStringLiteral("Clr_DefineObject"), QStringLiteral("Tbl_Clr_DefineObject"),
-        QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"), QStringLiteral("NameObject"),
-        {{QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90")}}, 600,
-        byName);
+    QString where = QStringLiteral(" AND Active = 1");
+    QVariantList values;
+    if (treaty != 0) {
+        where += QStringLiteral(" AND RecNo IN (SELECT t.Item FROM dbo.Fun_Buy_TreatyItems(?) t WHERE t.Kind = 1)");
+        values << treaty;
+    }
+    // Each item with its inventory kind, whose code begins the item's.
+    const QString items =
+        QStringLiteral("(SELECT o.RecNo, o.Company, o.Active, o.CodeObject, o.TechnicalSpecs, o.NameObject, "
+                       "o.DesObject, k.NameKind FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineCellarKind k "
+                       "ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, %1)) items")
+            .arg(std::max(ClrSession.ClrLenKind, 1));
+    const bool specials = fSqlValue(QStringLiteral("SELECT coalesce(max(ClrObjectSpecial), 0) FROM "
+                                                   "Main.Tbl_SystemManager WHERE Company = ?"),
+                                    {Session.CompanyCode})
+                              .toInt() == 1;
+    QList<std::array<QString, 3>> middle{
+        {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90")},
+        {QStringLiteral("NameKind"), QStringLiteral("نوع کالا"), QStringLiteral("110")}};
+    if (specials) middle.append({QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("170")});
+    return fPickCodes(owner, QStringLiteral("Clr_DefineObject"), items, QStringLiteral("لیست کالاها"),
+                      QStringLiteral("CodeObject"), QStringLiteral("NameObject"), middle, specials ? 770 : 600,
+                      byName, where, values);
 }
 
 QStringList fPickServices(QWidget *owner, bool byName)

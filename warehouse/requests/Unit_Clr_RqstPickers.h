@@ -34,8 +34,9 @@ QString fPickProject(QWidget *owner);
 std::optional<Found> fPickFormal(QWidget *owner, const QString &codeField, const QString &kinds);
 // One of the item's two units; none when the user chose nothing.
 std::optional<Found> fPickUnit(QWidget *owner, int item);
-// The codes of the active items the user chose, the filter on the name column when byName.
-QStringList fPickItems(QWidget *owner, bool byName);
+// The codes of the active items the user chose, the filter on the name column when byName; with a
+// purchase contract (treaty), only its goods.
+QStringList fPickItems(QWidget *owner, bool byName, int treaty = 0);
 // The barcodes of active items the user chose, listed with the item's code and name.
 QStringList fPickBarcodes(QWidget *owner);
 // Puts the active item of that code into the current row (RNObject, CodeObject, NameObject, RNScruple and

@@ -1,6 +1,7 @@
 -- The purchase turnover behind a purchase review row: each priced purchase or return row of the path, with
--- its quantity, value, discount, costs and taxes as the review counts them, in date order. Limits as the
--- purchase review's.
+-- its quantity, value, discount, costs and taxes as the review counts them, its invoice, rate and total,
+-- the supplier's codes, telephone and address, and with p_valuta its currency figures, in date order.
+-- Limits as the purchase review's.
 DROP FUNCTION IF EXISTS Clr.Fun_BuyCircuit(Clr.Typ_ReviewFilter, integer[], varchar, varchar, boolean, boolean,
                                            boolean, boolean, boolean, integer, integer);
 CREATE FUNCTION Clr.Fun_BuyCircuit(p_filter Clr.Typ_ReviewFilter, p_kinds integer[], p_start varchar,
@@ -12,7 +13,10 @@ RETURNS TABLE (Seq bigint, RecNo integer, "Row" integer, IndexDocument integer, 
                CodeObject varchar, NameObject varchar, PriNameScruple varchar, ForNameScruple varchar,
                PriQty numeric, ForQty numeric, Amount numeric, Discount numeric, CostOther numeric,
                CostCarry numeric, Tax numeric, Toll numeric, RePriQty numeric, ReForQty numeric,
-               ReAmount numeric, NameFormal varchar)
+               ReAmount numeric, NameFormal varchar, CodeFormal varchar, EconomicCode varchar, Tel varchar,
+               Address varchar, FactorNo varchar, FactorDate varchar, AdvertNo bigint, NameProject varchar,
+               Des varchar, Rate numeric, Total numeric, RateValuta numeric, TotalValuta numeric,
+               Valuta_Rate numeric, ValutaName varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, NULL, p_company);
@@ -32,7 +36,16 @@ BEGIN
         '   CASE WHEN m.Buy THEN coalesce(m.Toll2, 0) + coalesce(m.Toll3, 0) END,'
         '   CASE WHEN NOT m.Buy THEN m.PriValue END, CASE WHEN NOT m.Buy THEN m.ForValue END,'
         '   CASE WHEN NOT m.Buy THEN CASE WHEN m.IndexBase = 1000 THEN m.TotFactor WHEN m.IndexBase IS NOT NULL'
-        '     THEN m.Tot2 ELSE 0 END END, f.NameFormal::varchar'
+        '     THEN m.Tot2 ELSE 0 END END, f.NameFormal::varchar, f.CodeFormal::varchar,'
+        '   (CASE f.StateFormal WHEN 2 THEN ps.NationalCode WHEN 3 THEN co.CodeEconomic END)::varchar,'
+        '   (CASE f.StateFormal WHEN 2 THEN ps.Tel WHEN 3 THEN co.Tel END)::varchar,'
+        '   (CASE f.StateFormal WHEN 2 THEN ps.Address WHEN 3 THEN co.Address END)::varchar,'
+        '   m.FactorNo::varchar, m.FactorDate::varchar, nullif(m.AdvertNo, 0), pr.NameProject::varchar, m.Des::varchar,'
+        '   m.RateFactor, CASE WHEN m.Buy THEN coalesce(m.Tot2, 0) + coalesce(m.Tot3, 0) END,'
+        '   CASE WHEN $12 THEN CASE WHEN coalesce(m.Valuta_Rate, 0) = 0 THEN 0'
+        '     ELSE round(m.RateFactor / m.Valuta_Rate, 4) END END,'
+        '   CASE WHEN $12 THEN coalesce(m.Valuta2, 0) + coalesce(m.Valuta3, 0) END,'
+        '   CASE WHEN $12 THEN m.Valuta_Rate END, CASE WHEN $12 THEN cv.NameValuta END::varchar'
         '  FROM m'
         '  JOIN Tbl_Clr_HeadDocument h ON h.Company = $5 AND h.RecNo = m.RefRecNo'
         '  LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = $5 AND x.RecNo = m.DRNCellar'
@@ -40,11 +53,15 @@ BEGIN
         '  LEFT JOIN Tbl_Clr_DefineScruple u1 ON u1.Company = $5 AND u1.RecNo = b.RNScruple'
         '  LEFT JOIN Tbl_Clr_DefineScruple u2 ON u2.Company = $5 AND u2.RecNo = b.RNSecScruple'
         '  LEFT JOIN View_Acc_ListFormal f ON f.Company = $5 AND f.RecNo = coalesce(m.RNDFormal, h.RNFormal)'
+        '  LEFT JOIN Tbl_Acc_DefinePersona ps ON f.StateFormal = 2 AND ps.Company = $5 AND ps.RecNo = f.RecNo'
+        '  LEFT JOIN Tbl_Acc_DefineCompany co ON f.StateFormal = 3 AND co.Company = $5 AND co.RecNo = f.RecNo'
+        '  LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = $5 AND pr.RecNo = m.RNDProject'
+        '  LEFT JOIN Tbl_Acc_DefineValuta cv ON cv.Company = $5 AND cv.RecNo = m.RefValuta'
         ' ORDER BY 1',
         Clr.Fun_BuyMoves(p_filter))
       USING p_filter, p_start, p_end, v_ctx.YearStart, v_ctx.Company, v_cellars, p_kinds, coalesce(p_lenkind, 0),
             coalesce(p_selected, false), coalesce(p_unselected, false),
-            ARRAY[coalesce(p_tax, false), coalesce(p_notax, false)];
+            ARRAY[coalesce(p_tax, false), coalesce(p_notax, false)], coalesce(p_valuta, false);
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_BuyCircuit(Clr.Typ_ReviewFilter, integer[], varchar, varchar, boolean, boolean, boolean,
                                           boolean, boolean, integer, integer) FROM PUBLIC;

@@ -1,7 +1,10 @@
 -- The turnover behind a stock review row: the rows of the review's path and source in the period, in date
 -- order, each with the running receipts, issues and balance, after an opening line that carries the
 -- review's own balance brought forward (the same rows the review counts before the period), so that the
--- lines add up to the review's row. Rights and limits as the review's.
+-- lines add up to the review's row; each line with its row's reference number, production and expiry
+-- dates, its actual price's invoice number and date, the document's tracking number and date and the
+-- item's national code. Rights and limits as the
+-- review's.
 DROP FUNCTION IF EXISTS Clr.Fun_CellarCircuit(Clr.Typ_ReviewFilter, varchar, varchar, integer, boolean, boolean,
                                               integer, integer);
 CREATE FUNCTION Clr.Fun_CellarCircuit(p_filter Clr.Typ_ReviewFilter, p_start varchar, p_end varchar,
@@ -15,7 +18,9 @@ RETURNS TABLE (Seq bigint, RecNo integer, DRecNo integer, "Row" integer, IndexDo
                ExportPrice numeric, LImportPriValue numeric, LImportForValue numeric, LImportPrice numeric,
                LExportPriValue numeric, LExportForValue numeric, LExportPrice numeric, DebrisPriValue numeric,
                DebrisForValue numeric, DebrisPrice numeric, NameFormal varchar, NameProject varchar,
-               NameEmployee varchar, Plaque varchar, ManifestNo varchar, Des varchar)
+               NameEmployee varchar, Plaque varchar, ManifestNo varchar, Des varchar, AdvertNo bigint,
+               PrDate varchar, ExDate varchar, NoDetection varchar, DateDetection varchar,
+               NationalCode varchar, FactorNo varchar, FactorDate varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, p_close, 1368, p_company);
@@ -47,7 +52,8 @@ BEGIN
         '   NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,'
         '   NULL::numeric, CASE WHEN $10 THEN nullif(o.P, 0) END, CASE WHEN $10 THEN nullif(o.F, 0) END,'
         '   CASE WHEN $11 THEN nullif(o.T, 0) END, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar,'
-        '   NULL::varchar, ''ابتدای دوره''::varchar FROM o WHERE $9'
+        '   NULL::varchar, ''ابتدای دوره''::varchar, NULL::bigint, NULL::varchar, NULL::varchar, NULL::varchar,'
+        '   NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar FROM o WHERE $9'
         ' UNION ALL'
         ' SELECT r.N, r.RefRecNo, r.DRecNo, r.Row, r.DIndexDocument, r.DFiscalYear::varchar,'
         '   coalesce((SELECT s.NameKind FROM Tbl_Clr_SetupDocuments s WHERE s.Company = $5 AND s.IndexKind = r.DIndexDocument'
@@ -63,8 +69,13 @@ BEGIN
         '   CASE WHEN $10 THEN nullif(o.P + r.SIP - r.SEP, 0) END, CASE WHEN $10 THEN nullif(o.F + r.SIF - r.SEF, 0) END,'
         '   CASE WHEN $11 THEN nullif(o.T + r.SIT - r.SET_, 0) END,'
         '   f.NameFormal::varchar, p.NameProject::varchar,'
-        '   c.NameEmployee::varchar, c.Plaque::varchar, c.ManifestNo::varchar, r.Des::varchar'
+        '   c.NameEmployee::varchar, c.Plaque::varchar, c.ManifestNo::varchar, r.Des::varchar,'
+        '   nullif(d.AdvertNo, 0), d.PrDate::varchar, d.ExDate::varchar, h.NoDetection::varchar,'
+        '   h.DateDetection::varchar, b.NationalCode::varchar, pf.FactorNo::varchar, pf.FactorDate::varchar'
         '  FROM r CROSS JOIN o'
+        '  LEFT JOIN Tbl_Clr_DetailDocument d ON d.Company = $5 AND d.DRecNo = r.DRecNo'
+        '  LEFT JOIN LATERAL (SELECT pr.FactorNo, pr.FactorDate FROM Tbl_Clr_DetailPrice pr'
+        '    WHERE pr.Company = $5 AND pr.RefRecNo = r.DRecNo AND pr.IndexKind = 2 ORDER BY pr.RecNo LIMIT 1) pf ON true'
         '  JOIN Tbl_Clr_HeadDocument h ON h.Company = $5 AND h.RecNo = r.RefRecNo'
         '  LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = $5 AND x.RecNo = r.DRNCellar'
         '  LEFT JOIN Tbl_Clr_DefineObject b ON b.Company = $5 AND b.RecNo = r.RNObject'

@@ -1,14 +1,19 @@
 -- The warehouse documents of a period as the pivot report's source (report 14): one row per goods row of the
 -- warehouses the user may view (its priced value summed from the stock card, so a row counts once whatever
--- its price rows, and 0 where the user may not see the warehouse's prices), with the names it may be grouped by and its signed quantities and value. Needs right
--- 1384; company from the session.
+-- its price rows, and 0 where the user may not see the warehouse's prices), with the names it may be grouped
+-- by (its document's number, its reference and base kind, the users who issued, confirmed and priced it, its
+-- cost centre and activity, tracking, production and expiry dates) and its signed quantities, value and
+-- toll. Needs right 1384; company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_PivotMovements(varchar, varchar);
 CREATE FUNCTION Clr.Fun_PivotMovements(p_start varchar, p_end varchar)
 RETURNS TABLE (NameKind varchar, NameCellar varchar, NameGroup varchar, NameObject varchar,
                CodeObject varchar, NameDocument varchar, NameFormal varchar, Month varchar, Season varchar,
                DocumentDate varchar, Direction varchar, ImportPriValue numeric, ExportPriValue numeric,
                NetPriValue numeric, ImportForValue numeric, ExportForValue numeric, Amount numeric,
-               NetAmount numeric, Rows integer)
+               NetAmount numeric, Rows integer, DocumentNo integer, AdvertNo bigint, NameAdvert varchar,
+               Issuant varchar, Seconder varchar, Pricer varchar, CodeCostCenter varchar,
+               NameCostCenter varchar, CodeProject varchar, NameProject varchar, NoDetection varchar,
+               DateDetection varchar, PrDate varchar, ExDate varchar, Toll numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1384, Main.Fun_SessionCompany());
@@ -29,17 +34,34 @@ BEGIN
            Clr.Fun_CardexDirection(d.DIndexDocument) * d.PriValue,
            CASE WHEN d.DIndexDocument <= 1080 THEN d.ForValue ELSE 0 END,
            CASE WHEN d.DIndexDocument > 1080 THEN d.ForValue ELSE 0 END, coalesce(v.Tot, 0),
-           Clr.Fun_CardexDirection(d.DIndexDocument) * coalesce(v.Tot, 0), 1
+           Clr.Fun_CardexDirection(d.DIndexDocument) * coalesce(v.Tot, 0), 1, h.DocumentNo, nullif(d.AdvertNo, 0),
+           (CASE WHEN d.IndexAdvert IS NOT NULL
+                 THEN coalesce((SELECT t.NameKind FROM Tbl_Clr_SetupDocuments t
+                                 WHERE t.Company = d.Company AND t.IndexKind = d.IndexAdvert LIMIT 1),
+                               Clr.Fun_DefaultKindName(d.IndexAdvert)) END)::varchar,
+           iu.UserName::varchar, su.UserName::varchar, pu.UserName::varchar, cc.CodeCostCenter::varchar,
+           cc.NameCostCenter::varchar, pj.CodeProject::varchar, pj.NameProject::varchar, h.NoDetection::varchar,
+           h.DateDetection::varchar, d.PrDate::varchar, d.ExDate::varchar, coalesce(v.Toll, 0)
       FROM Tbl_Clr_DetailDocument d
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
       LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = d.Company AND x.RecNo = d.DRNCellar
       LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = d.Company AND k.CodeKind = left(o.CodeObject, v_lenkind)
       LEFT JOIN Tbl_Clr_GroupObject g ON g.Company = d.Company AND g.RNObject = d.RNObject
       LEFT JOIN Tbl_Clr_DefineGroupObject gr ON gr.Company = g.Company AND gr.RecNo = g.RNGroup
       LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal
-      LEFT JOIN LATERAL (SELECT round(sum(c.Tot), 0) AS Tot FROM Tbl_Clr_CardexObject c
+      LEFT JOIN LATERAL (SELECT round(sum(c.Tot), 0) AS Tot,
+                                (SELECT sum(p.RialToll) FROM Tbl_Clr_DetailPrice p
+                                  WHERE p.Company = d.Company AND p.RefRecNo = d.DRecNo
+                                    AND d.DRNCellar = ANY (v_ctx.PricedCellars)) AS Toll
+                           FROM Tbl_Clr_CardexObject c
                           WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1
                             AND c.RNCellar = ANY (v_ctx.PricedCellars)) v ON true
+      LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.IssuantID
+      LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID
+      LEFT JOIN Tbl_Main_DefineUser pu ON pu.Company = h.Company AND pu.UserID = h.PricerID
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter
+      LEFT JOIN Tbl_Acc_DefineProject pj ON pj.Company = d.Company AND pj.RecNo = d.RNDProject
       LEFT JOIN LATERAL (SELECT t.NameKind FROM Tbl_Clr_SetupDocuments t
                           WHERE t.Company = d.Company AND t.IndexKind = d.DIndexDocument LIMIT 1) s ON true
      WHERE d.Company = v_ctx.Company AND d.DDocumentDate BETWEEN p_start AND p_end

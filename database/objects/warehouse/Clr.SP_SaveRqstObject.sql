@@ -6,7 +6,9 @@
 --   0..7), RNCellar (the requester), RNFormal (the consumer, kept only for kinds 4 and 5), RNCostCenter,
 --   RNProject (kept only when the kind's settings use activities), FullDes, RefIndexBase (kind 3: the
 --   confirmed sale document the request serves, locked and marked requested here, once per sale document;
---   one of a sale process the user may not view is not offered).
+--   one of a sale process the user may not view is not offered), RefTreaty (0 or missing for none: an active
+--   purchase contract of the company whose goods alone the rows may ask for, each item within what the
+--   contract holds less what the other documents under it confirmed).
 -- p_lines: the rows in order, each with DRecNo (0 for a new row), RNBarCode, RNObject, RNScruple (the item's
 --   main or second unit), ValueTotal (the requested quantity) and Des; stored rows not sent are deleted.
 -- Rights: 1231 for a new request, 1232 for a stored one and, for another issuer's, the group right to edit
@@ -28,6 +30,7 @@ DECLARE
     v_numbering record;
     v_project boolean;
     v_sale integer;
+    v_treaty integer;
     v_bad record;
     v_count integer;
     v_key integer;
@@ -103,6 +106,18 @@ BEGIN
         END IF;
     END IF;
 
+    v_treaty := nullif(nullif(v_h ->> 'reftreaty', '')::integer, 0);
+    IF v_treaty IS NOT NULL THEN
+        -- Locked, so that requests saved at once under one contract take turns.
+        PERFORM 1 FROM Tbl_Buy_DefineTreaty t
+         WHERE t.Company = v_company AND t.RecNo = v_treaty AND t.IsActive = 1
+           AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty d WHERE d.Company = t.Company AND d.RefTreaty = t.RecNo)
+           FOR NO KEY UPDATE OF t;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'قرارداد انتخاب شده وجود ندارد.' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
     -- The rows, with the item's units.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_RqstLines (Line integer, DRecNo integer, RNBarCode integer,
         RNObject integer, RNScruple integer, ValueTotal numeric, Des varchar(200)) ON COMMIT DROP;
@@ -138,6 +153,33 @@ BEGIN
      WHERE q.Message IS NOT NULL ORDER BY q.Line LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text;
+    END IF;
+    -- Under a contract: its goods only, and per item the rows' quantity in the main unit with what the other
+    -- documents under the contract confirmed within the contract's quantity.
+    IF v_treaty IS NOT NULL THEN
+        SELECT q.Line, q.Message INTO v_bad
+          FROM (SELECT min(l.Line) AS Line,
+                       CASE WHEN c.RefObject IS NULL THEN 'کالای انتخاب شده در قرارداد وجود ندارد.'
+                            WHEN sum(m.PriValue) + coalesce((SELECT sum(d.PriValue)
+                                                               FROM Tbl_Clr_HeadDocument h2
+                                                               JOIN Tbl_Clr_DetailDocument d
+                                                                 ON d.Company = h2.Company AND d.RefRecNo = h2.RecNo
+                                                              WHERE h2.Company = v_company AND h2.RefTreaty = v_treaty
+                                                                AND h2.RecNo <> v_recno AND d.RNObject = l.RNObject), 0)
+                                 > c.PriQty
+                                 THEN 'مقدار کالای ' || o.NameObject || ' بیشتر از مقدار قرارداد است' END AS Message
+                  FROM pg_temp.Tmp_Clr_RqstLines l
+                  JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = l.RNObject
+                 CROSS JOIN LATERAL dbo.Fun_Clr_ConvertQuantity(l.ValueTotal, l.RNScruple = o.RNScruple,
+                                                                coalesce(o.Each, 0), coalesce(o.Equal, 0),
+                                                                coalesce(o.RNSecScruple, 0) <> 0) m
+                  LEFT JOIN View_Buy_ObjectTreaty c ON c.Company = v_company AND c.RefTreaty = v_treaty
+                                                   AND c.KindOfService = 1 AND c.RefObject = l.RNObject
+                 GROUP BY l.RNObject, o.NameObject, c.RefObject, c.PriQty) q
+         WHERE q.Message IS NOT NULL ORDER BY q.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text;
+        END IF;
     END IF;
     IF NOT v_new AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                               JOIN Tbl_Clr_DetailDocument s ON s.Company = d.Company AND s.RecNoAdvert = d.DRecNo
@@ -231,8 +273,9 @@ BEGIN
                '', h.DayNo, h.FiscalYear, 1163, h.RNCellar
           FROM pg_temp.Tmp_Clr_RqstLines l WHERE l.DRecNo = 0;
     END IF;
-    UPDATE Tbl_Clr_HeadDocument d SET RefIndexBase = v_sale
-     WHERE d.Company = v_company AND d.RecNo = h.RecNo AND d.RefIndexBase IS DISTINCT FROM v_sale;
+    UPDATE Tbl_Clr_HeadDocument d SET RefIndexBase = v_sale, RefTreaty = v_treaty
+     WHERE d.Company = v_company AND d.RecNo = h.RecNo
+       AND (d.RefIndexBase IS DISTINCT FROM v_sale OR d.RefTreaty IS DISTINCT FROM v_treaty);
     IF v_sale IS NOT NULL THEN
         UPDATE Sal.Tbl_HeadDocument s SET ReqstedObject = 1
          WHERE s.Company = v_company AND s.RecNo = v_sale AND coalesce(s.ReqstedObject, 0) <> 1;

@@ -7,8 +7,11 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_MultiList.h"
 #include "formulas/Unit_Clr_AutoDocument.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "formulas/Unit_Clr_DefineMasterSemi.h"
@@ -18,13 +21,16 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -307,6 +313,50 @@ private Q_SLOTS:
             form.MyDBGrid_Exportation->setCurrentCell(product, TForm_Clr_DocumentProductAndUse::pcValue);
             form.ComboBox_CellarPro->setCurrentIndex(form.ComboBox_CellarPro->findData(500));
             form.pApplyCellar();
+            // F7 on an item column lists the items of the products' inventory kinds (not kind 3's).
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                               "RNScruple) VALUES (13, 1, '3013', 'ابزار', 101)")));
+            const int picked = form.fAddProduct(1, QString(), QString());
+            form.MyDBGrid_Exportation->setCurrentCell(picked, TForm_Clr_DocumentProductAndUse::pcCode);
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.MyDBGrid_Exportation->setFocus();
+            QTimer::singleShot(0, qApp, [] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                // A failed check leaves no list open.
+                const auto closed = qScopeGuard([list] {
+                    if (list->isVisible()) list->reject();
+                });
+                QCOMPARE(list->StaticText_Title->text(), QStringLiteral("لیست محصولات"));
+                QVERIFY(
+                    !list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("3013")}));
+                QVERIFY(
+                    list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("2011")}));
+                list->AclOk->trigger();
+            });
+            QTest::keyClick(form.MyDBGrid_Exportation, Qt::Key_F7);
+            QCOMPARE(form.MyDBGrid_Exportation->item(picked, TForm_Clr_DocumentProductAndUse::pcName)->text(),
+                     QStringLiteral("مونتاژ"));
+            // F7 on the service row column lists the invoice's service rows.
+            form.MyDBGrid_Exportation->setCurrentCell(picked, TForm_Clr_DocumentProductAndUse::pcRow);
+            QString listed;
+            QTimer::singleShot(0, qApp, [&listed] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                const auto closed = qScopeGuard([list] {
+                    if (list->isVisible()) list->reject();
+                });
+                listed = list->StaticText_Title->text() + u'/' +
+                         QString::number(list->ADO_MultiList->recordCount());
+                list->AclOk->trigger();
+            });
+            QTest::keyClick(form.MyDBGrid_Exportation, Qt::Key_F7);
+            QCOMPARE(listed, QStringLiteral("لیست اقلام فاکتور/1"));
+            form.MyDBGrid_Exportation->removeRow(picked);
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE RecNo = 13")));
+            form.MyDBGrid_Exportation->setCurrentCell(product, TForm_Clr_DocumentProductAndUse::pcValue);
             form.fAddConsumption(QStringLiteral("2012"), QStringLiteral("3.5"));
             form.Edit_Coefficient->setText(QStringLiteral("100"));
             QVERIFY(!form.AclCalculateExecute());
@@ -365,6 +415,18 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_Head->item(0, 6)->text(), QStringLiteral("2"));
             QCOMPARE(form.MyDBGrid_Detail->rowCount(), 1);
             QCOMPARE(form.MyDBGrid_Detail->item(0, 5)->text(), QStringLiteral("6"));
+            // The orders as listed go to a workbook.
+            QString title;
+            int rows = -1;
+            QTimer::singleShot(0, qApp, [&] {
+                if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                    title = window->MyEdit_Title->text();
+                    rows = form.MyDBGrid_Head->model()->rowCount();
+                    window->reject();
+                }
+            });
+            form.Button_Export->click();
+            QCOMPARE(title + u'/' + QString::number(rows), QStringLiteral("ليست نمایش/1"));
             form.ComboBox_Filter->setCurrentIndex(2);
             QCOMPARE(form.MyDBGrid_Head->rowCount(), 0);
         }
@@ -439,6 +501,53 @@ private Q_SLOTS:
             QCOMPARE(ScriptedResponder::shown().first().text,
                      QStringLiteral("برای کالای \" کالا11 \" محل فیزیکی تعریف نشده است! آیا ادامه می دهید؟"));
         ScriptedResponder::clear();
+    }
+
+    // A production order's rows the document already holds are refused, in words: a product receipt's
+    // product with its making method, another document's material taken from the same order row with the
+    // same method; another method or order row, or a row of another base, is new.
+    void repeatedProductionRows_data()
+    {
+        QTest::addColumn<int>("documentKind");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("orderRow");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QString>("refusal");
+        const QString product = QStringLiteral("کالای \"مهره\" باروش ساخت: 1 قبلا به سند اضافه شده!");
+        const QString material =
+            QStringLiteral("کالای \"مهره\" باروش ساخت: 1 و شماره سند:12 قبلا به سند اضافه شده!");
+        QTest::newRow("product again") << 1005 << 4001 << 1 << 800002 << -1 << product;
+        QTest::newRow("product by another method") << 1005 << 4001 << 2 << 800001 << -1 << QString();
+        QTest::newRow("the row being filled") << 1005 << 4001 << 1 << 800001 << 0 << QString();
+        QTest::newRow("material again") << 1101 << 4001 << 1 << 800001 << -1 << material;
+        QTest::newRow("material of another order row") << 1101 << 4001 << 1 << 800002 << -1 << QString();
+        QTest::newRow("a formula base's material again")
+            << 1101 << 1012 << 3 << 800003 << -1
+            << QString(material).replace(QStringLiteral(": 1 "), QStringLiteral(": 3 "));
+        QTest::newRow("not a production base") << 1101 << 1163 << 1 << 800001 << -1 << QString();
+    }
+
+    void repeatedProductionRows()
+    {
+        QFETCH(int, documentKind);
+        QFETCH(int, base);
+        QFETCH(int, method);
+        QFETCH(int, orderRow);
+        QFETCH(int, skipped);
+        QFETCH(QString, refusal);
+        // The document's rows: the nuts of order row 800001 by method 1, and of formula row 800003 by
+        // method 3.
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM (VALUES (12, 1, 800001, 4001), (12, 3, 800003, 1012)) "
+                                   "r (RNObject, MethodsCode, RecNoAdvert, IndexAdvert)"));
+        rows.open();
+        const QVariantMap row{{QStringLiteral("rnobject"), 12},
+                              {QStringLiteral("nameobject"), QStringLiteral("مهره")},
+                              {QStringLiteral("methodscode"), method},
+                              {QStringLiteral("drecno"), orderRow},
+                              {QStringLiteral("documentno"), QStringLiteral("12")}};
+        QCOMPARE(fRepeatedProductionRow(rows, documentKind, base, row, skipped), refusal);
     }
 
     void masterSharesThroughTheWindow()

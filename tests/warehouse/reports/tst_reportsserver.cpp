@@ -689,6 +689,57 @@ private Q_SLOTS:
                  QStringLiteral("8030/5/505/20/10/5/500/45/9/0/0/5/554"));
         QCOMPARE(fAsUser(sql, {QStringLiteral("{1081}"), false, false}),
                  QStringLiteral("8030/0/0/0/0/0/0/0/0/3/300/-3/-300"));
+        // The turnover's lines name the purchase's invoice, rate, reference and total.
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailPrice SET FactorNo = 'F-7', FactorDate = '1403/07/30', RateFactor = 100 "
+            "WHERE RecNo = 30001; UPDATE Tbl_Clr_DetailDocument SET AdvertNo = 88 WHERE DRecNo = 30001")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT DocumentNo, FactorNo, FactorDate, AdvertNo::text, trim_scale(Rate), "
+                "trim_scale(Total) "
+                "FROM Clr.Fun_BuyCircuit(ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, "
+                "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
+                "false, 1)")),
+            QStringLiteral("3001|F-7|1403/07/30|88|100|500"));
+        // In currency the line gives the invoice's rate in it: 100 at 25 is 4.
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailPrice SET Valuta_Rate = 25, RefValuta = 1 WHERE RecNo = 30001;"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 1, 'دلار') ON CONFLICT "
+            "DO NOTHING")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT trim_scale(RateValuta), trim_scale(Valuta_Rate), ValutaName FROM "
+                "Clr.Fun_BuyCircuit(ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, "
+                "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
+                "true, 1)")),
+            QStringLiteral("4|25|دلار"));
+        // The stock turnover names the same invoice and reference.
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT DocumentNo, FactorNo, FactorDate, AdvertNo::text FROM "
+                     "Clr.Fun_CellarCircuit(ROW(NULL, "
+                     "NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter, "
+                     "'1403/08/01', '1403/08/01', 3, false, false, 1)")),
+                 QStringLiteral("3001|F-7|1403/07/30|88"));
+        // The documents' pivot source groups by the same reference and sums the toll.
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 1384)"), {Reviewer}));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT DocumentNo, AdvertNo::text, trim_scale(Toll) FROM "
+                                   "Clr.Fun_PivotMovements('1403/08/01', '1403/08/01') WHERE CodeObject = "
+                                   "'8030'")),
+            QStringLiteral("3001|88|9"));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ? AND "
+                                "StateIndex = 1384"),
+                 {Reviewer}));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
         // The carriage analysis of the item's purchases, with its document's carriage data.
         QCOMPARE(fAsUser(QStringLiteral(
                      "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
@@ -697,6 +748,38 @@ private Q_SLOTS:
                      "NULL)::Clr.Typ_ReviewFilter,"
                      " '{1002,1003}', '1403/01/01', '1403/12/29', 1)")),
                  QStringLiteral("3001/5/500/باربری/راننده/12ب345/ب-1/75 3003/9"));
+    }
+
+    // A reservation of 10 of which a later issue took 4 comes again in the serial movements as an issue of
+    // the 6 left, its serial's weight in proportion; the reservation row itself moves nothing.
+    void serialViewRestatesReservations()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+            " VALUES (31, 1, '8031', 'رزروی', 101) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " VALUES (31, 1, 0, '31', 'رزرو', '{31}') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, IsActive, Kind)"
+            " VALUES (31, 1, 31, '1403/01/01', 1, 1) ON CONFLICT DO NOTHING;"
+            // 10 received, 10 reserved, 4 of the reservation issued.
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 3100, 3100, '1403/01/01', '1403/08/30', 1, "
+            "1002,"
+            " 500, 2), (1, 3101, 3101, '1403/01/01', '1403/09/01', 1, 1170, 500, 2),"
+            " (1, 3102, 3102, '1403/01/01', '1403/09/02', 1, 1101, 500, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Value, PriValue,"
+            " ForValue, DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RecNoAdvert,"
+            " IndexAdvert) VALUES"
+            " (1, 31000, 3100, 1, 31, 10, 10, 0, 1002, 500, 2, '1403/08/30', '1403/01/01', NULL, NULL),"
+            " (1, 31001, 3101, 1, 31, 10, 10, 0, 1170, 500, 2, '1403/09/01', '1403/01/01', NULL, NULL),"
+            " (1, 31002, 3102, 1, 31, 4, 4, 0, 1101, 500, 2, '1403/09/02', '1403/01/01', 31001, 1170);"
+            "INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, RNObject, RefDRecNoClr,"
+            " SerialFix, SerialCounter, Direction, Qty) VALUES (1, 1, 31, 31, 31001, 'R', 7, 0, 10)")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', IndexDocument, trim_scale(PriValue), EffectNO, Effect,"
+                     " trim_scale(SerialValue), Specials_Values), ' ' ORDER BY IndexDocument DESC)"
+                     " FROM Clr.View_InventorySerialObjectsDetail WHERE RNObject = 31")),
+                 QStringLiteral("1170/10/0//1/R7 1159/6/-1/صادره/0.6/R7"));
     }
 
     // The order forecast against the worked example: 300 issued over a 30-day period with 50 of net

@@ -365,6 +365,48 @@ private Q_SLOTS:
             QCOMPARE(review.ADO_Perusal->value(QStringLiteral("NationalCode")).toString(),
                      QStringLiteral("IR-1001"));
         }
+        // The quantity columns are captioned by the unit they show.
+        const auto captions = [&review] {
+            QStringList shown;
+            for (int i = 0; i < review.MyDBGrid_Perusal->Columns().Count(); ++i) {
+                const TColumn *column = review.MyDBGrid_Perusal->Columns().Items(i);
+                if (column->FieldName().endsWith(QLatin1String("Value"))) shown << column->Title().Caption();
+            }
+            return shown.join(u',');
+        };
+        QCOMPARE(
+            captions(),
+            QStringLiteral("مقدار اصلی(ابتدای دوره),مقدار اصلی وارده,مقدار اصلی صادره,مقدار اصلی مانده"));
+        // The unit is a choice of its own: taking the second leaves the display option as it was.
+        const bool amounts = review.RadioButton_One->isChecked();
+        review.RadioButton_Foreign->click();
+        QCOMPARE(review.RadioButton_One->isChecked(), amounts);
+        QCOMPARE(
+            captions(),
+            QStringLiteral("مقدار فرعی(ابتدای دوره),مقدار فرعی وارده,مقدار فرعی صادره,مقدار فرعی مانده"));
+        review.close();
+    }
+
+    // The purchase review's export adds at the item level the item's technical specification and national
+    // code, and its turnover still reads the review's rows.
+    void buyReviewExport()
+    {
+        TForm_Clr_BuyPerusal review;
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        review.vViewActions.value(QStringLiteral("Object"))->trigger();
+        QStringList fields;
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                for (int i = 0; i < window->ListBox_SelectField->count(); ++i)
+                    fields << window->ListBox_SelectField->item(i)->text();
+                window->reject();
+            }
+        });
+        review.AclExportTo->trigger();
+        QVERIFY2(fields.contains(QStringLiteral("TechnicalSpecs")) &&
+                     fields.contains(QStringLiteral("NationalCode")),
+                 qPrintable(fields.join(u',')));
         review.close();
     }
 
@@ -396,9 +438,38 @@ private Q_SLOTS:
             QStringLiteral("SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?)")
                 .arg(fReviewFilterSql()),
             values);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NationalCode = 'IR-' || CodeObject")));
         lines.pReadLines();
         QCOMPARE(fRows(lines.ADO_Circuit, {"Des", "ImportPriValue", "ExportPriValue", "DebrisPriValue"}),
                  QStringLiteral("ابتدای دوره///10 /5//15 //15/"));
+        QCOMPARE(fRows(lines.ADO_Circuit, {"NationalCode"}), QStringLiteral(" IR-1001 IR-1001"));
+        // The counterpart, technical specification and national code are the workbook's, not the grid's.
+        const auto shown = [&lines] {
+            QStringList fields;
+            for (int i = 0; i < lines.MyDBGrid_Circuit->Columns().Count(); ++i) {
+                const TColumn *column = lines.MyDBGrid_Circuit->Columns().Items(i);
+                if (column->Visible()) fields << column->FieldName();
+            }
+            return fields;
+        };
+        QVERIFY(!shown().contains(QStringLiteral("NationalCode")) &&
+                shown().contains(QStringLiteral("AdvertNo")));
+        QStringList exported;
+        QString title;
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                title = window->MyEdit_Title->text();
+                for (int i = 0; i < window->ListBox_SelectField->count(); ++i)
+                    exported << window->ListBox_SelectField->item(i)->text();
+                window->reject();
+            }
+        });
+        lines.AclExportTo->trigger();
+        QCOMPARE(title, QStringLiteral("کالا:1001 - پیچ/"));
+        for (const char *field : {"NameFormal", "TechnicalSpecs", "NationalCode"})
+            QVERIFY2(exported.contains(QLatin1String(field)), field);
+        QVERIFY(!shown().contains(QStringLiteral("NationalCode")));
         QVERIFY(lines.Label_Sums->text().contains(QStringLiteral("مقدار وارده: 5")));
         // The opening line has no document to show.
         lines.ADO_Circuit->first();
@@ -761,10 +832,15 @@ private Q_SLOTS:
             "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 10;")));
     }
 
-    // The warehouse pivot in its window: a layout chosen, summed, saved and reopened.
+    // The warehouse pivot in its window: a layout chosen, summed, saved and reopened; an empty one is not
+    // saved.
     void pivotWindow()
     {
         TForm_Main_Pivot pivot(14, QStringLiteral("گزارش تحليلي"));
+        ScriptedResponder::clear();
+        pivot.pSaveLayout(QStringLiteral("خالی"));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فیلدی برای ثبت در گزارش نیست")});
+        ScriptedResponder::clear();
         pivot.pShowLayout({{"NameCellar"}, {"Direction"}, {"NetPriValue"}});
         pivot.pApply();
         QCOMPARE(pivot.Model->fSum({}, {}, 0).toString(), QStringLiteral("11"));

@@ -137,6 +137,20 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
             " VALUES (1, 8, '08', 'تولید', 1), (1, 9, '09', 'بسته', 0), (2, 8, '08', 'تولید', 1)")));
+        // Purchase contracts: 1 holds 10 screws less 2 by an amendment, and 24 nuts; 2 is inactive; 3 names
+        // screws only; 4 is another company's.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany, IsActive) "
+            "VALUES (1, 1, 'T-1', 1, 1, 1), (2, 1, 'T-2', 1, 1, 0), (3, 1, 'T-3', 1, 1, 1), (4, 2, 'T-4', 1, 1, 1);"
+            "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) VALUES "
+            "(1, 1, 1, 1, 1), (3, 1, 2, 1, 1), (4, 1, 3, 1, 1), (5, 2, 4, 1, 1);"
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, PriQty) "
+            "VALUES (1, 1, 1, 1, 1, 1, 10), (2, 1, 1, 2, 1, 2, 24), (4, 1, 3, 1, 1, 1, 10), "
+            "(5, 1, 4, 1, 1, 1, 10), (6, 2, 5, 1, 1, 3, 10);"
+            "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) VALUES "
+            "(2, 1, 1, 2, -1);"
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, PriQty) "
+            "VALUES (3, 1, 2, 1, 1, 1, 2)")));
         pAddUser(Requester, QStringLiteral("درخواست کننده"), Password, {1229, 1231, 1232, 1233});
         pAddUser(Confirmer, QStringLiteral("تایید کننده"), Password, {1230, 1234, 1373, 1235, 1236});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password);
@@ -208,6 +222,56 @@ private Q_SLOTS:
         pAs(Requester);
         QCOMPARE(fRefusal([&] { RqstObjectData::fSave(header, lines); }), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // Under a purchase contract a request asks only for the contract's goods, and per item, in the main unit
+    // and over all its rows, for no more than the contract's active details hold net less what the other
+    // documents under the contract confirmed (a temporary one confirms nothing); an inactive contract or
+    // another company's is refused.
+    void contractBound_data()
+    {
+        QTest::addColumn<int>("treaty");
+        QTest::addColumn<QList<QVariantMap>>("lines");
+        QTest::addColumn<QString>("refusal");
+        const QString over = QStringLiteral("مقدار کالای %1 بیشتر از مقدار قرارداد است");
+        QTest::newRow("within") << 1 << QList<QVariantMap>{fLine(1, "5"), fLine(2, "2", 107)} << QString();
+        QTest::newRow("over the net quantity") << 1 << QList<QVariantMap>{fLine(2, "1", 107), fLine(1, "6")}
+                                               << QStringLiteral("2:") + over.arg(QStringLiteral("پیچ"));
+        QTest::newRow("rows of one item add up")
+            << 1 << QList<QVariantMap>{fLine(1, "3"), fLine(1, "3")}
+            << QStringLiteral("1:") + over.arg(QStringLiteral("پیچ"));
+        QTest::newRow("second unit in the main unit")
+            << 1 << QList<QVariantMap>{fLine(2, "3", 107)} << QStringLiteral("1:") + over.arg(QStringLiteral("مهره"));
+        QTest::newRow("item off the contract") << 3 << QList<QVariantMap>{fLine(1, "1"), fLine(2, "1", 107)}
+                                               << QStringLiteral("2:کالای انتخاب شده در قرارداد وجود ندارد.");
+        QTest::newRow("inactive contract")
+            << 2 << QList<QVariantMap>{fLine(1, "1")} << QStringLiteral("0:قرارداد انتخاب شده وجود ندارد.");
+        QTest::newRow("another company's contract")
+            << 4 << QList<QVariantMap>{fLine(1, "1")} << QStringLiteral("0:قرارداد انتخاب شده وجود ندارد.");
+    }
+
+    void contractBound()
+    {
+        QFETCH(int, treaty);
+        QFETCH(QList<QVariantMap>, lines);
+        QFETCH(QString, refusal);
+        // Another request under contract 1 confirmed 3 screws; a temporary one asks 100 and counts nothing.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, RqstDate, "
+            "DocumentDate, IndexState, RefTreaty) VALUES (1, 800, '1403/01/01', 1163, 50, '1403/01/10', '', 1, 1), "
+            "(1, 801, '1403/01/01', 1163, 51, '1403/01/10', '', 1, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, ValueTotal, "
+            "Value, PriValue, DIndexDocument) VALUES (1, 800, 800, 1, 101, 3, 3, 3, 1163), "
+            "(1, 801, 801, 1, 101, 100, 0, 0, 1163);"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo = 800")));
+        pAs(Requester);
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("RefTreaty"), treaty);
+        int recNo = 0;
+        QCOMPARE(fRefusal([&] { recNo = RqstObjectData::fSave(header, lines); }), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(max(RefTreaty), 0) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                        {recNo}),
+                 QString::number(refusal.isEmpty() ? treaty : 0));
     }
 
     // A kind without consumer stores none, on the header and the rows; numbers run on from the range's

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_DM_Main.h"
 
@@ -17,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -177,6 +180,93 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         QCOMPARE(fStored(), QStringLiteral("1//8/8/1 101 5 0 0"));
         QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+    }
+
+    // With the kind's settings using activities the activity is offered and saved; a barcode fills its row;
+    // under a purchase contract the panel's figure is the contract's quantity of the row's item until a
+    // warehouse is chosen, and the contract is saved with the request.
+    void contractAndActivity()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany, Subject) "
+            "VALUES (1, 1, 'T-1', 1, 1, 'پیچ سالانه');"
+            "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, DTreatyNo) "
+            "VALUES (1, 1, 1, 1, 'D-1');"
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "PriQty) "
+            "VALUES (1, 1, 1, 1, 1, 1, 9);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
+            "VALUES (1, 3, '03', 'نصب', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+            "VALUES (2, 1, '1002', 'مهره', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset) "
+            "VALUES (1, 1, '1', 'مواد', 1, 0);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
+            "VALUES (41, 1, 1, 101, '6260001', 1);"
+            "UPDATE Tbl_Clr_SetupDocuments SET Project = 1 WHERE Company = 1 AND IndexKind = 1163")));
+        pAs(Requester);
+        TForm_Clr_RqstObject form;
+        form.pManageForm(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.MyEdit_CodeProject->isVisible());
+        form.AclNew->trigger();
+        // No numbering row: the server numbers the request, the number is not typed.
+        QVERIFY(!form.MyEdit_DocumentNo->isEnabled());
+        QTest::keyClicks(form.MyEdit_CodeApplicator, QStringLiteral("08"));
+        QTest::keyClicks(form.MyEdit_CodeCostCenter, QStringLiteral("08"));
+        QTest::keyClicks(form.MyEdit_CodeProject, QStringLiteral("03"));
+        QCOMPARE(form.MyEdit_NameProject->text(), QStringLiteral("نصب"));
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            // A failed check leaves no list open.
+            const auto closed = qScopeGuard([list] {
+                if (list->isVisible()) list->reject();
+            });
+            QCOMPARE(list->StaticText_Title->text(), QStringLiteral("ليست سفارشها"));
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DocumentNo")}, {QStringLiteral("D-1")}));
+            list->AclOk->trigger();
+        });
+        form.BitBtn_SelectTreaty->click();
+        QCOMPARE(form.MyEdit_OrderBuyNo->text() + u'/' + form.MyEdit_TreatySubject->text(),
+                 QStringLiteral("T-1/پیچ سالانه"));
+        // The item list offers the contract's goods alone, each with its inventory kind.
+        form.MyDBGrid_Exportation->SetSelectedIndex(3);
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QCOMPARE(list->ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list->ADO_MultiList->asString(QStringLiteral("CodeObject")) + u'/' +
+                         list->ADO_MultiList->asString(QStringLiteral("NameKind")),
+                     QStringLiteral("1001/مواد"));
+            list->reject();
+        });
+        form.AclShowList->trigger();
+        // A barcode names the item and its unit; a code typed over it leaves the row without the barcode.
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("BarCode"),
+                  QStringLiteral("6260001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")) + u'/' +
+                     form.ADO_Exportation.asString(QStringLiteral("RNBarCode")),
+                 QStringLiteral("پیچ/41"));
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("RNBarCode")), QString());
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("ValueTotal"),
+                  QStringLiteral("4"));
+        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(),
+                 QStringLiteral("مقدار قرار داد :9"));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws('/', RefTreaty, RNProject) FROM Tbl_Clr_HeadDocument")),
+            QStringLiteral("1/3"));
+        QCOMPARE(form.MyEdit_OrderBuyNo->text(), QStringLiteral("T-1"));
+        QCOMPARE(form.Label_StockCaption->text() + form.Label_Stock->text(),
+                 QStringLiteral("مقدار قرار داد :9"));
     }
 };
 
