@@ -380,7 +380,7 @@ void TForm_Por_ActivityStandard::pCopyOrPaste()
 void TForm_Por_ActivityStandard::pInsertStation()
 {
     if (Combo_Station->currentIndex() < 0) {
-        pMsgSelect(QStringLiteral("ایستگاه"));
+        pMsgSelectFrom(Combo_Station, QStringLiteral("ایستگاه"), PorStationsMenu);
         return;
     }
     const int row = fAppendStation(Grid_Stations, Combo_Station->currentText(), Combo_Station->currentData(),
@@ -445,7 +445,7 @@ void TForm_Por_ActivityStandard::pInsertActivity()
         return;
     }
     if (Combo_Project->currentIndex() < 0) {
-        pMsgSelect(QStringLiteral("فعالیت"));
+        pMsgSelectFrom(Combo_Project, QStringLiteral("فعالیت"), PorActivitiesMenu);
         return;
     }
     if (!Edit_TimeProject->hasAcceptableInput()) {
