@@ -107,9 +107,9 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Spin_Value->setRange(1, 1e9);
     Spin_Value->setDecimals(4);
     Edit_TimeProject = new QLineEdit(this);
-    Edit_TimeProject->setMaxLength(5);
-    Edit_TimeProject->setPlaceholderText(QStringLiteral("00:00"));
-    // Hours and minutes, as the work reports read them.
+    // Hours and minutes, as the work reports read them; the mask puts the colon in, so digits typed in a
+    // row are kept.
+    Edit_TimeProject->setInputMask(QStringLiteral("99:99"));
     Edit_TimeProject->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,2}:[0-5][0-9]")), this));
     Spin_RateProject = new QDoubleSpinBox(this);
