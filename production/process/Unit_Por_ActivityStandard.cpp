@@ -108,10 +108,8 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Spin_Value->setDecimals(4);
     Edit_TimeProject = new QLineEdit(this);
     // Hours and minutes, as the work reports read them; the mask puts the colon in, so digits typed in a
-    // row are kept.
+    // row are kept (a validator beside a mask would see its blanks and refuse every key).
     Edit_TimeProject->setInputMask(QStringLiteral("99:99"));
-    Edit_TimeProject->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,2}:[0-5][0-9]")), this));
     Spin_RateProject = new QDoubleSpinBox(this);
     Spin_RateProject->setRange(0, 1e15);
     Spin_RateProject->setDecimals(4);
@@ -448,7 +446,8 @@ void TForm_Por_ActivityStandard::pInsertActivity()
         pMsgSelectFrom(Combo_Project, QStringLiteral("فعالیت"), PorActivitiesMenu);
         return;
     }
-    if (!Edit_TimeProject->hasAcceptableInput()) {
+    static const QRegularExpression hoursMinutes(QStringLiteral("^[0-9]{2}:[0-5][0-9]$"));
+    if (!hoursMinutes.match(Edit_TimeProject->text()).hasMatch()) {
         pMsgError(QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
         return;
     }
