@@ -487,12 +487,14 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             ScriptedResponder::clear();
-            // A time is hours and minutes.
-            process.Edit_TimeProject->setText(QStringLiteral("0030"));
+            // A time is hours and minutes: minutes past 59 are refused, digits typed in a row take the colon.
+            process.Edit_TimeProject->setText(QStringLiteral("0075"));
             process.pInsertActivity();
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             ScriptedResponder::clear();
-            process.Edit_TimeProject->setText(QStringLiteral("00:30"));
+            process.Edit_TimeProject->setText(QStringLiteral("0030"));
+            QCOMPARE(process.Edit_TimeProject->text(), QStringLiteral("00:30"));
             process.pInsertActivity();
             QCOMPARE(process.Grid_Activities->rowCount(), 1);
             // A project's code read into the barcode box adds its activity; a code of another length than
