@@ -42,6 +42,14 @@ int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &cent
     return row;
 }
 
+void pMsgSelectFrom(const QComboBox *box, const QString &word, const QString &where)
+{
+    if (box->count() > 0)
+        pMsgSelect(word);
+    else
+        pMsgError(QStringLiteral("%1ی تعریف نشده است؛ آن را در %2 تعریف کنید.").arg(word, where));
+}
+
 void pFillParents(QComboBox *box, const QString &newCaption, const IdNames &parents, int current)
 {
     const QSignalBlocker block(box);

@@ -23,6 +23,12 @@ void pFillCostCenters(QComboBox *box);
 // A station row at the end of a station grid: its name (the cost centre's key in the item's data) and its
 // priority in the next column; returns the row.
 int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &centre, int priority);
+// Asks for a choice from box; when box is empty there is nothing to choose, so the message says that no
+// word is defined and where the entries are made (where, a menu path).
+void pMsgSelectFrom(const QComboBox *box, const QString &word, const QString &where);
+// Where the stations (cost centres) and the activities (projects) of processes are made.
+inline const QString PorStationsMenu = QStringLiteral("«سرفصل حسابها» > «مراکز مسئولیت»");
+inline const QString PorActivitiesMenu = QStringLiteral("«سرفصل حسابها» > «فعالیت»");
 // A parent's list for its window's chooser: a first entry with key 0 that starts a new one, then the
 // parents; the entry of key current chosen, without signalling.
 void pFillParents(QComboBox *box, const QString &newCaption, const IdNames &parents, int current);

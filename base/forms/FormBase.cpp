@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
@@ -37,8 +38,15 @@ void pSetWritable(QWidget *control, bool writable)
         text->setReadOnly(!writable);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
         plain->setReadOnly(!writable);
-    else
+    else {
         control->setEnabled(writable);
+        return;
+    }
+    // A locked box in the window's colour: one that looks open would drop what is typed unnoticed.
+    QPalette palette = control->palette();
+    palette.setBrush(QPalette::Base,
+                     QApplication::palette(control).brush(writable ? QPalette::Base : QPalette::Window));
+    control->setPalette(palette);
 }
 } // namespace
 

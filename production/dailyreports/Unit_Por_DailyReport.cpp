@@ -1,5 +1,6 @@
 #include "dailyreports/Unit_Por_DailyReport.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_Por_Functions.h"
 #include "controls/MyDBGrid.h"
 #include "dailyreports/Unit_Por_DailyReportData.h"
@@ -803,13 +804,19 @@ void TForm_Por_DailyReport::pAddProjectProducts(const QList<QVariantMap> &rows)
     Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
 }
 
+// The consumption warehouse asked for; with none in the list to choose, why there is none and where it is given.
+bool TForm_Por_DailyReport::fCellarUseChosen()
+{
+    if (Combo_CellarUse->currentData().toInt() != 0) return true;
+    const QString none = Combo_CellarUse->count() > 1 ? QString() : fCellarsEmptyReason();
+    pMsgError(none.isEmpty() ? QStringLiteral("انبار انتخاب نشده است!") : none);
+    return false;
+}
+
 void TForm_Por_DailyReport::pAddWaster()
 {
     if (!fEditable() || !fHasRow(Grid_Products) || Combo_Material->currentIndex() < 0) return;
-    if (Combo_CellarUse->currentData().toInt() == 0) {
-        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
-        return;
-    }
+    if (!fCellarUseChosen()) return;
     int unit = 0;
     if (!fPorTry([&] { unit = fPorItemUnit(Combo_Material->currentData().toInt()); })) return;
     pTakeEdits();
@@ -831,10 +838,7 @@ void TForm_Por_DailyReport::pAddWaster()
 void TForm_Por_DailyReport::pAutoWaster()
 {
     if (!fEditable() || !fHasRow(Grid_Products)) return;
-    if (Combo_CellarUse->currentData().toInt() == 0) {
-        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
-        return;
-    }
+    if (!fCellarUseChosen()) return;
     pTakeEdits();
     const int product = Grid_Products->currentRow();
     QJsonObject p = vProducts.at(product).toObject();
@@ -1143,10 +1147,7 @@ void TForm_Por_DailyReport::pBaseRows(const QList<QVariantMap> &rows)
 bool TForm_Por_DailyReport::fWasterBarcode(const QString &code)
 {
     if (!fEditable() || !fHasRow(Grid_Products) || code.isEmpty()) return false;
-    if (Combo_CellarUse->currentData().toInt() == 0) {
-        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
-        return false;
-    }
+    if (!fCellarUseChosen()) return false;
     std::optional<QJsonObject> scanned;
     if (!fPorTry([&] { scanned = fPorBarcodeConsumption(code); }) || !scanned) return false;
     pTakeEdits();

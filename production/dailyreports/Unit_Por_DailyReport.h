@@ -125,6 +125,7 @@ public:
     // A project report's products chosen in the list of its station's, and the rows taken from it.
     void pChooseProjectProducts();
     void pAddProjectProducts(const QList<QVariantMap> &rows);
+    bool fCellarUseChosen();
     void pAddWaster();
     void pAutoWaster();
     void pAddActivity();

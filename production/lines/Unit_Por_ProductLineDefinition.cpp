@@ -114,7 +114,7 @@ void TForm_Por_ProductLineDefinition::pLoadLine()
 void TForm_Por_ProductLineDefinition::pInsertStation()
 {
     if (Combo_Station->currentIndex() < 0) {
-        pMsgSelect(QStringLiteral("ایستگاه"));
+        pMsgSelectFrom(Combo_Station, QStringLiteral("ایستگاه"), PorStationsMenu);
         return;
     }
     fAppendStation(Grid_Stations, Combo_Station->currentText(), Combo_Station->currentData(),

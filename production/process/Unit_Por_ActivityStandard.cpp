@@ -107,11 +107,9 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Spin_Value->setRange(1, 1e9);
     Spin_Value->setDecimals(4);
     Edit_TimeProject = new QLineEdit(this);
-    Edit_TimeProject->setMaxLength(5);
-    Edit_TimeProject->setPlaceholderText(QStringLiteral("00:00"));
-    // Hours and minutes, as the work reports read them.
-    Edit_TimeProject->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,2}:[0-5][0-9]")), this));
+    // Hours and minutes, as the work reports read them; the mask puts the colon in, so digits typed in a
+    // row are kept (a validator beside a mask would see its blanks and refuse every key).
+    Edit_TimeProject->setInputMask(QStringLiteral("99:99"));
     Spin_RateProject = new QDoubleSpinBox(this);
     Spin_RateProject->setRange(0, 1e15);
     Spin_RateProject->setDecimals(4);
@@ -380,7 +378,7 @@ void TForm_Por_ActivityStandard::pCopyOrPaste()
 void TForm_Por_ActivityStandard::pInsertStation()
 {
     if (Combo_Station->currentIndex() < 0) {
-        pMsgSelect(QStringLiteral("ایستگاه"));
+        pMsgSelectFrom(Combo_Station, QStringLiteral("ایستگاه"), PorStationsMenu);
         return;
     }
     const int row = fAppendStation(Grid_Stations, Combo_Station->currentText(), Combo_Station->currentData(),
@@ -445,10 +443,11 @@ void TForm_Por_ActivityStandard::pInsertActivity()
         return;
     }
     if (Combo_Project->currentIndex() < 0) {
-        pMsgSelect(QStringLiteral("فعالیت"));
+        pMsgSelectFrom(Combo_Project, QStringLiteral("فعالیت"), PorActivitiesMenu);
         return;
     }
-    if (!Edit_TimeProject->hasAcceptableInput()) {
+    static const QRegularExpression hoursMinutes(QStringLiteral("^[0-9]{2}:[0-5][0-9]$"));
+    if (!hoursMinutes.match(Edit_TimeProject->text()).hasMatch()) {
         pMsgError(QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
         return;
     }

@@ -452,6 +452,44 @@ private Q_SLOTS:
             QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u'\n' + text));
     }
 
+    // A station or an activity asked for with none in its list: the window says none is defined and where.
+    void emptyListsSayWhere_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("expected");
+        const QString station = QStringLiteral(
+            "ایستگاهی تعریف نشده است؛ آن را در «سرفصل حسابها» > «مراکز مسئولیت» تعریف کنید.");
+        QTest::newRow("a line's station") << 0 << station;
+        QTest::newRow("a process's station") << 1 << station;
+        QTest::newRow("a process's activity")
+            << 2 << QStringLiteral("فعالیتی تعریف نشده است؛ آن را در «سرفصل حسابها» > «فعالیت» تعریف کنید.");
+    }
+    void emptyListsSayWhere()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, expected);
+        TForm_Por_ProductLineDefinition line;
+        TForm_Por_ActivityStandard process;
+        ScriptedResponder::clear();
+        if (list == 0) {
+            line.Combo_Station->clear();
+            line.pInsertStation();
+            QCOMPARE(line.Grid_Stations->rowCount(), 0);
+        } else if (list == 1) {
+            process.Combo_Station->clear();
+            process.pInsertStation();
+            QCOMPARE(process.Grid_Stations->rowCount(), 0);
+        } else {
+            process.pInsertStation();
+            QCOMPARE(process.Grid_Stations->rowCount(), 1);
+            process.Combo_Project->clear();
+            process.Edit_TimeProject->setText(QStringLiteral("00:30"));
+            process.pInsertActivity();
+            QCOMPARE(process.Grid_Activities->rowCount(), 0);
+        }
+        QCOMPARE(fShownMessages().value(0), expected);
+    }
+
     // The desk's process through two stations; a second process deleted takes its stations with it.
     void designAProcess()
     {
@@ -487,12 +525,14 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             ScriptedResponder::clear();
-            // A time is hours and minutes.
-            process.Edit_TimeProject->setText(QStringLiteral("0030"));
+            // A time is hours and minutes: minutes past 59 are refused, digits typed in a row take the colon.
+            process.Edit_TimeProject->setText(QStringLiteral("0075"));
             process.pInsertActivity();
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             ScriptedResponder::clear();
-            process.Edit_TimeProject->setText(QStringLiteral("00:30"));
+            process.Edit_TimeProject->setText(QStringLiteral("0030"));
+            QCOMPARE(process.Edit_TimeProject->text(), QStringLiteral("00:30"));
             process.pInsertActivity();
             QCOMPARE(process.Grid_Activities->rowCount(), 1);
             // A project's code read into the barcode box adds its activity; a code of another length than
