@@ -76,6 +76,8 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
+// The purchasing module's saves: what their users need besides Rights (the purchase contracts' details).
+const QList<int> BuyRights{3190, 3191, 3192};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -747,6 +749,29 @@ const QMap<QString, Guarded> Saves{
           BuyDocument +
           QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
       QStringLiteral("پیشین:3"), QStringLiteral("%1:3"), DocumentRefusal}},
+    // The purchasing module's records.
+    {QStringLiteral("purchase contract detail"),
+     {QStringLiteral("INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona)"
+                     " VALUES (80, 1, 'T-80', 9, 7) ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Tbl_Buy_DetailTreaty WHERE Company = 1 AND RefTreaty = 80;"
+                     "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, DTreatyNo, DocumentDate,"
+                     " StartDate, EndDate, Priority) VALUES (81, 1, 80, 'پیشین', '1403/02/01', '1403/02/01',"
+                     " '1403/12/01', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.treaty', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty('{\"RecNo\": 81, \"RefTreaty\": 80, \"DTreatyNo\": \"%2\","
+                     " \"DocumentDate\": \"1403/02/01\", \"StartDate\": \"1403/02/01\", \"EndDate\":"
+                     " \"1403/12/01\"}', '[]', '[{\"DRecNo\": 0, \"DeductionsTitle\": \"بیمه\", \"Rate\": 5}]',"
+                     " %1)"),
+      QStringLiteral("SELECT DTreatyNo || ':' || IsActive || ':' || (SELECT count(*) FROM"
+                     " Tbl_Buy_DeductionsTreaty o WHERE o.Company = 1 AND o.RefRecNo = 81)"
+                     " FROM Tbl_Buy_DetailTreaty WHERE Company = 1 AND RecNo = 81"),
+      QStringLiteral("%1:1:1"),
+      // The detail made inactive by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty('{\"RecNo\": 81, \"RefTreaty\": 80, \"DTreatyNo\":"
+                     " \"پیشین\", \"DocumentDate\": \"1403/02/01\", \"StartDate\": \"1403/02/01\","
+                     " \"EndDate\": \"1403/12/01\", \"IsActive\": 0}', '[]', '[]',"
+                     " Main.Fun_RecordVersion('buy.treaty', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:0:0")}},
     // The main module's records.
     {QStringLiteral("coding"),
      {QStringLiteral(
@@ -1008,9 +1033,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + BuyRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + BuyRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights + BuyRights, 2);
     }
     void cleanupTestCase()
     {
