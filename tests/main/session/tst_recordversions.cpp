@@ -76,8 +76,28 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
-// The purchasing module's saves: what their users need besides Rights (the purchase contracts' details).
-const QList<int> BuyRights{3190, 3191, 3192};
+// The purchasing masters of the fixture, and a new service purchase document the two users may edit.
+const QString BuyDocumentFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE Company = 1"
+    " AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+    " SELECT 1, 1, 'S1', 'نقاشی', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService"
+    " WHERE Company = 1 AND RecNo = 1);"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+    " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+    // the two users see and edit the documents the installation's role issues
+    "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
+    "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
+    " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+    "SELECT RecNo FROM dbo.SP_Buy_SaveDocument('{\"company\": 1, \"recno\": 0, \"indexdocument\": 1014,"
+    " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
+    " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
+// editing service purchase requests).
+const QList<int> BuyRights{3190, 3191, 3192, 2113};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -706,27 +726,7 @@ const QMap<QString, Guarded> Saves{
           "UPDATE Sal.Tbl_GroupServiceDetail SET RefGroup = 62 WHERE Company = 1 AND RefService = 61"),
       QStringLiteral("پیشین:62"), QStringLiteral("%1:62")}},
     {QStringLiteral("service purchase document"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
-          "1,"
-          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE "
-          "Company = 1"
-          " AND StartFiscalYear = '1403/01/01');"
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
-          " SELECT 1, 1, 'S1', 'نقاشی', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService"
-          " WHERE Company = 1 AND RecNo = 1);"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
-          " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
-          // the two users see and edit the documents the installation's role issues
-          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
-          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
-          "AccessDelete)"
-          " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
-          "SELECT RecNo FROM dbo.SP_Buy_SaveDocument('{\"company\": 1, \"recno\": 0, \"indexdocument\": 1014,"
-          " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
-          " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')"),
+     {BuyDocumentFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
           QStringLiteral("::text])"),
       QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveDocument(jsonb_build_object('recno', ") + BuyDocument +
@@ -772,6 +772,49 @@ const QMap<QString, Guarded> Saves{
                      " \"EndDate\": \"1403/12/01\", \"IsActive\": 0}', '[]', '[]',"
                      " Main.Fun_RecordVersion('buy.treaty', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:0:0")}},
+    {QStringLiteral("service purchase related good"),
+     {BuyDocumentFixture + QStringLiteral(";INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, PriValue)"
+                                          " SELECT 900, 1, ") + BuyDocument +
+          QStringLiteral(", 9 ON CONFLICT (Company, DRecNo) DO UPDATE SET RefRecNo = EXCLUDED.RefRecNo,"
+                         " PriValue = 9"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.detailbuy', 1, ARRAY['900'])"),
+      // The quantity stands for the name: 1 the first user's, 2 the second's.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(") + BuyDocument +
+          QStringLiteral(", 900, NULL, CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(PriValue) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی'"
+                     " ELSE trim_scale(PriValue)::text END FROM Tbl_Buy_DetailBuy WHERE Company = 1"
+                     " AND DRecNo = 900"),
+      QStringLiteral("%1"),
+      // The quantity changed by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(") + BuyDocument +
+          QStringLiteral(", 900, NULL, 5, Main.Fun_RecordVersion('buy.detailbuy', 1, ARRAY['900']))"),
+      QStringLiteral("5")}},
+    {QStringLiteral("service purchase request"),
+     {BuyDocumentFixture + QStringLiteral(
+          ";DELETE FROM Tbl_Buy_DetailOrderBuy WHERE Company = 1 AND RefRecNo = 600;"
+          "DELETE FROM Tbl_Buy_HeadOrderBuy WHERE Company = 1 AND RecNo = 600;"
+          "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, RefCostCenter,"
+          " RefProject, RefIssuant, IndexStatus, FullDes) VALUES (600, 1, '1403/01/01', 1, '1403/01/10', 40, 50,"
+          " 3, 1, 'پیشین');"
+          "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, DIndexStatus)"
+          " VALUES (700, 600, 1, 1, 1, 3, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600'])"),
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveOrderBuy('{\"recno\": 600, \"fiscalyear\": \"1403/01/01\","
+                     " \"documentno\": 0, \"documentdate\": \"1403/01/10\", \"refcostcenter\": 40, \"refproject\":"
+                     " 50, \"fulldes\": \"%2\"}', (SELECT jsonb_agg(jsonb_build_object('drecno', d.DRecNo,"
+                     " 'rnobject', 1, 'rqstqty', '3') ORDER BY d.Row) FROM Tbl_Buy_DetailOrderBuy d"
+                     " WHERE d.Company = 1 AND d.RefRecNo = 600), NULL, %1)"),
+      QStringLiteral("SELECT h.FullDes || ':' || (SELECT count(*) FROM Tbl_Buy_DetailOrderBuy d"
+                     " WHERE d.Company = 1 AND d.RefRecNo = 600) FROM Tbl_Buy_HeadOrderBuy h"
+                     " WHERE h.Company = 1 AND h.RecNo = 600"),
+      QStringLiteral("%1:1"),
+      // A row added by the other requester's window.
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveOrderBuy('{\"recno\": 600, \"fiscalyear\":"
+                     " \"1403/01/01\", \"documentno\": 0, \"documentdate\": \"1403/01/10\", \"refcostcenter\":"
+                     " 40, \"refproject\": 50, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 700, \"rnobject\": 1,"
+                     " \"rqstqty\": \"3\"}, {\"drecno\": 0, \"rnobject\": 1, \"rqstqty\": \"2\"}]', NULL,"
+                     " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600']))"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2"), DocumentRefusal}},
     // The main module's records.
     {QStringLiteral("coding"),
      {QStringLiteral(

@@ -1515,9 +1515,11 @@ private Q_SLOTS:
         const QString first = rows.section(u' ', 0, 0), second = rows.section(u' ', 1, 1);
         QString outcome;
         if (call == QLatin1String("edit"))
-            outcome =
-                fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
-                             {header.arg(recNo).arg(0).arg(QString()), lines.arg(first).arg(12).arg(second)});
+            // The request as its window reads it now.
+            outcome = fUserMessage(
+                QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, NULL,"
+                               " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY[?::text]))"),
+                {header.arg(recNo).arg(0).arg(QString()), lines.arg(first).arg(12).arg(second), recNo});
         else if (call == QLatin1String("delete"))
             outcome = fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteOrderBuy(?)"), {recNo});
         else if (call == QLatin1String("number")) {
