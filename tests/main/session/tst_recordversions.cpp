@@ -76,6 +76,57 @@ struct Guarded
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
+// The warehouse masters of the fixture, and a new purchase invoice the two users may edit.
+const QString InvoiceFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+    " Company = 1 AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
+    " StylePrice) SELECT 1, 20, '2001', 'میخ', 101, 0, 0, 1 WHERE NOT EXISTS (SELECT 1 FROM"
+    " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 20);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, 1,"
+    " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
+    " AND RecNo = 500);"
+    "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar) SELECT 2, 1,"
+    " '2', 'کالا', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND"
+    " RecNo = 2);"
+    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) SELECT 1, 1, 500, 2"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 1);"
+    // the company's document kinds, the invoice's kept in the goods warehouses
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) SELECT 1, 'یک'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1);"
+    "SELECT dbo.SP_Clr_DefaultSetupDocuments(1);"
+    "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = 1 AND IndexKind = 1169;"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+    " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+    "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 500;"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+    " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+    " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1, 1, 1, 1);"
+    // the two users see and edit the documents the installation's role issues
+    "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
+    "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
+    " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+    "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
+    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+    "SELECT RecNo FROM dbo.SP_Buy_SaveInvoice('{\"company\": 1, \"recno\": 0, \"fiscalyear\":"
+    " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
+    " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
+    " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// The fixture's invoice saved by its window: %1 the version read, %2 the description typed. The window
+// sends the state it shows, as read with the invoice.
+const QString InvoiceSave =
+    QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(jsonb_build_object('recno', ") + Invoice +
+    QStringLiteral(", 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01', 'rncellar', 500,"
+                   " 'rnformal', 7, 'indexbase', 1000, 'indexstate', (SELECT IndexState FROM"
+                   " Tbl_Clr_HeadDocument WHERE RecNo = ") +
+    Invoice +
+    QStringLiteral("), 'fulldes', '%2', 'recordversion', %1), (SELECT jsonb_agg(jsonb_build_object("
+                   "'drecno', d.DRecNo, 'rnobject', 20, 'rnscruple', 101, 'value', '6')) FROM"
+                   " Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
+    Invoice + QStringLiteral("))");
 // The purchasing masters of the fixture, and a new service purchase document the two users may edit.
 const QString BuyDocumentFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -96,8 +147,8 @@ const QString BuyDocumentFixture = QStringLiteral(
     " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
     " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')");
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
-// editing service purchase requests).
-const QList<int> BuyRights{3190, 3191, 3192, 2113};
+// editing service purchase requests, the invoices' accounts).
+const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -281,61 +332,27 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:1100"),
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
-    {QStringLiteral("purchase invoice"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
-          "1,"
-          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
-          " Company = 1 AND StartFiscalYear = '1403/01/01');"
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
-          " StylePrice) SELECT 1, 20, '2001', 'میخ', 101, 0, 0, 1 WHERE NOT EXISTS (SELECT 1 FROM"
-          " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 20);"
-          "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, "
-          "1,"
-          " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
-          " AND RecNo = 500);"
-          "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar) SELECT 2, "
-          "1,"
-          " '2', 'کالا', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND"
-          " RecNo = 2);"
-          "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) SELECT 1, 1, 500, 2"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 1);"
-          // the company's document kinds, the invoice's kept in the goods warehouses
-          "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) SELECT 1, 'یک'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1);"
-          "SELECT dbo.SP_Clr_DefaultSetupDocuments(1);"
-          "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = 1 AND IndexKind = 1169;"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
-          " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 500;"
-          "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
-          " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
-          " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1, 1, 1, 1);"
-          // the two users see and edit the documents the installation's role issues
-          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
-          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
-          "AccessDelete)"
-          " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
-          "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
-          "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
-          "SELECT RecNo FROM dbo.SP_Buy_SaveInvoice('{\"company\": 1, \"recno\": 0, \"fiscalyear\":"
-          " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
-          " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
-          " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')"),
+    {QStringLiteral("purchase invoice accounts"),
+     {InvoiceFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
           QStringLiteral("::text])"),
-      // The window sends the state it shows, as read with the invoice.
-      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(jsonb_build_object('recno', ") + Invoice +
-          QStringLiteral(", 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01', 'rncellar', 500,"
-                         " 'rnformal', 7, 'indexbase', 1000, 'indexstate', (SELECT IndexState FROM"
-                         " Tbl_Clr_HeadDocument WHERE RecNo = ") +
-          Invoice +
-          QStringLiteral("), 'fulldes', '%2', 'recordversion', %1), (SELECT jsonb_agg(jsonb_build_object("
-                         "'drecno', d.DRecNo, 'rnobject', 20, 'rnscruple', 101, 'value', '6')) FROM"
-                         " Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
-          Invoice + QStringLiteral("))"),
+      QStringLiteral("SELECT dbo.SP_Buy_SaveInvoiceMoein(") + Invoice +
+          QStringLiteral(", (SELECT jsonb_agg(jsonb_build_object('DRecNo', d.DRecNo, 'RNMoein', 0, 'AccDes', '%2'))"
+                         " FROM Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
+          Invoice + QStringLiteral("), %1)"),
+      QStringLiteral("SELECT coalesce(d.AccDes, 'پیشین') FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ") +
+          Invoice,
+      QStringLiteral("%1"),
+      // The invoice saved by the other user's window, which keeps its rows' accounts.
+      QString(InvoiceSave).arg(QStringLiteral("Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
+                                   QStringLiteral("::text])"),
+                               QStringLiteral("تازه")),
+      QStringLiteral("پیشین"), QString(), DocumentRefusal}},
+    {QStringLiteral("purchase invoice"),
+     {InvoiceFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
+          QStringLiteral("::text])"),
+      InvoiceSave,
       QStringLiteral(
           "SELECT h.FullDes || ':' || d.DIndexState FROM Tbl_Clr_HeadDocument h JOIN"
           " Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.RecNo = ") +
@@ -725,6 +742,24 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral(
           "UPDATE Sal.Tbl_GroupServiceDetail SET RefGroup = 62 WHERE Company = 1 AND RefService = 61"),
       QStringLiteral("پیشین:62"), QStringLiteral("%1:62")}},
+    {QStringLiteral("service purchase document accounts"),
+     {BuyDocumentFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentMoein(") + BuyDocument +
+          QStringLiteral(", (SELECT jsonb_agg(jsonb_build_object('DRecNo', d.DRecNo, 'RNMoein', 0, 'AccDes', '%2'))"
+                         " FROM Tbl_Buy_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
+          BuyDocument + QStringLiteral("), %1)"),
+      QStringLiteral("SELECT coalesce(d.AccDes, 'پیشین') FROM Tbl_Buy_DetailDocument d WHERE d.RefRecNo = ") +
+          BuyDocument,
+      QStringLiteral("%1"),
+      // The row priced by the other user.
+      QStringLiteral(
+          "SELECT count(*) FROM dbo.SP_Buy_SavePrice((SELECT DRecNo FROM Tbl_Buy_DetailDocument WHERE"
+          " Company = 1 AND RefRecNo = ") +
+          BuyDocument +
+          QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
+      QStringLiteral("پیشین"), QString(), DocumentRefusal}},
     {QStringLiteral("service purchase document"),
      {BuyDocumentFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
