@@ -149,6 +149,8 @@ const QString BuyDocumentFixture = QStringLiteral(
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
+// The production module's saves: what their users need besides Rights (editing production orders).
+const QList<int> ProductionRights{7227, 7265};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -850,6 +852,22 @@ const QMap<QString, Guarded> Saves{
                      " \"rqstqty\": \"3\"}, {\"drecno\": 0, \"rnobject\": 1, \"rqstqty\": \"2\"}]', NULL,"
                      " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600']))"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2"), DocumentRefusal}},
+    // The production module's records.
+    {QStringLiteral("production order"),
+     {QStringLiteral("DELETE FROM Tbl_Por_DetailRequest WHERE Company = 1 AND RefRecNo = 600;"
+                     "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 600;"
+                     "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Status, FiscalYear,"
+                     " RequestTitle) VALUES (600, 1, '600', '1403/02/01', 1, '1403', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.request', 1, ARRAY['600'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, 600, '1403', '600', '1403/02/01', '%2', NULL, 1000, '[]',"
+                     " %1)"),
+      QStringLiteral("SELECT RequestTitle || ':' || coalesce(Description, '-') FROM Tbl_Por_HeadRequest"
+                     " WHERE Company = 1 AND RecNo = 600"),
+      QStringLiteral("%1:-"),
+      // A description written by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, 600, '1403', '600', '1403/02/01', 'پیشین', 'شرح', 1000,"
+                     " '[]', Main.Fun_RecordVersion('por.request', 1, ARRAY['600']))"),
+      QStringLiteral("پیشین:شرح"), QString(), DocumentRefusal}},
     // The main module's records.
     {QStringLiteral("coding"),
      {QStringLiteral(
@@ -1111,9 +1129,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        pAddUser(First, QStringLiteral("اول"), Password, Rights + MainRights + SaleRights + BuyRights);
-        pAddUser(Second, QStringLiteral("دوم"), Password, Rights + MainRights + SaleRights + BuyRights);
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, Rights + MainRights + SaleRights + BuyRights, 2);
+        pAddUser(First, QStringLiteral("اول"), Password,
+                 Rights + MainRights + SaleRights + BuyRights + ProductionRights);
+        pAddUser(Second, QStringLiteral("دوم"), Password,
+                 Rights + MainRights + SaleRights + BuyRights + ProductionRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password,
+                 Rights + MainRights + SaleRights + BuyRights + ProductionRights, 2);
     }
     void cleanupTestCase()
     {
