@@ -151,6 +151,8 @@ const QString BuyDocumentFixture = QStringLiteral(
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
 // The production module's saves: what their users need besides Rights (editing production orders).
 const QList<int> ProductionRights{7227, 7265};
+// The budget module's saves: what their users need besides Rights (the budget stations' shifts).
+const QList<int> BudgetRights{426};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -852,6 +854,31 @@ const QMap<QString, Guarded> Saves{
                      " \"rqstqty\": \"3\"}, {\"drecno\": 0, \"rnobject\": 1, \"rqstqty\": \"2\"}]', NULL,"
                      " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600']))"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2"), DocumentRefusal}},
+    // The budget module's records.
+    {QStringLiteral("budget station shift"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, IsActive,"
+          " Parent) VALUES (1, 901, '1405/01/01', 'فروردین', '1405/01/01', '1405/01/31', 1, 0) ON CONFLICT DO"
+          " NOTHING;"
+          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 901, 1,"
+          " '901', 'تولید' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
+          " AND RecNo = 901);"
+          "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, EndTime,"
+          " EndTimeMin, RENGSHIFT) VALUES (1, 901, 'صبح', 8, 0, 16, 0, 480) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Bud_StationSpecifications WHERE Company = 1 AND Id = 900;"
+          "INSERT INTO Tbl_Bud_StationSpecifications (Id, Company, FiscalYear, RNPeriod, RNStation, RNShift,"
+          " ActivityBasisIndex, PeopleNumber) VALUES (900, 1, '1405/01/01', 901, 901, 901, 0, 9)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900'])"),
+      // The people stand for the name: 1 the first user's, 2 the second's.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(900, 1, 901, 901, 0, 901, 0,"
+                     " CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, NULL, NULL, %1)"),
+      QStringLiteral("SELECT CASE PeopleNumber WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE PeopleNumber::text"
+                     " END FROM Tbl_Bud_StationSpecifications WHERE Company = 1 AND Id = 900"),
+      QStringLiteral("%1"),
+      // The people changed by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(900, 1, 901, 901, 0, 901, 0, 5, NULL, NULL,"
+                     " Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900']))"),
+      QStringLiteral("5")}},
     // The production module's records.
     {QStringLiteral("production order"),
      {QStringLiteral("DELETE FROM Tbl_Por_DetailRequest WHERE Company = 1 AND RefRecNo = 600;"
@@ -1130,11 +1157,11 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         pAddUser(First, QStringLiteral("اول"), Password,
-                 Rights + MainRights + SaleRights + BuyRights + ProductionRights);
+                 Rights + MainRights + SaleRights + BuyRights + ProductionRights + BudgetRights);
         pAddUser(Second, QStringLiteral("دوم"), Password,
-                 Rights + MainRights + SaleRights + BuyRights + ProductionRights);
+                 Rights + MainRights + SaleRights + BuyRights + ProductionRights + BudgetRights);
         pAddUser(Stranger, QStringLiteral("غریبه"), Password,
-                 Rights + MainRights + SaleRights + BuyRights + ProductionRights, 2);
+                 Rights + MainRights + SaleRights + BuyRights + ProductionRights + BudgetRights, 2);
     }
     void cleanupTestCase()
     {
