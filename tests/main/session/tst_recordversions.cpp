@@ -149,8 +149,9 @@ const QString BuyDocumentFixture = QStringLiteral(
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
-// The production module's saves: what their users need besides Rights (editing production orders).
-const QList<int> ProductionRights{7227, 7265};
+// The production module's saves: what their users need besides Rights (editing production orders and
+// production lines).
+const QList<int> ProductionRights{7227, 7265, 7258};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts).
 const QList<int> BudgetRights{426};
 // The sale document of the fixture, the last one of its form.
@@ -880,6 +881,21 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900']))"),
       QStringLiteral("5")}},
     // The production module's records.
+    {QStringLiteral("production line"),
+     {QStringLiteral("DELETE FROM Tbl_Por_ProductionLineStation WHERE Company = 1 AND ParentKind = 1"
+                     " AND RefDRecNo = 900;"
+                     "DELETE FROM Tbl_Por_DefineProductLine WHERE Company = 1 AND RowId = 900;"
+                     "INSERT INTO Tbl_Por_DefineProductLine (RowId, Company, NameProductLine, Linebasis)"
+                     " VALUES (900, 1, 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.line', 1, ARRAY['900'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(1, 900, '%2', 0, '[]', %1)"),
+      QStringLiteral("SELECT NameProductLine || ':' || Linebasis FROM Tbl_Por_DefineProductLine"
+                     " WHERE Company = 1 AND RowId = 900"),
+      QStringLiteral("%1:0"),
+      // The line put on the stage basis by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(1, 900, 'پیشین', 1, '[]',"
+                     " Main.Fun_RecordVersion('por.line', 1, ARRAY['900']))"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("production order"),
      {QStringLiteral("DELETE FROM Tbl_Por_DetailRequest WHERE Company = 1 AND RefRecNo = 600;"
                      "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 600;"
