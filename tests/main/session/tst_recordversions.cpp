@@ -149,9 +149,9 @@ const QString BuyDocumentFixture = QStringLiteral(
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
-// The production module's saves: what their users need besides Rights (editing production orders and
-// production lines).
-const QList<int> ProductionRights{7227, 7265, 7258};
+// The production module's saves: what their users need besides Rights (editing production orders,
+// production lines and making methods).
+const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts).
 const QList<int> BudgetRights{426};
 // The sale document of the fixture, the last one of its form.
@@ -896,6 +896,24 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(1, 900, 'پیشین', 1, '[]',"
                      " Main.Fun_RecordVersion('por.line', 1, ARRAY['900']))"),
       QStringLiteral("پیشین:1")}},
+    {QStringLiteral("production making method"),
+     {QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+                     " ON CONFLICT DO NOTHING;"
+                     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each,"
+                     " Equal, StylePrice) SELECT 1, 20, '2001', 'میخ', 101, 0, 0, 1 WHERE NOT EXISTS (SELECT 1"
+                     " FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 20);"
+                     "DELETE FROM Tbl_Por_NewProductTree WHERE Company = 1 AND RNObject = 20;"
+                     "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, MethodsCode,"
+                     " MethodsTitle, ProductStatus) VALUES (1, 900, 0, 20, 1, 1, 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.method', 1, ARRAY['900'])"),
+      QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(1, 20, 1, 1, 1, 0, '{}', '%2', %1)"),
+      QStringLiteral("SELECT MethodsTitle || ':' || ProductStatus FROM Tbl_Por_NewProductTree"
+                     " WHERE Company = 1 AND id = 900"),
+      QStringLiteral("%1:1"),
+      // The method made inactive by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(1, 20, 1, 1, 0, 0, '{}', 'پیشین',"
+                     " Main.Fun_RecordVersion('por.method', 1, ARRAY['900']))"),
+      QStringLiteral("پیشین:0")}},
     {QStringLiteral("production order"),
      {QStringLiteral("DELETE FROM Tbl_Por_DetailRequest WHERE Company = 1 AND RefRecNo = 600;"
                      "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 600;"
