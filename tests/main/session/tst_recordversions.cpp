@@ -152,8 +152,9 @@ const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
 // The production module's saves: what their users need besides Rights (editing production orders,
 // production lines and making methods).
 const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361};
-// The budget module's saves: what their users need besides Rights (the budget stations' shifts).
-const QList<int> BudgetRights{426};
+// The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
+// posting rows' items).
+const QList<int> BudgetRights{426, 7045};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -856,6 +857,39 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600']))"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2"), DocumentRefusal}},
     // The budget module's records.
+    {QStringLiteral("budget posting row items"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
+          " StylePrice) SELECT 1, r, '20' || r, 'پیچ ' || r, 101, 0, 0, 1 FROM generate_series(21, 22) r WHERE NOT"
+          " EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) SELECT 904, 1, '9', 'دارایی'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 904);"
+          "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) SELECT 905, 1, '901',"
+          " 'نقد', 904 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RecNo = 905);"
+          "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) SELECT 907, 1,"
+          " '90101', 'صندوق', 905 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = 1"
+          " AND RecNo = 907);"
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 980,"
+          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 980);"
+          "DELETE FROM Tbl_Bud_CellarKindMoein WHERE Company = 1 AND RefRecNo = 990;"
+          "DELETE FROM Tbl_Bud_BudgetMoeinAccount WHERE Company = 1 AND RecNo = 990;"
+          "INSERT INTO Tbl_Bud_BudgetMoeinAccount (Company, RecNo, RNPeriod, KindOfService, Sal_DRNMoein1)"
+          " VALUES (1, 990, 980, 1, 907)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['990'])"),
+      // The item stands for the name: 21 the first user's, 22 the second's.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 990, 1, ARRAY[CASE '%2' WHEN 'اولی' THEN 21 ELSE 22"
+                     " END], %1)"),
+      QStringLiteral("SELECT coalesce(string_agg(CASE RNObject WHEN 21 THEN 'اولی' ELSE 'دومی' END, ','"
+                     " ORDER BY RNObject), 'پیشین') FROM Tbl_Bud_CellarKindMoein WHERE Company = 1"
+                     " AND RefRecNo = 990"),
+      QStringLiteral("%1"),
+      // Both items chosen by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 990, 1, ARRAY[21, 22],"
+                     " Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['990']))"),
+      QStringLiteral("اولی,دومی")}},
     {QStringLiteral("budget station shift"),
      {QStringLiteral(
           "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, IsActive,"
