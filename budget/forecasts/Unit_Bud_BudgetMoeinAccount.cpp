@@ -6,6 +6,7 @@
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -308,7 +309,10 @@ void TForm_Bud_SelectBudgetMoeinObjects::pManageForm(int refRecNo, BudKindOfServ
         grid->setColumnHidden(2, kindOfService != BudKindOfService::Goods);
     }
     vChosen.clear();
+    vVersion = QVariant();
     try {
+        // The row's version before what it covers: the save sends it back.
+        vVersion = fRecordVersion(QStringLiteral("bud.postingrow"), {QString::number(refRecNo)});
         vChosen = fBudPostingObjects(refRecNo, kindOfService);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -349,7 +353,7 @@ void TForm_Bud_SelectBudgetMoeinObjects::AclSaveExecute()
 {
     if (vRefRecNo == 0) return;
     try {
-        pBudSavePostingObjects(vRefRecNo, vKindOfService, vChosen);
+        pBudSavePostingObjects(vRefRecNo, vKindOfService, vChosen, vVersion);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return;

@@ -74,6 +74,7 @@ public:
     int vRefRecNo = 0;
     BudKindOfService vKindOfService = BudKindOfService::Goods;
     QList<int> vChosen;
+    QVariant vVersion; // the row's, read before what it covers
     void pMove(bool add, bool all);
     void AclSaveExecute();
 

@@ -111,10 +111,10 @@ void pOpenBudPostingObjects(DataSet &objects, BudKindOfService kind, const QList
     objects.open();
 }
 
-void pBudSavePostingObjects(int row, BudKindOfService kind, const QList<int> &objects)
+void pBudSavePostingObjects(int row, BudKindOfService kind, const QList<int> &objects, const QVariant &version)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(?, ?, ?, ?::integer[])"),
-               {Session.CompanyCode, row, int(kind), fSqlIntArray(objects)});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(?, ?, ?, ?::integer[], ?)"),
+               {Session.CompanyCode, row, int(kind), fSqlIntArray(objects), version});
 }
 
 void pBindBudPostingGroups(DataSet &groups, int row)

@@ -47,7 +47,7 @@ QList<int> fBudPostingObjects(int row, BudKindOfService kind);
 // code: RecNo, Code, Name, NameKind.
 void pOpenBudPostingObjects(DataSet &objects, BudKindOfService kind, const QList<int> &keys, bool chosen);
 // Makes the row cover exactly the objects.
-void pBudSavePostingObjects(int row, BudKindOfService kind, const QList<int> &objects);
+void pBudSavePostingObjects(int row, BudKindOfService kind, const QList<int> &objects, const QVariant &version);
 
 // The row's item groups (RecNo, RNGroup, CodeGroup, NameGroup), by code; the data set is opened by the
 // caller.

@@ -10,6 +10,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
@@ -282,7 +283,8 @@ void TForm_Bud_DetailStation::pSave()
                                 .basis = ActivityBasisIndex(ComboBox_Basis->currentIndex()),
                                 .people = fNumber(MyEdit_PeopleNumber),
                                 .machines = fNumber(MyEdit_MachineNumber),
-                                .machineHours = fNumber(MyEdit_MachineHours)});
+                                .machineHours = fNumber(MyEdit_MachineHours),
+                                .version = fEditVersion()});
 }
 
 QVariantList TForm_Bud_DetailStation::fSavedKey() const
@@ -321,6 +323,8 @@ void TForm_Bud_DetailStation::pOpenDays()
     connect(apply, &QAction::triggered, this, [this] { fApplyDays(); });
     connect(clear, &QAction::triggered, this, [this] { pClearDays(); });
     try {
+        // The row's version before its days: their save sends it back.
+        vDaysVersion = fRecordVersion(QStringLiteral("bud.stationshift"), {QString::number(vId)});
         month.FormInit(vPeriod, fBudStationDaysJoin(), {}, apply, QString::number(vId), clear, {vId});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -350,7 +354,9 @@ void TForm_Bud_DetailStation::pDaysClosed()
     if (fMsgYesNo(QStringLiteral("آیا تغییرات ذخیره شوند ؟")) != mrYes) return;
     const QStringList fields = fDayFields();
     const int id = vId;
-    if (!fInTransaction([&] { pBudSaveStationDays(id, TForm_Cos_MonthData::fTableName(), fields); })) return;
+    if (!fInTransaction(
+            [&] { pBudSaveStationDays(id, TForm_Cos_MonthData::fTableName(), fields, vDaysVersion); }))
+        return;
     try {
         pReOpenDataSet(*ADO_Rows, QStringLiteral("Id"));
     } catch (const SqlError &error) {

@@ -73,5 +73,6 @@ private:
     int vId = 0;
     bool vOpened = false;
     bool vDaysChanged = false;
+    QVariant vDaysVersion; // the row's, read before the day window's days
     QPointer<TForm_Cos_MonthData> vMonth;
 };

@@ -42,6 +42,7 @@ struct BudStationShift
     int period = 0, station = 0, group = 0, shift = 0;
     ActivityBasisIndex basis = ActivityBasisIndex::Manpower;
     QVariant people, machines, machineHours; // null when not typed
+    QVariant version;                        // the stored row's, as its window read it
 };
 // Saves the shift row, its days and the period's capacity: its key.
 int fBudSaveStationShift(const BudStationShift &row);
@@ -50,5 +51,5 @@ void pBudDeleteStationShift(int id);
 // The join of the day window's calendar (T1) with the shift row's days (T2), its one value the row's key.
 QString fBudStationDaysJoin();
 // Writes the day window's table (dayTable, its columns count, time and lost time named by fields) back to
-// the row's days.
-void pBudSaveStationDays(int id, const QString &dayTable, const QStringList &fields);
+// the row's days, the row as the day window read it at version.
+void pBudSaveStationDays(int id, const QString &dayTable, const QStringList &fields, const QVariant &version);

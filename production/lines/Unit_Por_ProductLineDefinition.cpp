@@ -99,10 +99,13 @@ void TForm_Por_ProductLineDefinition::pLoadLine()
     Grid_Stations->setRowCount(0);
     MyEdit_NameProductLine->clear();
     Combo_Linebasis->setCurrentIndex(0);
+    vVersion = QVariant();
     if (line == 0) return;
     MyEdit_NameProductLine->setText(Combo_Lines->currentText());
     try {
         const PorProductLine read = fPorProductLine(line);
+        vVersion = read.version;
+        MyEdit_NameProductLine->setText(read.name);
         Combo_Linebasis->setCurrentIndex(int(read.basis));
         for (const PorLineStation &station : read.stations)
             fAppendStation(Grid_Stations, station.name, station.centre, station.priority);
@@ -139,7 +142,8 @@ bool TForm_Por_ProductLineDefinition::fSave()
     int saved = 0;
     try {
         saved = fPorSaveProductionLine(line, MyEdit_NameProductLine->text(),
-                                       Linebasis(Combo_Linebasis->currentIndex()), stations);
+                                       Linebasis(Combo_Linebasis->currentIndex()), stations,
+                                       line == 0 ? QVariant() : vVersion);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;

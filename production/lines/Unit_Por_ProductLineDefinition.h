@@ -4,6 +4,7 @@
 // Unit_Por_ProductLineDefinitionData.
 
 #include <QDialog>
+#include <QVariant>
 
 class QComboBox;
 class QLineEdit;
@@ -38,4 +39,7 @@ public:
     void pPrint(int mode);
     // The lines and their stations to Excel («لیست » and the caption, right 30).
     void pExport();
+
+private:
+    QVariant vVersion; // the shown line's, read with it: its save sends it back
 };

@@ -1,6 +1,7 @@
 #include "lines/Unit_Por_ProductLineDefinitionData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonArray>
@@ -18,25 +19,29 @@ IdNames fPorProductLines()
 PorProductLine fPorProductLine(int line)
 {
     PorProductLine read;
-    QSqlQuery basis = fOpenQuery(
-        QStringLiteral("SELECT Linebasis FROM Tbl_Por_DefineProductLine WHERE Company = ? AND RowId = ?"),
-        {Session.CompanyCode, line});
-    if (basis.next()) read.basis = Linebasis(basis.value(0).toInt());
+    read.version = fRecordVersion(QStringLiteral("por.line"), {QString::number(line)});
+    QSqlQuery basis = fOpenQuery(QStringLiteral("SELECT NameProductLine, Linebasis FROM Tbl_Por_DefineProductLine"
+                                                " WHERE Company = ? AND RowId = ?"),
+                                 {Session.CompanyCode, line});
+    if (basis.next()) {
+        read.name = basis.value(0).toString();
+        read.basis = Linebasis(basis.value(1).toInt());
+    }
     for (const PorStationRow &station : fPorStationsOf(StationParent::Line, line))
         read.stations.append({station.centre, station.name, station.priority});
     return read;
 }
 
 int fPorSaveProductionLine(int line, const QString &name, Linebasis basis,
-                           const QList<PorLineStation> &stations)
+                           const QList<PorLineStation> &stations, const QVariant &version)
 {
     QJsonArray rows;
     for (const PorLineStation &station : stations)
         rows.append(QJsonObject{{QStringLiteral("RNCostCenter"), station.centre},
                                 {QStringLiteral("PriorityStation"), station.priority}});
-    return fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(?, ?, ?, ?, ?::jsonb)"),
+    return fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(?, ?, ?, ?, ?::jsonb, ?)"),
                     {Session.CompanyCode, line, name, int(basis),
-                     QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))})
+                     QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), version})
         .toInt();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 // Linebasis of Tbl_Por_DefineProductLine: what a line's steps are.
 enum class Linebasis
@@ -27,17 +28,19 @@ struct PorLineStation
 
 struct PorProductLine
 {
+    QString name;
     Linebasis basis = Linebasis::Station;
     QList<PorLineStation> stations; // in order of priority
+    QVariant version;               // read before the line: its save sends it back
 };
 
 // The company's lines (key RowId, name), in key order.
 IdNames fPorProductLines();
-// A line's basis and stations.
+// A line's name, basis and stations.
 PorProductLine fPorProductLine(int line);
-// Saves the line (0: a new one) with its stations; its key.
+// Saves the line (0: a new one) with its stations, a stored one as read at version; its key.
 int fPorSaveProductionLine(int line, const QString &name, Linebasis basis,
-                           const QList<PorLineStation> &stations);
+                           const QList<PorLineStation> &stations, const QVariant &version);
 void pPorDeleteProductionLine(int line);
 // The rows "Rep_Por_ProductLineDefinition" prints: every line of the company with its stations in order of
 // priority.

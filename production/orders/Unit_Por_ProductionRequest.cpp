@@ -138,6 +138,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
 void TForm_Por_ProductionRequest::pNew()
 {
     vRecNo = 0;
+    vVersion = QVariant();
     Grid_Rows->setRowCount(0);
     fSetBase(OrderBaseNone);
     // The next number of the fiscal year (numbers that are not whole numbers aside) and today.
@@ -339,7 +340,8 @@ PorOrder TForm_Por_ProductionRequest::fShownHeader() const
             .title = Edit_RequestTitle->text(),
             .description = Edit_Description->text(),
             .base = vIndexAdvert,
-            .rows = {}};
+            .rows = {},
+            .version = vVersion};
 }
 
 // The rows the window no longer shows go with the order; the server keeps the order while a row it keeps
@@ -420,6 +422,7 @@ void TForm_Por_ProductionRequest::pLoad(int recNo)
     if (!order) return;
     Grid_Rows->setRowCount(0);
     vRecNo = recNo;
+    vVersion = order->version;
     fSetBase(order->base);
     Edit_RequestNo->setText(order->number);
     Edit_RequestDate->setText(order->date);

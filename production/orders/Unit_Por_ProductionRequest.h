@@ -50,6 +50,7 @@ public:
     // «مرتب سازي شماره درخواست به صورت عددي», kept per user.
     QCheckBox *Check_SortNumeric;
     int vRecNo = 0;
+    QVariant vVersion; // the shown order's, read with it
     // A change not yet saved: leaving the order asks whether to save it.
     bool vChanged = false;
 

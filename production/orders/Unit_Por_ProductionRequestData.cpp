@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonArray>
@@ -80,6 +81,7 @@ SqlStatement fPorOrderBaseRows(int base, int request)
 
 std::optional<PorOrder> fPorOrder(int recNo)
 {
+    const QVariant version = fRecordVersion(QStringLiteral("por.request"), {QString::number(recNo)});
     QSqlQuery head = fOpenQuery(QStringLiteral("SELECT RequestNo, RequestDate, RequestTitle, Description, "
                                                "coalesce(IndexAdvert, 1000) FROM Tbl_Por_HeadRequest WHERE "
                                                "Company = ? AND RecNo = ?"),
@@ -91,7 +93,8 @@ std::optional<PorOrder> fPorOrder(int recNo)
                    .title = head.value(2).toString(),
                    .description = head.value(3).toString(),
                    .base = head.value(4).toInt(),
-                   .rows = {}};
+                   .rows = {},
+                   .version = version};
     QSqlQuery rows = fOpenQuery(
         QStringLiteral("SELECT d.DRecNo, d.RNObject, d.KindOfService, coalesce(v.CodeObject || ' - ' || "
                        "v.NameObject, d.CodeObject), d.MethodsCode, trim_scale(d.RequestValue), "
@@ -124,7 +127,8 @@ QVariantList fRequestArguments(const PorOrder &order, const QJsonArray &rows)
             order.title,
             order.description,
             order.base,
-            QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))};
+            QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
+            order.version};
 }
 } // namespace
 
@@ -146,7 +150,7 @@ int fPorSaveRequest(const PorOrder &order)
                         {QStringLiteral("RecNoAdvert"),
                          row.baseRow.toInt() > 0 ? QJsonValue(row.baseRow.toInt()) : QJsonValue()}});
     }
-    return fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),
+    return fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?)"),
                     fRequestArguments(order, rows))
         .toInt();
 }
@@ -158,6 +162,6 @@ void pPorDeleteRequestWithRows(const PorOrder &order)
     values << fRequestArguments(order, {});
     fPorCall(
         QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(?, dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?::jsonb))"),
+                       "?::jsonb, ?))"),
         values);
 }

@@ -71,6 +71,7 @@ struct PorOrder
     QString number, date, title, description;
     int base = OrderBaseNone;
     QList<PorOrderRow> rows;
+    QVariant version; // the stored order's, read before it: its save sends it back
 };
 std::optional<PorOrder> fPorOrder(int recNo);
 // Saves the order with its rows for the session's fiscal year; its key.

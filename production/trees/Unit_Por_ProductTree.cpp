@@ -267,6 +267,7 @@ void TForm_Por_ProductTree::pOpenBreakdown()
     pOpenPorComponents(ADO_Base, key);
     // The method's own data, as stored on its root; a method not yet stored starts active with no times.
     const std::optional<PorMethod> stored = fPorMethod(key);
+    vMethodVersion = stored ? stored->version : QVariant();
     if (stored) Edit_MethodTitle->setText(stored->title);
     Check_Active->setChecked(!stored || stored->active);
     const PorMethodTimes times = stored ? stored->times : PorMethodTimes();
@@ -317,7 +318,8 @@ bool TForm_Por_ProductTree::fUpdateProductBase()
 {
     if (fAccessDenied(QStringLiteral("ويرايش"), RightEdit)) return false;
     const bool done = fPorTry([this] {
-        pPorUpdateProductBase(fMethodKey(), Check_Active->isChecked(), fTimes(), Edit_MethodTitle->text());
+        pPorUpdateProductBase(fMethodKey(), Check_Active->isChecked(), fTimes(), Edit_MethodTitle->text(),
+                              vMethodVersion);
     });
     if (done) pOpenProducts();
     return done;

@@ -89,6 +89,7 @@ public:
     // The breakdowns of the products selected in the list (the current one when fewer than two).
     bool fExportSelected(const QString &path);
     int vRNProject = 0;
+    QVariant vMethodVersion; // the shown method's root's, read with it
     int vRNObject = 0; // the item searched for, and its kind
     int vKindOfService = 0;
 

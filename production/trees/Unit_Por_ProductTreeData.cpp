@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
@@ -66,8 +67,10 @@ std::optional<PorMethod> fPorMethod(const PorMethodKey &key)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT MethodsTitle, ProductStatus, Timewage, TimewageMin, TimewageSec, TimeMachine, "
-                       "TimeMachineMin, TimeMachineSec FROM Tbl_Por_NewProductTree WHERE Company = ? AND "
-                       "Parent = 0 AND RNObject = ? AND KindOfService = ? AND MethodsCode = ?"),
+                       "TimeMachineMin, TimeMachineSec, ") +
+            fRecordVersionSql(QStringLiteral("por.method"), QStringLiteral("Company"), {QStringLiteral("id")}) +
+            QStringLiteral(" FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND RNObject = ? AND "
+                           "KindOfService = ? AND MethodsCode = ?"),
         {Session.CompanyCode, key.product, key.kind, key.method});
     if (!q.next()) return std::nullopt;
     const auto time = [&q](int column) { return qRound(q.value(column).toDouble()); };
@@ -78,7 +81,8 @@ std::optional<PorMethod> fPorMethod(const PorMethodKey &key)
                                .labourSeconds = time(4),
                                .machineHours = time(5),
                                .machineMinutes = time(6),
-                               .machineSeconds = time(7)}};
+                               .machineSeconds = time(7)},
+                     .version = q.value(8)};
 }
 
 QList<PorTreeNode> fPorTreeNodes(const PorMethodKey &key)
@@ -128,13 +132,13 @@ void pPorSaveProductBase(const PorMethodKey &key, const QString &title, int proj
 }
 
 void pPorUpdateProductBase(const PorMethodKey &key, bool active, const PorMethodTimes &times,
-                           const QString &title)
+                           const QString &title, const QVariant &version)
 {
     fPorCall(
         QStringLiteral(
-            "SELECT dbo.SP_Por_UpdateProductBase(?, ?, ?, ?, ?, 0, ARRAY[?, ?, ?, ?, ?, ?]::numeric[], ?)"),
+            "SELECT dbo.SP_Por_UpdateProductBase(?, ?, ?, ?, ?, 0, ARRAY[?, ?, ?, ?, ?, ?]::numeric[], ?, ?)"),
         QVariantList{Session.CompanyCode, key.product, key.kind, key.method, active ? 1 : 0} + fTimes(times) +
-            QVariantList{title});
+            QVariantList{title, version});
 }
 
 void pPorUpdateNodeTree(NodeChange change, const PorMethodKey &product, const PorComponentChange &component)

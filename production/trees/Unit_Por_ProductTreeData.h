@@ -66,6 +66,7 @@ struct PorMethod
     QString title;
     bool active = true;
     PorMethodTimes times;
+    QVariant version; // the root's, read with it: its update sends it back
 };
 // The method's own data as stored on its root; none when it is not stored yet.
 std::optional<PorMethod> fPorMethod(const PorMethodKey &key);
@@ -87,7 +88,7 @@ bool fPorHasOtherMethod(int product, int method);
 void pPorSaveProductBase(const PorMethodKey &key, const QString &title, int project,
                          const PorMethodTimes &times);
 void pPorUpdateProductBase(const PorMethodKey &key, bool active, const PorMethodTimes &times,
-                           const QString &title);
+                           const QString &title, const QVariant &version);
 
 struct PorComponentChange
 {

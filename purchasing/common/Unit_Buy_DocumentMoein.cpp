@@ -7,6 +7,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/MyMsgDlg.h"
@@ -261,7 +262,9 @@ void TForm_Buy_DocumentMoein::AclSearchExecute()
     // Read as the user, under the tables' row policies.
     ADO_Exportation->close();
     ADO_Exportation->setSql(vCalls.rowsSql, {Session.CompanyCode, vRecNo});
+    vVersion = QVariant();
     try {
+        if (vRecNo != 0) vVersion = fRecordVersion(vCalls.family, {QString::number(vRecNo)});
         ADO_Exportation->open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -414,7 +417,7 @@ void TForm_Buy_DocumentMoein::AclOkExecute()
              {QStringLiteral("RNMoein"), ADO_Exportation->valueAt(r, QStringLiteral("RNMoein")).toInt()},
              {QStringLiteral("AccDes"), ADO_Exportation->valueAt(r, QStringLiteral("Des"))}});
     try {
-        vCalls.save(vRecNo, rows);
+        vCalls.save(vRecNo, rows, vVersion);
     } catch (const SqlError &error) {
         // Told; still editing with what was typed.
         pMsgError(error.text);

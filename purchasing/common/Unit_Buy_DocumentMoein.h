@@ -23,15 +23,16 @@ class TMyEdit;
 
 // What a kind of document gives the window: the right of its account assignment, the automatic assignment
 // of documents (one row per document: RecNo, Assigned, Refusal), the save of the typed accounts (rows of
-// DRecNo, RNMoein 0 for none, AccDes), and its rows as the user reads them (values: company, document) under
-// the names DRecNo, CodeObject, NameObject, Rate, Tot, CodeFormal, RNMoein, CodeMoein, CodeCostCenter,
-// CodeProject, Des.
+// DRecNo, RNMoein 0 for none, AccDes; the document's version as the window read it), its rows as the user
+// reads them (values: company, document) under the names DRecNo, CodeObject, NameObject, Rate, Tot,
+// CodeFormal, RNMoein, CodeMoein, CodeCostCenter, CodeProject, Des, and the document's version family.
 struct BuyMoeinCalls
 {
     int right = 0;
     std::function<QList<QVariantMap>(const QList<int> &recNos)> assign;
-    std::function<void(int recNo, const QList<QVariantMap> &rows)> save;
+    std::function<void(int recNo, const QList<QVariantMap> &rows, const QVariant &version)> save;
     QString rowsSql;
+    QString family;
 };
 
 class TForm_Buy_DocumentMoein : public TFormBase
@@ -51,6 +52,8 @@ public:
     void AclSelectMoeinExecute();
 
     int vRecNo = 0;
+    // The document's version, read before its rows: the save sends it back.
+    QVariant vVersion;
     DataSet *ADO_Exportation;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyEdit *MyEdit_CodeMoein;

@@ -198,7 +198,9 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
                          AclLast, AclExit});
     ADO_DetailTreaty->setSql(
         QStringLiteral(
-            "SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
+            "SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active,"
+            // each detail with the version its save sends back (fEditVersion)
+            " Main.Fun_RecordVersion('buy.treaty', t.Company, ARRAY[t.RecNo::text]) AS RecordVersion"
             " FROM Tbl_Buy_DetailTreaty t WHERE t.Company = ? AND t.RefTreaty = ? ORDER BY t.Priority"),
         {Session.CompanyCode, 0});
     ADO_DetailTreaty->open();
@@ -688,10 +690,10 @@ void TForm_Buy_DetailTreaty::pSave()
             {QStringLiteral("RNMoein"),
              MyDBGrid_Deductions->item(row, DedCode)->data(Qt::UserRole).toInt()}});
     QSqlQuery saved =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb)"),
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb, ?)"),
                    {QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact)),
                     QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact)),
-                    QString::fromUtf8(QJsonDocument(deductions).toJson(QJsonDocument::Compact))});
+                    QString::fromUtf8(QJsonDocument(deductions).toJson(QJsonDocument::Compact)), fEditVersion()});
     vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
 }
 

@@ -23,10 +23,10 @@ QList<QVariantMap> BuyInvoiceMoeinData::fAssign(const QList<int> &recNos)
     return rows;
 }
 
-void BuyInvoiceMoeinData::pSave(int recNo, const QList<QVariantMap> &rows)
+void BuyInvoiceMoeinData::pSave(int recNo, const QList<QVariantMap> &rows, const QVariant &version)
 {
-    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SaveInvoiceMoein(?, ?::jsonb)"),
-                               {recNo, CellarDocumentsData::fJson(rows)});
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SaveInvoiceMoein(?, ?::jsonb, ?)"),
+                               {recNo, CellarDocumentsData::fJson(rows), version});
 }
 
 BuyMoeinCalls fInvoiceMoeinCalls()
@@ -47,7 +47,8 @@ BuyMoeinCalls fInvoiceMoeinCalls()
             "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein "
             "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter "
             "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNDProject "
-            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row")};
+            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"),
+        QStringLiteral("clr.document")};
 }
 
 TForm_Buy_BuyDailyDocumentMoein::TForm_Buy_BuyDailyDocumentMoein(TForm_Buy_BuyDailyDocuments *owner)

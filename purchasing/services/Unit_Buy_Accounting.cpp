@@ -310,7 +310,8 @@ static void pAddBuyMoeinAction(TForm_Buy_BuyDocuments *window)
              "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein "
              "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter "
              "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNDProject "
-             "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row")},
+             "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"),
+         QStringLiteral("buy.document")},
         {});
 }
 

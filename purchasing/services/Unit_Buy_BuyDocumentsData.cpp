@@ -140,10 +140,10 @@ QList<QVariantMap> BuyDocumentsData::fAssignMoein(const QList<int> &recNos)
     return rows;
 }
 
-void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows)
+void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows, const QVariant &version)
 {
-    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentMoein(?, ?::jsonb)"),
-                               {recNo, CellarDocumentsData::fJson(rows)});
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentMoein(?, ?::jsonb, ?)"),
+                               {recNo, CellarDocumentsData::fJson(rows), version});
 }
 
 int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int moein,

@@ -120,9 +120,9 @@ public:
     // and from the list: one row per document, RecNo, Assigned (rows given another account) and Refusal (why
     // the document was left as it was: not to be seen or edited, past priced, no account role; empty when it
     // was not). And as typed for one document: rows of DRecNo, RNMoein (0 none) and AccDes; refused for a
-    // posted document.
+    // posted document or one changed since version.
     static QList<QVariantMap> fAssignMoein(const QList<int> &recNos);
-    static void pSaveMoein(int recNo, const QList<QVariantMap> &rows);
+    static void pSaveMoein(int recNo, const QList<QVariantMap> &rows, const QVariant &version);
 
     // One account role of the company's accounts per service group (dbo.SP_Buy_SaveServiceKindMoein), all or
     // nothing: for the cost-centre type (0-2, 3 none), role 1-13, the account (0 takes the role's account

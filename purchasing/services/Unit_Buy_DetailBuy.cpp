@@ -31,7 +31,9 @@ TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialo
     ADO_DetailBuy->setSql(
         QStringLiteral(
             "SELECT b.DRecNo, b.RNObject, b.RNScruple, o.NameObject, trim_scale(b.PriValue) AS PriValue, "
-            "u.NameScruple FROM Tbl_Buy_DetailBuy b LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = "
+            // each row with the version its save sends back
+            "u.NameScruple, Main.Fun_RecordVersion('buy.detailbuy', b.Company, ARRAY[b.DRecNo::text]) AS "
+            "RecordVersion FROM Tbl_Buy_DetailBuy b LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = "
             "b.Company AND o.RecNo = b.RNObject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
             "b.Company AND u.RecNo = b.RNScruple WHERE b.Company = ? AND b.RefRecNo = ? ORDER BY b.DRecNo"),
         {Session.CompanyCode, vDocument});
@@ -114,6 +116,7 @@ void TForm_Buy_DetailBuy::pShowRow()
         return any ? ADO_DetailBuy->value(QLatin1String(field)) : QVariant();
     };
     vDRecNo = value("DRecNo").toInt();
+    vVersion = value("RecordVersion");
     vObject = value("RNObject");
     MyEdit_NameObject->setText(value("NameObject").toString());
     MyEdit_Value->setText(value("PriValue").toString());
@@ -197,9 +200,9 @@ bool TForm_Buy_DetailBuy::AclOkExecute()
     }
     QVariant key;
     try {
-        key = fSqlValue(QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(?, ?, ?, ?::numeric)"),
+        key = fSqlValue(QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(?, ?, ?, ?::numeric, ?)"),
                         {vDocument, vDRecNo, vObject.isValid() && !vObject.isNull() ? vObject : QVariant(),
-                         MyEdit_Value->text().trimmed()});
+                         MyEdit_Value->text().trimmed(), vVersion});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

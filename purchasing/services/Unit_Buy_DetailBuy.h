@@ -56,6 +56,7 @@ private:
 
     int vDocument = 0;
     int vDRecNo = 0;
+    QVariant vVersion; // the shown row's, read with it: its save sends it back
     QVariant vObject;
     bool vEditing = false;
 };

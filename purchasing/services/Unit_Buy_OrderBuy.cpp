@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_Filter.h"
@@ -266,7 +267,11 @@ void TForm_Buy_OrderBuy::CADO_HeadDocument()
     const QList<int> states = QList<int>{0} + fTickedStates();
     // The list stays usable without a filter that failed.
     if (!fOpenHeaders(
-            QStringLiteral("SELECT l.* FROM dbo.Fun_Buy_OrderBuyList(?, ?::integer[]) l WHERE true"),
+            // each request with the version its save sends back (fEditVersion)
+            QStringLiteral("SELECT l.*, ") +
+                fRecordVersionSql(QStringLiteral("buy.orderbuy"), QString::number(Session.CompanyCode),
+                                  {QStringLiteral("l.RecNo")}) +
+                QStringLiteral(" FROM dbo.Fun_Buy_OrderBuyList(?, ?::integer[]) l WHERE true"),
             {Session.FiscalYearStart, fSqlIntArray(states)}, FilterSql, QStringLiteral("l.DocumentNo")) &&
         !vFilterSql.isEmpty()) {
         vFilterSql.clear();
@@ -541,7 +546,7 @@ void TForm_Buy_OrderBuy::pSave()
     ADO_Exportation.checkBrowseMode();
     pSaveThrough([this] {
         vRecNo =
-            (vRequest ? BuyOrderBuyData::fSave(fHeaderValues(), fLines())
+            (vRequest ? BuyOrderBuyData::fSave(fHeaderValues(), fLines(), fEditVersion())
                       : BuyOrderBuyData::fDecide(vRecNo, MyEdit_ConfDate->text(), vAction, fDecisionRows()))
                 .RecNo;
         vChosen = true;

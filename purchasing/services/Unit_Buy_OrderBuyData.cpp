@@ -13,14 +13,15 @@ const QString SaveSql = QStringLiteral(
     "SELECT RecNo, DocumentNo, IndexStatus FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)");
 } // namespace
 
-BuyOrderBuyData::Saved BuyOrderBuyData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines)
+BuyOrderBuyData::Saved BuyOrderBuyData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines,
+                                              const QVariant &version)
 {
     QVariantMap h = header;
     h.insert(QStringLiteral("Company"), Session.CompanyCode);
     return fSaved(CellarDocumentsData::fCall(
         QStringLiteral(
-            "SELECT RecNo, DocumentNo, IndexStatus FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
-        {CellarDocumentsData::fJson(h), CellarDocumentsData::fJson(lines)}));
+            "SELECT RecNo, DocumentNo, IndexStatus FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, NULL, ?)"),
+        {CellarDocumentsData::fJson(h), CellarDocumentsData::fJson(lines), version}));
 }
 
 BuyOrderBuyData::Saved BuyOrderBuyData::fDecide(int recNo, const QString &confDate, const QString &action,

@@ -34,8 +34,9 @@ public:
 
     // Saves a temporary request being issued: the header's columns by name (RecNo 0 for a new one,
     // DocumentNo 0 for the next) and its rows (DRecNo 0 for a new one, RNObject the service, RNScruple,
-    // RNBarCode, RqstQty as typed, DRefCostCenter, DRefProject, Des) in row order.
-    static Saved fSave(const QVariantMap &header, const QList<QVariantMap> &lines);
+    // RNBarCode, RqstQty as typed, DRefCostCenter, DRefProject, Des) in row order; version the stored
+    // request's as its window read it.
+    static Saved fSave(const QVariantMap &header, const QList<QVariantMap> &lines, const QVariant &version);
     // The decision on a stored request: a whole-request action ("confirm", "cancel", "return"; empty for
     // none), then the rows' own states and confirmed quantities (DRecNo, DIndexStatus 2 or 3, Qty) where
     // they differ from what the action left; the date of the decision and the user as its confirmer.

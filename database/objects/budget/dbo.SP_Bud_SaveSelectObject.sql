@@ -2,9 +2,12 @@
 -- of the caller's transaction: the others of that kind are taken off, the new ones added with the row's
 -- period and new keys. Each is the company's item (goods) or service; anything else is refused with its
 -- number. Runs with the caller's rights; the result is the number the row then covers.
+-- p_version: the version of the posting row ('bud.postingrow', what it covers included) its window read; one
+-- changed since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveSelectObject(integer, integer, integer, integer, integer);
+DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveSelectObject(integer, integer, integer, integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveSelectObject(p_company integer, p_row integer, p_kind integer,
-                                                       p_objects integer[])
+                                                       p_objects integer[], p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, Sal, pg_temp AS $$
 DECLARE
     v_period integer;
@@ -18,6 +21,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سطر معین گذاری وجود ندارد' USING ERRCODE = 'foreign_key_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('bud.postingrow', p_company, ARRAY[p_row::text], p_version);
     IF p_kind NOT IN (1, 2) THEN
         RAISE EXCEPTION 'نوع خدمات را مشخص کنید' USING ERRCODE = 'check_violation';
     END IF;
@@ -47,8 +51,8 @@ BEGIN
      WHERE Company = p_company AND RefRecNo = p_row AND KindOfService = p_kind AND RNObject IS NOT NULL;
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Bud_SaveSelectObject(integer, integer, integer, integer[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveSelectObject(integer, integer, integer, integer[]) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Bud_SaveSelectObject(integer, integer, integer, integer[], bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveSelectObject(integer, integer, integer, integer[], bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Bud_SaveSelectObject IS
     'Sets the goods or services a posting row of the budget forecasts covers. Called by the items window of the posting accounts (TForm_Bud_SelectBudgetMoeinObjects).';

@@ -4,10 +4,14 @@
 -- the shift's; the station's shifts of the basis in the fiscal year passing 24 hours with this one; the
 -- shift a second time for the station in the year. One station's saves wait for each other, so two sessions
 -- cannot both pass the checks. A row that has day rows gets the shift's hours, people and machines on every
--- day and keeps its lost hours; a new one gets a day row per working day of the period.
+-- day and keeps its lost hours; a new one gets a day row per working day of the period. p_version: the
+-- version of the stored row ('bud.stationshift', its days included) its window read; one changed since is
+-- refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveStationSpecification(integer, integer, integer, integer, integer, integer,
+    integer, integer, integer, numeric);
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveStationSpecification(
     p_id integer, p_company integer, p_period integer, p_station integer, p_group integer, p_shift integer,
-    p_basis integer, p_people integer, p_machines integer, p_machine_hours numeric)
+    p_basis integer, p_people integer, p_machines integer, p_machine_hours numeric, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_id integer := coalesce(p_id, 0);
@@ -35,6 +39,9 @@ BEGIN
         RAISE EXCEPTION 'زمان ماشین بیشتر از زمان شیفت می باشد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Bud_StationSpecifications'), p_company * 100000 + p_station);
+    IF v_id <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('bud.stationshift', p_company, ARRAY[v_id::text], p_version);
+    END IF;
     SELECT coalesce(sum(w.RENGSHIFT / 60.0), 0) INTO v_others
       FROM dbo.Tbl_Bud_StationSpecifications s
       JOIN dbo.Tbl_Main_DefineShiftWork w ON w.Company = s.Company AND w.RecNo = s.RNShift
@@ -80,7 +87,7 @@ BEGIN
     RETURN v_id;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveStationSpecification(integer, integer, integer, integer, integer, integer,
-    integer, integer, integer, numeric) TO tarvanel_user;
+    integer, integer, integer, numeric, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Bud_SaveStationSpecification IS
     'Saves a budget station shift row with its day rows and capacity. Called by TForm_Bud_DetailStation.';

@@ -2,9 +2,12 @@
 -- changes that line (7258) of the session's company. p_stations is the line's whole list, each
 -- {"RowID": kept row or 0, "PriorityStation", "RNCostCenter", "Des"}; stored stations of the line that are
 -- not in it go, and only this line's (ParentKind 1) stations are touched. A station's detail-account group
--- is its cost centre's. Returns the line's key.
+-- is its cost centre's. p_version: the version of the stored line ('por.line', its stations included) its
+-- window read; one changed since is refused (SQLSTATE TV001). Returns the line's key.
+DROP FUNCTION IF EXISTS dbo.SP_Por_SaveProductionLine(integer, integer, text, integer, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveProductionLine(p_company integer, p_line integer, p_name text,
-                                                         p_basis integer, p_stations jsonb)
+                                                         p_basis integer, p_stations jsonb,
+                                                         p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company constant integer := dbo.Fun_Por_Company(p_company);
@@ -19,11 +22,14 @@ BEGIN
         VALUES (v_company, btrim(p_name), coalesce(p_basis, 0)) RETURNING RowId INTO v_line;
     ELSE
         PERFORM dbo.Fun_Por_RequireRight(7258);
-        UPDATE Tbl_Por_DefineProductLine SET NameProductLine = btrim(p_name), Linebasis = coalesce(p_basis, 0)
-         WHERE Company = v_company AND RowId = v_line;
+        PERFORM 1 FROM Tbl_Por_DefineProductLine WHERE Company = v_company AND RowId = v_line FOR UPDATE;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'خط تولید پیدا نشد' USING ERRCODE = 'no_data_found';
         END IF;
+        -- Its stations are replaced by those sent: the line as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('por.line', v_company, ARRAY[v_line::text], p_version);
+        UPDATE Tbl_Por_DefineProductLine SET NameProductLine = btrim(p_name), Linebasis = coalesce(p_basis, 0)
+         WHERE Company = v_company AND RowId = v_line;
     END IF;
     CREATE TEMP TABLE Tmp_Por_Stations ON COMMIT DROP AS
     SELECT coalesce((s ->> 'RowID')::integer, 0) AS RowID, coalesce((s ->> 'PriorityStation')::smallint, 1) AS Priority,
@@ -52,8 +58,9 @@ BEGIN
     DROP TABLE Tmp_Por_Stations;
     RETURN v_line;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Por_SaveProductionLine(integer, integer, text, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveProductionLine(integer, integer, text, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Por_SaveProductionLine(integer, integer, text, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveProductionLine(integer, integer, text, integer, jsonb, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_SaveProductionLine IS
     'Saves a production line with its stations. Called by the production line window (TForm_Por_ProductLineDefinition).';

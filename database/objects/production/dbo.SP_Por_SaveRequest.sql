@@ -9,10 +9,14 @@
 -- company's fiscal year. The base p_index_advert is one Fun_Por_OrderBases offers; on no base (1000) a row
 -- names no base row, on another every row names one ("RecNoAdvert") of that base and of its own item: a
 -- station product of a process (4003) or a row of a sale document of that kind. The base's number
--- (AdvertNo) is the server's: the process's code or the sale document's number. Returns the order's key.
+-- (AdvertNo) is the server's: the process's code or the sale document's number. p_version: the version of
+-- the stored order ('por.request', its rows included) its window read; one changed since is refused
+-- (SQLSTATE TV001). Returns the order's key.
+DROP FUNCTION IF EXISTS dbo.SP_Por_SaveRequest(integer, integer, text, text, text, text, text, integer, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveRequest(p_company integer, p_recno integer, p_fiscal_year text,
                                                   p_number text, p_date text, p_title text, p_description text,
-                                                  p_index_advert integer, p_rows jsonb)
+                                                  p_index_advert integer, p_rows jsonb,
+                                                  p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company constant integer := dbo.Fun_Por_Company(p_company);
@@ -89,6 +93,8 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'دستور ساخت پیدا نشد' USING ERRCODE = 'no_data_found';
         END IF;
+        -- Its rows are replaced by those sent: the order as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('por.request', v_company, ARRAY[v_recno::text], p_version);
         UPDATE Tbl_Por_HeadRequest
            SET RequestNo = btrim(p_number), RequestDate = p_date, Description = p_description,
                RequestTitle = btrim(p_title), IndexAdvert = coalesce(p_index_advert, 1000)
@@ -183,10 +189,10 @@ EXCEPTION WHEN unique_violation THEN
     END IF;
     RAISE;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Por_SaveRequest(integer, integer, text, text, text, text, text, integer, jsonb)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveRequest(integer, integer, text, text, text, text, text, integer, jsonb)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Por_SaveRequest(integer, integer, text, text, text, text, text, integer, jsonb,
+                                             bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveRequest(integer, integer, text, text, text, text, text, integer, jsonb,
+                                                 bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_SaveRequest IS
     'Saves a production order''s header and rows in one. Called by the production order window (TForm_Por_ProductionRequest).';

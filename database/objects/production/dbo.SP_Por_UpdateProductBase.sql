@@ -3,9 +3,14 @@
 -- hours, machine hours, labour minutes, machine minutes, labour seconds, machine seconds; null as 0). Costing
 -- prices a product by these times, so a method whose data costing already keeps for a station keeps its
 -- times (dbo.Fun_Cos_MethodInUse); its title and state may still change. The caller's rights write the row.
+-- p_version: the version of the root ('por.method') its window read; one changed since is refused (SQLSTATE
+-- TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Por_UpdateProductBase(integer, integer, integer, integer, integer, integer,
+                                                     numeric[], text);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_UpdateProductBase(p_company integer, p_object integer, p_kind integer,
                                                         p_method integer, p_status integer, p_overhead integer,
-                                                        p_times numeric[], p_title text)
+                                                        p_times numeric[], p_title text,
+                                                        p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_root record;
@@ -26,6 +31,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'برای این کالا با این روش ساخت زیر مجموعه تعریف نشده' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('por.method', p_company, ARRAY[v_root.id::text], p_version);
     IF v_root.times IS DISTINCT FROM v_times AND dbo.Fun_Cos_MethodInUse(p_company, p_object, p_method) THEN
         RAISE EXCEPTION 'از اطلاعات روش ساخت در عملیات بعدی استفاده شده!' USING ERRCODE = 'check_violation';
     END IF;
@@ -38,9 +44,9 @@ BEGIN
     RETURN v_root.id;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Por_UpdateProductBase(integer, integer, integer, integer, integer, integer, numeric[],
-                                                    text) FROM PUBLIC;
+                                                    text, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_UpdateProductBase(integer, integer, integer, integer, integer, integer,
-                                                       numeric[], text) TO tarvanel_user;
+                                                       numeric[], text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_UpdateProductBase IS
     'Rewrites a making method''s title, state and standard times. Called by the product tree window (edit).';

@@ -2,9 +2,12 @@
 -- its key from the key counter) or the document's own row p_drecno. Needs the documents' edit right (2103)
 -- and, for another issuer's document, the group right to edit that issuer's documents (system 2500). The
 -- item, when given, is one of the company's active goods, and the unit is the item's (a row saved without an
--- item keeps the item it had, a new one none). The quantity is required. Returns the row's key.
+-- item keeps the item it had, a new one none). The quantity is required. p_version: the version of the stored
+-- row ('buy.detailbuy') its window read; one changed since is refused (SQLSTATE TV001). Returns the row's key.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveDetailBuy(integer, integer, integer, numeric);
-CREATE FUNCTION dbo.SP_Buy_SaveDetailBuy(p_document integer, p_drecno integer, p_object integer, p_value numeric)
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveDetailBuy(integer, integer, integer, numeric, bigint);
+CREATE FUNCTION dbo.SP_Buy_SaveDetailBuy(p_document integer, p_drecno integer, p_object integer, p_value numeric,
+                                         p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
@@ -33,6 +36,7 @@ BEGIN
         INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, RNObject, RNScruple, PriValue)
         VALUES (v_key, v_actor.Company, p_document, p_object, v_scruple, p_value);
     ELSE
+        PERFORM Main.SP_CheckRecordVersion('buy.detailbuy', v_actor.Company, ARRAY[v_key::text], p_version);
         UPDATE Tbl_Buy_DetailBuy b
            SET RNObject = coalesce(p_object, b.RNObject),
                RNScruple = CASE WHEN p_object IS NULL THEN b.RNScruple ELSE v_scruple END, PriValue = p_value
@@ -44,8 +48,8 @@ BEGIN
     END IF;
     RETURN v_key;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveDetailBuy(integer, integer, integer, numeric) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveDetailBuy(integer, integer, integer, numeric) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveDetailBuy(integer, integer, integer, numeric, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveDetailBuy(integer, integer, integer, numeric, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_SaveDetailBuy IS
     'Saves a related good of a service purchase document; the contract is in the file''s head. Called by the related products window.';

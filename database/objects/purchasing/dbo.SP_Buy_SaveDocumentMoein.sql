@@ -3,8 +3,11 @@
 -- {DRecNo, RNMoein, AccDes}, RNMoein 0 or missing for none; each an active subsidiary account of the company.
 -- Refused for a posted document (state 5), for a row not of the document, and, by the rows' trigger, for a
 -- posted row.
+-- p_version: the version of the document ('buy.document', its rows included) the accounts window read; one changed
+-- since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveDocumentMoein(integer, jsonb);
-CREATE FUNCTION dbo.SP_Buy_SaveDocumentMoein(p_recno integer, p_rows jsonb)
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveDocumentMoein(integer, jsonb, bigint);
+CREATE FUNCTION dbo.SP_Buy_SaveDocumentMoein(p_recno integer, p_rows jsonb, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
@@ -18,6 +21,7 @@ BEGIN
     IF NOT FOUND OR NOT Clr.Fun_IssuerAllowed(v_company, v_actor.UserID, v_head.IssuantID, 'Edit') THEN
         RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('buy.document', v_company, ARRAY[p_recno::text], p_version);
     IF v_head.IndexState = 5 THEN
         RAISE EXCEPTION '%', 'به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -42,8 +46,8 @@ BEGIN
        AND (d.AccRNMoein, d.AccDes) IS DISTINCT FROM (t.RNMoein, t.AccDes);
     DROP TABLE pg_temp.Tmp_Buy_Moein;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveDocumentMoein(integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveDocumentMoein(integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveDocumentMoein(integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveDocumentMoein(integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_SaveDocumentMoein IS
     'Writes the creditor accounts of a service purchase document''s rows as typed. Called by BuyDocumentsData::pSaveMoein.';

@@ -2,8 +2,11 @@
 -- issuer's invoice by the group right to edit that issuer's): p_rows as dbo.Fun_Buy_TypedMoein reads them,
 -- each account an active subsidiary account of the company. Refused for a posted invoice (5), for a row not of
 -- the invoice, and for a changed row a voucher carries (4, 5). Only AccRNMoein and AccDes change.
+-- p_version: the version of the invoice ('clr.document', its rows included) the accounts window read; one changed
+-- since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveInvoiceMoein(integer, jsonb);
-CREATE FUNCTION dbo.SP_Buy_SaveInvoiceMoein(p_recno integer, p_rows jsonb)
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveInvoiceMoein(integer, jsonb, bigint);
+CREATE FUNCTION dbo.SP_Buy_SaveInvoiceMoein(p_recno integer, p_rows jsonb, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
@@ -17,6 +20,7 @@ BEGIN
     IF NOT FOUND OR NOT Clr.Fun_IssuerAllowed(v_company, v_actor.UserID, v_head.IssuantID, 'Edit') THEN
         RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('clr.document', v_company, ARRAY[p_recno::text], p_version);
     CREATE TEMP TABLE Tmp_Buy_InvoiceMoein ON COMMIT DROP AS
     SELECT t.*, d.DRecNo IS NOT NULL AS Own,
            d.DIndexState >= 4 AND (d.AccRNMoein, d.AccDes) IS DISTINCT FROM (t.RNMoein, t.AccDes) AS Posted
@@ -45,8 +49,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', false);
     DROP TABLE pg_temp.Tmp_Buy_InvoiceMoein;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveInvoiceMoein(integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveInvoiceMoein(integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveInvoiceMoein(integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveInvoiceMoein(integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_SaveInvoiceMoein IS
     'Writes the accounts of a purchase invoice''s rows as typed (right 2151). Called by BuyInvoiceMoeinData::pSave.';

@@ -20,8 +20,12 @@
 -- p_header: Tbl_Buy_HeadOrderBuy's columns by name (RecNo 0 for a new request, DocumentNo 0 for the next);
 -- p_lines: the rows, the buffer's columns by name (RNObject the service, RqstQty and Qty as typed), in order;
 -- null: the session user's buffer rows (Tbl_Clr_TempOrderBuy) in Row order.
+-- p_version: in request mode, the version of the stored request ('buy.orderbuy', its rows included) its
+-- window read; one changed since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveOrderBuy(jsonb, jsonb, text);
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveOrderBuy(jsonb, jsonb, text, bigint);
 CREATE FUNCTION dbo.SP_Buy_SaveOrderBuy(p_header jsonb, p_lines jsonb, p_action text DEFAULT NULL,
+                                        p_version bigint DEFAULT NULL,
                                         OUT RecNo integer, OUT DocumentNo integer, OUT IndexStatus integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -153,7 +157,10 @@ BEGIN
         RETURN;
     END IF;
 
-    -- Request mode.
+    -- Request mode: its rows are replaced by those sent, so the request as its window read it, or nothing.
+    IF NOT v_new THEN
+        PERFORM Main.SP_CheckRecordVersion('buy.orderbuy', v_company, ARRAY[v_old.RecNo::text], p_version);
+    END IF;
     IF NOT v_new AND v_old.IndexStatus <> 1 THEN
         RAISE EXCEPTION '%', 'درخواست در وضعیت "' || CASE v_old.IndexStatus WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال'
                                                        ELSE 'اختتام' END || '" می باشد و قابل ویرایش نیست.'
@@ -266,8 +273,8 @@ BEGIN
     DocumentNo := h.DocumentNo;
     IndexStatus := 1;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveOrderBuy(jsonb, jsonb, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveOrderBuy(jsonb, jsonb, text) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveOrderBuy(jsonb, jsonb, text, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveOrderBuy(jsonb, jsonb, text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_SaveOrderBuy IS
     'Saves a service purchase request, or its confirmation decision, with its rows in one call; returns its RecNo, number and state. Called by the request window.';

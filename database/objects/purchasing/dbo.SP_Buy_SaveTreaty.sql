@@ -11,8 +11,12 @@
 -- p_detail: Tbl_Buy_DetailTreaty's columns by name (RecNo 0 for a new detail, RefTreaty the contract).
 -- p_items, p_deductions: the rows in order, the tables' columns by name, DRecNo 0 for a new row; a stored
 -- row of the detail keeps its key.
+-- p_version: the version of the stored detail ('buy.treaty', its rows and deductions included) its window
+-- read; one changed since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveTreaty(jsonb, jsonb, jsonb);
-CREATE FUNCTION dbo.SP_Buy_SaveTreaty(p_detail jsonb, p_items jsonb, p_deductions jsonb)
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveTreaty(jsonb, jsonb, jsonb, bigint);
+CREATE FUNCTION dbo.SP_Buy_SaveTreaty(p_detail jsonb, p_items jsonb, p_deductions jsonb,
+                                      p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_h jsonb := (SELECT coalesce(jsonb_object_agg(lower(e.key), e.value), '{}') FROM jsonb_each(p_detail) e);
@@ -41,6 +45,10 @@ BEGIN
     PERFORM 1 FROM Tbl_Buy_DefineTreaty t WHERE t.Company = v_company AND t.RecNo = v_treaty FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'قرارداد انتخاب شده وجود ندارد.' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    -- Its rows and deductions are replaced by those sent: the detail as its window read it, or nothing.
+    IF NOT v_new THEN
+        PERFORM Main.SP_CheckRecordVersion('buy.treaty', v_company, ARRAY[v_recno::text], p_version);
     END IF;
 
     IF coalesce(btrim(d.DTreatyNo), '') = '' THEN
@@ -213,8 +221,8 @@ BEGIN
     DROP TABLE Tmp_Buy_TreatyDeductions;
     RETURN d.RecNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveTreaty(jsonb, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveTreaty(jsonb, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveTreaty(jsonb, jsonb, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveTreaty(jsonb, jsonb, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_SaveTreaty IS
     'Saves a purchase contract detail with its item rows and deductions, all or nothing, under rights 3190-3192.';

@@ -389,7 +389,9 @@ private Q_SLOTS:
                     .contains(QStringLiteral("معین گذاری حساب های بودجه")));
         QString value;
         // The goods a row covers, set as a whole: each once, and only the company's items.
-        const QString cover = QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 1, 1, ?::integer[])");
+        // The row's save with its version as read now.
+        const QString cover = QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 1, 1, ?::integer[],"
+                                             " Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['1']))");
         for (int run = 0; run < 2; ++run) {
             QCOMPARE(fUserMessage(cover, {QStringLiteral("{51,51}")}, &value), QString());
             QCOMPARE(value, QStringLiteral("1"));

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "forecasts/Unit_Bud_BudgetMoeinAccountData.h"
@@ -60,7 +61,8 @@ private Q_SLOTS:
             " (1, 80, '1403/01/01', 'بهار', '1403/01/01');"
             "INSERT INTO Tbl_Bud_BudgetMoeinAccount (Company, RecNo, RNPeriod, KindOfService, Sal_DRNMoein1)"
             " VALUES (1, 90, 80, 1, 7)")));
-        pBudSavePostingObjects(90, BudKindOfService::Goods, {51});
+        pBudSavePostingObjects(90, BudKindOfService::Goods, {51},
+                               fRecordVersion(QStringLiteral("bud.postingrow"), {QStringLiteral("90")}));
         QCOMPARE(covered(), QStringLiteral("51"));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
@@ -75,7 +77,8 @@ private Q_SLOTS:
             << std::function<void()>([] { pBudCopyPostingRows(80, 80); })
             << QStringLiteral("دوره مبدا و مقصد یکسان است");
         QTest::newRow("an item that is not the company's") << std::function<void()>([] {
-            pBudSavePostingObjects(90, BudKindOfService::Goods, {51, 999});
+            pBudSavePostingObjects(90, BudKindOfService::Goods, {51, 999},
+                                   fRecordVersion(QStringLiteral("bud.postingrow"), {QStringLiteral("90")}));
         }) << QStringLiteral("کالا \"999\" وجود ندارد");
     }
     void refusalsThrown()

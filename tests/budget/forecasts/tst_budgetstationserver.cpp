@@ -28,13 +28,14 @@ QString fSeen(const QString &sql, const QVariantList &values = {})
     return error.isEmpty() ? value : error;
 }
 
-// Saves a shift row (id 0: new) of station 1: its period, shift, basis, people, machines, machine hours.
+// Saves a shift row (id 0: new) of station 1: its period, shift, basis, people, machines, machine hours; a
+// stored one with its version as read now.
 QString fSave(int id, int period, int shift, int basis, const QVariant &people, const QVariant &machines,
               const QVariant &hours)
 {
     return fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(?, 1, ?, 1, 0, ?, ?, ?, ?, "
-                                "?::numeric)::text"),
-                 {id, period, shift, basis, people, machines, hours});
+                                "?::numeric, Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY[?::text]))::text"),
+                 {id, period, shift, basis, people, machines, hours, id});
 }
 
 QString fRow(const QString &id)
@@ -101,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(
             fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveStationDays(1, ?, ARRAY[(SELECT min(RNCalendar) FROM "
                                  "Tbl_Bud_StationSpecificationsDetail WHERE RefId = ?)], '{3}', '{8}', "
-                                 "'{2}')::text"),
-                  {people, people}),
+                                 "'{2}', Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY[?::text]))::text"),
+                  {people, people, people}),
             QStringLiteral("1"));
         QCOMPARE(fRow(people), QStringLiteral("3/0/0/474/0/20"));
         // Saving the row again resets the days' people and hours and keeps the lost ones.
@@ -135,8 +136,8 @@ private Q_SLOTS:
         QCOMPARE(
             fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveStationDays(1, ?, ARRAY[(SELECT max(RNCalendar) FROM "
                                  "Tbl_Bud_StationSpecificationsDetail WHERE RefId = ?)], '{3}', '{8}', "
-                                 "'{9}')::text"),
-                  {row, row}),
+                                 "'{9}', Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY[?::text]))::text"),
+                  {row, row, row}),
             QStringLiteral("زمان تلف شده نمی تواند از زمان شیفت بیشتر باشد."));
         pAs(Reader);
         QVERIFY(fSave(0, 1, 6, 0, 1, {}, {}).contains(QLatin1String("permission denied")));

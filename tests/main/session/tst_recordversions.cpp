@@ -101,6 +101,85 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
 // The costing module's: changing a station's product lines.
 const QList<int> CostingRights{7177, 7178};
+// The warehouse masters of the fixture, and a new purchase invoice the two users may edit.
+const QString InvoiceFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+    " Company = 1 AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
+    " StylePrice) SELECT 1, 20, '2001', 'میخ', 101, 0, 0, 1 WHERE NOT EXISTS (SELECT 1 FROM"
+    " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 20);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, 1,"
+    " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
+    " AND RecNo = 500);"
+    "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar) SELECT 2, 1,"
+    " '2', 'کالا', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND"
+    " RecNo = 2);"
+    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) SELECT 1, 1, 500, 2"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 1);"
+    // the company's document kinds, the invoice's kept in the goods warehouses
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) SELECT 1, 'یک'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1);"
+    "SELECT dbo.SP_Clr_DefaultSetupDocuments(1);"
+    "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = 1 AND IndexKind = 1169;"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+    " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+    "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 500;"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+    " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+    " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1, 1, 1, 1);"
+    // the two users see and edit the documents the installation's role issues
+    "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
+    "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
+    " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+    "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
+    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+    "SELECT RecNo FROM dbo.SP_Buy_SaveInvoice('{\"company\": 1, \"recno\": 0, \"fiscalyear\":"
+    " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
+    " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
+    " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// The fixture's invoice saved by its window: %1 the version read, %2 the description typed. The window
+// sends the state it shows, as read with the invoice.
+const QString InvoiceSave =
+    QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(jsonb_build_object('recno', ") + Invoice +
+    QStringLiteral(", 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01', 'rncellar', 500,"
+                   " 'rnformal', 7, 'indexbase', 1000, 'indexstate', (SELECT IndexState FROM"
+                   " Tbl_Clr_HeadDocument WHERE RecNo = ") +
+    Invoice +
+    QStringLiteral("), 'fulldes', '%2', 'recordversion', %1), (SELECT jsonb_agg(jsonb_build_object("
+                   "'drecno', d.DRecNo, 'rnobject', 20, 'rnscruple', 101, 'value', '6')) FROM"
+                   " Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
+    Invoice + QStringLiteral("))");
+// The purchasing masters of the fixture, and a new service purchase document the two users may edit.
+const QString BuyDocumentFixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+    " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE Company = 1"
+    " AND StartFiscalYear = '1403/01/01');"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+    " SELECT 1, 1, 'S1', 'نقاشی', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService"
+    " WHERE Company = 1 AND RecNo = 1);"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+    " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+    // the two users see and edit the documents the installation's role issues
+    "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
+    "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
+    " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+    "SELECT RecNo FROM dbo.SP_Buy_SaveDocument('{\"company\": 1, \"recno\": 0, \"indexdocument\": 1014,"
+    " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
+    " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
+// editing service purchase requests, the invoices' accounts).
+const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
+// The production module's saves: what their users need besides Rights (editing production orders,
+// production lines and making methods).
+const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361};
+// The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
+// posting rows' items).
+const QList<int> BudgetRights{426, 7045};
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -674,61 +753,27 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 8758, '{7,9}', Main.Fun_RecordVersion("
                      "'cos.openingrates', 1, ARRAY['8758']))"),
       QStringLiteral("7:9"), QStringLiteral("%1:5")}},
-    {QStringLiteral("purchase invoice"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
-          "1,"
-          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
-          " Company = 1 AND StartFiscalYear = '1403/01/01');"
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
-          " StylePrice) SELECT 1, 20, '2001', 'میخ', 101, 0, 0, 1 WHERE NOT EXISTS (SELECT 1 FROM"
-          " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 20);"
-          "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 500, "
-          "1,"
-          " '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1"
-          " AND RecNo = 500);"
-          "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar) SELECT 2, "
-          "1,"
-          " '2', 'کالا', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND"
-          " RecNo = 2);"
-          "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) SELECT 1, 1, 500, 2"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 1);"
-          // the company's document kinds, the invoice's kept in the goods warehouses
-          "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) SELECT 1, 'یک'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1);"
-          "SELECT dbo.SP_Clr_DefaultSetupDocuments(1);"
-          "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = 1 AND IndexKind = 1169;"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
-          " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 500;"
-          "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
-          " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
-          " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 1, 1, 1, 1);"
-          // the two users see and edit the documents the installation's role issues
-          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
-          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
-          "AccessDelete)"
-          " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
-          "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
-          "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
-          "SELECT RecNo FROM dbo.SP_Buy_SaveInvoice('{\"company\": 1, \"recno\": 0, \"fiscalyear\":"
-          " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
-          " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
-          " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')"),
+    {QStringLiteral("purchase invoice accounts"),
+     {InvoiceFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
           QStringLiteral("::text])"),
-      // The window sends the state it shows, as read with the invoice.
-      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(jsonb_build_object('recno', ") + Invoice +
-          QStringLiteral(", 'fiscalyear', '1403/01/01', 'documentdate', '1403/02/01', 'rncellar', 500,"
-                         " 'rnformal', 7, 'indexbase', 1000, 'indexstate', (SELECT IndexState FROM"
-                         " Tbl_Clr_HeadDocument WHERE RecNo = ") +
-          Invoice +
-          QStringLiteral("), 'fulldes', '%2', 'recordversion', %1), (SELECT jsonb_agg(jsonb_build_object("
-                         "'drecno', d.DRecNo, 'rnobject', 20, 'rnscruple', 101, 'value', '6')) FROM"
-                         " Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
-          Invoice + QStringLiteral("))"),
+      QStringLiteral("SELECT dbo.SP_Buy_SaveInvoiceMoein(") + Invoice +
+          QStringLiteral(", (SELECT jsonb_agg(jsonb_build_object('DRecNo', d.DRecNo, 'RNMoein', 0, 'AccDes', '%2'))"
+                         " FROM Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
+          Invoice + QStringLiteral("), %1)"),
+      QStringLiteral("SELECT coalesce(d.AccDes, 'پیشین') FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ") +
+          Invoice,
+      QStringLiteral("%1"),
+      // The invoice saved by the other user's window, which keeps its rows' accounts.
+      QString(InvoiceSave).arg(QStringLiteral("Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
+                                   QStringLiteral("::text])"),
+                               QStringLiteral("تازه")),
+      QStringLiteral("پیشین"), QString(), DocumentRefusal}},
+    {QStringLiteral("purchase invoice"),
+     {InvoiceFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
+          QStringLiteral("::text])"),
+      InvoiceSave,
       QStringLiteral(
           "SELECT h.FullDes || ':' || d.DIndexState FROM Tbl_Clr_HeadDocument h JOIN"
           " Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.RecNo = ") +
@@ -1118,28 +1163,26 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral(
           "UPDATE Sal.Tbl_GroupServiceDetail SET RefGroup = 62 WHERE Company = 1 AND RefService = 61"),
       QStringLiteral("پیشین:62"), QStringLiteral("%1:62")}},
+    {QStringLiteral("service purchase document accounts"),
+     {BuyDocumentFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentMoein(") + BuyDocument +
+          QStringLiteral(", (SELECT jsonb_agg(jsonb_build_object('DRecNo', d.DRecNo, 'RNMoein', 0, 'AccDes', '%2'))"
+                         " FROM Tbl_Buy_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
+          BuyDocument + QStringLiteral("), %1)"),
+      QStringLiteral("SELECT coalesce(d.AccDes, 'پیشین') FROM Tbl_Buy_DetailDocument d WHERE d.RefRecNo = ") +
+          BuyDocument,
+      QStringLiteral("%1"),
+      // The row priced by the other user.
+      QStringLiteral(
+          "SELECT count(*) FROM dbo.SP_Buy_SavePrice((SELECT DRecNo FROM Tbl_Buy_DetailDocument WHERE"
+          " Company = 1 AND RefRecNo = ") +
+          BuyDocument +
+          QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
+      QStringLiteral("پیشین"), QString(), DocumentRefusal}},
     {QStringLiteral("service purchase document"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, "
-          "1,"
-          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE "
-          "Company = 1"
-          " AND StartFiscalYear = '1403/01/01');"
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
-          " SELECT 1, 1, 'S1', 'نقاشی', 101, 1 WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService"
-          " WHERE Company = 1 AND RecNo = 1);"
-          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
-          " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
-          // the two users see and edit the documents the installation's role issues
-          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
-          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
-          "AccessDelete)"
-          " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
-          "SELECT RecNo FROM dbo.SP_Buy_SaveDocument('{\"company\": 1, \"recno\": 0, \"indexdocument\": 1014,"
-          " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
-          " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')"),
+     {BuyDocumentFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
           QStringLiteral("::text])"),
       QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveDocument(jsonb_build_object('recno', ") + BuyDocument +
@@ -1162,6 +1205,179 @@ const QMap<QString, Guarded> Saves{
           BuyDocument +
           QStringLiteral("), 2, '{\"recno\": 0, \"factordate\": \"1403/02/05\", \"totfactor\": 500}')"),
       QStringLiteral("پیشین:3"), QStringLiteral("%1:3"), DocumentRefusal}},
+    // The purchasing module's records.
+    {QStringLiteral("purchase contract detail"),
+     {QStringLiteral("INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona)"
+                     " VALUES (80, 1, 'T-80', 9, 7) ON CONFLICT DO NOTHING;"
+                     "DELETE FROM Tbl_Buy_DetailTreaty WHERE Company = 1 AND RefTreaty = 80;"
+                     "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, DTreatyNo, DocumentDate,"
+                     " StartDate, EndDate, Priority) VALUES (81, 1, 80, 'پیشین', '1403/02/01', '1403/02/01',"
+                     " '1403/12/01', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.treaty', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty('{\"RecNo\": 81, \"RefTreaty\": 80, \"DTreatyNo\": \"%2\","
+                     " \"DocumentDate\": \"1403/02/01\", \"StartDate\": \"1403/02/01\", \"EndDate\":"
+                     " \"1403/12/01\"}', '[]', '[{\"DRecNo\": 0, \"DeductionsTitle\": \"بیمه\", \"Rate\": 5}]',"
+                     " %1)"),
+      QStringLiteral("SELECT DTreatyNo || ':' || IsActive || ':' || (SELECT count(*) FROM"
+                     " Tbl_Buy_DeductionsTreaty o WHERE o.Company = 1 AND o.RefRecNo = 81)"
+                     " FROM Tbl_Buy_DetailTreaty WHERE Company = 1 AND RecNo = 81"),
+      QStringLiteral("%1:1:1"),
+      // The detail made inactive by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty('{\"RecNo\": 81, \"RefTreaty\": 80, \"DTreatyNo\":"
+                     " \"پیشین\", \"DocumentDate\": \"1403/02/01\", \"StartDate\": \"1403/02/01\","
+                     " \"EndDate\": \"1403/12/01\", \"IsActive\": 0}', '[]', '[]',"
+                     " Main.Fun_RecordVersion('buy.treaty', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین:0:0")}},
+    {QStringLiteral("service purchase related good"),
+     {BuyDocumentFixture + QStringLiteral(";INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, PriValue)"
+                                          " SELECT 900, 1, ") + BuyDocument +
+          QStringLiteral(", 9 ON CONFLICT (Company, DRecNo) DO UPDATE SET RefRecNo = EXCLUDED.RefRecNo,"
+                         " PriValue = 9"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.detailbuy', 1, ARRAY['900'])"),
+      // The quantity stands for the name: 1 the first user's, 2 the second's.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(") + BuyDocument +
+          QStringLiteral(", 900, NULL, CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(PriValue) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی'"
+                     " ELSE trim_scale(PriValue)::text END FROM Tbl_Buy_DetailBuy WHERE Company = 1"
+                     " AND DRecNo = 900"),
+      QStringLiteral("%1"),
+      // The quantity changed by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(") + BuyDocument +
+          QStringLiteral(", 900, NULL, 5, Main.Fun_RecordVersion('buy.detailbuy', 1, ARRAY['900']))"),
+      QStringLiteral("5")}},
+    {QStringLiteral("service purchase request"),
+     {BuyDocumentFixture + QStringLiteral(
+          ";DELETE FROM Tbl_Buy_DetailOrderBuy WHERE Company = 1 AND RefRecNo = 600;"
+          "DELETE FROM Tbl_Buy_HeadOrderBuy WHERE Company = 1 AND RecNo = 600;"
+          "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, RefCostCenter,"
+          " RefProject, RefIssuant, IndexStatus, FullDes) VALUES (600, 1, '1403/01/01', 1, '1403/01/10', 40, 50,"
+          " 3, 1, 'پیشین');"
+          "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, DIndexStatus)"
+          " VALUES (700, 600, 1, 1, 1, 3, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600'])"),
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveOrderBuy('{\"recno\": 600, \"fiscalyear\": \"1403/01/01\","
+                     " \"documentno\": 0, \"documentdate\": \"1403/01/10\", \"refcostcenter\": 40, \"refproject\":"
+                     " 50, \"fulldes\": \"%2\"}', (SELECT jsonb_agg(jsonb_build_object('drecno', d.DRecNo,"
+                     " 'rnobject', 1, 'rqstqty', '3') ORDER BY d.Row) FROM Tbl_Buy_DetailOrderBuy d"
+                     " WHERE d.Company = 1 AND d.RefRecNo = 600), NULL, %1)"),
+      QStringLiteral("SELECT h.FullDes || ':' || (SELECT count(*) FROM Tbl_Buy_DetailOrderBuy d"
+                     " WHERE d.Company = 1 AND d.RefRecNo = 600) FROM Tbl_Buy_HeadOrderBuy h"
+                     " WHERE h.Company = 1 AND h.RecNo = 600"),
+      QStringLiteral("%1:1"),
+      // A row added by the other requester's window.
+      QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveOrderBuy('{\"recno\": 600, \"fiscalyear\":"
+                     " \"1403/01/01\", \"documentno\": 0, \"documentdate\": \"1403/01/10\", \"refcostcenter\":"
+                     " 40, \"refproject\": 50, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 700, \"rnobject\": 1,"
+                     " \"rqstqty\": \"3\"}, {\"drecno\": 0, \"rnobject\": 1, \"rqstqty\": \"2\"}]', NULL,"
+                     " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600']))"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2"), DocumentRefusal}},
+    // The budget module's records.
+    {QStringLiteral("budget posting row items"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
+          " StylePrice) SELECT 1, r, '20' || r, 'پیچ ' || r, 101, 0, 0, 1 FROM generate_series(21, 22) r WHERE NOT"
+          " EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) SELECT 904, 1, '9', 'دارایی'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 904);"
+          "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) SELECT 905, 1, '901',"
+          " 'نقد', 904 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RecNo = 905);"
+          "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) SELECT 907, 1,"
+          " '90101', 'صندوق', 905 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = 1"
+          " AND RecNo = 907);"
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 980,"
+          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 980);"
+          "DELETE FROM Tbl_Bud_CellarKindMoein WHERE Company = 1 AND RefRecNo = 990;"
+          "DELETE FROM Tbl_Bud_BudgetMoeinAccount WHERE Company = 1 AND RecNo = 990;"
+          "INSERT INTO Tbl_Bud_BudgetMoeinAccount (Company, RecNo, RNPeriod, KindOfService, Sal_DRNMoein1)"
+          " VALUES (1, 990, 980, 1, 907)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['990'])"),
+      // The item stands for the name: 21 the first user's, 22 the second's.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 990, 1, ARRAY[CASE '%2' WHEN 'اولی' THEN 21 ELSE 22"
+                     " END], %1)"),
+      QStringLiteral("SELECT coalesce(string_agg(CASE RNObject WHEN 21 THEN 'اولی' ELSE 'دومی' END, ','"
+                     " ORDER BY RNObject), 'پیشین') FROM Tbl_Bud_CellarKindMoein WHERE Company = 1"
+                     " AND RefRecNo = 990"),
+      QStringLiteral("%1"),
+      // Both items chosen by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 990, 1, ARRAY[21, 22],"
+                     " Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['990']))"),
+      QStringLiteral("اولی,دومی")}},
+    {QStringLiteral("budget station shift"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, IsActive,"
+          " Parent) VALUES (1, 901, '1405/01/01', 'فروردین', '1405/01/01', '1405/01/31', 1, 0) ON CONFLICT DO"
+          " NOTHING;"
+          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 901, 1,"
+          " '901', 'تولید' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
+          " AND RecNo = 901);"
+          "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, EndTime,"
+          " EndTimeMin, RENGSHIFT) VALUES (1, 901, 'صبح', 8, 0, 16, 0, 480) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Bud_StationSpecifications WHERE Company = 1 AND Id = 900;"
+          "INSERT INTO Tbl_Bud_StationSpecifications (Id, Company, FiscalYear, RNPeriod, RNStation, RNShift,"
+          " ActivityBasisIndex, PeopleNumber) VALUES (900, 1, '1405/01/01', 901, 901, 901, 0, 9)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900'])"),
+      // The people stand for the name: 1 the first user's, 2 the second's.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(900, 1, 901, 901, 0, 901, 0,"
+                     " CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, NULL, NULL, %1)"),
+      QStringLiteral("SELECT CASE PeopleNumber WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE PeopleNumber::text"
+                     " END FROM Tbl_Bud_StationSpecifications WHERE Company = 1 AND Id = 900"),
+      QStringLiteral("%1"),
+      // The people changed by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(900, 1, 901, 901, 0, 901, 0, 5, NULL, NULL,"
+                     " Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900']))"),
+      QStringLiteral("5")}},
+    // The production module's records.
+    {QStringLiteral("production line"),
+     {QStringLiteral("DELETE FROM Tbl_Por_ProductionLineStation WHERE Company = 1 AND ParentKind = 1"
+                     " AND RefDRecNo = 900;"
+                     "DELETE FROM Tbl_Por_DefineProductLine WHERE Company = 1 AND RowId = 900;"
+                     "INSERT INTO Tbl_Por_DefineProductLine (RowId, Company, NameProductLine, Linebasis)"
+                     " VALUES (900, 1, 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.line', 1, ARRAY['900'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(1, 900, '%2', 0, '[]', %1)"),
+      QStringLiteral("SELECT NameProductLine || ':' || Linebasis FROM Tbl_Por_DefineProductLine"
+                     " WHERE Company = 1 AND RowId = 900"),
+      QStringLiteral("%1:0"),
+      // The line put on the stage basis by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(1, 900, 'پیشین', 1, '[]',"
+                     " Main.Fun_RecordVersion('por.line', 1, ARRAY['900']))"),
+      QStringLiteral("پیشین:1")}},
+    {QStringLiteral("production making method"),
+     {QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+                     " ON CONFLICT DO NOTHING;"
+                     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each,"
+                     " Equal, StylePrice) SELECT 1, 20, '2001', 'میخ', 101, 0, 0, 1 WHERE NOT EXISTS (SELECT 1"
+                     " FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 20);"
+                     "DELETE FROM Tbl_Por_NewProductTree WHERE Company = 1 AND RNObject = 20;"
+                     "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, MethodsCode,"
+                     " MethodsTitle, ProductStatus) VALUES (1, 900, 0, 20, 1, 1, 'پیشین', 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.method', 1, ARRAY['900'])"),
+      QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(1, 20, 1, 1, 1, 0, '{}', '%2', %1)"),
+      QStringLiteral("SELECT MethodsTitle || ':' || ProductStatus FROM Tbl_Por_NewProductTree"
+                     " WHERE Company = 1 AND id = 900"),
+      QStringLiteral("%1:1"),
+      // The method made inactive by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(1, 20, 1, 1, 0, 0, '{}', 'پیشین',"
+                     " Main.Fun_RecordVersion('por.method', 1, ARRAY['900']))"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("production order"),
+     {QStringLiteral("DELETE FROM Tbl_Por_DetailRequest WHERE Company = 1 AND RefRecNo = 600;"
+                     "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 600;"
+                     "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Status, FiscalYear,"
+                     " RequestTitle) VALUES (600, 1, '600', '1403/02/01', 1, '1403', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.request', 1, ARRAY['600'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, 600, '1403', '600', '1403/02/01', '%2', NULL, 1000, '[]',"
+                     " %1)"),
+      QStringLiteral("SELECT RequestTitle || ':' || coalesce(Description, '-') FROM Tbl_Por_HeadRequest"
+                     " WHERE Company = 1 AND RecNo = 600"),
+      QStringLiteral("%1:-"),
+      // A description written by the other user's window.
+      QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, 600, '1403', '600', '1403/02/01', 'پیشین', 'شرح', 1000,"
+                     " '[]', Main.Fun_RecordVersion('por.request', 1, ARRAY['600']))"),
+      QStringLiteral("پیشین:شرح"), QString(), DocumentRefusal}},
     // The main module's records.
     {QStringLiteral("coding"),
      {QStringLiteral(
@@ -1674,8 +1890,8 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
-        QList<int> rights =
-            Rights + MainRights + SaleRights + PayrollRights + AssetRights + CostingRights + ClrRights;
+        QList<int> rights = Rights + MainRights + SaleRights + PayrollRights + AssetRights + CostingRights +
+                            ClrRights + BuyRights + ProductionRights + BudgetRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);

@@ -12,7 +12,10 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Engineer = 3; // lines, processes and machines
 constexpr int Clerk = 4;    // new lines only
 
-const QString SaveLine = QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(1, ?, ?, 0, ?::jsonb)");
+// A line's save (its key first), a stored one with its version as read now.
+const QString SaveLine = QStringLiteral(
+    "WITH k(r) AS (SELECT ?::integer) SELECT dbo.SP_Por_SaveProductionLine(1, k.r, ?, 0, ?::jsonb,"
+    " Main.Fun_RecordVersion('por.line', 1, ARRAY[k.r::text])) FROM k");
 const QString SaveProcess = QStringLiteral(
     "SELECT dbo.SP_Por_SaveActivityStandard(1, ?, '', ?, 1, 1, NULL, 1, NULL, NULL, ?, ?::jsonb)");
 

@@ -74,8 +74,10 @@ QString fSaveStatement(int kind, const QString &date, const QList<QVariantMap> &
              fQuoted(CellarDocumentsData::fJson(lines)));
 }
 
+// An order's save (its key first), a stored one with its version as read now.
 const QString SaveOrder = QStringLiteral(
-    "SELECT dbo.SP_Por_SaveRequest(1, ?, '1403/01/01', ?, '1403/02/01', 'سفارش', NULL, 1000, ?::jsonb)");
+    "WITH k(r) AS (SELECT ?::integer) SELECT dbo.SP_Por_SaveRequest(1, k.r, '1403/01/01', ?, '1403/02/01',"
+    " 'سفارش', NULL, 1000, ?::jsonb, Main.Fun_RecordVersion('por.request', 1, ARRAY[k.r::text])) FROM k");
 
 QString fOrderRow(int drecno, const QString &confirmed, int status = 3)
 {

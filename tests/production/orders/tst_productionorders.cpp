@@ -13,8 +13,10 @@ constexpr int Planner = 3; // orders with their confirmation
 constexpr int Clerk = 4;   // orders, no confirmation
 const QString Year = QStringLiteral("1403");
 
-const QString Save =
-    QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, ?, '1403', ?, '1403/02/01', ?, NULL, 1000, ?::jsonb)");
+// An order's save (its key first), a stored one with its version as read now.
+const QString Save = QStringLiteral(
+    "WITH k(r) AS (SELECT ?::integer) SELECT dbo.SP_Por_SaveRequest(1, k.r, '1403', ?, '1403/02/01', ?, NULL,"
+    " 1000, ?::jsonb, Main.Fun_RecordVersion('por.request', 1, ARRAY[k.r::text])) FROM k");
 
 void pAs(int user)
 {
@@ -149,8 +151,9 @@ private Q_SLOTS:
         QCOMPARE(fValue(rows), QStringLiteral("1"));
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(1, dbo.SP_Por_SaveRequest(1, ?, "
-                                        "'1403', '2', '1403/02/01', 'دوم', NULL, 1000, '[]'))"),
-                         {order}),
+                                        "'1403', '2', '1403/02/01', 'دوم', NULL, 1000, '[]', "
+                                        "Main.Fun_RecordVersion('por.request', 1, ARRAY[?::text])))"),
+                         {order, order}),
             QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_HeadRequest WHERE RecNo = ?"), {order}),
                  QStringLiteral("0"));

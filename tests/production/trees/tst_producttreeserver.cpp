@@ -323,8 +323,11 @@ private Q_SLOTS:
     // keeps the method for a station its times stay, though its title may change.
     void methodDataAndTimes()
     {
+        // The method's root read now, with its version.
         const QString set = QStringLiteral(
-            "SELECT dbo.SP_Por_UpdateProductBase(1, 2, 1, 1, ?, 0, ?::numeric[], ?)");
+            "SELECT dbo.SP_Por_UpdateProductBase(1, 2, 1, 1, ?, 0, ?::numeric[], ?, (SELECT"
+            " Main.Fun_RecordVersion('por.method', 1, ARRAY[id::text]) FROM Tbl_Por_NewProductTree WHERE"
+            " Company = 1 AND Parent = 0 AND RNObject = 2 AND KindOfService = 1 AND MethodsCode = 1))");
         const QString stored = QStringLiteral(
             "SELECT MethodsTitle || '|' || ProductStatus || '|' || trim_scale(Timewage) || ':' || "
             "trim_scale(TimewageMin) || ':' || trim_scale(TimewageSec) || '|' || trim_scale(TimeMachine) || ':' "

@@ -21,7 +21,9 @@ constexpr int Painting = 1; // services
 constexpr int Cleaning = 2;
 constexpr int Screw = 1; // goods
 
-const QString Save = QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb)");
+// A detail's save, a stored one with its version as read now.
+const QString Save = QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb,"
+                                    " Main.Fun_RecordVersion('buy.treaty', 1, ARRAY[?::jsonb ->> 'RecNo']))");
 
 QString fDetail(int recNo, int kind = 1, const QString &number = QStringLiteral("T-80"),
                 const QString &date = QStringLiteral("1403/02/01"))
@@ -54,7 +56,7 @@ QString fSaveDetail(const QString &detail, const QString &items,
                     const QString &deductions = QStringLiteral("[]"), int *recNo = nullptr)
 {
     QString value;
-    const QString message = fUserMessage(Save, {detail, items, deductions}, &value);
+    const QString message = fUserMessage(Save, {detail, items, deductions, detail}, &value);
     if (recNo) *recNo = value.toInt();
     return message;
 }
@@ -355,9 +357,7 @@ private Q_SLOTS:
             << true << "UPDATE Tbl_Buy_ObjectTreaty SET PriQty = 40 WHERE RefRecNo = %1" << used;
         QTest::newRow("decreasing amendment")
             << false
-            << QString(Save).replace(QLatin1String("?::jsonb, ?::jsonb, ?::jsonb"),
-                                     QStringLiteral("'%1'::jsonb, '%2'::jsonb, '[]'"))
-            << used;
+            << "SELECT dbo.SP_Buy_SaveTreaty('%1'::jsonb, '%2'::jsonb, '[]')" << used;
         QTest::newRow("row kept") << false
                                   << "UPDATE Tbl_Buy_ObjectTreaty SET PriQty = 60 WHERE RefRecNo = %1"
                                   << "";

@@ -80,6 +80,12 @@ int fRowKey(int recNo, int row)
                   {recNo, row})
         .toInt();
 }
+
+// The invoice's version as its accounts window reads it now.
+QVariant fInvoiceVersion(int recNo)
+{
+    return fRecordVersion(QStringLiteral("clr.document"), {QString::number(recNo)});
+}
 } // namespace
 
 // The accounts of purchase invoice rows, held by the server for every writer: given by group after every
@@ -252,9 +258,11 @@ private Q_SLOTS:
         pAs(user);
         const int row = otherRow ? fRowKey(other, 1) : fRowKey(recNo, 1);
         QCOMPARE(fRefusal([&] {
-                     BuyInvoiceMoeinData::pSave(recNo, {{{QStringLiteral("DRecNo"), row},
-                                                         {QStringLiteral("RNMoein"), moein},
-                                                         {QStringLiteral("AccDes"), QStringLiteral("شرح")}}});
+                     BuyInvoiceMoeinData::pSave(recNo,
+                                                {{{QStringLiteral("DRecNo"), row},
+                                                  {QStringLiteral("RNMoein"), moein},
+                                                  {QStringLiteral("AccDes"), QStringLiteral("شرح")}}},
+                                                fInvoiceVersion(recNo));
                  }),
                  refusal);
         pRestoreInstallation();
@@ -321,7 +329,8 @@ private Q_SLOTS:
         pAs(Stranger, 2);
         QCOMPARE(fRefusal([&] {
                      BuyInvoiceMoeinData::pSave(
-                         recNo, {{{QStringLiteral("DRecNo"), row}, {QStringLiteral("RNMoein"), 88}}});
+                         recNo, {{{QStringLiteral("DRecNo"), row}, {QStringLiteral("RNMoein"), 88}}},
+                         fInvoiceVersion(recNo));
                  }),
                  QStringLiteral("7/0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
         QCOMPARE(BuyInvoiceMoeinData::fAssign({recNo}).value(0).value(QStringLiteral("Refusal")).toString(),

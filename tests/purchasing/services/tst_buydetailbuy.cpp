@@ -15,11 +15,13 @@ constexpr int Other = 5;   // edits documents, but no group right over the edito
 constexpr int Screw = 1;   // an active item in unit 101
 constexpr int Retired = 2; // an item no longer active
 
-// The call as the connected user: empty when it went through (the key in value), else the server's message.
+// The call as the connected user, a stored row with its version as read now: empty when it went through
+// (the key in value), else the server's message.
 QString fSave(int document, int drecno, const QVariant &object, const QVariant &value, QString *key = nullptr)
 {
-    return fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(?, ?, ?, ?::numeric)"),
-                        {document, drecno, object, value}, key);
+    return fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(?, ?, ?, ?::numeric,"
+                                       " Main.Fun_RecordVersion('buy.detailbuy', 1, ARRAY[?::text]))"),
+                        {document, drecno, object, value, drecno}, key);
 }
 
 QString fRows()

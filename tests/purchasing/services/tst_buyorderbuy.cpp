@@ -65,6 +65,10 @@ QString fHeld()
 }
 
 // A service purchase document (a stored one, at 2) whose rows the tests add by hand.
+// A request's save in request mode, a stored one with its version as read now (the header's recno).
+const QString SaveRequest =
+    QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, NULL,"
+                   " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY[?::jsonb ->> 'recno']))");
 const QString DocumentSql = QStringLiteral(
     "SELECT Main.SP_SwitchRule('Buy.ServiceStates', true);"
     "INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, DocumentDate,"
@@ -261,8 +265,7 @@ private Q_SLOTS:
         pAs(Requester);
         const QString outcome =
             action.isEmpty()
-                ? fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
-                               {header, lines})
+                ? fUserMessage(SaveRequest, {header, lines, header})
                 : fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
                                {header, lines, action});
         pRestoreInstallation();

@@ -2,6 +2,7 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 
@@ -111,6 +112,12 @@ void pAs(int user)
 {
     QCOMPARE(fConnectAs(1, user, Password), QString());
     Session.UserCode = user;
+}
+
+// The document's version as its accounts window reads it now.
+QVariant fDocumentVersion(int recNo)
+{
+    return fRecordVersion(QStringLiteral("buy.document"), {QString::number(recNo)});
 }
 } // namespace
 
@@ -1097,11 +1104,13 @@ private Q_SLOTS:
         pAs(Buyer);
         if (state <= 3) {
             QCOMPARE(fRefusal([&] {
-                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 79}}});
+                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 79}}},
+                                                      fDocumentVersion(recNo));
                      }),
                      QStringLiteral("0/1:حساب معین ردیف معتبر نیست."));
             QCOMPARE(fRefusal([&] {
-                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 91}}});
+                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 91}}},
+                                                      fDocumentVersion(recNo));
                      }),
                      QString());
             pRestoreInstallation();
@@ -1111,7 +1120,8 @@ private Q_SLOTS:
         QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 5")));
         pAs(Buyer);
         QCOMPARE(fRefusal([&] {
-                     BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 71}}});
+                     BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 71}}},
+                                                  fDocumentVersion(recNo));
                  }),
                  QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
     }
@@ -1515,9 +1525,11 @@ private Q_SLOTS:
         const QString first = rows.section(u' ', 0, 0), second = rows.section(u' ', 1, 1);
         QString outcome;
         if (call == QLatin1String("edit"))
-            outcome =
-                fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
-                             {header.arg(recNo).arg(0).arg(QString()), lines.arg(first).arg(12).arg(second)});
+            // The request as its window reads it now.
+            outcome = fUserMessage(
+                QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, NULL,"
+                               " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY[?::text]))"),
+                {header.arg(recNo).arg(0).arg(QString()), lines.arg(first).arg(12).arg(second), recNo});
         else if (call == QLatin1String("delete"))
             outcome = fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteOrderBuy(?)"), {recNo});
         else if (call == QLatin1String("number")) {
