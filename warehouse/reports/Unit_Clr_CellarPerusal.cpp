@@ -393,7 +393,7 @@ QString TForm_Clr_Review::fExportTitle() const
 void TForm_Clr_Review::pExport()
 {
     // The columns shown, and at the item level the item's national code (and, for purchases, its technical
-    // specification).
+    // details).
     TMyDBGrid columns;
     columns.hide();
     for (int i = 0; i < MyDBGrid_Perusal->Columns().Count(); ++i) {
@@ -442,7 +442,7 @@ QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) con
            << CheckBox_Tax->isChecked() << CheckBox_NoTax->isChecked() << CheckBox_Valuta->isChecked()
            << ClrSession.ClrLenKind;
     values << Session.CompanyCode;
-    // The item's technical specification and national code, which the export of the item level adds.
+    // The item's technical details and national code, which the export of the item level adds.
     return QStringLiteral(
                "SELECT r.*, o.TechnicalSpecs, o.NationalCode FROM Clr.Fun_BuyPerusal(?, %1, ?::int[], "
                "?, ?, ?, ?, ?, ?, ?, ?) r LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND "

@@ -151,7 +151,7 @@ TForm_Clr_ReviewLines::TForm_Clr_ReviewLines(ReviewLinesKind kind, const QString
 
     AclShowDocument = fAddAction(
         "AclShowDocument", QStringLiteral("  سند  "), [this] { pShowDocument(); }, Qt::Key_Return);
-    // The stock turnover's counterpart, technical specification and national code go to the workbook only.
+    // The stock turnover's counterpart, technical details and national code go to the workbook only.
     const QStringList exportOnly =
         kind == ReviewLinesKind::StockCircuit
             ? QStringList{QStringLiteral("NameFormal"), QStringLiteral("TechnicalSpecs"),

@@ -1,5 +1,6 @@
 #include "stocktaking/Unit_Clr_InCountObject.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -435,24 +436,9 @@ void TForm_Clr_InCountObject::AclShowListExecute()
     if (ADO_InCountObject->isEmpty() || !AclOk->isEnabled() ||
         MyDBGrid_InCountObject->SelectedField() != QLatin1String("CodeObject"))
         return;
-    const bool specials =
-        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
-                                 "WHERE Company = ?"),
-                  {Session.CompanyCode})
-            .toInt() == 1;
-    const int width = specials ? 770 : 500;
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("95"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("95"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("258"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("2000"));
-    if (specials)
-        list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("258"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("2000"));
+    const int width = fItemPickColumns(list, false);
     const QPoint at = fBesideCell(QSize(width, 440));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
                   QStringLiteral(" AND Active = 1 AND RecNo = ANY (?::integer[])"),

@@ -1,4 +1,4 @@
--- Stores an asset's barcode and technical specification (the further-information window of acquisitions
+-- Stores an asset's barcode and technical details (the further-information window of acquisitions
 -- and establishments), under the edit right of the asset's document kind. Descriptive only: no guard of
 -- depreciation or later operations holds them. p_version: the version of the asset's document
 -- ('ass.document') its window read; one changed since is refused (SQLSTATE TV001).
@@ -30,4 +30,4 @@ REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveFurtherInfo(integer, text, text, bigint) F
 GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveFurtherInfo(integer, text, text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveFurtherInfo IS
-    'Stores the barcode and technical specification of an asset under its document kind''s edit right. Called by TForm_Ass_FurtherInfo.';
+    'Stores the barcode and technical details of an asset under its document kind''s edit right. Called by TForm_Ass_FurtherInfo.';

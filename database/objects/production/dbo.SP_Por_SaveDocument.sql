@@ -9,7 +9,7 @@
 --   RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod (a standard period of the company; a new report
 --   without one is refused, except a macro reception's),
 --   IndexAdvert, RNCellarUse, RNCellarService, Description}. The basis is the server's: the machine (2)
---   where the station's specification for the period (Tbl_Main_StationSpecifications) has a non-zero
+--   where the station's settings for the period (Tbl_Main_StationSpecifications) has a non-zero
 --   ActivityBasisIndex, else the manpower (1); a macro reception's report (dbo.SP_Por_SaveMacroReport)
 --   is kept on the manpower basis. A ReportingBasis sent is not read.
 -- p_products: the product rows in order (keys spelled as here), each {DRecNo (a stored row's key, else 0), RecNoAdvert, AdvertNo,

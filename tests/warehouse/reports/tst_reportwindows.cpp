@@ -387,7 +387,7 @@ private Q_SLOTS:
         review.close();
     }
 
-    // The purchase review's export adds at the item level the item's technical specification and national
+    // The purchase review's export adds at the item level the item's technical details and national
     // code, and its turnover still reads the review's rows.
     void buyReviewExport()
     {
@@ -444,7 +444,7 @@ private Q_SLOTS:
         QCOMPARE(fRows(lines.ADO_Circuit, {"Des", "ImportPriValue", "ExportPriValue", "DebrisPriValue"}),
                  QStringLiteral("ابتدای دوره///10 /5//15 //15/"));
         QCOMPARE(fRows(lines.ADO_Circuit, {"NationalCode"}), QStringLiteral(" IR-1001 IR-1001"));
-        // The counterpart, technical specification and national code are the workbook's, not the grid's.
+        // The counterpart, technical details and national code are the workbook's, not the grid's.
         const auto shown = [&lines] {
             QStringList fields;
             for (int i = 0; i < lines.MyDBGrid_Circuit->Columns().Count(); ++i) {
