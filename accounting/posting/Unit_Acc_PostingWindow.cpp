@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "definitions/Unit_Main_DesTemplate.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -140,6 +141,10 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
     Label_Des->setWordWrap(true);
     Label_Des->setStyleSheet(QStringLiteral("color: #b00000"));
     layout->addWidget(Label_Des);
+    Label_NoTemplate = new QLabel(this);
+    Label_NoTemplate->setObjectName(QStringLiteral("Label_NoTemplate"));
+    Label_NoTemplate->setWordWrap(true);
+    layout->addWidget(Label_NoTemplate);
 
     auto *footer = new QGridLayout;
     footer->addWidget(new QLabel(QStringLiteral("جمع بدهکار :"), this), 0, 0);
@@ -228,6 +233,7 @@ bool TForm_Acc_Posting::fLoadLines(const std::function<PostingTotals()> &build)
     // The line's actions follow the send's state, which the list's opening sees.
     pOpenList();
     pChooseFirstError();
+    pShowMissingTemplates();
     Label_SumDebtor->setText(fFormatNumber(totals.Debtor));
     Label_SumCreditor->setText(fFormatNumber(totals.Creditor));
     return true;
@@ -240,6 +246,20 @@ bool TForm_Acc_Posting::pBuild()
     // The branch is chosen once, not again with every line.
     if (DBLookup_Arm->count() > 0 && DBLookup_Arm->currentIndex() < 0) DBLookup_Arm->setCurrentIndex(0);
     return true;
+}
+
+void TForm_Acc_Posting::pShowMissingTemplates()
+{
+    int lines = 0;
+    for (int row = 0; ADO_Lines->isOpen() && row < ADO_Lines->rowCount(); ++row)
+        if (ADO_Lines->valueAt(row, QStringLiteral("Des")).toString().endsWith(fNoDesTemplateText())) ++lines;
+    // Every module with templates makes them under the same menu entry.
+    Label_NoTemplate->setText(lines == 0 ? QString()
+                                         : QStringLiteral("شرح %1 سطر «%2» است: الگوی شرح عملیات آنها تعریف نشده "
+                                                          "است. الگو را در «شرح آرتيکل هاي اسناد حسابداري» "
+                                                          "تعریف کنید و بازخوانی کنید.")
+                                               .arg(lines)
+                                               .arg(fNoDesTemplateText()));
 }
 
 void TForm_Acc_Posting::pOpenList()

@@ -56,6 +56,8 @@ public:
     QCheckBox *CheckBox_Selected = nullptr;
     QCheckBox *CheckBox_Sort = nullptr;
     QLabel *Label_Des = nullptr;
+    // Said once for the whole list rather than read on every line: how many lines no template describes.
+    QLabel *Label_NoTemplate = nullptr;
     QLabel *Label_SumDebtor = nullptr;
     QLabel *Label_SumCreditor = nullptr;
     QPushButton *BitBtn_Refresh = nullptr;
@@ -90,6 +92,7 @@ private:
     void pOpenList();
     void pShowCurrent();
     void pChooseFirstError();
+    void pShowMissingTemplates();
     void pSetCompleteDes(const QString &text);
     // The first error of the voucher date or lines, or empty.
     QString fErrorValue() const;

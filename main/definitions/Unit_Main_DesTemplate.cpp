@@ -118,9 +118,14 @@ QJsonArray fDesFromText(const QString &text)
     return QJsonDocument::fromJson(text.toUtf8()).array();
 }
 
+QString fNoDesTemplateText()
+{
+    return QStringLiteral("شرح معرفی نشده است");
+}
+
 QString fDesRender(const QJsonArray &tokens, const std::function<QVariant(const QString &field)> &valueOf)
 {
-    if (tokens.isEmpty()) return QStringLiteral("شرح معرفی نشده است");
+    if (tokens.isEmpty()) return fNoDesTemplateText();
     QStringList items;
     for (const QJsonValue &token : tokens) {
         const QJsonObject item = token.toObject();

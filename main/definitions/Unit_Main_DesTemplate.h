@@ -37,6 +37,8 @@ QString fDesDisplay(const QJsonArray &tokens, const QList<DesField> &fields);
 QString fDesToText(const QJsonArray &tokens);
 QJsonArray fDesFromText(const QString &text);
 
+// What a posted line reads when its operation has no template (the server's Main.Fun_DesRender agrees).
+QString fNoDesTemplateText();
 // The description of one posted row: items with one space between them, a field's value from valueOf (a
-// null value as nothing); an empty template gives "شرح معرفی نشده است".
+// null value as nothing); an empty template gives fNoDesTemplateText().
 QString fDesRender(const QJsonArray &tokens, const std::function<QVariant(const QString &field)> &valueOf);

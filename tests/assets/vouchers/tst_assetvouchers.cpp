@@ -616,6 +616,21 @@ private Q_SLOTS:
                                    list.ADO_Document->value(QStringLiteral("Date")).toString());
         QVERIFY(issue.pBuild());
         QCOMPARE(issue.ADO_Lines->recordCount(), 2);
+        QVERIFY(issue.Label_NoTemplate->text().isEmpty());
+        // A side without a template: its lines read the stand-in text, and the window says so once.
+        const QString template_ = fValue(QStringLiteral(
+            "SELECT ENCreditor FROM Tbl_Main_DesAccounting WHERE Company = 1 AND RefSystem = 7 AND IndexItems = 12"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DesAccounting SET ENCreditor = '[]' WHERE Company = 1 AND "
+                                    "RefSystem = 7 AND IndexItems = 12")));
+        QVERIFY(issue.pBuild());
+        QCOMPARE(issue.Label_NoTemplate->text().section(u':', 0, 0),
+                 QStringLiteral("شرح 1 سطر «شرح معرفی نشده است» است"));
+        QVERIFY(issue.Label_NoTemplate->text().contains(QStringLiteral("«شرح آرتيکل هاي اسناد حسابداري»")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DesAccounting SET ENCreditor = ? WHERE Company = 1 AND "
+                                    "RefSystem = 7 AND IndexItems = 12"),
+                     {template_}));
+        QVERIFY(issue.pBuild());
+        QVERIFY(issue.Label_NoTemplate->text().isEmpty());
         issue.AclAccountingExecute();
         QVERIFY(issue.fSendDocument());
         const int advert = issue.SAdvertNO;
