@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 // A list picks rows: its current row is drawn whole, never as one cell that may be an empty one.
@@ -507,15 +508,25 @@ void TForm_MultiList::FormActivate()
     pSetFilter();
 }
 
+QString TForm_MultiList::fKeyField() const
+{
+    return ADO_MultiList->fieldIndex(QStringLiteral("RecNo")) >= 0 ? QStringLiteral("RecNo")
+                                                                    : QStringLiteral("@RecNo");
+}
+
 void TForm_MultiList::pReOpenList()
 {
     if (!ADO_MultiList->isOpen()) return;
     try {
         const WaitCursor wait;
-        pReOpenDataSet(*ADO_MultiList, ADO_MultiList->fieldIndex(QStringLiteral("RecNo")) >= 0
-                                           ? QStringLiteral("RecNo")
-                                           : QStringLiteral("@RecNo"));
+        const QString key = fKeyField();
+        pReOpenDataSet(*ADO_MultiList, key);
         pShowEmptyReason();
+        for (int row = 0; !vKeysBeforeAdd.isEmpty() && row < ADO_MultiList->rowCount(); ++row)
+            if (!vKeysBeforeAdd.contains(ADO_MultiList->valueAt(row, key).toLongLong())) {
+                ADO_MultiList->setRecNo(row + 1);
+                vKeysBeforeAdd.clear();
+            }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -580,6 +591,14 @@ void TForm_MultiList::pExportToExcel()
 
 void TForm_MultiList::AclAddExecute()
 {
+    vKeysBeforeAdd.clear();
+    if (ADO_MultiList->isOpen() && ADO_MultiList->fieldIndex(fKeyField()) >= 0) {
+        const QString key = fKeyField();
+        // A key no row holds stands for an empty list, so that its first item made is chosen too.
+        vKeysBeforeAdd.insert(std::numeric_limits<qint64>::min());
+        for (int row = 0; row < ADO_MultiList->rowCount(); ++row)
+            vKeysBeforeAdd.insert(ADO_MultiList->valueAt(row, key).toLongLong());
+    }
     if (const auto form = definitionForms().constFind(MyTableName); form != definitionForms().constEnd()) {
         // The form the caller named holds over the table's own: persons picked from the list of every
         // detail account add a person, not a detail account of any kind.

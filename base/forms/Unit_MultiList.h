@@ -23,6 +23,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -161,7 +162,9 @@ private:
     bool fResultHasCompanyColumn(const QString &source, const QVariantList &values) const;
     void pShowExportButton(bool show);
     void pSetPosition(int mTop, int mLeft);
-    // Reads the list again on the user's row.
+    // The key column of the list's rows (RecNo, or @RecNo where the query renames it).
+    QString fKeyField() const;
+    // Reads the list again on the user's row, or on the row an add from the list has made.
     void pReOpenList();
     // Shows or hides the empty list's line after the list was read.
     void pShowEmptyReason();
@@ -185,4 +188,7 @@ private:
     QAction *vAddSeparator;
     bool vShown = false;
     QString vEmptyReason;
+    // The keys listed when an item was last added from the list, so that the item made is chosen once the
+    // list is read again; empty when no add waits.
+    QSet<qint64> vKeysBeforeAdd;
 };

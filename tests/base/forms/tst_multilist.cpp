@@ -506,7 +506,8 @@ private Q_SLOTS:
         QCOMPARE(list->vSelectIndex, 1);
     }
 
-    // The definition form offered by name adds an item; the list shows it and stays on the user's row.
+    // The definition form offered by name adds an item; the list shows it on the item made, so that the
+    // user picks what he has just made.
     void addItemThroughARegisteredForm()
     {
         Registry::pRegisterForm(QStringLiteral("Acc_DefineTestMoein"), [](QWidget *owner) {
@@ -524,7 +525,7 @@ private Q_SLOTS:
         list->ADO_MultiList->setRecNo(2);
         list->ToolButton_Add->click();
         QCOMPARE(codesOf(*list->ADO_MultiList), (QStringList{"100", "101", "102", "103"}));
-        QCOMPARE(list->ADO_MultiList->asString(QStringLiteral("CodeTotal")), QStringLiteral("102"));
+        QCOMPARE(list->ADO_MultiList->asString(QStringLiteral("CodeTotal")), QStringLiteral("100"));
         QVERIFY(list->FormName[0]);
         QCOMPARE(list->FormCaption[0], QStringLiteral("تعریف معین"));
         QVERIFY(list->vFormName.isEmpty());
@@ -584,6 +585,7 @@ private Q_SLOTS:
         QVERIFY(!codesOf(*list->ADO_MultiList).contains(QStringLiteral("100")));
         list->activateWindow(); // the window manager's part, which the offscreen platform leaves out
         QTRY_VERIFY(codesOf(*list->ADO_MultiList).contains(QStringLiteral("100")));
+        QCOMPARE(list->ADO_MultiList->asString(QStringLiteral("CodeTotal")), QStringLiteral("100"));
         list.reset();
         QVERIFY(opened);
         delete opened;
