@@ -166,7 +166,7 @@ private Q_SLOTS:
             "1, "
             "0);"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, LatinNameScruple, IndexMeasure)"
-            " VALUES (601, 1, 'کارتن', 'Carton', 1), (602, 1, 'گرم ریز', 'mg', 3);"
+            " VALUES (601, 1, 'کارتن بزرگ', 'Carton', 1), (602, 1, 'گرم ریز', 'mg', 3);"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
             "RNSecScruple,"
             " Each, Equal, Width, DesObject) VALUES"
@@ -534,7 +534,7 @@ private Q_SLOTS:
         QCOMPARE(form.objectName(), QStringLiteral("Form_Clr_DefineObjectID"));
         QCOMPARE(form.ADO_List, form.ADO_Master);
         QCOMPARE(form.ADO_List->recordCount(), 2);
-        QCOMPARE(form.ADO_List->asString(QStringLiteral("NameScruple")), QStringLiteral("کارتن"));
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("NameScruple")), QStringLiteral("کارتن بزرگ"));
         ScriptedResponder::queueAnswer(fPath(QStringLiteral("DefineObject")));
         form.AclImportDataExecute();
         QCOMPARE(form.PageControl_Result->tabText(2), QStringLiteral("تراکنش هاي ناموفق(2)"));
