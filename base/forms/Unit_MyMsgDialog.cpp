@@ -325,8 +325,18 @@ void pMsgSqlError(const QString &detail)
                                                                 : QStringLiteral("حذف"),
                                 fRightPlace(match.captured(2).toInt()));
     }
+    // A unique index refused the write: told as the value already held (the company and the other numbers of
+    // the key left out), with the server's words beneath.
+    static const QRegularExpression duplicate(QStringLiteral("Key \\(.*\\)=\\((.*)\\) already exists"));
+    static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
+    QString text = StandardSqlErrorText;
+    if (const QRegularExpressionMatch found = duplicate.match(detail); found.hasMatch()) {
+        QStringList values = found.captured(1).split(QStringLiteral(", "));
+        values.removeIf([](const QString &value) { return number.match(value).hasMatch(); });
+        if (!values.isEmpty()) text = u'"' + values.join(QStringLiteral(" / ")) + QStringLiteral("\" تکراري مي باشد");
+    }
     pDefaultCursor();
-    Form_MyMsgDialog()->MyDialog({}, StandardSqlErrorText, detail, QString::number(Session.UserCode),
+    Form_MyMsgDialog()->MyDialog({}, text, detail, QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                  TypeBtn::BtnOk | TypeBtn::BtnMore, true);
 }

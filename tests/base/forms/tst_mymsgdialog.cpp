@@ -363,6 +363,16 @@ private Q_SLOTS:
                                 "«ايجاد» داده می شود."));
     }
 
+    // A unique index's refusal names the value already held, not a failed statement.
+    void duplicateNamesTheValue()
+    {
+        pMsgSqlError(SqlError(QStringLiteral(
+            "ERROR:  duplicate key value violates unique constraint \"tbl_clr_definescruple_name\"\n"
+            "DETAIL:  Key (company, replace(main.fun_storedletters(namescruple::text), ' '::text, ''::text))"
+            "=(77, كارتن) already exists.")));
+        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("\"كارتن\" تکراري مي باشد"));
+    }
+
     // A refusal the server words for the user keeps every line of its message (a later one says where to
     // go), without the server's context lines or the driver's text; any other failure is no such message.
     void serverRefusalText_data()
