@@ -1,5 +1,6 @@
 #include "services/Unit_Buy_DocumentExchangeForms.h"
 
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -98,19 +98,12 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
     bar->addStretch();
     bar->addWidget(fExitButton(this));
     layout->addLayout(bar);
-    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), this);
-    auto *filterLine = new QHBoxLayout(filter);
-    Group_Filter = new QButtonGroup(this);
-    int id = 0;
-    for (const QString &caption : {QStringLiteral("همه اطلاعات"), QStringLiteral("اطلاعات انتقالي"),
-                                   QStringLiteral("اطلاعات باقي مانده")}) {
-        auto *option = new QRadioButton(caption, filter);
-        Group_Filter->addButton(option, id++);
-        filterLine->addWidget(option);
-    }
-    filterLine->addStretch();
-    Group_Filter->button(0)->setChecked(true);
-    connect(Group_Filter, &QButtonGroup::idClicked, this, [this](int chosen) { pFilter(chosen); });
+    // The sent and the remaining documents are told apart by the branch's server, which must be reachable.
+    vSlave = fTransferSettings();
+    QGroupBox *filter = fSentFilter(this, vSlave, RadioButton_Filter, [this] {
+        for (int i = 0; i < 3; ++i)
+            if (RadioButton_Filter[i]->isChecked()) pFilter(i);
+    });
     layout->addWidget(filter);
     List_Documents = new QListWidget(this);
     List_Documents->setObjectName(QStringLiteral("List_Documents"));
@@ -148,7 +141,7 @@ void TForm_Buy_BuyDocumentsED::pFilter(int filter)
         vRecNos << recNo;
         List_Documents->addItem(vTitles.value(i));
     }
-    Group_Filter->button(filter)->setChecked(true);
+    RadioButton_Filter[filter]->setChecked(true);
     AclSend->setEnabled(!vRecNos.isEmpty());
 }
 
@@ -170,9 +163,10 @@ bool TForm_Buy_BuyDocumentsED::fSendTo(const QString &folder)
         return false;
     }
     for (const QString &file : written)
-        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(fLtr(QDir::toNativeSeparators(file))));
+        pMsgTransferFile(file, true);
     // The stamps moved: the list follows its filter again.
-    pFilter(Group_Filter->checkedId());
+    for (int i = 0; i < 3; ++i)
+        if (RadioButton_Filter[i]->isChecked()) pFilter(i);
     return true;
 }
 
@@ -258,6 +252,9 @@ bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
     PageControl->setTabText(0, QStringLiteral("تمامي تراکنش ها(%1)").arg(vCountSuccess + vCountError));
     PageControl->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
     PageControl->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
+    const QDir dir(folder);
+    for (const QString &file : {BuyTransfer::fHeaderFile(vKind), BuyTransfer::fRowsFile(vKind)})
+        pMsgTransferFile(dir.filePath(file), false);
     return true;
 }
 

@@ -4,16 +4,17 @@
 // (TForm_Buy_BuyDocumentsED) and receiving them (TForm_Buy_BuyDocumentsID), opened by the service purchase
 // window's «ارسال اطلاعات» and «دريافت اطلاعات»; its «ورودي از اکسل» takes a workbook.
 
+#include "data/Unit_TransferServer.h"
+
 #include <QDialog>
 #include <QList>
 
 class QCheckBox;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class TForm_Buy_BuyDocuments;
-
-class QButtonGroup;
 
 class TForm_Buy_BuyDocumentsED : public QDialog
 {
@@ -33,10 +34,11 @@ public:
     QCheckBox *CheckBox_Amount = nullptr;
     QListWidget *List_Documents = nullptr;
     QPushButton *AclSend = nullptr;
-    QButtonGroup *Group_Filter = nullptr;
+    QRadioButton *RadioButton_Filter[3] = {};
 
 private:
     int vKind = 0;
+    TransferSettings vSlave;
     QList<int> vAllRecNos;
     QStringList vTitles;
     QList<int> vRecNos;

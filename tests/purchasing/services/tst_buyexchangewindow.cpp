@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,14 @@ private Q_SLOTS:
         send.show();
         QVERIFY(fFits(&send));
         send.CheckBox_Amount->setChecked(true);
+        // Telling sent from remaining documents needs the branch's server: none here, so every document stays.
+        ScriptedResponder::clear();
+        send.RadioButton_Filter[2]->click();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("امکان اتصال به سرور فرعی وجود ندارد.")});
+        QVERIFY(send.RadioButton_Filter[0]->isChecked());
+        QCOMPARE(send.List_Documents->count(), 1);
+        ScriptedResponder::clear();
         // Not sent yet: among the remaining, not among the sent.
         send.pFilter(1);
         QCOMPARE(send.List_Documents->count(), 0);
@@ -119,14 +128,21 @@ private Q_SLOTS:
         TForm_Buy_BuyDocumentsID receive(1014, &window);
         receive.show();
         QVERIFY(fFits(&receive));
+        ScriptedResponder::clear();
         QVERIFY(receive.fReceiveFrom(dir.path()));
         QCOMPARE(receive.vCountSuccess, 1);
+        const QStringList received = ScriptedResponder::shownTexts();
+        QCOMPARE(received.size(), 2);
+        QVERIFY2(received.value(0).startsWith(QStringLiteral("فایل از مسیر \"")) &&
+                     received.value(1).contains(QStringLiteral("ExBuyServiceDetail.ts")) &&
+                     received.value(1).endsWith(QStringLiteral("\" دریافت شد.")),
+                 qPrintable(received.join(u'|')));
         QCOMPARE(receive.PageControl->tabText(1), QStringLiteral("تراکنش هاي موفق(1)"));
         QVERIFY(receive.fReceiveFrom(dir.path()));
         QCOMPARE(receive.vCountSuccess, 0);
         QCOMPARE(receive.vCountError, 1);
         QCOMPARE(receive.List_Error->item(0)->text(),
-                 QStringLiteral("امکان ایجاد سند شماره \"1 \" به تاریخ \"1403/02/01 \" وجود ندارد."));
+                 QStringLiteral("امکان ویرایش سند شماره \"1 \" به تاریخ \"1403/02/01 \" وجود ندارد."));
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(trim_scale(p.TotFactor)::text, ',' ORDER BY p.RecNo) "
                                   "FROM Tbl_Buy_DetailPrice p")),
