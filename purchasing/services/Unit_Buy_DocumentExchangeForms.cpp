@@ -32,6 +32,8 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -82,8 +84,8 @@ QPushButton *fExitButton(QDialog *dialog)
 } // namespace
 
 TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos,
-                                                   const QStringList &titles, QWidget *parent)
-    : QDialog(parent), vKind(kind), vAllRecNos(recNos), vTitles(titles), vRecNos(recNos)
+                                                   const QList<QStringList> &rows, QWidget *parent)
+    : QDialog(parent), vKind(kind), vAllRecNos(recNos), vRows(rows)
 {
     setObjectName(QStringLiteral("Form_Buy_BuyDocumentsED"));
     setWindowTitle(QStringLiteral("ارسال اطلاعات"));
@@ -105,9 +107,15 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
             if (RadioButton_Filter[i]->isChecked()) pFilter(i);
     });
     layout->addWidget(filter);
-    List_Documents = new QListWidget(this);
+    List_Documents = new QTableWidget(0, 5, this);
     List_Documents->setObjectName(QStringLiteral("List_Documents"));
-    List_Documents->addItems(titles);
+    List_Documents->setHorizontalHeaderLabels({QStringLiteral("شماره"), QStringLiteral("تاريخ"),
+                                               QStringLiteral("نوع سند مبنا"), QStringLiteral("وضعيت"),
+                                               QStringLiteral("طرف مقابل")});
+    List_Documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List_Documents->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List_Documents->verticalHeader()->hide();
+    List_Documents->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(List_Documents, 1);
     connect(AclSend, &QPushButton::clicked, this, [this] {
         const QString name = BuyTransfer::fHeaderFile(vKind);
@@ -134,12 +142,16 @@ void TForm_Buy_BuyDocumentsED::pFilter(int filter)
         }
     }
     vRecNos.clear();
-    List_Documents->clear();
+    List_Documents->setRowCount(0);
     for (int i = 0; i < vAllRecNos.size(); ++i) {
         const int recNo = vAllRecNos.at(i);
         if (filter != 0 && sent.contains(recNo) != (filter == 1)) continue;
         vRecNos << recNo;
-        List_Documents->addItem(vTitles.value(i));
+        const int row = List_Documents->rowCount();
+        List_Documents->insertRow(row);
+        const QStringList shown = vRows.value(i);
+        for (int c = 0; c < List_Documents->columnCount(); ++c)
+            List_Documents->setItem(row, c, new QTableWidgetItem(shown.value(c)));
     }
     RadioButton_Filter[filter]->setChecked(true);
     AclSend->setEnabled(!vRecNos.isEmpty());
@@ -277,16 +289,16 @@ void pAttach(TForm_Buy_BuyDocuments *window)
         QObject::connect(send, &QAction::triggered, window, [window] {
             if (window->fEditing()) return;
             QList<int> recNos;
-            QStringList titles;
+            QList<QStringList> rows;
             DataSet &list = window->ADO_HeadDocument;
             for (int i = 0; i < list.rowCount(); ++i) {
                 recNos << list.valueAt(i, QStringLiteral("RecNo")).toInt();
-                titles << QStringLiteral("%1 - %2 - %3")
-                              .arg(list.valueAt(i, QStringLiteral("DocumentNo")).toString(),
-                                   list.valueAt(i, QStringLiteral("DocumentDate")).toString(),
-                                   list.valueAt(i, QStringLiteral("NameFormal")).toString());
+                QStringList shown;
+                for (const char *field : {"DocumentNo", "DocumentDate", "Base", "State", "NameFormal"})
+                    shown << list.valueAt(i, QLatin1String(field)).toString();
+                rows << shown;
             }
-            TForm_Buy_BuyDocumentsED form(window->vKind, recNos, titles, window);
+            TForm_Buy_BuyDocumentsED form(window->vKind, recNos, rows, window);
             form.setWindowTitle(window->windowTitle());
             fShowFormModal(form);
         });

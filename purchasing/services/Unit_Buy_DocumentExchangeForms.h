@@ -14,6 +14,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTableWidget;
 class TForm_Buy_BuyDocuments;
 
 class TForm_Buy_BuyDocumentsED : public QDialog
@@ -21,8 +22,9 @@ class TForm_Buy_BuyDocumentsED : public QDialog
     Q_OBJECT
 
 public:
-    // The kind and its documents, in the list's order.
-    TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos, const QStringList &titles,
+    // The kind and its documents, in the list's order, each with what the list shows of it (number, date,
+    // base, state, counterpart).
+    TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos, const QList<QStringList> &rows,
                              QWidget *parent = nullptr);
     // Writes the files into the folder; false (told) on a refusal.
     bool fSendTo(const QString &folder);
@@ -32,7 +34,7 @@ public:
     void pFilter(int filter);
 
     QCheckBox *CheckBox_Amount = nullptr;
-    QListWidget *List_Documents = nullptr;
+    QTableWidget *List_Documents = nullptr;
     QPushButton *AclSend = nullptr;
     QRadioButton *RadioButton_Filter[3] = {};
 
@@ -40,7 +42,7 @@ private:
     int vKind = 0;
     TransferSettings vSlave;
     QList<int> vAllRecNos;
-    QStringList vTitles;
+    QList<QStringList> vRows;
     QList<int> vRecNos;
 };
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,7 +97,8 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: توضیحات سند")});
 
         QTemporaryDir dir;
-        TForm_Buy_BuyDocumentsED send(1014, made.saved, {QStringLiteral("1")}, &window);
+        TForm_Buy_BuyDocumentsED send(1014, made.saved, {{QStringLiteral("1"), QStringLiteral("1403/02/01")}},
+                                      &window);
         send.show();
         QVERIFY(fFits(&send));
         send.CheckBox_Amount->setChecked(true);
@@ -106,19 +108,21 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("امکان اتصال به سرور فرعی وجود ندارد.")});
         QVERIFY(send.RadioButton_Filter[0]->isChecked());
-        QCOMPARE(send.List_Documents->count(), 1);
+        QCOMPARE(send.List_Documents->rowCount(), 1);
         ScriptedResponder::clear();
         // Not sent yet: among the remaining, not among the sent.
         send.pFilter(1);
-        QCOMPARE(send.List_Documents->count(), 0);
+        QCOMPARE(send.List_Documents->rowCount(), 0);
         QVERIFY(!send.AclSend->isEnabled());
         send.pFilter(2);
-        QCOMPARE(send.List_Documents->count(), 1);
+        QCOMPARE(send.List_Documents->rowCount(), 1);
+        QCOMPARE(send.List_Documents->horizontalHeaderItem(1)->text(), QStringLiteral("تاريخ"));
+        QCOMPARE(send.List_Documents->item(0, 1)->text(), QStringLiteral("1403/02/01"));
         QVERIFY(send.fSendTo(dir.path()));
         // Sent: the remaining are none, the sent list it.
-        QCOMPARE(send.List_Documents->count(), 0);
+        QCOMPARE(send.List_Documents->rowCount(), 0);
         send.pFilter(1);
-        QCOMPARE(send.List_Documents->count(), 1);
+        QCOMPARE(send.List_Documents->rowCount(), 1);
         send.pFilter(0);
         window.CADO_HeadDocument();
         QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {made.saved.first()}));
