@@ -73,6 +73,29 @@ QAction *fCompanion(TForm_Buy_BuyDocuments *window, const char *name)
 } // namespace
 
 namespace {
+// The documents as both windows list them: number, date, base, state, counterpart.
+QTableWidget *fDocumentTable(QWidget *parent, const char *name)
+{
+    auto *table = new QTableWidget(0, 5, parent);
+    table->setObjectName(QLatin1String(name));
+    table->setHorizontalHeaderLabels({QStringLiteral("شماره"), QStringLiteral("تاريخ"),
+                                      QStringLiteral("نوع سند مبنا"), QStringLiteral("وضعيت"),
+                                      QStringLiteral("طرف مقابل")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void pAddDocumentRow(QTableWidget *table, const QStringList &shown)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setItem(row, c, new QTableWidgetItem(shown.value(c)));
+}
+
 // "خروج" (Esc): the window closes, as where no window frame offers it.
 QPushButton *fExitButton(QDialog *dialog)
 {
@@ -107,15 +130,7 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
             if (RadioButton_Filter[i]->isChecked()) pFilter(i);
     });
     layout->addWidget(filter);
-    List_Documents = new QTableWidget(0, 5, this);
-    List_Documents->setObjectName(QStringLiteral("List_Documents"));
-    List_Documents->setHorizontalHeaderLabels({QStringLiteral("شماره"), QStringLiteral("تاريخ"),
-                                               QStringLiteral("نوع سند مبنا"), QStringLiteral("وضعيت"),
-                                               QStringLiteral("طرف مقابل")});
-    List_Documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List_Documents->setSelectionBehavior(QAbstractItemView::SelectRows);
-    List_Documents->verticalHeader()->hide();
-    List_Documents->horizontalHeader()->setStretchLastSection(true);
+    List_Documents = fDocumentTable(this, "List_Documents");
     layout->addWidget(List_Documents, 1);
     connect(AclSend, &QPushButton::clicked, this, [this] {
         const QString name = BuyTransfer::fHeaderFile(vKind);
@@ -147,11 +162,7 @@ void TForm_Buy_BuyDocumentsED::pFilter(int filter)
         const int recNo = vAllRecNos.at(i);
         if (filter != 0 && sent.contains(recNo) != (filter == 1)) continue;
         vRecNos << recNo;
-        const int row = List_Documents->rowCount();
-        List_Documents->insertRow(row);
-        const QStringList shown = vRows.value(i);
-        for (int c = 0; c < List_Documents->columnCount(); ++c)
-            List_Documents->setItem(row, c, new QTableWidgetItem(shown.value(c)));
+        pAddDocumentRow(List_Documents, vRows.value(i));
     }
     RadioButton_Filter[filter]->setChecked(true);
     AclSend->setEnabled(!vRecNos.isEmpty());
@@ -206,13 +217,33 @@ TForm_Buy_BuyDocumentsID::TForm_Buy_BuyDocumentsID(int kind, QWidget *parent) : 
     PageControl->setTabText(0, QStringLiteral("تمامي تراکنش ها"));
     PageControl->setTabText(1, QStringLiteral("تراکنش هاي موفق"));
     PageControl->setTabText(2, QStringLiteral("تراکنش هاي ناموفق"));
+    // The kind's documents of the year, as they stand after each run.
+    List_Local = fDocumentTable(this, "List_Local");
+    layout->addWidget(List_Local, 1);
     layout->addWidget(PageControl, 1);
+    pReadLocal();
     connect(AclReceive, &QPushButton::clicked, this, [this] {
         const QString name = BuyTransfer::fHeaderFile(vKind);
         const QString path = fOpenFileDialog(this, windowTitle(), FileFilter::fEntry(name, name), name);
         if (!path.isEmpty()) fReceiveFrom(QFileInfo(path).absolutePath());
     });
     resize(700, 500);
+}
+
+void TForm_Buy_BuyDocumentsID::pReadLocal()
+{
+    List_Local->setRowCount(0);
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, Base, State, NameFormal FROM"
+                                                " dbo.Fun_Buy_DocumentList(?, ?) ORDER BY DocumentDate, DayNo,"
+                                                " DocumentNo"),
+                                 {vKind, Session.FiscalYearStart});
+        while (q.next())
+            pAddDocumentRow(List_Local, {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                         q.value(3).toString(), q.value(4).toString()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
@@ -264,6 +295,7 @@ bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
     PageControl->setTabText(0, QStringLiteral("تمامي تراکنش ها(%1)").arg(vCountSuccess + vCountError));
     PageControl->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
     PageControl->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
+    pReadLocal();
     const QDir dir(folder);
     for (const QString &file : {BuyTransfer::fHeaderFile(vKind), BuyTransfer::fRowsFile(vKind)})
         pMsgTransferFile(dir.filePath(file), false);

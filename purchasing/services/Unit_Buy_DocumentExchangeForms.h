@@ -60,10 +60,12 @@ public:
     QListWidget *List_All = nullptr;
     QListWidget *List_Success = nullptr;
     QListWidget *List_Error = nullptr;
+    QTableWidget *List_Local = nullptr;
     int vCountSuccess = 0;
     int vCountError = 0;
 
 private:
+    void pReadLocal();
     int vKind = 0;
 };
 

@@ -133,8 +133,11 @@ private Q_SLOTS:
         receive.show();
         QVERIFY(fFits(&receive));
         ScriptedResponder::clear();
+        QCOMPARE(receive.List_Local->rowCount(), 1);
         QVERIFY(receive.fReceiveFrom(dir.path()));
         QCOMPARE(receive.vCountSuccess, 1);
+        // The year's documents of the kind, the received one with them.
+        QCOMPARE(receive.List_Local->rowCount(), 2);
         const QStringList received = ScriptedResponder::shownTexts();
         QCOMPARE(received.size(), 2);
         QVERIFY2(received.value(0).startsWith(QStringLiteral("فایل از مسیر \"")) &&
