@@ -56,7 +56,8 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
             "SELECT t.RecNo, t.Company, t.TreatyNo, t.RefProject, t.RNGroupProject, t.RNPersona, t.RNCompany,"
             " coalesce(t.RNPersona, t.RNCompany) AS RNFormal, t.RefEmployee, t.Subject, t.IsActive, "
             "t.IsGeneral,"
-            " p.CodeProject, p.NameProject, l.CodeFormal, l.NameFormal,"
+            " p.CodeProject, p.NameProject, l.CodeFormal, l.NameFormal, e.FullName AS NameEmployee,"
+            " g.Name AS GroupName, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter,"
             " CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, r.RecoupmentNo"
             " FROM Tbl_Buy_DefineTreaty t"
             " LEFT JOIN (SELECT DISTINCT Company, RefTreaty, RecoupmentNo FROM Tbl_Buy_DetailTreaty) r"
@@ -65,6 +66,8 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
             " LEFT JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.RecNo = coalesce(t.RNPersona, "
             "t.RNCompany)"
             "  AND l.StateFormal = CASE WHEN t.RNPersona IS NULL THEN 3 ELSE 2 END"
+            " LEFT JOIN View_Acc_DefineEmployee e ON e.Company = t.Company AND e.RecNo = t.RefEmployee"
+            " LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupProject"
             " WHERE t.Company = ? ORDER BY t.RecNo, r.RecoupmentNo"),
         {Session.CompanyCode});
     ADO_DefineTreaty->open();
@@ -72,8 +75,10 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
                                 {{QStringLiteral("TreatyNo"), QStringLiteral("شماره قرارداد")},
                                  {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
                                  {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+                                 {QStringLiteral("GroupName"), QStringLiteral("گروه پروژه")},
                                  {QStringLiteral("CodeFormal"), QStringLiteral("کد طرف قرارداد")},
                                  {QStringLiteral("NameFormal"), QStringLiteral("عنوان طرف قرارداد")},
+                                 {QStringLiteral("NameEmployee"), QStringLiteral("نماينده شرکت")},
                                  {QStringLiteral("Active"), QStringLiteral("وضعيت")},
                                  {QStringLiteral("RecoupmentNo"), QStringLiteral("شماره مفاصا")}},
                                 this);
@@ -88,6 +93,12 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
     pFillLookup(MyCombo_Formal, QStringLiteral("SELECT RecNo, CodeFormal || ' - ' || NameFormal, StateFormal"
                                                " FROM View_Acc_ListFormal WHERE Company = ? AND Active = 1"
                                                " AND StateFormal IN (2, 3) ORDER BY CodeFormal"));
+    // Bound after the supplier, so that a contract shown finds its representative among the supplier's.
+    MyCombo_Employee = vFields.bindLookup(new QComboBox(this), QStringLiteral("RefEmployee"));
+    MyEdit_NameGroup = new QLineEdit(this);
+    MyEdit_NameGroup->setReadOnly(true);
+    connect(MyCombo_Formal, &QComboBox::currentIndexChanged, this, &TForm_Buy_DefineTreaty::pFillEmployees);
+    connect(MyCombo_Project, &QComboBox::currentIndexChanged, this, &TForm_Buy_DefineTreaty::pShowGroup);
     Memo_Subject = new QPlainTextEdit(this);
     Memo_Subject->setMaximumHeight(70);
     CheckBox_IsActive =
@@ -108,7 +119,8 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
 
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
         if (fEditing()) return;
-        pExportList(this, ADO_DefineTreaty, MyDBGrid_Treaty, windowTitle(), QStringLiteral("قراردادها"));
+        pExportList(this, ADO_DefineTreaty, MyDBGrid_Treaty, QStringLiteral("لیست قرارداد ها"),
+                    QStringLiteral("قراردادها"));
     });
 
     auto *toolBar = new QToolBar(this);
@@ -120,7 +132,9 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("شماره قرارداد :"), MyEdit_TreatyNo);
     form->addRow(QStringLiteral("فعالیت:"), MyCombo_Project);
+    form->addRow(QStringLiteral("گروه فعالیت:"), MyEdit_NameGroup);
     form->addRow(QStringLiteral("طرف قرارداد :"), MyCombo_Formal);
+    form->addRow(QStringLiteral("نماينده شرکت :"), MyCombo_Employee);
     auto *subject = new QGroupBox(QStringLiteral("موضوع قرارداد"), this);
     (new QVBoxLayout(subject))->addWidget(Memo_Subject);
     auto *switches = new QHBoxLayout;
@@ -146,9 +160,35 @@ TForm_Buy_DefineTreaty::~TForm_Buy_DefineTreaty()
     setDataSet(nullptr);
 }
 
+void TForm_Buy_DefineTreaty::pFillEmployees()
+{
+    const QVariant formal = MyCombo_Formal->currentData();
+    const QVariant kept = FieldBinder::fLookupKey(MyCombo_Employee);
+    MyCombo_Employee->clear();
+    if (MyCombo_Formal->currentData(Qt::UserRole + 1).toInt() == 3) {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, FullName FROM View_Acc_DefineEmployee"
+                                                " WHERE Company = ? AND RefRecNo = ? ORDER BY FullName"),
+                                 {Session.CompanyCode, formal});
+        while (q.next())
+            MyCombo_Employee->addItem(q.value(1).toString(), q.value(0));
+    }
+    FieldBinder::pSetLookupKey(MyCombo_Employee, kept);
+}
+
+void TForm_Buy_DefineTreaty::pShowGroup()
+{
+    MyEdit_NameGroup->setText(
+        fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_Router(g.Company, g.Router) FROM Tbl_Acc_DefineProject p"
+                                 " JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = p.Company"
+                                 " AND g.RecNo = p.RNGroupFormal WHERE p.Company = ? AND p.RecNo = ?"),
+                  {Session.CompanyCode, MyCombo_Project->currentData()}));
+}
+
 void TForm_Buy_DefineTreaty::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
+    // The group stored with the contract, whatever its activity's group is now.
+    MyEdit_NameGroup->setText(ADO_DefineTreaty->value(QStringLiteral("NameRouter")).toString());
     Memo_Subject->setPlainText(ADO_DefineTreaty->value(QStringLiteral("Subject")).toString());
     AclDetailTreaty->setEnabled(fHoldsRightNow(3190));
 }
@@ -156,6 +196,7 @@ void TForm_Buy_DefineTreaty::AclFetchExecute()
 void TForm_Buy_DefineTreaty::AclClearExecute()
 {
     TFormBase::AclClearExecute();
+    MyEdit_NameGroup->clear();
     Memo_Subject->clear();
 }
 
@@ -207,27 +248,42 @@ void TForm_Buy_DefineTreaty::pSave()
     const QVariant formal = MyCombo_Formal->currentData();
     const bool person = MyCombo_Formal->currentData(Qt::UserRole + 1).toInt() == 2;
     const QVariant none(QMetaType(QMetaType::Int));
+    // Only a company has representatives.
+    const QVariant employee =
+        !person && MyCombo_Employee->currentIndex() >= 0 ? MyCombo_Employee->currentData() : none;
     const QVariantList values{MyEdit_TreatyNo->text().trimmed(),
                               MyCombo_Project->currentData(),
                               person ? formal : none,
                               person ? none : formal,
+                              employee,
                               Memo_Subject->toPlainText(),
                               CheckBox_IsActive->isChecked() ? 1 : 0,
                               CheckBox_General->isChecked() ? 1 : 0};
+    // The activity's group goes with it; a contract with details keeps both.
+    const QString group =
+        QStringLiteral("(SELECT p.RNGroupFormal FROM Tbl_Acc_DefineProject p WHERE p.Company"
+                       " = Tbl_Buy_DefineTreaty.Company AND p.RecNo = Tbl_Buy_DefineTreaty.RefProject)");
     if (vNew) {
         vSavedRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Buy_DefineTreaty"));
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona,"
-                     " RNCompany, Subject, IsActive, IsGeneral) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     " RNCompany, RefEmployee, Subject, IsActive, IsGeneral) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?)"),
                  QVariantList{vSavedRecNo, Session.CompanyCode} + values);
     } else {
         vSavedRecNo = ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt();
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = ?, RefProject = ?, RNPersona = ?,"
-                " RNCompany = ?, Subject = ?, IsActive = ?, IsGeneral = ? WHERE Company = ? AND RecNo = ?"),
-            values + QVariantList{Session.CompanyCode, vSavedRecNo});
+        pExecSQL(QStringLiteral("UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = ?, RefProject = ?, RNPersona = ?,"
+                                " RNCompany = ?, RefEmployee = ?, Subject = ?, IsActive = ?, IsGeneral = ?"
+                                " WHERE Company = ? AND RecNo = ?"),
+                 values + QVariantList{Session.CompanyCode, vSavedRecNo});
     }
+    pExecSQL(
+        QStringLiteral("UPDATE Tbl_Buy_DefineTreaty SET RNGroupProject = %1 WHERE Company = ? AND RecNo = ?"
+                       " AND RNGroupProject IS DISTINCT FROM %1 AND NOT EXISTS (SELECT 1 FROM"
+                       " Tbl_Buy_DetailTreaty d WHERE d.Company = Tbl_Buy_DefineTreaty.Company AND"
+                       " d.RefTreaty = Tbl_Buy_DefineTreaty.RecNo)")
+            .arg(group),
+        {Session.CompanyCode, vSavedRecNo});
 }
 
 QVariantList TForm_Buy_DefineTreaty::fSavedKey() const

@@ -1,7 +1,8 @@
 #pragma once
 
 // Purchase contracts: the list of the company's contracts and the fields of the current one (number,
-// activity, supplier, subject, active, general). Rights 2141 new, 2142 edit, 2143 delete are the table's
+// activity with its detail-account group, supplier, the supplier company's representative, subject, active,
+// general). Rights 2141 new, 2142 edit, 2143 delete are the table's
 // on the server too; a contract with details keeps its number, activity and supplier and stays, and one a
 // document names stays (the server's triggers). The details button opens the contract's details (3190).
 
@@ -27,6 +28,8 @@ public:
     QLineEdit *MyEdit_TreatyNo;
     QComboBox *MyCombo_Project;
     QComboBox *MyCombo_Formal;
+    QLineEdit *MyEdit_NameGroup;
+    QComboBox *MyCombo_Employee;
     QPlainTextEdit *Memo_Subject;
     QCheckBox *CheckBox_IsActive;
     QCheckBox *CheckBox_General;
@@ -44,6 +47,10 @@ protected:
     QVariantList fSavedKey() const override;
 
 private:
+    // The representatives offered: the employees of the supplier when it is a company, none for a person.
+    void pFillEmployees();
+    // The path of the chosen activity's detail-account group.
+    void pShowGroup();
     int vSavedRecNo = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "contracts/Unit_Buy_DetailTreaty.h"
 
 #include "Unit_Clr_Settings.h"
+#include "contracts/Unit_Sal_DetailTreaty.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -193,9 +194,16 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
         fShowFormModal(files);
     });
 
+    // Every detail with its item rows (a detail without any once), under right 30.
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        if (fEditing()) return;
+        pExportTreatyDetails(this, QStringLiteral("Tbl_Buy_DetailTreaty"),
+                             QStringLiteral("Tbl_Buy_ObjectTreaty"), vRefTreaty, vHeading, true);
+    });
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAttach, AclFirst, AclBack, AclNext,
-                         AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAttach, AclExportTo, AclFirst,
+                         AclBack, AclNext, AclLast, AclExit});
     ADO_DetailTreaty->setSql(
         QStringLiteral(
             "SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active,"
@@ -235,6 +243,7 @@ void TForm_Buy_DetailTreaty::pSetTreaty(int recNo, const QString &treatyNo, cons
 {
     vRefTreaty = recNo;
     vTreatyNo = treatyNo;
+    vHeading = caption;
     MyEdit_ViewTreatyNo->setText(QStringLiteral("شماره قرارداد : %1    %2").arg(treatyNo, caption));
     ADO_DetailTreaty->setSql(ADO_DetailTreaty->sql(), {Session.CompanyCode, recNo});
     pReadList();

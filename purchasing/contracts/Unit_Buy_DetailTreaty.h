@@ -50,6 +50,7 @@ public:
     QTableWidget *MyDBGrid_Deductions;
     QAction *AclShowList;
     QAction *AclAttach;
+    QAction *AclExportTo;
     QAction *AclOInsert;
     QAction *AclODel;
     QAction *AclDInsert;
@@ -92,5 +93,6 @@ private:
     int vKind = 1;
     int vRefTreaty = 0;
     QString vTreatyNo;
+    QString vHeading;
     int vSavedRecNo = 0;
 };

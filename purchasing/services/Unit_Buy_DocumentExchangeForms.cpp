@@ -1,5 +1,6 @@
 #include "services/Unit_Buy_DocumentExchangeForms.h"
 
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,6 +32,8 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -71,6 +73,29 @@ QAction *fCompanion(TForm_Buy_BuyDocuments *window, const char *name)
 } // namespace
 
 namespace {
+// The documents as both windows list them: number, date, base, state, counterpart.
+QTableWidget *fDocumentTable(QWidget *parent, const char *name)
+{
+    auto *table = new QTableWidget(0, 5, parent);
+    table->setObjectName(QLatin1String(name));
+    table->setHorizontalHeaderLabels({QStringLiteral("شماره"), QStringLiteral("تاريخ"),
+                                      QStringLiteral("نوع سند مبنا"), QStringLiteral("وضعيت"),
+                                      QStringLiteral("طرف مقابل")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void pAddDocumentRow(QTableWidget *table, const QStringList &shown)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setItem(row, c, new QTableWidgetItem(shown.value(c)));
+}
+
 // "خروج" (Esc): the window closes, as where no window frame offers it.
 QPushButton *fExitButton(QDialog *dialog)
 {
@@ -82,8 +107,8 @@ QPushButton *fExitButton(QDialog *dialog)
 } // namespace
 
 TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos,
-                                                   const QStringList &titles, QWidget *parent)
-    : QDialog(parent), vKind(kind), vAllRecNos(recNos), vTitles(titles), vRecNos(recNos)
+                                                   const QList<QStringList> &rows, QWidget *parent)
+    : QDialog(parent), vKind(kind), vAllRecNos(recNos), vRows(rows)
 {
     setObjectName(QStringLiteral("Form_Buy_BuyDocumentsED"));
     setWindowTitle(QStringLiteral("ارسال اطلاعات"));
@@ -98,23 +123,14 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
     bar->addStretch();
     bar->addWidget(fExitButton(this));
     layout->addLayout(bar);
-    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), this);
-    auto *filterLine = new QHBoxLayout(filter);
-    Group_Filter = new QButtonGroup(this);
-    int id = 0;
-    for (const QString &caption : {QStringLiteral("همه اطلاعات"), QStringLiteral("اطلاعات انتقالي"),
-                                   QStringLiteral("اطلاعات باقي مانده")}) {
-        auto *option = new QRadioButton(caption, filter);
-        Group_Filter->addButton(option, id++);
-        filterLine->addWidget(option);
-    }
-    filterLine->addStretch();
-    Group_Filter->button(0)->setChecked(true);
-    connect(Group_Filter, &QButtonGroup::idClicked, this, [this](int chosen) { pFilter(chosen); });
+    // The sent and the remaining documents are told apart by the branch's server, which must be reachable.
+    vSlave = fTransferSettings();
+    QGroupBox *filter = fSentFilter(this, vSlave, RadioButton_Filter, [this] {
+        for (int i = 0; i < 3; ++i)
+            if (RadioButton_Filter[i]->isChecked()) pFilter(i);
+    });
     layout->addWidget(filter);
-    List_Documents = new QListWidget(this);
-    List_Documents->setObjectName(QStringLiteral("List_Documents"));
-    List_Documents->addItems(titles);
+    List_Documents = fDocumentTable(this, "List_Documents");
     layout->addWidget(List_Documents, 1);
     connect(AclSend, &QPushButton::clicked, this, [this] {
         const QString name = BuyTransfer::fHeaderFile(vKind);
@@ -141,14 +157,14 @@ void TForm_Buy_BuyDocumentsED::pFilter(int filter)
         }
     }
     vRecNos.clear();
-    List_Documents->clear();
+    List_Documents->setRowCount(0);
     for (int i = 0; i < vAllRecNos.size(); ++i) {
         const int recNo = vAllRecNos.at(i);
         if (filter != 0 && sent.contains(recNo) != (filter == 1)) continue;
         vRecNos << recNo;
-        List_Documents->addItem(vTitles.value(i));
+        pAddDocumentRow(List_Documents, vRows.value(i));
     }
-    Group_Filter->button(filter)->setChecked(true);
+    RadioButton_Filter[filter]->setChecked(true);
     AclSend->setEnabled(!vRecNos.isEmpty());
 }
 
@@ -170,9 +186,10 @@ bool TForm_Buy_BuyDocumentsED::fSendTo(const QString &folder)
         return false;
     }
     for (const QString &file : written)
-        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(fLtr(QDir::toNativeSeparators(file))));
+        pMsgTransferFile(file, true);
     // The stamps moved: the list follows its filter again.
-    pFilter(Group_Filter->checkedId());
+    for (int i = 0; i < 3; ++i)
+        if (RadioButton_Filter[i]->isChecked()) pFilter(i);
     return true;
 }
 
@@ -200,13 +217,33 @@ TForm_Buy_BuyDocumentsID::TForm_Buy_BuyDocumentsID(int kind, QWidget *parent) : 
     PageControl->setTabText(0, QStringLiteral("تمامي تراکنش ها"));
     PageControl->setTabText(1, QStringLiteral("تراکنش هاي موفق"));
     PageControl->setTabText(2, QStringLiteral("تراکنش هاي ناموفق"));
+    // The kind's documents of the year, as they stand after each run.
+    List_Local = fDocumentTable(this, "List_Local");
+    layout->addWidget(List_Local, 1);
     layout->addWidget(PageControl, 1);
+    pReadLocal();
     connect(AclReceive, &QPushButton::clicked, this, [this] {
         const QString name = BuyTransfer::fHeaderFile(vKind);
         const QString path = fOpenFileDialog(this, windowTitle(), FileFilter::fEntry(name, name), name);
         if (!path.isEmpty()) fReceiveFrom(QFileInfo(path).absolutePath());
     });
     resize(700, 500);
+}
+
+void TForm_Buy_BuyDocumentsID::pReadLocal()
+{
+    List_Local->setRowCount(0);
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, Base, State, NameFormal FROM"
+                                                " dbo.Fun_Buy_DocumentList(?, ?) ORDER BY DocumentDate, DayNo,"
+                                                " DocumentNo"),
+                                 {vKind, Session.FiscalYearStart});
+        while (q.next())
+            pAddDocumentRow(List_Local, {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                         q.value(3).toString(), q.value(4).toString()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
@@ -258,6 +295,10 @@ bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
     PageControl->setTabText(0, QStringLiteral("تمامي تراکنش ها(%1)").arg(vCountSuccess + vCountError));
     PageControl->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
     PageControl->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
+    pReadLocal();
+    const QDir dir(folder);
+    for (const QString &file : {BuyTransfer::fHeaderFile(vKind), BuyTransfer::fRowsFile(vKind)})
+        pMsgTransferFile(dir.filePath(file), false);
     return true;
 }
 
@@ -280,16 +321,16 @@ void pAttach(TForm_Buy_BuyDocuments *window)
         QObject::connect(send, &QAction::triggered, window, [window] {
             if (window->fEditing()) return;
             QList<int> recNos;
-            QStringList titles;
+            QList<QStringList> rows;
             DataSet &list = window->ADO_HeadDocument;
             for (int i = 0; i < list.rowCount(); ++i) {
                 recNos << list.valueAt(i, QStringLiteral("RecNo")).toInt();
-                titles << QStringLiteral("%1 - %2 - %3")
-                              .arg(list.valueAt(i, QStringLiteral("DocumentNo")).toString(),
-                                   list.valueAt(i, QStringLiteral("DocumentDate")).toString(),
-                                   list.valueAt(i, QStringLiteral("NameFormal")).toString());
+                QStringList shown;
+                for (const char *field : {"DocumentNo", "DocumentDate", "Base", "State", "NameFormal"})
+                    shown << list.valueAt(i, QLatin1String(field)).toString();
+                rows << shown;
             }
-            TForm_Buy_BuyDocumentsED form(window->vKind, recNos, titles, window);
+            TForm_Buy_BuyDocumentsED form(window->vKind, recNos, rows, window);
             form.setWindowTitle(window->windowTitle());
             fShowFormModal(form);
         });

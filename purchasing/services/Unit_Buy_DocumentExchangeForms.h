@@ -4,24 +4,27 @@
 // (TForm_Buy_BuyDocumentsED) and receiving them (TForm_Buy_BuyDocumentsID), opened by the service purchase
 // window's «ارسال اطلاعات» and «دريافت اطلاعات»; its «ورودي از اکسل» takes a workbook.
 
+#include "data/Unit_TransferServer.h"
+
 #include <QDialog>
 #include <QList>
 
 class QCheckBox;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
+class QTableWidget;
 class TForm_Buy_BuyDocuments;
-
-class QButtonGroup;
 
 class TForm_Buy_BuyDocumentsED : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The kind and its documents, in the list's order.
-    TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos, const QStringList &titles,
+    // The kind and its documents, in the list's order, each with what the list shows of it (number, date,
+    // base, state, counterpart).
+    TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos, const QList<QStringList> &rows,
                              QWidget *parent = nullptr);
     // Writes the files into the folder; false (told) on a refusal.
     bool fSendTo(const QString &folder);
@@ -31,14 +34,15 @@ public:
     void pFilter(int filter);
 
     QCheckBox *CheckBox_Amount = nullptr;
-    QListWidget *List_Documents = nullptr;
+    QTableWidget *List_Documents = nullptr;
     QPushButton *AclSend = nullptr;
-    QButtonGroup *Group_Filter = nullptr;
+    QRadioButton *RadioButton_Filter[3] = {};
 
 private:
     int vKind = 0;
+    TransferSettings vSlave;
     QList<int> vAllRecNos;
-    QStringList vTitles;
+    QList<QStringList> vRows;
     QList<int> vRecNos;
 };
 
@@ -56,10 +60,12 @@ public:
     QListWidget *List_All = nullptr;
     QListWidget *List_Success = nullptr;
     QListWidget *List_Error = nullptr;
+    QTableWidget *List_Local = nullptr;
     int vCountSuccess = 0;
     int vCountError = 0;
 
 private:
+    void pReadLocal();
     int vKind = 0;
 };
 

@@ -112,6 +112,15 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
     RadioButton_ApplyAll->setObjectName(QStringLiteral("RadioButton_ApplyAll"));
     right->addWidget(RadioButton_ApplyEmpty);
     right->addWidget(RadioButton_ApplyAll);
+    // Either option reaches past the group shown: the user is told how far before saving.
+    connect(RadioButton_ApplyAll, &QRadioButton::clicked, this, [] {
+        pMsgInfo(QStringLiteral("با انتخاب این گزینه ، اگر گروه انتخابی شامل زیر گروه هایی باشد ، کد معین برای "
+                                "تمامی زیر گروه ها ذخیره می شود"));
+    });
+    connect(RadioButton_ApplyEmpty, &QRadioButton::clicked, this, [] {
+        pMsgInfo(QStringLiteral("باانتخاب این گزینه ، اگر گروه انتخابی شامل زیر گروه هایی باشد ، کد معین برای "
+                                "تمامی زیر گروه هایی که معین ندارند ذخیره میشود!"));
+    });
 
     ADO_Roles = new DataSet(this);
     MyDBGrid_Roles = fListGrid(ADO_Roles,

@@ -66,6 +66,15 @@ TMyEdit *fTreatyDateBox(QWidget *parent, const char *name)
 }
 
 // A stored decimal as typed: without the zeros its scale adds.
+// An item row's goods or service, barcode and unit (o the item rows).
+const QString ItemJoins =
+    QStringLiteral(" LEFT JOIN Tbl_Clr_DefineObject g ON o.KindOfService = 1 AND g.Company = o.Company AND "
+                   "g.RecNo = o.RefObject"
+                   " LEFT JOIN Sal.Tbl_DefineService s ON o.KindOfService = 2 AND s.Company = o.Company AND "
+                   "s.RecNo = o.RefObject"
+                   " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
+                   " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple");
+
 QString fTreatyNumber(const QVariant &value)
 {
     QString text = value.toString();
@@ -199,52 +208,10 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
     });
     // Every line with its items, under right 30.
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
-        const QString title = QStringLiteral("جزئیات قراردادها");
-        if (fEditing() || !fExcelExportAllowed(this, title)) return;
-        DataSet rows;
-        try {
-            rows.setSql(
-                QStringLiteral(
-                    "SELECT d.DTreatyNo, d.DocumentDate, d.StartDate, d.EndDate, d.TotAmount,"
-                    " CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status,"
-                    " CASE WHEN o.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS ServiceName, b.BarCode,"
-                    " coalesce(g.CodeObject, s.ServiceCode) AS CodeObject, coalesce(g.NameObject, "
-                    "s.ServiceName)"
-                    " AS NameObject, u.NameScruple, o.Qty, o.Rate"
-                    " FROM Sal.Tbl_DetailTreaty d JOIN Sal.Tbl_ObjectTreaty o ON o.Company = d.Company"
-                    " AND o.RefRecNo = d.RecNo"
-                    " LEFT JOIN Tbl_Clr_DefineObject g ON o.KindOfService = 1 AND g.Company = o.Company"
-                    " AND g.RecNo = o.RefObject"
-                    " LEFT JOIN Sal.Tbl_DefineService s ON o.KindOfService = 2 AND s.Company = o.Company"
-                    " AND s.RecNo = o.RefObject"
-                    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
-                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple"
-                    " WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority, o.Row"),
-                {Session.CompanyCode, vTreaty});
-            rows.open();
-        } catch (const SqlError &e) {
-            pMsgSqlError(e);
-            return;
-        }
-        TMyDBGrid grid;
-        const QList<QPair<const char *, QString>> columns{{"DTreatyNo", QStringLiteral("شماره قرارداد")},
-                                                          {"DocumentDate", QStringLiteral("تاریخ قرارداد")},
-                                                          {"StartDate", QStringLiteral("تاریخ شروع")},
-                                                          {"EndDate", QStringLiteral("تاریخ پایان")},
-                                                          {"TotAmount", QStringLiteral("جمع مبلغ قرارداد")},
-                                                          {"Status", QStringLiteral("وضعیت")},
-                                                          {"ServiceName", QStringLiteral("نوع محصول")},
-                                                          {"BarCode", QStringLiteral("بارکد")},
-                                                          {"CodeObject", QStringLiteral("کد محصول")},
-                                                          {"NameObject", QStringLiteral("عنوان محصول")},
-                                                          {"NameScruple", QStringLiteral("واحد سنجش")},
-                                                          {"Qty", QStringLiteral("مقدار")},
-                                                          {"Rate", QStringLiteral("نرخ")}};
-        for (const auto &[field, caption] : columns)
-            TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(field), caption, false, QString(), 0);
-        TForm_Main_ExportTo window(this);
-        window.AddFieldToLisBox(&rows, &grid, Label_Contract->property("title").toString(), title);
-        fShowFormModal(window);
+        if (fEditing()) return;
+        pExportTreatyDetails(this, QStringLiteral("Sal.Tbl_DetailTreaty"),
+                             QStringLiteral("Sal.Tbl_ObjectTreaty"), vTreaty,
+                             Label_Contract->property("title").toString(), false);
     });
     AclExit->setText(QStringLiteral("خروج"));
 
@@ -402,15 +369,11 @@ void TForm_Sal_DetailTreaty::pLoadItems(int line)
                     " o.Each, o.Equal, o.Qty, o.PriQty, o.ForQty, o.Rate, o.RNValuta, v.NameValuta, "
                     "o.CurRate, 1,"
                     " o.KindOfService, CASE WHEN o.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END"
-                    " FROM Sal.Tbl_ObjectTreaty o"
-                    " LEFT JOIN Tbl_Clr_DefineObject g ON o.KindOfService = 1 AND g.Company = o.Company"
-                    " AND g.RecNo = o.RefObject"
-                    " LEFT JOIN Sal.Tbl_DefineService s ON o.KindOfService = 2 AND s.Company = o.Company"
-                    " AND s.RecNo = o.RefObject"
-                    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
-                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple"
-                    " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = o.Company AND v.RecNo = o.RNValuta"
-                    " WHERE o.Company = ? AND o.RefRecNo = ?"),
+                    " FROM Sal.Tbl_ObjectTreaty o") +
+                    ItemJoins +
+                    QStringLiteral(
+                        " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = o.Company AND v.RecNo = o.RNValuta"
+                        " WHERE o.Company = ? AND o.RefRecNo = ?"),
                 {Session.UserCode, Session.CompanyCode, line});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -743,4 +706,50 @@ void TForm_Sal_DetailTreaty::reject()
                      "DELETE FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? AND AdvertNo = "
                      "'1'"),
                  {Session.CompanyCode, Session.UserCode});
+}
+
+void pExportTreatyDetails(QWidget *form, const QString &detailTable, const QString &objectTable, int treaty,
+                          const QString &heading, bool detailsWithoutItems)
+{
+    const QString title = QStringLiteral("جزئیات قراردادها");
+    if (!fExcelExportAllowed(form, title)) return;
+    DataSet rows;
+    try {
+        rows.setSql(
+            QString(
+                QStringLiteral(
+                    "SELECT d.DTreatyNo, d.DocumentDate, d.StartDate, d.EndDate, d.TotAmount,"
+                    " CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status,"
+                    " CASE WHEN o.KindOfService = 2 THEN 'خدمات' WHEN o.KindOfService = 1 THEN 'کالا' END AS"
+                    " ServiceName, b.BarCode, coalesce(g.CodeObject, s.ServiceCode) AS CodeObject,"
+                    " coalesce(g.NameObject, s.ServiceName) AS NameObject, u.NameScruple, o.Qty, o.Rate"
+                    " FROM %1 d %3 JOIN %2 o ON o.Company = d.Company AND o.RefRecNo = d.RecNo") +
+                ItemJoins +
+                QStringLiteral(" WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority, o.Row"))
+                .arg(detailTable, objectTable, detailsWithoutItems ? QStringLiteral("LEFT") : QString()),
+            {Session.CompanyCode, treaty});
+        rows.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    TMyDBGrid grid;
+    const QList<QPair<const char *, QString>> columns{{"DTreatyNo", QStringLiteral("شماره قرارداد")},
+                                                      {"DocumentDate", QStringLiteral("تاریخ قرارداد")},
+                                                      {"StartDate", QStringLiteral("تاریخ شروع")},
+                                                      {"EndDate", QStringLiteral("تاریخ پایان")},
+                                                      {"TotAmount", QStringLiteral("جمع مبلغ قرارداد")},
+                                                      {"Status", QStringLiteral("وضعیت")},
+                                                      {"ServiceName", QStringLiteral("نوع محصول")},
+                                                      {"BarCode", QStringLiteral("بارکد")},
+                                                      {"CodeObject", QStringLiteral("کد محصول")},
+                                                      {"NameObject", QStringLiteral("عنوان محصول")},
+                                                      {"NameScruple", QStringLiteral("واحد سنجش")},
+                                                      {"Qty", QStringLiteral("مقدار")},
+                                                      {"Rate", QStringLiteral("نرخ")}};
+    for (const auto &[field, caption] : columns)
+        TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(field), caption, false, QString(), 0);
+    TForm_Main_ExportTo window(form);
+    window.AddFieldToLisBox(&rows, &grid, heading, title);
+    fShowFormModal(window);
 }

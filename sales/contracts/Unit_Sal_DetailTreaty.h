@@ -100,3 +100,9 @@ private:
     int vSavedRecNo = 0;
     QString vTreatyNo;
 };
+
+// Exports a contract's details (detailTable, the sale's or the purchase's) with their item rows (objectTable)
+// under right 30, on the sheet "جزئیات قراردادها" under the heading; with detailsWithoutItems a detail
+// without item rows is a line of its own.
+void pExportTreatyDetails(QWidget *form, const QString &detailTable, const QString &objectTable, int treaty,
+                          const QString &heading, bool detailsWithoutItems);

@@ -245,7 +245,7 @@ BEGIN
                     IF p_origin = 'transfer' THEN
                         v_skipped := v_skipped || jsonb_build_object(
                             'row', v_first -> 'Row', 'documentno', v_doc.DocumentNo, 'documentdate', v_doc.DocumentDate,
-                            'text', format('امکان ایجاد سند شماره "%s " به تاریخ "%s " وجود ندارد.',
+                            'text', format('امکان ویرایش سند شماره "%s " به تاریخ "%s " وجود ندارد.',
                                            v_doc.DocumentNo, v_doc.DocumentDate));
                         CONTINUE;
                     END IF;

@@ -219,7 +219,10 @@ BEGIN
     END IF;
     IF v_numbering.StartNumber IS NOT NULL
        AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
-        RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
+        -- A number the series gave names the series; one typed names the document.
+        RAISE EXCEPTION '%', 'کد خطا:9  ' || CASE WHEN coalesce(v_numbering.Automatic, 1) = 1 THEN 'شماره رسید'
+                                                ELSE 'شماره سند' END || ' در محدوده تعریف شده نمی باشد.'
+            USING ERRCODE = 'check_violation';
     END IF;
 
     IF v_new THEN

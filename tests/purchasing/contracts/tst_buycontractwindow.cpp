@@ -165,6 +165,11 @@ private Q_SLOTS:
                      " t.Priority) FROM Tbl_Buy_DetailTreaty t JOIN Tbl_Buy_ObjectTreaty o ON"
                      " o.RefRecNo = t.RecNo JOIN Tbl_Buy_DeductionsTreaty d ON d.RefRecNo = t.RecNo")),
                  QStringLiteral("1 1 T-1 5000 100 بیمه, 2 -1 T-1 1500 30 بیمه"));
+        // The details with their item rows go to the export window.
+        ScriptedResponder::clear();
+        details.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ارسال اطلاعات به")});
+        ScriptedResponder::clear();
         // The amendment shown, then the base contract: read back whole, and frozen.
         QCOMPARE(details.MyDBGrid_Object->item(0, 6)->text(), QStringLiteral("30"));
         details.AclFirst->trigger();
@@ -181,6 +186,40 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         again.AclDelete->trigger();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DefineTreaty")), QStringLiteral("1"));
+    }
+
+    // A contract takes its activity's group, and a supplier company's representative; a person has none.
+    void groupAndRepresentative()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) VALUES (1, 4, 'عمرانی', '{4}');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active, RNGroupFormal)"
+            " VALUES (1, 10, '10', 'سد', 1, 4);"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany)"
+            " VALUES (1, 30, '30', 'پیمانکاری نو');"
+            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, Job)"
+            " VALUES (1, 31, 30, 'علی', 'رضایی', 'مدیر')")));
+        TForm_Buy_DefineTreaty list(session.mainWindow.get());
+        list.AclNew->trigger();
+        list.MyEdit_TreatyNo->setText(QStringLiteral("T-30"));
+        list.MyCombo_Project->setCurrentIndex(list.MyCombo_Project->findData(10));
+        QCOMPARE(list.MyEdit_NameGroup->text(), QStringLiteral("عمرانی"));
+        list.MyCombo_Formal->setCurrentIndex(list.MyCombo_Formal->findData(7));
+        QCOMPARE(list.MyCombo_Employee->count(), 0);
+        list.MyCombo_Formal->setCurrentIndex(list.MyCombo_Formal->findData(30));
+        QCOMPARE(list.MyCombo_Employee->count(), 1);
+        list.MyCombo_Employee->setCurrentIndex(0);
+        list.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RNCompany, RefEmployee, RNGroupProject) FROM"
+                                       " Tbl_Buy_DefineTreaty WHERE TreatyNo = 'T-30'")),
+                 QStringLiteral("30 31 4"));
+        QVERIFY(list.ADO_DefineTreaty->locate({QStringLiteral("TreatyNo")}, {QStringLiteral("T-30")}));
+        QCOMPARE(list.ADO_DefineTreaty->value(QStringLiteral("NameEmployee")).toString(),
+                 QStringLiteral("علی رضایی"));
+        QCOMPARE(list.ADO_DefineTreaty->value(QStringLiteral("GroupName")).toString(), QStringLiteral("عمرانی"));
+        QCOMPARE(list.MyCombo_Employee->currentText(), QStringLiteral("علی رضایی"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Buy_DefineTreaty WHERE TreatyNo = 'T-30'")));
     }
 
     // Goods: two items chosen at once fill the row and a new one; the second one's quantity entered in its

@@ -253,6 +253,15 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.SP_Buy_BuyCircuit('{Object}', '{1}', '{2}',"
                                        " '{1013,1091}', '1403/01/01', '1403/12/29', 0, 0, 1)")),
                  QStringLiteral("4"));
+        // Each line names its price row's kind and its seller's national code and telephone.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Acc_DefinePersona SET NationalCode = '0012345678', Tel = '021-1' WHERE RecNo = 7")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', DRecNo, Price_NameKind, EconomicCode, Tel), ', ' ORDER BY"
+                     " DRecNo, Price_IndexKind) FROM dbo.SP_Buy_BuyCircuit('{Object}', '{1}', '{2}', '{1013}',"
+                     " '1403/01/01', '1403/12/29', 0, 0, 1)")),
+                 QStringLiteral("100 واقعی 0012345678 021-1, 100 اصلاحی 0012345678 021-1, "
+                                "120 واقعی 0012345678 021-1"));
     }
 
     // A user sees the review of the session's company (an argument naming another is ignored), of the

@@ -21,7 +21,9 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,21 +97,32 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: توضیحات سند")});
 
         QTemporaryDir dir;
-        TForm_Buy_BuyDocumentsED send(1014, made.saved, {QStringLiteral("1")}, &window);
+        TForm_Buy_BuyDocumentsED send(1014, made.saved, {{QStringLiteral("1"), QStringLiteral("1403/02/01")}},
+                                      &window);
         send.show();
         QVERIFY(fFits(&send));
         send.CheckBox_Amount->setChecked(true);
+        // Telling sent from remaining documents needs the branch's server: none here, so every document stays.
+        ScriptedResponder::clear();
+        send.RadioButton_Filter[2]->click();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("امکان اتصال به سرور فرعی وجود ندارد.")});
+        QVERIFY(send.RadioButton_Filter[0]->isChecked());
+        QCOMPARE(send.List_Documents->rowCount(), 1);
+        ScriptedResponder::clear();
         // Not sent yet: among the remaining, not among the sent.
         send.pFilter(1);
-        QCOMPARE(send.List_Documents->count(), 0);
+        QCOMPARE(send.List_Documents->rowCount(), 0);
         QVERIFY(!send.AclSend->isEnabled());
         send.pFilter(2);
-        QCOMPARE(send.List_Documents->count(), 1);
+        QCOMPARE(send.List_Documents->rowCount(), 1);
+        QCOMPARE(send.List_Documents->horizontalHeaderItem(1)->text(), QStringLiteral("تاريخ"));
+        QCOMPARE(send.List_Documents->item(0, 1)->text(), QStringLiteral("1403/02/01"));
         QVERIFY(send.fSendTo(dir.path()));
         // Sent: the remaining are none, the sent list it.
-        QCOMPARE(send.List_Documents->count(), 0);
+        QCOMPARE(send.List_Documents->rowCount(), 0);
         send.pFilter(1);
-        QCOMPARE(send.List_Documents->count(), 1);
+        QCOMPARE(send.List_Documents->rowCount(), 1);
         send.pFilter(0);
         window.CADO_HeadDocument();
         QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {made.saved.first()}));
@@ -119,14 +132,24 @@ private Q_SLOTS:
         TForm_Buy_BuyDocumentsID receive(1014, &window);
         receive.show();
         QVERIFY(fFits(&receive));
+        ScriptedResponder::clear();
+        QCOMPARE(receive.List_Local->rowCount(), 1);
         QVERIFY(receive.fReceiveFrom(dir.path()));
         QCOMPARE(receive.vCountSuccess, 1);
+        // The year's documents of the kind, the received one with them.
+        QCOMPARE(receive.List_Local->rowCount(), 2);
+        const QStringList received = ScriptedResponder::shownTexts();
+        QCOMPARE(received.size(), 2);
+        QVERIFY2(received.value(0).startsWith(QStringLiteral("فایل از مسیر \"")) &&
+                     received.value(1).contains(QStringLiteral("ExBuyServiceDetail.ts")) &&
+                     received.value(1).endsWith(QStringLiteral("\" دریافت شد.")),
+                 qPrintable(received.join(u'|')));
         QCOMPARE(receive.PageControl->tabText(1), QStringLiteral("تراکنش هاي موفق(1)"));
         QVERIFY(receive.fReceiveFrom(dir.path()));
         QCOMPARE(receive.vCountSuccess, 0);
         QCOMPARE(receive.vCountError, 1);
         QCOMPARE(receive.List_Error->item(0)->text(),
-                 QStringLiteral("امکان ایجاد سند شماره \"1 \" به تاریخ \"1403/02/01 \" وجود ندارد."));
+                 QStringLiteral("امکان ویرایش سند شماره \"1 \" به تاریخ \"1403/02/01 \" وجود ندارد."));
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(trim_scale(p.TotFactor)::text, ',' ORDER BY p.RecNo) "
                                   "FROM Tbl_Buy_DetailPrice p")),

@@ -386,42 +386,57 @@ private Q_SLOTS:
 
     // With numbers typed by hand (1 to 100 in the year) the number box is open while a request is entered:
     // left empty it takes the next number, a taken or an outside one is refused before the server is asked.
+    // With automatic numbers whose series has run out (1 to 2, both taken) the server refuses the save, naming
+    // the series.
     void manualNumbering_data()
     {
+        QTest::addColumn<int>("automatic");
+        QTest::addColumn<int>("last");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("taken") << "1"
+        QTest::newRow("taken") << 0 << 100 << "1"
                                << "شماره سند"
                                << "";
-        QTest::newRow("outside the range") << "500"
+        QTest::newRow("outside the range") << 0 << 100 << "500"
                                            << "شماره سند در محدوده تعریف شده نمی باشد."
                                            << "";
-        QTest::newRow("left empty") << ""
+        QTest::newRow("left empty") << 0 << 100 << ""
                                     << ""
                                     << "2";
+        QTest::newRow("series run out") << 1 << 2 << ""
+                                        << "شماره رسید در محدوده تعریف شده نمی باشد."
+                                        << "";
     }
     void manualNumbering()
     {
+        QFETCH(int, automatic);
+        QFETCH(int, last);
         QFETCH(QString, number);
         QFETCH(QString, message);
         QFETCH(QString, saved);
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
-            " EndNumber) VALUES (1, 71, '1403/01/01', 0, 1, 100);"
+            " EndNumber) VALUES (1, 71, '1403/01/01', %1, 1, %2);"
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument, StartFiscalYear) VALUES"
-            " (1, 71, 1171, '1403/01/01')")));
+            " (1, 71, 1171, '1403/01/01')").arg(automatic).arg(last)));
         const auto cleared = qScopeGuard([] {
             QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DocumentNumber WHERE RecNo = 71;"
                                         "DELETE FROM Tbl_Main_FiscalYearNumber WHERE RecNo = 71;"
                                         "DELETE FROM Tbl_Buy_HeadOrderBuy WHERE DocumentNo = 2")));
         });
+        // The series' last number taken already.
+        if (automatic == 1)
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate,"
+                " RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES (901, 1, '1403/01/01', 2,"
+                " '1403/05/01', 8, 9, 6, 1)")));
         pAs(Requester);
         const auto window = open(true);
-        QVERIFY(!window->vAutoNumber);
+        QCOMPARE(window->vAutoNumber, automatic == 1);
         window->AclNew->trigger();
-        QVERIFY(window->MyEdit_DocumentNo->isEnabled());
-        window->MyEdit_DocumentNo->setText(number);
+        QCOMPARE(window->MyEdit_DocumentNo->isEnabled(), automatic == 0);
+        if (automatic == 0) window->MyEdit_DocumentNo->setText(number);
         QTest::keyClicks(window->MyEdit_CodeCostCenter, QStringLiteral("08"));
         QTest::keyClicks(window->MyEdit_CodeProject, QStringLiteral("09"));
         pTypeCell(window->MyDBGrid_Exportation, window->ADO_Exportation, 0, QStringLiteral("CodeObject"),

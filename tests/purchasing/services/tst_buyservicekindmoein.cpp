@@ -121,8 +121,12 @@ private Q_SLOTS:
         pChooseRole(form.get(), 2);
         QVERIFY(!form->pApplyMoein(71));
         QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("زیر شاخه")));
-        // To the leaves without one: the first leaf only.
-        form->RadioButton_ApplyEmpty->setChecked(true);
+        // To the leaves without one, the user told how far it reaches: the first leaf only.
+        ScriptedResponder::clear();
+        form->RadioButton_ApplyEmpty->click();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("باانتخاب این گزینه ، اگر گروه انتخابی شامل زیر گروه هایی باشد ، "
+                                            "کد معین برای تمامی زیر گروه هایی که معین ندارند ذخیره میشود!")});
         QVERIFY2(form->pApplyMoein(71), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
         QCOMPARE(fMap(), QStringLiteral("21 0 2 71, 22 0 2 72"));
         // The marked services of a leaf get their own role 1.

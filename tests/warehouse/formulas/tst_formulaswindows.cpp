@@ -304,6 +304,24 @@ private Q_SLOTS:
             QVERIFY(documents.AclSendDocument->isEnabled());
         }
         {
+            // A loss of 20 percent on a product weighed at 80: each consumption weighed takes 80 × 100 / 80.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+                " (14, 1, '2014', 'قاب', 100), (15, 1, '2015', 'ورق', 100)")));
+            TForm_Clr_DocumentProductAndUse form(900000);
+            const int weighed = form.fAddProduct(1, QStringLiteral("2014"), QStringLiteral("80"));
+            form.MyDBGrid_Exportation->setCurrentCell(weighed, TForm_Clr_DocumentProductAndUse::pcValue);
+            const int consumed = form.fAddConsumption(QStringLiteral("2015"), QStringLiteral("1"));
+            form.Edit_Coefficient->setText(QStringLiteral("20"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(form.AclCalculateExecute());
+            QCOMPARE(form.MyDBGrid_WasterContractor->item(consumed, TForm_Clr_DocumentProductAndUse::wcValue)
+                         ->text(),
+                     QStringLiteral("100.0000"));
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE RecNo IN (14, 15)")));
+            ScriptedResponder::clear();
+        }
+        {
             TForm_Clr_DocumentProductAndUse form(900000);
             form.show();
             QVERIFY(fFits(form));
