@@ -538,6 +538,20 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
     }
 
+    // A number typed is the kind's own in the year: another receipt cannot take it, a payment may.
+    void numberTypedTwiceRefused()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        const QVariantMap numbered{{QStringLiteral("DocumentNo"), 7}};
+        const QVariantMap rials = cashLine(Rial, QStringLiteral("1000"), QStringLiteral("1"));
+        QCOMPARE(fSave(cashHeader(201, numbered), {rials}), QString());
+        QCOMPARE(fSave(cashHeader(201, numbered), {rials}), QStringLiteral("شماره رسید تکراري مي باشد"));
+        QCOMPARE(fSave(cashHeader(202, numbered), {rials}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexDocument || '/' || DocumentNo, ',' ORDER BY "
+                                       "IndexDocument) FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("201/7,202/7"));
+    }
+
     // The cashier cannot get round the save: the rule's own function, a stored line rewritten to a currency
     // the box does not keep, the kept balance written, or a line of another company.
     void userWritesRefused_data()
