@@ -871,6 +871,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         [this] { pRunPicker([this] { AclShowListExecute(); }); }, Qt::Key_F7);
     AclCopyRow = fAddAction(
         "AclCopyRow", QStringLiteral("کپی سطر"), [this] { AclCopyRowExecute(); }, Qt::Key_F5);
+    AclCopyColumn = fAddAction(
+        "AclCopyColumn", QStringLiteral("کپي کردن ستون بالا"), [this] { AclCopyColumnExecute(); },
+        Qt::Key_F4);
     AclBaseInfo =
         fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclBaseInfoExecute(); });
     AclAccounting =
@@ -911,8 +914,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     // Two rows, so that every step's actions fit the screen; a kind's own actions end the first.
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque, AclImport,
-                              AclImportFromExcell});
+                              AclCopyColumn, AclBaseInfo, AclAccounting, AclAttach, AclListCheque,
+                              AclPrintCheque, AclImport, AclImportFromExcell});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
@@ -1023,6 +1026,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclImport->setVisible(kind.importSheet.has_value());
     AclImportFromExcell->setVisible(bool(kind.import));
     AclPrintCheque->setVisible(kind.printLeaf);
+    AclCopyColumn->setVisible(!kind.copyColumns.isEmpty());
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     AclAttach->setVisible(kind.attachments);
     Panel_DateRange->setVisible(kind.dateRange);
@@ -1231,7 +1235,7 @@ void TForm_Exr_Instrument::pManageLock()
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled((shown && !vKind.printTemplate.isEmpty()) || listPrint);
     if (!vKind.directPrint) AclPrinting->setEnabled(false);
-    for (QAction *action : {AclInsert, AclDel, AclCopyRow})
+    for (QAction *action : {AclInsert, AclDel, AclCopyRow, AclCopyColumn})
         action->setEnabled(editing);
     AclImport->setEnabled(vKind.importSheet && vKind.importSheet->browsing != editing);
     AclImportFromExcell->setEnabled(!editing);
@@ -2546,6 +2550,23 @@ void TForm_Exr_Instrument::AclCopyRowExecute()
     ADO_Exportation.post();
     pSumRial();
     pManageLock();
+}
+
+void TForm_Exr_Instrument::AclCopyColumnExecute()
+{
+    // The current cell takes the row above's value, where the kind copies that column and the row may change
+    // it.
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (!fEditing() || ADO_Exportation.recNo() <= 1 || column <= 0 || column >= vKind.columns.size()) return;
+    const QString field = vKind.columns[column].field;
+    if (!vKind.copyColumns.contains(field) || !fEditableColumns().contains(column)) return;
+    ADO_Exportation.checkBrowseMode();
+    const QVariant above = ADO_Exportation.valueAt(ADO_Exportation.recNo() - 2, field);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(field, above);
+    ADO_Exportation.post();
+    pManageData(column);
+    pSumRial();
 }
 
 void TForm_Exr_Instrument::AclBaseInfoExecute()

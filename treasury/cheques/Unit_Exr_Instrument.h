@@ -128,6 +128,8 @@ struct ExrInstrumentKind
     bool bankAdvice = false;
     int operation = -1;
     QList<int> rowPartyKinds;
+    // The columns F4 fills from the row above (none: the kind has no column copy).
+    QStringList copyColumns;
     bool payer = false;
     // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
     // rows may not exceed.
@@ -313,6 +315,7 @@ public:
     QAction *AclDel;
     QAction *AclShowList;
     QAction *AclCopyRow;
+    QAction *AclCopyColumn;
     QAction *AclBaseInfo;
     QAction *AclAccounting;
     QAction *AclPrintPreview;
@@ -351,6 +354,7 @@ public:
     void AclShowListExecute();
     // The row before the current one copied into it, but its cheque (serial and series).
     void AclCopyRowExecute();
+    void AclCopyColumnExecute();
     // The drawer and bank details of the current row.
     void AclBaseInfoExecute();
     // The articles of the document shown, in the article editor, under the document's edit mark.

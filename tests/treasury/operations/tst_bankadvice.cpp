@@ -254,6 +254,33 @@ private Q_SLOTS:
         QVERIFY(form.AclAccounting->isEnabled());
     }
 
+    // F4 fills the current cell from the row above, as typing it would (the count follows the rials); a
+    // column it does not copy keeps its value.
+    void columnCopiedFromAbove()
+    {
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        start(form);
+        QVERIFY(form.AclCopyColumn->isVisible());
+        pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000000"));
+        pType(form, QStringLiteral("Des"), QStringLiteral("واریز نقدی"));
+        form.AclInsert->trigger();
+        const auto copy = [&form](const char *field) {
+            form.MyDBGrid_Exportation->SetSelectedIndex(fColumn(form, QLatin1String(field)));
+            form.AclCopyColumn->trigger();
+        };
+        copy("CodeFormal");
+        QVERIFY(form.ADO_Exportation.value(QStringLiteral("DRNPersona")).isNull());
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        copy("Rial");
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1000000"));
+        copy("Des");
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Des")), QStringLiteral("واریز نقدی"));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("2,000,000"));
+    }
+
     // A withdrawal to a person with a fee takes the rials and the fee out of the account; more than the
     // account holds is refused with nothing kept.
     void withdrawalWithFee()
