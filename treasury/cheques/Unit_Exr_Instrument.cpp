@@ -53,6 +53,14 @@
 namespace {
 constexpr int TreasurySystem = 500;
 
+// The statuses of an other receipt's cheque, DIndexKind 1 to 3.
+const QStringList &fChequeStatuses()
+{
+    static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
+                                      QStringLiteral("برگشتی تحویل داده شده")};
+    return statuses;
+}
+
 // The documents of a kind in the session's company and fiscal year that the user may see (their own and
 // those the treasury's group rights show), with the names the list and the header show.
 const QString HeadSql = QStringLiteral(
@@ -1753,8 +1761,7 @@ void TForm_Exr_Instrument::pManageData(int column)
             pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
         } else if (field == QLatin1String("TypeStatus")) {
             // A cheque's status by the beginning of its name; none when it matches no status.
-            static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
-                                              QStringLiteral("برگشتی تحویل داده شده")};
+            const QStringList &statuses = fChequeStatuses();
             int status = 0;
             for (int i = 0; i < statuses.size() && !text.isEmpty() && status == 0; ++i)
                 if (statuses[i].startsWith(text)) status = i + 1;
@@ -1855,6 +1862,21 @@ void TForm_Exr_Instrument::pJumpNextColumn()
 
 bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
 {
+    // A cash document's or an other receipt's rows are entered once its box and its payer are chosen.
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
+        (vKind.cashDocument || vKind.commitment)) {
+        if (Panel_Cash->isVisibleTo(this) && vRNCash == 0) {
+            pMsgError(QStringLiteral("صندوق را مشخص کنید."));
+            fSetFocus(BitBtn_SelectCash);
+            return true;
+        }
+        if (vKind.payer && !checkBox_Converstion->isChecked() && !fPartyChosen()) {
+            pMsgError(vKind.commitment ? QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")
+                                       : vKind.partyCaption.chopped(1) + QStringLiteral(" را مشخص کنید."));
+            fSetFocus(BitBtn_SelectFormal);
+            return true;
+        }
+    }
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -2268,6 +2290,20 @@ void TForm_Exr_Instrument::AclShowListExecute()
         list.FormInit(QStringLiteral("Tbl_Acc_DefineBank"), QStringLiteral("لیست بانکها"),
                       QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), QString(), QString(),
                       QString(), false);
+    } else if (picker == P::Status) {
+        QStringList rows;
+        QVariantList names;
+        for (const QString &name : fChequeStatuses()) {
+            rows << QStringLiteral("(%1, ?::text)").arg(rows.size() + 1);
+            names << name;
+        }
+        list.ColumnClear();
+        list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("وضعیت"), QStringLiteral("200"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+        list.ConfigForm(320);
+        list.FormInit(QStringLiteral("(SELECT s.RecNo, s.Name FROM (VALUES %1) s(RecNo, Name)) Tbl_Status")
+                          .arg(rows.join(u',')),
+                      QStringLiteral("لیست وضعیتها"), QString(), names, false, 0, 0, false);
     } else if (picker == P::Valuta) {
         QVariantList values;
         const QString term = fValutaTerm(values);
@@ -2295,6 +2331,11 @@ void TForm_Exr_Instrument::AclShowListExecute()
             ADO_Exportation.edit();
             ADO_Exportation.setValue(QStringLiteral("DRNBank"), picked.value(QStringLiteral("RecNo")));
             ADO_Exportation.setValue(QStringLiteral("NameBank"), picked.asString(QStringLiteral("NameBank")));
+            ADO_Exportation.post();
+        } else if (picker == P::Status) {
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("DIndexKind"), picked.value(QStringLiteral("RecNo")));
+            ADO_Exportation.setValue(QStringLiteral("TypeStatus"), picked.asString(QStringLiteral("Name")));
             ADO_Exportation.post();
         } else if (picker == P::Valuta) {
             pSetValuta(picked.value(QStringLiteral("RecNo")), picked.asString(QStringLiteral("NameValuta")),

@@ -45,7 +45,9 @@ struct ExrInstrumentColumn
         Formal,
         Account,
         // An approved payment request the row pays (a document based on requests).
-        Request
+        Request,
+        // A cheque's status (other receipts).
+        Status
     };
     QString field;
     QString title;

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -306,6 +307,13 @@ private Q_SLOTS:
             QTest::keyClicks(form.MyEdit_CodeFormal, code);
             QTest::keyClick(form.MyEdit_CodeFormal, Qt::Key_Return);
         };
+        // The rows wait for the payer.
+        ScriptedResponder::clear();
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(form.MyDBGrid_Exportation, &focus);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("پـرداخـت کــننده  را مشخص کنید.")});
+        QCOMPARE(QApplication::focusWidget(), form.BitBtn_SelectFormal);
         ScriptedResponder::clear();
         typeCode(QStringLiteral("999"));
         QVERIFY2(
