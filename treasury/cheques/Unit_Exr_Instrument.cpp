@@ -626,7 +626,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     BitBtn_SelectCash = fPickerButton("BitBtn_SelectCash", Panel_Cash);
     auto *cash = new QHBoxLayout(Panel_Cash);
     cash->setContentsMargins(0, 0, 0, 0);
-    cash->addWidget(new QLabel(QStringLiteral("صـــــــنـــــدوق :"), Panel_Cash));
+    Label_NameCash = new QLabel(Panel_Cash);
+    cash->addWidget(Label_NameCash);
     cash->addWidget(MyEdit_CodeCash);
     cash->addWidget(MyEdit_NameCash, 1);
     cash->addWidget(BitBtn_SelectCash);
@@ -993,6 +994,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     Panel_Guarantee->setVisible(kind.commitment);
     Panel_Formal->setVisible(kind.payer);
     Label_Formal->setText(kind.partyCaption);
+    Label_NameCash->setText(kind.cashCaption);
     GroupBox_Kind->setTitle(kind.waysCaption);
     GroupBox_Kind->setVisible(!kind.ways.isEmpty());
     for (QAbstractButton *button : vWays->buttons())

@@ -144,6 +144,7 @@ struct ExrInstrumentKind
     // The kind's own details of the current row (unset: a cheque's drawer and bank, for kinds with serials).
     std::function<void(class TForm_Exr_Instrument &form)> baseInfo;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
+    QString cashCaption = QStringLiteral("صـــــــنـــــدوق :");
     // The ways of the header's choice; none: the kind has no choice.
     QString waysCaption;
     QList<ExrInstrumentWay> ways;
@@ -282,6 +283,7 @@ public:
     QToolButton *BitBtn_SelectAccount;
     QWidget *Panel_Formal;
     QLabel *Label_Formal;
+    QLabel *Label_NameCash;
     TMyEdit *MyEdit_CodeFormal;
     TMyEdit *MyEdit_NameFormal;
     QToolButton *BitBtn_SelectFormal;

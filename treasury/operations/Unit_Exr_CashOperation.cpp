@@ -119,6 +119,7 @@ ExrInstrumentKind fExrImprestKind()
     kind.rightArticles = 218;
     kind.boxKinds = {216};
     kind.partyCaption = QStringLiteral("پـرداخـت کــننده :");
+    kind.cashCaption = QStringLiteral("تنخواه دار :");
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCash");
     kind.import = [](TForm_Exr_Instrument &form) { pExrImportDocuments(form, fExrCashImport(216)); };
     return kind;
