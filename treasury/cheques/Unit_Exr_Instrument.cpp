@@ -1278,7 +1278,8 @@ void TForm_Exr_Instrument::pManageLock()
                                                 : vKind.columns[i].title);
             column->SetButtonStyle(requests ? TColumnButtonStyle::cbsEllipsis : TColumnButtonStyle::cbsNone);
         }
-    MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
+    // A stored cash document keeps its date: its box and rows were taken for that day.
+    MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen || (vKind.cashDocument && !vNew));
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
 }
