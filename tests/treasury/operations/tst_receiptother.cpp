@@ -189,6 +189,41 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The rows' due-date average in days from the receipt date, weighted by their rials, its half going to
+    // the even neighbour; a row dated before the receipt counts one day less than none.
+    void dueDateAverage_data()
+    {
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QVariantList>("amounts");
+        QTest::addColumn<QString>("average");
+        QTest::newRow("on the receipt date") << QStringList{"1403/02/01"} << QVariantList{1000} << "0";
+        QTest::newRow("before the receipt date") << QStringList{"1403/01/20"} << QVariantList{1000} << "-1";
+        QTest::newRow("2.5 to 2") << QStringList{"1403/02/11", "1403/02/01"} << QVariantList{1000, 3000}
+                                  << "2";
+        QTest::newRow("5.5 to 6") << QStringList{"1403/02/12", "1403/02/01"} << QVariantList{1000, 1000}
+                                  << "6";
+    }
+
+    void dueDateAverage()
+    {
+        QFETCH(QStringList, dates);
+        QFETCH(QVariantList, amounts);
+        QFETCH(QString, average);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        Session.UserCode = Treasurer;
+        QList<QVariantMap> lines;
+        for (int i = 0; i < dates.size(); ++i)
+            lines << otherLine(1, amounts[i].toLongLong(), {{QStringLiteral("Date"), dates[i]}});
+        QCOMPARE(fSave(otherHeader(), lines), QString());
+        std::unique_ptr<QWidget> widget(
+            Registry::fCreateForm(QStringLiteral("TForm_Exr_ReceiptOther"), nullptr).form);
+        auto *form = qobject_cast<TForm_Exr_Instrument *>(widget.get());
+        QVERIFY(form);
+        QCOMPARE(form->ADO_Exportation.recordCount(), int(dates.size()));
+        form->pRase();
+        QCOMPARE(form->MyEdit_Rase->text(), average);
+    }
+
     // Other receipts from a workbook with bad rows: the rows of one number, date, box and payer are one
     // document saved under every rule of the save, each row paying the receiver of its last column; a
     // document with a refused row keeps nothing and every refused row is told with its sheet row and reason.
