@@ -1039,6 +1039,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclCopyColumn->setVisible(!kind.copyColumns.isEmpty());
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     AclAttach->setVisible(kind.attachments);
+    AclAttach->setText(kind.attachCaption);
     Panel_DateRange->setVisible(kind.dateRange);
     vLineFields = SavedFields;
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();

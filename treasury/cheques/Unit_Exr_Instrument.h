@@ -168,8 +168,9 @@ struct ExrInstrumentKind
     QString raseCaption;
     // The kind has no weighted due date, though its rows are dated (notes).
     bool noRase = false;
-    // A saved document keeps attached files ("ضمايم").
+    // A saved document keeps attached files, under the action's caption.
     bool attachments = false;
+    QString attachCaption = QStringLiteral("ضمايم");
     // The list's advanced search of a kind of its own: its items, over the header T2, each line T3 and the
     // names filterJoins adds (empty: the cheque steps' search over a cheque's documents).
     std::function<void(TForm_Main_Filter &)> filterItems;

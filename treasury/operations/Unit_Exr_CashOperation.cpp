@@ -84,6 +84,8 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
                         {QStringLiteral("Modifier"), QStringLiteral("ویرایش کننده")},
                         {QStringLiteral("ModifyTime"), QStringLiteral("تاریخ ایجاد/ویرایش")}};
     kind.printTemplate = receipt ? QStringLiteral("Rep_Exr_ReceiptCash") : QStringLiteral("Rep_Exr_PaidCash");
+    kind.attachments = true;
+    kind.attachCaption = QStringLiteral("فایل ضمیمه");
     // A count and a rate are typed for a foreign currency; the base currency's rials are its count.
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, [](const DataSet &, int) { return false; }},

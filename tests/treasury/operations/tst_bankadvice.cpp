@@ -914,6 +914,7 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("Form_Exr_CommuniqueBank"));
         QCOMPARE(form->vKind.operation, mode == 1 ? 0 : 1);
+        QVERIFY(form->AclAttach->isVisible());
         QCOMPARE(form->vKind.columns.at(fColumn(*form, QStringLiteral("NameFormal"))).title, party);
     }
 };

@@ -644,6 +644,10 @@ private Q_SLOTS:
                             {QVariant::fromValue<QObject *>(form.get()), kind});
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->objectName(), QStringLiteral("Form_Exr_CashOperation"));
+        // A cash document keeps attached files.
+        const QAction *attach = qobject_cast<TForm_Exr_Instrument *>(form.get())->AclAttach;
+        QVERIFY(attach->isVisible());
+        QCOMPARE(attach->text(), QStringLiteral("فایل ضمیمه"));
     }
 };
 
