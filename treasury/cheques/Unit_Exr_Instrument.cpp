@@ -1869,17 +1869,16 @@ bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
     // A cash document's or an other receipt's rows are entered once its box and its payer are chosen.
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
         (vKind.cashDocument || vKind.commitment)) {
-        if (Panel_Cash->isVisibleTo(this) && vRNCash == 0) {
-            pMsgError(QStringLiteral("صندوق را مشخص کنید."));
-            fSetFocus(BitBtn_SelectCash);
+        const bool noBox = Panel_Cash->isVisibleTo(this) && vRNCash == 0;
+        const bool noPayer = vKind.payer && !checkBox_Converstion->isChecked() && !fPartyChosen();
+        if (noBox && fExrRefuseEntry(event, BitBtn_SelectCash, QStringLiteral("صندوق را مشخص کنید.")))
             return true;
-        }
-        if (vKind.payer && !checkBox_Converstion->isChecked() && !fPartyChosen()) {
-            pMsgError(vKind.commitment ? QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")
-                                       : vKind.partyCaption.chopped(1) + QStringLiteral(" را مشخص کنید."));
-            fSetFocus(BitBtn_SelectFormal);
+        if (!noBox && noPayer &&
+            fExrRefuseEntry(event, BitBtn_SelectFormal,
+                            vKind.commitment
+                                ? QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")
+                                : vKind.partyCaption.chopped(1) + QStringLiteral(" را مشخص کنید.")))
             return true;
-        }
     }
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -314,6 +314,11 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("پـرداخـت کــننده  را مشخص کنید.")});
         QCOMPARE(QApplication::focusWidget(), form.BitBtn_SelectFormal);
+        // The window's return to the rows after a message asks nothing.
+        ScriptedResponder::clear();
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(form.MyDBGrid_Exportation, &back);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         ScriptedResponder::clear();
         typeCode(QStringLiteral("999"));
         QVERIFY2(
