@@ -11,6 +11,7 @@
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Stock.h"
 #include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -1641,9 +1642,43 @@ bool TForm_Exr_Instrument::fRowUsedLater()
     return true;
 }
 
+bool TForm_Exr_Instrument::fRowDeleteShort()
+{
+    const DataSet &row = ADO_Exportation;
+    const QString date = MyEdit_DocumentDate->text();
+    const int valuta = row.value(QStringLiteral("DRNValuta")).toInt();
+    if (vKind.cashDocument) {
+        // A receipt's row brought money into the box; a payment's or an imprest receipt's took it out.
+        if (vRNCash == 0 || !fExrErrorStock(vRNCash, valuta, row, fIndexDocument() == 201, false,
+                                            QStringLiteral("حذف"), date))
+            return false;
+        pMsgError(QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود."));
+        return true;
+    }
+    if (!vKind.bankAdvice) return false;
+    const int account = row.value(QStringLiteral("DRNAccountBank")).toInt();
+    const int counter = row.value(QStringLiteral("DRNBankAccount")).toInt();
+    QString named;
+    if (account != 0 &&
+        fExrErrorStock(account, valuta, row, vKind.operation == 0, true, QStringLiteral("حذف"), date))
+        named = row.asString(QStringLiteral("CodeAccount"));
+    // A withdrawal's transfer brought the money into its counter account.
+    else if (vKind.operation == 1 && counter != 0 &&
+             fExrErrorStock(counter, 0, row, true, true, QStringLiteral("حذف"), date))
+        named = row.asString(QStringLiteral("NameFormal"));
+    if (named.isEmpty()) return false;
+    pMsgError(QStringLiteral("با ويرايش این رکورد موجودی بانک  ") + named + QStringLiteral(" منفی می شود."));
+    return true;
+}
+
 void TForm_Exr_Instrument::pDeleteRow()
 {
     if (!fEditing() || ADO_Exportation.isEmpty() || fRowUsedLater()) return;
+    try {
+        if (fRowDeleteShort()) return;
+    } catch (const SqlError &error) {
+        return pMsgSqlError(error);
+    }
     ADO_Exportation.deleteRecord();
     if (ADO_Exportation.isEmpty()) pAppendRow();
     pSumRial();

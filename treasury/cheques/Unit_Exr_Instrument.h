@@ -462,6 +462,9 @@ private:
     void pDeleteRow();
     // True (the message shown) when a later step took the cheque of the current row.
     bool fRowUsedLater();
+    // Deleting the current row would take its box or bank account below zero on the date or later: told,
+    // and the row stays (the save holds the same).
+    bool fRowDeleteShort();
     void pReleaseLock();
     // Runs a picker; a database error is shown and the fields keep their values.
     void pRunPicker(const std::function<void()> &picker);

@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../core/ArticleFixture.h"
 #include "../core/SaleReceiptPicker.h"
 #include "OperationTestSupport.h"
@@ -279,6 +280,33 @@ private Q_SLOTS:
         copy("Des");
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Des")), QStringLiteral("واریز نقدی"));
         QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("2,000,000"));
+    }
+
+    // A stored deposit whose money has partly gone out keeps its row while it is edited.
+    void depositRowKeptWhileSpent()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        int deposit = 0;
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000000"), person)}, &deposit),
+                 QString());
+        QCOMPARE(fSave(adviceHeader(1), {adviceLine(RialBank, QStringLiteral("600000"), person)}), QString());
+        {
+            TransactionScope transaction;
+            pTakeBackEntries(deposit);
+            transaction.commit();
+        }
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QCOMPARE(form.vRecNo, deposit);
+        form.AclEdit->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        ScriptedResponder::clear();
+        form.AclDel->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("با ويرايش این رکورد موجودی بانک  B01 منفی می شود.")});
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(kept(), QStringLiteral("11:400000.0"));
     }
 
     // A withdrawal to a person with a fee takes the rials and the fee out of the account; more than the

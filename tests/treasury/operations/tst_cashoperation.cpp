@@ -373,6 +373,23 @@ private Q_SLOTS:
         } catch (const SqlError &e) {
             QVERIFY2(e.text.contains(QStringLiteral("کافی نیست")), qPrintable(e.text));
         }
+        // Nor may its row go while it is edited: the row stays.
+        {
+            TransactionScope transaction;
+            pTakeBackEntries(receipt);
+            transaction.commit();
+        }
+        TForm_Exr_Instrument edited;
+        open(edited, 201);
+        QCOMPARE(edited.vRecNo, receipt);
+        edited.AclEdit->trigger();
+        QVERIFY2(edited.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        ScriptedResponder::clear();
+        edited.AclDel->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود.")});
+        QCOMPARE(edited.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(edited.ADO_Exportation.value(QStringLiteral("DRecNo")).toInt() > 0, true);
         QCOMPARE(kept(), QStringLiteral("801:400000.0"));
         QCOMPARE(fDrift(), QStringLiteral("0"));
     }
