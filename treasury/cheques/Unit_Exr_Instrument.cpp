@@ -2633,8 +2633,7 @@ void TForm_Exr_Instrument::AclCopyRowExecute()
 
 void TForm_Exr_Instrument::AclCopyColumnExecute()
 {
-    // The current cell takes the row above's value, where the kind copies that column and the row may change
-    // it.
+    // The current cell takes the row above's value where the kind copies its column and the row may edit it.
     const int column = MyDBGrid_Exportation->SelectedIndex();
     if (!fEditing() || ADO_Exportation.recNo() <= 1 || column <= 0 || column >= vKind.columns.size()) return;
     const QString field = vKind.columns[column].field;
