@@ -503,6 +503,11 @@ void TForm_Exr_Invoice::pJumpNextColumn()
 
 bool TForm_Exr_Invoice::eventFilter(QObject *watched, QEvent *event)
 {
+    // The lines are entered once the bank account is chosen.
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
+        vRNAccountBank == 0 &&
+        fExrRefuseEntry(event, BitBtn_SelectAccount, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")))
+        return true;
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

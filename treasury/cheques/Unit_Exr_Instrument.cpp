@@ -11,6 +11,7 @@
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Stock.h"
 #include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -52,6 +53,14 @@
 
 namespace {
 constexpr int TreasurySystem = 500;
+
+// The statuses of an other receipt's cheque, DIndexKind 1 to 3.
+const QStringList &fChequeStatuses()
+{
+    static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
+                                      QStringLiteral("برگشتی تحویل داده شده")};
+    return statuses;
+}
 
 // The documents of a kind in the session's company and fiscal year that the user may see (their own and
 // those the treasury's group rights show), with the names the list and the header show.
@@ -618,7 +627,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     BitBtn_SelectCash = fPickerButton("BitBtn_SelectCash", Panel_Cash);
     auto *cash = new QHBoxLayout(Panel_Cash);
     cash->setContentsMargins(0, 0, 0, 0);
-    cash->addWidget(new QLabel(QStringLiteral("صـــــــنـــــدوق :"), Panel_Cash));
+    Label_NameCash = new QLabel(Panel_Cash);
+    cash->addWidget(Label_NameCash);
     cash->addWidget(MyEdit_CodeCash);
     cash->addWidget(MyEdit_NameCash, 1);
     cash->addWidget(BitBtn_SelectCash);
@@ -871,6 +881,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         [this] { pRunPicker([this] { AclShowListExecute(); }); }, Qt::Key_F7);
     AclCopyRow = fAddAction(
         "AclCopyRow", QStringLiteral("کپی سطر"), [this] { AclCopyRowExecute(); }, Qt::Key_F5);
+    AclCopyColumn = fAddAction(
+        "AclCopyColumn", QStringLiteral("کپي کردن ستون بالا"), [this] { AclCopyColumnExecute(); },
+        Qt::Key_F4);
     AclBaseInfo =
         fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclBaseInfoExecute(); });
     AclAccounting =
@@ -911,8 +924,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     // Two rows, so that every step's actions fit the screen; a kind's own actions end the first.
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque, AclImport,
-                              AclImportFromExcell});
+                              AclCopyColumn, AclBaseInfo, AclAccounting, AclAttach, AclListCheque,
+                              AclPrintCheque, AclImport, AclImportFromExcell});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
@@ -982,6 +995,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     Panel_Guarantee->setVisible(kind.commitment);
     Panel_Formal->setVisible(kind.payer);
     Label_Formal->setText(kind.partyCaption);
+    Label_NameCash->setText(kind.cashCaption);
     GroupBox_Kind->setTitle(kind.waysCaption);
     GroupBox_Kind->setVisible(!kind.ways.isEmpty());
     for (QAbstractButton *button : vWays->buttons())
@@ -1023,8 +1037,10 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclImport->setVisible(kind.importSheet.has_value());
     AclImportFromExcell->setVisible(bool(kind.import));
     AclPrintCheque->setVisible(kind.printLeaf);
+    AclCopyColumn->setVisible(!kind.copyColumns.isEmpty());
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     AclAttach->setVisible(kind.attachments);
+    AclAttach->setText(kind.attachCaption);
     Panel_DateRange->setVisible(kind.dateRange);
     vLineFields = SavedFields;
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
@@ -1231,7 +1247,7 @@ void TForm_Exr_Instrument::pManageLock()
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled((shown && !vKind.printTemplate.isEmpty()) || listPrint);
     if (!vKind.directPrint) AclPrinting->setEnabled(false);
-    for (QAction *action : {AclInsert, AclDel, AclCopyRow})
+    for (QAction *action : {AclInsert, AclDel, AclCopyRow, AclCopyColumn})
         action->setEnabled(editing);
     AclImport->setEnabled(vKind.importSheet && vKind.importSheet->browsing != editing);
     AclImportFromExcell->setEnabled(!editing);
@@ -1264,7 +1280,8 @@ void TForm_Exr_Instrument::pManageLock()
                                                 : vKind.columns[i].title);
             column->SetButtonStyle(requests ? TColumnButtonStyle::cbsEllipsis : TColumnButtonStyle::cbsNone);
         }
-    MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
+    // A stored cash document keeps its date: its box and rows were taken for that day.
+    MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen || (vKind.cashDocument && !vNew));
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
 }
@@ -1625,9 +1642,43 @@ bool TForm_Exr_Instrument::fRowUsedLater()
     return true;
 }
 
+bool TForm_Exr_Instrument::fRowDeleteShort()
+{
+    const DataSet &row = ADO_Exportation;
+    const QString date = MyEdit_DocumentDate->text();
+    const int valuta = row.value(QStringLiteral("DRNValuta")).toInt();
+    if (vKind.cashDocument) {
+        // A receipt's row brought money into the box; a payment's or an imprest receipt's took it out.
+        if (vRNCash == 0 || !fExrErrorStock(vRNCash, valuta, row, fIndexDocument() == 201, false,
+                                            QStringLiteral("حذف"), date))
+            return false;
+        pMsgError(QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود."));
+        return true;
+    }
+    if (!vKind.bankAdvice) return false;
+    const int account = row.value(QStringLiteral("DRNAccountBank")).toInt();
+    const int counter = row.value(QStringLiteral("DRNBankAccount")).toInt();
+    QString named;
+    if (account != 0 &&
+        fExrErrorStock(account, valuta, row, vKind.operation == 0, true, QStringLiteral("حذف"), date))
+        named = row.asString(QStringLiteral("CodeAccount"));
+    // A withdrawal's transfer brought the money into its counter account.
+    else if (vKind.operation == 1 && counter != 0 &&
+             fExrErrorStock(counter, 0, row, true, true, QStringLiteral("حذف"), date))
+        named = row.asString(QStringLiteral("NameFormal"));
+    if (named.isEmpty()) return false;
+    pMsgError(QStringLiteral("با ويرايش این رکورد موجودی بانک  ") + named + QStringLiteral(" منفی می شود."));
+    return true;
+}
+
 void TForm_Exr_Instrument::pDeleteRow()
 {
     if (!fEditing() || ADO_Exportation.isEmpty() || fRowUsedLater()) return;
+    try {
+        if (fRowDeleteShort()) return;
+    } catch (const SqlError &error) {
+        return pMsgSqlError(error);
+    }
     ADO_Exportation.deleteRecord();
     if (ADO_Exportation.isEmpty()) pAppendRow();
     pSumRial();
@@ -1749,8 +1800,7 @@ void TForm_Exr_Instrument::pManageData(int column)
             pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
         } else if (field == QLatin1String("TypeStatus")) {
             // A cheque's status by the beginning of its name; none when it matches no status.
-            static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
-                                              QStringLiteral("برگشتی تحویل داده شده")};
+            const QStringList &statuses = fChequeStatuses();
             int status = 0;
             for (int i = 0; i < statuses.size() && !text.isEmpty() && status == 0; ++i)
                 if (statuses[i].startsWith(text)) status = i + 1;
@@ -1851,6 +1901,20 @@ void TForm_Exr_Instrument::pJumpNextColumn()
 
 bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
 {
+    // A cash document's or an other receipt's rows are entered once its box and its payer are chosen.
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
+        (vKind.cashDocument || vKind.commitment)) {
+        const bool noBox = Panel_Cash->isVisibleTo(this) && vRNCash == 0;
+        const bool noPayer = vKind.payer && !checkBox_Converstion->isChecked() && !fPartyChosen();
+        if (noBox && fExrRefuseEntry(event, BitBtn_SelectCash, QStringLiteral("صندوق را مشخص کنید.")))
+            return true;
+        if (!noBox && noPayer &&
+            fExrRefuseEntry(event, BitBtn_SelectFormal,
+                            vKind.commitment
+                                ? QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")
+                                : vKind.partyCaption.chopped(1) + QStringLiteral(" را مشخص کنید.")))
+            return true;
+    }
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -2264,6 +2328,20 @@ void TForm_Exr_Instrument::AclShowListExecute()
         list.FormInit(QStringLiteral("Tbl_Acc_DefineBank"), QStringLiteral("لیست بانکها"),
                       QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), QString(), QString(),
                       QString(), false);
+    } else if (picker == P::Status) {
+        QStringList rows;
+        QVariantList names;
+        for (const QString &name : fChequeStatuses()) {
+            rows << QStringLiteral("(%1, ?::text)").arg(rows.size() + 1);
+            names << name;
+        }
+        list.ColumnClear();
+        list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("وضعیت"), QStringLiteral("200"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+        list.ConfigForm(320);
+        list.FormInit(QStringLiteral("(SELECT s.RecNo, s.Name FROM (VALUES %1) s(RecNo, Name)) Tbl_Status")
+                          .arg(rows.join(u',')),
+                      QStringLiteral("لیست وضعیتها"), QString(), names, false, 0, 0, false);
     } else if (picker == P::Valuta) {
         QVariantList values;
         const QString term = fValutaTerm(values);
@@ -2291,6 +2369,11 @@ void TForm_Exr_Instrument::AclShowListExecute()
             ADO_Exportation.edit();
             ADO_Exportation.setValue(QStringLiteral("DRNBank"), picked.value(QStringLiteral("RecNo")));
             ADO_Exportation.setValue(QStringLiteral("NameBank"), picked.asString(QStringLiteral("NameBank")));
+            ADO_Exportation.post();
+        } else if (picker == P::Status) {
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("DIndexKind"), picked.value(QStringLiteral("RecNo")));
+            ADO_Exportation.setValue(QStringLiteral("TypeStatus"), picked.asString(QStringLiteral("Name")));
             ADO_Exportation.post();
         } else if (picker == P::Valuta) {
             pSetValuta(picked.value(QStringLiteral("RecNo")), picked.asString(QStringLiteral("NameValuta")),
@@ -2546,6 +2629,22 @@ void TForm_Exr_Instrument::AclCopyRowExecute()
     ADO_Exportation.post();
     pSumRial();
     pManageLock();
+}
+
+void TForm_Exr_Instrument::AclCopyColumnExecute()
+{
+    // The current cell takes the row above's value where the kind copies its column and the row may edit it.
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (!fEditing() || ADO_Exportation.recNo() <= 1 || column <= 0 || column >= vKind.columns.size()) return;
+    const QString field = vKind.columns[column].field;
+    if (!vKind.copyColumns.contains(field) || !fEditableColumns().contains(column)) return;
+    ADO_Exportation.checkBrowseMode();
+    const QVariant above = ADO_Exportation.valueAt(ADO_Exportation.recNo() - 2, field);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(field, above);
+    ADO_Exportation.post();
+    pManageData(column);
+    pSumRial();
 }
 
 void TForm_Exr_Instrument::AclBaseInfoExecute()

@@ -45,7 +45,9 @@ struct ExrInstrumentColumn
         Formal,
         Account,
         // An approved payment request the row pays (a document based on requests).
-        Request
+        Request,
+        // A cheque's status (other receipts).
+        Status
     };
     QString field;
     QString title;
@@ -128,6 +130,8 @@ struct ExrInstrumentKind
     bool bankAdvice = false;
     int operation = -1;
     QList<int> rowPartyKinds;
+    // The columns F4 fills from the row above (none: the kind has no column copy).
+    QStringList copyColumns;
     bool payer = false;
     // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
     // rows may not exceed.
@@ -140,6 +144,7 @@ struct ExrInstrumentKind
     // The kind's own details of the current row (unset: a cheque's drawer and bank, for kinds with serials).
     std::function<void(class TForm_Exr_Instrument &form)> baseInfo;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
+    QString cashCaption = QStringLiteral("صـــــــنـــــدوق :");
     // The ways of the header's choice; none: the kind has no choice.
     QString waysCaption;
     QList<ExrInstrumentWay> ways;
@@ -163,8 +168,9 @@ struct ExrInstrumentKind
     QString raseCaption;
     // The kind has no weighted due date, though its rows are dated (notes).
     bool noRase = false;
-    // A saved document keeps attached files ("ضمايم").
+    // A saved document keeps attached files, under the action's caption.
     bool attachments = false;
+    QString attachCaption = QStringLiteral("ضمايم");
     // The list's advanced search of a kind of its own: its items, over the header T2, each line T3 and the
     // names filterJoins adds (empty: the cheque steps' search over a cheque's documents).
     std::function<void(TForm_Main_Filter &)> filterItems;
@@ -278,6 +284,7 @@ public:
     QToolButton *BitBtn_SelectAccount;
     QWidget *Panel_Formal;
     QLabel *Label_Formal;
+    QLabel *Label_NameCash;
     TMyEdit *MyEdit_CodeFormal;
     TMyEdit *MyEdit_NameFormal;
     QToolButton *BitBtn_SelectFormal;
@@ -313,6 +320,7 @@ public:
     QAction *AclDel;
     QAction *AclShowList;
     QAction *AclCopyRow;
+    QAction *AclCopyColumn;
     QAction *AclBaseInfo;
     QAction *AclAccounting;
     QAction *AclPrintPreview;
@@ -351,6 +359,7 @@ public:
     void AclShowListExecute();
     // The row before the current one copied into it, but its cheque (serial and series).
     void AclCopyRowExecute();
+    void AclCopyColumnExecute();
     // The drawer and bank details of the current row.
     void AclBaseInfoExecute();
     // The articles of the document shown, in the article editor, under the document's edit mark.
@@ -453,6 +462,9 @@ private:
     void pDeleteRow();
     // True (the message shown) when a later step took the cheque of the current row.
     bool fRowUsedLater();
+    // Deleting the current row would take its box or bank account below zero on the date or later: told,
+    // and the row stays (the save holds the same).
+    bool fRowDeleteShort();
     void pReleaseLock();
     // Runs a picker; a database error is shown and the fields keep their values.
     void pRunPicker(const std::function<void()> &picker);

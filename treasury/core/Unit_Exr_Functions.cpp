@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_Functions.h"
+#include "controls/Unit_UiHelpers.h"
 
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
@@ -8,6 +9,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QFocusEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
@@ -192,6 +194,18 @@ void pExrPasteVoucherLine(int voucherRecNo, int lineDRecNo, const QVariant &auto
 void pExrDeleteDocument(int recNo)
 {
     pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteDocument(?, ?)"), {Session.CompanyCode, recNo});
+}
+
+bool fExrRefuseEntry(const QEvent *event, QWidget *choice, const QString &message)
+{
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return false;
+    fSetFocus(choice);
+    pMsgError(message);
+    return true;
 }
 
 bool fExrLockDocument(const QString &mode, int recNo)

@@ -13,6 +13,9 @@
 #include <QVariantMap>
 #include <optional>
 
+class QEvent;
+class QWidget;
+
 struct ExrDocumentNumbers
 {
     int RecNo = 0;
@@ -64,6 +67,11 @@ void pExrDeleteDocument(int recNo);
 // it shown in an error box, when another session holds it); anything else frees it. A database error shows
 // the standard SQL message and counts as refused.
 bool fExrLockDocument(const QString &mode, int recNo);
+
+// Refuses the user's own move into a control (a click or a tab, not the window's return to it after a
+// message) while a choice it needs is missing: the focus goes to that choice, then the message is shown.
+// True when refused.
+bool fExrRefuseEntry(const QEvent *event, QWidget *choice, const QString &message);
 
 // True, after "کاربری گرامی نام شخصی خود را در معرفی کاربران انتخاب نکرده اید.", when the session's user is
 // linked to no person (a treasury document needs its issuer's person).

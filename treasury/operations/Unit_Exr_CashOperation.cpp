@@ -73,7 +73,19 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
     };
     kind.exportListTitle = QStringLiteral("لیست واریز برداشت صندوق");
     kind.exportDocumentTitle = QStringLiteral("واریز برداشت صندوق");
+    kind.listColumns = {{QStringLiteral("AdvertNo"), QStringLiteral("عطف خزانه")},
+                        {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                        {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                        {QStringLiteral("NameFormal"), QStringLiteral("واريز/پرداخت کننده")},
+                        {QStringLiteral("SumRial"), QStringLiteral("مبلغ ريالي")},
+                        {QStringLiteral("State"), QStringLiteral("وضعيت")},
+                        {QStringLiteral("AccAdvertNo"), QStringLiteral("عطف حسابداري")},
+                        {QStringLiteral("Issuant"), QStringLiteral("صادرکننده")},
+                        {QStringLiteral("Modifier"), QStringLiteral("ویرایش کننده")},
+                        {QStringLiteral("ModifyTime"), QStringLiteral("تاریخ ایجاد/ویرایش")}};
     kind.printTemplate = receipt ? QStringLiteral("Rep_Exr_ReceiptCash") : QStringLiteral("Rep_Exr_PaidCash");
+    kind.attachments = true;
+    kind.attachCaption = QStringLiteral("فایل ضمیمه");
     // A count and a rate are typed for a foreign currency; the base currency's rials are its count.
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, [](const DataSet &, int) { return false; }},
@@ -109,6 +121,7 @@ ExrInstrumentKind fExrImprestKind()
     kind.rightArticles = 218;
     kind.boxKinds = {216};
     kind.partyCaption = QStringLiteral("پـرداخـت کــننده :");
+    kind.cashCaption = QStringLiteral("تنخواه دار :");
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCash");
     kind.import = [](TForm_Exr_Instrument &form) { pExrImportDocuments(form, fExrCashImport(216)); };
     return kind;

@@ -92,6 +92,10 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     kind.exportListTitle = QStringLiteral("لیست اعلامیه بانکی");
     kind.exportDocumentTitle = QStringLiteral("اعلامیه بانکی");
     kind.dateRange = true;
+    kind.attachments = true;
+    kind.attachCaption = QStringLiteral("فایل ضمیمه");
+    kind.copyColumns = {QStringLiteral("Num"), QStringLiteral("RateValuta"), QStringLiteral("Rial"),
+                        QStringLiteral("Des")};
     kind.listColumns = {{QStringLiteral("AdvertNo"), QStringLiteral("عطف خزارنه")},
                         {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
                         {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},

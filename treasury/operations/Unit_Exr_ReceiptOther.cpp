@@ -87,7 +87,7 @@ ExrInstrumentKind fExrReceiptOtherKind()
         {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
         {QStringLiteral("CodeFormal"), QStringLiteral("دریافت کننده"), P::Formal, operation},
         {QStringLiteral("Des"), QStringLiteral("مشخصات گیرنده وجه"), P::None, operation},
-        {QStringLiteral("TypeStatus"), QStringLiteral("وضعیت چک"), P::None,
+        {QStringLiteral("TypeStatus"), QStringLiteral("وضعیت چک"), P::Status,
          [](const DataSet &row, int) { return fOtherOperation(row) == 6; }},
         {QStringLiteral("FullDes"), QStringLiteral("شرخ تکمیلی"), P::None, operation}};
     return kind;

@@ -247,7 +247,7 @@ BEGIN
                   AND d.DocumentNo = h.DocumentNo AND d.RecNo <> h.RecNo
                   AND (d.Accounting = 1 OR d.Established = 1))
        AND (h.Accounting = 1 OR h.Established = 1) THEN
-        RAISE EXCEPTION 'شماره سند تکراری است' USING ERRCODE = 'unique_violation';
+        RAISE EXCEPTION 'شماره رسید تکراري مي باشد' USING ERRCODE = 'unique_violation';
     END IF;
     IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate THEN
         h.DayNo := Main.Fun_NextDayNo('Tbl_Exr_HeadDocument', p_company, NULL, h.DocumentDate, h.RecNo);

@@ -8,7 +8,9 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,8 +82,17 @@ private Q_SLOTS:
         form->AclNew->trigger();
         QVERIFY(form->AclOk->isEnabled());
         form->MyEdit_DocumentDate->setText(QStringLiteral("1403/02/31"));
+        // The lines wait for the account.
+        ScriptedResponder::clear();
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(form->MyDBGrid_Exportation, &focus);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")});
         QVERIFY(form->fSetAccount(11));
         QCOMPARE(form->MyEdit_Invoice->text(), QStringLiteral("ملت"));
+        ScriptedResponder::clear();
+        QApplication::sendEvent(form->MyDBGrid_Exportation, &focus);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         const QJsonArray titles{"شماره", "تاریخ", "بدهکار", "بستانکار", "شرح"};
         const QString bad = dir.filePath(QStringLiteral("bad.xlsx"));
         QVERIFY(fWriteWorkbook(bad,

@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../core/ArticleFixture.h"
 #include "../core/SaleReceiptPicker.h"
 #include "OperationTestSupport.h"
@@ -252,6 +253,60 @@ private Q_SLOTS:
         // A temporary advice is only shown; its articles still open.
         QVERIFY(!form.AclEdit->isEnabled());
         QVERIFY(form.AclAccounting->isEnabled());
+    }
+
+    // F4 fills the current cell from the row above, as typing it would (the count follows the rials); a
+    // column it does not copy keeps its value.
+    void columnCopiedFromAbove()
+    {
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        start(form);
+        QVERIFY(form.AclCopyColumn->isVisible());
+        pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000000"));
+        pType(form, QStringLiteral("Des"), QStringLiteral("واریز نقدی"));
+        form.AclInsert->trigger();
+        const auto copy = [&form](const char *field) {
+            form.MyDBGrid_Exportation->SetSelectedIndex(fColumn(form, QLatin1String(field)));
+            form.AclCopyColumn->trigger();
+        };
+        copy("CodeFormal");
+        QVERIFY(form.ADO_Exportation.value(QStringLiteral("DRNPersona")).isNull());
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        copy("Rial");
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1000000"));
+        copy("Des");
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Des")), QStringLiteral("واریز نقدی"));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("2,000,000"));
+    }
+
+    // A stored deposit whose money has partly gone out keeps its row while it is edited.
+    void depositRowKeptWhileSpent()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        int deposit = 0;
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000000"), person)}, &deposit),
+                 QString());
+        QCOMPARE(fSave(adviceHeader(1), {adviceLine(RialBank, QStringLiteral("600000"), person)}), QString());
+        {
+            TransactionScope transaction;
+            pTakeBackEntries(deposit);
+            transaction.commit();
+        }
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QCOMPARE(form.vRecNo, deposit);
+        form.AclEdit->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        ScriptedResponder::clear();
+        form.AclDel->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("با ويرايش این رکورد موجودی بانک  B01 منفی می شود.")});
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(kept(), QStringLiteral("11:400000.0"));
     }
 
     // A withdrawal to a person with a fee takes the rials and the fee out of the account; more than the
@@ -887,6 +942,7 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("Form_Exr_CommuniqueBank"));
         QCOMPARE(form->vKind.operation, mode == 1 ? 0 : 1);
+        QVERIFY(form->AclAttach->isVisible());
         QCOMPARE(form->vKind.columns.at(fColumn(*form, QStringLiteral("NameFormal"))).title, party);
     }
 };

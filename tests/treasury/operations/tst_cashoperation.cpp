@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -306,6 +307,18 @@ private Q_SLOTS:
             QTest::keyClicks(form.MyEdit_CodeFormal, code);
             QTest::keyClick(form.MyEdit_CodeFormal, Qt::Key_Return);
         };
+        // The rows wait for the payer.
+        ScriptedResponder::clear();
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(form.MyDBGrid_Exportation, &focus);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("پـرداخـت کــننده  را مشخص کنید.")});
+        QCOMPARE(QApplication::focusWidget(), form.BitBtn_SelectFormal);
+        // The window's return to the rows after a message asks nothing.
+        ScriptedResponder::clear();
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(form.MyDBGrid_Exportation, &back);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         ScriptedResponder::clear();
         typeCode(QStringLiteral("999"));
         QVERIFY2(
@@ -360,6 +373,23 @@ private Q_SLOTS:
         } catch (const SqlError &e) {
             QVERIFY2(e.text.contains(QStringLiteral("کافی نیست")), qPrintable(e.text));
         }
+        // Nor may its row go while it is edited: the row stays.
+        {
+            TransactionScope transaction;
+            pTakeBackEntries(receipt);
+            transaction.commit();
+        }
+        TForm_Exr_Instrument edited;
+        open(edited, 201);
+        QCOMPARE(edited.vRecNo, receipt);
+        edited.AclEdit->trigger();
+        QVERIFY2(edited.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        ScriptedResponder::clear();
+        edited.AclDel->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود.")});
+        QCOMPARE(edited.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(edited.ADO_Exportation.value(QStringLiteral("DRecNo")).toInt() > 0, true);
         QCOMPARE(kept(), QStringLiteral("801:400000.0"));
         QCOMPARE(fDrift(), QStringLiteral("0"));
     }
@@ -538,6 +568,20 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
     }
 
+    // A number typed is the kind's own in the year: another receipt cannot take it, a payment may.
+    void numberTypedTwiceRefused()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        const QVariantMap numbered{{QStringLiteral("DocumentNo"), 7}};
+        const QVariantMap rials = cashLine(Rial, QStringLiteral("1000"), QStringLiteral("1"));
+        QCOMPARE(fSave(cashHeader(201, numbered), {rials}), QString());
+        QCOMPARE(fSave(cashHeader(201, numbered), {rials}), QStringLiteral("شماره رسید تکراري مي باشد"));
+        QCOMPARE(fSave(cashHeader(202, numbered), {rials}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexDocument || '/' || DocumentNo, ',' ORDER BY "
+                                       "IndexDocument) FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("201/7,202/7"));
+    }
+
     // The cashier cannot get round the save: the rule's own function, a stored line rewritten to a currency
     // the box does not keep, the kept balance written, or a line of another company.
     void userWritesRefused_data()
@@ -622,6 +666,10 @@ private Q_SLOTS:
                             {QVariant::fromValue<QObject *>(form.get()), kind});
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->objectName(), QStringLiteral("Form_Exr_CashOperation"));
+        // A cash document keeps attached files.
+        const QAction *attach = qobject_cast<TForm_Exr_Instrument *>(form.get())->AclAttach;
+        QVERIFY(attach->isVisible());
+        QCOMPARE(attach->text(), QStringLiteral("فایل ضمیمه"));
     }
 };
 

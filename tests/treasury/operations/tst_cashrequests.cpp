@@ -346,6 +346,8 @@ private Q_SLOTS:
                 QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("AdvertNo")).isEmpty(), false);
                 form.AclEdit->trigger();
                 QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+                // A stored payment keeps its date.
+                QVERIFY(form.MyEdit_DocumentDate->isReadOnly());
                 // Saved again as it is, it pays what it paid.
                 ScriptedResponder::clear();
                 form.AclOk->trigger();

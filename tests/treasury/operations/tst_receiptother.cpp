@@ -13,10 +13,14 @@
 #include "operations/Unit_Exr_ReportReceiptOther.h"
 #include "session/Unit_DM_Main.h"
 
+#include "forms/Unit_MultiList.h"
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 using namespace OperationTest;
@@ -98,7 +102,16 @@ private Q_SLOTS:
         form->AclNew->trigger();
         QVERIFY2(form->AclOk->isEnabled(), qPrintable(fShownDetails()));
         form->MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        // The rows wait for the payer.
+        ScriptedResponder::clear();
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(form->MyDBGrid_Exportation, &focus);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")});
         form->pSetFormal(Payer);
+        ScriptedResponder::clear();
+        QApplication::sendEvent(form->MyDBGrid_Exportation, &focus);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         form->MyEdit_Guarantee->setText(QStringLiteral("1000000"));
         form->MyEdit_GuaranteeDate->setText(QStringLiteral("1403/06/01"));
         // Nothing but the operation is typed before it.
@@ -117,8 +130,37 @@ private Q_SLOTS:
         pType(*form, QStringLiteral("CodeFormal"), QStringLiteral("501"));
         pType(*form, QStringLiteral("Serial"), QStringLiteral("123456"));
         pType(*form, QStringLiteral("Date"), QStringLiteral("1403/04/01"));
-        pType(*form, QStringLiteral("TypeStatus"), QStringLiteral("پاس"));
+        pType(*form, QStringLiteral("TypeStatus"), QStringLiteral("برگشتی تحویل"));
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("DIndexKind")).toInt(), 3);
+        // Or picked from the statuses' list.
+        {
+            QStringList offered;
+            QTimer answer;
+            answer.setSingleShot(true);
+            QObject::connect(&answer, &QTimer::timeout, [&offered] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!list) return;
+                DataSet &rows = *list->ADO_MultiList;
+                int cleared = 0;
+                for (int row = 1; row <= rows.recordCount(); ++row) {
+                    rows.setRecNo(row);
+                    offered << rows.asString(QStringLiteral("Name"));
+                    if (offered.last() == QStringLiteral("پاس شده")) cleared = row;
+                }
+                offered.sort();
+                rows.setRecNo(cleared);
+                list->AclOk->trigger();
+            });
+            answer.start(0);
+            form->MyDBGrid_Exportation->SetSelectedIndex(fColumn(*form, QStringLiteral("TypeStatus")));
+            ScriptedResponder::stop();
+            form->AclShowListExecute();
+            ScriptedResponder::start();
+            QCOMPARE(offered, (QStringList{QStringLiteral("برگشتی تحویل داده شده"),
+                                           QStringLiteral("برگشتی در صندق"), QStringLiteral("پاس شده")}));
+        }
         QCOMPARE(form->ADO_Exportation.value(QStringLiteral("DIndexKind")).toInt(), 1);
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("TypeStatus")), QStringLiteral("پاس شده"));
         pType(*form, QStringLiteral("Num"), QStringLiteral("400001"));
         ScriptedResponder::clear();
         form->AclOk->trigger();
@@ -145,6 +187,41 @@ private Q_SLOTS:
         // Its articles are entered by hand.
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting")),
                  QStringLiteral("0"));
+    }
+
+    // The rows' due-date average in days from the receipt date, weighted by their rials, its half going to
+    // the even neighbour; a row dated before the receipt counts one day less than none.
+    void dueDateAverage_data()
+    {
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QVariantList>("amounts");
+        QTest::addColumn<QString>("average");
+        QTest::newRow("on the receipt date") << QStringList{"1403/02/01"} << QVariantList{1000} << "0";
+        QTest::newRow("before the receipt date") << QStringList{"1403/01/20"} << QVariantList{1000} << "-1";
+        QTest::newRow("2.5 to 2") << QStringList{"1403/02/11", "1403/02/01"} << QVariantList{1000, 3000}
+                                  << "2";
+        QTest::newRow("5.5 to 6") << QStringList{"1403/02/12", "1403/02/01"} << QVariantList{1000, 1000}
+                                  << "6";
+    }
+
+    void dueDateAverage()
+    {
+        QFETCH(QStringList, dates);
+        QFETCH(QVariantList, amounts);
+        QFETCH(QString, average);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        Session.UserCode = Treasurer;
+        QList<QVariantMap> lines;
+        for (int i = 0; i < dates.size(); ++i)
+            lines << otherLine(1, amounts[i].toLongLong(), {{QStringLiteral("Date"), dates[i]}});
+        QCOMPARE(fSave(otherHeader(), lines), QString());
+        std::unique_ptr<QWidget> widget(
+            Registry::fCreateForm(QStringLiteral("TForm_Exr_ReceiptOther"), nullptr).form);
+        auto *form = qobject_cast<TForm_Exr_Instrument *>(widget.get());
+        QVERIFY(form);
+        QCOMPARE(form->ADO_Exportation.recordCount(), int(dates.size()));
+        form->pRase();
+        QCOMPARE(form->MyEdit_Rase->text(), average);
     }
 
     // Other receipts from a workbook with bad rows: the rows of one number, date, box and payer are one
@@ -350,9 +427,10 @@ private Q_SLOTS:
         QCOMPARE(previewed(), QStringLiteral("1"));
 
         // A commitment paid into a bank account hidden from the user is left out, of the list and the print.
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET DRNBankAccount = 11"
-                                    " WHERE RefRecNo = (SELECT max(RecNo) FROM Tbl_Exr_HeadDocument);"
-                                    "DELETE FROM Tbl_Acc_AccessAccountBank WHERE UserID = 2 AND RefAccount = 11")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET DRNBankAccount = 11"
+                           " WHERE RefRecNo = (SELECT max(RecNo) FROM Tbl_Exr_HeadDocument);"
+                           "DELETE FROM Tbl_Acc_AccessAccountBank WHERE UserID = 2 AND RefAccount = 11")));
         report.AclApplicatorFilter->trigger();
         QCOMPARE(rows(), QString());
     }
