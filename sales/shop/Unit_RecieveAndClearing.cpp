@@ -291,14 +291,15 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     });
     AclShowTreasury = fAddAction("AclShowTreasury", QStringLiteral("مشاهده سند خزانه داری"), [this] {
         if (fAccessDenied(QStringLiteral("مشاهده"), 3108) || ADO_Details->isEmpty() || !fExported()) return;
-        // The treasury stands above the shop: its document windows open through the registry.
+        // The treasury stands above the shop: its document opens through the registry, on the document itself.
+        const int recNo = ADO_Details->value(QStringLiteral("ExrRecNo")).toInt();
         const int kind = ADO_Details->value(QStringLiteral("ExrIndexDocument")).toInt();
-        const QString form = kind == 200   ? QStringLiteral("TForm_Exr_CommuniqueBank")
-                             : kind == 207 ? QStringLiteral("TForm_Exr_ReceiptCheque")
-                                           : QStringLiteral("TForm_Exr_CashOperation");
-        if (!Registry::fHasForm(form)) return;
-        std::unique_ptr<QWidget> window(Registry::fCreateForm(form, this).form);
-        if (auto *dialog = qobject_cast<QDialog *>(window.get())) dialog->exec();
+        if (recNo <= 0 || !Registry::fCallHook(QStringLiteral("TForm_Exr_Main.pShowDocument"),
+                                               {QVariant::fromValue<QObject *>(this), recNo, kind})
+                               .toBool()) {
+            pMsgError(QStringLiteral("سند خزانه داری یافت نشد"));
+            return;
+        }
         pRefresh();
     });
 
