@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 QLineEdit *FieldBinder::bindText(QLineEdit *edit, const QString &column, const QVariant &reset)
 {
@@ -116,8 +117,16 @@ void FieldBinder::pClear() const
 QVariant FieldBinder::fRead(const Binding &b) const
 {
     switch (b.kind) {
-    case Kind::Text:
-        return static_cast<QLineEdit *>(b.control)->text();
+    case Kind::Text: {
+        // A masked box with nothing typed shows only its separators, which are no value.
+        const auto *edit = static_cast<QLineEdit *>(b.control);
+        const QString text = edit->text();
+        if (!edit->inputMask().isEmpty() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+                return c.isLetterOrNumber();
+            }))
+            return QString();
+        return text;
+    }
     case Kind::Number:
         return static_cast<QLineEdit *>(b.control)->text().trimmed().toInt();
     case Kind::Switch:

@@ -137,8 +137,8 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
     pSetRight(Verb::Delete, RightLoanTreatyDelete);
     ComboBox_Loan = fLookupField(QStringLiteral("Id_Loan"), QStringLiteral("نوع وام:"), fLoanKindKeys());
     fTextField(QStringLiteral("Title"), QStringLiteral("عنوان:"), 100);
-    fTextField(QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا:"), 10);
-    fTextField(QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار:"), 10);
+    fDateField(QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا:"));
+    fDateField(QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار:"));
     fTextField(QStringLiteral("MaxCredit"), QStringLiteral("سقف اعتبار:"), 15);
     fTextField(QStringLiteral("MaxLoan"), QStringLiteral("سقف تسهیلات:"), 15);
     fTextField(QStringLiteral("MaxPaymentNumber"), QStringLiteral("حداکثر تعداد اقساط:"), 3);

@@ -125,7 +125,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 20);
     fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
     fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 20);
-    fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
+    fDateField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"));
     pNextColumn();
     fListField(QStringLiteral("IndexSex"), QStringLiteral("جنسيت :"),
                {QStringLiteral("زن"), QStringLiteral("مرد")}, 1);
@@ -517,7 +517,7 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     AclPersona = fAddAction("AclPersona", QStringLiteral("لیست اشخاص"), [this] { AclPersonaExecute(); });
     pAddPicker(ComboBox_Persona, AclPersona, "Button_Persona", AclPersona->text());
     ComboBox_Relation = fListField(QStringLiteral("Index_Relation"), QStringLiteral("نسبت :"), Relations, -1);
-    fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
+    fDateField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"));
     fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
     fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 10);
     MyEdit_NationalCode = fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 10);
@@ -611,7 +611,7 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     pSetRight(Verb::Edit, RightMemberEdit);
     pSetRight(Verb::Delete, RightMemberEdit);
     fLookupField(QStringLiteral("EmployeeCode"), QStringLiteral("نوع استخدام :"), fLoanEmployeeTypeKeys());
-    fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"), 10);
+    fDateField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"));
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
         const bool status = ComboBox_ImportMode->currentIndex() == 1;
         if (LoanImport::fRun(this, status ? LoanImport::Kind::Status : LoanImport::Kind::Employment,
@@ -625,7 +625,7 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
                {QStringLiteral("ایجاد سوابق جدید"), QStringLiteral("ویرایش و تغییر وضعیت")});
     ComboBox_ImportMode->setToolTip(QStringLiteral("نوع ورود اطلاعات"));
     ToolBar_Record->addWidget(ComboBox_ImportMode);
-    fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان :"), 10);
+    fDateField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان :"));
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
     pNextColumn();
     fLookupField(QStringLiteral("RNCostCenter"), QStringLiteral("مرکز مسئولیت :"), fLoanCostCenterKeys());

@@ -139,7 +139,7 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     pSetRight(Verb::New, RightBankFileNew);
     pSetRight(Verb::Edit, RightBankFileEdit);
     pSetRight(Verb::Delete, RightBankFileDelete);
-    fTextField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ صورتحساب:"), 10);
+    fDateField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ صورتحساب:"));
     // The window's kind: it chooses the statements listed and is the kind a new statement takes.
     ComboBox_IndexState = fCombo(this, "ComboBox_IndexState", domain == 1 ? LoanKinds : InsuranceKinds);
     ComboBox_IndexState->setCurrentIndex(0);

@@ -154,8 +154,8 @@ TForm_Loan_InsuranceTreaty::TForm_Loan_InsuranceTreaty(QWidget *parent)
     MyEdit_Type->setReadOnly(true);
     vForm->addRow(QStringLiteral("نوع بیمه:"), MyEdit_Type);
     fTextField(QStringLiteral("Title"), QStringLiteral("عنوان قرارداد:"), 100);
-    fTextField(QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا:"), 10);
-    fTextField(QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار:"), 10);
+    fDateField(QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا:"));
+    fDateField(QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار:"));
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال:"), false);
     fSwitchField(QStringLiteral("TaxAndTollCalculate"), QStringLiteral("محاسبه ارزش افزوده"), false);
     pNextColumn();
@@ -304,8 +304,8 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                                    fLoanInsuranceTreatyKeys());
     fListField(QStringLiteral("RequestType_Index"), QStringLiteral("نوع درخواست:"),
                {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز"), QStringLiteral("اعلام خسارت")}, 0);
-    fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع:"), 10);
-    fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان:"), 10);
+    fDateField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع:"));
+    fDateField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان:"));
     // Three columns of seven keep the panel low, so that the lists below show their rows.
     pNextColumn();
     MyEdit_Amount = new TMyEdit(this);

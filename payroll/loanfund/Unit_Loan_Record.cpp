@@ -56,6 +56,13 @@ QLineEdit *TLoanRecordForm::fTextField(const QString &column, const QString &cap
     return edit;
 }
 
+QLineEdit *TLoanRecordForm::fDateField(const QString &column, const QString &caption)
+{
+    QLineEdit *edit = fTextField(column, caption);
+    edit->setInputMask(QStringLiteral("9999/99/99"));
+    return edit;
+}
+
 QCheckBox *TLoanRecordForm::fSwitchField(const QString &column, const QString &caption, bool reset)
 {
     auto *box = new QCheckBox(caption, this);

@@ -46,6 +46,8 @@ public:
 protected:
     // Fields bound to the table's columns, added to the panel with their captions.
     QLineEdit *fTextField(const QString &column, const QString &caption, int maxLength = 0);
+    // A solar date typed into its mask (nothing typed reads as no date).
+    QLineEdit *fDateField(const QString &column, const QString &caption);
     QCheckBox *fSwitchField(const QString &column, const QString &caption, bool reset = false);
     // reset: the position a clear shows (null: the one shown stays).
     QComboBox *fListField(const QString &column, const QString &caption, const QStringList &entries,

@@ -80,7 +80,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                        QStringLiteral("ليست درخواست وام "), RightLoanRequestNew, parent)
 {
     MyEdit_RequestNo = fTextField(QStringLiteral("RequestNo"), QStringLiteral("شماره تسهیلات:"), 9);
-    fTextField(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست:"), 10);
+    fDateField(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست:"));
     ComboBox_Group =
         fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("نوع وام:"), fLoanGroupKeys());
     ComboBox_Loan = fLookupField(QStringLiteral("Id_Loan"), QStringLiteral("کد وام:"), fLoanKindKeys());

@@ -273,12 +273,13 @@ private Q_SLOTS:
             << true << "04" << tooLong << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
         QTest::newRow("change, refused by the server")
             << false << "01" << tooLong << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
+        // A name another row holds, refused by the unique index: told as the name already held.
         QTest::newRow("new, refused at commit") << true << "04"
                                                 << "عدد"
-                                                << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
+                                                << "\"عدد\" تکراري مي باشد";
         QTest::newRow("change, refused at commit") << false << "01"
                                                    << "عدد"
-                                                   << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
+                                                   << "\"عدد\" تکراري مي باشد";
     }
     void refusedSave()
     {
@@ -598,6 +599,23 @@ private Q_SLOTS:
         binder.pFill(row);
         QCOMPARE((QStringList{amount.text(), rate.text()}), (QStringList{"25000000", "1.25"}));
         QVERIFY(!binder.fDirty(row));
+    }
+
+    // A date box with nothing typed holds no date (not its separators), so a null date stays null.
+    void fieldBinderMaskedDate()
+    {
+        QLineEdit date;
+        date.setInputMask(QStringLiteral("9999/99/99"));
+        FieldBinder binder;
+        binder.bindText(&date, QStringLiteral("D"));
+        DataSet row;
+        row.setSql(QStringLiteral("SELECT NULL::varchar AS D"));
+        row.open();
+        binder.pFill(row);
+        QCOMPARE(binder.fValue(QStringLiteral("D")), QVariant(QString()));
+        QVERIFY(!binder.fDirty(row));
+        date.setText(QStringLiteral("1405/01/01"));
+        QCOMPARE(binder.fValue(QStringLiteral("D")).toString(), QStringLiteral("1405/01/01"));
     }
 
     void fieldBinder()
