@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const QString UsedAccount = QStringLiteral("معین در اسناد خزانه داری استفاده شده است!");
@@ -41,7 +43,8 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     ADO_DefineOperation->setSql(
         QStringLiteral(
             "SELECT RecNo, Id_OperationConsts, NameOperation, RNMoein, IsValuta, IsDefault, KindReceipt,"
-            " CodeMoein, NameMoein FROM View_Exr_DefinedOperations"
+            " CodeMoein, NameMoein, CASE WHEN IsValuta = 1 THEN 'بله' ELSE '' END AS Valuta,"
+            " CASE WHEN IsDefault = 1 THEN 'بله' ELSE '' END AS \"Default\" FROM View_Exr_DefinedOperations"
             " WHERE Company = ? ORDER BY Id_OperationConsts, RecNo"),
         {Session.CompanyCode});
     ADO_DefineOperation->open();
@@ -85,7 +88,9 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
                                          {{QStringLiteral("KindReceipt"), QStringLiteral("نوع عملیات")},
                                           {QStringLiteral("CodeMoein"), QStringLiteral("کد معین")},
                                           {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
-                                          {QStringLiteral("NameOperation"), QStringLiteral("عنوان")}},
+                                          {QStringLiteral("NameOperation"), QStringLiteral("عنوان")},
+                                          {QStringLiteral("Valuta"), QStringLiteral("معین ارزی")},
+                                          {QStringLiteral("Default"), QStringLiteral("پیش فرض")}},
                                          this);
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"), [this] { pPrint(3); });
@@ -96,6 +101,13 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     fields->addRow(QStringLiteral("نوع عملیات :"), ComboBox_Operation);
     auto *moein = new QHBoxLayout;
     moein->addWidget(MyEdit_CodeMoein);
+    BitBtn_SelectMoein = fPickerButton("BitBtn_SelectMoein", this);
+    AclSelectMoein = fAddAction("AclSelectMoein", QStringLiteral("ليست حسابهاي معین"),
+                                [this] { pPickMoein(MyEdit_CodeMoein, CheckBox_IsValuta); });
+    AclSelectMoein->setShortcut(Qt::Key_F7);
+    AclSelectMoein->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BitBtn_SelectMoein->setDefaultAction(AclSelectMoein);
+    moein->addWidget(BitBtn_SelectMoein);
     moein->addWidget(Label_NameMoein, 1);
     fields->addRow(QStringLiteral("کد معین :"), moein);
     fields->addRow(QStringLiteral("عنوان :"), MyEdit_NameOperation);
@@ -123,6 +135,9 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     auto *sideBar = new QToolBar(this);
     sideBar->addWidget(new QLabel(QStringLiteral("کد معین :"), this));
     sideBar->addWidget(MyEdit_SideCodeMoein);
+    AclSideSelectMoein = fAddAction("AclSideSelectMoein", QStringLiteral("ليست حسابهاي معین"),
+                                    [this] { pPickMoein(MyEdit_SideCodeMoein, nullptr); });
+    sideBar->addAction(AclSideSelectMoein);
     sideBar->addActions({AclSideOk, AclSideClear});
     auto *second = new QWidget(this);
     auto *secondLayout = new QVBoxLayout(second);
@@ -141,7 +156,7 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     vFields.bindText(MyEdit_NameOperation, QStringLiteral("NameOperation"));
     vFields.bindSwitch(CheckBox_IsValuta, QStringLiteral("IsValuta"));
     vFields.bindSwitch(CheckBox_IsDefault, QStringLiteral("IsDefault"));
-    addEditControls(vFields.fControls());
+    addEditControls(vFields.fControls() + QList<QWidget *>{BitBtn_SelectMoein});
     addBrowseControls({MyDBGrid_DefineOperation, MyDBGrid_OperationMoein, MyEdit_SideCodeMoein});
     setDataSet(ADO_DefineOperation);
     resize(760, 560);
@@ -196,6 +211,29 @@ bool TForm_Exr_DefineOperation::fErrorInsert()
         return false;
     }
     return true;
+}
+
+// The company's active accounts with the detail levels each takes; an account that takes a currency ({8})
+// ticks the currency box when one is given.
+void TForm_Exr_DefineOperation::pPickMoein(TMyEdit *code, QCheckBox *valuta)
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("70"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("3"));
+    list.ColumnAdd(QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("240"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("Formals"), QStringLiteral("سطوح ارتباط"), QStringLiteral("230"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.FormInit(QStringLiteral("(SELECT M.*, Acc.Fun_FormalsMoein(M.Company, M.RecNo) AS Formals,"
+                                 " CASE WHEN M.Formal LIKE '%{8}%' THEN 1 ELSE 0 END AS IsValuta"
+                                 " FROM Tbl_Acc_DefineMoein M) AS Tbl_Acc_DefineMoein"),
+                  QStringLiteral("ليست حسابهاي معین"), QStringLiteral(" AND Active = 1"), false, 0, 0, false);
+    list.ConfigForm(600);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    code->setText(list.ADO_MultiList->asString(QStringLiteral("CodeMoein")));
+    if (valuta && list.ADO_MultiList->value(QStringLiteral("IsValuta")).toInt() == 1) valuta->setChecked(true);
 }
 
 void TForm_Exr_DefineOperation::pPrint(int mode)

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -35,6 +36,10 @@ public:
     TMyDBGrid *MyDBGrid_DefineOperation;
     TMyDBGrid *MyDBGrid_OperationMoein;
     TMyEdit *MyEdit_SideCodeMoein;
+    QToolButton *BitBtn_SelectMoein;
+    // The account picker of the entry panel (F7) and of the second page.
+    QAction *AclSelectMoein;
+    QAction *AclSideSelectMoein;
     QAction *AclSideOk;
     QAction *AclSideClear;
     QAction *AclPrintPreview;
@@ -57,6 +62,7 @@ protected:
 private:
     // The company's active account of the code, 0 when none.
     int fMoeinOfCode(const QString &code) const;
+    void pPickMoein(TMyEdit *code, QCheckBox *valuta);
     int vRecNo = 0;
     int vSavedRecNo = 0;
 };

@@ -1,13 +1,19 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "core/Unit_Exr_DefineOperation.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -67,6 +73,47 @@ private Q_SLOTS:
                  QStringLiteral("1:14"));
         // The installation names the company.
         QCOMPARE(fValue(QStringLiteral("SELECT Exr.SP_OperationMoeinRows(2)")), QStringLiteral("14"));
+    }
+
+    // The entry panel's account picker lists the company's active accounts with the detail levels each
+    // takes; an account that takes a currency ticks «معین ارزی», another leaves the box as it was.
+    void accountPicker_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("valuta");
+        QTest::newRow("currency account") << "102" << true;
+        QTest::newRow("rial account") << "101" << false;
+    }
+
+    void accountPicker()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, valuta);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 71, '101', 'صندوق', '{1}', 1), (1, 72, '102', 'بانک ارزی', '{7}{8}', 1),"
+            " (1, 73, '103', 'بسته', '', 0), (2, 74, '104', 'دیگر', '', 1) ON CONFLICT DO NOTHING")));
+        TForm_Exr_DefineOperation form;
+        form.AclNew->trigger();
+        QStringList offered;
+        auto *answer = new QTimer;
+        answer->setSingleShot(true);
+        connect(answer, &QTimer::timeout, this, [answer, &offered, code] {
+            answer->deleteLater();
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int r = 0; r < list->ADO_MultiList->recordCount(); ++r)
+                offered << list->ADO_MultiList->valueAt(r, QStringLiteral("CodeMoein")).toString();
+            list->ADO_MultiList->locate({QStringLiteral("CodeMoein")}, {code});
+            list->AclOk->trigger();
+            if (list->isVisible()) list->reject();
+        });
+        answer->start(0);
+        form.AclSelectMoein->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{"101", "102"}));
+        QCOMPARE(form.MyEdit_CodeMoein->text(), code);
+        QCOMPARE(form.CheckBox_IsValuta->isChecked(), valuta);
     }
 };
 
