@@ -492,6 +492,11 @@ bool TForm_Exr_Accounting::eventFilter(QObject *watched, QEvent *event)
             pJumpNextColumn();
             return true;
         }
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && !ADO_Accounting->isEmpty() &&
+            ADO_Accounting->recNo() == ADO_Accounting->recordCount()) {
+            AclNewRowExecute();
+            return true;
+        }
         if (key->matches(QKeySequence::Paste) && findChild<TForm_Exr_ShowDocument *>()) {
             pPasteVoucherLines();
             return true;

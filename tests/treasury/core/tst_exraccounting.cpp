@@ -544,6 +544,11 @@ private Q_SLOTS:
                 "SELECT string_agg(Row || ':' || CodeMoein || ':' || coalesce(Debtor + Creditor, "
                 "0)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_TempDetailAccounting WHERE Row > 2")),
             QStringLiteral("3:1201:40000, 4:1201:0, 5:1101:40000, 6:1201:40000"));
+        // Down on the last row opens a new one.
+        form.ADO_Accounting->last();
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Down);
+        QCOMPARE(form.ADO_Accounting->recordCount(), 7);
+        QCOMPARE(form.ADO_Accounting->value(QStringLiteral("Row")).toInt(), 7);
 
         ScriptedResponder::clear();
         form.AclExport->trigger();
