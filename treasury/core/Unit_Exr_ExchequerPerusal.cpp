@@ -20,6 +20,15 @@
 #include <QLabel>
 #include <QToolBar>
 
+namespace {
+QString fLevelName(const QString &level)
+{
+    return level == QLatin1String("Main")        ? QStringLiteral("گروه")
+           : level == QLatin1String("Operation") ? QStringLiteral("عملیات")
+                                                 : QStringLiteral("ارز");
+}
+} // namespace
+
 TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Exr_ExchequerPerusal"));
@@ -60,17 +69,23 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     MyDBGrid_Perusal->Columns().Items(1)->SetWidth(240);
     for (int amount = 2; amount < 8; ++amount)
         MyDBGrid_Perusal->Columns().Items(amount)->SetUseSaparator(true);
-    // At the currencies there is nothing further down but the turnover.
+    // Down to the objects while both ways are open, else to the currencies, else the turnover.
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
-        if (vLevel == QLatin1String("Valuta"))
-            pShowCircuit();
+        if (AclOperationDetail->isEnabled() && AclValutaDetail->isEnabled())
+            pDrillDown(QStringLiteral("Operation"));
+        else if (AclValutaDetail->isEnabled())
+            pDrillDown(QStringLiteral("Valuta"));
         else
-            pDrillDown();
+            pShowCircuit();
     });
 
     AclReFresh = fAddAction(
-        "AclReFresh", QStringLiteral("نمایش"), [this] { pReadList(); }, Qt::Key_F5);
-    AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("سطح قبل"), [this] { pDrillUp(); });
+        "AclReFresh", QStringLiteral("فيلتر"), [this] { pReadList(); }, Qt::Key_F5);
+    AclOperationDetail = fAddAction("AclOperationDetail", QStringLiteral("     ريز عمليات     "),
+                                    [this] { pDrillDown(QStringLiteral("Operation")); });
+    AclValutaDetail =
+        fAddAction("AclValutaDetail", QStringLiteral("ريز ارز"), [this] { pDrillDown(QStringLiteral("Valuta")); });
+    AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("بازگشت"), [this] { pDrillUp(); });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { pShowCircuit(); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
@@ -87,7 +102,7 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
-    toolBar->addActions({AclReFresh, AclBackLevel, AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup,
+    toolBar->addActions({AclReFresh, AclOperationDetail, AclValutaDetail, AclBackLevel, AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup,
                          AclExport, AclChart, AclExit});
     auto *periodRow = new QHBoxLayout;
     periodRow->addLayout(Period->fLayout(this), 1);
@@ -120,6 +135,7 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
               vLevel,
               codes(vMain),
               codes(vOperation),
+              codes(vValuta),
               MyEdit_StartDate->text(),
               MyEdit_EndDate->text(),
               CheckBox_Rial->isChecked()};
@@ -128,7 +144,7 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
         sql += QStringLiteral(", ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate");
         values = QVariantList{Label_Level->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text()} + values;
     }
-    return sql + QStringLiteral(" FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], NULL, ?, ?, ?) p");
+    return sql + QStringLiteral(" FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], ?::text[], ?, ?, ?) p");
 }
 
 void TForm_Exr_ExchequerPerusal::pReadList()
@@ -143,10 +159,8 @@ void TForm_Exr_ExchequerPerusal::pReadList()
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
-    Label_Level->setText(vLevel == QLatin1String("Main")        ? QStringLiteral("گروه")
-                         : vLevel == QLatin1String("Operation") ? QStringLiteral("عملیات: ") + vMain
-                                                                : QStringLiteral("ارز: ") + vOperation);
-    AclBackLevel->setEnabled(vLevel != QLatin1String("Main"));
+    Label_Level->setText(vPath.isEmpty() ? fLevelName(vLevel) : vPath.join(QString()));
+    AclBackLevel->setEnabled(vLevels.size() > 1);
     QStringList sums;
     for (const char *field :
          {"StartDebtor", "StartCreditor", "Debtor", "Creditor", "DebrisDebtor", "DebrisCreditor"}) {
@@ -158,30 +172,35 @@ void TForm_Exr_ExchequerPerusal::pReadList()
     Label_Sums->setText(QStringLiteral("جــــمــــــــع :  ") + sums.join(QStringLiteral("   |   ")));
 }
 
-void TForm_Exr_ExchequerPerusal::pDrillDown()
+void TForm_Exr_ExchequerPerusal::pDrillDown(const QString &target)
 {
-    if (!ADO_Perusal->isOpen() || ADO_Perusal->isEmpty() || vLevel == QLatin1String("Valuta")) return;
+    QAction *way = target == QLatin1String("Operation") ? AclOperationDetail : AclValutaDetail;
+    if (!way->isEnabled() || !ADO_Perusal->isOpen() || ADO_Perusal->isEmpty()) return;
     const QString code = ADO_Perusal->asString(QStringLiteral("Code"));
-    if (vLevel == QLatin1String("Main")) {
-        vMain = code;
-        vLevel = QStringLiteral("Operation");
-    } else {
-        vOperation = code;
-        vLevel = QStringLiteral("Valuta");
-    }
+    vPath << fLevelName(vLevel) + u':' + code + QStringLiteral(" - ") +
+                 ADO_Perusal->asString(QStringLiteral("Name")) + u'/';
+    fFilterOf(vLevel) = code;
+    vCodes << code;
+    vLevels << target;
+    vLevel = target;
+    way->setEnabled(false);
     pReadList();
+}
+
+QString &TForm_Exr_ExchequerPerusal::fFilterOf(const QString &level)
+{
+    return level == QLatin1String("Main") ? vMain : level == QLatin1String("Operation") ? vOperation : vValuta;
 }
 
 void TForm_Exr_ExchequerPerusal::pDrillUp()
 {
-    if (vLevel == QLatin1String("Valuta")) {
-        vOperation.clear();
-        vLevel = QStringLiteral("Operation");
-    } else {
-        vMain.clear();
-        vLevel = QStringLiteral("Main");
-    }
+    if (vLevels.size() < 2) return;
+    (vLevels.takeLast() == QLatin1String("Operation") ? AclOperationDetail : AclValutaDetail)->setEnabled(true);
+    vLevel = vLevels.last();
+    fFilterOf(vLevel).clear();
+    if (!vPath.isEmpty()) vPath.removeLast();
     pReadList();
+    if (!vCodes.isEmpty()) ADO_Perusal->locate({QStringLiteral("Code")}, {vCodes.takeLast()});
 }
 
 QStringList TForm_Exr_ExchequerPerusal::fChosenCodes() const
@@ -211,6 +230,8 @@ void TForm_Exr_ExchequerPerusal::pShowCashBox(const QString &codeCash)
     vMain = QStringLiteral("01");
     vOperation = codeCash;
     vLevel = QStringLiteral("Valuta");
+    vLevels = {QStringLiteral("Main"), vLevel};
+    AclValutaDetail->setEnabled(false);
     pReadList();
 }
 

@@ -24,8 +24,9 @@ public:
 
     // Reads the shown level again for the period.
     void pReadList() override;
-    // Into the current row (group to its objects, object to its currencies) and back out.
-    void pDrillDown();
+    // Into the current row, to the objects ("Operation") or the currencies ("Valuta"; from a group, all its
+    // objects' currencies), each way once on the way down; back out to the row drilled from.
+    void pDrillDown(const QString &target);
     void pDrillUp();
     // The turnover of the chosen rows (two or more selected), else of the current row.
     void pShowCircuit();
@@ -37,6 +38,7 @@ public:
     QString vLevel = QStringLiteral("Main");
     QString vMain;
     QString vOperation;
+    QString vValuta;
     // The period by fiscal years, months or dates.
     TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate;
@@ -49,6 +51,8 @@ public:
     TMyDBGrid *MyDBGrid_Perusal;
     DataSet *ADO_Perusal;
     QAction *AclReFresh;
+    QAction *AclOperationDetail;
+    QAction *AclValutaDetail;
     QAction *AclBackLevel;
     QAction *AclCircuit;
     QAction *AclPrintPreview;
@@ -64,4 +68,10 @@ private:
     // The shown rows in the chart window.
     void pChart();
     QString fSql(bool print, QVariantList &values) const;
+    // The filter a level's drill sets: the group, the object or the currency.
+    QString &fFilterOf(const QString &level);
+    // The levels passed on the way down, the current one last, with the codes and the path drilled from.
+    QStringList vLevels{QStringLiteral("Main")};
+    QStringList vCodes;
+    QStringList vPath;
 };

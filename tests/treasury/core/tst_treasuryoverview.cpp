@@ -209,14 +209,25 @@ private Q_SLOTS:
         QVERIFY2(form.Label_Sums->text().contains(QStringLiteral("1,850,000 ")),
                  qPrintable(form.Label_Sums->text()));
         form.ADO_Perusal->first();
-        form.pDrillDown();
+        form.pDrillDown(QStringLiteral("Operation"));
         QCOMPARE(shown(), QStringLiteral("C01 1200000"));
-        form.pDrillDown();
+        QVERIFY(!form.AclOperationDetail->isEnabled());
+        form.pDrillDown(QStringLiteral("Valuta"));
         QCOMPARE(shown(), QStringLiteral("0001 1200000"));
+        QVERIFY(form.Label_Level->text().startsWith(QStringLiteral("گروه:01 - ")));
+        QVERIFY2(form.Label_Level->text().contains(QStringLiteral("/عملیات:C01 - ")),
+                 qPrintable(form.Label_Level->text()));
         form.pDrillUp();
         form.pDrillUp();
         QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
         QVERIFY(!form.AclBackLevel->isEnabled());
+        QVERIFY(form.AclOperationDetail->isEnabled() && form.AclValutaDetail->isEnabled());
+        // From a group straight to its currencies, and back to the row drilled from.
+        QVERIFY(form.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("02")}));
+        form.pDrillDown(QStringLiteral("Valuta"));
+        QCOMPARE(shown(), QStringLiteral("0001 700000"));
+        form.pDrillUp();
+        QCOMPARE(form.ADO_Perusal->asString(QStringLiteral("Code")), QStringLiteral("02"));
         // A month chosen moves the date with it and shows the notice until the list is read again.
         form.Period->ComboBox_StartMonth->setCurrentIndex(3);
         Q_EMIT form.Period->ComboBox_StartMonth->activated(3);
