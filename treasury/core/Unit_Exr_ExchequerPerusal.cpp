@@ -16,8 +16,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolBar>
 
 namespace {
@@ -41,12 +41,15 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
     MyEdit_StartDate = Period->MyEdit_StartDate;
     MyEdit_EndDate = Period->MyEdit_EndDate;
-    CheckBox_Rial = new QCheckBox(QStringLiteral("ریالی"), this);
-    CheckBox_Rial->setChecked(true);
+    RadioButton_Rial = new QRadioButton(QStringLiteral("ريالي"), this);
+    RadioButton_Valuta = new QRadioButton(QStringLiteral("ارزي"), this);
+    RadioButton_Rial->setChecked(true);
     // A period changed but not applied yet: the notice blinks until the list is read again.
     Label_Warning = new TPeriodWarning(this, TPeriodWarning::blHide, QStringLiteral("#c00000"));
     connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
-    connect(CheckBox_Rial, &QCheckBox::toggled, this, [this] { pReadList(); });
+    // Either choice reads the list at once.
+    for (QRadioButton *view : {RadioButton_Rial, RadioButton_Valuta})
+        connect(view, &QRadioButton::clicked, this, [this] { pReadList(); });
     Label_Level = new QLabel(this);
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
@@ -107,7 +110,8 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     auto *periodRow = new QHBoxLayout;
     periodRow->addLayout(Period->fLayout(this), 1);
     auto *side = new QVBoxLayout;
-    side->addWidget(CheckBox_Rial);
+    side->addWidget(RadioButton_Rial);
+    side->addWidget(RadioButton_Valuta);
     side->addWidget(Label_Warning);
     side->addStretch(1);
     periodRow->addLayout(side);
@@ -138,7 +142,7 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
               codes(vValuta),
               MyEdit_StartDate->text(),
               MyEdit_EndDate->text(),
-              CheckBox_Rial->isChecked()};
+              RadioButton_Rial->isChecked()};
     QString sql = QStringLiteral("SELECT p.*");
     if (print) {
         sql += QStringLiteral(", ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate");

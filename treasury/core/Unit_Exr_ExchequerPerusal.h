@@ -8,8 +8,8 @@
 
 #include <QStringList>
 
-class QCheckBox;
 class QLabel;
+class QRadioButton;
 class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
@@ -44,7 +44,9 @@ public:
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     TPeriodWarning *Label_Warning;
-    QCheckBox *CheckBox_Rial;
+    // Rials, or each currency in its own units.
+    QRadioButton *RadioButton_Rial;
+    QRadioButton *RadioButton_Valuta;
     QLabel *Label_Level;
     // The six amounts summed over all rows shown.
     QLabel *Label_Sums;
