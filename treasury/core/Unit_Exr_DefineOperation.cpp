@@ -63,6 +63,20 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
         {Session.CompanyCode});
     ADO_OperationMoein->open();
 
+    // The operation codes: a click keeps the list to the code's accounts, a double click while editing
+    // gives the title the code's name; moving in the list shows its code here.
+    ADO_OperationsConsts = new DataSet(this);
+    ADO_OperationsConsts->setSql(QStringLiteral("SELECT Id, OperationName FROM Tbl_Exr_OperationsConsts ORDER BY Id"));
+    ADO_OperationsConsts->open();
+    MyDBGrid_OperationsConsts = fListGrid(
+        ADO_OperationsConsts, {{QStringLiteral("Id"), QStringLiteral("کد")},
+                               {QStringLiteral("OperationName"), QStringLiteral("نوع عملیات")}},
+        this);
+    connect(MyDBGrid_OperationsConsts, &QAbstractItemView::clicked, this, [this] { pFilterByCode(); });
+    connect(MyDBGrid_OperationsConsts, &QAbstractItemView::doubleClicked, this, [this] {
+        if (fEditing())
+            MyEdit_NameOperation->setText(ADO_OperationsConsts->asString(QStringLiteral("OperationName")));
+    });
     ComboBox_Operation = new QComboBox(this);
     QSqlQuery codes =
         fOpenQuery(QStringLiteral("SELECT Id, OperationName FROM Tbl_Exr_OperationsConsts ORDER BY Id"));
@@ -119,7 +133,10 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     auto *first = new QWidget(this);
     auto *firstLayout = new QVBoxLayout(first);
     firstLayout->addLayout(fields);
-    firstLayout->addWidget(MyDBGrid_DefineOperation);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(MyDBGrid_DefineOperation, 3);
+    lists->addWidget(MyDBGrid_OperationsConsts, 2);
+    firstLayout->addLayout(lists);
 
     MyDBGrid_OperationMoein = fListGrid(ADO_OperationMoein,
                                         {{QStringLiteral("Id"), QStringLiteral("کد عملیات")},
@@ -159,6 +176,11 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     addEditControls(vFields.fControls() + QList<QWidget *>{BitBtn_SelectMoein});
     addBrowseControls({MyDBGrid_DefineOperation, MyDBGrid_OperationMoein, MyEdit_SideCodeMoein});
     setDataSet(ADO_DefineOperation);
+    connect(ADO_DefineOperation, &DataSet::currentChanged, this, [this] {
+        if (!ADO_DefineOperation->isEmpty())
+            ADO_OperationsConsts->locate({QStringLiteral("Id")},
+                                         {ADO_DefineOperation->value(QStringLiteral("Id_OperationConsts"))});
+    });
     resize(760, 560);
 }
 
@@ -171,6 +193,19 @@ void TForm_Exr_DefineOperation::AclFetchExecute()
 {
     vRecNo = ADO_DefineOperation->value(QStringLiteral("RecNo")).toInt();
     TFormBase::AclFetchExecute();
+}
+
+void TForm_Exr_DefineOperation::pFilterByCode()
+{
+    if (ADO_OperationsConsts->isEmpty()) return;
+    const int code = ADO_OperationsConsts->value(QStringLiteral("Id")).toInt();
+    if (fEditing()) {
+        ComboBox_Operation->setCurrentIndex(ComboBox_Operation->findData(code));
+        return;
+    }
+    const int field = ADO_DefineOperation->fieldIndex(QStringLiteral("Id_OperationConsts"));
+    ADO_DefineOperation->setFilter(
+        [field, code](const QVariantList &row) { return row.value(field).toInt() == code; });
 }
 
 int TForm_Exr_DefineOperation::fMoeinOfCode(const QString &code) const

@@ -26,6 +26,7 @@ public:
 
     DataSet *ADO_DefineOperation;
     DataSet *ADO_OperationMoein;
+    DataSet *ADO_OperationsConsts;
     QTabWidget *PageControl;
     QComboBox *ComboBox_Operation;
     TMyEdit *MyEdit_CodeMoein;
@@ -35,6 +36,7 @@ public:
     QCheckBox *CheckBox_IsDefault;
     TMyDBGrid *MyDBGrid_DefineOperation;
     TMyDBGrid *MyDBGrid_OperationMoein;
+    TMyDBGrid *MyDBGrid_OperationsConsts;
     TMyEdit *MyEdit_SideCodeMoein;
     QToolButton *BitBtn_SelectMoein;
     // The account picker of the entry panel (F7) and of the second page.
@@ -44,6 +46,8 @@ public:
     QAction *AclSideClear;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    // The list kept to the accounts of the code grid's current code; while editing, that code taken.
+    void pFilterByCode();
     // The list of operation accounts with "Rep_Exr_DefineOperation": 1 print, 2 preview, 3 design.
     void pPrint(int mode);
 
@@ -63,6 +67,7 @@ private:
     // The company's active account of the code, 0 when none.
     int fMoeinOfCode(const QString &code) const;
     void pPickMoein(TMyEdit *code, QCheckBox *valuta);
+
     int vRecNo = 0;
     int vSavedRecNo = 0;
 };
