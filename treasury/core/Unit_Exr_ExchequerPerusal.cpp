@@ -16,9 +16,11 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 QString fLevelName(const QString &level)
@@ -86,8 +88,8 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
         "AclReFresh", QStringLiteral("فيلتر"), [this] { pReadList(); }, Qt::Key_F5);
     AclOperationDetail = fAddAction("AclOperationDetail", QStringLiteral("     ريز عمليات     "),
                                     [this] { pDrillDown(QStringLiteral("Operation")); });
-    AclValutaDetail =
-        fAddAction("AclValutaDetail", QStringLiteral("ريز ارز"), [this] { pDrillDown(QStringLiteral("Valuta")); });
+    AclValutaDetail = fAddAction("AclValutaDetail", QStringLiteral("ريز ارز"),
+                                 [this] { pDrillDown(QStringLiteral("Valuta")); });
     AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("بازگشت"), [this] { pDrillUp(); });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { pShowCircuit(); });
     AclPrinting->setText(QStringLiteral("چاپ"));
@@ -105,10 +107,24 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
-    toolBar->addActions({AclReFresh, AclOperationDetail, AclValutaDetail, AclBackLevel, AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup,
-                         AclExport, AclChart, AclExit});
-    auto *periodRow = new QHBoxLayout;
+    toolBar->addActions({AclReFresh, AclOperationDetail, AclValutaDetail, AclBackLevel, AclCircuit,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExport, AclChart, AclExit});
+    // The period's box folds to its title and opens again.
+    GroupBox_Period = new QGroupBox(QStringLiteral("        محدوده رسيدها"), this);
+    auto *periodRow = new QHBoxLayout(GroupBox_Period);
     periodRow->addLayout(Period->fLayout(this), 1);
+    auto *folds = new QVBoxLayout;
+    for (const auto &[arrow, height] :
+         {std::pair{Qt::UpArrow, 26}, std::pair{Qt::DownArrow, QWIDGETSIZE_MAX}}) {
+        auto *button = new QToolButton(GroupBox_Period);
+        button->setArrowType(arrow);
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, GroupBox_Period,
+                [this, limit = height] { GroupBox_Period->setMaximumHeight(limit); });
+        folds->addWidget(button);
+    }
+    folds->addStretch(1);
+    periodRow->addLayout(folds);
     auto *side = new QVBoxLayout;
     side->addWidget(RadioButton_Rial);
     side->addWidget(RadioButton_Valuta);
@@ -117,7 +133,7 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     periodRow->addLayout(side);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addLayout(periodRow);
+    layout->addWidget(GroupBox_Period);
     layout->addWidget(Label_Level);
     layout->addWidget(MyDBGrid_Perusal, 1);
     layout->addWidget(Label_Sums);
@@ -135,14 +151,10 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
     auto codes = [](const QString &code) {
         return fExrCodeArray(code.isEmpty() ? QStringList{} : QStringList{code});
     };
-    values = {Session.CompanyCode,
-              vLevel,
-              codes(vMain),
-              codes(vOperation),
-              codes(vValuta),
-              MyEdit_StartDate->text(),
-              MyEdit_EndDate->text(),
-              RadioButton_Rial->isChecked()};
+    values = {Session.CompanyCode,    vLevel,
+              codes(vMain),           codes(vOperation),
+              codes(vValuta),         MyEdit_StartDate->text(),
+              MyEdit_EndDate->text(), RadioButton_Rial->isChecked()};
     QString sql = QStringLiteral("SELECT p.*");
     if (print) {
         sql += QStringLiteral(", ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate");
@@ -193,13 +205,16 @@ void TForm_Exr_ExchequerPerusal::pDrillDown(const QString &target)
 
 QString &TForm_Exr_ExchequerPerusal::fFilterOf(const QString &level)
 {
-    return level == QLatin1String("Main") ? vMain : level == QLatin1String("Operation") ? vOperation : vValuta;
+    return level == QLatin1String("Main")        ? vMain
+           : level == QLatin1String("Operation") ? vOperation
+                                                 : vValuta;
 }
 
 void TForm_Exr_ExchequerPerusal::pDrillUp()
 {
     if (vLevels.size() < 2) return;
-    (vLevels.takeLast() == QLatin1String("Operation") ? AclOperationDetail : AclValutaDetail)->setEnabled(true);
+    (vLevels.takeLast() == QLatin1String("Operation") ? AclOperationDetail : AclValutaDetail)
+        ->setEnabled(true);
     vLevel = vLevels.last();
     fFilterOf(vLevel).clear();
     if (!vPath.isEmpty()) vPath.removeLast();

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+class QGroupBox;
 class QLabel;
 class QRadioButton;
 class TFiscalPeriod;
@@ -41,6 +42,7 @@ public:
     QString vValuta;
     // The period by fiscal years, months or dates.
     TFiscalPeriod *Period;
+    QGroupBox *GroupBox_Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     TPeriodWarning *Label_Warning;
