@@ -227,6 +227,9 @@ bool TForm_Exr_DefineOperation::fErrorInsert()
     } else if (MyEdit_NameOperation->text().trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان"));
         fSetFocus(MyEdit_NameOperation);
+    } else if (ComboBox_Operation->currentIndex() < 0) {
+        pMsgError(QStringLiteral("نوع عملیات نامعتبر است"));
+        fSetFocus(ComboBox_Operation);
     } else if (!fSqlIsEmpty(
                    QStringLiteral("SELECT 1 FROM Tbl_Exr_DefineOperation WHERE Company = ? AND RNMoein = ?"
                                   " AND Id_OperationConsts = ? AND RecNo <> ?"),

@@ -143,6 +143,12 @@ private Q_SLOTS:
 
         form.AclNew->trigger();
         QVERIFY(form.fEditing());
+        // No operation chosen yet: none is taken for it.
+        form.MyEdit_CodeMoein->setText(QStringLiteral("102"));
+        form.MyEdit_NameOperation->setText(QStringLiteral("بانک"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("نوع عملیات نامعتبر است")});
         QVERIFY(form.ADO_OperationsConsts->locate({QStringLiteral("Id")}, {1}));
         form.pFilterByCode();
         QCOMPARE(form.ComboBox_Operation->currentData().toInt(), 1);
