@@ -524,7 +524,14 @@ void TForm_Exr_Documents::AclIssueExecute()
         advertNo = fExrPostDocuments(documents, options);
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // A refusal names why under the issue's own words; any other fault is the database's.
+        const QString reason = fServerRefusalText(e);
+        if (reason.isEmpty())
+            pMsgSqlError(e);
+        else
+            Form_MyMsgDialog()->MyDialog({}, QStringLiteral("اسناد انتخابی قابلیت صدور را ندارند."), reason,
+                                         QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                         TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
         pRefresh();
         return;
     }

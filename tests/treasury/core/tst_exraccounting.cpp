@@ -379,6 +379,30 @@ private Q_SLOTS:
         QVERIFY(form.AclIssue->isEnabled());
     }
 
+    // A listed document posted meanwhile from its editor: the batch issue is refused as a whole, saying
+    // why, and nothing is issued.
+    void batchIssueRefusedSaysWhy()
+    {
+        const int first = fReceipt(QStringLiteral("1403/02/01"));
+        fReceipt(QStringLiteral("1403/02/03"));
+        TForm_Exr_Documents form;
+        form.show();
+        QCOMPARE(form.ADO_Ready->recordCount(), 2);
+        {
+            TransactionScope transaction;
+            QVERIFY(fExrPostDocuments({first}, {}) > 0);
+            transaction.commit();
+        }
+        ScriptedResponder::clear();
+        form.MyDBGrid_Ready->selectAll();
+        form.AclIssue->trigger();
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("اسناد انتخابی قابلیت صدور را ندارند."));
+        QVERIFY(!shown.first().detail.isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocuments")), QStringLiteral("1"));
+    }
+
     // A workbook's rows from the fourth until column A is empty become manual articles; a refused row is
     // reported with its reason and the others are kept.
     void workbookImported()
