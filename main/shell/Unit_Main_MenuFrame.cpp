@@ -71,7 +71,9 @@ void pOpenLocked(const MenuItem &item, QWidget *owner)
 {
     QWidget *open = fFindForm(fDesignName(item.target));
     if (fTreasuryLockHolder() || (open && open->isVisible())) {
-        pMsgError(QStringLiteral("شما نمی توانید به صورت همزمان روی دو فرم خزانه فعالیت کنید"));
+        pMsgError(item.refusal.isEmpty()
+                      ? QStringLiteral("شما نمی توانید به صورت همزمان روی دو فرم خزانه فعالیت کنید")
+                      : item.refusal);
         return;
     }
     delete open; // a closed window kept hidden
@@ -179,6 +181,12 @@ MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore)
 MenuItem fWithHint(MenuItem item, const QString &hint)
 {
     item.hint = hint;
+    return item;
+}
+
+MenuItem fWithRefusal(MenuItem item, const QString &refusal)
+{
+    item.refusal = refusal;
     return item;
 }
 

@@ -46,6 +46,8 @@ struct MenuItem
     bool scrollLockOff = false;
     // Shown when the mouse rests on the item: tells apart items of one caption.
     QString hint;
+    // A locked item's own words for the one-window refusal (the treasury menu's when empty).
+    QString refusal;
 };
 
 // The ways to write an item; each takes the item's right, so none is made without one.
@@ -77,6 +79,8 @@ MenuItem fDocumentFormItem(const QString &name, const QString &caption, int tag,
 MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore);
 // The item with a hint.
 MenuItem fWithHint(MenuItem item, const QString &hint);
+// The locked item with its menu's own one-window refusal.
+MenuItem fWithRefusal(MenuItem item, const QString &refusal);
 
 // Entry calls of forms that other modules build reach them by name: a field is a property of the form,
 // an entry method the hook "<class>.<method>" called with the form first and then the arguments.

@@ -390,6 +390,24 @@ void TForm_Exr_Accounting::pResolveCodes()
             " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = x.Company AND v.CodeFormal = x.CodeValuta") +
             mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
         who);
+    // In a return of issued cheques a code typed on the article of the cheques' own account (operation 5)
+    // names the bank account the cheque was drawn on.
+    pExecSQL(QStringLiteral(
+                 "UPDATE Tbl_Exr_TempDetailAccounting t SET CodeFormal = b.CodeFormal"
+                 " FROM Tbl_Exr_TempDetailAccounting x"
+                 " CROSS JOIN LATERAL (SELECT l.CodeFormal FROM Tbl_Exr_HeadDocument h"
+                 "  JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                 "  JOIN Tbl_Exr_DetailDocument d2 ON d2.Company = d.Company AND d2.Serial = d.Serial"
+                 "   AND d2.Series = d.Series AND d2.RNMoein = x.RNMoein"
+                 "  JOIN Tbl_Exr_HeadDocument h2 ON h2.Company = d2.Company AND h2.RecNo = d2.RefRecNo"
+                 "  JOIN View_Acc_ListFormal l ON l.Company = d2.Company AND l.StateFormal = 7"
+                 "   AND l.RecNo = coalesce(d2.DRNAccountBank, h2.RNAccountBank)"
+                 "  WHERE h.Company = x.Company AND h.RecNo = ? AND h.IndexDocument = 206"
+                 "  ORDER BY h2.DocumentDate, d2.DRecNo LIMIT 1) b") +
+                 mine +
+                 QStringLiteral(" AND x.AutoNumber = t.AutoNumber AND coalesce(x.CodeFormal, '') <> ''"
+                                " AND x.RNMoein = dbo.Fun_Exr_GetOperationsMoein(x.Company, 5, 0, 1, NULL)"),
+             QVariantList{vRecNo} + who);
     // A detail code keeps the account it names already, else takes the first kind the account lists; the
     // reference of its kind is set, the others emptied.
     pExecSQL(
@@ -490,6 +508,11 @@ bool TForm_Exr_Accounting::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             pJumpNextColumn();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && !ADO_Accounting->isEmpty() &&
+            ADO_Accounting->recNo() == ADO_Accounting->recordCount()) {
+            AclNewRowExecute();
             return true;
         }
         if (key->matches(QKeySequence::Paste) && findChild<TForm_Exr_ShowDocument *>()) {

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const QString UsedAccount = QStringLiteral("معین در اسناد خزانه داری استفاده شده است!");
@@ -41,7 +43,8 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     ADO_DefineOperation->setSql(
         QStringLiteral(
             "SELECT RecNo, Id_OperationConsts, NameOperation, RNMoein, IsValuta, IsDefault, KindReceipt,"
-            " CodeMoein, NameMoein FROM View_Exr_DefinedOperations"
+            " CodeMoein, NameMoein, CASE WHEN IsValuta = 1 THEN 'بله' ELSE '' END AS Valuta,"
+            " CASE WHEN IsDefault = 1 THEN 'بله' ELSE '' END AS \"Default\" FROM View_Exr_DefinedOperations"
             " WHERE Company = ? ORDER BY Id_OperationConsts, RecNo"),
         {Session.CompanyCode});
     ADO_DefineOperation->open();
@@ -60,6 +63,20 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
         {Session.CompanyCode});
     ADO_OperationMoein->open();
 
+    // The operation codes: a click keeps the list to the code's accounts, a double click while editing
+    // gives the title the code's name; moving in the list shows its code here.
+    ADO_OperationsConsts = new DataSet(this);
+    ADO_OperationsConsts->setSql(QStringLiteral("SELECT Id, OperationName FROM Tbl_Exr_OperationsConsts ORDER BY Id"));
+    ADO_OperationsConsts->open();
+    MyDBGrid_OperationsConsts = fListGrid(
+        ADO_OperationsConsts, {{QStringLiteral("Id"), QStringLiteral("کد")},
+                               {QStringLiteral("OperationName"), QStringLiteral("نوع عملیات")}},
+        this);
+    connect(MyDBGrid_OperationsConsts, &QAbstractItemView::clicked, this, [this] { pFilterByCode(); });
+    connect(MyDBGrid_OperationsConsts, &QAbstractItemView::doubleClicked, this, [this] {
+        if (fEditing())
+            MyEdit_NameOperation->setText(ADO_OperationsConsts->asString(QStringLiteral("OperationName")));
+    });
     ComboBox_Operation = new QComboBox(this);
     QSqlQuery codes =
         fOpenQuery(QStringLiteral("SELECT Id, OperationName FROM Tbl_Exr_OperationsConsts ORDER BY Id"));
@@ -85,7 +102,9 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
                                          {{QStringLiteral("KindReceipt"), QStringLiteral("نوع عملیات")},
                                           {QStringLiteral("CodeMoein"), QStringLiteral("کد معین")},
                                           {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
-                                          {QStringLiteral("NameOperation"), QStringLiteral("عنوان")}},
+                                          {QStringLiteral("NameOperation"), QStringLiteral("عنوان")},
+                                          {QStringLiteral("Valuta"), QStringLiteral("معین ارزی")},
+                                          {QStringLiteral("Default"), QStringLiteral("پیش فرض")}},
                                          this);
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"), [this] { pPrint(3); });
@@ -96,6 +115,13 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     fields->addRow(QStringLiteral("نوع عملیات :"), ComboBox_Operation);
     auto *moein = new QHBoxLayout;
     moein->addWidget(MyEdit_CodeMoein);
+    BitBtn_SelectMoein = fPickerButton("BitBtn_SelectMoein", this);
+    AclSelectMoein = fAddAction("AclSelectMoein", QStringLiteral("ليست حسابهاي معین"),
+                                [this] { pPickMoein(MyEdit_CodeMoein, CheckBox_IsValuta); });
+    AclSelectMoein->setShortcut(Qt::Key_F7);
+    AclSelectMoein->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    BitBtn_SelectMoein->setDefaultAction(AclSelectMoein);
+    moein->addWidget(BitBtn_SelectMoein);
     moein->addWidget(Label_NameMoein, 1);
     fields->addRow(QStringLiteral("کد معین :"), moein);
     fields->addRow(QStringLiteral("عنوان :"), MyEdit_NameOperation);
@@ -107,7 +133,10 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     auto *first = new QWidget(this);
     auto *firstLayout = new QVBoxLayout(first);
     firstLayout->addLayout(fields);
-    firstLayout->addWidget(MyDBGrid_DefineOperation);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(MyDBGrid_DefineOperation, 3);
+    lists->addWidget(MyDBGrid_OperationsConsts, 2);
+    firstLayout->addLayout(lists);
 
     MyDBGrid_OperationMoein = fListGrid(ADO_OperationMoein,
                                         {{QStringLiteral("Id"), QStringLiteral("کد عملیات")},
@@ -123,6 +152,9 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     auto *sideBar = new QToolBar(this);
     sideBar->addWidget(new QLabel(QStringLiteral("کد معین :"), this));
     sideBar->addWidget(MyEdit_SideCodeMoein);
+    AclSideSelectMoein = fAddAction("AclSideSelectMoein", QStringLiteral("ليست حسابهاي معین"),
+                                    [this] { pPickMoein(MyEdit_SideCodeMoein, nullptr); });
+    sideBar->addAction(AclSideSelectMoein);
     sideBar->addActions({AclSideOk, AclSideClear});
     auto *second = new QWidget(this);
     auto *secondLayout = new QVBoxLayout(second);
@@ -141,9 +173,14 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     vFields.bindText(MyEdit_NameOperation, QStringLiteral("NameOperation"));
     vFields.bindSwitch(CheckBox_IsValuta, QStringLiteral("IsValuta"));
     vFields.bindSwitch(CheckBox_IsDefault, QStringLiteral("IsDefault"));
-    addEditControls(vFields.fControls());
+    addEditControls(vFields.fControls() + QList<QWidget *>{BitBtn_SelectMoein});
     addBrowseControls({MyDBGrid_DefineOperation, MyDBGrid_OperationMoein, MyEdit_SideCodeMoein});
     setDataSet(ADO_DefineOperation);
+    connect(ADO_DefineOperation, &DataSet::currentChanged, this, [this] {
+        if (!ADO_DefineOperation->isEmpty())
+            ADO_OperationsConsts->locate({QStringLiteral("Id")},
+                                         {ADO_DefineOperation->value(QStringLiteral("Id_OperationConsts"))});
+    });
     resize(760, 560);
 }
 
@@ -156,6 +193,19 @@ void TForm_Exr_DefineOperation::AclFetchExecute()
 {
     vRecNo = ADO_DefineOperation->value(QStringLiteral("RecNo")).toInt();
     TFormBase::AclFetchExecute();
+}
+
+void TForm_Exr_DefineOperation::pFilterByCode()
+{
+    if (ADO_OperationsConsts->isEmpty()) return;
+    const int code = ADO_OperationsConsts->value(QStringLiteral("Id")).toInt();
+    if (fEditing()) {
+        ComboBox_Operation->setCurrentIndex(ComboBox_Operation->findData(code));
+        return;
+    }
+    const int field = ADO_DefineOperation->fieldIndex(QStringLiteral("Id_OperationConsts"));
+    ADO_DefineOperation->setFilter(
+        [field, code](const QVariantList &row) { return row.value(field).toInt() == code; });
 }
 
 int TForm_Exr_DefineOperation::fMoeinOfCode(const QString &code) const
@@ -177,6 +227,9 @@ bool TForm_Exr_DefineOperation::fErrorInsert()
     } else if (MyEdit_NameOperation->text().trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان"));
         fSetFocus(MyEdit_NameOperation);
+    } else if (ComboBox_Operation->currentIndex() < 0) {
+        pMsgError(QStringLiteral("نوع عملیات نامعتبر است"));
+        fSetFocus(ComboBox_Operation);
     } else if (!fSqlIsEmpty(
                    QStringLiteral("SELECT 1 FROM Tbl_Exr_DefineOperation WHERE Company = ? AND RNMoein = ?"
                                   " AND Id_OperationConsts = ? AND RecNo <> ?"),
@@ -196,6 +249,29 @@ bool TForm_Exr_DefineOperation::fErrorInsert()
         return false;
     }
     return true;
+}
+
+// The company's active accounts with the detail levels each takes; an account that takes a currency ({8})
+// ticks the currency box when one is given.
+void TForm_Exr_DefineOperation::pPickMoein(TMyEdit *code, QCheckBox *valuta)
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("70"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("3"));
+    list.ColumnAdd(QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("240"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("Formals"), QStringLiteral("سطوح ارتباط"), QStringLiteral("230"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.FormInit(QStringLiteral("(SELECT M.*, Acc.Fun_FormalsMoein(M.Company, M.RecNo) AS Formals,"
+                                 " CASE WHEN M.Formal LIKE '%{8}%' THEN 1 ELSE 0 END AS IsValuta"
+                                 " FROM Tbl_Acc_DefineMoein M) AS Tbl_Acc_DefineMoein"),
+                  QStringLiteral("ليست حسابهاي معین"), QStringLiteral(" AND Active = 1"), false, 0, 0, false);
+    list.ConfigForm(600);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    code->setText(list.ADO_MultiList->asString(QStringLiteral("CodeMoein")));
+    if (valuta && list.ADO_MultiList->value(QStringLiteral("IsValuta")).toInt() == 1) valuta->setChecked(true);
 }
 
 void TForm_Exr_DefineOperation::pPrint(int mode)

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -25,6 +26,7 @@ public:
 
     DataSet *ADO_DefineOperation;
     DataSet *ADO_OperationMoein;
+    DataSet *ADO_OperationsConsts;
     QTabWidget *PageControl;
     QComboBox *ComboBox_Operation;
     TMyEdit *MyEdit_CodeMoein;
@@ -34,11 +36,18 @@ public:
     QCheckBox *CheckBox_IsDefault;
     TMyDBGrid *MyDBGrid_DefineOperation;
     TMyDBGrid *MyDBGrid_OperationMoein;
+    TMyDBGrid *MyDBGrid_OperationsConsts;
     TMyEdit *MyEdit_SideCodeMoein;
+    QToolButton *BitBtn_SelectMoein;
+    // The account picker of the entry panel (F7) and of the second page.
+    QAction *AclSelectMoein;
+    QAction *AclSideSelectMoein;
     QAction *AclSideOk;
     QAction *AclSideClear;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    // The list kept to the accounts of the code grid's current code; while editing, that code taken.
+    void pFilterByCode();
     // The list of operation accounts with "Rep_Exr_DefineOperation": 1 print, 2 preview, 3 design.
     void pPrint(int mode);
 
@@ -57,6 +66,8 @@ protected:
 private:
     // The company's active account of the code, 0 when none.
     int fMoeinOfCode(const QString &code) const;
+    void pPickMoein(TMyEdit *code, QCheckBox *valuta);
+
     int vRecNo = 0;
     int vSavedRecNo = 0;
 };

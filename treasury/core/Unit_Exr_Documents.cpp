@@ -167,6 +167,13 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
         fAddAction("AclTakeBack", QStringLiteral("حذف سند حسابداری"), [this] { AclTakeBackExecute(); });
     AclSelectAll =
         fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); });
+    AclSelectAll->setToolTip(QStringLiteral("جزییات اسناد"));
+    // The issue and the take-back answer the keys of the standard save and delete, which this window has not.
+    AclOk->setShortcut({});
+    AclDelete->setShortcut({});
+    AclIssue->setShortcut(Qt::Key_F2);
+    AclTakeBack->setShortcut(Qt::CTRL | Qt::Key_Delete);
+    AclSelectAll->setShortcut(Qt::CTRL | Qt::Key_A);
     AclLView = fAddAction("AclLView", QStringLiteral("نمایش جزییات سند"), [this] { AclLViewExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclRView = fAddAction("AclRView", QStringLiteral("نمايش رسيد"), [this] { AclRViewExecute(); });
@@ -201,10 +208,10 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     }
     auto *options = new QFormLayout;
     options->addRow(header);
-    options->addRow(QStringLiteral("تاریخ سند :"), MyEdit_DocumentDate);
-    options->addRow(QStringLiteral("تعداد پیوست :"), MyEdit_Attach);
-    options->addRow(QStringLiteral("شرح سند :"), MyEdit_Des);
-    options->addRow(QStringLiteral("شعبه :"), DBLookup_Arm);
+    options->addRow(QStringLiteral("تـاريـــخ سند حسابداري :"), MyEdit_DocumentDate);
+    options->addRow(QStringLiteral("تـعـداد ضــمائـم :"), MyEdit_Attach);
+    options->addRow(QStringLiteral("شرح سند:"), MyEdit_Des);
+    options->addRow(QStringLiteral("شــعـــبــــــه:"), DBLookup_Arm);
     options->setRowVisible(DBLookup_Arm, DBLookup_Arm->count() > 0);
     auto *boxes = new QHBoxLayout;
     boxes->addWidget(CheckBox_Sort);
@@ -517,7 +524,14 @@ void TForm_Exr_Documents::AclIssueExecute()
         advertNo = fExrPostDocuments(documents, options);
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // A refusal names why under the issue's own words; any other fault is the database's.
+        const QString reason = fServerRefusalText(e);
+        if (reason.isEmpty())
+            pMsgSqlError(e);
+        else
+            Form_MyMsgDialog()->MyDialog({}, QStringLiteral("اسناد انتخابی قابلیت صدور را ندارند."), reason,
+                                         QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                         TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
         pRefresh();
         return;
     }

@@ -57,6 +57,13 @@ TForm_Exr_ExchequerCircuit::TForm_Exr_ExchequerCircuit(const ExrCircuitScope &sc
         options->addWidget(choice);
     }
     vSettled->button(0)->setChecked(true);
+    // The grid's own column sorting, turned on once: the running balance then reads in the chosen order.
+    CheckBox_Sort = new QCheckBox(QStringLiteral("مرتب سازي دستي"), this);
+    options->addWidget(CheckBox_Sort);
+    connect(CheckBox_Sort, &QCheckBox::toggled, this, [this](bool on) {
+        MyDBGrid_Circuit->SetUseSort(on);
+        CheckBox_Sort->setEnabled(false);
+    });
     options->addStretch();
     connect(CheckBox_Start, &QCheckBox::toggled, this, [this] { pReadList(); });
     connect(vSettled, &QButtonGroup::idClicked, this, [this] { pReadList(); });

@@ -56,6 +56,7 @@ public:
     ExrCircuitScope vScope;
     QLabel *Label_Des;
     QCheckBox *CheckBox_Start;
+    QCheckBox *CheckBox_Sort;
     QButtonGroup *vSettled;
     TMyDBGrid *MyDBGrid_Circuit;
     TMyEdit *MyEdit_SumReceived;

@@ -16,9 +16,20 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolBar>
+#include <QToolButton>
+
+namespace {
+QString fLevelName(const QString &level)
+{
+    return level == QLatin1String("Main")        ? QStringLiteral("گروه")
+           : level == QLatin1String("Operation") ? QStringLiteral("عملیات")
+                                                 : QStringLiteral("ارز");
+}
+} // namespace
 
 TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormBase(parent)
 {
@@ -32,12 +43,15 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
     MyEdit_StartDate = Period->MyEdit_StartDate;
     MyEdit_EndDate = Period->MyEdit_EndDate;
-    CheckBox_Rial = new QCheckBox(QStringLiteral("ریالی"), this);
-    CheckBox_Rial->setChecked(true);
+    RadioButton_Rial = new QRadioButton(QStringLiteral("ريالي"), this);
+    RadioButton_Valuta = new QRadioButton(QStringLiteral("ارزي"), this);
+    RadioButton_Rial->setChecked(true);
     // A period changed but not applied yet: the notice blinks until the list is read again.
     Label_Warning = new TPeriodWarning(this, TPeriodWarning::blHide, QStringLiteral("#c00000"));
     connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
-    connect(CheckBox_Rial, &QCheckBox::toggled, this, [this] { pReadList(); });
+    // Either choice reads the list at once.
+    for (QRadioButton *view : {RadioButton_Rial, RadioButton_Valuta})
+        connect(view, &QRadioButton::clicked, this, [this] { pReadList(); });
     Label_Level = new QLabel(this);
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
@@ -60,17 +74,23 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     MyDBGrid_Perusal->Columns().Items(1)->SetWidth(240);
     for (int amount = 2; amount < 8; ++amount)
         MyDBGrid_Perusal->Columns().Items(amount)->SetUseSaparator(true);
-    // At the currencies there is nothing further down but the turnover.
+    // Down to the objects while both ways are open, else to the currencies, else the turnover.
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
-        if (vLevel == QLatin1String("Valuta"))
-            pShowCircuit();
+        if (AclOperationDetail->isEnabled() && AclValutaDetail->isEnabled())
+            pDrillDown(QStringLiteral("Operation"));
+        else if (AclValutaDetail->isEnabled())
+            pDrillDown(QStringLiteral("Valuta"));
         else
-            pDrillDown();
+            pShowCircuit();
     });
 
     AclReFresh = fAddAction(
-        "AclReFresh", QStringLiteral("نمایش"), [this] { pReadList(); }, Qt::Key_F5);
-    AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("سطح قبل"), [this] { pDrillUp(); });
+        "AclReFresh", QStringLiteral("فيلتر"), [this] { pReadList(); }, Qt::Key_F5);
+    AclOperationDetail = fAddAction("AclOperationDetail", QStringLiteral("     ريز عمليات     "),
+                                    [this] { pDrillDown(QStringLiteral("Operation")); });
+    AclValutaDetail = fAddAction("AclValutaDetail", QStringLiteral("ريز ارز"),
+                                 [this] { pDrillDown(QStringLiteral("Valuta")); });
+    AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("بازگشت"), [this] { pDrillUp(); });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { pShowCircuit(); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
@@ -87,18 +107,33 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
-    toolBar->addActions({AclReFresh, AclBackLevel, AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup,
-                         AclExport, AclChart, AclExit});
-    auto *periodRow = new QHBoxLayout;
+    toolBar->addActions({AclReFresh, AclOperationDetail, AclValutaDetail, AclBackLevel, AclCircuit,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExport, AclChart, AclExit});
+    // The period's box folds to its title and opens again.
+    GroupBox_Period = new QGroupBox(QStringLiteral("        محدوده رسيدها"), this);
+    auto *periodRow = new QHBoxLayout(GroupBox_Period);
     periodRow->addLayout(Period->fLayout(this), 1);
+    auto *folds = new QVBoxLayout;
+    for (const auto &[arrow, height] :
+         {std::pair{Qt::UpArrow, 26}, std::pair{Qt::DownArrow, QWIDGETSIZE_MAX}}) {
+        auto *button = new QToolButton(GroupBox_Period);
+        button->setArrowType(arrow);
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, GroupBox_Period,
+                [this, limit = height] { GroupBox_Period->setMaximumHeight(limit); });
+        folds->addWidget(button);
+    }
+    folds->addStretch(1);
+    periodRow->addLayout(folds);
     auto *side = new QVBoxLayout;
-    side->addWidget(CheckBox_Rial);
+    side->addWidget(RadioButton_Rial);
+    side->addWidget(RadioButton_Valuta);
     side->addWidget(Label_Warning);
     side->addStretch(1);
     periodRow->addLayout(side);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addLayout(periodRow);
+    layout->addWidget(GroupBox_Period);
     layout->addWidget(Label_Level);
     layout->addWidget(MyDBGrid_Perusal, 1);
     layout->addWidget(Label_Sums);
@@ -116,19 +151,16 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
     auto codes = [](const QString &code) {
         return fExrCodeArray(code.isEmpty() ? QStringList{} : QStringList{code});
     };
-    values = {Session.CompanyCode,
-              vLevel,
-              codes(vMain),
-              codes(vOperation),
-              MyEdit_StartDate->text(),
-              MyEdit_EndDate->text(),
-              CheckBox_Rial->isChecked()};
+    values = {Session.CompanyCode,    vLevel,
+              codes(vMain),           codes(vOperation),
+              codes(vValuta),         MyEdit_StartDate->text(),
+              MyEdit_EndDate->text(), RadioButton_Rial->isChecked()};
     QString sql = QStringLiteral("SELECT p.*");
     if (print) {
         sql += QStringLiteral(", ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate");
         values = QVariantList{Label_Level->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text()} + values;
     }
-    return sql + QStringLiteral(" FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], NULL, ?, ?, ?) p");
+    return sql + QStringLiteral(" FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], ?::text[], ?, ?, ?) p");
 }
 
 void TForm_Exr_ExchequerPerusal::pReadList()
@@ -143,10 +175,8 @@ void TForm_Exr_ExchequerPerusal::pReadList()
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
-    Label_Level->setText(vLevel == QLatin1String("Main")        ? QStringLiteral("گروه")
-                         : vLevel == QLatin1String("Operation") ? QStringLiteral("عملیات: ") + vMain
-                                                                : QStringLiteral("ارز: ") + vOperation);
-    AclBackLevel->setEnabled(vLevel != QLatin1String("Main"));
+    Label_Level->setText(vPath.isEmpty() ? fLevelName(vLevel) : vPath.join(QString()));
+    AclBackLevel->setEnabled(vLevels.size() > 1);
     QStringList sums;
     for (const char *field :
          {"StartDebtor", "StartCreditor", "Debtor", "Creditor", "DebrisDebtor", "DebrisCreditor"}) {
@@ -158,30 +188,38 @@ void TForm_Exr_ExchequerPerusal::pReadList()
     Label_Sums->setText(QStringLiteral("جــــمــــــــع :  ") + sums.join(QStringLiteral("   |   ")));
 }
 
-void TForm_Exr_ExchequerPerusal::pDrillDown()
+void TForm_Exr_ExchequerPerusal::pDrillDown(const QString &target)
 {
-    if (!ADO_Perusal->isOpen() || ADO_Perusal->isEmpty() || vLevel == QLatin1String("Valuta")) return;
+    QAction *way = target == QLatin1String("Operation") ? AclOperationDetail : AclValutaDetail;
+    if (!way->isEnabled() || !ADO_Perusal->isOpen() || ADO_Perusal->isEmpty()) return;
     const QString code = ADO_Perusal->asString(QStringLiteral("Code"));
-    if (vLevel == QLatin1String("Main")) {
-        vMain = code;
-        vLevel = QStringLiteral("Operation");
-    } else {
-        vOperation = code;
-        vLevel = QStringLiteral("Valuta");
-    }
+    vPath << fLevelName(vLevel) + u':' + code + QStringLiteral(" - ") +
+                 ADO_Perusal->asString(QStringLiteral("Name")) + u'/';
+    fFilterOf(vLevel) = code;
+    vCodes << code;
+    vLevels << target;
+    vLevel = target;
+    way->setEnabled(false);
     pReadList();
+}
+
+QString &TForm_Exr_ExchequerPerusal::fFilterOf(const QString &level)
+{
+    return level == QLatin1String("Main")        ? vMain
+           : level == QLatin1String("Operation") ? vOperation
+                                                 : vValuta;
 }
 
 void TForm_Exr_ExchequerPerusal::pDrillUp()
 {
-    if (vLevel == QLatin1String("Valuta")) {
-        vOperation.clear();
-        vLevel = QStringLiteral("Operation");
-    } else {
-        vMain.clear();
-        vLevel = QStringLiteral("Main");
-    }
+    if (vLevels.size() < 2) return;
+    (vLevels.takeLast() == QLatin1String("Operation") ? AclOperationDetail : AclValutaDetail)
+        ->setEnabled(true);
+    vLevel = vLevels.last();
+    fFilterOf(vLevel).clear();
+    if (!vPath.isEmpty()) vPath.removeLast();
     pReadList();
+    if (!vCodes.isEmpty()) ADO_Perusal->locate({QStringLiteral("Code")}, {vCodes.takeLast()});
 }
 
 QStringList TForm_Exr_ExchequerPerusal::fChosenCodes() const
@@ -211,6 +249,8 @@ void TForm_Exr_ExchequerPerusal::pShowCashBox(const QString &codeCash)
     vMain = QStringLiteral("01");
     vOperation = codeCash;
     vLevel = QStringLiteral("Valuta");
+    vLevels = {QStringLiteral("Main"), vLevel};
+    AclValutaDetail->setEnabled(false);
     pReadList();
 }
 

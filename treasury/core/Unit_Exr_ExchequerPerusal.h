@@ -8,8 +8,9 @@
 
 #include <QStringList>
 
-class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QRadioButton;
 class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
@@ -24,8 +25,9 @@ public:
 
     // Reads the shown level again for the period.
     void pReadList() override;
-    // Into the current row (group to its objects, object to its currencies) and back out.
-    void pDrillDown();
+    // Into the current row, to the objects ("Operation") or the currencies ("Valuta"; from a group, all its
+    // objects' currencies), each way once on the way down; back out to the row drilled from.
+    void pDrillDown(const QString &target);
     void pDrillUp();
     // The turnover of the chosen rows (two or more selected), else of the current row.
     void pShowCircuit();
@@ -37,18 +39,24 @@ public:
     QString vLevel = QStringLiteral("Main");
     QString vMain;
     QString vOperation;
+    QString vValuta;
     // The period by fiscal years, months or dates.
     TFiscalPeriod *Period;
+    QGroupBox *GroupBox_Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     TPeriodWarning *Label_Warning;
-    QCheckBox *CheckBox_Rial;
+    // Rials, or each currency in its own units.
+    QRadioButton *RadioButton_Rial;
+    QRadioButton *RadioButton_Valuta;
     QLabel *Label_Level;
     // The six amounts summed over all rows shown.
     QLabel *Label_Sums;
     TMyDBGrid *MyDBGrid_Perusal;
     DataSet *ADO_Perusal;
     QAction *AclReFresh;
+    QAction *AclOperationDetail;
+    QAction *AclValutaDetail;
     QAction *AclBackLevel;
     QAction *AclCircuit;
     QAction *AclPrintPreview;
@@ -64,4 +72,10 @@ private:
     // The shown rows in the chart window.
     void pChart();
     QString fSql(bool print, QVariantList &values) const;
+    // The filter a level's drill sets: the group, the object or the currency.
+    QString &fFilterOf(const QString &level);
+    // The levels passed on the way down, the current one last, with the codes and the path drilled from.
+    QStringList vLevels{QStringLiteral("Main")};
+    QStringList vCodes;
+    QStringList vPath;
 };

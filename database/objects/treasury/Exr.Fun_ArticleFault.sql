@@ -7,7 +7,7 @@ RETURNS text LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
           FROM Tbl_Exr_DetailAccounting a
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = a.Company AND m.RecNo = a.RNMoein
          CROSS JOIN LATERAL (
-               SELECT CASE WHEN m.RecNo IS NULL THEN 'کد معین مربوط به عملیات در «کدهاي عملياتي» مشخص نشده '
+               SELECT CASE WHEN m.RecNo IS NULL THEN 'کد معین مربوط به عملیات مشخص نشده (در «کدهاي عملياتي»)'
                            WHEN m.Formal LIKE '%{4}%' AND a.RNCostcenter IS NULL THEN 'مرکز مسئولیت وارد نشده'
                            WHEN m.Formal LIKE '%{5}%' AND a.RNProject IS NULL THEN 'پروزه وارد نشده'
                            WHEN m.Formal ~ '\{(1|2|3|6|7|9|10|11|12|13)\}'

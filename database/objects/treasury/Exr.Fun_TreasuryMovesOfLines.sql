@@ -75,7 +75,10 @@ BEGIN
                -- What the turnover shows of the line and its document.
                h.FiscalYear AS TFiscalYear, h.DocumentNo AS TDocumentNo, h.DayNo AS TDayNo,
                h.IndexState AS TIndexState,
-               coalesce(nullif(d.ExpirationDate, ''), d.Date)::varchar(10) AS TOperationDate,
+               -- A given letter's date extension shows the later of its two expiry dates.
+               coalesce(CASE WHEN h.IndexDocument = 221 AND d.AdvertIndex = 1
+                             THEN greatest(nullif(d.ExpirationDate, ''), nullif(d.ExpirationDateReNew, '')) END,
+                        nullif(d.ExpirationDate, ''), d.Date)::varchar(10) AS TOperationDate,
                coalesce(h.RNPersona, d.DRNPersona) AS TPersona, coalesce(h.RNCompany, d.DRNCompany) AS TParty,
                d.NameArm AS TNameArm, d.DRNBank AS TDRNBank, d.NumberAccount AS TNumberAccount
           FROM reach r
@@ -362,6 +365,9 @@ BEGIN
                 (CASE WHEN l.IndexDocument = 221 AND l.AdvertIndex IN (2, 3) THEN '10' END,
                  CASE WHEN l.DAdvertNo = 2 THEN 1 ELSE -1 END, l.LObjKind, l.LObjId, l.Num, l.LRate,
                  'تمدید ضمانت نامه پرداختی'),
+                -- Its date extended: a row of no amount, for the turnover to list.
+                (CASE WHEN l.IndexDocument = 221 AND l.AdvertIndex = 1 THEN '10' END, 1, l.LObjKind, l.LObjId,
+                 0::numeric, l.LRate, 'تمدید (تاریخ) ضمانت نامه پرداختی'),
                 (CASE WHEN l.IndexDocument IN (222, 229) THEN '10' END, 1, l.LObjKind, l.LObjId, l.Num, l.LRate,
                  CASE WHEN l.IndexDocument = 222 THEN 'استرداد ضمانت نامه پرداختی' ELSE 'سررسید ضمانت نامه پرداختی' END),
                 -- Its blocked deposit at the bank moves with it.

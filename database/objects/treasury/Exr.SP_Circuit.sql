@@ -49,7 +49,7 @@ BEGIN
                CASE WHEN coalesce(p_settled, 0) = 0 THEN false
                     ELSE m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) END AS Settled
           FROM m
-         WHERE m.MoveDate >= coalesce(p_start, '') AND (m.RRial <> 0 OR m.PRial <> 0)
+         WHERE m.MoveDate >= coalesce(p_start, '') AND (m.RRial <> 0 OR m.PRial <> 0 OR m.IndexDocument = 221)
         UNION ALL
         -- What came before the period, one row per chosen row.
         SELECT NULL, NULL, NULL, '', '0', NULL, NULL, 0, 'ابتدای دوره', NULL, min(m.Grp), m.Key, NULL, NULL, NULL,

@@ -71,7 +71,7 @@ BEGIN
                        CASE WHEN (SELECT count(*) FROM Exr.Tbl_TempImportCheque o
                                    WHERE o.Company = p_company AND o.UserID = p_user AND o.Serial = t.Serial
                                      AND o.CodeAccount IS NOT DISTINCT FROM t.CodeAccount) > 1
-                            THEN 'سریال چک تکراری است' END,
+                            THEN 'در بانک:' || left(coalesce(t.CodeAccount, ''), 10) || ' سریال چک تکراری است' END,
                        CASE WHEN coalesce(t.Id_OperationConsts, 0) <> 8
                                  AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(t.Date), false)
                             THEN 'تاریخ چک نامعتبر است'
@@ -121,7 +121,11 @@ BEGIN
         BEGIN
             PERFORM Exr.SP_SaveDocument(p_company, v_header, v_lines, NULL);
         EXCEPTION WHEN OTHERS THEN
-            v_result := v_result || v_head || ' ' || SQLERRM;
+            -- The drawing account's balance, which the issues paid on their date take one after another.
+            v_result := v_result || CASE WHEN SQLERRM LIKE 'موجودی حساب بانکی % کافی نیست'
+                                         THEN E'\r\nبا ثبت سند شماره:' || coalesce(v_doc.DocumentNo::text, '')
+                                              || ' موجودی بانک منفی می شود'
+                                         ELSE v_head || ' ' || SQLERRM END;
         END;
     END LOOP;
     RETURN v_result;

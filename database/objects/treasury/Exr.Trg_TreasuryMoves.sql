@@ -190,7 +190,8 @@ CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_Valuta
     AFTER INSERT OR DELETE OR UPDATE OF CodeValuta, RecNo ON Tbl_Acc_DefineValuta
     FOR EACH ROW EXECUTE FUNCTION Exr.Trg_TreasuryMovesMaster();
 
--- Movements of the lines written before the triggers (or while an older text of them was in place).
+-- Movements of the lines written before the triggers, or while an older text of them or of the movements'
+-- rules (Exr.Fun_TreasuryMovesOfLines, installed before this file) was in place.
 SELECT Exr.SP_RecomputeTreasuryMoves(NULL);
 
 COMMENT ON FUNCTION Exr.Trg_TreasuryMoves IS

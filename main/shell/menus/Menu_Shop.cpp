@@ -210,6 +210,8 @@ void pAddShopMenu()
                             fEntryCall(QStringLiteral("TForm_Sal_Document.pManagerForm"), {false})),
                  fModalItem(QStringLiteral("NavBar_StoreItem13"), QStringLiteral("سند حسابدرای انبار"), 3237,
                             QStringLiteral("TForm_Clr_Document")),
-                 fLockedItem(QStringLiteral("NavBar_StoreItem12"), QStringLiteral("سند حسابداری خزانه داری"),
-                             3238, QStringLiteral("TForm_Exr_Documents"))})});
+                 fWithRefusal(fLockedItem(QStringLiteral("NavBar_StoreItem12"),
+                                          QStringLiteral("سند حسابداری خزانه داری"), 3238,
+                                          QStringLiteral("TForm_Exr_Documents")),
+                              QStringLiteral("شما نمی توانید به صورت همزمان روی دو فرم خزانه داری فعالیت کنید!"))})});
 }

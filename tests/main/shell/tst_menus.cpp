@@ -106,7 +106,7 @@ private Q_SLOTS:
              {"TForm_Exr_PaidCheque", "TForm_Exr_UsancePaidCheque", "TForm_Exr_CashOperation",
               "TForm_Main_DefineFiscalYear", "TForm_Car_ReferReason", "TForm_Acc_Document",
               "TForm_Acc_DefineDocumentSpecies", "TForm_Sal_SalePrice", "TForm_Bud_DefineResource",
-              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo"})
+              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo", "TForm_Exr_Documents"})
             registerForm(form);
         for (const char *hook :
              {"TForm_Main_ChangeFiscalYear.ShowForm", "TForm_Fee_EmployeeDate.pShowEmployeeDate"})
@@ -287,7 +287,7 @@ private Q_SLOTS:
     // free the lock has closed; once the first closes, the next opens.
     void treasuryLock()
     {
-        grant({230, 235, 240, 213, 214});
+        grant({230, 235, 240, 213, 214, 3238});
         TNavBar *bar = open("PopupMenu_Treasury", "TFrame_Exr_Main");
         const QString refused = QStringLiteral("شما نمی توانید به صورت همزمان روی دو فرم خزانه فعالیت کنید");
         click(bar, "NavBar_Item_PaidCheque");
@@ -297,6 +297,12 @@ private Q_SLOTS:
         click(bar, "NavBar_Item_UsancePaidCheque");
         click(bar, "NavBar_Item_PaidCheque");
         QCOMPARE(ScriptedResponder::shownTexts(), (QStringList{refused, refused}));
+        // The shop menu's treasury item refuses in its own words.
+        ScriptedResponder::clear();
+        click(open("PopupMenu_StoreSal", "TFrame_Store_Main"), "NavBar_StoreItem12");
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("شما نمی توانید به صورت همزمان روی دو فرم خزانه داری فعالیت کنید!")});
+        bar = open("PopupMenu_Treasury", "TFrame_Exr_Main");
         ScriptedResponder::clear();
         click(bar, "NavBar_Item_ReceiptMoney"); // modal, answered at once
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});

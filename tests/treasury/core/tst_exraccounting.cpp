@@ -379,6 +379,30 @@ private Q_SLOTS:
         QVERIFY(form.AclIssue->isEnabled());
     }
 
+    // A listed document posted meanwhile from its editor: the batch issue is refused as a whole, saying
+    // why, and nothing is issued.
+    void batchIssueRefusedSaysWhy()
+    {
+        const int first = fReceipt(QStringLiteral("1403/02/01"));
+        fReceipt(QStringLiteral("1403/02/03"));
+        TForm_Exr_Documents form;
+        form.show();
+        QCOMPARE(form.ADO_Ready->recordCount(), 2);
+        {
+            TransactionScope transaction;
+            QVERIFY(fExrPostDocuments({first}, {}) > 0);
+            transaction.commit();
+        }
+        ScriptedResponder::clear();
+        form.MyDBGrid_Ready->selectAll();
+        form.AclIssue->trigger();
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("اسناد انتخابی قابلیت صدور را ندارند."));
+        QVERIFY(!shown.first().detail.isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocuments")), QStringLiteral("1"));
+    }
+
     // A workbook's rows from the fourth until column A is empty become manual articles; a refused row is
     // reported with its reason and the others are kept.
     void workbookImported()
@@ -544,6 +568,11 @@ private Q_SLOTS:
                 "SELECT string_agg(Row || ':' || CodeMoein || ':' || coalesce(Debtor + Creditor, "
                 "0)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_TempDetailAccounting WHERE Row > 2")),
             QStringLiteral("3:1201:40000, 4:1201:0, 5:1101:40000, 6:1201:40000"));
+        // Down on the last row opens a new one.
+        form.ADO_Accounting->last();
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Down);
+        QCOMPARE(form.ADO_Accounting->recordCount(), 7);
+        QCOMPARE(form.ADO_Accounting->value(QStringLiteral("Row")).toInt(), 7);
 
         ScriptedResponder::clear();
         form.AclExport->trigger();
@@ -593,6 +622,49 @@ private Q_SLOTS:
         form.AcShowList->trigger();
         QCOMPARE(offered, QStringList{QStringLiteral("کارمزد بانکی")});
         QCOMPARE(form.ADO_Accounting->asString(QStringLiteral("Des")), QStringLiteral("کارمزد بانکی"));
+    }
+
+    // In a return of issued cheques a detail code typed on the article of the cheques' own account
+    // (operation 5) names the bank account the cheque was drawn on.
+    void returnedChequeNamesItsBank()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, IsDetection)"
+            " VALUES (1, 16, '1106', 'اسناد پرداختنی', 1, '{7}', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein,"
+            " IsDefault) VALUES (1, 20, 5, 'چک روز', 16, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 9, 11, 2)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, Series, StartSerial, EndSerial,"
+            " PageNum, DateCash) VALUES (1, 91, 11, '', 7001, 7001, 1, '1403/01/01') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial) VALUES (1, 91, 91, 7001)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, IndexState, DocumentNo,"
+            " AdvertNo, DayNo, DocumentDate, IndexKind, RNAccountBank, RNPersona, IssuantID) VALUES"
+            " (1, 9201, '1403/01/01', 203, 1, 1, 1, 1, '1403/02/01', 0, 11, 601, 2),"
+            " (1, 9202, '1403/01/01', 206, 1, 1, 1, 1, '1403/03/01', 0, NULL, 601, 2);"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Series, Serial, Date, Num,"
+            " RNMoein, Id_OperationConsts) VALUES (1, 9301, 9201, 1, '', 7001, '1403/05/01', 1000, 16, 6),"
+            " (1, 9302, 9202, 1, '', 7001, '1403/05/01', 1000, 16, 6)")));
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        DataSet head;
+        TForm_Exr_Accounting form;
+        openEditor(form, head, 9202);
+        addRow(form, {{QStringLiteral("CodeMoein"), QStringLiteral("1106")}});
+        form.MyDBGrid_ListDetail->SetSelectedIndex(1);
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        form.ADO_Accounting->edit();
+        form.ADO_Accounting->setValue(QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        form.ADO_Accounting->post();
+        form.MyDBGrid_ListDetail->SetSelectedIndex(2);
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT StateFormal || ':' || coalesce(RNAccountBank, 0) FROM "
+                                          "Tbl_Exr_TempDetailAccounting WHERE coalesce(RefDRecNo, 0) = 0"
+                                          " AND RNMoein = 16")),
+                 QStringLiteral("7:11"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE RecNo = 9")));
     }
 
     // A receipt saved while its operation had no account: its article lacks the account, and the editor

@@ -284,7 +284,7 @@ private Q_SLOTS:
             save(again, {line(30000, {{QStringLiteral("DRNPersona"), Person}})}, nullptr, &message);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 1")));
         QCOMPARE(saved, QString());
-        QCOMPARE(message, QStringLiteral("{کد1}خطای ثبت سند حسابداری: کد معین مربوط به عملیات در «کدهاي عملياتي» مشخص نشده "));
+        QCOMPARE(message, QStringLiteral("{کد1}خطای ثبت سند حسابداری: کد معین مربوط به عملیات مشخص نشده (در «کدهاي عملياتي»)"));
         QCOMPARE(articles(recNo), QStringLiteral("D - 501 30000, C 11 601 30000"));
         QCOMPARE(state(recNo), QStringLiteral("1"));
     }

@@ -1364,6 +1364,69 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque")));
     }
 
+    // Issued cheques from a sheet: a serial twice on one drawing account refuses the rows of that account
+    // in every document, and issues paid on their date that take the account below zero are refused one
+    // document at a time, the account's earlier issues counted; the documents that pass are written.
+    void issuedChequeImportRefusals_data()
+    {
+        QTest::addColumn<QVariantList>("documents"); // per row: document, serial, amount
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("serial twice on the account")
+            << QVariantList{QVariantList{1, 1, 1000}, QVariantList{2, 1, 1000}, QVariantList{2, 2, 1000}}
+            << QStringLiteral("در سند شماره:1 ردیف شماره:1 در بانک:B02 سریال چک تکراری است") << QString();
+        QTest::newRow("second issue beyond the balance")
+            << QVariantList{QVariantList{1, 1, 300000}, QVariantList{2, 2, 300000}}
+            << QStringLiteral("با ثبت سند شماره:2 موجودی بانک منفی می شود") << QStringLiteral("1");
+    }
+
+    void issuedChequeImportRefusals()
+    {
+        QFETCH(QVariantList, documents);
+        QFETCH(QString, refusal);
+        QFETCH(QString, written);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Exr.Tbl_DocumentKindRights (IndexDocument, NewRight, EditRight, DeleteRight)"
+            " VALUES (203, 215, 216, 217) ON CONFLICT DO NOTHING;"
+            // The cheques are drawn on B02, which the cashier may use for this case alone.
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 9, 12, 2)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 2, 236) ON CONFLICT DO NOTHING")));
+        as(CashierA);
+        QList<QVariantMap> rows;
+        for (const QVariant &document : documents) {
+            const QVariantList d = document.toList();
+            rows << QVariantMap{{QStringLiteral("Row"), rows.size() + 1},
+                                {QStringLiteral("DocumentNo"), d[0]},
+                                {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                                {QStringLiteral("CodeFormal"), QStringLiteral("7001")},
+                                {QStringLiteral("CodeAccount"), QStringLiteral("B02")},
+                                {QStringLiteral("Id_OperationConsts"), 5},
+                                {QStringLiteral("Serial"), d[1]},
+                                {QStringLiteral("Date"), QStringLiteral("1403/03/01")},
+                                {QStringLiteral("Num"), d[2]},
+                                {QStringLiteral("RateValuta"), 1}};
+        }
+        Session.FiscalYearNo = 9001;
+        QString report;
+        try {
+            TransactionScope transaction;
+            report = fExrImportChequeDocuments(203, rows, false);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            QFAIL(e.what());
+        }
+        pRestoreInstallation();
+        QVERIFY2(report.contains(refusal), qPrintable(report));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(d.Serial::text, ',' ORDER BY d.Serial), '')"
+                                       " FROM Tbl_Exr_DetailDocument d")),
+                 written);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque;"
+                                    "DELETE FROM Tbl_Acc_AccessAccountBank WHERE RecNo = 9;"
+                                    "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 2 AND StateIndex = 236")));
+    }
+
     // Two cashiers save at once, each connection having saved a deposit before (so its key blocks are
     // taken): the second waits for the first's commit only when both number one series (kind and year); a
     // document of another kind on the same date is saved meanwhile with a day number of its own, and the

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -75,7 +76,14 @@ private Q_SLOTS:
             " (1, 9103, 9003, 1, 'A', 1002, '1403/08/01', 80000, NULL, NULL, NULL),"
             " (1, 9104, 9004, 1, 'A', 1002, '1403/08/01', 80000, NULL, NULL, 9103),"
             " (1, 9105, 9005, 1, '', NULL, NULL, 1000000, 100000, 'G1', NULL),"
-            " (1, 9106, 9006, 1, '', NULL, NULL, 1000000, 100000, 'G1', 9105);")));
+            " (1, 9106, 9006, 1, '', NULL, NULL, 1000000, 100000, 'G1', 9105);"
+            // The letter's date extended before its return: a turnover row of no amount.
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, AdvertNo,"
+            " DayNo, DocumentDate, IndexKind, IndexNow, RNPersona, RNAccountBank) VALUES"
+            " (1, 9007, '1403/01/01', 221, 1, 1, 1, '1403/04/15', 0, 1, 601, 11);"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Series, Num, AggreementNumber,"
+            " AdvertRecNo, AdvertIndex, ExpirationDate, ExpirationDateReNew) VALUES"
+            " (1, 9107, 9007, 1, '', 1000000, 'G1', 9105, 1, '1403/09/01', '1403/12/01');")));
         pAddUser(2, QStringLiteral("خزانه دار"), QStringLiteral("Pass 1234!"), {320});
         // The treasurer reads account B01; a bank account hidden from a user leaves the overview.
         QVERIFY(
@@ -174,6 +182,32 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // A given letter's date extension is listed in its group's turnover with no amount and the later expiry
+    // date, but not among the open instruments, and the kept movements stay as the lines give them.
+    void dateExtensionListed_data()
+    {
+        QTest::addColumn<int>("settled");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("every row") << 0 << QStringLiteral("1403/04/15 1403/12/01 0 0");
+        QTest::newRow("open instruments") << 2 << QString();
+    }
+
+    void dateExtensionListed()
+    {
+        QFETCH(int, settled);
+        QFETCH(QString, listed);
+        QCOMPARE(fConnectAs(1, 2, QStringLiteral("Pass 1234!")), QString());
+        QCOMPARE(fSqlValue(QStringLiteral(
+                               "SELECT string_agg(concat_ws(' ', DocumentDate, OperationDate, RRial::numeric(19,0),"
+                               " PRial::numeric(19,0)), '; ') FROM Exr.SP_Circuit(1, 'Main', '{10}', NULL, NULL,"
+                               " '1403/03/01', '1403/12/30', ?) WHERE KindOperation = ?"),
+                           {settled, QStringLiteral("تمدید (تاریخ) ضمانت نامه پرداختی")}),
+                 listed);
+        pRestoreInstallation();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_TreasuryMovesStale(1)")),
+                 QStringLiteral("0"));
+    }
+
     // A user without the overview's right reads nothing through it.
     void rightRequired()
     {
@@ -208,15 +242,30 @@ private Q_SLOTS:
         QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
         QVERIFY2(form.Label_Sums->text().contains(QStringLiteral("1,850,000 ")),
                  qPrintable(form.Label_Sums->text()));
+        // In currency units nothing of the rial movements counts.
+        form.RadioButton_Valuta->click();
+        QCOMPARE(form.ADO_Perusal->recordCount(), 0);
+        form.RadioButton_Rial->click();
         form.ADO_Perusal->first();
-        form.pDrillDown();
+        form.pDrillDown(QStringLiteral("Operation"));
         QCOMPARE(shown(), QStringLiteral("C01 1200000"));
-        form.pDrillDown();
+        QVERIFY(!form.AclOperationDetail->isEnabled());
+        form.pDrillDown(QStringLiteral("Valuta"));
         QCOMPARE(shown(), QStringLiteral("0001 1200000"));
+        QVERIFY(form.Label_Level->text().startsWith(QStringLiteral("گروه:01 - ")));
+        QVERIFY2(form.Label_Level->text().contains(QStringLiteral("/عملیات:C01 - ")),
+                 qPrintable(form.Label_Level->text()));
         form.pDrillUp();
         form.pDrillUp();
         QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
         QVERIFY(!form.AclBackLevel->isEnabled());
+        QVERIFY(form.AclOperationDetail->isEnabled() && form.AclValutaDetail->isEnabled());
+        // From a group straight to its currencies, and back to the row drilled from.
+        QVERIFY(form.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("02")}));
+        form.pDrillDown(QStringLiteral("Valuta"));
+        QCOMPARE(shown(), QStringLiteral("0001 700000"));
+        form.pDrillUp();
+        QCOMPARE(form.ADO_Perusal->asString(QStringLiteral("Code")), QStringLiteral("02"));
         // A month chosen moves the date with it and shows the notice until the list is read again.
         form.Period->ComboBox_StartMonth->setCurrentIndex(3);
         Q_EMIT form.Period->ComboBox_StartMonth->activated(3);
