@@ -900,6 +900,32 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // A member is a person made from the staff window's persons list: the loan fund tree's twin of the
+    // persons' «اضافه» lets its holder make one; the fund's other rights do not.
+    void memberPersonMade_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("loan fund tree's twin") << 8 << 22829 << true;
+        QTest::newRow("the fund's base data only") << 9 << 1001 << false;
+    }
+    void memberPersonMade()
+    {
+        QFETCH(int, user);
+        QFETCH(int, right);
+        QFETCH(bool, made);
+        pAddUser(user, QStringLiteral("مسئول%1").arg(user), Password, {right});
+        const int recNo = 9000 + user;
+        const QString refusal = as(user, QStringLiteral("SELECT Acc.SP_SavePersona(1, ?, true, "
+                                                        "jsonb_build_object('codepersona', ?::text, "
+                                                        "'namepersona', 'عضو صندوق'))"),
+                                   {recNo, QString::number(recNo)});
+        QVERIFY2(refusal.isEmpty() == made, qPrintable(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePersona WHERE RecNo = ?"), {recNo}),
+                 made ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
     // Another company's user sees none of this company's fund.
     void companiesApart()
     {
