@@ -1363,12 +1363,11 @@ void TForm_Exr_Instrument::AclNewExecute()
 void TForm_Exr_Instrument::AclEditExecute()
 {
     if (vRecNo == 0 || fVerbDenied(Verb::Edit) || fExrNoPersona()) return;
-    if (vKind.bankAdvice && fInUse())
-        return pMsgError(QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است."));
+    if ((vKind.bankAdvice || !vKind.usedLater.isEmpty()) && fInUse()) return;
     // Another session editing the document holds its mark (the refusal names its user).
     if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
     vLockedRecNo = vRecNo;
-    vHeaderFrozen = fInUse();
+    vHeaderFrozen = fUsedLater();
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return pReleaseLock();
     PageControl->setCurrentIndex(0);
@@ -1567,7 +1566,7 @@ void TForm_Exr_Instrument::pSave()
     }
 }
 
-bool TForm_Exr_Instrument::fInUse()
+bool TForm_Exr_Instrument::fUsedLater()
 {
     if (vRecNo == 0) return false;
     // A bank advice is also the base of a later document as a whole.
@@ -1580,13 +1579,17 @@ bool TForm_Exr_Instrument::fInUse()
     return !fSqlIsEmpty(UsedLaterSql, {Session.CompanyCode, vRecNo});
 }
 
+bool TForm_Exr_Instrument::fInUse()
+{
+    if (!fUsedLater()) return false;
+    pMsgError(vKind.bankAdvice                ? QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است.")
+              : !vKind.usedLater.isEmpty() ? vKind.usedLater
+                                           : QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
+    return true;
+}
+
 void TForm_Exr_Instrument::pDelete()
 {
-    if (fInUse()) {
-        pMsgError(vKind.bankAdvice ? QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است.")
-                                   : QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
-        throw ActionAborted();
-    }
     pExrDeleteDocument(vRecNo);
 }
 

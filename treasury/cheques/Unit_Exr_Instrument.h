@@ -200,6 +200,9 @@ struct ExrInstrumentKind
     QList<std::pair<QString, QString>> listColumns;
     // The list is read for a range of dates, from today to today until the user widens it.
     bool dateRange = false;
+    // A document a later step continues is neither edited nor deleted, refused with this text (empty: it is
+    // edited with its header kept as it is, and its delete refused with the cheques' text).
+    QString usedLater;
     // Opening documents: what the company had before its first fiscal year in the system, dated outside
     // every fiscal year, without articles; the list shows those of all years.
     bool opening = false;
@@ -431,6 +434,8 @@ public:
 protected:
     QVariantMap fHeaderValues() override;
     bool fErrorInsert() override;
+    // A later step continues the document (a bank advice: is its base too); fInUse tells the user so.
+    bool fUsedLater();
     bool fInUse() override;
     void pSave() override;
     void pDelete() override;

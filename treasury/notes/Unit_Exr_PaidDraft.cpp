@@ -42,6 +42,7 @@ ExrInstrumentKind fExrPaidDraftKind()
     kind.printLeaf = false;
     kind.importSheet.reset();
     kind.noRase = true;
+    kind.usedLater = QStringLiteral("یکی از سفته ها در عملیات بعدی استفاده شده است.");
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},

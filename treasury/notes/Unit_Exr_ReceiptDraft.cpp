@@ -59,6 +59,7 @@ void pExrNoteStep(ExrInstrumentKind &kind, int document, const char *objectName,
     kind.noRase = true;
     kind.raseCaption.clear();
     kind.exportListTitle = caption;
+    kind.usedLater = QStringLiteral("یکی از سفته ها در عملیات بعدی استفاده شده است.");
 }
 
 ExrInstrumentKind fExrReceiptDraftKind()
@@ -72,6 +73,7 @@ ExrInstrumentKind fExrReceiptDraftKind()
     kind.operations = {19, 20};
     kind.boxKinds = {237};
     kind.undatedOperations = {20};
+    kind.usedLater = QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.");
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptDraft");
     // Notes are not read from a workbook.
     kind.importSheet.reset();

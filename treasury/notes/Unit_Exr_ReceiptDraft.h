@@ -19,6 +19,7 @@ ExrInstrumentKind fExrVeerReceiptDraftKind();
 QList<ExrInstrumentColumn> fExrNoteColumns(const QList<ExrInstrumentColumn> &own, bool dueDate = true,
                                            const QString &partyTitle = QStringLiteral("پرداخت کننده"));
 // What every note step keeps of its cheque twin besides its kind, name, caption and rights: no attachments,
-// weighted due date or due-date list of the cheques (a step names its own).
+// weighted due date or due-date list of the cheques (a step names its own); a document a later step continues
+// is neither edited nor deleted.
 void pExrNoteStep(ExrInstrumentKind &kind, int document, const char *objectName, const QString &caption,
                   int rightNew);

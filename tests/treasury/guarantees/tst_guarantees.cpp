@@ -658,6 +658,60 @@ private Q_SLOTS:
         QCOMPARE(freeBalance(), QStringLiteral("10700000"));
     }
 
+    // The dates of an opening letter, given or received, each side with its own order and words.
+    void openingLetterDates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("agreement");
+        QTest::addColumn<QString>("expiry");
+        QTest::addColumn<QString>("refusal");
+        const QString late = QStringLiteral("تاریخ انقضاء قرارداد را وارد کنید.");
+        QTest::newRow("given: expiry read first") << 220 << "1402/04/01" << "" << late;
+        QTest::newRow("given: agreement before the document")
+            << 220 << "1402/04/01" << "1403/05/01" << "تاریخ قرارداد نمی تواند کوچکتر از تاریخ سند باشد.";
+        QTest::newRow("given: expiry before the agreement")
+            << 220 << "1402/06/01" << "1402/05/20"
+            << "تاریخ انقضاء قرارداد نمی تواند کوچکتر از تاریخ قرارداد باشد.";
+        QTest::newRow("received: agreement read first")
+            << 225 << "1402/04/01" << "" << "تاریخ قرارداد نمی تواند کوچکتر از تاریخ رسید باشد.";
+        QTest::newRow("received: expiry before the agreement")
+            << 225 << "1402/06/01" << "1402/05/20"
+            << "تاریخ انتضاء قرارداد نمی تواند کوچکتر از تاریخ قرارداد باشد.";
+        QTest::newRow("received: agreement on the receipt day") << 225 << "1402/05/01" << "1402/05/01" << "";
+    }
+    void openingLetterDates()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, agreement);
+        QFETCH(QString, expiry);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1402/01/01' WHERE RecNo = 11")));
+        as(Opener);
+        QVariantMap row{{QStringLiteral("fiscalyear"), Year},
+                        {QStringLiteral("documentno"), 900},
+                        {QStringLiteral("documentdate"), QStringLiteral("1402/05/01")},
+                        {QStringLiteral("rnpersona"), Party},
+                        {QStringLiteral("aggreementnumber"), QStringLiteral("OD-1")},
+                        {QStringLiteral("agreementdate"), agreement},
+                        {QStringLiteral("expirationdate"), expiry},
+                        {QStringLiteral("num"), 700000},
+                        {QStringLiteral("ratevaluta"), 1}};
+        if (kind == 220)
+            row.insert(QStringLiteral("rnaccountbank"), Bank);
+        else
+            row.insert({{QStringLiteral("rncash"), Box},
+                        {QStringLiteral("rnvaluta"), 801},
+                        {QStringLiteral("drnbank"), IssuingBank}});
+        const QString error =
+            opening(QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpening(1, ?, ?::jsonb)"), {kind, jsonRow(row)});
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1403/01/05' WHERE RecNo = 11")));
+        QCOMPARE(error, refusal);
+    }
+
     // Guarantee kinds: the database gives the code; a title over 50 characters or empty is refused; a kind a
     // letter names (given or received) stays; only holders of the kinds' rights write them.
     void guaranteeKinds()

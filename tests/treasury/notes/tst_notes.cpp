@@ -200,7 +200,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("leaves");
         QTest::addColumn<double>("amount");
         QTest::addColumn<QString>("refusal");
-        const QString overlap = QStringLiteral("سریال دسته سفته ها با هم تداخل دارند.");
+        const QString overlap = QStringLiteral("سریال سفته تکراري مي باشد");
         QTest::newRow("contains the first") << "N" << qint64(50) << 151 << 1e6 << overlap;
         QTest::newRow("starts inside") << "N" << qint64(140) << 21 << 1e6 << overlap;
         QTest::newRow("another series") << "M" << qint64(100) << 50 << 1e6 << QString();
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTest::newRow("256 leaves") << "M" << qint64(1) << 256 << 1e6
                                     << QStringLiteral("تعداد برگها باید بین 1 تا 255 باشد.");
         QTest::newRow("no face limit")
-            << "M" << qint64(1) << 10 << 0.0 << QStringLiteral("سقف مبلغ را وارد کنید");
+            << "M" << qint64(1) << 10 << 0.0 << QStringLiteral("مبلغ سفته ها را وارد کنید");
     }
 
     void booksAndTheirRanges()
@@ -298,7 +298,7 @@ private Q_SLOTS:
         // A book with an issued leaf stays; once the issue goes, the leaf is free and the book may go.
         QVERIFY(book(QStringLiteral("N"), 1, 6, 2000000, bookNo).contains(QStringLiteral("سفته صادر شده")));
         QVERIFY(run(QStringLiteral("SELECT Exr.SP_DeleteDraftBook(1, ?)"), {bookNo})
-                    .contains(QStringLiteral("سفته صادر شده")));
+                    .contains(QStringLiteral("از سفته انتخابی پرداختی صورت گرفته است.")));
         try {
             TransactionScope transaction;
             pTakeBackEntries(recNo);

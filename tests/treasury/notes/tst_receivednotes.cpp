@@ -430,6 +430,70 @@ private Q_SLOTS:
         QCOMPARE(position(), QString());
     }
 
+    // A document a later step of one of its notes continues opens neither for an edit nor for a delete in
+    // its window, and the server keeps it too.
+    void aContinuedDocumentStays_data()
+    {
+        QTest::addColumn<QVariantList>("steps");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("refusal");
+        const QString notes = QStringLiteral("یکی از سفته ها در عملیات بعدی استفاده شده است.");
+        QTest::newRow("received, then handed over")
+            << QVariantList{receipt(), toBank()} << 237
+            << QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.");
+        QTest::newRow("handed over, then collected")
+            << QVariantList{receipt(), toBank(), outcome(239)} << 238 << notes;
+        QTest::newRow("made ordinary, then handed over")
+            << QVariantList{receipt(20), madeOrdinary(), toParty(3)} << 244 << notes;
+    }
+
+    void aContinuedDocumentStays()
+    {
+        QFETCH(QVariantList, steps);
+        QFETCH(int, kept);
+        QFETCH(QString, refusal);
+        int keptNo = 0;
+        for (const QVariant &step : steps) {
+            int recNo = 0;
+            QCOMPARE(run(step.toMap(), Serial, &recNo), QString());
+            if (step.toMap().value(QStringLiteral("IndexDocument")).toInt() == kept) keptNo = recNo;
+        }
+        // Its articles taken back, the document is confirmed again: a window offers to change it.
+        try {
+            TransactionScope transaction;
+            pTakeBackEntries(keptNo);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            QFAIL(e.what());
+        }
+        const ExrInstrumentKind kind = kept == 237   ? fExrReceiptDraftKind()
+                                       : kept == 238 ? fExrTransferDraftKind()
+                                                     : fExrChangeReceiptDraftKind();
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(kind));
+        form.show();
+        QCOMPARE(form.vRecNo, keptNo);
+        QVERIFY(form.AclEdit->isEnabled());
+        form.AclEdit->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fShownMessages().join(u'|'), refusal);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QVERIFY2(fShownMessages().join(u'|').contains(refusal), qPrintable(fShownMessages().join(u'|')));
+        const QString count = QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = ?");
+        QCOMPARE(fValue(count, {kept}), QStringLiteral("1"));
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(form.vRecNo);
+            transaction.commit();
+            QFAIL("a document a later step continues was deleted");
+        } catch (const SqlError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(refusal), e.what());
+        }
+    }
+
     // A user's role without the rights, or writing the lines itself, gets nowhere.
     void theServerHoldsTheRules()
     {
