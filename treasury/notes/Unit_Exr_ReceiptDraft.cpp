@@ -60,6 +60,17 @@ void pExrNoteStep(ExrInstrumentKind &kind, int document, const char *objectName,
     kind.raseCaption.clear();
     kind.exportListTitle = caption;
     kind.usedLater = QStringLiteral("یکی از سفته ها در عملیات بعدی استفاده شده است.");
+    kind.pickCaption = QStringLiteral("لیست سفته ها");
+    kind.pickColumns = fExrNotePickColumns(QStringLiteral("دریافت کننده"), QStringLiteral("تاریخ صدور"));
+}
+
+QList<ExrPickColumn> fExrNotePickColumns(const QString &partyTitle, const QString &dateTitle,
+                                         const QString &partyField, const QString &dateField)
+{
+    return {{QStringLiteral("Series"), QStringLiteral("سری سفته"), QStringLiteral("70"), QStringLiteral("Char")},
+            {QStringLiteral("Serial"), QStringLiteral("سریال سفته"), QStringLiteral("70"), QStringLiteral("Int")},
+            {partyField, partyTitle, QStringLiteral("180"), QStringLiteral("Char")},
+            {dateField, dateTitle, QStringLiteral("120"), QStringLiteral("Char")}};
 }
 
 ExrInstrumentKind fExrReceiptDraftKind()
@@ -109,6 +120,8 @@ ExrInstrumentKind fExrTransferDraftKind()
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(238, false);
     kind.chequeList = 34;
+    kind.pickColumns = fExrNotePickColumns(QStringLiteral("دریافت کننده"), QStringLiteral("تاریخ صدور"),
+                                           QStringLiteral("NameFormal"), QStringLiteral("DueDate"));
     kind.columns = fExrNoteColumns({});
     kind.printTemplate.clear();
     kind.exportListTitle = QStringLiteral("واگذاري سفته هاي دريافتي");
@@ -157,6 +170,7 @@ ExrInstrumentKind fExrChangeReceiptDraftKind()
     kind.ways.clear();
     kind.candidates = fNotes(244, false);
     kind.chequeList = 36;
+    kind.pickColumns = fExrNotePickColumns(QStringLiteral("پرداخت کننده"), QStringLiteral("تاریخ دریافت"));
     kind.newDueDate = true;
     kind.columns = fExrNoteColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), P::None, fHasNote, true, true}}, false);
@@ -172,6 +186,7 @@ ExrInstrumentKind fExrVeerReceiptDraftKind()
     kind.rightArticles = 101;
     kind.candidates = fNotes(245, true);
     kind.chequeList = 37;
+    kind.pickCaption = QStringLiteral("لیست سفتها");
     kind.columns = fExrNoteColumns({});
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptDraft");
     return kind;

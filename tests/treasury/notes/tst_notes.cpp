@@ -3,6 +3,7 @@
 #include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -23,6 +24,7 @@
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTest>
 #include <tuple>
 
@@ -600,6 +602,8 @@ private Q_SLOTS:
         form.vWays->button(0)->click();
         form.pSetFormal(Payee);
         form.pSetAccount(Bank);
+        // The account's balance on the document's date: its opening ten million.
+        QCOMPARE(form.MyEdit_AccountStock->text(), QStringLiteral("10,000,000"));
         const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
         type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
         QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 17);
@@ -609,6 +613,40 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Num")).toDouble(), 3000000.0);
         type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
         type(QStringLiteral("Num"), 2500000);
+        // The note list: a line per book, its first leaf no other row holds, the book's leaves and limit.
+        form.AclInsert->trigger();
+        type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
+        QString offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = list.StaticText_Title->text() + u':' +
+                      QStringList{fListColumn(list, QStringLiteral("Series")).join(u','),
+                                  fListColumn(list, QStringLiteral("Serial")).join(u','),
+                                  fListColumn(list, QStringLiteral("PageNum")).join(u','),
+                                  fListColumn(list, QStringLiteral("Blank")).join(u',')}
+                          .join(u' ');
+            return true;
+        });
+        // The list itself is shown (the responder stands in for messages only).
+        ScriptedResponder::stop();
+        form.pPickCheques();
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringLiteral("لیست سفته ها:N 501 10 10"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Serial")).toLongLong(), 501);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("BeforeNum")).toDouble(), 3000000.0);
+        form.AclInsert->trigger();
+        type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("Serial")).join(u',');
+            return false;
+        });
+        ScriptedResponder::stop();
+        form.pPickCheques();
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringLiteral("502"));
+        form.AclDel->trigger();
+        form.ADO_Exportation.setRecNo(2);
+        form.AclDel->trigger();
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fArticlesOf(form.vRecNo), QStringLiteral("C 16 601 2500000"));
