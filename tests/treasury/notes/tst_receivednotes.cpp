@@ -121,6 +121,8 @@ class tst_ReceivedNotes : public QObject
         QVariantMap header = step;
         const int kind = header.value(QStringLiteral("IndexDocument")).toInt();
         const int operation = header.take(QStringLiteral("Operation")).toInt();
+        // An outcome's line tells its story (LineDes of the step, when given).
+        const QVariant des = header.take(QStringLiteral("LineDes"));
         const QVariantMap l =
             kind == 237   ? line(serial, {{QStringLiteral("Num"), 400000},
                                           {QStringLiteral("DRNBank"), 1},
@@ -129,7 +131,9 @@ class tst_ReceivedNotes : public QObject
                                           {QStringLiteral("RNMoein"), operation == 20 ? 18 : 14},
                                           {QStringLiteral("Date"), QStringLiteral("1403/09/01")}})
             : kind == 244 ? line(serial, {{QStringLiteral("Date"), QStringLiteral("1403/10/01")}})
-                          : line(serial);
+            : kind >= 239 && kind <= 243
+                ? line(serial, {{QStringLiteral("Des"), des.isValid() ? des : QStringLiteral("وصول")}})
+                : line(serial);
         return save(header, {l}, recNo);
     }
 
@@ -365,6 +369,10 @@ private Q_SLOTS:
         QTest::newRow("given back only to its owner")
             << QVariantList{receipt()} << giveBack(Third) << QStringLiteral("متعلق به این دریافت کننده نیست.")
             << true;
+        QVariantMap untold = outcome(239);
+        untold.insert(QStringLiteral("LineDes"), QStringLiteral(" "));
+        QTest::newRow("an outcome without its story")
+            << QVariantList{receipt(), toBank()} << untold << QStringLiteral("شرح را وارد کنید.") << false;
         QTest::newRow("collected: not given back")
             << QVariantList{receipt(), toBank(), outcome(239)} << giveBack()
             << QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.") << true;
@@ -518,7 +526,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString collect =
             QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
-                .arg(jsonRow(outcome(239)), jsonRow(line(Serial)));
+                .arg(jsonRow(outcome(239)),
+                     jsonRow(line(Serial, {{QStringLiteral("Des"), QStringLiteral("وصول")}})));
         const QString error = fSecondOfTwoSessions(collect, collect, Treasurer, Treasurer2, Password);
         QVERIFY2(error.contains(QStringLiteral("در وضعیتی نیست")) ||
                      error.contains(QStringLiteral("استفاده شده")),
