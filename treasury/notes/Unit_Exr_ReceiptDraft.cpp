@@ -1,6 +1,7 @@
 #include "notes/Unit_Exr_ReceiptDraft.h"
 
 #include "data/Session.h"
+#include "operations/Unit_Exr_SaleReceipts.h"
 
 namespace {
 using P = ExrInstrumentColumn::Picker;
@@ -88,7 +89,7 @@ ExrInstrumentKind fExrReceiptDraftKind()
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptDraft");
     // Notes are not read from a workbook.
     kind.importSheet.reset();
-    // Notes are no sales receipts' bases.
+    // The sales receipts' list is laid out again over the notes' rows.
     kind.actions.clear();
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, fNever},
@@ -106,6 +107,7 @@ ExrInstrumentKind fExrReceiptDraftKind()
          true, true},
         {QStringLiteral("Num"), QStringLiteral("مبلغ"), P::None, chosen},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
+    pExrAddSaleReceipts(kind);
     return kind;
 }
 
@@ -151,6 +153,8 @@ ExrInstrumentKind fExrRecoveryDraftKind()
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(0, true);
     kind.chequeList = 35;
+    kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")},
+                      {QStringLiteral("Kind1"), QStringLiteral("وضعيت")}};
     kind.columns =
         fExrNoteColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
                           [](const DataSet &row, int document) {

@@ -2,6 +2,7 @@
 #include "../TreasuryEntries.h"
 #include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
+#include "../core/SaleReceiptPicker.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -10,6 +11,7 @@
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Usance.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
@@ -21,6 +23,7 @@
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -620,6 +623,70 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(position(), QStringLiteral("238"));
+    }
+
+    // The payer's notes received in sales as the receipt's bases, once the sales module is there: the chosen
+    // one fills a row with its bank, branch, numbers and due date, the operation chosen by hand; the save holds
+    // the row to it, and no other receipt takes it again.
+    void notesOfSalesReceipts()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
+            " VALUES (1, 100, '100', 1, 601) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Sal.Tbl_RecieveInfo; DELETE FROM Sal.Tbl_HeadRecieveInfo;"
+            "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear, DocumentNo,"
+            " DocumentDate, IssuantID) VALUES (1, 500, 100, '1403/01/01', 7, '1403/02/20', 2);"
+            "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, Date, Serial, Series,"
+            " RefBank, ArmName, RefValuta, Num, Rate, Des) VALUES"
+            " (1, 5003, 500, 1, 4, '1403/09/01', '7100', 'R', 1, 'مرکزی', 1, 300000, 1, 'سفته مشتری'),"
+            " (1, 5004, 500, 2, 1, '1403/09/01', '7101', 'R', 1, 'مرکزی', 1, 500000, 1, 'چک مشتری')")));
+        as(Treasurer);
+        Registry::pRegisterHook(QStringLiteral("Sal.CustomerReceipts"), [](const QVariantList &) { return true; });
+        Session.ModuleFlags.ShowSale = true;
+        const auto restore = qScopeGuard([] { Session.ModuleFlags.ShowSale = false; });
+        // A writer of its own takes neither another note on the receipt's ground nor a cheque row of it.
+        const auto based = [](qint64 serial, int recieve) {
+            return line(serial, {{QStringLiteral("Num"), 300000},
+                                 {QStringLiteral("DRNBank"), 1},
+                                 {QStringLiteral("Id_OperationConsts"), 19},
+                                 {QStringLiteral("RNMoein"), 14},
+                                 {QStringLiteral("Date"), QStringLiteral("1403/09/01")},
+                                 {QStringLiteral("AdvertIndex"), 3999},
+                                 {QStringLiteral("AdvertRecNo"), recieve}});
+        };
+        QVERIFY(save(receipt(), {based(7102, 5003)})
+                    .contains(QStringLiteral("سفته ردیف همان سفته وصولی مبنا نیست")));
+        QVERIFY(save(receipt(), {based(7101, 5004)}).contains(QStringLiteral("وصولی مبنا معتبر نیست")));
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrReceiptDraftKind()));
+        form.show();
+        QAction *list = SaleReceiptPicker::fOffered(form);
+        QVERIFY(list);
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.pFindCash();
+        form.pSetFormal(Payer);
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت سفته ع"));
+        // The cheque of the receipt is not offered.
+        QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("Serial")), QStringList{QStringLiteral("7100")});
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        // The row keeps the receipt's note: its operation and description stay open.
+        QCOMPARE(form.fEditableColumns(), (QSet<int>{1, 8}));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', AdvertIndex, AdvertRecNo, AdvertNo, Id_OperationConsts, DRNBank,"
+                            " NameArm, Serial, Series, Date, trim_scale(Num), Des)"
+                            " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("3999/5003/7/19/1/مرکزی/7100/R/1403/09/01/300000/سفته مشتری"));
+        // Another receipt takes it no more, whoever writes.
+        const QString again = save(receipt(), {based(7102, 5003)});
+        QVERIFY2(again.contains(QStringLiteral("این وصولی مبنای سند دیگری است")), qPrintable(again));
     }
 
     // The windows of the steps open on their kinds.
