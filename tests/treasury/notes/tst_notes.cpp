@@ -24,7 +24,6 @@
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QTest>
 #include <tuple>
 
@@ -618,12 +617,8 @@ private Q_SLOTS:
         type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
         QString offered;
         pAnswerNextList([&offered](TForm_MultiList &list) {
-            offered = list.StaticText_Title->text() + u':' +
-                      QStringList{fListColumn(list, QStringLiteral("Series")).join(u','),
-                                  fListColumn(list, QStringLiteral("Serial")).join(u','),
-                                  fListColumn(list, QStringLiteral("PageNum")).join(u','),
-                                  fListColumn(list, QStringLiteral("Blank")).join(u',')}
-                          .join(u' ');
+            offered = fListShown(list, {QStringLiteral("Series"), QStringLiteral("Serial"),
+                                        QStringLiteral("PageNum"), QStringLiteral("Blank")});
             return true;
         });
         // The list itself is shown (the responder stands in for messages only).
