@@ -72,7 +72,7 @@ QVariantMap issueLine(qint64 serial, int operation, qint64 amount = 1000000,
 {
     return {{QStringLiteral("Serial"), serial},
             {QStringLiteral("Series"), QStringLiteral("N")},
-            {QStringLiteral("Id_OperationConsts"), operation},
+            {QStringLiteral("Id_OperationConsts"), operation ? QVariant(operation) : QVariant()},
             {QStringLiteral("Num"), amount},
             {QStringLiteral("RateValuta"), 1},
             {QStringLiteral("Date"), date}};
@@ -269,6 +269,8 @@ private Q_SLOTS:
                                     << QStringLiteral("برگ سفید سفته نیست");
         QTest::newRow("no amount") << 0 << 17 << qint64(1) << qint64(0) << due
                                    << QStringLiteral("مبلغ را وارد کنید.");
+        QTest::newRow("no operation") << 0 << 0 << qint64(1) << qint64(1000) << due
+                                      << QStringLiteral("نوع عملیات را وارد کنید");
     }
 
     void issueHeldByTheServer()

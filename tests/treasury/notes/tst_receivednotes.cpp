@@ -130,7 +130,8 @@ class tst_ReceivedNotes : public QObject
             kind == 237   ? line(serial, {{QStringLiteral("Num"), 400000},
                                           {QStringLiteral("DRNBank"), 1},
                                           {QStringLiteral("NameArm"), QStringLiteral("مرکزی")},
-                                          {QStringLiteral("Id_OperationConsts"), operation ? operation : 19},
+                                          {QStringLiteral("Id_OperationConsts"),
+                                           operation < 0 ? QVariant() : QVariant(operation ? operation : 19)},
                                           {QStringLiteral("RNMoein"), operation == 20 ? 18 : 14},
                                           {QStringLiteral("Date"), QStringLiteral("1403/09/01")}})
             : kind == 244 ? line(serial, {{QStringLiteral("Date"), QStringLiteral("1403/10/01")}})
@@ -354,6 +355,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("listed");
         QTest::newRow("received twice")
             << QVariantList{receipt()} << receipt() << QStringLiteral("سفته تکراری وجود دارد.") << false;
+        QTest::newRow("received without an operation")
+            << QVariantList{} << receipt(-1) << QStringLiteral("نوع عملیات را وارد کنید!") << false;
         QTest::newRow("guarantee: not handed over")
             << QVariantList{receipt(20)} << toBank() << QStringLiteral("تضمینی است و به عادی تبدیل نشده است.")
             << true;
@@ -439,6 +442,21 @@ private Q_SLOTS:
             QFAIL(e.what());
         }
         QCOMPARE(position(), QString());
+    }
+
+    // A note received need not name a bank; one it names is the company's.
+    void aNoteNamesItsBankOrNone()
+    {
+        const auto note = [](qint64 serial, const QVariant &bank) {
+            QVariantMap l = line(serial, {{QStringLiteral("Num"), 400000},
+                                          {QStringLiteral("Id_OperationConsts"), 19},
+                                          {QStringLiteral("RNMoein"), 14},
+                                          {QStringLiteral("Date"), QStringLiteral("1403/09/01")}});
+            if (bank.isValid()) l.insert(QStringLiteral("DRNBank"), bank);
+            return l;
+        };
+        QCOMPARE(save(receipt(), {note(7005, QVariant())}), QString());
+        QVERIFY(save(receipt(), {note(7006, 99)}).contains(QStringLiteral("عنوان بانک را وارد کنید.")));
     }
 
     // A document a later step of one of its notes continues opens neither for an edit nor for a delete in
