@@ -52,7 +52,8 @@ BEGIN
         h.Established := 0;
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Serial IS NULL) THEN
-        RAISE EXCEPTION '%', 'شماره سریال ' || v_word || ' را وارد کنید.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', CASE WHEN h.IndexDocument = 236 THEN 'شماره سفته را مشخص کنید.'
+                                  ELSE 'شماره سریال ' || v_word || ' را وارد کنید.' END USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t GROUP BY t.Serial, t.Series HAVING count(*) > 1) THEN
         RAISE EXCEPTION 'سریال تکراری ثبت شده است .' USING ERRCODE = 'unique_violation';

@@ -389,6 +389,20 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // A return names the notes it takes back.
+    void aReturnNamesItsNotes()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("N"), 1, 5), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1, 17)}), QString());
+        QVERIFY(save({{QStringLiteral("FiscalYear"), Year},
+                      {QStringLiteral("IndexDocument"), 236},
+                      {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/10")},
+                      {QStringLiteral("RNPersona"), Payee}},
+                     {{{QStringLiteral("Series"), QStringLiteral("N")}}})
+                    .contains(QStringLiteral("شماره سفته را مشخص کنید.")));
+    }
+
     // A leaf is voided and released while its note is not out: never issued, or issued and returned; the
     // window lists a book's leaves by the filter chosen.
     void voidingNoteLeaves_data()
