@@ -72,6 +72,9 @@ const QString HeadSql = QStringLiteral(
     " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime,"
     // A bank advice's operation; what is left of an other receipt's commitment.
     " CASE T1.IndexKind WHEN 0 THEN 'واریز' ELSE 'برداشت' END AS Operation,"
+    // How a note issue paid.
+    " CASE T1.IndexKind WHEN 0 THEN 'طرف مقابل' WHEN 1 THEN 'حساب بانکی' WHEN 2 THEN 'صندوق' WHEN 3 THEN 'ابطال'"
+    "  END AS PayKind,"
     " CASE WHEN T1.Guarantee > 0 THEN T1.Guarantee - T1.SumRial ELSE 0 END AS DebrisGuarantee"
     " FROM Tbl_Exr_HeadDocument T1"
     " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"

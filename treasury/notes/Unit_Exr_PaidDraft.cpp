@@ -75,6 +75,15 @@ ExrInstrumentKind fExrPaidDraftKind()
                 .arg(leaves.call),
             leaves.values + QVariantList{Session.CompanyCode, rows}};
     };
+    kind.listColumns = {{QStringLiteral("AdvertNo"), QStringLiteral("عطف خزانه")},
+                        {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                        {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                        {QStringLiteral("NameFormal"), QStringLiteral("دريافت کننده")},
+                        {QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي")},
+                        {QStringLiteral("State"), QStringLiteral("وضعيت")},
+                        {QStringLiteral("AccAdvertNo"), QStringLiteral("عطف حسابداري")},
+                        {QStringLiteral("PayKind"), QStringLiteral("نوع پرداخت")},
+                        {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidDraft");
     kind.exportListTitle = QStringLiteral("صدور سفته");
     return kind;

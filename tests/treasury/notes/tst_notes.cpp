@@ -661,6 +661,8 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fArticlesOf(form.vRecNo), QStringLiteral("C 16 601 2500000"));
+        // The list names how the issue paid.
+        QCOMPARE(form.ADO_Head.asString(QStringLiteral("PayKind")), QStringLiteral("طرف مقابل"));
         QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 503")),
                  QStringLiteral("1"));
     }
