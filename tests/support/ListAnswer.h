@@ -7,6 +7,7 @@
 #include "forms/Unit_MultiList.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -31,4 +32,13 @@ inline QStringList fListColumn(TForm_MultiList &list, const QString &field)
     }
     list.ADO_MultiList->setRecNo(1);
     return values;
+}
+
+// What the list shows: its title, then each given column's values joined by commas ("title:a,b c,d").
+inline QString fListShown(TForm_MultiList &list, const QStringList &fields)
+{
+    QStringList columns;
+    for (const QString &field : fields)
+        columns << fListColumn(list, field).join(u',');
+    return list.StaticText_Title->text() + u':' + columns.join(u' ');
 }

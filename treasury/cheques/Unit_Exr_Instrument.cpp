@@ -39,6 +39,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -78,6 +80,9 @@ const QString HeadSql = QStringLiteral(
     " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime,"
     // A bank advice's operation; what is left of an other receipt's commitment.
     " CASE T1.IndexKind WHEN 0 THEN 'واریز' ELSE 'برداشت' END AS Operation,"
+    // How a note issue paid.
+    " CASE T1.IndexKind WHEN 0 THEN 'طرف مقابل' WHEN 1 THEN 'حساب بانکی' WHEN 2 THEN 'صندوق' WHEN 3 THEN 'ابطال'"
+    "  END AS PayKind,"
     " CASE WHEN T1.Guarantee > 0 THEN T1.Guarantee - T1.SumRial ELSE 0 END AS DebrisGuarantee"
     " FROM Tbl_Exr_HeadDocument T1"
     " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
@@ -640,6 +645,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     connect(MyEdit_DocumentDate, &QLineEdit::textEdited, this, [this] {
         if (fEditing() && Panel_Cash->isVisibleTo(this) && !MyEdit_CodeCash->text().trimmed().isEmpty())
             pRunPicker([this] { pFindCash(); });
+        if (fEditing() && vRNAccountBank != 0) pRunPicker([this] { pAccountStock(); });
     });
     connect(BitBtn_SelectCash, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectCashExecute(); }); });
@@ -705,6 +711,11 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     account->addWidget(MyEdit_CodeAccount);
     account->addWidget(MyEdit_NameAccount, 1);
     account->addWidget(BitBtn_SelectAccount);
+    Label_AccountStock = new QLabel(Panel_Account);
+    MyEdit_AccountStock = fEdit(Panel_Account, "MyEdit_AccountStock", true);
+    MyEdit_AccountStock->setLayoutDirection(Qt::LeftToRight);
+    account->addWidget(Label_AccountStock);
+    account->addWidget(MyEdit_AccountStock);
     connect(BitBtn_SelectAccount, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectAccountExecute(); }); });
     Panel_Guarantee = new QWidget(entry);
@@ -1023,6 +1034,9 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     }
     GroupBox_Remain->setVisible(kind.cashDocument);
     Panel_BankStock->setVisible(kind.bankAdvice);
+    Label_AccountStock->setText(kind.accountStockCaption);
+    Label_AccountStock->setVisible(!kind.accountStockCaption.isEmpty());
+    MyEdit_AccountStock->setVisible(!kind.accountStockCaption.isEmpty());
     Panel_Words->setVisible(kind.amountsInWords);
     RadioGroup_Base->setVisible(kind.requests);
     bool dated = false;
@@ -1169,6 +1183,7 @@ void TForm_Exr_Instrument::AclFetchExecute()
     vRNGroupAccount = h.value(QStringLiteral("RNGroupFormal1")).toInt();
     MyEdit_CodeAccount->setText(h.asString(QStringLiteral("CodeAccount")));
     MyEdit_NameAccount->setText(h.asString(QStringLiteral("NameAccount")));
+    pAccountStock();
     MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
     vCodeFormal = MyEdit_CodeFormal->text();
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
@@ -1187,7 +1202,7 @@ void TForm_Exr_Instrument::AclClearExecute()
     vRecNo = 0;
     for (TMyEdit *edit : {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash,
                           MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeAccount, MyEdit_NameAccount,
-                          MyEdit_Rase, MyEdit_SumRial, MyEdit_GuaranteeDate, MyEdit_Guarantee})
+                          MyEdit_Rase, MyEdit_SumRial, MyEdit_GuaranteeDate, MyEdit_Guarantee, MyEdit_AccountStock})
         edit->clear();
     vRNCash = vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
     vRNAccountBank = vRNGroupAccount = 0;
@@ -1380,12 +1395,11 @@ void TForm_Exr_Instrument::AclNewExecute()
 void TForm_Exr_Instrument::AclEditExecute()
 {
     if (vRecNo == 0 || fVerbDenied(Verb::Edit) || fExrNoPersona()) return;
-    if (vKind.bankAdvice && fInUse())
-        return pMsgError(QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است."));
+    if ((vKind.bankAdvice || !vKind.usedLater.isEmpty()) && fInUse()) return;
     // Another session editing the document holds its mark (the refusal names its user).
     if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
     vLockedRecNo = vRecNo;
-    vHeaderFrozen = fInUse();
+    vHeaderFrozen = fUsedLater();
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return pReleaseLock();
     PageControl->setCurrentIndex(0);
@@ -1584,7 +1598,7 @@ void TForm_Exr_Instrument::pSave()
     }
 }
 
-bool TForm_Exr_Instrument::fInUse()
+bool TForm_Exr_Instrument::fUsedLater()
 {
     if (vRecNo == 0) return false;
     // A bank advice is also the base of a later document as a whole.
@@ -1597,13 +1611,17 @@ bool TForm_Exr_Instrument::fInUse()
     return !fSqlIsEmpty(UsedLaterSql, {Session.CompanyCode, vRecNo});
 }
 
+bool TForm_Exr_Instrument::fInUse()
+{
+    if (!fUsedLater()) return false;
+    pMsgError(vKind.bankAdvice                ? QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است.")
+              : !vKind.usedLater.isEmpty() ? vKind.usedLater
+                                           : QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
+    return true;
+}
+
 void TForm_Exr_Instrument::pDelete()
 {
-    if (fInUse()) {
-        pMsgError(vKind.bankAdvice ? QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است.")
-                                   : QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
-        throw ActionAborted();
-    }
     pExrDeleteDocument(vRecNo);
 }
 
@@ -2259,6 +2277,16 @@ void TForm_Exr_Instrument::pSetAccount(int recNo)
         MyEdit_NameAccount->setText(q.value(1).toString());
         vRNGroupAccount = q.value(2).toInt();
     }
+    pAccountStock();
+}
+
+void TForm_Exr_Instrument::pAccountStock()
+{
+    MyEdit_AccountStock->clear();
+    if (vKind.accountStockCaption.isEmpty() || vRNAccountBank == 0 ||
+        !fValidSolarDate(MyEdit_DocumentDate->text()))
+        return;
+    MyEdit_AccountStock->setText(fFormatNumber(fExrStockAccount(vRNAccountBank, MyEdit_DocumentDate->text())));
 }
 
 ExrCandidateContext TForm_Exr_Instrument::fCandidateContext() const
@@ -2401,22 +2429,37 @@ void TForm_Exr_Instrument::pPickCheques()
         pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
         return;
     }
-    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
+    ExrCandidateCall call = vKind.candidates(fCandidateContext());
+    if (vKind.pickList) {
+        // The other rows' instruments are not offered again.
+        QJsonArray rows;
+        for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+            if (row != ADO_Exportation.recNo() - 1 && !ADO_Exportation.valueAt(row, QStringLiteral("Serial")).isNull())
+                rows.append(QJsonArray{ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString(),
+                                       ADO_Exportation.valueAt(row, QStringLiteral("Serial")).toLongLong()});
+        call = vKind.pickList(call, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+    }
+    QList<ExrPickColumn> columns = vKind.pickColumns;
+    if (columns.isEmpty())
+        columns = {{QStringLiteral("Serial"), QStringLiteral("سريال"), QStringLiteral("110"), QStringLiteral("Int")},
+                   {QStringLiteral("Series"), QStringLiteral("سري"), QStringLiteral("60"), QStringLiteral("Char")},
+                   {QStringLiteral("DueDate"), QStringLiteral("تاريخ چک"), QStringLiteral("80"),
+                    QStringLiteral("Char")},
+                   {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), QStringLiteral("110"),
+                    QStringLiteral("Int")},
+                   {QStringLiteral("NameFormal"),
+                    vKind.issued ? QStringLiteral("دريافت کننده") : QStringLiteral("پرداخت کننده"),
+                    QStringLiteral("160"), QStringLiteral("Char")},
+                   {QStringLiteral("NameBank"),
+                    vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"),
+                    QStringLiteral("100"), QStringLiteral("Char")}};
     TForm_MultiList list(this);
     list.ColumnClear();
-    const std::tuple<const char *, QString, const char *, const char *> columns[] = {
-        {"Serial", QStringLiteral("سريال"), "110", "Int"},
-        {"Series", QStringLiteral("سري"), "60", "Char"},
-        {"DueDate", QStringLiteral("تاريخ چک"), "80", "Char"},
-        {"Rial", QStringLiteral("مبلغ ريالي"), "110", "Int"},
-        {"NameFormal", vKind.issued ? QStringLiteral("دريافت کننده") : QStringLiteral("پرداخت کننده"), "160",
-         "Char"},
-        {"NameBank", vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"), "100",
-         "Char"}};
-    for (const auto &[field, caption, width, type] : columns)
-        list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
-                       QStringLiteral("edNone"), QStringLiteral("30"), {}, QLatin1String(field) == "Rial");
-    list.FormInit(call.call, QStringLiteral("ليست چکها"), QString(), call.values, true, 0, 0, false);
+    for (const ExrPickColumn &column : columns)
+        list.ColumnAdd(column.field, column.title, column.width, column.type, QStringLiteral("edNone"),
+                       QStringLiteral("30"), {},
+                       column.field == QLatin1String("Rial") || column.field == QLatin1String("Num"));
+    list.FormInit(call.call, vKind.pickCaption, QString(), call.values, true, 0, 0, false);
     list.ConfigForm(700);
     fShowFormModal(list);
     DataSet &picked = *list.ADO_MultiList;

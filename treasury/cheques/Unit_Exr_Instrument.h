@@ -75,6 +75,14 @@ struct ExrCandidateCall
     QVariantList values;
 };
 
+// A column of a kind's own pick list of its instruments: the field, its title, width and type.
+struct ExrPickColumn
+{
+    QString field;
+    QString title;
+    QString width;
+    QString type;
+};
 // What the header gives the list: the document's date, key (0: new) and kind, its party (0: none) and the
 // currency of the party's bank account (null: any).
 struct ExrCandidateContext
@@ -155,6 +163,12 @@ struct ExrInstrumentKind
     // The kind of the due-date list (TForm_Exr_Usance) that "ليست چکها" shows over the candidates (0: none);
     // the hand-over's (5) also puts the chosen cheques into rows.
     int chequeList = 0;
+    // The serial's pick list (empty columns: a line per candidate under the cheques' own columns): its
+    // caption, columns, and the query it shows over the candidates' call and the other rows' instruments (a
+    // JSON array of [series, serial]); unset, the candidates themselves.
+    QString pickCaption = QStringLiteral("ليست چکها");
+    QList<ExrPickColumn> pickColumns;
+    std::function<ExrCandidateCall(const ExrCandidateCall &candidates, const QString &rows)> pickList;
     // The row's fields a cheque of the list fills (empty: all): a leaf gives only its serial and series.
     QStringList chequeFields;
     // The detail-account kinds of the party when the kind has no ways.
@@ -164,6 +178,8 @@ struct ExrInstrumentKind
     QList<int> dayOperations;
     // The rows give the cheques their due date from now on (today's to begin with).
     bool newDueDate = false;
+    // The caption of the header bank account's balance at the document's date (empty: not shown).
+    QString accountStockCaption;
     // The caption of the weighted due date of the rows, for a kind that shows it without typing due dates.
     QString raseCaption;
     // The kind has no weighted due date, though its rows are dated (notes).
@@ -206,6 +222,9 @@ struct ExrInstrumentKind
     QList<std::pair<QString, QString>> listColumns;
     // The list is read for a range of dates, from today to today until the user widens it.
     bool dateRange = false;
+    // A document a later step continues is neither edited nor deleted, refused with this text (empty: it is
+    // edited with its header kept as it is, and its delete refused with the cheques' text).
+    QString usedLater;
     // Opening documents: what the company had before its first fiscal year in the system, dated outside
     // every fiscal year, without articles; the list shows those of all years.
     bool opening = false;
@@ -281,6 +300,8 @@ public:
     QWidget *Panel_Account;
     TMyEdit *MyEdit_CodeAccount;
     TMyEdit *MyEdit_NameAccount;
+    QLabel *Label_AccountStock;
+    TMyEdit *MyEdit_AccountStock;
     QToolButton *BitBtn_SelectAccount;
     QWidget *Panel_Formal;
     QLabel *Label_Formal;
@@ -355,6 +376,8 @@ public:
     int fIndexDocument() const;
     // The bank account a collection is paid into, by its detail account (0 clears it).
     void pSetAccount(int recNo);
+    // The header bank account's balance at the document's date, for a kind that shows it.
+    void pAccountStock();
     // The picker of the row grid's current column.
     void AclShowListExecute();
     // The row before the current one copied into it, but its cheque (serial and series).
@@ -440,6 +463,8 @@ public:
 protected:
     QVariantMap fHeaderValues() override;
     bool fErrorInsert() override;
+    // A later step continues the document (a bank advice: is its base too); fInUse tells the user so.
+    bool fUsedLater();
     bool fInUse() override;
     void pSave() override;
     void pDelete() override;

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -177,6 +178,7 @@ ExrWarrantyKind fExrWarrantyKind(int document)
         k.rightArticles = 297;
         k.usanceList = 10;
         k.printTemplate = QStringLiteral("Rep_Exr_VeerPaidWarranty");
+        k.letterCaption = QStringLiteral("اطلاعات تکميلي ضمانت نامه");
         break;
     case 229:
         k.objectName = QStringLiteral("Form_Exr_UsancePaidWarranty");
@@ -213,6 +215,7 @@ ExrWarrantyKind fExrWarrantyKind(int document)
                                   {"State", "وضعيت"},
                                   {"AccAdvertNo", "عطف حسابداري"},
                                   {"Issuant", "صادر کننده"}});
+        k.letterCaption = QStringLiteral("اطلاعات تکميلي ضمانت نامه");
         break;
     case 226:
         k.objectName = QStringLiteral("Form_Exr_RecoveryWarranty");
@@ -225,6 +228,7 @@ ExrWarrantyKind fExrWarrantyKind(int document)
         k.usanceList = 13;
         k.printTemplate = QStringLiteral("Rep_Exr_RecoveryWarranty");
         k.listColumns = received;
+        k.letterCaption = QStringLiteral("انتخاب ضمانت نامه");
         break;
     case 227:
         k.objectName = QStringLiteral("Form_Exr_ChangeReceiptWarranty");
@@ -236,6 +240,7 @@ ExrWarrantyKind fExrWarrantyKind(int document)
         k.usanceList = 12;
         k.printTemplate = QStringLiteral("Rep_Exr_ChangeReceiptWarranty");
         k.listColumns = received;
+        k.letterCaption = QStringLiteral("انتخاب ضمانت نامه");
         break;
     case 228:
         k.objectName = QStringLiteral("Form_Exr_VeerReceiptWarranty");
@@ -420,6 +425,9 @@ TForm_Exr_Warranty::TForm_Exr_Warranty(QWidget *parent) : TFormBase(parent)
     auto *des = new QHBoxLayout;
     des->addWidget(new QLabel(QStringLiteral("شـــــــرح :"), entry));
     des->addWidget(MyEdit_Des, 1);
+    for (TMyEdit *edit : {MyEdit_WarrantyNo, MyEdit_StartDate, MyEdit_Date, MyEdit_Num, MyEdit_RateValuta,
+                          MyEdit_CentBlock, MyEdit_PriceBlock, MyEdit_DateNew, MyEdit_Des})
+        edit->installEventFilter(this);
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     for (QWidget *row : {Panel_Cash, Panel_Account, Panel_Bank, Panel_Formal, Panel_Project, kindPanel})
@@ -512,6 +520,7 @@ bool TForm_Exr_Warranty::pManageForm(const ExrWarrantyKind &kind)
     Panel_Project->setVisible(kind.project);
     MyEdit_Kind->parentWidget()->setVisible(kind.typed);
     BitBtn_SelectWaranty->setVisible(!kind.typed);
+    GroupBox_Warranty->setTitle(kind.letterCaption);
     GroupBox_Change->setVisible(kind.extension);
     Label_PriceBlockNew->setVisible(kind.given);
     MyEdit_PriceBlockNew->setVisible(kind.given);
@@ -592,6 +601,32 @@ void TForm_Exr_Warranty::pManageLock()
         AclDelete->setEnabled(confirmed &&
                               fGroupUserAccess(issuer, QStringLiteral("Delete"), TreasurySystem));
     }
+}
+
+bool TForm_Exr_Warranty::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn || !fEditing()) return TFormBase::eventFilter(watched, event);
+    // Only the user's own entering: a field the window focuses itself tells nothing.
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return TFormBase::eventFilter(watched, event);
+    QWidget *first = nullptr;
+    QString text;
+    if (vKind.typed && vKind.given && !vRNAccountBank) {
+        first = BitBtn_SelectAccount;
+        text = QStringLiteral("حساب بانکی را مشخص کنید.");
+    } else if (vKind.typed && vKind.given && !vRNPersona && !vRNCompany) {
+        first = BitBtn_SelectFormal;
+        text = QStringLiteral("دریافت کننده را مشخص کنید.");
+    } else if (!vKind.typed && (watched == MyEdit_DateNew || watched == MyEdit_Des) &&
+               MyEdit_WarrantyNo->text().trimmed().isEmpty()) {
+        first = BitBtn_SelectWaranty;
+        text = QStringLiteral("شماره ضمانت نامه را مشخص کنید.");
+    }
+    if (!first) return TFormBase::eventFilter(watched, event);
+    first->setFocus();
+    pMsgError(text);
+    return true;
 }
 
 void TForm_Exr_Warranty::pComputeAmounts()

@@ -47,6 +47,7 @@ struct ExrWarrantyKind
     // The due-date list of letters the window shows (0: none).
     int usanceList = 0;
     QString partyCaption = QStringLiteral("دريافت کننده :");
+    QString letterCaption = QStringLiteral("اطلاعات ضمانت نامه");
     QString printTemplate;
     // The list's columns (field, title).
     QList<std::pair<QString, QString>> listColumns;
@@ -191,6 +192,8 @@ protected:
     void AclUndoExecute() override;
     void AclOkExecute() override;
     void closeEvent(QCloseEvent *event) override;
+    // Entering a field of the letter before what it needs first: the user is told and taken there.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pManageLock();

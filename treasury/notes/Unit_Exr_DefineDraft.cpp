@@ -144,7 +144,7 @@ bool TForm_Exr_DefineDraft::fErrorInsert()
         pMsgError(QStringLiteral("تعداد برگها باید بین 1 تا 255 باشد."));
         fSetFocus(MyEdit_PageNum);
     } else if (fStrToNumber(MyEdit_Amount->text()) <= 0) {
-        pMsgEnter(QStringLiteral("سقف مبلغ"));
+        pMsgError(QStringLiteral("مبلغ سفته ها را وارد کنید"));
         fSetFocus(MyEdit_Amount);
     } else if (MyEdit_StartSerial->text().trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("سریال شروع"));

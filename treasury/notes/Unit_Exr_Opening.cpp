@@ -330,16 +330,22 @@ void TForm_Exr_Opening::AclShowListExecute(const QString &name)
             if (it.value()->hasFocus()) field = fField(it.key());
     if (!field || field->type != ExrOpeningField::Type::Code || !field->list || !fEditing()) return;
     if (auto *edit = qobject_cast<QLineEdit *>(fControl(field->field)); !edit || edit->isReadOnly()) return;
-    const ExrCandidateCall call = field->list(*this);
+    const ExrCandidateCall call = field->pickList ? field->pickList(*this) : field->list(*this);
     TForm_MultiList list(this);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("Code"), field->codeTitle, QStringLiteral("120"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("Name"), field->nameTitle, QStringLiteral("300"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("100"));
+    QString more;
+    for (const ExrPickColumn &column : field->pickColumns) {
+        list.ColumnAdd(column.field, column.title, column.width, column.type, QStringLiteral("edNone"),
+                       QStringLiteral("30"));
+        more += QStringLiteral(", x.") + column.field;
+    }
     try {
-        list.FormInit(QStringLiteral("SELECT x.Code::text AS Code, x.Name FROM (") + call.call +
-                          QStringLiteral(") x ORDER BY 1"),
+        list.FormInit(QStringLiteral("SELECT x.Code::text AS Code, x.Name") + more + QStringLiteral(" FROM (") +
+                          call.call + QStringLiteral(") x ORDER BY 1"),
                       field->listCaption, QString(), call.values, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);

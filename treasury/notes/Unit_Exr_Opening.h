@@ -52,6 +52,9 @@ struct ExrOpeningField
     // The titles of the list's code and name columns.
     QString codeTitle = QStringLiteral("کد");
     QString nameTitle = QStringLiteral("عنوان");
+    // What the picker shows instead of the list, with its further columns (unset: the list itself).
+    std::function<ExrCandidateCall(const TForm_Exr_Opening &)> pickList;
+    QList<ExrPickColumn> pickColumns;
     // The list's column that names a stored row's code (empty: none shown).
     QString nameField;
     // When it may be typed into while editing (unset: always).

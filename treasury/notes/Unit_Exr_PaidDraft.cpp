@@ -42,6 +42,8 @@ ExrInstrumentKind fExrPaidDraftKind()
     kind.printLeaf = false;
     kind.importSheet.reset();
     kind.noRase = true;
+    kind.usedLater = QStringLiteral("یکی از سفته ها در عملیات بعدی استفاده شده است.");
+    kind.accountStockCaption = QStringLiteral("مـــوجــــودي");
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
@@ -52,6 +54,36 @@ ExrInstrumentKind fExrPaidDraftKind()
         {QStringLiteral("Num"), QStringLiteral("مبلغ"), P::None, chosen},
         {QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None, chosen},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
+    // A line per note book with free leaves: its first free leaf, what is left of it and its face limit.
+    kind.pickCaption = QStringLiteral("لیست سفته ها");
+    kind.pickColumns = {
+        {QStringLiteral("Series"), QStringLiteral("سری سفته"), QStringLiteral("70"), QStringLiteral("Char")},
+        {QStringLiteral("Num"), QStringLiteral("سقف مبلغ"), QStringLiteral("110"), QStringLiteral("Int")},
+        {QStringLiteral("Serial"), QStringLiteral("اولین برگ سفید سفته"), QStringLiteral("120"),
+         QStringLiteral("Int")},
+        {QStringLiteral("PageNum"), QStringLiteral("تعداد برگ سفته"), QStringLiteral("100"), QStringLiteral("Int")},
+        {QStringLiteral("Blank"), QStringLiteral("تعداد برگهای باقی مانده"), QStringLiteral("130"),
+         QStringLiteral("Int")}};
+    kind.pickList = [](const ExrCandidateCall &leaves, const QString &rows) {
+        return ExrCandidateCall{
+            QStringLiteral("(SELECT b.Series, b.Amount AS Num, min(f.Serial) AS Serial, b.PageNum,"
+                           " b.EndSerial - min(f.Serial) + 1 AS Blank"
+                           " FROM %1 f JOIN View_Exr_DefineDraft b ON b.Company = ? AND b.DRecNo = f.AdvertRecNo"
+                           " WHERE NOT EXISTS (SELECT 1 FROM jsonb_array_elements(?::jsonb) r"
+                           "  WHERE r->>0 = f.Series AND (r->>1)::bigint = f.Serial)"
+                           " GROUP BY b.RecNo, b.Series, b.Amount, b.PageNum, b.EndSerial) q")
+                .arg(leaves.call),
+            leaves.values + QVariantList{Session.CompanyCode, rows}};
+    };
+    kind.listColumns = {{QStringLiteral("AdvertNo"), QStringLiteral("عطف خزانه")},
+                        {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                        {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                        {QStringLiteral("NameFormal"), QStringLiteral("دريافت کننده")},
+                        {QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي")},
+                        {QStringLiteral("State"), QStringLiteral("وضعيت")},
+                        {QStringLiteral("AccAdvertNo"), QStringLiteral("عطف حسابداري")},
+                        {QStringLiteral("PayKind"), QStringLiteral("نوع پرداخت")},
+                        {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidDraft");
     kind.exportListTitle = QStringLiteral("صدور سفته");
     return kind;
@@ -81,6 +113,7 @@ ExrInstrumentKind fExrUsancePaidDraftKind()
                                             QStringLiteral("سررسيد سفته هاي پرداختي"), 360);
     kind.chequeList = 31;
     kind.accountKinds = {234};
+    kind.accountStockCaption = QStringLiteral("موجودی:");
     return kind;
 }
 
@@ -104,6 +137,8 @@ ExrInstrumentKind fExrVeerPaidDraftKind()
     kind.chequeList = 33;
     // A note comes back from a person or a company.
     kind.partyKinds = {2, 3};
+    kind.pickColumns = fExrNotePickColumns(QStringLiteral("حساب بانکی"), QStringLiteral("تاریخ صدور"),
+                                           QStringLiteral("NameBank"));
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidDraft");
     return kind;
 }

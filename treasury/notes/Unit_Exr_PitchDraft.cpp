@@ -92,19 +92,36 @@ ExrOpeningKind fExrPitchPaidDraftKind()
     // A free leaf of a book received by the receipt date, or the one this row holds.
     ExrOpeningField serial =
         fExrOpeningField(QStringLiteral("Serial"), QStringLiteral("سريال"), T::Code, operation);
-    serial.list = [](const Form &form) {
+    static const QString FreeLeaves =
+        QStringLiteral(" FROM View_Exr_DefineDraft v WHERE v.Company = ? AND v.Invalidate = 0"
+                       " AND v.DateCash <= ?::varchar AND (v.Paid = 0 OR EXISTS (SELECT 1 FROM "
+                       "Tbl_Exr_DetailDocument d"
+                       "  WHERE d.Company = v.Company AND d.RefRecNo = ?::integer AND d.Series = v.Series"
+                       "  AND d.Serial = v.Serial))");
+    const auto leaves = [](const Form &form) {
+        return QVariantList{Session.CompanyCode, form.fText(QStringLiteral("DocumentDate")), form.fRecNo()};
+    };
+    serial.list = [leaves](const Form &form) {
         return ExrCandidateCall{
             QStringLiteral("SELECT v.Serial AS Code, v.Series AS Name, jsonb_build_object('serial', v.Serial,"
-                           " 'series', v.Series, 'drndraft', v.DRecNo) AS Value"
-                           " FROM View_Exr_DefineDraft v WHERE v.Company = ? AND v.Invalidate = 0"
-                           " AND v.DateCash <= ?::varchar AND (v.Paid = 0 OR EXISTS (SELECT 1 FROM "
-                           "Tbl_Exr_DetailDocument d"
-                           "  WHERE d.Company = v.Company AND d.RefRecNo = ?::integer AND d.Series = v.Series"
-                           "  AND d.Serial = v.Serial))"),
-            {Session.CompanyCode, form.fText(QStringLiteral("DocumentDate")), form.fRecNo()}};
+                           " 'series', v.Series, 'drndraft', v.DRecNo) AS Value") +
+                FreeLeaves,
+            leaves(form)};
     };
+    // The picker offers a line per book: its first free leaf, its leaves and those left from there.
+    serial.pickList = [leaves](const Form &form) {
+        return ExrCandidateCall{QStringLiteral("SELECT min(v.Serial) AS Code, v.Series AS Name, v.PageNum,"
+                                               " v.EndSerial - min(v.Serial) + 1 AS Blank") +
+                                    FreeLeaves + QStringLiteral(" GROUP BY v.RecNo, v.Series, v.PageNum, v.EndSerial"),
+                                leaves(form)};
+    };
+    serial.pickColumns = {
+        {QStringLiteral("PageNum"), QStringLiteral("تعداد برگ دسته سفته"), QStringLiteral("120"),
+         QStringLiteral("Int")},
+        {QStringLiteral("Blank"), QStringLiteral("تعداد برگهای باقی مانده"), QStringLiteral("130"),
+         QStringLiteral("Int")}};
     serial.listCaption = QStringLiteral("لیست سفته");
-    serial.codeTitle = QStringLiteral("سريال");
+    serial.codeTitle = QStringLiteral("اولین برگ سفید سفته");
     serial.nameTitle = QStringLiteral("سری سفته");
     ExrOpeningField series = fExrOpeningField(QStringLiteral("Series"), QStringLiteral("سري"), T::Text,
                                               [](const Form &) { return false; });

@@ -1,6 +1,7 @@
 #include "notes/Unit_Exr_ReceiptDraft.h"
 
 #include "data/Session.h"
+#include "operations/Unit_Exr_SaleReceipts.h"
 
 namespace {
 using P = ExrInstrumentColumn::Picker;
@@ -59,6 +60,18 @@ void pExrNoteStep(ExrInstrumentKind &kind, int document, const char *objectName,
     kind.noRase = true;
     kind.raseCaption.clear();
     kind.exportListTitle = caption;
+    kind.usedLater = QStringLiteral("یکی از سفته ها در عملیات بعدی استفاده شده است.");
+    kind.pickCaption = QStringLiteral("لیست سفته ها");
+    kind.pickColumns = fExrNotePickColumns(QStringLiteral("دریافت کننده"), QStringLiteral("تاریخ صدور"));
+}
+
+QList<ExrPickColumn> fExrNotePickColumns(const QString &partyTitle, const QString &dateTitle,
+                                         const QString &partyField, const QString &dateField)
+{
+    return {{QStringLiteral("Series"), QStringLiteral("سری سفته"), QStringLiteral("70"), QStringLiteral("Char")},
+            {QStringLiteral("Serial"), QStringLiteral("سریال سفته"), QStringLiteral("70"), QStringLiteral("Int")},
+            {partyField, partyTitle, QStringLiteral("180"), QStringLiteral("Char")},
+            {dateField, dateTitle, QStringLiteral("120"), QStringLiteral("Char")}};
 }
 
 ExrInstrumentKind fExrReceiptDraftKind()
@@ -72,10 +85,11 @@ ExrInstrumentKind fExrReceiptDraftKind()
     kind.operations = {19, 20};
     kind.boxKinds = {237};
     kind.undatedOperations = {20};
+    kind.usedLater = QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.");
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptDraft");
     // Notes are not read from a workbook.
     kind.importSheet.reset();
-    // Notes are no sales receipts' bases.
+    // The sales receipts' list is laid out again over the notes' rows.
     kind.actions.clear();
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, fNever},
@@ -93,6 +107,7 @@ ExrInstrumentKind fExrReceiptDraftKind()
          true, true},
         {QStringLiteral("Num"), QStringLiteral("مبلغ"), P::None, chosen},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
+    pExrAddSaleReceipts(kind);
     return kind;
 }
 
@@ -107,6 +122,8 @@ ExrInstrumentKind fExrTransferDraftKind()
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(238, false);
     kind.chequeList = 34;
+    kind.pickColumns = fExrNotePickColumns(QStringLiteral("دریافت کننده"), QStringLiteral("تاریخ صدور"),
+                                           QStringLiteral("NameFormal"), QStringLiteral("DueDate"));
     kind.columns = fExrNoteColumns({});
     kind.printTemplate.clear();
     kind.exportListTitle = QStringLiteral("واگذاري سفته هاي دريافتي");
@@ -136,6 +153,8 @@ ExrInstrumentKind fExrRecoveryDraftKind()
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(0, true);
     kind.chequeList = 35;
+    kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")},
+                      {QStringLiteral("Kind1"), QStringLiteral("وضعيت")}};
     kind.columns =
         fExrNoteColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
                           [](const DataSet &row, int document) {
@@ -155,6 +174,7 @@ ExrInstrumentKind fExrChangeReceiptDraftKind()
     kind.ways.clear();
     kind.candidates = fNotes(244, false);
     kind.chequeList = 36;
+    kind.pickColumns = fExrNotePickColumns(QStringLiteral("پرداخت کننده"), QStringLiteral("تاریخ دریافت"));
     kind.newDueDate = true;
     kind.columns = fExrNoteColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), P::None, fHasNote, true, true}}, false);
@@ -170,6 +190,7 @@ ExrInstrumentKind fExrVeerReceiptDraftKind()
     kind.rightArticles = 101;
     kind.candidates = fNotes(245, true);
     kind.chequeList = 37;
+    kind.pickCaption = QStringLiteral("لیست سفتها");
     kind.columns = fExrNoteColumns({});
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptDraft");
     return kind;

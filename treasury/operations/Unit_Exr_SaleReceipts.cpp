@@ -57,6 +57,15 @@ void pLayOut(TForm_MultiList &list, int IndexDocument)
 {
     list.ColumnClear();
     const bool cheque = IndexDocument == 207;
+    // A note's receipt is told by its number, currency and amount.
+    if (IndexDocument == 237) {
+        pAddColumn(list, "FinalNo", QStringLiteral("شماره وصولی"), "90");
+        pAddColumn(list, "CodeValuta", QStringLiteral("کد ارز"), "60");
+        pAddColumn(list, "NameValuta", QStringLiteral("عنوان ارز"), "90");
+        pAddColumn(list, "ViewNum", QStringLiteral("مبلغ/تعداد ارز"), "110", true);
+        list.ConfigForm(496);
+        return;
+    }
     pAddColumn(list, "FinalNo", cheque ? QStringLiteral("شماره وصول") : QStringLiteral("شماره پرداخت"), "90");
     if (IndexDocument == 200) pAddColumn(list, "Serial", QStringLiteral("شماره بانکی"), "100");
     pAddColumn(list, "CodeValuta", QStringLiteral("کد ارز"), "60");
@@ -93,7 +102,7 @@ void pFillRow(TForm_Exr_Instrument &form, DataSet &chosen)
             form.AclInsert->trigger();
         form.pSetValuta(chosen.value(QStringLiteral("rnvaluta")), chosen.asString(QStringLiteral("NameValuta")),
                         chosen.asString(QStringLiteral("CodeValuta")));
-        if (IndexDocument == 207) {
+        if (IndexDocument == 207 || IndexDocument == 237) {
             for (const auto &[field, from] :
                  {std::pair{"DRNBank", "refbank"}, std::pair{"NameBank", "namebank"},
                   std::pair{"NameArm", "armname"}, std::pair{"Serial", "serial"}, std::pair{"Date", "date"}})
@@ -189,9 +198,9 @@ ISaleCustomerReceipts *fExrSaleCustomerReceipts()
 
 void pExrAddSaleReceipts(ExrInstrumentKind &kind)
 {
-    // A row taken from a receipt keeps what the receipt gives (the save refuses another): a cheque its
-    // cheque, only its operation and descriptions open; a cash row its currency.
-    const bool cheque = kind.IndexDocument == 207;
+    // A row taken from a receipt keeps what the receipt gives (the save refuses another): a cheque or a note
+    // its instrument, only its operation and descriptions open; a cash row its currency.
+    const bool cheque = kind.IndexDocument == 207 || kind.IndexDocument == 237;
     const QStringList open{QStringLiteral("NameOperation"), QStringLiteral("Des"), QStringLiteral("FullDes")};
     for (ExrInstrumentColumn &column : kind.columns) {
         const bool kept = cheque ? !open.contains(column.field) : column.field == QLatin1String("NameValuta");

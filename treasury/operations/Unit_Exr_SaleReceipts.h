@@ -1,8 +1,8 @@
 #pragma once
 
 // Customer receipts of the sales module (AdvertIndex 3999) as the bases of treasury rows: a bank deposit
-// takes the bank rows, a cash or imprest receipt the cash rows, a cheque receipt the cheque rows. The save
-// holds the rows to them (Exr.SP_CheckSaleReceiptBases) and keeps what is settled of each.
+// takes the bank rows, a cash or imprest receipt the cash rows, a cheque or note receipt the cheque or note
+// rows. The save holds the rows to them (Exr.SP_CheckSaleReceiptBases) and keeps what is settled of each.
 
 #include "cheques/Unit_Exr_Instrument.h"
 

@@ -24,16 +24,24 @@ BEGIN
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(r.agreementdate), false) THEN
         RAISE EXCEPTION 'تاریخ قرارداد را وارد کنید.' USING ERRCODE = 'TF001', DETAIL = 'agreementdate';
     END IF;
+    -- A received letter's agreement is weighed against its receipt before its expiry is read, a given one's
+    -- after; each side words its refusals as its window always has.
+    IF h.IndexDocument = 225 AND r.agreementdate < h.DocumentDate THEN
+        RAISE EXCEPTION 'تاریخ قرارداد نمی تواند کوچکتر از تاریخ رسید باشد.' USING ERRCODE = 'TF001',
+            DETAIL = 'agreementdate';
+    END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(r.expirationdate), false) THEN
         RAISE EXCEPTION 'تاریخ انقضاء قرارداد را وارد کنید.' USING ERRCODE = 'TF001', DETAIL = 'expirationdate';
     END IF;
     IF r.agreementdate < h.DocumentDate THEN
-        RAISE EXCEPTION 'تاریخ قرارداد نمی تواند کوچکتر از تاریخ رسید باشد.' USING ERRCODE = 'TF001',
+        RAISE EXCEPTION 'تاریخ قرارداد نمی تواند کوچکتر از تاریخ سند باشد.' USING ERRCODE = 'TF001',
             DETAIL = 'agreementdate';
     END IF;
     IF r.expirationdate < r.agreementdate THEN
-        RAISE EXCEPTION 'تاریخ انقضاء قرارداد نمی تواند کوچکتر از تاریخ قرارداد باشد.' USING ERRCODE = 'TF001',
-            DETAIL = 'expirationdate';
+        RAISE EXCEPTION '%', CASE WHEN h.IndexDocument = 225
+                                  THEN 'تاریخ انتضاء قرارداد نمی تواند کوچکتر از تاریخ قرارداد باشد.'
+                                  ELSE 'تاریخ انقضاء قرارداد نمی تواند کوچکتر از تاریخ قرارداد باشد.' END
+            USING ERRCODE = 'TF001', DETAIL = 'expirationdate';
     END IF;
     l.RateValuta := CASE WHEN p_valuta = v_base THEN 1 ELSE r.ratevaluta END;
     l.Num := CASE WHEN p_valuta = v_base THEN round(r.num) ELSE r.num END;

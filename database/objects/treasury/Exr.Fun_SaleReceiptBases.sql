@@ -1,6 +1,6 @@
 -- The customer receipt rows of sales a treasury document of kind p_kind may take as its base (a bank
 -- deposit, 200, the bank rows; a cash or imprest receipt, 201 and 216, the cash rows; a cheque receipt,
--- 207, the cheque rows), in the session's company: of receipts of the customer whose detail code is
+-- 207, the cheque rows; a note receipt, 237, the note rows), in the session's company: of receipts of the customer whose detail code is
 -- p_code_formal dated on or before p_date, not on a bank account hidden from the user, the base of no
 -- treasury line and not among p_taken (the rows the document being edited holds), each with what is
 -- left of it to settle, in the receipt's currency.
@@ -23,7 +23,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
                           WHERE x.Company = i.Company AND x.CodeValuta = i.RefValuta ORDER BY x.RecNo LIMIT 1) v ON true
       LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = i.Company AND b.RecNo = i.RefBank
      WHERE i.Company = Main.Fun_SessionCompany() AND f.CodeFormal = p_code_formal AND hr.DocumentDate <= p_date
-       AND i.IndexKind = CASE p_kind WHEN 207 THEN 1 WHEN 200 THEN 2 WHEN 201 THEN 3 WHEN 216 THEN 3 END
+       AND i.IndexKind = CASE p_kind WHEN 207 THEN 1 WHEN 200 THEN 2 WHEN 201 THEN 3 WHEN 216 THEN 3 WHEN 237 THEN 4 END
        AND i.Num > coalesce(s.Settled, 0)
        AND coalesce(i.RNAccountBank <> ALL (dbo.Fun_Acc_HiddenAccountsBank()), true)
        AND i.RecNo <> ALL (coalesce(p_taken, '{}'))

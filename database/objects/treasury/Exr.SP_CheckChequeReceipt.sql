@@ -42,13 +42,16 @@ BEGIN
 
     FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines t ORDER BY t.Ordinal LOOP
         v_message := CASE
+            WHEN v_note AND v_line.Id_OperationConsts IS NULL THEN 'نوع عملیات را وارد کنید!'
             WHEN v_line.Id_OperationConsts IS NULL
               OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN v_note THEN ARRAY[19, 20] ELSE ARRAY[9, 10, 11] END)
                  AND NOT (NOT v_note AND p_head.Established = 1 AND v_line.Id_OperationConsts = 12)
                 THEN 'نوع عملیات را انتخاب کنید!'
-            WHEN v_line.DRNBank IS NULL
-              OR NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineBank b
-                              WHERE b.Company = p_company AND b.RecNo = v_line.DRNBank) THEN 'عنوان بانک را وارد کنید.'
+            -- A note may name no bank; one it names is the company's.
+            WHEN (v_line.DRNBank IS NULL AND NOT v_note)
+              OR (v_line.DRNBank IS NOT NULL
+                  AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineBank b
+                                   WHERE b.Company = p_company AND b.RecNo = v_line.DRNBank)) THEN 'عنوان بانک را وارد کنید.'
             WHEN coalesce(v_line.Serial, 0) <= 0 THEN 'شماره سریال ' || v_word || ' را وارد کنید.'
             WHEN v_line.Id_OperationConsts NOT IN (11, 20) AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false)
                 THEN 'تاریخ را وارد کنید.'

@@ -1,7 +1,7 @@
 -- The customer receipt rows of sales (AdvertIndex 3999) a treasury document's lines take as their base,
 -- inside its save, each under its kept settled amount's lock in the rows' order: only a bank deposit (200,
--- a bank row), a cash or imprest receipt (201, 216, a cash row) and a cheque receipt (207, a cheque row, the
--- same cheque for its whole amount) take them; the row is the company's and not on a bank account hidden
+-- a bank row), a cash or imprest receipt (201, 216, a cash row), a cheque receipt (207, a cheque row, the
+-- same cheque for its whole amount) and a note receipt (237, a note row, likewise) take them; the row is the company's and not on a bank account hidden
 -- from the user, of a receipt of the document's party (a deposit's line's own) dated no later than the
 -- document, in the line's currency, the base of no other document, and what the lines take stays within
 -- what is left of it. The export of sales ('Exr.SaleExport') asked the sales side's own checks.
@@ -48,7 +48,8 @@ BEGIN
         v_message := CASE
             WHEN r.Num IS NULL OR r.RNAccountBank = ANY (v_hidden)
               OR r.IndexKind IS DISTINCT FROM (CASE h.IndexDocument WHEN 207 THEN 1 WHEN 200 THEN 2
-                                                                    WHEN 201 THEN 3 WHEN 216 THEN 3 END)
+                                                                    WHEN 201 THEN 3 WHEN 216 THEN 3
+                                                                    WHEN 237 THEN 4 END)
                 THEN 'وصولی مبنا معتبر نیست'
             WHEN r.RefFormal IS DISTINCT FROM l.Party THEN 'وصولی مبنا از آن پرداخت کننده نیست'
             WHEN r.DocumentDate > h.DocumentDate THEN 'تاریخ وصولی مبنا بعد از تاریخ سند است'
@@ -63,6 +64,9 @@ BEGIN
             WHEN h.IndexDocument = 207 AND (l.Num <> r.Num OR l.Serial::text IS DISTINCT FROM r.Serial
                                             OR coalesce(l.Series, '') <> coalesce(r.Series, ''))
                 THEN 'چک ردیف همان چک وصولی مبنا نیست'
+            WHEN h.IndexDocument = 237 AND (l.Num <> r.Num OR l.Serial::text IS DISTINCT FROM r.Serial
+                                            OR coalesce(l.Series, '') <> coalesce(r.Series, ''))
+                THEN 'سفته ردیف همان سفته وصولی مبنا نیست'
         END;
         IF v_message IS NOT NULL THEN
             PERFORM Main.SP_RaiseLineError(l.Ordinal, v_message);

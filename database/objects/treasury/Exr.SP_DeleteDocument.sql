@@ -26,7 +26,9 @@ BEGIN
     SELECT r.RecNo FROM Exr.Fun_RelatedDocuments(p_company, p_recno) r(RecNo);
     -- A cheque a later step took stays where that step found it (its cheques are locked above).
     IF EXISTS (SELECT 1 FROM Exr.Fun_FollowedLines(p_company, p_recno)) THEN
-        RAISE EXCEPTION 'یکی از چکها در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', 'یکی از ' || (CASE WHEN v_doc.IndexDocument BETWEEN 233 AND 245
+                                                  AND v_doc.IndexDocument <> 237 THEN 'سفته ها' ELSE 'چکها' END)
+                             || ' در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
     -- A guarantee letter's document that a later one of the letter keeps, too.
     IF Exr.Fun_WarrantyFollowed(p_company, p_recno) THEN

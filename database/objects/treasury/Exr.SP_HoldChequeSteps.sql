@@ -111,6 +111,11 @@ BEGIN
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Serial IS NULL) THEN
         RAISE EXCEPTION '%', 'شماره ' || v_word || ' را مشخص کنید.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The outcome of a handed-over note tells each note's story.
+    IF h.IndexDocument BETWEEN 239 AND 243
+       AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE btrim(coalesce(t.Des, '')) = '') THEN
+        RAISE EXCEPTION 'شرح را وارد کنید.' USING ERRCODE = 'check_violation';
+    END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t GROUP BY t.Series, t.Serial HAVING count(*) > 1) THEN
         RAISE EXCEPTION 'سریال تکراری ثبت شده است .' USING ERRCODE = 'unique_violation';
     END IF;

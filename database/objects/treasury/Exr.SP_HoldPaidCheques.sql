@@ -52,7 +52,8 @@ BEGIN
         h.Established := 0;
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Serial IS NULL) THEN
-        RAISE EXCEPTION '%', 'شماره سریال ' || v_word || ' را وارد کنید.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', CASE WHEN h.IndexDocument = 236 THEN 'شماره سفته را مشخص کنید.'
+                                  ELSE 'شماره سریال ' || v_word || ' را وارد کنید.' END USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t GROUP BY t.Serial, t.Series HAVING count(*) > 1) THEN
         RAISE EXCEPTION 'سریال تکراری ثبت شده است .' USING ERRCODE = 'unique_violation';
@@ -99,6 +100,9 @@ BEGIN
         FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines l
                   WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)
                   ORDER BY l.Ordinal LOOP
+            IF v_note AND v_line.Id_OperationConsts IS NULL THEN
+                RAISE EXCEPTION 'نوع عملیات را وارد کنید' USING ERRCODE = 'check_violation';
+            END IF;
             IF v_line.Id_OperationConsts IS NULL
                OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN v_note AND h.IndexKind = 0 THEN ARRAY[16, 17, 18]
                                                             WHEN v_note THEN ARRAY[16]

@@ -38,7 +38,7 @@ BEGIN
         RAISE EXCEPTION 'تعداد برگها باید بین 1 تا 255 باشد.' USING ERRCODE = 'check_violation';
     END IF;
     IF coalesce(p_amount, 0) <= 0 THEN
-        RAISE EXCEPTION 'سقف مبلغ را وارد کنید' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION 'مبلغ سفته ها را وارد کنید' USING ERRCODE = 'check_violation';
     END IF;
     v_end := p_startserial + p_pagenum - 1;
 
@@ -46,7 +46,7 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Exr_DefineDraft b
                 WHERE b.Company = p_company AND b.Series = v_series AND b.RecNo <> coalesce(p_recno, 0)
                   AND b.StartSerial <= v_end AND b.EndSerial >= p_startserial) THEN
-        RAISE EXCEPTION 'سریال دسته سفته ها با هم تداخل دارند.' USING ERRCODE = 'unique_violation';
+        RAISE EXCEPTION 'سریال سفته تکراري مي باشد' USING ERRCODE = 'unique_violation';
     END IF;
     IF coalesce(p_recno, 0) <= 0 THEN
         p_recno := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DefineDraft');
@@ -76,7 +76,7 @@ BEGIN
     PERFORM 1 FROM Tbl_Exr_DetailDraft l WHERE l.Company = p_company AND l.RefRecNo = p_recno ORDER BY l.DRecNo
         FOR UPDATE;
     IF EXISTS (SELECT 1 FROM Tbl_Exr_DetailDraft l WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Paid = 1) THEN
-        RAISE EXCEPTION 'از دسته سفته انتخابی سفته صادر شده است' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION 'از سفته انتخابی پرداختی صورت گرفته است.' USING ERRCODE = 'check_violation';
     END IF;
     DELETE FROM Tbl_Exr_DefineDraft b WHERE b.Company = p_company AND b.RecNo = p_recno;
 END $$;

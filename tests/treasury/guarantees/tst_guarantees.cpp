@@ -15,7 +15,9 @@
 #include "guarantees/Unit_Exr_Warranty.h"
 #include "session/Unit_DM_Main.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
@@ -270,12 +272,16 @@ private Q_SLOTS:
     void aGivenLetterThroughItsLife_data()
     {
         QTest::addColumn<int>("closing");
-        QTest::newRow("returned") << 222;
-        QTest::newRow("fallen due") << 229;
+        // The closing document's articles: the deposit back into the account, the memorandum pair reversed.
+        QTest::addColumn<QString>("articles");
+        const QString back = QStringLiteral("C 18 0 700000, D 12 11 700000, C 19 601 7000000, D 20 601 7000000");
+        QTest::newRow("returned") << 222 << back;
+        QTest::newRow("fallen due") << 229 << back;
     }
     void aGivenLetterThroughItsLife()
     {
         QFETCH(int, closing);
+        QFETCH(QString, articles);
         as(Treasurer);
         QCOMPARE(freeBalance(), QStringLiteral("10000000"));
         int given = 0, extended = 0, closed = 0;
@@ -299,6 +305,7 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(freeBalance(), QStringLiteral("10000000"));
         QCOMPARE(balanced(closed), QStringLiteral("true 3"));
+        QCOMPARE(fArticlesOf(closed), articles);
         // The closing line carries the letter as the server found it, whatever the writer sent.
         QCOMPARE(fValue(QStringLiteral("SELECT Num::numeric(19,0) || ' ' || PriceBlock::numeric(19,0)"
                                        " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
@@ -434,6 +441,26 @@ private Q_SLOTS:
         QCOMPARE(unbalancedKept(), QStringLiteral("0"));
         // The same number given is another letter.
         QCOMPARE(position(QStringLiteral("R-1"), QStringLiteral("PW")), QStringLiteral("-"));
+    }
+
+    // A received letter extended up goes back to its giver: the extension books its raise, the return the
+    // memorandum pair of what the letter holds then; a returned letter takes no further step.
+    void aReceivedLetterReturned()
+    {
+        as(Treasurer);
+        int extended = 0, returned = 0;
+        QCOMPARE(save(head(225), letter(QStringLiteral("R-2"), 1000000, 0, 0)), QString());
+        QCOMPARE(save(head(227, QStringLiteral("1403/04/01")), followUp(QStringLiteral("R-2"), 2, 1, 200000),
+                      &extended),
+                 QString());
+        QCOMPARE(fArticlesOf(extended), QStringLiteral("D 21 601 200000, C 22 601 200000"));
+        QCOMPARE(save(head(228, QStringLiteral("1403/04/05")), followUp(QStringLiteral("R-2")), &returned),
+                 QString());
+        QCOMPARE(fArticlesOf(returned), QStringLiteral("C 21 601 1200000, D 22 601 1200000"));
+        QCOMPARE(position(QStringLiteral("R-2"), QStringLiteral("RW")), QStringLiteral("228"));
+        QVERIFY(!save(head(226, QStringLiteral("1403/09/10")), followUp(QStringLiteral("R-2"))).isEmpty());
+        QCOMPARE(remove(extended), QStringLiteral("ضمانت نامه در عملیات بعدی استفاده شده است."));
+        QCOMPARE(unbalancedKept(), QStringLiteral("0"));
     }
 
     // Rights, bank accounts and cash boxes held by the server: a user without the kind's right, one who may
@@ -658,6 +685,60 @@ private Q_SLOTS:
         QCOMPARE(freeBalance(), QStringLiteral("10700000"));
     }
 
+    // The dates of an opening letter, given or received, each side with its own order and words.
+    void openingLetterDates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("agreement");
+        QTest::addColumn<QString>("expiry");
+        QTest::addColumn<QString>("refusal");
+        const QString late = QStringLiteral("تاریخ انقضاء قرارداد را وارد کنید.");
+        QTest::newRow("given: expiry read first") << 220 << "1402/04/01" << "" << late;
+        QTest::newRow("given: agreement before the document")
+            << 220 << "1402/04/01" << "1403/05/01" << "تاریخ قرارداد نمی تواند کوچکتر از تاریخ سند باشد.";
+        QTest::newRow("given: expiry before the agreement")
+            << 220 << "1402/06/01" << "1402/05/20"
+            << "تاریخ انقضاء قرارداد نمی تواند کوچکتر از تاریخ قرارداد باشد.";
+        QTest::newRow("received: agreement read first")
+            << 225 << "1402/04/01" << "" << "تاریخ قرارداد نمی تواند کوچکتر از تاریخ رسید باشد.";
+        QTest::newRow("received: expiry before the agreement")
+            << 225 << "1402/06/01" << "1402/05/20"
+            << "تاریخ انتضاء قرارداد نمی تواند کوچکتر از تاریخ قرارداد باشد.";
+        QTest::newRow("received: agreement on the receipt day") << 225 << "1402/05/01" << "1402/05/01" << "";
+    }
+    void openingLetterDates()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, agreement);
+        QFETCH(QString, expiry);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1402/01/01' WHERE RecNo = 11")));
+        as(Opener);
+        QVariantMap row{{QStringLiteral("fiscalyear"), Year},
+                        {QStringLiteral("documentno"), 900},
+                        {QStringLiteral("documentdate"), QStringLiteral("1402/05/01")},
+                        {QStringLiteral("rnpersona"), Party},
+                        {QStringLiteral("aggreementnumber"), QStringLiteral("OD-1")},
+                        {QStringLiteral("agreementdate"), agreement},
+                        {QStringLiteral("expirationdate"), expiry},
+                        {QStringLiteral("num"), 700000},
+                        {QStringLiteral("ratevaluta"), 1}};
+        if (kind == 220)
+            row.insert(QStringLiteral("rnaccountbank"), Bank);
+        else
+            row.insert({{QStringLiteral("rncash"), Box},
+                        {QStringLiteral("rnvaluta"), 801},
+                        {QStringLiteral("drnbank"), IssuingBank}});
+        const QString error =
+            opening(QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpening(1, ?, ?::jsonb)"), {kind, jsonRow(row)});
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1403/01/05' WHERE RecNo = 11")));
+        QCOMPARE(error, refusal);
+    }
+
     // Guarantee kinds: the database gives the code; a title over 50 characters or empty is refused; a kind a
     // letter names (given or received) stays; only holders of the kinds' rights write them.
     void guaranteeKinds()
@@ -797,6 +878,46 @@ private Q_SLOTS:
         cash.AclOk->trigger();
         QVERIFY2(!cash.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(freeBalance(), QStringLiteral("10300000"));
+    }
+
+    // Entering a letter's field before what it needs: the window says what comes first and goes there.
+    void enteringBeforeItsTurn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("giving, no bank account") << 220 << 0 << "حساب بانکی را مشخص کنید.";
+        QTest::newRow("giving, no party") << 220 << 1 << "دریافت کننده را مشخص کنید.";
+        QTest::newRow("giving, both chosen") << 220 << 2 << "";
+        QTest::newRow("extending, no letter") << 221 << 1 << "شماره ضمانت نامه را مشخص کنید.";
+        QTest::newRow("extending, the letter chosen") << 221 << 2 << "";
+    }
+    void enteringBeforeItsTurn()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, chosen);
+        QFETCH(QString, message);
+        as(Treasurer);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QCOMPARE(save(head(220), letter(QStringLiteral("G-1"))), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Warranty form;
+        QVERIFY(form.pManageForm(fExrWarrantyKind(kind)));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/04/01"));
+        if (kind == 220 && chosen >= 1) form.pSetAccount(Bank);
+        if (kind == 221 ? chosen >= 1 : chosen >= 2) form.pSetFormal(Party);
+        if (kind == 221 && chosen >= 2) QVERIFY(form.fLoadWarranty(QStringLiteral("G-1")));
+        ScriptedResponder::clear();
+        QFocusEvent entering(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(kind == 220 ? form.MyEdit_Num : form.MyEdit_Des, &entering);
+        QCOMPARE(fShownMessages().join(u'|'), message);
+        // The window's own focusing tells nothing.
+        ScriptedResponder::clear();
+        QFocusEvent focused(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(form.MyEdit_Des, &focused);
+        QCOMPARE(fShownMessages(), QStringList());
     }
 
     // The extension window: a raised amount and deposit on the letter its list offers, shown again as stored

@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -453,6 +454,34 @@ private Q_SLOTS:
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fValue(QStringLiteral("SELECT Num::bigint FROM Tbl_Exr_DetailDocument")),
                  QStringLiteral("1100000"));
+        // The serial's picker: a line per book, its first free leaf, its leaves and those left from there.
+        const auto pick = [&form, &type](const QString &number, bool take) {
+            form.AclNew->trigger();
+            type("DocumentNo", number);
+            type("DocumentDate", QStringLiteral("1402/11/01"));
+            type("CodeAccount", QStringLiteral("B01"));
+            type("CodeFormal", QStringLiteral("601"));
+            auto *operation = qobject_cast<QComboBox *>(form.fControl(QStringLiteral("Operation")));
+            operation->setCurrentIndex(operation->findData(QStringLiteral("17:16")));
+            QString offered;
+            pAnswerNextList([&offered, take](TForm_MultiList &list) {
+                offered = fListShown(list, {QStringLiteral("Code"), QStringLiteral("Name"),
+                                            QStringLiteral("PageNum"), QStringLiteral("Blank")});
+                return take;
+            });
+            ScriptedResponder::stop();
+            form.AclShowListExecute(QStringLiteral("Serial"));
+            ScriptedResponder::start();
+            return offered;
+        };
+        QCOMPARE(pick(QStringLiteral("8"), true), QStringLiteral("لیست سفته:1 N 5 5"));
+        QCOMPARE(form.fText(QStringLiteral("Serial")), QStringLiteral("1"));
+        type("Date", QStringLiteral("1403/04/01"));
+        type("Num", QStringLiteral("1,000,000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(pick(QStringLiteral("9"), false), QStringLiteral("لیست سفته:2 N 5 4"));
+        form.AclUndo->trigger();
     }
 };
 

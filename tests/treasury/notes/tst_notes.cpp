@@ -3,6 +3,7 @@
 #include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -71,7 +72,7 @@ QVariantMap issueLine(qint64 serial, int operation, qint64 amount = 1000000,
 {
     return {{QStringLiteral("Serial"), serial},
             {QStringLiteral("Series"), QStringLiteral("N")},
-            {QStringLiteral("Id_OperationConsts"), operation},
+            {QStringLiteral("Id_OperationConsts"), operation ? QVariant(operation) : QVariant()},
             {QStringLiteral("Num"), amount},
             {QStringLiteral("RateValuta"), 1},
             {QStringLiteral("Date"), date}};
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("leaves");
         QTest::addColumn<double>("amount");
         QTest::addColumn<QString>("refusal");
-        const QString overlap = QStringLiteral("سریال دسته سفته ها با هم تداخل دارند.");
+        const QString overlap = QStringLiteral("سریال سفته تکراري مي باشد");
         QTest::newRow("contains the first") << "N" << qint64(50) << 151 << 1e6 << overlap;
         QTest::newRow("starts inside") << "N" << qint64(140) << 21 << 1e6 << overlap;
         QTest::newRow("another series") << "M" << qint64(100) << 50 << 1e6 << QString();
@@ -208,7 +209,7 @@ private Q_SLOTS:
         QTest::newRow("256 leaves") << "M" << qint64(1) << 256 << 1e6
                                     << QStringLiteral("تعداد برگها باید بین 1 تا 255 باشد.");
         QTest::newRow("no face limit")
-            << "M" << qint64(1) << 10 << 0.0 << QStringLiteral("سقف مبلغ را وارد کنید");
+            << "M" << qint64(1) << 10 << 0.0 << QStringLiteral("مبلغ سفته ها را وارد کنید");
     }
 
     void booksAndTheirRanges()
@@ -268,6 +269,8 @@ private Q_SLOTS:
                                     << QStringLiteral("برگ سفید سفته نیست");
         QTest::newRow("no amount") << 0 << 17 << qint64(1) << qint64(0) << due
                                    << QStringLiteral("مبلغ را وارد کنید.");
+        QTest::newRow("no operation") << 0 << 0 << qint64(1) << qint64(1000) << due
+                                      << QStringLiteral("نوع عملیات را وارد کنید");
     }
 
     void issueHeldByTheServer()
@@ -298,7 +301,7 @@ private Q_SLOTS:
         // A book with an issued leaf stays; once the issue goes, the leaf is free and the book may go.
         QVERIFY(book(QStringLiteral("N"), 1, 6, 2000000, bookNo).contains(QStringLiteral("سفته صادر شده")));
         QVERIFY(run(QStringLiteral("SELECT Exr.SP_DeleteDraftBook(1, ?)"), {bookNo})
-                    .contains(QStringLiteral("سفته صادر شده")));
+                    .contains(QStringLiteral("از سفته انتخابی پرداختی صورت گرفته است.")));
         try {
             TransactionScope transaction;
             pTakeBackEntries(recNo);
@@ -384,6 +387,20 @@ private Q_SLOTS:
         // The note's leaf stays issued whatever step it took.
         QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 1")),
                  QStringLiteral("1"));
+    }
+
+    // A return names the notes it takes back.
+    void aReturnNamesItsNotes()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("N"), 1, 5), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1, 17)}), QString());
+        QVERIFY(save({{QStringLiteral("FiscalYear"), Year},
+                      {QStringLiteral("IndexDocument"), 236},
+                      {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/10")},
+                      {QStringLiteral("RNPersona"), Payee}},
+                     {{{QStringLiteral("Series"), QStringLiteral("N")}}})
+                    .contains(QStringLiteral("شماره سفته را مشخص کنید.")));
     }
 
     // A leaf is voided and released while its note is not out: never issued, or issued and returned; the
@@ -600,6 +617,8 @@ private Q_SLOTS:
         form.vWays->button(0)->click();
         form.pSetFormal(Payee);
         form.pSetAccount(Bank);
+        // The account's balance on the document's date: its opening ten million.
+        QCOMPARE(form.MyEdit_AccountStock->text(), QStringLiteral("10,000,000"));
         const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
         type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
         QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 17);
@@ -609,9 +628,41 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Num")).toDouble(), 3000000.0);
         type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
         type(QStringLiteral("Num"), 2500000);
+        // The note list: a line per book, its first leaf no other row holds, the book's leaves and limit.
+        form.AclInsert->trigger();
+        type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
+        QString offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListShown(list, {QStringLiteral("Series"), QStringLiteral("Serial"),
+                                        QStringLiteral("PageNum"), QStringLiteral("Blank")});
+            return true;
+        });
+        // The list itself is shown (the responder stands in for messages only).
+        ScriptedResponder::stop();
+        form.pPickCheques();
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringLiteral("لیست سفته ها:N 501 10 10"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Serial")).toLongLong(), 501);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("BeforeNum")).toDouble(), 3000000.0);
+        form.AclInsert->trigger();
+        type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("Serial")).join(u',');
+            return false;
+        });
+        ScriptedResponder::stop();
+        form.pPickCheques();
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringLiteral("502"));
+        form.AclDel->trigger();
+        form.ADO_Exportation.setRecNo(2);
+        form.AclDel->trigger();
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fArticlesOf(form.vRecNo), QStringLiteral("C 16 601 2500000"));
+        // The list names how the issue paid.
+        QCOMPARE(form.ADO_Head.asString(QStringLiteral("PayKind")), QStringLiteral("طرف مقابل"));
         QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 503")),
                  QStringLiteral("1"));
     }

@@ -2,6 +2,7 @@
 #include "../TreasuryEntries.h"
 #include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
+#include "../core/SaleReceiptPicker.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -10,6 +11,7 @@
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Usance.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
@@ -21,6 +23,7 @@
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -121,15 +124,20 @@ class tst_ReceivedNotes : public QObject
         QVariantMap header = step;
         const int kind = header.value(QStringLiteral("IndexDocument")).toInt();
         const int operation = header.take(QStringLiteral("Operation")).toInt();
+        // An outcome's line tells its story (LineDes of the step, when given).
+        const QVariant des = header.take(QStringLiteral("LineDes"));
         const QVariantMap l =
             kind == 237   ? line(serial, {{QStringLiteral("Num"), 400000},
                                           {QStringLiteral("DRNBank"), 1},
                                           {QStringLiteral("NameArm"), QStringLiteral("مرکزی")},
-                                          {QStringLiteral("Id_OperationConsts"), operation ? operation : 19},
+                                          {QStringLiteral("Id_OperationConsts"),
+                                           operation < 0 ? QVariant() : QVariant(operation ? operation : 19)},
                                           {QStringLiteral("RNMoein"), operation == 20 ? 18 : 14},
                                           {QStringLiteral("Date"), QStringLiteral("1403/09/01")}})
             : kind == 244 ? line(serial, {{QStringLiteral("Date"), QStringLiteral("1403/10/01")}})
-                          : line(serial);
+            : kind >= 239 && kind <= 243
+                ? line(serial, {{QStringLiteral("Des"), des.isValid() ? des : QStringLiteral("وصول")}})
+                : line(serial);
         return save(header, {l}, recNo);
     }
 
@@ -347,6 +355,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("listed");
         QTest::newRow("received twice")
             << QVariantList{receipt()} << receipt() << QStringLiteral("سفته تکراری وجود دارد.") << false;
+        QTest::newRow("received without an operation")
+            << QVariantList{} << receipt(-1) << QStringLiteral("نوع عملیات را وارد کنید!") << false;
         QTest::newRow("guarantee: not handed over")
             << QVariantList{receipt(20)} << toBank() << QStringLiteral("تضمینی است و به عادی تبدیل نشده است.")
             << true;
@@ -365,6 +375,10 @@ private Q_SLOTS:
         QTest::newRow("given back only to its owner")
             << QVariantList{receipt()} << giveBack(Third) << QStringLiteral("متعلق به این دریافت کننده نیست.")
             << true;
+        QVariantMap untold = outcome(239);
+        untold.insert(QStringLiteral("LineDes"), QStringLiteral(" "));
+        QTest::newRow("an outcome without its story")
+            << QVariantList{receipt(), toBank()} << untold << QStringLiteral("شرح را وارد کنید.") << false;
         QTest::newRow("collected: not given back")
             << QVariantList{receipt(), toBank(), outcome(239)} << giveBack()
             << QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.") << true;
@@ -430,6 +444,85 @@ private Q_SLOTS:
         QCOMPARE(position(), QString());
     }
 
+    // A note received need not name a bank; one it names is the company's.
+    void aNoteNamesItsBankOrNone()
+    {
+        const auto note = [](qint64 serial, const QVariant &bank) {
+            QVariantMap l = line(serial, {{QStringLiteral("Num"), 400000},
+                                          {QStringLiteral("Id_OperationConsts"), 19},
+                                          {QStringLiteral("RNMoein"), 14},
+                                          {QStringLiteral("Date"), QStringLiteral("1403/09/01")}});
+            if (bank.isValid()) l.insert(QStringLiteral("DRNBank"), bank);
+            return l;
+        };
+        QCOMPARE(save(receipt(), {note(7005, QVariant())}), QString());
+        QVERIFY(save(receipt(), {note(7006, 99)}).contains(QStringLiteral("عنوان بانک را وارد کنید.")));
+    }
+
+    // A document a later step of one of its notes continues opens neither for an edit nor for a delete in
+    // its window, and the server keeps it too.
+    void aContinuedDocumentStays_data()
+    {
+        QTest::addColumn<QVariantList>("steps");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("refusal");
+        const QString notes = QStringLiteral("یکی از سفته ها در عملیات بعدی استفاده شده است.");
+        QTest::newRow("received, then handed over")
+            << QVariantList{receipt(), toBank()} << 237
+            << QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.");
+        QTest::newRow("handed over, then collected")
+            << QVariantList{receipt(), toBank(), outcome(239)} << 238 << notes;
+        QTest::newRow("made ordinary, then handed over")
+            << QVariantList{receipt(20), madeOrdinary(), toParty(3)} << 244 << notes;
+    }
+
+    void aContinuedDocumentStays()
+    {
+        QFETCH(QVariantList, steps);
+        QFETCH(int, kept);
+        QFETCH(QString, refusal);
+        int keptNo = 0;
+        for (const QVariant &step : steps) {
+            int recNo = 0;
+            QCOMPARE(run(step.toMap(), Serial, &recNo), QString());
+            if (step.toMap().value(QStringLiteral("IndexDocument")).toInt() == kept) keptNo = recNo;
+        }
+        // Its articles taken back, the document is confirmed again: a window offers to change it.
+        try {
+            TransactionScope transaction;
+            pTakeBackEntries(keptNo);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            QFAIL(e.what());
+        }
+        const ExrInstrumentKind kind = kept == 237   ? fExrReceiptDraftKind()
+                                       : kept == 238 ? fExrTransferDraftKind()
+                                                     : fExrChangeReceiptDraftKind();
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(kind));
+        form.show();
+        QCOMPARE(form.vRecNo, keptNo);
+        QVERIFY(form.AclEdit->isEnabled());
+        form.AclEdit->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fShownMessages().join(u'|'), refusal);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QVERIFY2(fShownMessages().join(u'|').contains(refusal), qPrintable(fShownMessages().join(u'|')));
+        const QString count = QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = ?");
+        QCOMPARE(fValue(count, {kept}), QStringLiteral("1"));
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(form.vRecNo);
+            transaction.commit();
+            QFAIL("a document a later step continues was deleted");
+        } catch (const SqlError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(refusal), e.what());
+        }
+    }
+
     // A user's role without the rights, or writing the lines itself, gets nowhere.
     void theServerHoldsTheRules()
     {
@@ -454,7 +547,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString collect =
             QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
-                .arg(jsonRow(outcome(239)), jsonRow(line(Serial)));
+                .arg(jsonRow(outcome(239)),
+                     jsonRow(line(Serial, {{QStringLiteral("Des"), QStringLiteral("وصول")}})));
         const QString error = fSecondOfTwoSessions(collect, collect, Treasurer, Treasurer2, Password);
         QVERIFY2(error.contains(QStringLiteral("در وضعیتی نیست")) ||
                      error.contains(QStringLiteral("استفاده شده")),
@@ -547,6 +641,70 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(position(), QStringLiteral("238"));
+    }
+
+    // The payer's notes received in sales as the receipt's bases, once the sales module is there: the chosen
+    // one fills a row with its bank, branch, numbers and due date, the operation chosen by hand; the save holds
+    // the row to it, and no other receipt takes it again.
+    void notesOfSalesReceipts()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
+            " VALUES (1, 100, '100', 1, 601) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Sal.Tbl_RecieveInfo; DELETE FROM Sal.Tbl_HeadRecieveInfo;"
+            "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear, DocumentNo,"
+            " DocumentDate, IssuantID) VALUES (1, 500, 100, '1403/01/01', 7, '1403/02/20', 2);"
+            "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, Date, Serial, Series,"
+            " RefBank, ArmName, RefValuta, Num, Rate, Des) VALUES"
+            " (1, 5003, 500, 1, 4, '1403/09/01', '7100', 'R', 1, 'مرکزی', 1, 300000, 1, 'سفته مشتری'),"
+            " (1, 5004, 500, 2, 1, '1403/09/01', '7101', 'R', 1, 'مرکزی', 1, 500000, 1, 'چک مشتری')")));
+        as(Treasurer);
+        Registry::pRegisterHook(QStringLiteral("Sal.CustomerReceipts"), [](const QVariantList &) { return true; });
+        Session.ModuleFlags.ShowSale = true;
+        const auto restore = qScopeGuard([] { Session.ModuleFlags.ShowSale = false; });
+        // A writer of its own takes neither another note on the receipt's ground nor a cheque row of it.
+        const auto based = [](qint64 serial, int recieve) {
+            return line(serial, {{QStringLiteral("Num"), 300000},
+                                 {QStringLiteral("DRNBank"), 1},
+                                 {QStringLiteral("Id_OperationConsts"), 19},
+                                 {QStringLiteral("RNMoein"), 14},
+                                 {QStringLiteral("Date"), QStringLiteral("1403/09/01")},
+                                 {QStringLiteral("AdvertIndex"), 3999},
+                                 {QStringLiteral("AdvertRecNo"), recieve}});
+        };
+        QVERIFY(save(receipt(), {based(7102, 5003)})
+                    .contains(QStringLiteral("سفته ردیف همان سفته وصولی مبنا نیست")));
+        QVERIFY(save(receipt(), {based(7101, 5004)}).contains(QStringLiteral("وصولی مبنا معتبر نیست")));
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrReceiptDraftKind()));
+        form.show();
+        QAction *list = SaleReceiptPicker::fOffered(form);
+        QVERIFY(list);
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.pFindCash();
+        form.pSetFormal(Payer);
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت سفته ع"));
+        // The cheque of the receipt is not offered.
+        QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("Serial")), QStringList{QStringLiteral("7100")});
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        // The row keeps the receipt's note: its operation and description stay open.
+        QCOMPARE(form.fEditableColumns(), (QSet<int>{1, 8}));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', AdvertIndex, AdvertRecNo, AdvertNo, Id_OperationConsts, DRNBank,"
+                            " NameArm, Serial, Series, Date, trim_scale(Num), Des)"
+                            " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("3999/5003/7/19/1/مرکزی/7100/R/1403/09/01/300000/سفته مشتری"));
+        // Another receipt takes it no more, whoever writes.
+        const QString again = save(receipt(), {based(7102, 5003)});
+        QVERIFY2(again.contains(QStringLiteral("این وصولی مبنای سند دیگری است")), qPrintable(again));
     }
 
     // The windows of the steps open on their kinds.
