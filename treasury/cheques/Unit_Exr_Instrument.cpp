@@ -259,7 +259,10 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.operations = {9, 10, 11};
     kind.boxKinds = {207};
     kind.payer = true;
+    kind.rowsAfterBoxAndPayer = true;
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
+    kind.exportListTitle = QStringLiteral("لیست چکهای دریافتی");
+    kind.exportDocumentTitle = QStringLiteral("چکهای دریافتی");
     kind.importSheet = ExrChequeSheet{
         QStringLiteral(
             "سطر ورود داده ها: 4\rتعداد ستون های ورودی : 14\r"
@@ -362,6 +365,8 @@ ExrInstrumentKind fExrTransferChequeKind()
     kind.raseCaption = QStringLiteral("راس چکهای واگذار شده :");
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
+    kind.exportListTitle = QStringLiteral("لیست واگذاري چکهاي دريافتي");
+    kind.exportDocumentTitle = QStringLiteral("واگذاري چکهاي دريافتي");
     return kind;
 }
 
@@ -403,6 +408,7 @@ ExrInstrumentKind fExrRecoveryChequeKind()
                                 {Session.CompanyCode, c.document, fKeyOrNull(c.party), c.date, c.recNo}};
     };
     kind.chequeList = 7;
+    kind.exportListTitle = QStringLiteral("لیست وصول و برگشتی ها");
     kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("دريافت کننده")}};
     kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")},
                       {QStringLiteral("Kind1"), QStringLiteral("وضعيت چک")}};
@@ -568,6 +574,7 @@ ExrInstrumentKind fExrUsancePaidChequeKind()
     kind.printTemplate = QStringLiteral("Rep_Exr_UsancePaidCheque");
     kind.listPrintTemplate = QStringLiteral("Rep_Exr_ListUsancePaidCheque");
     kind.directPrint = false;
+    kind.exports = ExrInstrumentKind::Export::None;
     return kind;
 }
 
@@ -578,6 +585,8 @@ ExrInstrumentKind fExrChangePaidChequeKind()
                                              QStringLiteral("تبديل چکهاي پرداختي تضميني به عادي"), 246);
     kind.accountKinds = {205};
     kind.newDueDate = true;
+    kind.exports = ExrInstrumentKind::Export::List;
+    kind.exportListTitle = kind.caption;
     kind.columns = fChequeStepColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
           [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
@@ -593,6 +602,8 @@ ExrInstrumentKind fExrVeerPaidChequeKind()
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
     kind.partyKinds = {2, 3, 7};
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidCheque");
+    kind.exportListTitle = QStringLiteral("لیست استرداد چکهای پرداختی");
+    kind.exportDocumentTitle = QStringLiteral("استرداد چکهای پرداختی");
     return kind;
 }
 
@@ -1010,6 +1021,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     GroupBox_Remain->setVisible(kind.cashDocument);
     Panel_BankStock->setVisible(kind.bankAdvice);
     Panel_Words->setVisible(kind.amountsInWords);
+    AclExportTo->setVisible(kind.exports != ExrInstrumentKind::Export::None);
     RadioGroup_Base->setVisible(kind.requests);
     bool dated = false;
     for (const ExrInstrumentColumn &c : kind.columns)
@@ -1093,8 +1105,10 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
 
 void TForm_Exr_Instrument::AclExportToExecute()
 {
-    if (fEditing() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
-    const bool list = PageControl->currentIndex() == 1;
+    if (fEditing() || vKind.exports == ExrInstrumentKind::Export::None ||
+        fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
+        return;
+    const bool list = PageControl->currentIndex() == 1 || vKind.exports == ExrInstrumentKind::Export::List;
     DataSet &data = list ? ADO_Head : ADO_Exportation;
     if (!data.isOpen() || data.isEmpty()) return;
     const QString given = list ? vKind.exportListTitle : vKind.exportDocumentTitle;
@@ -1235,7 +1249,7 @@ void TForm_Exr_Instrument::pManageLock()
         action->setEnabled(editing);
     AclImport->setEnabled(vKind.importSheet && vKind.importSheet->browsing != editing);
     AclImportFromExcell->setEnabled(!editing);
-    AclExportTo->setEnabled(!editing);
+    AclExportTo->setEnabled(!editing && AclExportTo->isVisible());
     AclFilterDate->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques. A box not yet found stays open: the save needs one, and rows or a payer
@@ -1457,6 +1471,17 @@ bool TForm_Exr_Instrument::fErrorInsert()
     if (!vAutoNumber) {
         if (MyEdit_DocumentNo->MainValue().trimmed().isEmpty()) {
             pMsgEnter(word);
+            fSetFocus(MyEdit_DocumentNo);
+            return true;
+        }
+        // The save refuses it too; here the user is told which field before anything is sent.
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND FiscalYear = ?"
+                               " AND IndexDocument = ? AND DocumentNo = ? AND RecNo <> ?"
+                               " AND (Accounting = 1 OR Established = 1)"),
+                {Session.CompanyCode, Session.FiscalYearStart, fIndexDocument(),
+                 MyEdit_DocumentNo->MainValue().toInt(), vRecNo})) {
+            pMsgDuplicate(word);
             fSetFocus(MyEdit_DocumentNo);
             return true;
         }
@@ -1871,6 +1896,20 @@ bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
             }
         }
         return true;
+    }
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
+        vKind.rowsAfterBoxAndPayer) {
+        // The focus moves to the button before the message, so closing it does not enter the grid again.
+        if (vRNCash == 0) {
+            BitBtn_SelectCash->setFocus();
+            pMsgError(QStringLiteral("ابتدا صندوق را مشخص کنید."));
+            return true;
+        }
+        if (!fPartyChosen()) {
+            BitBtn_SelectFormal->setFocus();
+            pMsgError(QStringLiteral("ابتدا پرداخت کننده را مشخص کنید."));
+            return true;
+        }
     }
     if (watched == Label_Rase && event->type() == QEvent::MouseButtonRelease && !fEditing()) pRase();
     return TDocumentFormBase::eventFilter(watched, event);

@@ -129,6 +129,8 @@ struct ExrInstrumentKind
     int operation = -1;
     QList<int> rowPartyKinds;
     bool payer = false;
+    // The rows are entered once the box and then the payer are chosen (entering the grid asks for them).
+    bool rowsAfterBoxAndPayer = false;
     // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
     // rows may not exceed.
     bool commitment = false;
@@ -193,9 +195,17 @@ struct ExrInstrumentKind
     std::optional<ExrChequeSheet> importSheet;
     // The cheques are the company's own: no drawer details, and the weighted due date of issued cheques.
     bool issued = false;
-    // The titles (and sheet names) of the list's and the document's export; none: no export.
+    // The titles (and sheet names) of the list's and the document's export; none: the window's caption
+    // ("لیست " before it for the list). What the export hands over: the shown page's grid, the list from
+    // either page, or nothing (the action hidden).
     QString exportListTitle;
     QString exportDocumentTitle;
+    enum class Export
+    {
+        Page,
+        List,
+        None
+    } exports = Export::Page;
     // The list's columns (field, title); none: the cheque steps' own.
     QList<std::pair<QString, QString>> listColumns;
     // The list is read for a range of dates, from today to today until the user widens it.
