@@ -259,7 +259,9 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.operations = {9, 10, 11};
     kind.boxKinds = {207};
     kind.payer = true;
-    kind.rowsAfterBoxAndPayer = true;
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Box, QStringLiteral("ابتدا صندوق را مشخص کنید.")},
+        {ExrInstrumentKind::HeaderPart::Party, QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
     kind.exportListTitle = QStringLiteral("لیست چکهای دریافتی");
     kind.exportDocumentTitle = QStringLiteral("چکهای دریافتی");
@@ -349,6 +351,7 @@ ExrInstrumentKind fExrTransferChequeKind()
     kind.rightNew = 264;
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")}};
     kind.waysCaption = QStringLiteral("واگذاري چک به ");
     kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
                  {2, QStringLiteral("غير"), {2, 3}, {}},
@@ -359,6 +362,7 @@ ExrInstrumentKind fExrTransferChequeKind()
                                 {Session.CompanyCode, c.date, c.recNo, c.valuta}};
     };
     kind.chequeList = 5;
+    kind.chequesShown = true;
     kind.attachments = true;
     kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("حساب بانکي")}};
     kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")}};
@@ -396,6 +400,9 @@ ExrInstrumentKind fExrRecoveryChequeKind()
     // Cheques that came back go to a cash box; the lawyer pays what he collects into a bank account.
     kind.boxKinds = {210, 211, 213, 219};
     kind.accountKinds = {212};
+    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")},
+                     {ExrInstrumentKind::HeaderPart::Box, QStringLiteral("صندوق را مشخص کنید.")},
+                     {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("حساب بانکی را مشخص کنید.")}};
     kind.waysCaption = QStringLiteral("نوع واگذاري");
     kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
                  {2, QStringLiteral("غير"), {2, 3}, {2}},
@@ -456,6 +463,7 @@ ExrInstrumentKind fExrVeerReceiptChequeKind()
     kind.rightNew = 279;
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")}};
     // Only the drawer's own cheques go back to them.
     kind.candidates = [](const ExrCandidateContext &c) {
         return ExrCandidateCall{QStringLiteral("Exr.Fun_ReturnCheques(?, ?::integer, ?::varchar, ?)"),
@@ -895,6 +903,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclListCheque =
         fAddAction("AclListCheque", QStringLiteral("ليست چکها"), [this] { AclListChequeExecute(); });
+    AclShowCheques =
+        fAddAction("AclShowCheques", QStringLiteral("نمايش چک ها"), [this] { AclListChequeExecute(false); });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
     AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] { AclImportExecute(); });
     AclPrintCheque =
@@ -922,8 +932,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     // Two rows, so that every step's actions fit the screen; a kind's own actions end the first.
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque, AclImport,
-                              AclImportFromExcell});
+                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclShowCheques,
+                              AclPrintCheque, AclImport, AclImportFromExcell});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
@@ -1036,6 +1046,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclImportFromExcell->setVisible(bool(kind.import));
     AclPrintCheque->setVisible(kind.printLeaf);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
+    AclShowCheques->setVisible(AclListCheque->isVisible() && kind.chequesShown);
     AclAttach->setVisible(kind.attachments);
     Panel_DateRange->setVisible(kind.dateRange);
     vLineFields = SavedFields;
@@ -1897,17 +1908,22 @@ bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
-        vKind.rowsAfterBoxAndPayer) {
-        // The focus moves to the button before the message, so closing it does not enter the grid again.
-        if (vRNCash == 0) {
-            BitBtn_SelectCash->setFocus();
-            pMsgError(QStringLiteral("ابتدا صندوق را مشخص کنید."));
-            return true;
-        }
-        if (!fPartyChosen()) {
-            BitBtn_SelectFormal->setFocus();
-            pMsgError(QStringLiteral("ابتدا پرداخت کننده را مشخص کنید."));
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing()) {
+        using Part = ExrInstrumentKind::HeaderPart;
+        for (const auto &[part, message] : vKind.rowsNeed) {
+            QWidget *panel = part == Part::Box       ? Panel_Cash
+                             : part == Part::Account ? Panel_Account
+                                                     : Panel_Formal;
+            const bool empty = part == Part::Box       ? vRNCash == 0
+                               : part == Part::Account ? vRNAccountBank == 0
+                                                       : !fPartyChosen();
+            if (!panel->isVisibleTo(this) || !empty) continue;
+            // The focus moves to the button before the message, so closing it does not enter the grid again.
+            (part == Part::Box       ? BitBtn_SelectCash
+             : part == Part::Account ? BitBtn_SelectAccount
+                                     : BitBtn_SelectFormal)
+                ->setFocus();
+            pMsgError(message);
             return true;
         }
     }
@@ -2406,7 +2422,7 @@ public:
         const ExrCandidateCall call = vForm->vKind.candidates(vContext);
         return {call.call, call.values};
     }
-    bool fUsanceSaveEnabled() const override { return vForm->AclOk->isEnabled(); }
+    bool fUsanceSaveEnabled() const override { return vPick && vForm->AclOk->isEnabled(); }
     bool fUsanceReceiverSet() const override { return !vForm->vKind.payer || vParty; }
     bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
     void pUsanceAddLine(const QVariantMap &cheque) override
@@ -2416,6 +2432,7 @@ public:
     }
     ExrCandidateContext vContext;
     bool vParty = false;
+    bool vPick = true;
 
 private:
     TForm_Exr_Instrument *vForm;
@@ -2491,10 +2508,11 @@ void TForm_Exr_Instrument::AclFilterExecute()
     pSetListFilter(filter.fSQLTerm());
 }
 
-void TForm_Exr_Instrument::AclListChequeExecute()
+void TForm_Exr_Instrument::AclListChequeExecute(bool pick)
 {
     if (!vKind.chequeList || !vKind.candidates) return;
     TInstrumentCheques source(this);
+    source.vPick = pick;
     source.vContext = fCandidateContext();
     source.vParty = vRNPersona || vRNCompany || vRNAccountBank_Formal;
     TForm_Exr_Usance list(&source, this);
@@ -2559,8 +2577,11 @@ void TForm_Exr_Instrument::pSetCheque(const std::function<QVariant(const QString
                                                                    {"AdvertRecNo", "AdvertRecNo"},
                                                                    {"BeforeNum", "Num"}};
     ADO_Exportation.edit();
+    // A description typed before the cheque was chosen stays.
+    const bool described = !ADO_Exportation.asString(QStringLiteral("Des")).trimmed().isEmpty();
     for (const auto &[field, column] : fields)
-        if (vKind.chequeFields.isEmpty() || vKind.chequeFields.contains(QLatin1String(field)))
+        if ((vKind.chequeFields.isEmpty() || vKind.chequeFields.contains(QLatin1String(field))) &&
+            !(described && qstrcmp(field, "Des") == 0))
             ADO_Exportation.setValue(QLatin1String(field), cheque(QLatin1String(column)));
     if (ADO_Exportation.value(QStringLiteral("Series")).isNull())
         ADO_Exportation.setValue(QStringLiteral("Series"), QString());

@@ -129,8 +129,15 @@ struct ExrInstrumentKind
     int operation = -1;
     QList<int> rowPartyKinds;
     bool payer = false;
-    // The rows are entered once the box and then the payer are chosen (entering the grid asks for them).
-    bool rowsAfterBoxAndPayer = false;
+    // What entering the rows asks for first, in order, each with its message, while its part of the header
+    // is shown and empty.
+    enum class HeaderPart
+    {
+        Box,
+        Party,
+        Account
+    };
+    QList<std::pair<HeaderPart, QString>> rowsNeed;
     // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
     // rows may not exceed.
     bool commitment = false;
@@ -152,6 +159,8 @@ struct ExrInstrumentKind
     // The kind of the due-date list (TForm_Exr_Usance) that "ليست چکها" shows over the candidates (0: none);
     // the hand-over's (5) also puts the chosen cheques into rows.
     int chequeList = 0;
+    // The same list is offered to look at only ("نمايش چک ها"), taking nothing.
+    bool chequesShown = false;
     // The row's fields a cheque of the list fills (empty: all): a leaf gives only its serial and series.
     QStringList chequeFields;
     // The detail-account kinds of the party when the kind has no ways.
@@ -328,6 +337,7 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclListCheque;
+    QAction *AclShowCheques;
     QAction *AclExportTo;
     QAction *AclAttach;
     QAction *AclFilter;
@@ -424,7 +434,7 @@ public:
     // (T3), empty for all; the window shows the list's last document.
     void pSetListFilter(const FilterClause &clause);
     // The kind's due-date list of the cheques it may take, shown modally.
-    void AclListChequeExecute();
+    void AclListChequeExecute(bool pick = true);
     // A cheque of the kind's list by its serial and series into a row (the current one while it has none);
     // false when it is in a row already.
     bool fAddCheque(const QVariant &serial, const QString &series);

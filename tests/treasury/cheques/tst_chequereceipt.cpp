@@ -368,6 +368,12 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Date")), QStringLiteral("1403/05/01"));
         QVERIFY(form.fEditableColumns().contains(form.vKind.columns.size() - 1));
         QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("40,000"));
+        // The receipt gave the cheque no description: the hand-over needs its own.
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شرح را وارد کنید.")});
+        type(form, QStringLiteral("Des"), QStringLiteral("واگذاری به بانک"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         const int recNo = form.vRecNo;
