@@ -491,6 +491,8 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.exportListTitle = QStringLiteral("لیست رسیدهای پرداختی");
     kind.operations = {5, 36, 37, 6, 7, 8};
     kind.accountKinds = {203};
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")}};
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريــافت کــنـنـده :");
     kind.waysCaption = QStringLiteral("نـــــوع  پــرداخـــت");
@@ -569,6 +571,8 @@ ExrInstrumentKind fPaidChequeStep(int document, const char *objectName, const QS
             {Session.CompanyCode, document, fKeyOrNull(c.account), fKeyOrNull(c.party), c.date, c.recNo}};
     };
     kind.issued = true;
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")}};
     kind.columns = fChequeStepColumns({}, false, QStringLiteral("دريافت کننده"));
     return kind;
 }
@@ -609,6 +613,8 @@ ExrInstrumentKind fExrVeerPaidChequeKind()
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
     kind.partyKinds = {2, 3, 7};
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Party, QStringLiteral("ابتدا دریافت کننده را مشخص کنید.")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidCheque");
     kind.exportListTitle = QStringLiteral("لیست استرداد چکهای پرداختی");
     kind.exportDocumentTitle = QStringLiteral("استرداد چکهای پرداختی");
@@ -983,7 +989,11 @@ TForm_Exr_Instrument::~TForm_Exr_Instrument()
 bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
 {
     vKind = kind;
-    AclPrinting->setVisible(kind.directPrint);
+    // A kind without a template prints nothing.
+    const bool prints = !kind.printTemplate.isEmpty() || !kind.listPrintTemplate.isEmpty();
+    AclPrinting->setVisible(prints && kind.directPrint);
+    AclPrintPreview->setVisible(prints);
+    AclPrintSetup->setVisible(prints);
     AclPrintPreview->setToolTip(kind.directPrint ? AclPrintPreview->text() : QStringLiteral("چاپ"));
     qDeleteAll(vKindActions);
     vKindActions.clear();

@@ -71,7 +71,7 @@ BEGIN
                        CASE WHEN (SELECT count(*) FROM Exr.Tbl_TempImportCheque o
                                    WHERE o.Company = p_company AND o.UserID = p_user AND o.Serial = t.Serial
                                      AND o.CodeAccount IS NOT DISTINCT FROM t.CodeAccount) > 1
-                            THEN 'سریال چک تکراری است' END,
+                            THEN 'در بانک:' || coalesce(t.CodeAccount, '') || ' سریال چک تکراری است' END,
                        CASE WHEN coalesce(t.Id_OperationConsts, 0) <> 8
                                  AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(t.Date), false)
                             THEN 'تاریخ چک نامعتبر است'

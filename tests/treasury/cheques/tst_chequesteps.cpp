@@ -657,6 +657,8 @@ private Q_SLOTS:
                                  : window == 1 ? fExrChangeReceiptChequeKind()
                                                : fExrVeerReceiptChequeKind()));
         form.show();
+        // Making guarantees ordinary prints nothing.
+        QCOMPARE(form.AclPrintPreview->isVisible(), window != 1);
         form.AclNew->trigger();
         QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
