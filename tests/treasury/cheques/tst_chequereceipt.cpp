@@ -610,17 +610,20 @@ private Q_SLOTS:
     }
 
     // Amounts as the server stores them: whole rials always, a currency amount whole only in the base
-    // currency.
+    // currency, the rial amount the server's own.
     void amountsRounded_data()
     {
         QTest::addColumn<int>("valuta");
         QTest::addColumn<QString>("num");
         QTest::addColumn<QString>("rate");
+        QTest::addColumn<QVariant>("rial");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("base currency")
-            << Rial << QStringLiteral("1234.6") << QStringLiteral("1") << QStringLiteral("1235.0000 1235");
-        QTest::newRow("foreign currency")
-            << Dollar << QStringLiteral("10.25") << QStringLiteral("3") << QStringLiteral("10.2500 31");
+        QTest::newRow("base currency") << Rial << QStringLiteral("1234.6") << QStringLiteral("1")
+                                       << QVariant() << QStringLiteral("1235.0000 1235");
+        QTest::newRow("foreign currency") << Dollar << QStringLiteral("10.25") << QStringLiteral("3")
+                                          << QVariant() << QStringLiteral("10.2500 31");
+        QTest::newRow("another rial amount sent") << Dollar << QStringLiteral("10") << QStringLiteral("3")
+                                                  << QVariant(99) << QStringLiteral("10.0000 30");
     }
 
     void amountsRounded()
@@ -628,14 +631,14 @@ private Q_SLOTS:
         QFETCH(int, valuta);
         QFETCH(QString, num);
         QFETCH(QString, rate);
+        QFETCH(QVariant, rial);
         QFETCH(QString, stored);
         int recNo = 0;
-        QCOMPARE(save(receipt(),
-                      {cheque(4101, {{QStringLiteral("DRNValuta"), valuta},
-                                     {QStringLiteral("Num"), num},
-                                     {QStringLiteral("RateValuta"), rate}})},
-                      &recNo),
-                 QString());
+        QVariantMap line = cheque(4101, {{QStringLiteral("DRNValuta"), valuta},
+                                         {QStringLiteral("Num"), num},
+                                         {QStringLiteral("RateValuta"), rate}});
+        if (rial.isValid()) line.insert(QStringLiteral("Rial"), rial);
+        QCOMPARE(save(receipt(), {line}, &recNo), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT Num::numeric(19,4) || ' ' || Rial::numeric(19,0)"
                                        " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
                         {recNo}),
