@@ -517,7 +517,7 @@ ExrInstrumentKind fExrPaidChequeKind()
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
         {QStringLiteral("AdvertNo"), QStringLiteral("عطف"), P::Request, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
-        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, chosen, true},
+        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::LeafBook, chosen, true},
         {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
         {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, termed, true, true},
         {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, chosen},
@@ -2284,7 +2284,7 @@ void TForm_Exr_Instrument::AclShowListExecute()
     const P picker = vKind.columns[column].picker;
     if (picker == P::None) return;
     ADO_Exportation.checkBrowseMode();
-    if (picker == P::Cheque) return pPickCheques();
+    if (picker == P::Cheque || picker == P::LeafBook) return pPickCheques(picker == P::LeafBook);
     if (picker == P::Formal || picker == P::Account) {
         // A row's counter party, or its own bank account (not one another row pays into).
         TForm_Acc_SelectFormal formal(this);
@@ -2372,7 +2372,7 @@ void TForm_Exr_Instrument::AclShowListExecute()
     pJumpNextColumn();
 }
 
-void TForm_Exr_Instrument::pPickCheques()
+void TForm_Exr_Instrument::pPickCheques(bool books)
 {
     if (!fEditing()) return;
     if (vKind.payer && !fPartyChosen()) {
@@ -2383,9 +2383,36 @@ void TForm_Exr_Instrument::pPickCheques()
         pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
         return;
     }
-    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
+    ExrCandidateCall call = vKind.candidates(fCandidateContext());
     TForm_MultiList list(this);
     list.ColumnClear();
+    if (books) {
+        // One line per book: its first free leaf that no row holds yet, its size and its free leaves.
+        QStringList taken;
+        for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+            if (!ADO_Exportation.valueAt(row, QStringLiteral("Serial")).isNull())
+                taken << ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString() + u'|' +
+                             ADO_Exportation.valueAt(row, QStringLiteral("Serial")).toString();
+        call.call =
+            QStringLiteral("(SELECT min(c.Serial) AS Serial, c.Series, b.PageNum, count(*) AS Blank"
+                           " FROM %1 c JOIN Tbl_Exr_DetailCheque l ON l.Company = ? AND l.DRecNo ="
+                           " c.AdvertRecNo JOIN Tbl_Exr_DefineCheque b ON b.Company = l.Company AND"
+                           " b.RecNo = l.RefRecNo WHERE NOT coalesce((c.Series || '|' || c.Serial) = ANY"
+                           " (string_to_array(?::text, chr(31))), false) GROUP BY b.RecNo, c.Series, "
+                           "b.PageNum) AS Books")
+                .arg(call.call);
+        call.values << Session.CompanyCode << taken.join(QChar(31));
+        const std::tuple<const char *, QString, const char *, const char *> bookColumns[] = {
+            {"Series", QStringLiteral("سری چک"), "80", "Char"},
+            {"Serial", QStringLiteral("اولین برگ سفید چک"), "120", "Int"},
+            {"PageNum", QStringLiteral("تعداد برگ دسته پک"), "120", "Int"},
+            {"Blank", QStringLiteral("تعداد برگهای باقی مانده"), "140", "Int"}};
+        for (const auto &[field, caption, width, type] : bookColumns)
+            list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
+                           QStringLiteral("edNone"), QStringLiteral("30"));
+        list.FormInit(call.call, QStringLiteral("لیست چکها"), QString(), call.values, false, 0, 0, false);
+        list.ConfigForm(496);
+    }
     const std::tuple<const char *, QString, const char *, const char *> columns[] = {
         {"Serial", QStringLiteral("سريال"), "110", "Int"},
         {"Series", QStringLiteral("سري"), "60", "Char"},
@@ -2395,11 +2422,14 @@ void TForm_Exr_Instrument::pPickCheques()
          "Char"},
         {"NameBank", vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"), "100",
          "Char"}};
-    for (const auto &[field, caption, width, type] : columns)
-        list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
-                       QStringLiteral("edNone"), QStringLiteral("30"), {}, QLatin1String(field) == "Rial");
-    list.FormInit(call.call, QStringLiteral("ليست چکها"), QString(), call.values, true, 0, 0, false);
-    list.ConfigForm(700);
+    if (!books) {
+        for (const auto &[field, caption, width, type] : columns)
+            list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
+                           QStringLiteral("edNone"), QStringLiteral("30"), {},
+                           QLatin1String(field) == "Rial");
+        list.FormInit(call.call, QStringLiteral("ليست چکها"), QString(), call.values, true, 0, 0, false);
+        list.ConfigForm(700);
+    }
     fShowFormModal(list);
     DataSet &picked = *list.ADO_MultiList;
     for (int chosen : list.fChosenRecNos()) {

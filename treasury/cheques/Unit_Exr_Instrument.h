@@ -41,6 +41,8 @@ struct ExrInstrumentColumn
         Des,
         // The cheques the kind's server list offers; the chosen ones fill rows.
         Cheque,
+        // The books of the kind's free leaves, one line each; a chosen book's first free leaf fills a row.
+        LeafBook,
         // A row's own counter party and bank account (bank advices).
         Formal,
         Account,
@@ -425,7 +427,7 @@ public:
     // With no payee chosen, the payee becomes the recipient of a request line (the current row of line).
     void pTakePayee(const DataSet &line);
     // The cheques of the kind's list chosen by the user, each into a row.
-    void pPickCheques();
+    void pPickCheques(bool books = false);
     // The files attached to the document shown.
     void AclAttachExecute();
     // The advanced search of the list: the documents one of whose cheques meets the condition.

@@ -20,6 +20,7 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_MultiList.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
 #include "text/Unit_Numbers.h"
@@ -528,6 +529,45 @@ private Q_SLOTS:
         else
             form.pSetAccount(Bank);
         QCOMPARE(enterRows(), QStringList());
+    }
+
+    // The leaf list offers each book of the drawing account once, with its first leaf no row holds yet.
+    void leavesPickedByBook()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50), QString());
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(0)->click();
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        ScriptedResponder::clear();
+        QStringList offered;
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(fInModal<TForm_MultiList>(
+                [&] { form.pPickCheques(true); },
+                [&](TForm_MultiList *list) {
+                    DataSet &books = *list->ADO_MultiList;
+                    books.first();
+                    offered << QStringList{books.asString(QStringLiteral("Series")),
+                                           books.asString(QStringLiteral("Serial")),
+                                           books.asString(QStringLiteral("PageNum")),
+                                           books.asString(QStringLiteral("Blank"))}
+                                   .join(u' ')
+                            << QString::number(books.recordCount());
+                    list->AclOk->trigger();
+                }));
+        QVERIFY2(fShownMessages().isEmpty(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(offered, (QStringList{QStringLiteral("A 1001 50 50"), QStringLiteral("1"),
+                                       QStringLiteral("A 1002 50 49"), QStringLiteral("1")}));
+        QStringList rows;
+        for (int row = 0; row < form.ADO_Exportation.recordCount(); ++row)
+            rows << form.ADO_Exportation.valueAt(row, QStringLiteral("Serial")).toString();
+        QCOMPARE(rows, (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
     }
 
     void issueFromTheWindow()
