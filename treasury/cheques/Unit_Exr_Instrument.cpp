@@ -493,6 +493,7 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.accountKinds = {203};
     kind.rowsNeed = {
         {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")}};
+    kind.accountChangeAsks = true;
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريــافت کــنـنـده :");
     kind.waysCaption = QStringLiteral("نـــــوع  پــرداخـــت");
@@ -583,6 +584,7 @@ ExrInstrumentKind fExrUsancePaidChequeKind()
     ExrInstrumentKind kind =
         fPaidChequeStep(204, "Form_Exr_UsancePaidCheque", QStringLiteral("سررسيد چکهاي پرداختي"), 241);
     kind.accountKinds = {204};
+    kind.accountChangeAsks = true;
     kind.printTemplate = QStringLiteral("Rep_Exr_UsancePaidCheque");
     kind.listPrintTemplate = QStringLiteral("Rep_Exr_ListUsancePaidCheque");
     kind.directPrint = false;
@@ -1281,7 +1283,7 @@ void TForm_Exr_Instrument::pManageLock()
     MyEdit_CodeCash->setReadOnly(
         !box || (vRNCash != 0 && (vRNPersona != 0 || vRNCompany != 0) && !MyEdit_CodeCash->hasFocus()));
     BitBtn_SelectCash->setEnabled(box);
-    BitBtn_SelectAccount->setEnabled(header);
+    BitBtn_SelectAccount->setEnabled(header || (vKind.accountChangeAsks && editing && !vHeaderFrozen));
     BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
     MyEdit_CodeFormal->setReadOnly(!BitBtn_SelectFormal->isEnabled());
     // The way is chosen before its party.
@@ -2235,7 +2237,20 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
 
 void TForm_Exr_Instrument::AclSelectAccountExecute()
 {
-    if (!fEditing()) return;
+    if (!fEditing() || !BitBtn_SelectAccount->isEnabled()) return;
+    if (vKind.accountChangeAsks && fLockBox()) {
+        if (fMsgYesNo(QStringLiteral("با تغییر حساب بانکی جزئیات رسید حذف خواهد شد.\r         آیا مایل به "
+                                     "تغییر حساب بانکی هستید؟")) != mrYes)
+            return;
+        MyEdit_DocumentDate->setText(Session.TodaySolar);
+        while (!ADO_Exportation.isEmpty()) {
+            ADO_Exportation.first();
+            ADO_Exportation.deleteRecord();
+        }
+        pAppendRow();
+        pSumRial();
+        pManageLock();
+    }
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
     filter.kinds = {7};

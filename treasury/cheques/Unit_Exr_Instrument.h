@@ -140,6 +140,9 @@ struct ExrInstrumentKind
         Account
     };
     QList<std::pair<HeaderPart, QString>> rowsNeed;
+    // Another bank account may be chosen once the rows hold cheques, after a question: the rows, of the
+    // account before, are dropped and the date starts again from today.
+    bool accountChangeAsks = false;
     // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
     // rows may not exceed.
     bool commitment = false;

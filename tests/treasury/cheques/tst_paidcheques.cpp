@@ -568,6 +568,22 @@ private Q_SLOTS:
         for (int row = 0; row < form.ADO_Exportation.recordCount(); ++row)
             rows << form.ADO_Exportation.valueAt(row, QStringLiteral("Serial")).toString();
         QCOMPARE(rows, (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+        // Another account for rows of this one: asked first; No keeps them, Yes drops them.
+        const auto rowCount = [&form] {
+            return form.ADO_Exportation.value(QStringLiteral("Serial")).isNull()
+                       ? 0
+                       : form.ADO_Exportation.recordCount();
+        };
+        for (const QString &answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(answer);
+            form.AclSelectAccountExecute();
+            QVERIFY2(
+                fShownMessages().join(u'|').contains(QStringLiteral("آیا مایل به تغییر حساب بانکی هستید؟")),
+                qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(rowCount(), answer == QStringLiteral("No") ? 2 : 0);
+        }
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
     }
 
     void issueFromTheWindow()
