@@ -2427,17 +2427,16 @@ void TForm_Exr_Instrument::pPickCheques(bool books)
                            QStringLiteral("edNone"), QStringLiteral("30"));
         list.FormInit(call.call, QStringLiteral("لیست چکها"), QString(), call.values, false, 0, 0, false);
         list.ConfigForm(496);
-    }
-    const std::tuple<const char *, QString, const char *, const char *> columns[] = {
-        {"Serial", QStringLiteral("سريال"), "110", "Int"},
-        {"Series", QStringLiteral("سري"), "60", "Char"},
-        {"DueDate", QStringLiteral("تاريخ چک"), "80", "Char"},
-        {"Rial", QStringLiteral("مبلغ ريالي"), "110", "Int"},
-        {"NameFormal", vKind.issued ? QStringLiteral("دريافت کننده") : QStringLiteral("پرداخت کننده"), "160",
-         "Char"},
-        {"NameBank", vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"), "100",
-         "Char"}};
-    if (!books) {
+    } else {
+        const std::tuple<const char *, QString, const char *, const char *> columns[] = {
+            {"Serial", QStringLiteral("سريال"), "110", "Int"},
+            {"Series", QStringLiteral("سري"), "60", "Char"},
+            {"DueDate", QStringLiteral("تاريخ چک"), "80", "Char"},
+            {"Rial", QStringLiteral("مبلغ ريالي"), "110", "Int"},
+            {"NameFormal", vKind.issued ? QStringLiteral("دريافت کننده") : QStringLiteral("پرداخت کننده"),
+             "160", "Char"},
+            {"NameBank", vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"), "100",
+             "Char"}};
         for (const auto &[field, caption, width, type] : columns)
             list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
                            QStringLiteral("edNone"), QStringLiteral("30"), {},
