@@ -273,7 +273,12 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.operations = {9, 10, 11};
     kind.boxKinds = {207};
     kind.payer = true;
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Box, QStringLiteral("ابتدا صندوق را مشخص کنید.")},
+        {ExrInstrumentKind::HeaderPart::Party, QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
+    kind.exportListTitle = QStringLiteral("لیست چکهای دریافتی");
+    kind.exportDocumentTitle = QStringLiteral("چکهای دریافتی");
     kind.importSheet = ExrChequeSheet{
         QStringLiteral(
             "سطر ورود داده ها: 4\rتعداد ستون های ورودی : 14\r"
@@ -360,6 +365,7 @@ ExrInstrumentKind fExrTransferChequeKind()
     kind.rightNew = 264;
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")}};
     kind.waysCaption = QStringLiteral("واگذاري چک به ");
     kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
                  {2, QStringLiteral("غير"), {2, 3}, {}},
@@ -370,12 +376,15 @@ ExrInstrumentKind fExrTransferChequeKind()
                                 {Session.CompanyCode, c.date, c.recNo, c.valuta}};
     };
     kind.chequeList = 5;
+    kind.chequesShown = true;
     kind.attachments = true;
     kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("حساب بانکي")}};
     kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")}};
     kind.raseCaption = QStringLiteral("راس چکهای واگذار شده :");
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
+    kind.exportListTitle = QStringLiteral("لیست واگذاري چکهاي دريافتي");
+    kind.exportDocumentTitle = QStringLiteral("واگذاري چکهاي دريافتي");
     return kind;
 }
 
@@ -405,6 +414,9 @@ ExrInstrumentKind fExrRecoveryChequeKind()
     // Cheques that came back go to a cash box; the lawyer pays what he collects into a bank account.
     kind.boxKinds = {210, 211, 213, 219};
     kind.accountKinds = {212};
+    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")},
+                     {ExrInstrumentKind::HeaderPart::Box, QStringLiteral("صندوق را مشخص کنید.")},
+                     {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("حساب بانکی را مشخص کنید.")}};
     kind.waysCaption = QStringLiteral("نوع واگذاري");
     kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
                  {2, QStringLiteral("غير"), {2, 3}, {2}},
@@ -417,6 +429,7 @@ ExrInstrumentKind fExrRecoveryChequeKind()
                                 {Session.CompanyCode, c.document, fKeyOrNull(c.party), c.date, c.recNo}};
     };
     kind.chequeList = 7;
+    kind.exportListTitle = QStringLiteral("لیست وصول و برگشتی ها");
     kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("دريافت کننده")}};
     kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")},
                       {QStringLiteral("Kind1"), QStringLiteral("وضعيت چک")}};
@@ -464,6 +477,7 @@ ExrInstrumentKind fExrVeerReceiptChequeKind()
     kind.rightNew = 279;
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")}};
     // Only the drawer's own cheques go back to them.
     kind.candidates = [](const ExrCandidateContext &c) {
         return ExrCandidateCall{QStringLiteral("Exr.Fun_ReturnCheques(?, ?::integer, ?::varchar, ?)"),
@@ -491,6 +505,9 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.exportListTitle = QStringLiteral("لیست رسیدهای پرداختی");
     kind.operations = {5, 36, 37, 6, 7, 8};
     kind.accountKinds = {203};
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")}};
+    kind.accountChangeAsks = true;
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريــافت کــنـنـده :");
     kind.waysCaption = QStringLiteral("نـــــوع  پــرداخـــت");
@@ -523,6 +540,25 @@ ExrInstrumentKind fExrPaidChequeKind()
         {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
         {QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None, chosen},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
+    // A line per cheque book with free leaves: its first leaf no other row holds, its size and what is left.
+    kind.pickCaption = QStringLiteral("لیست چکها");
+    kind.pickColumns = {
+        {QStringLiteral("Series"), QStringLiteral("سری چک"), QStringLiteral("80"), QStringLiteral("Char")},
+        {QStringLiteral("Serial"), QStringLiteral("اولین برگ سفید چک"), QStringLiteral("120"), QStringLiteral("Int")},
+        {QStringLiteral("PageNum"), QStringLiteral("تعداد برگ دسته پک"), QStringLiteral("120"), QStringLiteral("Int")},
+        {QStringLiteral("Blank"), QStringLiteral("تعداد برگهای باقی مانده"), QStringLiteral("140"),
+         QStringLiteral("Int")}};
+    kind.pickList = [](const ExrCandidateCall &leaves, const QString &rows) {
+        return ExrCandidateCall{
+            QStringLiteral("(SELECT min(c.Serial) AS Serial, c.Series, b.PageNum, count(*) AS Blank"
+                           " FROM %1 c JOIN Tbl_Exr_DetailCheque l ON l.Company = ? AND l.DRecNo = c.AdvertRecNo"
+                           " JOIN Tbl_Exr_DefineCheque b ON b.Company = l.Company AND b.RecNo = l.RefRecNo"
+                           " WHERE NOT EXISTS (SELECT 1 FROM jsonb_array_elements(?::jsonb) r"
+                           "  WHERE r->>0 = c.Series AND (r->>1)::bigint = c.Serial)"
+                           " GROUP BY b.RecNo, c.Series, b.PageNum) AS Books")
+                .arg(leaves.call),
+            leaves.values + QVariantList{Session.CompanyCode, rows}};
+    };
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
     kind.printLeaf = true;
     kind.importSheet = ExrChequeSheet{
@@ -569,6 +605,8 @@ ExrInstrumentKind fPaidChequeStep(int document, const char *objectName, const QS
             {Session.CompanyCode, document, fKeyOrNull(c.account), fKeyOrNull(c.party), c.date, c.recNo}};
     };
     kind.issued = true;
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")}};
     kind.columns = fChequeStepColumns({}, false, QStringLiteral("دريافت کننده"));
     return kind;
 }
@@ -579,9 +617,11 @@ ExrInstrumentKind fExrUsancePaidChequeKind()
     ExrInstrumentKind kind =
         fPaidChequeStep(204, "Form_Exr_UsancePaidCheque", QStringLiteral("سررسيد چکهاي پرداختي"), 241);
     kind.accountKinds = {204};
+    kind.accountChangeAsks = true;
     kind.printTemplate = QStringLiteral("Rep_Exr_UsancePaidCheque");
     kind.listPrintTemplate = QStringLiteral("Rep_Exr_ListUsancePaidCheque");
     kind.directPrint = false;
+    kind.exports = ExrInstrumentKind::Export::None;
     return kind;
 }
 
@@ -592,6 +632,8 @@ ExrInstrumentKind fExrChangePaidChequeKind()
                                              QStringLiteral("تبديل چکهاي پرداختي تضميني به عادي"), 246);
     kind.accountKinds = {205};
     kind.newDueDate = true;
+    kind.exports = ExrInstrumentKind::Export::List;
+    kind.exportListTitle = kind.caption;
     kind.columns = fChequeStepColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
           [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
@@ -606,7 +648,11 @@ ExrInstrumentKind fExrVeerPaidChequeKind()
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
     kind.partyKinds = {2, 3, 7};
+    kind.rowsNeed = {
+        {ExrInstrumentKind::HeaderPart::Party, QStringLiteral("ابتدا دریافت کننده را مشخص کنید.")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidCheque");
+    kind.exportListTitle = QStringLiteral("لیست استرداد چکهای پرداختی");
+    kind.exportDocumentTitle = QStringLiteral("استرداد چکهای پرداختی");
     return kind;
 }
 
@@ -908,6 +954,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclListCheque =
         fAddAction("AclListCheque", QStringLiteral("ليست چکها"), [this] { AclListChequeExecute(); });
+    AclShowCheques =
+        fAddAction("AclShowCheques", QStringLiteral("نمايش چک ها"), [this] { AclListChequeExecute(false); });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
     AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] { AclImportExecute(); });
     AclPrintCheque =
@@ -936,6 +984,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
                               AclCopyColumn, AclBaseInfo, AclAccounting, AclAttach, AclListCheque,
+                              AclShowCheques,
                               AclPrintCheque, AclImport, AclImportFromExcell});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
@@ -986,7 +1035,11 @@ TForm_Exr_Instrument::~TForm_Exr_Instrument()
 bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
 {
     vKind = kind;
-    AclPrinting->setVisible(kind.directPrint);
+    // A kind without a template prints nothing.
+    const bool prints = !kind.printTemplate.isEmpty() || !kind.listPrintTemplate.isEmpty();
+    AclPrinting->setVisible(prints && kind.directPrint);
+    AclPrintPreview->setVisible(prints);
+    AclPrintSetup->setVisible(prints);
     AclPrintPreview->setToolTip(kind.directPrint ? AclPrintPreview->text() : QStringLiteral("چاپ"));
     qDeleteAll(vKindActions);
     vKindActions.clear();
@@ -1038,6 +1091,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     Label_AccountStock->setVisible(!kind.accountStockCaption.isEmpty());
     MyEdit_AccountStock->setVisible(!kind.accountStockCaption.isEmpty());
     Panel_Words->setVisible(kind.amountsInWords);
+    AclExportTo->setVisible(kind.exports != ExrInstrumentKind::Export::None);
     RadioGroup_Base->setVisible(kind.requests);
     bool dated = false;
     for (const ExrInstrumentColumn &c : kind.columns)
@@ -1053,6 +1107,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclPrintCheque->setVisible(kind.printLeaf);
     AclCopyColumn->setVisible(!kind.copyColumns.isEmpty());
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
+    AclShowCheques->setVisible(AclListCheque->isVisible() && kind.chequesShown);
     AclAttach->setVisible(kind.attachments);
     AclAttach->setText(kind.attachCaption);
     Panel_DateRange->setVisible(kind.dateRange);
@@ -1123,8 +1178,10 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
 
 void TForm_Exr_Instrument::AclExportToExecute()
 {
-    if (fEditing() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
-    const bool list = PageControl->currentIndex() == 1;
+    if (fEditing() || vKind.exports == ExrInstrumentKind::Export::None ||
+        fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
+        return;
+    const bool list = PageControl->currentIndex() == 1 || vKind.exports == ExrInstrumentKind::Export::List;
     DataSet &data = list ? ADO_Head : ADO_Exportation;
     if (!data.isOpen() || data.isEmpty()) return;
     const QString given = list ? vKind.exportListTitle : vKind.exportDocumentTitle;
@@ -1266,7 +1323,7 @@ void TForm_Exr_Instrument::pManageLock()
         action->setEnabled(editing);
     AclImport->setEnabled(vKind.importSheet && vKind.importSheet->browsing != editing);
     AclImportFromExcell->setEnabled(!editing);
-    AclExportTo->setEnabled(!editing);
+    AclExportTo->setEnabled(!editing && AclExportTo->isVisible());
     AclFilterDate->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques. A box not yet found stays open: the save needs one, and rows or a payer
@@ -1277,7 +1334,7 @@ void TForm_Exr_Instrument::pManageLock()
     MyEdit_CodeCash->setReadOnly(
         !box || (vRNCash != 0 && (vRNPersona != 0 || vRNCompany != 0) && !MyEdit_CodeCash->hasFocus()));
     BitBtn_SelectCash->setEnabled(box);
-    BitBtn_SelectAccount->setEnabled(header);
+    BitBtn_SelectAccount->setEnabled(header || (vKind.accountChangeAsks && editing && !vHeaderFrozen));
     BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
     MyEdit_CodeFormal->setReadOnly(!BitBtn_SelectFormal->isEnabled());
     // The way is chosen before its party.
@@ -1488,6 +1545,17 @@ bool TForm_Exr_Instrument::fErrorInsert()
     if (!vAutoNumber) {
         if (MyEdit_DocumentNo->MainValue().trimmed().isEmpty()) {
             pMsgEnter(word);
+            fSetFocus(MyEdit_DocumentNo);
+            return true;
+        }
+        // The save refuses it too; here the user is told which field before anything is sent.
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND FiscalYear = ?"
+                               " AND IndexDocument = ? AND DocumentNo = ? AND RecNo <> ?"
+                               " AND (Accounting = 1 OR Established = 1)"),
+                {Session.CompanyCode, Session.FiscalYearStart, fIndexDocument(),
+                 MyEdit_DocumentNo->MainValue().toInt(), vRecNo})) {
+            pMsgDuplicate(word);
             fSetFocus(MyEdit_DocumentNo);
             return true;
         }
@@ -1954,6 +2022,25 @@ bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing()) {
+        using Part = ExrInstrumentKind::HeaderPart;
+        for (const auto &[part, message] : vKind.rowsNeed) {
+            QWidget *panel = part == Part::Box       ? Panel_Cash
+                             : part == Part::Account ? Panel_Account
+                                                     : Panel_Formal;
+            const bool empty = part == Part::Box       ? vRNCash == 0
+                               : part == Part::Account ? vRNAccountBank == 0
+                                                       : !fPartyChosen();
+            if (!panel->isVisibleTo(this) || !empty) continue;
+            // The focus moves to the button before the message, so closing it does not enter the grid again.
+            (part == Part::Box       ? BitBtn_SelectCash
+             : part == Part::Account ? BitBtn_SelectAccount
+                                     : BitBtn_SelectFormal)
+                ->setFocus();
+            pMsgError(message);
+            return true;
+        }
+    }
     if (watched == Label_Rase && event->type() == QEvent::MouseButtonRelease && !fEditing()) pRase();
     return TDocumentFormBase::eventFilter(watched, event);
 }
@@ -2252,7 +2339,20 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
 
 void TForm_Exr_Instrument::AclSelectAccountExecute()
 {
-    if (!fEditing()) return;
+    if (!fEditing() || !BitBtn_SelectAccount->isEnabled()) return;
+    if (vKind.accountChangeAsks && fLockBox()) {
+        if (fMsgYesNo(QStringLiteral("با تغییر حساب بانکی جزئیات رسید حذف خواهد شد.\r         آیا مایل به "
+                                     "تغییر حساب بانکی هستید؟")) != mrYes)
+            return;
+        MyEdit_DocumentDate->setText(Session.TodaySolar);
+        while (!ADO_Exportation.isEmpty()) {
+            ADO_Exportation.first();
+            ADO_Exportation.deleteRecord();
+        }
+        pAppendRow();
+        pSumRial();
+        pManageLock();
+    }
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
     filter.kinds = {7};
@@ -2431,10 +2531,10 @@ void TForm_Exr_Instrument::pPickCheques()
     }
     ExrCandidateCall call = vKind.candidates(fCandidateContext());
     if (vKind.pickList) {
-        // The other rows' instruments are not offered again.
+        // The rows' instruments are not offered again: one already in a row is not taken twice.
         QJsonArray rows;
         for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-            if (row != ADO_Exportation.recNo() - 1 && !ADO_Exportation.valueAt(row, QStringLiteral("Serial")).isNull())
+            if (!ADO_Exportation.valueAt(row, QStringLiteral("Serial")).isNull())
                 rows.append(QJsonArray{ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString(),
                                        ADO_Exportation.valueAt(row, QStringLiteral("Serial")).toLongLong()});
         call = vKind.pickList(call, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
@@ -2493,7 +2593,7 @@ public:
         const ExrCandidateCall call = vForm->vKind.candidates(vContext);
         return {call.call, call.values};
     }
-    bool fUsanceSaveEnabled() const override { return vForm->AclOk->isEnabled(); }
+    bool fUsanceSaveEnabled() const override { return vPick && vForm->AclOk->isEnabled(); }
     bool fUsanceReceiverSet() const override { return !vForm->vKind.payer || vParty; }
     bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
     void pUsanceAddLine(const QVariantMap &cheque) override
@@ -2503,6 +2603,7 @@ public:
     }
     ExrCandidateContext vContext;
     bool vParty = false;
+    bool vPick = true;
 
 private:
     TForm_Exr_Instrument *vForm;
@@ -2578,10 +2679,11 @@ void TForm_Exr_Instrument::AclFilterExecute()
     pSetListFilter(filter.fSQLTerm());
 }
 
-void TForm_Exr_Instrument::AclListChequeExecute()
+void TForm_Exr_Instrument::AclListChequeExecute(bool pick)
 {
     if (!vKind.chequeList || !vKind.candidates) return;
     TInstrumentCheques source(this);
+    source.vPick = pick;
     source.vContext = fCandidateContext();
     source.vParty = vRNPersona || vRNCompany || vRNAccountBank_Formal;
     TForm_Exr_Usance list(&source, this);
@@ -2646,8 +2748,11 @@ void TForm_Exr_Instrument::pSetCheque(const std::function<QVariant(const QString
                                                                    {"AdvertRecNo", "AdvertRecNo"},
                                                                    {"BeforeNum", "Num"}};
     ADO_Exportation.edit();
+    // A description typed before the cheque was chosen stays.
+    const bool described = !ADO_Exportation.asString(QStringLiteral("Des")).trimmed().isEmpty();
     for (const auto &[field, column] : fields)
-        if (vKind.chequeFields.isEmpty() || vKind.chequeFields.contains(QLatin1String(field)))
+        if ((vKind.chequeFields.isEmpty() || vKind.chequeFields.contains(QLatin1String(field))) &&
+            !(described && qstrcmp(field, "Des") == 0))
             ADO_Exportation.setValue(QLatin1String(field), cheque(QLatin1String(column)));
     if (ADO_Exportation.value(QStringLiteral("Series")).isNull())
         ADO_Exportation.setValue(QStringLiteral("Series"), QString());

@@ -141,6 +141,18 @@ struct ExrInstrumentKind
     // The columns F4 fills from the row above (none: the kind has no column copy).
     QStringList copyColumns;
     bool payer = false;
+    // What entering the rows asks for first, in order, each with its message, while its part of the header
+    // is shown and empty.
+    enum class HeaderPart
+    {
+        Box,
+        Party,
+        Account
+    };
+    QList<std::pair<HeaderPart, QString>> rowsNeed;
+    // Another bank account may be chosen once the rows hold cheques, after a question: the rows, of the
+    // account before, are dropped and the date starts again from today.
+    bool accountChangeAsks = false;
     // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
     // rows may not exceed.
     bool commitment = false;
@@ -164,11 +176,13 @@ struct ExrInstrumentKind
     // the hand-over's (5) also puts the chosen cheques into rows.
     int chequeList = 0;
     // The serial's pick list (empty columns: a line per candidate under the cheques' own columns): its
-    // caption, columns, and the query it shows over the candidates' call and the other rows' instruments (a
+    // caption, columns, and the query it shows over the candidates' call and the rows' instruments (a
     // JSON array of [series, serial]); unset, the candidates themselves.
     QString pickCaption = QStringLiteral("ليست چکها");
     QList<ExrPickColumn> pickColumns;
     std::function<ExrCandidateCall(const ExrCandidateCall &candidates, const QString &rows)> pickList;
+    // The same list is offered to look at only ("نمايش چک ها"), taking nothing.
+    bool chequesShown = false;
     // The row's fields a cheque of the list fills (empty: all): a leaf gives only its serial and series.
     QStringList chequeFields;
     // The detail-account kinds of the party when the kind has no ways.
@@ -215,9 +229,17 @@ struct ExrInstrumentKind
     std::optional<ExrChequeSheet> importSheet;
     // The cheques are the company's own: no drawer details, and the weighted due date of issued cheques.
     bool issued = false;
-    // The titles (and sheet names) of the list's and the document's export; none: no export.
+    // The titles (and sheet names) of the list's and the document's export; none: the window's caption
+    // ("لیست " before it for the list). What the export hands over: the shown page's grid, the list from
+    // either page, or nothing (the action hidden).
     QString exportListTitle;
     QString exportDocumentTitle;
+    enum class Export
+    {
+        Page,
+        List,
+        None
+    } exports = Export::Page;
     // The list's columns (field, title); none: the cheque steps' own.
     QList<std::pair<QString, QString>> listColumns;
     // The list is read for a range of dates, from today to today until the user widens it.
@@ -347,6 +369,7 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclListCheque;
+    QAction *AclShowCheques;
     QAction *AclExportTo;
     QAction *AclAttach;
     QAction *AclFilter;
@@ -446,7 +469,7 @@ public:
     // (T3), empty for all; the window shows the list's last document.
     void pSetListFilter(const FilterClause &clause);
     // The kind's due-date list of the cheques it may take, shown modally.
-    void AclListChequeExecute();
+    void AclListChequeExecute(bool pick = true);
     // A cheque of the kind's list by its serial and series into a row (the current one while it has none);
     // false when it is in a row already.
     bool fAddCheque(const QVariant &serial, const QString &series);

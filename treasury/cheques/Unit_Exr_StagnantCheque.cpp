@@ -24,13 +24,23 @@ TForm_Exr_StagnantCheque::TForm_Exr_StagnantCheque(QWidget *parent) : TFormBase(
     ADO_DefineCheque = new DataSet(this);
     ADO_DefineCheque->setSql(
         QStringLiteral(
-            "SELECT AdvertRecNo AS DRecNo, NameCash, NameFormal, NameBank, NameArm, DueDate AS date,"
-            " Series, Serial, Stagnant FROM Exr.Fun_NoActionCheques(?)"),
-        {Session.CompanyCode});
+            "SELECT c.AdvertRecNo AS DRecNo, c.NameCash, k.NameFormal AS NameCashier, c.NameFormal, "
+            "c.NameBank,"
+            " c.NameArm, c.DueDate AS date, c.Series, c.Serial, c.Stagnant FROM Exr.Fun_NoActionCheques(?) c"
+            // The receipt's cashier: the latest line is the receipt's, or continues it (made ordinary).
+            " LEFT JOIN Tbl_Exr_DetailDocument l ON l.Company = ? AND l.DRecNo = c.AdvertRecNo"
+            " LEFT JOIN Tbl_Exr_DetailDocument r ON r.Company = l.Company"
+            "  AND r.DRecNo = CASE WHEN c.Pos = 214 THEN l.AdvertRecNo ELSE l.DRecNo END"
+            " LEFT JOIN Tbl_Exr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo"
+            " LEFT JOIN Tbl_Acc_DefineCashier d ON d.Company = h.Company AND d.RecNo = h.RNCashier"
+            " LEFT JOIN View_Acc_ListFormal k ON k.Company = d.Company AND k.RecNo = d.RNPersona"
+            "  AND k.StateFormal = 2"),
+        {Session.CompanyCode, Session.CompanyCode});
     ADO_DefineCheque->open();
 
     MyDBGrid_ListCheque = fListGrid(ADO_DefineCheque,
                                     {{QStringLiteral("NameCash"), QStringLiteral("صندوق")},
+                                     {QStringLiteral("NameCashier"), QStringLiteral("صندوق دار")},
                                      {QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده")},
                                      {QStringLiteral("NameBank"), QStringLiteral("نام بانک")},
                                      {QStringLiteral("NameArm"), QStringLiteral("شعبه و شماره حساب")},
@@ -40,7 +50,7 @@ TForm_Exr_StagnantCheque::TForm_Exr_StagnantCheque(QWidget *parent) : TFormBase(
                                      {QStringLiteral("Stagnant"), QStringLiteral("بدون اقدام")}},
                                     this);
     MyDBGrid_ListCheque->setObjectName(QStringLiteral("MyDBGrid_ListCheque"));
-    MyDBGrid_ListCheque->Columns().Items(7)->SetUseCheckBox(true);
+    MyDBGrid_ListCheque->Columns().Items(8)->SetUseCheckBox(true);
     CheckBox_Stagnant = new QCheckBox(QStringLiteral("بدون اقدام"), this);
     CheckBox_Stagnant->setObjectName(QStringLiteral("CheckBox_Stagnant"));
 

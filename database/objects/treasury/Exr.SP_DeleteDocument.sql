@@ -30,6 +30,10 @@ BEGIN
                                                   AND v_doc.IndexDocument <> 237 THEN 'سفته ها' ELSE 'چکها' END)
                              || ' در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
+    -- A returned cheque whose leaf was voided since stays returned.
+    IF EXISTS (SELECT 1 FROM Exr.Fun_VoidedReturnLines(p_company, p_recno)) THEN
+        RAISE EXCEPTION 'این چک ابطال شده است.' USING ERRCODE = 'check_violation';
+    END IF;
     -- A guarantee letter's document that a later one of the letter keeps, too.
     IF Exr.Fun_WarrantyFollowed(p_company, p_recno) THEN
         RAISE EXCEPTION 'ضمانت نامه در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';

@@ -8,7 +8,8 @@
 -- A step (208 to 215, 218, 219), for each other line: the cheque is one the step may take now
 -- (Exr.Fun_ChequeStepFault with the document's date and party and the user's cash boxes); the line continues
 -- the cheque's latest line and carries the receipt's currency and amounts, and the cheque's due date (a
--- guarantee made ordinary, 214, gives its own). The header names its party as the step needs; an outcome's
+-- guarantee made ordinary, 214, gives its own); a cheque's hand-over or outcome line has a description, its
+-- own or the cheque's latest. The header names its party as the step needs; an outcome's
 -- sub-kinds follow from its kind. p_old: the stored header (null for a new document).
 -- Received notes (237 to 245) move along the same steps, each 30 kinds above the cheques' (no debt buyer);
 -- issued notes (233 to 236) only keep their continued lines here.
@@ -144,10 +145,17 @@ BEGIN
         IF v_kind = 214 AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false) THEN
             RAISE EXCEPTION 'تاریخ را وارد کنید.' USING ERRCODE = 'check_violation';
         END IF;
+        -- A hand-over or an outcome says what it is for: a line without a description of its own takes the
+        -- cheque's latest one, as the window does, and one with none at all is refused.
+        IF NOT v_note AND (v_kind BETWEEN 208 AND 213 OR v_kind IN (218, 219))
+           AND coalesce(nullif(btrim(v_line.Des), ''), nullif(btrim(v_cheque.LatestDes), '')) IS NULL THEN
+            PERFORM Main.SP_RaiseLineError(v_line.Ordinal, 'شرح را وارد کنید.');
+        END IF;
         UPDATE pg_temp.Tmp_Exr_Lines l
            SET AdvertRecNo = v_cheque.AdvertRecNo, AdvertIndex = NULL, DRNValuta = v_cheque.Valuta,
                Num = v_cheque.Num, RateValuta = v_cheque.RateValuta, Rial = v_cheque.Rial,
-               Date = CASE WHEN v_kind = 214 THEN l.Date ELSE v_cheque.DueDate END
+               Date = CASE WHEN v_kind = 214 THEN l.Date ELSE v_cheque.DueDate END,
+               Des = coalesce(nullif(btrim(l.Des), ''), v_cheque.LatestDes)
          WHERE l.Ordinal = v_line.Ordinal;
     END LOOP;
     RETURN h;

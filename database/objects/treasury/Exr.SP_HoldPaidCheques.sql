@@ -1,9 +1,9 @@
 -- Holds the rules of issued cheques in the save of a treasury document (Exr.SP_SaveDocument), over the lines
 -- about to be written (pg_temp.Tmp_Exr_Lines), after the save has locked each of their cheques
 -- (Exr.Fun_RelatedDocuments): the second of two sessions taking one leaf or cheque waits and is refused.
--- 203 issue: a drawing bank account; an opening one (Established) only term and guarantee cheques to a person
---   or company; the payee as the payment kind (IndexKind) says: 0 a person or company,
---   1 another bank account of the company in the same currency, 2 a cash box, with a person standing for the
+-- 203 issue: a drawing bank account, dated from its opening on; an opening one (Established) only term and
+--   guarantee cheques to a person or company; the payee as the payment kind (IndexKind) says: 0 a person or
+--   company, 1 another bank account of the company in the same currency, 2 a cash box, with a person standing for the
 --   cash; each line an operation of the kind (0: 5, 6, 7, 8, 36, 37; else 5) and a free leaf of the account
 --   (Exr.Fun_FreeChequeLeaves), which gives its series, key and the account's currency; a current-dated
 --   cheque (5, 36, 37) dated on the document, a term cheque (6, 7) after it, a guarantee cheque (8) undated;
@@ -15,7 +15,7 @@
 -- 204 due, 205 guarantee made ordinary, 206 return: each line a cheque the step may take now
 --   (Exr.Fun_PaidChequeFault with the document's account or receiver), continuing its latest line with the
 --   issue's amounts and currency, and its due date (a guarantee made ordinary gives its own, after the
---   document's date).
+--   document's date); a return keeps a line whose leaf was voided since (Exr.Fun_VoidedReturnLines).
 -- Lines that a later step continues stay as they are (Exr.SP_HoldChequeSteps).
 -- Result: the header as it is to be written.
 DROP FUNCTION IF EXISTS Exr.SP_HoldPaidCheques(integer, Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocument, integer);
@@ -28,6 +28,7 @@ DECLARE
     v_cheque record;
     v_fault text;
     v_valuta integer;
+    v_opened varchar;
     v_party integer;
     -- Issued notes take the issued cheques' steps, 30 kinds above them.
     v_note boolean := h.IndexDocument BETWEEN 233 AND 236;
@@ -38,10 +39,18 @@ BEGIN
         RETURN h;
     END IF;
     IF v_kind IN (203, 204, 205) THEN
-        SELECT a.RNValuta INTO v_valuta FROM Tbl_Acc_DefineAccountBank a
+        SELECT a.RNValuta, nullif(btrim(a.DateOpen, ' /'), '') INTO v_valuta, v_opened
+          FROM Tbl_Acc_DefineAccountBank a
          WHERE a.Company = p_company AND a.RecNo = h.RNAccountBank;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'ابتدا حساب بانکی را مشخص کنید.' USING ERRCODE = 'check_violation';
+        END IF;
+        -- A cheque is drawn on an account from the day it was opened on (an opening issue records what came
+        -- before the system).
+        IF v_kind = 203 AND NOT v_note AND h.Established = 0 AND v_opened IS NOT NULL
+           AND h.DocumentDate < v_opened THEN
+            RAISE EXCEPTION '%', 'با توجه به حساب بانکی، تاریخ رسید باید بعد از تاریخ ''' || v_opened || ''' باشد.'
+                USING ERRCODE = 'check_violation';
         END IF;
     ELSE
         h.RNAccountBank := NULL;
@@ -180,6 +189,13 @@ BEGIN
         h.RNCompany := NULL;
         h.RNAccountBank_Formal := NULL;
         h.RNCash := NULL;
+    END IF;
+    -- A returned cheque whose leaf was voided since keeps its line.
+    IF EXISTS (SELECT 1 FROM Exr.Fun_VoidedReturnLines(p_company, h.RecNo) v(DRecNo)
+                WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t
+                                    JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = t.DRecNo
+                                   WHERE t.DRecNo = v.DRecNo AND t.Serial = d.Serial AND t.Series = d.Series)) THEN
+        RAISE EXCEPTION 'این چک ابطال شده است.' USING ERRCODE = 'check_violation';
     END IF;
     FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines l
               WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)

@@ -186,7 +186,10 @@ BEGIN
            -- The no-action mark is written by its own function only: a stored line keeps it.
            Stagnant = coalesce((SELECT d.Stagnant FROM Tbl_Exr_DetailDocument d
                                  WHERE d.Company = p_company AND d.DRecNo = t.DRecNo AND d.RefRecNo = h.RecNo), 0);
-    UPDATE pg_temp.Tmp_Exr_Lines t SET Rial = round(coalesce(nullif(t.Rial, 0), t.Num * t.RateValuta));
+    -- A cheque received or issued is worth its amount at its rate, whatever the caller sent.
+    UPDATE pg_temp.Tmp_Exr_Lines t
+       SET Rial = round(CASE WHEN h.IndexDocument IN (203, 207) THEN t.Num * t.RateValuta
+                             ELSE coalesce(nullif(t.Rial, 0), t.Num * t.RateValuta) END);
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Num < 0 OR t.Rial < 0 OR t.WageNum < 0) THEN
         RAISE EXCEPTION 'مبلغ نمی تواند منفی باشد' USING ERRCODE = 'check_violation';
     END IF;

@@ -89,6 +89,16 @@ QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *re
     return {};
 }
 
+// Until the guard ends, commercial cheques' payer side has no account, so receipts stay confirmed (their
+// articles one-sided) and may be edited again.
+auto fReceiptsStayConfirmed()
+{
+    fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = NULL WHERE Company = 1 AND Id = 511"));
+    return qScopeGuard([] {
+        fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = 11 WHERE Company = 1 AND Id = 511"));
+    });
+}
+
 QString articles(int recNo)
 {
     return fValue(
@@ -358,6 +368,12 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Date")), QStringLiteral("1403/05/01"));
         QVERIFY(form.fEditableColumns().contains(form.vKind.columns.size() - 1));
         QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("40,000"));
+        // The receipt gave the cheque no description: the hand-over needs its own.
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شرح را وارد کنید.")});
+        type(form, QStringLiteral("Des"), QStringLiteral("واگذاری به بانک"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         const int recNo = form.vRecNo;
@@ -572,15 +588,118 @@ private Q_SLOTS:
                  QString::number(Box));
     }
 
+    // Entering the rows asks first for the box, then for the payer.
+    void rowsAfterBoxAndPayer()
+    {
+        TForm_Exr_Instrument form;
+        open(form);
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        const auto enterRows = [&form] {
+            ScriptedResponder::clear();
+            QFocusEvent focus(QEvent::FocusIn);
+            QApplication::sendEvent(form.MyDBGrid_Exportation, &focus);
+            return fShownMessages();
+        };
+        QCOMPARE(enterRows(), QStringList{QStringLiteral("ابتدا صندوق را مشخص کنید.")});
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.pFindCash();
+        QCOMPARE(enterRows(), QStringList{QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")});
+        form.pSetFormal(Payer);
+        QCOMPARE(enterRows(), QStringList());
+    }
+
+    // Amounts as the server stores them: whole rials always, a currency amount whole only in the base
+    // currency, the rial amount the server's own.
+    void amountsRounded_data()
+    {
+        QTest::addColumn<int>("valuta");
+        QTest::addColumn<QString>("num");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QVariant>("rial");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("base currency") << Rial << QStringLiteral("1234.6") << QStringLiteral("1")
+                                       << QVariant() << QStringLiteral("1235.0000 1235");
+        QTest::newRow("foreign currency") << Dollar << QStringLiteral("10.25") << QStringLiteral("3")
+                                          << QVariant() << QStringLiteral("10.2500 31");
+        QTest::newRow("another rial amount sent") << Dollar << QStringLiteral("10") << QStringLiteral("3")
+                                                  << QVariant(99) << QStringLiteral("10.0000 30");
+    }
+
+    void amountsRounded()
+    {
+        QFETCH(int, valuta);
+        QFETCH(QString, num);
+        QFETCH(QString, rate);
+        QFETCH(QVariant, rial);
+        QFETCH(QString, stored);
+        int recNo = 0;
+        QVariantMap line = cheque(4101, {{QStringLiteral("DRNValuta"), valuta},
+                                         {QStringLiteral("Num"), num},
+                                         {QStringLiteral("RateValuta"), rate}});
+        if (rial.isValid()) line.insert(QStringLiteral("Rial"), rial);
+        QCOMPARE(save(receipt(), {line}, &recNo), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Num::numeric(19,4) || ' ' || Rial::numeric(19,0)"
+                                       " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {recNo}),
+                 stored);
+    }
+
+    // Dropping the middle of three rows numbers the others 1 and 2; each keeps its key.
+    void rowsRenumbered()
+    {
+        const auto oneSided = fReceiptsStayConfirmed();
+        int recNo = 0;
+        QCOMPARE(save(receipt(), {cheque(4201), cheque(4202), cheque(4203)}, &recNo), QString());
+        const QString keys = QStringLiteral("SELECT string_agg(Row || ':' || DRecNo, ' ' ORDER BY Row)"
+                                            " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?");
+        const QStringList before = fValue(keys, {recNo}).split(u' ');
+        QCOMPARE(before.size(), 3);
+        const auto key = [](const QString &rowKey) { return rowKey.section(u':', 1).toInt(); };
+        QCOMPARE(save(receipt({{QStringLiteral("RecNo"), recNo}}),
+                      {cheque(4201, {{QStringLiteral("DRecNo"), key(before[0])}}),
+                       cheque(4203, {{QStringLiteral("DRecNo"), key(before[2])}})}),
+                 QString());
+        QCOMPARE(fValue(keys, {recNo}), QStringLiteral("1:%1 2:%2").arg(key(before[0])).arg(key(before[2])));
+    }
+
+    // Typed numbers: one another receipt of the year holds is refused before the save, the receipt's own
+    // number is kept when it is saved again.
+    void typedNumberHeldByAnother()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET Automatic = 0")));
+        const auto restore =
+            qScopeGuard([] { fRun(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET Automatic = 1")); });
+        const auto oneSided = fReceiptsStayConfirmed();
+        QCOMPARE(save(receipt({{QStringLiteral("DocumentNo"), 5}}), {cheque(4001)}), QString());
+        TForm_Exr_Instrument form;
+        open(form);
+        enterReceipt(form, {{4002, 1000, QStringLiteral("1403/03/01")}});
+        QVERIFY(!form.MyEdit_DocumentNo->isReadOnly());
+        form.MyEdit_DocumentNo->setText(QStringLiteral("5"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شماره رسید تکراري مي باشد")});
+        form.MyEdit_DocumentNo->setText(QStringLiteral("6"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QVERIFY(form.AclEdit->isEnabled());
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("6"));
+    }
+
     // The payer's counter account of received cheques not set: the receipt saves with its debit side alone,
     // stays confirmed and out of the voucher issue, and the save names the missing operation; the window
     // says so after saving.
     void oneSidedReceiptNamed()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = NULL WHERE Company = 1 AND Id = 511")));
-        const auto restore = qScopeGuard([] {
-            fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = 11 WHERE Company = 1 AND Id = 511"));
-        });
+        const auto oneSided = fReceiptsStayConfirmed();
         const QString missing =
             QStringLiteral("سند یک طرفه است؛ کد معین عملیات 511 «چک» در «کدهاي عملياتي» مشخص نشده");
         as(Cashier);

@@ -657,6 +657,8 @@ private Q_SLOTS:
                                  : window == 1 ? fExrChangeReceiptChequeKind()
                                                : fExrVeerReceiptChequeKind()));
         form.show();
+        // Making guarantees ordinary prints nothing.
+        QCOMPARE(form.AclPrintPreview->isVisible(), window != 1);
         form.AclNew->trigger();
         QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
@@ -838,6 +840,90 @@ private Q_SLOTS:
         QCOMPARE(position(1003), QStringLiteral("208"));
     }
 
+    // Entering the rows of a step asks, in turn, for each part of the header its kind needs.
+    void rowsAskForTheHeader_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("asked");
+        const QString party = QStringLiteral("دریافت کننده را وارد کنید.");
+        QTest::newRow("hand-over") << 208 << 2 << 0 << QStringList{party};
+        QTest::newRow("collected by the lawyer")
+            << 209 << 3 << 1 << QStringList{party, QStringLiteral("حساب بانکی را مشخص کنید.")};
+        QTest::newRow("back from the lawyer")
+            << 209 << 3 << 2 << QStringList{party, QStringLiteral("صندوق را مشخص کنید.")};
+        QTest::newRow("given back to its drawer") << 215 << 0 << 0 << QStringList{party};
+    }
+
+    void rowsAskForTheHeader()
+    {
+        QFETCH(int, window);
+        QFETCH(int, way);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, asked);
+        as(Treasurer);
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(window == 208   ? fExrTransferChequeKind()
+                                 : window == 209 ? fExrRecoveryChequeKind()
+                                                 : fExrVeerReceiptChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
+        if (way) form.vWays->button(way)->click();
+        if (outcome) form.vOutcomes->button(outcome)->click();
+        const auto enterRows = [&form] {
+            ScriptedResponder::clear();
+            QFocusEvent focus(QEvent::FocusIn);
+            QApplication::sendEvent(form.MyDBGrid_Exportation, &focus);
+            return fShownMessages();
+        };
+        for (int i = 0; i < asked.size(); ++i) {
+            QCOMPARE(enterRows(), QStringList{asked[i]});
+            if (i == 0) {
+                form.pSetFormal(window == 215 ? Drawer : Third);
+            } else if (form.Panel_Cash->isVisibleTo(&form)) {
+                form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+                form.pFindCash();
+            } else {
+                form.pSetAccount(Bank);
+            }
+        }
+        QCOMPARE(enterRows(), QStringList());
+    }
+
+    // A hand-over's and an outcome's line says what it is for: without a description of its own it takes
+    // the cheque's latest one, and with none at all it is refused.
+    void stepLinesDescribed_data()
+    {
+        QTest::addColumn<QString>("receiptDes");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the cheque's")
+            << QStringLiteral("بابت فاکتور") << QStringLiteral("بابت فاکتور") << QString();
+        QTest::newRow("none") << QString() << QString() << QStringLiteral("شرح را وارد کنید.");
+    }
+
+    void stepLinesDescribed()
+    {
+        QFETCH(QString, receiptDes);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+        QVariantMap line = receiptLine(1004, 9);
+        line.insert(QStringLiteral("Des"), receiptDes);
+        QCOMPARE(save(receipt(), {line}), QString());
+        as(Treasurer);
+        int recNo = 0;
+        const QString result =
+            save(toBank(), {chequeLine(1004, {{QStringLiteral("Des"), QString()}})}, &recNo);
+        QVERIFY2(refusal.isEmpty() ? result.isEmpty() : result.contains(refusal), qPrintable(result));
+        if (refusal.isEmpty())
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT Des FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {recNo}),
+                stored);
+        QCOMPARE(position(1004), refusal.isEmpty() ? QStringLiteral("208") : QStringLiteral("207"));
+    }
+
     // A document whose cheque a later step took keeps that cheque as the step found it: it cannot be deleted,
     // lose or change that line, or change its date or party; its other lines can still change. Deleting the
     // later step gives the cheque its earlier position back.
@@ -915,13 +1001,18 @@ private Q_SLOTS:
     // over after the list was read is refused and keeps no mark.
     void noActionWindow()
     {
-        QCOMPARE(path({receipt()}), QString());
+        QVariantMap kept = receipt();
+        kept.insert(QStringLiteral("RNCashier"), 2);
+        QCOMPARE(path({kept}), QString());
         QCOMPARE(path({receipt()}, 1002), QString());
         as(Treasurer);
         ScriptedResponder::clear();
         TForm_Exr_StagnantCheque form;
         form.show();
         QCOMPARE(form.ADO_DefineCheque->recordCount(), 2);
+        QVERIFY(form.ADO_DefineCheque->locate({QStringLiteral("Serial")}, {Serial}));
+        QCOMPARE(form.ADO_DefineCheque->asString(QStringLiteral("NameCashier")),
+                 QStringLiteral("صندوقدار دو"));
         const auto markRow = [&](qint64 serial) {
             QVERIFY(form.ADO_DefineCheque->locate({QStringLiteral("Serial")}, {serial}));
             form.AclEdit->trigger();
@@ -1149,6 +1240,7 @@ private Q_SLOTS:
         QVERIFY(form.pManageForm(fExrTransferChequeKind()));
         form.show();
         QVERIFY(form.AclListCheque->isVisible());
+        QVERIFY(form.AclShowCheques->isVisible());
         // Its list names the hand-over's own party and way, not the receipt's payer and box.
         QStringList titles;
         const TDBGridColumns &listColumns = form.MyDBGrid_ListDocument->Columns();

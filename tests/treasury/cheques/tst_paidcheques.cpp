@@ -12,6 +12,7 @@
 #include "cheques/Unit_Exr_DefineCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "cheques/Unit_Exr_PrintCheque.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
@@ -19,12 +20,14 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_MultiList.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -347,6 +350,24 @@ private Q_SLOTS:
         QVERIFY(remove(issue).contains(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.")));
         QVERIFY(run(QStringLiteral("SELECT Exr.SP_DeleteChequeBook(1, ?)"), {recNo})
                     .contains(QStringLiteral("از دسته چک انتخابی چک صادر شده است")));
+        // A returned cheque whose leaf was voided stays returned: its return is neither deleted nor loses
+        // the line, until the leaf is released.
+        QVERIFY(remove(back).contains(QStringLiteral("این چک ابطال شده است.")));
+        QVariantMap stored = stepHead(206, QStringLiteral("1403/03/05"));
+        stored.insert(QStringLiteral("RecNo"), back);
+        QString dropped;
+        try {
+            TransactionScope transaction;
+            pTakeBackEntries(back);
+            fExrSaveDocument(stored, {});
+            transaction.commit();
+        } catch (const SqlError &e) {
+            dropped = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(dropped.contains(QStringLiteral("این چک ابطال شده است.")), qPrintable(dropped));
+        QCOMPARE(run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1002]::bigint[], false)"),
+                     {recNo}),
+                 QString());
         QCOMPARE(remove(back), QString());
         QCOMPARE(remove(issue), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailCheque WHERE Paid = 1")),
@@ -474,6 +495,97 @@ private Q_SLOTS:
     // A cheque issued from the window: the payee and the drawing account first, then each row's operation,
     // a leaf of the account's books by its serial, its date and amount; a serial that is no free leaf finds
     // nothing; the save marks the leaf issued and books the articles.
+    // Entering the rows asks first for the drawing account (the issue and its steps), or the receiver (the
+    // return).
+    void rowsAskForTheHeader_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("issue") << 203 << QStringLiteral("ابتدا حساب بانکی را مشخص کنید.");
+        QTest::newRow("due date") << 204 << QStringLiteral("ابتدا حساب بانکی را مشخص کنید.");
+        QTest::newRow("return") << 206 << QStringLiteral("ابتدا دریافت کننده را مشخص کنید.");
+    }
+
+    void rowsAskForTheHeader()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, asked);
+        as(Treasurer);
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(kind == 203   ? fExrPaidChequeKind()
+                                 : kind == 204 ? fExrUsancePaidChequeKind()
+                                               : fExrVeerPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        const auto enterRows = [&form] {
+            ScriptedResponder::clear();
+            QFocusEvent focus(QEvent::FocusIn);
+            QApplication::sendEvent(form.MyDBGrid_Exportation, &focus);
+            return fShownMessages();
+        };
+        QCOMPARE(enterRows(), QStringList{asked});
+        if (kind == 206)
+            form.pSetFormal(Payee);
+        else
+            form.pSetAccount(Bank);
+        QCOMPARE(enterRows(), QStringList());
+    }
+
+    // The leaf list offers each book of the drawing account once, with its first leaf no row holds yet.
+    void leavesPickedByBook()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50), QString());
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(0)->click();
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        ScriptedResponder::clear();
+        QStringList offered;
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(fInModal<TForm_MultiList>(
+                [&] { form.pPickCheques(); },
+                [&](TForm_MultiList *list) {
+                    DataSet &books = *list->ADO_MultiList;
+                    books.first();
+                    offered << QStringList{books.asString(QStringLiteral("Series")),
+                                           books.asString(QStringLiteral("Serial")),
+                                           books.asString(QStringLiteral("PageNum")),
+                                           books.asString(QStringLiteral("Blank"))}
+                                   .join(u' ')
+                            << QString::number(books.recordCount());
+                    list->AclOk->trigger();
+                }));
+        QVERIFY2(fShownMessages().isEmpty(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(offered, (QStringList{QStringLiteral("A 1001 50 50"), QStringLiteral("1"),
+                                       QStringLiteral("A 1002 50 49"), QStringLiteral("1")}));
+        QStringList rows;
+        for (int row = 0; row < form.ADO_Exportation.recordCount(); ++row)
+            rows << form.ADO_Exportation.valueAt(row, QStringLiteral("Serial")).toString();
+        QCOMPARE(rows, (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+        // Another account for rows of this one: asked first; No keeps them, Yes drops them.
+        const auto rowCount = [&form] {
+            return form.ADO_Exportation.value(QStringLiteral("Serial")).isNull()
+                       ? 0
+                       : form.ADO_Exportation.recordCount();
+        };
+        for (const QString &answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(answer);
+            form.AclSelectAccountExecute();
+            QVERIFY2(
+                fShownMessages().join(u'|').contains(QStringLiteral("آیا مایل به تغییر حساب بانکی هستید؟")),
+                qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(rowCount(), answer == QStringLiteral("No") ? 2 : 0);
+        }
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+    }
+
     void issueFromTheWindow()
     {
         as(Treasurer);
@@ -1050,6 +1162,27 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(fValue(QStringLiteral("SELECT PathFile FROM Tbl_Exr_DefineCheque")),
                  QStringLiteral("Rep_Exr_ChequeMellat.fr3"));
+    }
+
+    // A cheque is issued on its account from the day the account was opened on.
+    void issuedAfterTheAccountOpened_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("before")
+            << QStringLiteral("1403/01/04")
+            << QStringLiteral("با توجه به حساب بانکی، تاریخ رسید باید بعد از تاریخ '1403/01/05' باشد.");
+        QTest::newRow("on the day") << QStringLiteral("1403/01/05") << QString();
+    }
+
+    void issuedAfterTheAccountOpened()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1, 5, Bank, 0, nullptr, QStringLiteral("1403/01/05")), QString());
+        const QString result = save(issueHead(date), {issueLine(1)});
+        QVERIFY2(refusal.isEmpty() ? result.isEmpty() : result.contains(refusal), qPrintable(result));
     }
 
     // A current cheque, paid on issue, cannot spend money that a later return brings back into the account,

@@ -532,6 +532,8 @@ private Q_SLOTS:
         QVariantMap receivedCheque = cheque(70000, 3, later, 9);
         receivedCheque.insert(QStringLiteral("DRNBank"), 1);
         receivedCheque.insert(QStringLiteral("DRNValuta"), 801);
+        // Its hand-over and collection take its description.
+        receivedCheque.insert(QStringLiteral("Des"), QStringLiteral("بابت فاکتور"));
         QTest::newRow("cheque paid on issue, then returned")
             << QVariantList{doc(203, fromB02, cheque(100000, 1, onIssue)), doc(206, payee, serialOnly)}
             << QStringLiteral("0 500000 1000000") << QString();
