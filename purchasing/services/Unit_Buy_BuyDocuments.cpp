@@ -240,6 +240,13 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
     QWidget *valuePanel = TradeWidgets::fTotalsPanel(entry, "Panel_Value",
                                                      {{"جمع مقدار:", "MyEdit_SumValue", &MyEdit_SumValue}});
     pLayOutEntry(nullptr, {valuePanel});
+    // Beside the invoice total.
+    MyEdit_SumPriceEx = fNameBox("MyEdit_SumPriceEx", Panel_Price);
+    MyEdit_SumPriceEx->setAlignment(Qt::AlignLeft);
+    MyEdit_SumPriceEx->setMaximumWidth(150);
+    auto *prices = static_cast<QHBoxLayout *>(Panel_Price->layout());
+    prices->insertWidget(2, fLabel(QStringLiteral("جمع کل ارزی :"), Panel_Price));
+    prices->insertWidget(3, MyEdit_SumPriceEx);
 
     MyDBGrid_ListDocument = TradeDocument::fListGrid(TabSheet_Head, ServiceListColumns);
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
@@ -613,7 +620,7 @@ void TForm_Buy_BuyDocuments::pSumPrice()
         const QString amount = fFormatNumber(Rows->fSumAmount());
         MyEdit_SumPrice->setText(amount);
         MyEdit_SumTot->setText(amount);
-        for (TMyEdit *edit : {MyEdit_SumDud, MyEdit_SumAdd})
+        for (TMyEdit *edit : {MyEdit_SumPriceEx, MyEdit_SumDud, MyEdit_SumAdd})
             edit->clear();
         return;
     }
@@ -623,7 +630,8 @@ void TForm_Buy_BuyDocuments::pSumPrice()
             QStringLiteral(
                 "SELECT coalesce(sum(p.TotFactor), 0), coalesce(sum(p.RialDiscountGeneric + p.RialDiscount"
                 " + p.RialCentDiscount), 0), coalesce(sum(p.RialTax + p.RialToll), 0),"
-                " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0)"
+                " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0),"
+                " coalesce(sum(p.TotValuta), 0)"
                 " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company"
                 " AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.Company = ? AND d.RefRecNo = ?"),
             {Session.CompanyCode, vRecNo});
@@ -637,6 +645,7 @@ void TForm_Buy_BuyDocuments::pSumPrice()
         show(MyEdit_SumDud, 1, true);
         show(MyEdit_SumAdd, 2, true);
         show(MyEdit_SumTot, 3, true);
+        show(MyEdit_SumPriceEx, 4, true);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -838,6 +847,10 @@ void TForm_Buy_BuyDocuments::AclBuyerInfoExecute()
 
 void TForm_Buy_BuyDocuments::Acl_CancelConfirmExecute()
 {
+    if (fEditing() || vTag != 1 || ADO_HeadDocument.isEmpty()) return;
+    // Asked only of a user who may take it back.
+    if (fAccessDenied(QStringLiteral("تایید"), BuyDocumentsData::RightConfirm)) return;
+    if (fMsgYesNo(QStringLiteral("آیا سند از تایید برگردد"), MsgDlgBtn::No) != mrYes) return;
     pRunStep(BuyDocumentsData::RightConfirm,
              [](int recNo, int state) { BuyDocumentsData::fCancelConfirm(recNo, state); });
 }
@@ -982,16 +995,18 @@ void TForm_Buy_BuyDocuments::pConfPrint(int kind, bool merged)
 
 void TForm_Buy_BuyDocuments::AclExportToExecute()
 {
+    const QString logText = QStringLiteral("گزارش اکسل ") + windowTitle() + QStringLiteral(" شماره سند:") +
+                            MyEdit_DocumentNo->text();
     if (PageControl_Main->currentWidget() == TabSheet_Head) {
         pExportList(this, &ADO_HeadDocument, MyDBGrid_ListDocument, QStringLiteral("لیست ") + windowTitle(),
-                    QStringLiteral("لیست ") + windowTitle());
+                    QStringLiteral("لیست ") + windowTitle(), logText);
         return;
     }
     QString title = QStringLiteral("شماره سند :") + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
                     QStringLiteral("تـاريـخ سند :") + MyEdit_DocumentDate->text() + QStringLiteral(" / ");
     if (MyEdit_CodeFormal->isVisible())
         title += QStringLiteral(" / ") + Label_NameFormal->text() + MyEdit_NameFormal->text();
-    pExportList(this, &Rows->ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
+    pExportList(this, &Rows->ADO_Exportation, MyDBGrid_Exportation, title, windowTitle(), logText);
 }
 
 TForm_Buy_BuyDocuments *fOpenBuyDocumentWindow(int kind, int recNo, bool found)

@@ -88,6 +88,8 @@ public:
     QRadioButton *RadioButton_Settle;
     QRadioButton *RadioButton_Take;
     TMyEdit *MyEdit_SumValue;
+    // The currency amounts of the stored actual prices.
+    TMyEdit *MyEdit_SumPriceEx;
 
     QAction *Acl_CancelConfirm;
     QAction *AclFilter;

@@ -52,7 +52,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 // temporary and rial print and the amounts; another without the amounts right.
 constexpr int Clerk = 6;
 constexpr int Blind = 7;
-const QList<int> ClerkRights{2101, 2102, 2103, 2104, 2107, 2108, 1063, 31};
+const QList<int> ClerkRights{2101, 2102, 2103, 2104, 2107, 2108, 1063, 31, 30};
 
 QString fTold()
 {
@@ -394,14 +394,23 @@ private Q_SLOTS:
                      "SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/01/01', "
                      "'1403/05/01', 0)")),
                  QStringLiteral("2.00"));
-        // The confirmation cancelled takes it back to temporary; confirmed again it is confirmed.
+        // The confirmation cancelled, after the question, takes it back to temporary; not agreed to, it
+        // stays; confirmed again it is confirmed.
         QVERIFY(window->Acl_CancelConfirm->isEnabled());
         QVERIFY(!window->Acl_Ok_value->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window->Acl_CancelConfirm->trigger();
-        QCOMPARE(fTold(), QString());
+        QCOMPARE(fTold(), QStringLiteral("آیا سند از تایید برگردد"));
+        QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("2:"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->Acl_CancelConfirm->trigger();
+        QCOMPARE(fTold(), QStringLiteral("آیا سند از تایید برگردد"));
         QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("1:"));
         QVERIFY(window->Acl_Ok_value->isEnabled());
         QVERIFY(window->AclDelete->isEnabled());
+        ScriptedResponder::clear();
         window->Acl_Ok_value->trigger();
         QCOMPARE(fTold(), QString());
         QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("2:"));
@@ -479,7 +488,18 @@ private Q_SLOTS:
         QCOMPARE(window->MyEdit_SumPrice->text(), sumPrice);
         QCOMPARE(window->MyEdit_SumTot->text(), sumPrice);
         QCOMPARE(window->MyEdit_SumDud->text(), QString());
+        QCOMPARE(window->MyEdit_SumPriceEx->text(), QString());
         QCOMPARE(window->MyEdit_SumValue->text(), QStringLiteral("2"));
+        // An invoice in a currency shows its currency amount beside the invoice total.
+        if (!rate.isEmpty()) {
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailPrice p SET SumTotValuta = 40 FROM "
+                                        "Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h ON h.Company = "
+                                        "d.Company AND h.RecNo = d.RefRecNo WHERE p.Company = d.Company AND "
+                                        "p.RefRecNo = d.DRecNo AND h.NoDetection = ?"),
+                         {tracking}));
+            window->AclSearchExecute();
+            QCOMPARE(window->MyEdit_SumPriceEx->text(), QStringLiteral("40"));
+        }
         // Its rows are typed into again while no pricing changed their amount.
         QVERIFY(window->AclEdit->isEnabled());
         window->AclEdit->trigger();
@@ -968,8 +988,10 @@ private Q_SLOTS:
             window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-unpriced")}));
         window->AclSearchExecute();
         const QString unpriced = window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toString();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->Acl_CancelConfirm->trigger();
-        QCOMPARE(fTold(), QString());
+        QCOMPARE(fTold(), QStringLiteral("آیا سند از تایید برگردد"));
         QVERIFY(window->AclDelete->isEnabled());
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
@@ -1015,6 +1037,35 @@ private Q_SLOTS:
         window->pConfPrint(2);
         for (const ShownDialog &d : ScriptedResponder::shown())
             QVERIFY(d.kind != QLatin1String("Preview"));
+    }
+
+    // A print and an Excel export of the shown document are logged with the window and the document's
+    // number.
+    void printAndExportLogged()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+        const auto window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("R-1")}));
+        window->vTag = 1;
+        window->AclSearchExecute();
+        const QString number = window->MyEdit_DocumentNo->text();
+        QVERIFY(!number.isEmpty());
+        window->vDesign = false;
+        window->pConfPrint(1);
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        });
+        ScriptedResponder::stop();
+        window->AclExportTo->trigger();
+        ScriptedResponder::start();
+        const QString logged =
+            QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Description = ?");
+        for (const char *kind : {"گزارش چاپ ", "گزارش اکسل "})
+            QCOMPARE(fValue(logged, {QVariant(QString::fromUtf8(kind) + window->windowTitle() +
+                                              QStringLiteral(" شماره سند:") + number)}),
+                     QStringLiteral("1"));
     }
 
     // The print menu's quantity print previews the kind's shipped template over the marked documents.
