@@ -379,6 +379,7 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     s.defaultKind = tkService;
     // Rows are priced later, in the pricing window; a row without a rate needs no question.
     s.askMissingPrice = false;
+    s.desSystem = 5;
     Rows->pSetSettings(s);
 }
 

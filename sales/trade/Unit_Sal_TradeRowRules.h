@@ -140,6 +140,9 @@ struct TradeRowSettings
     bool rowAttributes = true;
     int tagSystem = 2;
     int documentKind = 0;
+    // The system whose standard descriptions the description column offers (6 sales, 5 service
+    // purchases); only the sales' give way to the item's attribute values where the company shows them.
+    int desSystem = 6;
     // The detail-account kinds a row's own counterpart may be of (the purchase invoice's StateFormal); the
     // counterpart column shows only with some.
     QList<int> formalKinds;

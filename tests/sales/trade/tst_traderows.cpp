@@ -1280,8 +1280,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects")));
     }
 
-    // A row's description list: the standard descriptions of sales, or, while the company shows item
-    // attributes, the values of the row's item's attributes.
+    // A row's description list: the standard descriptions of its system (sales unless told), or, for a
+    // sale row while the company shows item attributes, the values of the row's item's attributes.
     void descriptionSource()
     {
         QCOMPARE(TSal_TradeRows::fDesSource(3).table, QStringLiteral("Tbl_Main_StandardDes"));
@@ -1303,6 +1303,21 @@ private Q_SLOTS:
                                  source.values);
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("قطر: 8"));
+        // Another system's rows (service purchases, 5) are offered that system's standard descriptions,
+        // whatever the item attributes.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, Description, DesName) VALUES"
+            " (1, 951, 5, 'نصب در محل', 'نصب'), (1, 952, 6, 'تحویل فوری', 'تحویل')")));
+        const auto standard = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_StandardDes WHERE RecNo IN (951, 952)")));
+        });
+        const TSal_TradeRows::DesSource services = TSal_TradeRows::fDesSource(3, 5);
+        QSqlQuery offered =
+            fOpenQuery(QStringLiteral("SELECT string_agg(Description, ',') FROM ") + services.table +
+                           QStringLiteral(" WHERE Company = 1") + services.condition,
+                       services.values);
+        QVERIFY(offered.next());
+        QCOMPARE(offered.value(0).toString(), QStringLiteral("نصب در محل"));
     }
 
     // An item whose group keeps serials opens the warehouse's serial window for its row once entered.
