@@ -260,6 +260,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
         fAddAction("AclSelectOrderBuy", QStringLiteral("مبنای خرید"), [this] { AclSelectOrderBuyExecute(); });
     AclBuyerInfo =
         fAddAction("AclBuyerInfo", QStringLiteral("اطلاعات خریدار"), [this] { AclBuyerInfoExecute(); });
+    AclCopy = fAddAction(
+        "AclCopy", QStringLiteral("کپی عطف"), [this] { AclCopyExecute(); }, Qt::Key_F4);
     // The print menu under the print and design buttons.
     PopupMenu_Print = new QMenu(this);
     PopupMenu_Print->setObjectName(QStringLiteral("PopupMenu_Print"));
@@ -380,6 +382,8 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     // Rows are priced later, in the pricing window; a row without a rate needs no question.
     s.askMissingPrice = false;
     s.desSystem = 5;
+    // Rows typed without a base may carry reference numbers, which tell repeated services apart.
+    s.typedReference = true;
     Rows->pSetSettings(s);
 }
 
@@ -854,6 +858,19 @@ void TForm_Buy_BuyDocuments::Acl_CancelConfirmExecute()
     if (fMsgYesNo(QStringLiteral("آیا سند از تایید برگردد"), MsgDlgBtn::No) != mrYes) return;
     pRunStep(BuyDocumentsData::RightConfirm,
              [](int recNo, int state) { BuyDocumentsData::fCancelConfirm(recNo, state); });
+}
+
+void TForm_Buy_BuyDocuments::AclCopyExecute()
+{
+    DataSet &rows = Rows->ADO_Exportation;
+    if (!fEditing() || fBaseKind() != 1000 || rows.recNo() < 2 ||
+        MyDBGrid_Exportation->SelectedIndex() != tcAdvertNo ||
+        !fCellEditable(Rows->fSettings(), Rows->fRowState(), tcAdvertNo, true))
+        return;
+    const QVariant above = rows.valueAt(rows.recNo() - 2, QStringLiteral("AdvertNo"));
+    rows.edit();
+    rows.setValue(QStringLiteral("AdvertNo"), above);
+    rows.post();
 }
 
 void TForm_Buy_BuyDocuments::AclFilterExecute()

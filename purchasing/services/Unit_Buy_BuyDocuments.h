@@ -63,6 +63,8 @@ public:
 
     // Its cancellation (right 2107) of a confirmed document shown.
     void Acl_CancelConfirmExecute();
+    // F4 in the reference column of rows typed without a base: the reference of the row above.
+    void AclCopyExecute();
     // The advanced filter of the list.
     void AclFilterExecute();
     // The print menu's items: 1 quantities, 2 amounts, 3 the list; merged joins each document's repeated
@@ -98,6 +100,7 @@ public:
     QAction *AclExportTo;
     QAction *AclSelectOrderBuy;
     QAction *AclBuyerInfo;
+    QAction *AclCopy;
     QMenu *PopupMenu_Print;
     QToolBar *ToolBar_Main;
     // The companion windows' actions, hidden until their windows come.

@@ -121,7 +121,9 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     const bool priced = s.pricedEarlier == 0 || s.modifyPrices;
     auto shown = [&](int c) { return fTradeColumnShown(s, c); };
 
-    open[tcAdvertNo] = ((s.firstForm >= 2 && s.firstForm <= 4) || (s.basisColumn && first)) && free;
+    open[tcAdvertNo] = ((s.firstForm >= 2 && s.firstForm <= 4) || (s.basisColumn && first) ||
+                        (s.typedReference && !s.basisColumn)) &&
+                       free;
     open[tcServiceName] = freeStart && free && !row.named && shown(tcServiceName);
     open[tcCodeCellar] = freeStart && free && !row.named && shown(tcCodeCellar) && goods;
     open[tcNameCellar] = freeStart && free && !row.named && shown(tcNameCellar) && goods;

@@ -140,6 +140,8 @@ struct TradeRowSettings
     bool rowAttributes = true;
     int tagSystem = 2;
     int documentKind = 0;
+    // Rows typed without a basis take a reference number typed in the basis column (service purchases).
+    bool typedReference = false;
     // The system whose standard descriptions the description column offers (6 sales, 5 service
     // purchases); only the sales' give way to the item's attribute values where the company shows them.
     int desSystem = 6;

@@ -758,6 +758,39 @@ private Q_SLOTS:
         }
     }
 
+    // F4 in the reference column of a row typed without a base takes the reference of the row above;
+    // anywhere else it changes nothing.
+    void referenceCopiedFromAbove()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        window->AclNew->trigger();
+        window->MyEdit_NoDetection->setText(QStringLiteral("F4-copy"));
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        pType(window->Rows, tcAdvertNo, QStringLiteral("7"));
+        window->Rows->AclInsertExecute();
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV1"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        DataSet &rows = window->Rows->ADO_Exportation;
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcQty);
+        window->AclCopy->trigger();
+        QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QString());
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        window->AclCopy->trigger();
+        QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QStringLiteral("7"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(d.AdvertNo::text, ',' ORDER BY d.Row) FROM "
+                                       "Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h ON h.Company = "
+                                       "d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = 'F4-copy'")),
+                 QStringLiteral("7,7"));
+    }
+
     // The save refuses repeated rows whoever sends them, past the window's own check: one service twice with
     // nothing to tell the rows apart (numbering their references mends it), and one attribute text of a
     // service twice where the company keeps attributes in documents.
