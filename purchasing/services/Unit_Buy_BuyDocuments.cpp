@@ -239,7 +239,30 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
     };
     QWidget *valuePanel = TradeWidgets::fTotalsPanel(entry, "Panel_Value",
                                                      {{"جمع مقدار:", "MyEdit_SumValue", &MyEdit_SumValue}});
-    pLayOutEntry(nullptr, {valuePanel});
+    Panel_RowNames = new QWidget(entry);
+    Panel_RowNames->setObjectName(QStringLiteral("Panel_RowNames"));
+    auto *rowNames = new QHBoxLayout(Panel_RowNames);
+    rowNames->setContentsMargins(0, 0, 0, 0);
+    const auto rowName = [this, rowNames](const char *caption, const char *name) {
+        QLabel *label = fLabel(QString::fromUtf8(caption), Panel_RowNames);
+        TMyEdit *box = fNameBox(name, Panel_RowNames);
+        box->setMaximumWidth(150);
+        // The label goes and comes with its box.
+        label->setBuddy(box);
+        rowNames->addWidget(label);
+        rowNames->addWidget(box);
+        return box;
+    };
+    MyEdit_RowNameFormal = rowName("طرف مقابل :", "MyEdit_RowNameFormal");
+    MyEdit_RowGroupFormal = rowName("گروه تفضیلی:", "MyEdit_RowGroupFormal");
+    MyEdit_RowNameMoein = rowName("عنوان معين :", "MyEdit_RowNameMoein");
+    MyEdit_RowNameCostCenter = rowName("مرکز مسئوليت :", "MyEdit_RowNameCostCenter");
+    MyEdit_RowGroupCostCenter = rowName("گروه مرکز مسئولیت:", "MyEdit_RowGroupCostCenter");
+    MyEdit_RowNameProject = rowName("عنوان فعالیت:", "MyEdit_RowNameProject");
+    MyEdit_RowGroupProject = rowName("گروه فعالیت:", "MyEdit_RowGroupProject");
+    pLayOutEntry(Panel_RowNames, {valuePanel});
+    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageRowNames(); });
+    connect(Rows, &TSal_TradeRows::itemEntered, this, [this] { pManageRowNames(); });
     // Beside the invoice total.
     MyEdit_SumPriceEx = fNameBox("MyEdit_SumPriceEx", Panel_Price);
     MyEdit_SumPriceEx->setAlignment(Qt::AlignLeft);
@@ -434,6 +457,43 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
         pMsgSqlError(error);
     }
     pSumPrice();
+    pManageRowNames();
+}
+
+void TForm_Buy_BuyDocuments::pManageRowNames()
+{
+    const DataSet &rows = Rows->ADO_Exportation;
+    const TradeRowSettings &s = Rows->fSettings();
+    const bool moein = fState() > 1 || vSettings.RowMoein;
+    const std::pair<QList<TMyEdit *>, bool> shown[] = {
+        {{MyEdit_RowNameFormal, MyEdit_RowGroupFormal}, s.shown[tcCodeFormal]},
+        {{MyEdit_RowNameMoein}, moein},
+        {{MyEdit_RowNameCostCenter, MyEdit_RowGroupCostCenter}, s.shown[tcCodeCostCenter]},
+        {{MyEdit_RowNameProject, MyEdit_RowGroupProject}, s.shown[tcDCodeProject]}};
+    for (const auto &[boxes, visible] : shown)
+        for (TMyEdit *box : boxes) {
+            box->clear();
+            box->setVisible(visible);
+            for (QLabel *label : Panel_RowNames->findChildren<QLabel *>())
+                if (label->buddy() == box) label->setVisible(visible);
+        }
+    if (!rows.isOpen() || rows.isEmpty()) return;
+    MyEdit_RowNameFormal->setText(rows.asString(QStringLiteral("NameFormal")));
+    MyEdit_RowNameCostCenter->setText(rows.asString(QStringLiteral("NameCostCenter")));
+    MyEdit_RowNameProject->setText(rows.asString(QStringLiteral("NameProject")));
+    try {
+        const CellarDocumentsData::RowAccountNames names = CellarDocumentsData::fRowAccountNames(
+            moein ? rows.asString(QStringLiteral("CodeMoein")) : QString(),
+            {s.shown[tcCodeFormal] ? rows.value(QStringLiteral("DRNGroupFormal")) : QVariant(),
+             s.shown[tcCodeCostCenter] ? rows.value(QStringLiteral("DRNGroupCostFormal")) : QVariant(),
+             s.shown[tcDCodeProject] ? rows.value(QStringLiteral("DRNGroupProjectFormal")) : QVariant()});
+        MyEdit_RowNameMoein->setText(names.moein);
+        MyEdit_RowGroupFormal->setText(names.routes[0]);
+        MyEdit_RowGroupCostCenter->setText(names.routes[1]);
+        MyEdit_RowGroupProject->setText(names.routes[2]);
+    } catch (const SqlError &) {
+        // Names only: the row is shown without them.
+    }
 }
 
 void TForm_Buy_BuyDocuments::AclClearExecute()

@@ -92,6 +92,17 @@ public:
     TMyEdit *MyEdit_SumValue;
     // The currency amounts of the stored actual prices.
     TMyEdit *MyEdit_SumPriceEx;
+    // Under the rows: the current row's party, account, cost centre and activity names and the routes of
+    // their detail-account groups, where the kind keeps them per row (the account once confirmed).
+    QWidget *Panel_RowNames;
+    TMyEdit *MyEdit_RowNameFormal;
+    TMyEdit *MyEdit_RowGroupFormal;
+    TMyEdit *MyEdit_RowNameMoein;
+    TMyEdit *MyEdit_RowNameCostCenter;
+    TMyEdit *MyEdit_RowGroupCostCenter;
+    TMyEdit *MyEdit_RowNameProject;
+    TMyEdit *MyEdit_RowGroupProject;
+    void pManageRowNames();
 
     QAction *Acl_CancelConfirm;
     QAction *AclFilter;

@@ -758,6 +758,44 @@ private Q_SLOTS:
         }
     }
 
+    // Under the rows, the current row's party with the route of its group where the kind keeps a party per
+    // row, and, once the document is confirmed, its account's name; what the kind keeps on the header
+    // only is not shown.
+    void rowNamesUnderTheRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 1, RowCostCenter = 0 WHERE Company = 1 AND "
+            "IndexKind "
+            "= 1013;"
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) VALUES (1, 95, 'عمده', "
+            "'{95}'),"
+            " (1, 96, 'شمال', '{95}{96}');"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES"
+            " (1, 951, '95101', 'بستانکاران خدمات', 1);"
+            "UPDATE Tbl_Buy_DetailDocument d SET DRNGroupFormal = 96, AccRNMoein = 951 FROM "
+            "Tbl_Buy_HeadDocument"
+            " h WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.NoDetection = 'R-1'")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral(
+                "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 0 WHERE Company = 1 AND IndexKind = 1013;"
+                "UPDATE Tbl_Buy_DetailDocument SET DRNGroupFormal = NULL, AccRNMoein = NULL WHERE "
+                "AccRNMoein = 951; DELETE FROM Tbl_Acc_DefineMoein WHERE RecNo = 951;"
+                "DELETE FROM Tbl_Acc_DefineGroupFormal WHERE RecNo IN (95, 96)")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("R-1")}));
+        window->vTag = 1;
+        window->AclSearchExecute();
+        QVERIFY(window->MyEdit_RowGroupFormal->isVisibleTo(window.get()));
+        QCOMPARE(window->MyEdit_RowGroupFormal->text(), QStringLiteral("عمده / شمال"));
+        QVERIFY(window->MyEdit_RowNameMoein->isVisibleTo(window.get()));
+        QCOMPARE(window->MyEdit_RowNameMoein->text(), QStringLiteral("بستانکاران خدمات"));
+        QVERIFY(!window->MyEdit_RowNameCostCenter->isVisibleTo(window.get()));
+        QVERIFY(!window->MyEdit_RowGroupCostCenter->isVisibleTo(window.get()));
+    }
+
     // F4 in the reference column of a row typed without a base takes the reference of the row above;
     // anywhere else it changes nothing.
     void referenceCopiedFromAbove()
