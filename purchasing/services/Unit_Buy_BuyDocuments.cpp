@@ -392,7 +392,7 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
 void TForm_Buy_BuyDocuments::pRowSettings()
 {
     TradeRowSettings s = fCommonRowSettings(
-        {tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate, tcAmount, tcDes});
+        {tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate, tcAmount, tcTaxRate, tcDes});
     s.shown[tcAdvertNo] = true;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");

@@ -46,6 +46,7 @@ const ColumnText Columns[TradeColumnCount] = {
     {"DAmountBelong", "مبلغ تخفیف"},
     {"AAmountBelong", "ارزش افزوده"},
     {"TotalPureAmount", "مبلغ خالص"},
+    {"RateRepair", "ضریب مالیات"},
 };
 } // namespace
 
@@ -137,6 +138,7 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     const bool mayPrice = (free && row.editRate) || s.changePriceRight;
     open[tcRate] = row.named && shown(tcRate) && priced && mayPrice;
     open[tcAmount] = row.named && shown(tcAmount) && priced && mayPrice;
+    open[tcTaxRate] = open[tcRate] && shown(tcTaxRate);
     open[tcNameValuta] = row.named && shown(tcNameValuta) && free && s.pricedEarlier == 0;
     const bool currency = row.named && shown(tcCurRate) && priced && free && row.editCurRate;
     open[tcCurRate] = open[tcCurAmount] = open[tcCurEqualRate] = currency;

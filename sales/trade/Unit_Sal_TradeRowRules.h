@@ -57,6 +57,7 @@ enum TradeColumn
     tcDAmountBelong,   // "مبلغ تخفیف"
     tcAAmountBelong,   // "ارزش افزوده"
     tcTotalPureAmount, // "مبلغ خالص"
+    tcTaxRate, // "ضریب مالیات": the value-added tax percentage of the row's invoice (service purchases)
     TradeColumnCount
 };
 

@@ -96,6 +96,15 @@ void pType(TSal_TradeRows *rows, int column, const QString &text)
     Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+// A new document of the supplier P7 under its tracking number.
+void pNewDocument(TForm_Buy_BuyDocuments *window, const QString &tracking)
+{
+    window->AclNew->trigger();
+    window->MyEdit_NoDetection->setText(tracking);
+    window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+    Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+}
+
 // Chooses, in the next pick list, the rows whose field holds one of the texts, and confirms; the texts
 // offered are kept.
 void pPick(const QString &field, const QStringList &texts, QStringList *offered = nullptr)
@@ -473,11 +482,8 @@ private Q_SLOTS:
         QCOMPARE(window->Panel_Price->isVisibleTo(window.get()), prices);
         for (int c : {tcRate, tcAmount})
             QCOMPARE(window->MyDBGrid_Exportation->Columns()[c]->Visible(), prices);
-        window->AclNew->trigger();
         const QString tracking = QStringLiteral("P-") + QString::fromLatin1(QTest::currentDataTag());
-        window->MyEdit_NoDetection->setText(tracking);
-        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
-        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        pNewDocument(window.get(), tracking);
         pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
         pType(window->Rows, tcQty, QStringLiteral("2"));
         if (!rate.isEmpty()) pType(window->Rows, tcRate, rate);
@@ -736,11 +742,8 @@ private Q_SLOTS:
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open(1013);
-        window->AclNew->trigger();
         const QString tracking = QStringLiteral("T-") + QString::fromLatin1(QTest::currentDataTag());
-        window->MyEdit_NoDetection->setText(tracking);
-        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
-        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        pNewDocument(window.get(), tracking);
         pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
         pType(window->Rows, tcQty, QStringLiteral("1"));
         window->Rows->AclInsertExecute();
@@ -752,6 +755,46 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().join(u'|'), told);
         QCOMPARE(fStored(tracking), stored);
         QCOMPARE(window->AclOk->isEnabled(), stored.isEmpty());
+        if (window->AclOk->isEnabled()) {
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclUndo->trigger();
+        }
+    }
+
+    // The tax percentage typed on a row is its invoice price's: the save stores it with its amount; a
+    // percentage above 100 is refused.
+    void taxPercentageTyped_data()
+    {
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("nine percent") << "9"
+                                      << "9/225";
+        QTest::newRow("above a hundred") << "120" << QString();
+    }
+    void taxPercentageTyped()
+    {
+        QFETCH(QString, tax);
+        QFETCH(QString, stored);
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcTaxRate]->Visible());
+        const QString tracking = QStringLiteral("X-") + QString::fromLatin1(QTest::currentDataTag());
+        pNewDocument(window.get(), tracking);
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("2"));
+        pType(window->Rows, tcRate, QStringLiteral("1250"));
+        pType(window->Rows, tcTaxRate, tax);
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold().isEmpty(), !stored.isEmpty());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws('/', trim_scale(p.Tax), trim_scale(p.RialTax)) FROM "
+                                  "Tbl_Buy_DetailPrice p JOIN Tbl_Buy_DetailDocument d ON d.Company = "
+                                  "p.Company AND d.DRecNo = p.RefRecNo JOIN Tbl_Buy_HeadDocument h ON "
+                                  "h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = ?"),
+                   {tracking}),
+            stored);
         if (window->AclOk->isEnabled()) {
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             window->AclUndo->trigger();
@@ -803,10 +846,7 @@ private Q_SLOTS:
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open(1013);
-        window->AclNew->trigger();
-        window->MyEdit_NoDetection->setText(QStringLiteral("F4-copy"));
-        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
-        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        pNewDocument(window.get(), QStringLiteral("F4-copy"));
         pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
         pType(window->Rows, tcQty, QStringLiteral("1"));
         pType(window->Rows, tcAdvertNo, QStringLiteral("7"));
