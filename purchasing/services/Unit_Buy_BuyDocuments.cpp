@@ -263,6 +263,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
     pLayOutEntry(Panel_RowNames, {valuePanel});
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageRowNames(); });
     connect(Rows, &TSal_TradeRows::itemEntered, this, [this] { pManageRowNames(); });
+    connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pKeepTotalAmount(); });
     // Beside the invoice total.
     MyEdit_SumPriceEx = fNameBox("MyEdit_SumPriceEx", Panel_Price);
     MyEdit_SumPriceEx->setAlignment(Qt::AlignLeft);
@@ -391,8 +392,8 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
 }
 void TForm_Buy_BuyDocuments::pRowSettings()
 {
-    TradeRowSettings s = fCommonRowSettings(
-        {tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate, tcAmount, tcTaxRate, tcDes});
+    TradeRowSettings s = fCommonRowSettings({tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate,
+                                             tcAmount, tcTaxRate, tcTotalAmount, tcDes});
     s.shown[tcAdvertNo] = true;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
@@ -458,6 +459,21 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
     }
     pSumPrice();
     pManageRowNames();
+}
+
+void TForm_Buy_BuyDocuments::pKeepTotalAmount()
+{
+    DataSet &rows = Rows->ADO_Exportation;
+    if (!fEditing() || !rows.isOpen() || rows.isEmpty() || rows.state() != DataSet::State::Browse) return;
+    // Only a row typed into: one whose amount pricing changed keeps its own.
+    const QVariant status = rows.value(QStringLiteral("DIndexStatus"));
+    if (!status.isNull() && status.toInt() != 1) return;
+    const QVariant amount = rows.value(QStringLiteral("Amount"));
+    if (Money::fromText(amount.toString()) == Money::fromText(rows.asString(QStringLiteral("TotActual"))))
+        return;
+    rows.edit();
+    rows.setValue(QStringLiteral("TotActual"), amount);
+    rows.post();
 }
 
 void TForm_Buy_BuyDocuments::pManageRowNames()

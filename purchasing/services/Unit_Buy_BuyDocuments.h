@@ -103,6 +103,8 @@ public:
     TMyEdit *MyEdit_RowNameProject;
     TMyEdit *MyEdit_RowGroupProject;
     void pManageRowNames();
+    // While a row is typed its whole amount is its invoice amount.
+    void pKeepTotalAmount();
 
     QAction *Acl_CancelConfirm;
     QAction *AclFilter;

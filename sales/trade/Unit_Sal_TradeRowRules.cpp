@@ -47,6 +47,7 @@ const ColumnText Columns[TradeColumnCount] = {
     {"AAmountBelong", "ارزش افزوده"},
     {"TotalPureAmount", "مبلغ خالص"},
     {"RateRepair", "ضریب مالیات"},
+    {"TotActual", "مبلغ کل"},
 };
 } // namespace
 
@@ -80,6 +81,7 @@ bool fTradeAmountColumn(int column)
     case tcDAmountBelong:
     case tcAAmountBelong:
     case tcTotalPureAmount:
+    case tcTotalAmount:
         return true;
     default:
         return false;

@@ -58,6 +58,8 @@ enum TradeColumn
     tcAAmountBelong,   // "ارزش افزوده"
     tcTotalPureAmount, // "مبلغ خالص"
     tcTaxRate, // "ضریب مالیات": the value-added tax percentage of the row's invoice (service purchases)
+    // "مبلغ کل": the row's whole amount, its invoice amount until pricing changes it (shown only)
+    tcTotalAmount,
     TradeColumnCount
 };
 

@@ -480,7 +480,7 @@ private Q_SLOTS:
         const bool prices = user == Clerk;
         QCOMPARE(window->vShowPrice, prices);
         QCOMPARE(window->Panel_Price->isVisibleTo(window.get()), prices);
-        for (int c : {tcRate, tcAmount})
+        for (int c : {tcRate, tcAmount, tcTotalAmount})
             QCOMPARE(window->MyDBGrid_Exportation->Columns()[c]->Visible(), prices);
         const QString tracking = QStringLiteral("P-") + QString::fromLatin1(QTest::currentDataTag());
         pNewDocument(window.get(), tracking);
@@ -762,7 +762,7 @@ private Q_SLOTS:
     }
 
     // The tax percentage typed on a row is its invoice price's: the save stores it with its amount; a
-    // percentage above 100 is refused.
+    // percentage above 100 is refused. The row's whole amount follows its invoice amount while typed.
     void taxPercentageTyped_data()
     {
         QTest::addColumn<QString>("tax");
@@ -785,6 +785,10 @@ private Q_SLOTS:
         pType(window->Rows, tcQty, QStringLiteral("2"));
         pType(window->Rows, tcRate, QStringLiteral("1250"));
         pType(window->Rows, tcTaxRate, tax);
+        // While typed, the row's whole amount is its invoice amount.
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcTotalAmount]->Visible());
+        QCOMPARE(Money::fromText(window->Rows->ADO_Exportation.asString(QStringLiteral("TotActual"))),
+                 Money::fromText(QStringLiteral("2500")));
         ScriptedResponder::clear();
         window->AclOk->trigger();
         QCOMPARE(fTold().isEmpty(), !stored.isEmpty());
