@@ -395,6 +395,8 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     TradeRowSettings s = fCommonRowSettings({tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate,
                                              tcAmount, tcTaxRate, tcTotalAmount, tcDes});
     s.shown[tcAdvertNo] = true;
+    // The rows' accounts once the document is confirmed, or where the kind takes them per row.
+    s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
     s.titles[tcNameObject] = QStringLiteral("نام خدمات");

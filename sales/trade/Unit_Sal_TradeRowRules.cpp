@@ -48,6 +48,7 @@ const ColumnText Columns[TradeColumnCount] = {
     {"TotalPureAmount", "مبلغ خالص"},
     {"RateRepair", "ضریب مالیات"},
     {"TotActual", "مبلغ کل"},
+    {"CodeMoein", "کد معين"},
 };
 } // namespace
 

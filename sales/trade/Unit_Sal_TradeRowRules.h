@@ -60,6 +60,7 @@ enum TradeColumn
     tcTaxRate, // "ضریب مالیات": the value-added tax percentage of the row's invoice (service purchases)
     // "مبلغ کل": the row's whole amount, its invoice amount until pricing changes it (shown only)
     tcTotalAmount,
+    tcCodeMoein, // "کد معين": the row's own account (shown only)
     TradeColumnCount
 };
 

@@ -839,6 +839,14 @@ private Q_SLOTS:
         QCOMPARE(window->MyEdit_RowGroupFormal->text(), QStringLiteral("عمده / شمال"));
         QVERIFY(window->MyEdit_RowNameMoein->isVisibleTo(window.get()));
         QCOMPARE(window->MyEdit_RowNameMoein->text(), QStringLiteral("بستانکاران خدمات"));
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcCodeMoein]->Visible());
+        QCOMPARE(window->Rows->ADO_Exportation.asString(QStringLiteral("CodeMoein")),
+                 QStringLiteral("95101"));
+        // A new document shows no account column until it is confirmed.
+        window->AclNew->trigger();
+        QVERIFY(!window->MyDBGrid_Exportation->Columns()[tcCodeMoein]->Visible());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
         QVERIFY(!window->MyEdit_RowNameCostCenter->isVisibleTo(window.get()));
         QVERIFY(!window->MyEdit_RowGroupCostCenter->isVisibleTo(window.get()));
     }
