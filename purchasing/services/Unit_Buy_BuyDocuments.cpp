@@ -397,6 +397,8 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     s.shown[tcAdvertNo] = true;
     // The rows' accounts once the document is confirmed, or where the kind takes them per row.
     s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
+    s.shown[tcPrDate] = vSettings.PrDate;
+    s.shown[tcExDate] = vSettings.ExDate;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
     s.titles[tcNameObject] = QStringLiteral("نام خدمات");

@@ -49,6 +49,8 @@ const ColumnText Columns[TradeColumnCount] = {
     {"RateRepair", "ضریب مالیات"},
     {"TotActual", "مبلغ کل"},
     {"CodeMoein", "کد معين"},
+    {"PrDate", "تاريخ توليد"},
+    {"ExDate", "تاريخ انقضاء"},
 };
 } // namespace
 
@@ -155,6 +157,8 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     open[tcAddition] = row.named && shown(tcAddition) && free && priced;
     open[tcCodeFormal] = row.named && shown(tcCodeFormal) && free && !s.formalKinds.isEmpty();
     open[tcCodeCostCenter] = row.named && shown(tcCodeCostCenter) && free;
+    open[tcPrDate] = row.named && shown(tcPrDate) && free;
+    open[tcExDate] = row.named && shown(tcExDate) && free;
     return open;
 }
 

@@ -61,6 +61,8 @@ enum TradeColumn
     // "مبلغ کل": the row's whole amount, its invoice amount until pricing changes it (shown only)
     tcTotalAmount,
     tcCodeMoein, // "کد معين": the row's own account (shown only)
+    tcPrDate,    // "تاريخ توليد": the row's production date, where the kind keeps it
+    tcExDate,    // "تاريخ انقضاء": the row's expiry date, where the kind keeps it
     TradeColumnCount
 };
 

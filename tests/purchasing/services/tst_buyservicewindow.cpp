@@ -805,6 +805,35 @@ private Q_SLOTS:
         }
     }
 
+    // The production date of a row, where the kind keeps it, is typed and stored with the row; the expiry
+    // date the kind does not keep is not offered.
+    void productionDateTyped()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET PrDate = 1, ExDate = 0 WHERE Company "
+                                    "= 1 AND IndexKind = 1013")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral(
+                "UPDATE Tbl_Clr_SetupDocuments SET PrDate = 0 WHERE Company = 1 AND IndexKind = 1013")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcPrDate]->Visible());
+        QVERIFY(!window->MyDBGrid_Exportation->Columns()[tcExDate]->Visible());
+        pNewDocument(window.get(), QStringLiteral("PD-1"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        pType(window->Rows, tcPrDate, QStringLiteral("1403/02/10"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT d.PrDate FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h"
+                                  " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = "
+                                  "'PD-1'")),
+            QStringLiteral("1403/02/10"));
+    }
+
     // Under the rows, the current row's party with the route of its group where the kind keeps a party per
     // row, and, once the document is confirmed, its account's name; what the kind keeps on the header
     // only is not shown.
