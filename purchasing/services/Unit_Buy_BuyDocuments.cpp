@@ -239,7 +239,38 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
     };
     QWidget *valuePanel = TradeWidgets::fTotalsPanel(entry, "Panel_Value",
                                                      {{"جمع مقدار:", "MyEdit_SumValue", &MyEdit_SumValue}});
-    pLayOutEntry(nullptr, {valuePanel});
+    Panel_RowNames = new QWidget(entry);
+    Panel_RowNames->setObjectName(QStringLiteral("Panel_RowNames"));
+    auto *rowNames = new QHBoxLayout(Panel_RowNames);
+    rowNames->setContentsMargins(0, 0, 0, 0);
+    const auto rowName = [this, rowNames](const char *caption, const char *name) {
+        QLabel *label = fLabel(QString::fromUtf8(caption), Panel_RowNames);
+        TMyEdit *box = fNameBox(name, Panel_RowNames);
+        box->setMaximumWidth(150);
+        // The label goes and comes with its box.
+        label->setBuddy(box);
+        rowNames->addWidget(label);
+        rowNames->addWidget(box);
+        return box;
+    };
+    MyEdit_RowNameFormal = rowName("طرف مقابل :", "MyEdit_RowNameFormal");
+    MyEdit_RowGroupFormal = rowName("گروه تفضیلی:", "MyEdit_RowGroupFormal");
+    MyEdit_RowNameMoein = rowName("عنوان معين :", "MyEdit_RowNameMoein");
+    MyEdit_RowNameCostCenter = rowName("مرکز مسئوليت :", "MyEdit_RowNameCostCenter");
+    MyEdit_RowGroupCostCenter = rowName("گروه مرکز مسئولیت:", "MyEdit_RowGroupCostCenter");
+    MyEdit_RowNameProject = rowName("عنوان فعالیت:", "MyEdit_RowNameProject");
+    MyEdit_RowGroupProject = rowName("گروه فعالیت:", "MyEdit_RowGroupProject");
+    pLayOutEntry(Panel_RowNames, {valuePanel});
+    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageRowNames(); });
+    connect(Rows, &TSal_TradeRows::itemEntered, this, [this] { pManageRowNames(); });
+    connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pKeepTotalAmount(); });
+    // Beside the invoice total.
+    MyEdit_SumPriceEx = fNameBox("MyEdit_SumPriceEx", Panel_Price);
+    MyEdit_SumPriceEx->setAlignment(Qt::AlignLeft);
+    MyEdit_SumPriceEx->setMaximumWidth(150);
+    auto *prices = static_cast<QHBoxLayout *>(Panel_Price->layout());
+    prices->insertWidget(2, fLabel(QStringLiteral("جمع کل ارزی :"), Panel_Price));
+    prices->insertWidget(3, MyEdit_SumPriceEx);
 
     MyDBGrid_ListDocument = TradeDocument::fListGrid(TabSheet_Head, ServiceListColumns);
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
@@ -253,6 +284,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
         fAddAction("AclSelectOrderBuy", QStringLiteral("مبنای خرید"), [this] { AclSelectOrderBuyExecute(); });
     AclBuyerInfo =
         fAddAction("AclBuyerInfo", QStringLiteral("اطلاعات خریدار"), [this] { AclBuyerInfoExecute(); });
+    AclCopy = fAddAction(
+        "AclCopy", QStringLiteral("کپی عطف"), [this] { AclCopyExecute(); }, Qt::Key_F4);
     // The print menu under the print and design buttons.
     PopupMenu_Print = new QMenu(this);
     PopupMenu_Print->setObjectName(QStringLiteral("PopupMenu_Print"));
@@ -359,9 +392,13 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
 }
 void TForm_Buy_BuyDocuments::pRowSettings()
 {
-    TradeRowSettings s = fCommonRowSettings(
-        {tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate, tcAmount, tcDes});
+    TradeRowSettings s = fCommonRowSettings({tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate,
+                                             tcAmount, tcTaxRate, tcTotalAmount, tcDes});
     s.shown[tcAdvertNo] = true;
+    // The rows' accounts once the document is confirmed, or where the kind takes them per row.
+    s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
+    s.shown[tcPrDate] = vSettings.PrDate;
+    s.shown[tcExDate] = vSettings.ExDate;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
     s.titles[tcNameObject] = QStringLiteral("نام خدمات");
@@ -372,6 +409,9 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     s.defaultKind = tkService;
     // Rows are priced later, in the pricing window; a row without a rate needs no question.
     s.askMissingPrice = false;
+    s.desSystem = 5;
+    // Rows typed without a base may carry reference numbers, which tell repeated services apart.
+    s.typedReference = true;
     Rows->pSetSettings(s);
 }
 
@@ -422,6 +462,58 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
         pMsgSqlError(error);
     }
     pSumPrice();
+    pManageRowNames();
+}
+
+void TForm_Buy_BuyDocuments::pKeepTotalAmount()
+{
+    DataSet &rows = Rows->ADO_Exportation;
+    if (!fEditing() || !rows.isOpen() || rows.isEmpty() || rows.state() != DataSet::State::Browse) return;
+    // Only a row typed into: one whose amount pricing changed keeps its own.
+    const QVariant status = rows.value(QStringLiteral("DIndexStatus"));
+    if (!status.isNull() && status.toInt() != 1) return;
+    const QVariant amount = rows.value(QStringLiteral("Amount"));
+    if (Money::fromText(amount.toString()) == Money::fromText(rows.asString(QStringLiteral("TotActual"))))
+        return;
+    rows.edit();
+    rows.setValue(QStringLiteral("TotActual"), amount);
+    rows.post();
+}
+
+void TForm_Buy_BuyDocuments::pManageRowNames()
+{
+    const DataSet &rows = Rows->ADO_Exportation;
+    const TradeRowSettings &s = Rows->fSettings();
+    const bool moein = fState() > 1 || vSettings.RowMoein;
+    const std::pair<QList<TMyEdit *>, bool> shown[] = {
+        {{MyEdit_RowNameFormal, MyEdit_RowGroupFormal}, s.shown[tcCodeFormal]},
+        {{MyEdit_RowNameMoein}, moein},
+        {{MyEdit_RowNameCostCenter, MyEdit_RowGroupCostCenter}, s.shown[tcCodeCostCenter]},
+        {{MyEdit_RowNameProject, MyEdit_RowGroupProject}, s.shown[tcDCodeProject]}};
+    for (const auto &[boxes, visible] : shown)
+        for (TMyEdit *box : boxes) {
+            box->clear();
+            box->setVisible(visible);
+            for (QLabel *label : Panel_RowNames->findChildren<QLabel *>())
+                if (label->buddy() == box) label->setVisible(visible);
+        }
+    if (!rows.isOpen() || rows.isEmpty()) return;
+    MyEdit_RowNameFormal->setText(rows.asString(QStringLiteral("NameFormal")));
+    MyEdit_RowNameCostCenter->setText(rows.asString(QStringLiteral("NameCostCenter")));
+    MyEdit_RowNameProject->setText(rows.asString(QStringLiteral("NameProject")));
+    try {
+        const CellarDocumentsData::RowAccountNames names = CellarDocumentsData::fRowAccountNames(
+            moein ? rows.asString(QStringLiteral("CodeMoein")) : QString(),
+            {s.shown[tcCodeFormal] ? rows.value(QStringLiteral("DRNGroupFormal")) : QVariant(),
+             s.shown[tcCodeCostCenter] ? rows.value(QStringLiteral("DRNGroupCostFormal")) : QVariant(),
+             s.shown[tcDCodeProject] ? rows.value(QStringLiteral("DRNGroupProjectFormal")) : QVariant()});
+        MyEdit_RowNameMoein->setText(names.moein);
+        MyEdit_RowGroupFormal->setText(names.routes[0]);
+        MyEdit_RowGroupCostCenter->setText(names.routes[1]);
+        MyEdit_RowGroupProject->setText(names.routes[2]);
+    } catch (const SqlError &) {
+        // Names only: the row is shown without them.
+    }
 }
 
 void TForm_Buy_BuyDocuments::AclClearExecute()
@@ -613,7 +705,7 @@ void TForm_Buy_BuyDocuments::pSumPrice()
         const QString amount = fFormatNumber(Rows->fSumAmount());
         MyEdit_SumPrice->setText(amount);
         MyEdit_SumTot->setText(amount);
-        for (TMyEdit *edit : {MyEdit_SumDud, MyEdit_SumAdd})
+        for (TMyEdit *edit : {MyEdit_SumPriceEx, MyEdit_SumDud, MyEdit_SumAdd})
             edit->clear();
         return;
     }
@@ -623,7 +715,8 @@ void TForm_Buy_BuyDocuments::pSumPrice()
             QStringLiteral(
                 "SELECT coalesce(sum(p.TotFactor), 0), coalesce(sum(p.RialDiscountGeneric + p.RialDiscount"
                 " + p.RialCentDiscount), 0), coalesce(sum(p.RialTax + p.RialToll), 0),"
-                " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0)"
+                " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0),"
+                " coalesce(sum(p.TotValuta), 0)"
                 " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company"
                 " AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.Company = ? AND d.RefRecNo = ?"),
             {Session.CompanyCode, vRecNo});
@@ -637,6 +730,7 @@ void TForm_Buy_BuyDocuments::pSumPrice()
         show(MyEdit_SumDud, 1, true);
         show(MyEdit_SumAdd, 2, true);
         show(MyEdit_SumTot, 3, true);
+        show(MyEdit_SumPriceEx, 4, true);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -838,8 +932,25 @@ void TForm_Buy_BuyDocuments::AclBuyerInfoExecute()
 
 void TForm_Buy_BuyDocuments::Acl_CancelConfirmExecute()
 {
+    if (fEditing() || vTag != 1 || ADO_HeadDocument.isEmpty()) return;
+    // Asked only of a user who may take it back.
+    if (fAccessDenied(QStringLiteral("تایید"), BuyDocumentsData::RightConfirm)) return;
+    if (fMsgYesNo(QStringLiteral("آیا سند از تایید برگردد"), MsgDlgBtn::No) != mrYes) return;
     pRunStep(BuyDocumentsData::RightConfirm,
              [](int recNo, int state) { BuyDocumentsData::fCancelConfirm(recNo, state); });
+}
+
+void TForm_Buy_BuyDocuments::AclCopyExecute()
+{
+    DataSet &rows = Rows->ADO_Exportation;
+    if (!fEditing() || fBaseKind() != 1000 || rows.recNo() < 2 ||
+        MyDBGrid_Exportation->SelectedIndex() != tcAdvertNo ||
+        !fCellEditable(Rows->fSettings(), Rows->fRowState(), tcAdvertNo, true))
+        return;
+    const QVariant above = rows.valueAt(rows.recNo() - 2, QStringLiteral("AdvertNo"));
+    rows.edit();
+    rows.setValue(QStringLiteral("AdvertNo"), above);
+    rows.post();
 }
 
 void TForm_Buy_BuyDocuments::AclFilterExecute()
@@ -982,16 +1093,18 @@ void TForm_Buy_BuyDocuments::pConfPrint(int kind, bool merged)
 
 void TForm_Buy_BuyDocuments::AclExportToExecute()
 {
+    const QString logText = QStringLiteral("گزارش اکسل ") + windowTitle() + QStringLiteral(" شماره سند:") +
+                            MyEdit_DocumentNo->text();
     if (PageControl_Main->currentWidget() == TabSheet_Head) {
         pExportList(this, &ADO_HeadDocument, MyDBGrid_ListDocument, QStringLiteral("لیست ") + windowTitle(),
-                    QStringLiteral("لیست ") + windowTitle());
+                    QStringLiteral("لیست ") + windowTitle(), logText);
         return;
     }
     QString title = QStringLiteral("شماره سند :") + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
                     QStringLiteral("تـاريـخ سند :") + MyEdit_DocumentDate->text() + QStringLiteral(" / ");
     if (MyEdit_CodeFormal->isVisible())
         title += QStringLiteral(" / ") + Label_NameFormal->text() + MyEdit_NameFormal->text();
-    pExportList(this, &Rows->ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
+    pExportList(this, &Rows->ADO_Exportation, MyDBGrid_Exportation, title, windowTitle(), logText);
 }
 
 TForm_Buy_BuyDocuments *fOpenBuyDocumentWindow(int kind, int recNo, bool found)

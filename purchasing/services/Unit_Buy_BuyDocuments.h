@@ -63,6 +63,8 @@ public:
 
     // Its cancellation (right 2107) of a confirmed document shown.
     void Acl_CancelConfirmExecute();
+    // F4 in the reference column of rows typed without a base: the reference of the row above.
+    void AclCopyExecute();
     // The advanced filter of the list.
     void AclFilterExecute();
     // The print menu's items: 1 quantities, 2 amounts, 3 the list; merged joins each document's repeated
@@ -88,6 +90,21 @@ public:
     QRadioButton *RadioButton_Settle;
     QRadioButton *RadioButton_Take;
     TMyEdit *MyEdit_SumValue;
+    // The currency amounts of the stored actual prices.
+    TMyEdit *MyEdit_SumPriceEx;
+    // Under the rows: the current row's party, account, cost centre and activity names and the routes of
+    // their detail-account groups, where the kind keeps them per row (the account once confirmed).
+    QWidget *Panel_RowNames;
+    TMyEdit *MyEdit_RowNameFormal;
+    TMyEdit *MyEdit_RowGroupFormal;
+    TMyEdit *MyEdit_RowNameMoein;
+    TMyEdit *MyEdit_RowNameCostCenter;
+    TMyEdit *MyEdit_RowGroupCostCenter;
+    TMyEdit *MyEdit_RowNameProject;
+    TMyEdit *MyEdit_RowGroupProject;
+    void pManageRowNames();
+    // While a row is typed its whole amount is its invoice amount.
+    void pKeepTotalAmount();
 
     QAction *Acl_CancelConfirm;
     QAction *AclFilter;
@@ -96,6 +113,7 @@ public:
     QAction *AclExportTo;
     QAction *AclSelectOrderBuy;
     QAction *AclBuyerInfo;
+    QAction *AclCopy;
     QMenu *PopupMenu_Print;
     QToolBar *ToolBar_Main;
     // The companion windows' actions, hidden until their windows come.

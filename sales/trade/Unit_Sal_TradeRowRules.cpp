@@ -46,6 +46,11 @@ const ColumnText Columns[TradeColumnCount] = {
     {"DAmountBelong", "مبلغ تخفیف"},
     {"AAmountBelong", "ارزش افزوده"},
     {"TotalPureAmount", "مبلغ خالص"},
+    {"RateRepair", "ضریب مالیات"},
+    {"TotActual", "مبلغ کل"},
+    {"CodeMoein", "کد معين"},
+    {"PrDate", "تاريخ توليد"},
+    {"ExDate", "تاريخ انقضاء"},
 };
 } // namespace
 
@@ -79,6 +84,7 @@ bool fTradeAmountColumn(int column)
     case tcDAmountBelong:
     case tcAAmountBelong:
     case tcTotalPureAmount:
+    case tcTotalAmount:
         return true;
     default:
         return false;
@@ -121,7 +127,9 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     const bool priced = s.pricedEarlier == 0 || s.modifyPrices;
     auto shown = [&](int c) { return fTradeColumnShown(s, c); };
 
-    open[tcAdvertNo] = ((s.firstForm >= 2 && s.firstForm <= 4) || (s.basisColumn && first)) && free;
+    open[tcAdvertNo] = ((s.firstForm >= 2 && s.firstForm <= 4) || (s.basisColumn && first) ||
+                        (s.typedReference && !s.basisColumn)) &&
+                       free;
     open[tcServiceName] = freeStart && free && !row.named && shown(tcServiceName);
     open[tcCodeCellar] = freeStart && free && !row.named && shown(tcCodeCellar) && goods;
     open[tcNameCellar] = freeStart && free && !row.named && shown(tcNameCellar) && goods;
@@ -135,6 +143,7 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     const bool mayPrice = (free && row.editRate) || s.changePriceRight;
     open[tcRate] = row.named && shown(tcRate) && priced && mayPrice;
     open[tcAmount] = row.named && shown(tcAmount) && priced && mayPrice;
+    open[tcTaxRate] = open[tcRate] && shown(tcTaxRate);
     open[tcNameValuta] = row.named && shown(tcNameValuta) && free && s.pricedEarlier == 0;
     const bool currency = row.named && shown(tcCurRate) && priced && free && row.editCurRate;
     open[tcCurRate] = open[tcCurAmount] = open[tcCurEqualRate] = currency;
@@ -148,6 +157,8 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     open[tcAddition] = row.named && shown(tcAddition) && free && priced;
     open[tcCodeFormal] = row.named && shown(tcCodeFormal) && free && !s.formalKinds.isEmpty();
     open[tcCodeCostCenter] = row.named && shown(tcCodeCostCenter) && free;
+    open[tcPrDate] = row.named && shown(tcPrDate) && free;
+    open[tcExDate] = row.named && shown(tcExDate) && free;
     return open;
 }
 

@@ -57,6 +57,12 @@ enum TradeColumn
     tcDAmountBelong,   // "مبلغ تخفیف"
     tcAAmountBelong,   // "ارزش افزوده"
     tcTotalPureAmount, // "مبلغ خالص"
+    tcTaxRate, // "ضریب مالیات": the value-added tax percentage of the row's invoice (service purchases)
+    // "مبلغ کل": the row's whole amount, its invoice amount until pricing changes it (shown only)
+    tcTotalAmount,
+    tcCodeMoein, // "کد معين": the row's own account (shown only)
+    tcPrDate,    // "تاريخ توليد": the row's production date, where the kind keeps it
+    tcExDate,    // "تاريخ انقضاء": the row's expiry date, where the kind keeps it
     TradeColumnCount
 };
 
@@ -140,6 +146,11 @@ struct TradeRowSettings
     bool rowAttributes = true;
     int tagSystem = 2;
     int documentKind = 0;
+    // Rows typed without a basis take a reference number typed in the basis column (service purchases).
+    bool typedReference = false;
+    // The system whose standard descriptions the description column offers (6 sales, 5 service
+    // purchases); only the sales' give way to the item's attribute values where the company shows them.
+    int desSystem = 6;
     // The detail-account kinds a row's own counterpart may be of (the purchase invoice's StateFormal); the
     // counterpart column shows only with some.
     QList<int> formalKinds;

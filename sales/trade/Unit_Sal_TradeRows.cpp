@@ -2146,14 +2146,15 @@ void TSal_TradeRows::pRcptMethod()
                 {QStringLiteral("RcptMethodName"), fChosen(list, QStringLiteral("RcptMethodName"))}});
 }
 
-TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item)
+TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item, int system)
 {
-    // With the company's item attributes shown, a row's description is chosen among its item's attribute
-    // values; otherwise among the standard descriptions of sales.
-    if (fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
+    // With the company's item attributes shown, a sale row's description is chosen among its item's
+    // attribute values; otherwise among the standard descriptions of the system.
+    if (system == 6 &&
+        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
                                  "WHERE Company = ?"),
                   {Session.CompanyCode})
-            .toInt() == 1)
+                .toInt() == 1)
         return {
             QStringLiteral("(SELECT x.RNObject, x.Company, s.SpecialName || ': ' || x.Value AS Description "
                            "FROM Clr.Tbl_NewObjectSpecial x JOIN Clr.Tbl_NewDefineSpecial s ON s.Company "
@@ -2166,13 +2167,14 @@ TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item)
     return {QStringLiteral("Tbl_Main_StandardDes"),
             QStringLiteral("DesName"),
             QStringLiteral("عنوان"),
-            QStringLiteral(" AND SystemCode = 6"),
+            QStringLiteral(" AND SystemCode = %1").arg(system),
             {}};
 }
 
 void TSal_TradeRows::pDes()
 {
-    const DesSource source = fDesSource(ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
+    const DesSource source =
+        fDesSource(ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), vSettings.desSystem);
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Main.StandardDes"));
     list.FormInit(source.table, QStringLiteral("ليست شرح هاي استاندارد"), source.keyField, source.keyCaption,

@@ -1818,28 +1818,16 @@ void TForm_Clr_CellarDocuments::pManageBottomNames()
          {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject, MyEdit_RowNameMoein})
         box->clear();
     if (!row || !isVisible()) return;
-    const QVariant groups[] = {ADO_Exportation.value(QStringLiteral("DRNGroupFormal")),
-                               ADO_Exportation.value(QStringLiteral("DRNGroupCostFormal")),
-                               ADO_Exportation.value(QStringLiteral("DRNGroupProjectFormal"))};
-    const QString account = ADO_Exportation.asString(QStringLiteral("CodeMoein")).trimmed();
-    if (groups[0].isNull() && groups[1].isNull() && groups[2].isNull() && (account.isEmpty() || !moein))
-        return;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT (SELECT m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company "
-                                      "= ? AND m.CodeMoein = ? "
-                                      "LIMIT 1), "
-                                      "g.p FROM unnest(ARRAY[?, ?, ?]::integer[]) WITH ORDINALITY x(g, n) "
-                                      "LEFT JOIN LATERAL (SELECT dbo.Fun_Acc_Router(?, r.Router) AS p FROM "
-                                      "Tbl_Acc_DefineGroupFormal r "
-                                      "WHERE r.Company = ? AND r.RecNo = x.g) g ON true ORDER BY x.n"),
-                       {Session.CompanyCode, account, groups[0], groups[1], groups[2], Session.CompanyCode,
-                        Session.CompanyCode});
-        TMyEdit *const paths[] = {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject};
-        for (int i = 0; i < 3 && q.next(); ++i) {
-            if (i == 0 && moein) MyEdit_RowNameMoein->setText(q.value(0).toString());
-            paths[i]->setText(q.value(1).toString());
-        }
+        const CellarDocumentsData::RowAccountNames names = CellarDocumentsData::fRowAccountNames(
+            moein ? ADO_Exportation.asString(QStringLiteral("CodeMoein")) : QString(),
+            {ADO_Exportation.value(QStringLiteral("DRNGroupFormal")),
+             ADO_Exportation.value(QStringLiteral("DRNGroupCostFormal")),
+             ADO_Exportation.value(QStringLiteral("DRNGroupProjectFormal"))});
+        MyEdit_RowNameMoein->setText(names.moein);
+        MyEdit_RowGroupFormal->setText(names.routes[0]);
+        MyEdit_RowGroupCostCenter->setText(names.routes[1]);
+        MyEdit_RowGroupProject->setText(names.routes[2]);
     } catch (const SqlError &) {
         // Names only: the row is shown without them.
     }

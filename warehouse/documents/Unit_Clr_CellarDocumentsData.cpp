@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 // The code of a refused row (Main.SP_RaiseLineError); its detail is the row.
@@ -381,4 +382,27 @@ bool CellarDocumentsData::fPricedByHand(int recNo, int drecNo)
     if (!automatic) return true;
     if (state != 3) return type == 0 || invoice || !purchase;
     return !(ownRate && !invoice);
+}
+
+CellarDocumentsData::RowAccountNames CellarDocumentsData::fRowAccountNames(const QString &codeMoein,
+                                                                           const QVariantList &groups)
+{
+    RowAccountNames names;
+    const QString account = codeMoein.trimmed();
+    const bool anyGroup =
+        std::any_of(groups.begin(), groups.end(), [](const QVariant &g) { return !g.isNull(); });
+    if (account.isEmpty() && !anyGroup) return names;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT (SELECT m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.CodeMoein "
+            "= nullif(?, '') LIMIT 1), g.p FROM unnest(ARRAY[?, ?, ?]::integer[]) WITH ORDINALITY "
+            "x(g, n) LEFT JOIN LATERAL (SELECT dbo.Fun_Acc_Router(?, r.Router) AS p FROM "
+            "Tbl_Acc_DefineGroupFormal r WHERE r.Company = ? AND r.RecNo = x.g) g ON true ORDER BY x.n"),
+        {Session.CompanyCode, account, groups.value(0), groups.value(1), groups.value(2), Session.CompanyCode,
+         Session.CompanyCode});
+    for (int i = 0; i < 3 && q.next(); ++i) {
+        if (i == 0) names.moein = q.value(0).toString();
+        names.routes[i] = q.value(1).toString();
+    }
+    return names;
 }

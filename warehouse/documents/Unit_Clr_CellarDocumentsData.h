@@ -176,4 +176,13 @@ public:
     // of the fiscal year in the user's warehouses below the minimum, above the maximum, below the order
     // point or below the critical point, one message each. They only inform.
     static QStringList fStockWarnings(int recNo, const QString &fiscalYear);
+    // The names under a document row: its account's name by code (moein, empty when code is) and the routes
+    // of its counterpart's, cost centre's and activity's detail-account groups (routes, three, empty for
+    // a null group).
+    struct RowAccountNames
+    {
+        QString moein;
+        QStringList routes{QString(), QString(), QString()};
+    };
+    static RowAccountNames fRowAccountNames(const QString &codeMoein, const QVariantList &groups);
 };

@@ -1,6 +1,7 @@
 -- Why a stored service purchase row keeps all but its party, cost centre and activity (and their groups):
 -- a later document took it as its base row (a service purchase, warehouse or sale row names it with the
--- row's kind), or pricing changed its amount (it has a price row other than the one actual price row the
+-- row's kind), a goods document spread it as an order cost (its share was worked out from the row's
+-- amount), or pricing changed its amount (it has a price row other than the one actual price row the
 -- document save writes, or that row's amount is no longer its invoice amount, or it carries a share of the
 -- document's contract deductions). Null when it is free; such
 -- a row is not removed from its document either.
@@ -14,6 +15,10 @@ BEGIN
        OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument b
                    WHERE b.Company = p_company AND b.RecNoAdvert = p_drecno AND b.IndexAdvert = p_kind) THEN
         RETURN 'از سند فوق در عملیات های بعدی استفاده شده است.';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Buy_CostCarryOrderBuy c
+                WHERE c.Company = p_company AND c.AdvertRecNo = p_drecno AND c.AdvertIndex = p_kind) THEN
+        RETURN 'بر مبنای سند فوق تسهیم انجام شده و قابل تغییر نمی باشد.';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p
                 WHERE p.Company = p_company AND p.RefRecNo = p_drecno

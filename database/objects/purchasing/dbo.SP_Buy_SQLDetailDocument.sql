@@ -2,7 +2,7 @@
 -- - p_deltemp: the user's buffer rows (Tbl_Clr_TempExportation) and chosen orders (Tbl_Buy_SelectDocumentsBuy) go;
 -- - p_fetch: one buffer row per row of the document in Row order, with the service's code and name, the
 --   unit's name, the party's, cost centre's, activity's and account's codes and names, the quantities as
---   text; UseRecNo set for a row a later document took; the document's orders
+--   text; UseRecNo set for a row a later document took or a goods document spread as an order cost; the document's orders
 --   into the user's chosen orders, with their number, date and title;
 -- - p_price: the price fields from the rows' price rows, for a user who may see them (right 1063): TotActual
 --   the sum of Tot of the actual price rows, RateActual that over the quantity (3 places, 0 without a
@@ -46,7 +46,8 @@ BEGIN
                d.DRNGroupProjectFormal, m.CodeMoein, d.RecNoReceipt, d.IndexReceipt, d.NoReceipt, k.NameKind,
                d.RefWeight, NULL, d.SerialObject, d.DIndexState,
                CASE WHEN dbo.Fun_Buy_RowHeldReason(v_company, d.DRecNo, v_kind)
-                         = 'از سند فوق در عملیات های بعدی استفاده شده است.' THEN 1 ELSE 0 END,
+                         IN ('از سند فوق در عملیات های بعدی استفاده شده است.',
+                             'بر مبنای سند فوق تسهیم انجام شده و قابل تغییر نمی باشد.') THEN 1 ELSE 0 END,
                0, d.DetectNumber, d.DRefMaster, d.DRegistryKey
           FROM Tbl_Buy_DetailDocument d
           LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService

@@ -8,8 +8,8 @@
 --   only by the cancellation of its confirmation ('Buy.ServiceCancelConfirm'); states 4 and 5 are reached
 --   and left only by pricing and posting ('Buy.Pricing', 'Buy.Posting'; the posting's write-back of states
 --   'Buy.PostingWriteBack');
--- - it is deleted only at state 1, when it is not a System document and no later document took one of its
---   rows;
+-- - it is deleted only at state 1, when it is not a System document, no later document took one of its
+--   rows and no goods document spread one as an order cost;
 -- - its state, confirmer and pricer change only by those steps and the save ('Buy.ServiceStates');
 -- - its transfer stamp (RegistryKey, dbo.SP_Buy_StampSent), once written, never changes.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_HeadDocument_State()
@@ -53,6 +53,14 @@ BEGIN
                            OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument b WHERE b.Company = d.Company
                                          AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = OLD.IndexDocument))) THEN
             RAISE EXCEPTION '%', 'از سند فوق در عملیات های بعدی استفاده شده است.'
+                USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
+        END IF;
+        -- Nor one a goods document spread as an order cost.
+        IF EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument d
+                     JOIN Tbl_Buy_CostCarryOrderBuy c ON c.Company = d.Company AND c.AdvertRecNo = d.DRecNo
+                                                     AND c.AdvertIndex = OLD.IndexDocument
+                    WHERE d.Company = OLD.Company AND d.RefRecNo = OLD.RecNo) THEN
+            RAISE EXCEPTION '%', 'بر مبنای سند فوق تسهیم انجام شده و قابل تغییر نمی باشد.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;
         RETURN OLD;

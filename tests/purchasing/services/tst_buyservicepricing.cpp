@@ -195,8 +195,8 @@ private Q_SLOTS:
             "UPDATE Tbl_Buy_DetailPrice SET AdvertNo = NULL WHERE AdvertNo IS NOT NULL;"
             "UPDATE Tbl_Buy_DetailDocument SET DIndexState = 1; UPDATE Tbl_Buy_HeadDocument SET IndexState = "
             "1;"
-            "DELETE FROM Tbl_Buy_SelectDeductionsTreaty; DELETE FROM Tbl_Buy_HeadDocument;"
             "DELETE FROM Tbl_Buy_CostCarryOrderBuy; DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 77;"
+            "DELETE FROM Tbl_Buy_SelectDeductionsTreaty; DELETE FROM Tbl_Buy_HeadDocument;"
             "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Main_DocumentNumber;"
             "DELETE FROM Tbl_Main_FiscalYearNumber; UPDATE Tbl_Acc_DefineValuta SET ValutaDecimal = 0;")));
     }

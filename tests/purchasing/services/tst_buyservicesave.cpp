@@ -194,6 +194,7 @@ private Q_SLOTS:
         Session.UserCode = 0;
         QVERIFY(fRunAsBuySteps(QStringLiteral(
             "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0;"
+            "DELETE FROM Tbl_Buy_CostCarryOrderBuy; DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 77;"
             "DELETE FROM Tbl_Buy_DetailDocument WHERE RecNoAdvert > 0; DELETE FROM Tbl_Buy_HeadDocument;"
             "DELETE FROM Tbl_Buy_HeadOrderBuy; DELETE FROM Tbl_Clr_TempExportation;"
             "DELETE FROM Tbl_Buy_SelectDocumentsBuy; DELETE FROM Tbl_Main_DocumentNumber;"
@@ -380,9 +381,10 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
-    // A row a later document took, or whose amount pricing changed (a survey price row, a discount), keeps
-    // all but its party, cost centre and activity: the save refuses another change with the row, the
-    // installation's statements meet the same rule; the cost centre changes, and the save leaves its prices.
+    // A row a later document took or a goods document spread as an order cost, or whose amount pricing
+    // changed (a survey price row, a discount), keeps all but its party, cost centre and activity: the save
+    // refuses another change with the row, the installation's statements meet the same rule; the cost
+    // centre changes, and the save leaves its prices.
     void heldRow_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -391,6 +393,7 @@ private Q_SLOTS:
         const QString priced = QStringLiteral("0/1:مبلغ این ردیف در قیمت گذاری تغییر یافته است و جز طرف "
                                               "حساب، مرکز هزینه و فعالیت آن قابل تغییر نیست.");
         const QString taken = QStringLiteral("0/1:از سند فوق در عملیات های بعدی استفاده شده است.");
+        const QString spread = QStringLiteral("0/1:بر مبنای سند فوق تسهیم انجام شده و قابل تغییر نمی باشد.");
         QTest::newRow("survey, quantity") << "survey"
                                           << "quantity" << priced;
         QTest::newRow("survey, amount") << "survey"
@@ -408,6 +411,13 @@ private Q_SLOTS:
         QTest::newRow("taken, cost centre") << "taken"
                                             << "costcentre"
                                             << "";
+        QTest::newRow("spread, quantity") << "spread"
+                                          << "quantity" << spread;
+        QTest::newRow("spread, amount") << "spread"
+                                        << "amount" << spread;
+        QTest::newRow("spread, cost centre") << "spread"
+                                             << "costcentre"
+                                             << "";
         QTest::newRow("free, quantity") << "free"
                                         << "quantity"
                                         << "";
@@ -437,6 +447,14 @@ private Q_SLOTS:
                                     "RNService, Value, RecNoAdvert, IndexAdvert, DIndexDocument) VALUES "
                                     "(5001, 5000, 1, 1, 1, 1, %1, 1014, 1091)")
                          .arg(drecno)));
+        else if (fixture == QLatin1String("spread"))
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                             "DocumentDate, IndexDocument, IndexState, System, IndexBase) VALUES (1, 77, 1, "
+                             "'1403/01/01', '1403/02/01', 1169, 1, 0, 1000); INSERT INTO "
+                             "Tbl_Buy_CostCarryOrderBuy (Company, RefRecNo, IndexDocument, AdvertRecNo, "
+                             "AdvertIndex, SumTot, IndexCost) VALUES (1, 77, 1169, %1, 1014, 10, 1)")
+                             .arg(drecno)));
         const QString prices =
             fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(TotFactor), "
                                   "trim_scale(Tot)), ', ' ORDER BY RecNo) FROM Tbl_Buy_DetailPrice"));
@@ -470,6 +488,23 @@ private Q_SLOTS:
                 prices);
         }
         if (change != QLatin1String("amount")) QCOMPARE(fInstallationMessage(sql), refusal.section(u':', 1));
+        if (fixture != QLatin1String("spread") || change != QLatin1String("quantity")) return;
+        // A spread row marks its row used on loading, and its document is neither edited nor deleted,
+        // back at temporary too, by the window's user or the installation's statements.
+        const QString message = QStringLiteral("بر مبنای سند فوق تسهیم انجام شده و قابل تغییر نمی باشد.");
+        pAs(Buyer);
+        BuyDocumentsData::fLoad(saved.RecNo);
+        QCOMPARE(BuyDocumentsData::fChangeRefusal(saved.RecNo), message);
+        QCOMPARE(BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState), 1);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::pDelete(saved.RecNo, 1); }),
+                 QStringLiteral("0/0:") + message);
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT UseRecNo FROM Tbl_Clr_TempExportation WHERE DRecNo = ") + drecno),
+            QStringLiteral("1"));
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("DELETE FROM Tbl_Buy_HeadDocument WHERE RecNo = %1").arg(saved.RecNo)),
+                 message);
     }
 
     // Repeated rows are refused whatever the base option: one service twice with neither a base row nor a

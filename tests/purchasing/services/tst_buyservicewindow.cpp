@@ -52,7 +52,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 // temporary and rial print and the amounts; another without the amounts right.
 constexpr int Clerk = 6;
 constexpr int Blind = 7;
-const QList<int> ClerkRights{2101, 2102, 2103, 2104, 2107, 2108, 1063, 31};
+const QList<int> ClerkRights{2101, 2102, 2103, 2104, 2107, 2108, 1063, 31, 30};
 
 QString fTold()
 {
@@ -94,6 +94,15 @@ void pType(TSal_TradeRows *rows, int column, const QString &text)
         editor->insert(text);
     Q_EMIT grid->itemDelegate()->commitData(editor);
     Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// A new document of the supplier P7 under its tracking number.
+void pNewDocument(TForm_Buy_BuyDocuments *window, const QString &tracking)
+{
+    window->AclNew->trigger();
+    window->MyEdit_NoDetection->setText(tracking);
+    window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+    Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
 }
 
 // Chooses, in the next pick list, the rows whose field holds one of the texts, and confirms; the texts
@@ -394,14 +403,23 @@ private Q_SLOTS:
                      "SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/01/01', "
                      "'1403/05/01', 0)")),
                  QStringLiteral("2.00"));
-        // The confirmation cancelled takes it back to temporary; confirmed again it is confirmed.
+        // The confirmation cancelled, after the question, takes it back to temporary; not agreed to, it
+        // stays; confirmed again it is confirmed.
         QVERIFY(window->Acl_CancelConfirm->isEnabled());
         QVERIFY(!window->Acl_Ok_value->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window->Acl_CancelConfirm->trigger();
-        QCOMPARE(fTold(), QString());
+        QCOMPARE(fTold(), QStringLiteral("آیا سند از تایید برگردد"));
+        QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("2:"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->Acl_CancelConfirm->trigger();
+        QCOMPARE(fTold(), QStringLiteral("آیا سند از تایید برگردد"));
         QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("1:"));
         QVERIFY(window->Acl_Ok_value->isEnabled());
         QVERIFY(window->AclDelete->isEnabled());
+        ScriptedResponder::clear();
         window->Acl_Ok_value->trigger();
         QCOMPARE(fTold(), QString());
         QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("2:"));
@@ -462,13 +480,10 @@ private Q_SLOTS:
         const bool prices = user == Clerk;
         QCOMPARE(window->vShowPrice, prices);
         QCOMPARE(window->Panel_Price->isVisibleTo(window.get()), prices);
-        for (int c : {tcRate, tcAmount})
+        for (int c : {tcRate, tcAmount, tcTotalAmount})
             QCOMPARE(window->MyDBGrid_Exportation->Columns()[c]->Visible(), prices);
-        window->AclNew->trigger();
         const QString tracking = QStringLiteral("P-") + QString::fromLatin1(QTest::currentDataTag());
-        window->MyEdit_NoDetection->setText(tracking);
-        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
-        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        pNewDocument(window.get(), tracking);
         pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
         pType(window->Rows, tcQty, QStringLiteral("2"));
         if (!rate.isEmpty()) pType(window->Rows, tcRate, rate);
@@ -479,7 +494,18 @@ private Q_SLOTS:
         QCOMPARE(window->MyEdit_SumPrice->text(), sumPrice);
         QCOMPARE(window->MyEdit_SumTot->text(), sumPrice);
         QCOMPARE(window->MyEdit_SumDud->text(), QString());
+        QCOMPARE(window->MyEdit_SumPriceEx->text(), QString());
         QCOMPARE(window->MyEdit_SumValue->text(), QStringLiteral("2"));
+        // An invoice in a currency shows its currency amount beside the invoice total.
+        if (!rate.isEmpty()) {
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailPrice p SET SumTotValuta = 40 FROM "
+                                        "Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h ON h.Company = "
+                                        "d.Company AND h.RecNo = d.RefRecNo WHERE p.Company = d.Company AND "
+                                        "p.RefRecNo = d.DRecNo AND h.NoDetection = ?"),
+                         {tracking}));
+            window->AclSearchExecute();
+            QCOMPARE(window->MyEdit_SumPriceEx->text(), QStringLiteral("40"));
+        }
         // Its rows are typed into again while no pricing changed their amount.
         QVERIFY(window->AclEdit->isEnabled());
         window->AclEdit->trigger();
@@ -716,11 +742,8 @@ private Q_SLOTS:
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open(1013);
-        window->AclNew->trigger();
         const QString tracking = QStringLiteral("T-") + QString::fromLatin1(QTest::currentDataTag());
-        window->MyEdit_NoDetection->setText(tracking);
-        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
-        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        pNewDocument(window.get(), tracking);
         pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
         pType(window->Rows, tcQty, QStringLiteral("1"));
         window->Rows->AclInsertExecute();
@@ -736,6 +759,155 @@ private Q_SLOTS:
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             window->AclUndo->trigger();
         }
+    }
+
+    // The tax percentage typed on a row is its invoice price's: the save stores it with its amount; a
+    // percentage above 100 is refused. The row's whole amount follows its invoice amount while typed.
+    void taxPercentageTyped_data()
+    {
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("nine percent") << "9"
+                                      << "9/225";
+        QTest::newRow("above a hundred") << "120" << QString();
+    }
+    void taxPercentageTyped()
+    {
+        QFETCH(QString, tax);
+        QFETCH(QString, stored);
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcTaxRate]->Visible());
+        const QString tracking = QStringLiteral("X-") + QString::fromLatin1(QTest::currentDataTag());
+        pNewDocument(window.get(), tracking);
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("2"));
+        pType(window->Rows, tcRate, QStringLiteral("1250"));
+        pType(window->Rows, tcTaxRate, tax);
+        // While typed, the row's whole amount is its invoice amount.
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcTotalAmount]->Visible());
+        QCOMPARE(Money::fromText(window->Rows->ADO_Exportation.asString(QStringLiteral("TotActual"))),
+                 Money::fromText(QStringLiteral("2500")));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold().isEmpty(), !stored.isEmpty());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws('/', trim_scale(p.Tax), trim_scale(p.RialTax)) FROM "
+                                  "Tbl_Buy_DetailPrice p JOIN Tbl_Buy_DetailDocument d ON d.Company = "
+                                  "p.Company AND d.DRecNo = p.RefRecNo JOIN Tbl_Buy_HeadDocument h ON "
+                                  "h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = ?"),
+                   {tracking}),
+            stored);
+        if (window->AclOk->isEnabled()) {
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclUndo->trigger();
+        }
+    }
+
+    // The production date of a row, where the kind keeps it, is typed and stored with the row; the expiry
+    // date the kind does not keep is not offered.
+    void productionDateTyped()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET PrDate = 1, ExDate = 0 WHERE Company "
+                                    "= 1 AND IndexKind = 1013")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral(
+                "UPDATE Tbl_Clr_SetupDocuments SET PrDate = 0 WHERE Company = 1 AND IndexKind = 1013")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcPrDate]->Visible());
+        QVERIFY(!window->MyDBGrid_Exportation->Columns()[tcExDate]->Visible());
+        pNewDocument(window.get(), QStringLiteral("PD-1"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        pType(window->Rows, tcPrDate, QStringLiteral("1403/02/10"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT d.PrDate FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h"
+                                  " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = "
+                                  "'PD-1'")),
+            QStringLiteral("1403/02/10"));
+    }
+
+    // Under the rows, the current row's party with the route of its group where the kind keeps a party per
+    // row, and, once the document is confirmed, its account's name; what the kind keeps on the header
+    // only is not shown.
+    void rowNamesUnderTheRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 1, RowCostCenter = 0 WHERE Company = 1 AND "
+            "IndexKind "
+            "= 1013;"
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) VALUES (1, 95, 'عمده', "
+            "'{95}'),"
+            " (1, 96, 'شمال', '{95}{96}');"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES"
+            " (1, 951, '95101', 'بستانکاران خدمات', 1);"
+            "UPDATE Tbl_Buy_DetailDocument d SET DRNGroupFormal = 96, AccRNMoein = 951 FROM "
+            "Tbl_Buy_HeadDocument"
+            " h WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.NoDetection = 'R-1'")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral(
+                "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 0 WHERE Company = 1 AND IndexKind = 1013;"
+                "UPDATE Tbl_Buy_DetailDocument SET DRNGroupFormal = NULL, AccRNMoein = NULL WHERE "
+                "AccRNMoein = 951; DELETE FROM Tbl_Acc_DefineMoein WHERE RecNo = 951;"
+                "DELETE FROM Tbl_Acc_DefineGroupFormal WHERE RecNo IN (95, 96)")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("R-1")}));
+        window->vTag = 1;
+        window->AclSearchExecute();
+        QVERIFY(window->MyEdit_RowGroupFormal->isVisibleTo(window.get()));
+        QCOMPARE(window->MyEdit_RowGroupFormal->text(), QStringLiteral("عمده / شمال"));
+        QVERIFY(window->MyEdit_RowNameMoein->isVisibleTo(window.get()));
+        QCOMPARE(window->MyEdit_RowNameMoein->text(), QStringLiteral("بستانکاران خدمات"));
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcCodeMoein]->Visible());
+        QCOMPARE(window->Rows->ADO_Exportation.asString(QStringLiteral("CodeMoein")),
+                 QStringLiteral("95101"));
+        // A new document shows no account column until it is confirmed.
+        window->AclNew->trigger();
+        QVERIFY(!window->MyDBGrid_Exportation->Columns()[tcCodeMoein]->Visible());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        QVERIFY(!window->MyEdit_RowNameCostCenter->isVisibleTo(window.get()));
+        QVERIFY(!window->MyEdit_RowGroupCostCenter->isVisibleTo(window.get()));
+    }
+
+    // F4 in the reference column of a row typed without a base takes the reference of the row above;
+    // anywhere else it changes nothing.
+    void referenceCopiedFromAbove()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        pNewDocument(window.get(), QStringLiteral("F4-copy"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        pType(window->Rows, tcAdvertNo, QStringLiteral("7"));
+        window->Rows->AclInsertExecute();
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV1"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        DataSet &rows = window->Rows->ADO_Exportation;
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcQty);
+        window->AclCopy->trigger();
+        QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QString());
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        window->AclCopy->trigger();
+        QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QStringLiteral("7"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(d.AdvertNo::text, ',' ORDER BY d.Row) FROM "
+                                       "Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h ON h.Company = "
+                                       "d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = 'F4-copy'")),
+                 QStringLiteral("7,7"));
     }
 
     // The save refuses repeated rows whoever sends them, past the window's own check: one service twice with
@@ -968,8 +1140,10 @@ private Q_SLOTS:
             window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-unpriced")}));
         window->AclSearchExecute();
         const QString unpriced = window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toString();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->Acl_CancelConfirm->trigger();
-        QCOMPARE(fTold(), QString());
+        QCOMPARE(fTold(), QStringLiteral("آیا سند از تایید برگردد"));
         QVERIFY(window->AclDelete->isEnabled());
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
@@ -1015,6 +1189,35 @@ private Q_SLOTS:
         window->pConfPrint(2);
         for (const ShownDialog &d : ScriptedResponder::shown())
             QVERIFY(d.kind != QLatin1String("Preview"));
+    }
+
+    // A print and an Excel export of the shown document are logged with the window and the document's
+    // number.
+    void printAndExportLogged()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+        const auto window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("R-1")}));
+        window->vTag = 1;
+        window->AclSearchExecute();
+        const QString number = window->MyEdit_DocumentNo->text();
+        QVERIFY(!number.isEmpty());
+        window->vDesign = false;
+        window->pConfPrint(1);
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        });
+        ScriptedResponder::stop();
+        window->AclExportTo->trigger();
+        ScriptedResponder::start();
+        const QString logged =
+            QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Description = ?");
+        for (const char *kind : {"گزارش چاپ ", "گزارش اکسل "})
+            QCOMPARE(fValue(logged, {QVariant(QString::fromUtf8(kind) + window->windowTitle() +
+                                              QStringLiteral(" شماره سند:") + number)}),
+                     QStringLiteral("1"));
     }
 
     // The print menu's quantity print previews the kind's shipped template over the marked documents.

@@ -858,31 +858,39 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fromSpecial");
         QTest::addColumn<QString>("open");
         QTest::addColumn<bool>("basisColumn");
+        QTest::addColumn<bool>("typedReference");
         QTest::newRow("empty goods row")
             << 1 << 1 << false << false << false << false
-            << "ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject" << false;
-        QTest::newRow("empty service row")
-            << 1 << 2 << false << false << false << false << "ServiceName,CodeObject,NameObject" << false;
+            << "ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject" << false << false;
+        QTest::newRow("empty service row") << 1 << 2 << false << false << false << false
+                                           << "ServiceName,CodeObject,NameObject" << false << false;
         QTest::newRow("goods row with its item")
             << 1 << 1 << true << false << false << false
-            << "BarCode,CodeObject,NameObject,NameScruple,Qty,Rate,Amount,Des" << false;
+            << "BarCode,CodeObject,NameObject,NameScruple,Qty,Rate,Amount,Des" << false << false;
         QTest::newRow("quantity from an attribute")
             << 1 << 1 << true << false << false << true << "BarCode,CodeObject,NameObject,Rate,Amount,Des"
-            << false;
+            << false << false;
         QTest::newRow("used by a later document")
-            << 1 << 1 << true << true << false << false << "Qty" << false;
+            << 1 << 1 << true << true << false << false << "Qty" << false << false;
         QTest::newRow("used later, with the price right")
-            << 1 << 1 << true << true << true << false << "Qty,Rate,Amount" << false;
+            << 1 << 1 << true << true << true << false << "Qty,Rate,Amount" << false << false;
         QTest::newRow("built on a sale form")
-            << 2 << 1 << true << false << false << false << "AdvertNo,Qty,Rate,Amount,Des" << false;
+            << 2 << 1 << true << false << false << false << "AdvertNo,Qty,Rate,Amount,Des" << false << false;
         QTest::newRow("start form of a process")
             << 4 << 1 << true << false << false << false
-            << "AdvertNo,BarCode,CodeObject,NameObject,Qty,Rate,Amount,Des" << false;
+            << "AdvertNo,BarCode,CodeObject,NameObject,Qty,Rate,Amount,Des" << false << false;
         // A first form that chooses its own bases (a purchase invoice): the basis number on free rows too.
         QTest::newRow("first form choosing its bases")
             << 1 << 1 << false << false << false << false
-            << "AdvertNo,ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject" << true;
-        QTest::newRow("its bases, used later") << 1 << 1 << true << true << false << false << "Qty" << true;
+            << "AdvertNo,ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject" << true << false;
+        QTest::newRow("its bases, used later")
+            << 1 << 1 << true << true << false << false << "Qty" << true << false;
+        // Rows typed without a basis that carry a reference number of their own (service purchases).
+        QTest::newRow("typed reference")
+            << 1 << 2 << true << false << false << false
+            << "AdvertNo,CodeObject,NameObject,NameScruple,Qty,Rate,Amount,Des" << false << true;
+        QTest::newRow("typed reference, used later")
+            << 1 << 2 << true << true << false << false << "Qty" << false << true;
     }
     void openColumns()
     {
@@ -894,9 +902,11 @@ private Q_SLOTS:
         QFETCH(bool, fromSpecial);
         QFETCH(QString, open);
         QFETCH(bool, basisColumn);
+        QFETCH(bool, typedReference);
         TradeRowSettings s = fSaleSettings();
         s.firstForm = firstForm;
         s.basisColumn = basisColumn;
+        s.typedReference = typedReference;
         s.changePriceRight = changePriceRight;
         TradeRowState row;
         row.kind = kind;
@@ -1280,8 +1290,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects")));
     }
 
-    // A row's description list: the standard descriptions of sales, or, while the company shows item
-    // attributes, the values of the row's item's attributes.
+    // A row's description list: the standard descriptions of its system (sales unless told), or, for a
+    // sale row while the company shows item attributes, the values of the row's item's attributes.
     void descriptionSource()
     {
         QCOMPARE(TSal_TradeRows::fDesSource(3).table, QStringLiteral("Tbl_Main_StandardDes"));
@@ -1303,6 +1313,21 @@ private Q_SLOTS:
                                  source.values);
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("قطر: 8"));
+        // Another system's rows (service purchases, 5) are offered that system's standard descriptions,
+        // whatever the item attributes.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, Description, DesName) VALUES"
+            " (1, 951, 5, 'نصب در محل', 'نصب'), (1, 952, 6, 'تحویل فوری', 'تحویل')")));
+        const auto standard = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_StandardDes WHERE RecNo IN (951, 952)")));
+        });
+        const TSal_TradeRows::DesSource services = TSal_TradeRows::fDesSource(3, 5);
+        QSqlQuery offered =
+            fOpenQuery(QStringLiteral("SELECT string_agg(Description, ',') FROM ") + services.table +
+                           QStringLiteral(" WHERE Company = 1") + services.condition,
+                       services.values);
+        QVERIFY(offered.next());
+        QCOMPARE(offered.value(0).toString(), QStringLiteral("نصب در محل"));
     }
 
     // An item whose group keeps serials opens the warehouse's serial window for its row once entered.
