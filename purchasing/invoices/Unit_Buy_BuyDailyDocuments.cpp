@@ -14,6 +14,7 @@
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -194,6 +195,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     // other warehouses holding it in a message.
     Panel_Stock = new TSal_TradeFigures(entry);
     Panel_Stock->pShowFigures(true, true, false, false);
+    Panel_Stock->pSetCaptions(QStringLiteral("موجودي در سطح شرکت :"),
+                              QStringLiteral("مـوجـودي در سـطح انبـار/محل فیزیکی:"));
     connect(Panel_Stock, &TSal_TradeFigures::refreshAsked, this, [this] {
         try {
             Panel_Stock->pShowRow(Rows->ADO_Exportation, vRNCellar, true);
@@ -235,7 +238,9 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     formulas->addAction(QStringLiteral("جايگزيني فرمول"), this, [this] { pFormula(); });
     formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(); });
     AclFormula->setMenu(formulas);
-    pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit},
+    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
+    pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value,
+                 AclFullDes, AclExit},
                 {AclSelectTreaty, AclFormula, ToolButton_TransAddress, toolButton_Barcode, Rows->AclInsert,
                  Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     // The invoice's deletion comes with its cancelling and posting.
@@ -314,6 +319,9 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     }
     ToolButton_TransAddress->setVisible(fSaleBase(vBaseKind));
     s.titles[tcServiceName] = QStringLiteral("نوع خرید");
+    s.kindListTitle = QStringLiteral("نوع خرید");
+    // The warehouse's standard descriptions.
+    s.desSystem = 5;
     s.titles[tcBarCode] = QStringLiteral("بارکد");
     s.titles[tcCodeObject] = QStringLiteral("کد");
     s.titles[tcNameObject] = QStringLiteral("عنوان");
@@ -706,6 +714,21 @@ void TForm_Buy_BuyDailyDocuments::pFormula()
     pRowSettings();
 }
 
+void TForm_Buy_BuyDailyDocuments::AclFullDesExecute()
+{
+    const bool editing = fEditing();
+    if (!editing && !fShown()) return;
+    TForm_Clr_FullDes form(this);
+    form.setWindowTitle(QStringLiteral("توضیحات سند انبار"));
+    // While the invoice is entered the text comes back to it and is saved with it.
+    form.pManageForm(vFullDes, editing, vIndexEdit, editing ? 0 : vRecNo);
+    if (fShowFormModal(form) != QDialog::Accepted) return;
+    if (editing)
+        vFullDes = form.fText();
+    else
+        pShowAgain(vRecNo);
+}
+
 void TForm_Buy_BuyDailyDocuments::ToolButton_TransAddressClick()
 {
     const DataSet &rows = Rows->ADO_Exportation;
@@ -822,6 +845,7 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
     TBuy_DocumentWindow::pManageLockState();
     toolButton_Barcode->setEnabled(fEditing());
     AclFormula->setEnabled(fEditing());
+    AclFullDes->setEnabled(fEditing() || fShown());
     // The contract is chosen while no row names an item: the rows follow it.
     const bool locked = !fEditing() || fLockBox();
     AclSelectTreaty->setEnabled(!locked);

@@ -52,6 +52,9 @@ public:
     // The formula base chosen (both entries of the formula menu): while no base kind is chosen the reference
     // column offers that kind's rows, of a product document the production order's remainder.
     void pFormula();
+    // The invoice's long description: typed with the invoice while it is entered; a stored invoice's is
+    // written by the description window itself under the edit right, and the invoice shown again.
+    void AclFullDesExecute();
 
     int vIndexInsert = 0, vIndexEdit = 0, vIndexDelete = 0, vIndexPricer = 0, vIndexMoein = 0;
     int vRNCellar = 0;
@@ -71,6 +74,7 @@ public:
     QAction *AclSelectTreaty;
     QAction *ToolButton_TransAddress;
     QAction *AclFormula;
+    QAction *AclFullDes;
 
 protected:
     QVariantMap fHeaderValues() override;

@@ -143,6 +143,10 @@ struct TradeRowSettings
     // The detail-account kinds a row's own counterpart may be of (the purchase invoice's StateFormal); the
     // counterpart column shows only with some.
     QList<int> formalKinds;
+    // The kind list's title (empty: the sale's «ليست محصولات قابل فروش») and the system whose standard
+    // descriptions the description column offers (6 sales; 5 the warehouse, as on a purchase invoice).
+    QString kindListTitle;
+    int desSystem = 6;
 
     TradeRowSettings();
 };

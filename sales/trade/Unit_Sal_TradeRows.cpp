@@ -1864,8 +1864,9 @@ void TSal_TradeRows::pKindOfService()
     list.FormInit(
         QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
                        "UNION ALL SELECT 2, ?, 'خدمات' UNION ALL SELECT 3, ?, 'دارایی  ثابت') AS t"),
-        QStringLiteral("ليست محصولات قابل فروش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-        QStringLiteral("ServiceName"), QStringLiteral("عنوان"),
+        vSettings.kindListTitle.isEmpty() ? QStringLiteral("ليست محصولات قابل فروش")
+                                          : vSettings.kindListTitle,
+        QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("ServiceName"), QStringLiteral("عنوان"),
         vSettings.assets ? QString() : QStringLiteral(" AND RecNo <> 3"),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
@@ -2146,10 +2147,10 @@ void TSal_TradeRows::pRcptMethod()
                 {QStringLiteral("RcptMethodName"), fChosen(list, QStringLiteral("RcptMethodName"))}});
 }
 
-TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item)
+TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item, int system)
 {
     // With the company's item attributes shown, a row's description is chosen among its item's attribute
-    // values; otherwise among the standard descriptions of sales.
+    // values; otherwise among the standard descriptions of the document's system.
     if (fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
                                  "WHERE Company = ?"),
                   {Session.CompanyCode})
@@ -2166,13 +2167,14 @@ TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item)
     return {QStringLiteral("Tbl_Main_StandardDes"),
             QStringLiteral("DesName"),
             QStringLiteral("عنوان"),
-            QStringLiteral(" AND SystemCode = 6"),
-            {}};
+            QStringLiteral(" AND SystemCode = ?"),
+            {system}};
 }
 
 void TSal_TradeRows::pDes()
 {
-    const DesSource source = fDesSource(ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
+    const DesSource source =
+        fDesSource(ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), vSettings.desSystem);
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Main.StandardDes"));
     list.FormInit(source.table, QStringLiteral("ليست شرح هاي استاندارد"), source.keyField, source.keyCaption,

@@ -181,7 +181,7 @@ public:
         QString condition;
         QVariantList values;
     };
-    static DesSource fDesSource(int item);
+    static DesSource fDesSource(int item, int system = 6);
 
     // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock,
     // in one warehouse when cellar is not 0) when stock is asked; its values appended.
