@@ -77,13 +77,13 @@ const QString BufferSql = QStringLiteral(
 
 // What an invoice row keeps beyond a trade row's fields, carried as loaded.
 const QStringList ExtraFields{
-    "NameProject varchar(200)",  "CodeMoein varchar(30)",    "RNPhysical integer",
-    "NamePhysical varchar(100)", "StylePrice integer",       "ActiveTolerance integer",
-    "Tolerance integer",         "MethodsCode integer",      "RefWeight integer",
-    "WeightNo integer",          "PrDate varchar(10)",       "ExDate varchar(10)",
-    "ActivePrDate integer",      "ActiveExDate integer",     "TotActual numeric(19,4)",
-    "RateRepair numeric(19,4)",  "RateSurvey numeric(19,4)", "TotSurvey numeric(19,4)",
-    "DetectNumber integer",      "NameAdvert varchar(50)"};
+    "NameProject varchar(200)", "RNPhysical integer",      "NamePhysical varchar(100)",
+    "StylePrice integer",       "ActiveTolerance integer", "Tolerance integer",
+    "MethodsCode integer",      "RefWeight integer",       "WeightNo integer",
+    "PrDate varchar(10)",       "ExDate varchar(10)",      "ActivePrDate integer",
+    "ActiveExDate integer",     "TotActual numeric(19,4)", "RateRepair numeric(19,4)",
+    "RateSurvey numeric(19,4)", "TotSurvey numeric(19,4)", "DetectNumber integer",
+    "NameAdvert varchar(50)"};
 
 // The trade rows' names of the buffer's columns, as the save takes them back.
 const QList<std::pair<const char *, const char *>> BufferNames{{"KindOfService", "DRefServiceName"},
@@ -320,6 +320,7 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     ToolButton_TransAddress->setVisible(fSaleBase(vBaseKind));
     s.titles[tcServiceName] = QStringLiteral("نوع خرید");
     s.kindListTitle = QStringLiteral("نوع خرید");
+    s.projectListTitle = QStringLiteral("لیست پروزه ها");
     // The warehouse's standard descriptions.
     s.desSystem = 5;
     s.titles[tcBarCode] = QStringLiteral("بارکد");
@@ -330,6 +331,8 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     s.titles[tcAAmountBelong] = QStringLiteral("ضریب مالیات");
     s.shown[tcTotalPureAmount] = true;
     s.titles[tcTotalPureAmount] = QStringLiteral("مبلغ کلی");
+    // The rows' accounts once the invoice is past temporary, or where the kind keeps them per row.
+    s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
     Rows->pSetSettings(s);
     pRowDefaults();
 }

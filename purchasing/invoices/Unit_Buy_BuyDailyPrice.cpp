@@ -182,10 +182,10 @@ void TForm_Buy_BuyDailyPrice::pEditBegun()
 bool TForm_Buy_BuyDailyPrice::fMayEdit()
 {
     const int base = vOwner->Rows->ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
-    return (base != 1167 && base != 1168) ||
-           fMsgYesNo(
-               QStringLiteral("برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود آیا "
-                              "ادامه میدهید؟")) == mrYes;
+    if (base != 1167 && base != 1168) return true;
+    const QString question = QStringLiteral(
+        "برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود آیا ادامه میدهید؟");
+    return fMsgYesNo(question) == mrYes;
 }
 
 void TForm_Buy_BuyDailyPrice::pPickConsignor()

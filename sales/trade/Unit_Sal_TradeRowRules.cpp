@@ -46,6 +46,7 @@ const ColumnText Columns[TradeColumnCount] = {
     {"DAmountBelong", "مبلغ تخفیف"},
     {"AAmountBelong", "ارزش افزوده"},
     {"TotalPureAmount", "مبلغ خالص"},
+    {"CodeMoein", "کد معين"},
 };
 } // namespace
 

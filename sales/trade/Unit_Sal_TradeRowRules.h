@@ -57,6 +57,8 @@ enum TradeColumn
     tcDAmountBelong,   // "مبلغ تخفیف"
     tcAAmountBelong,   // "ارزش افزوده"
     tcTotalPureAmount, // "مبلغ خالص"
+    // Shown only: the row's account as the posting books it (a purchase invoice's).
+    tcCodeMoein, // "کد معين"
     TradeColumnCount
 };
 
@@ -143,9 +145,11 @@ struct TradeRowSettings
     // The detail-account kinds a row's own counterpart may be of (the purchase invoice's StateFormal); the
     // counterpart column shows only with some.
     QList<int> formalKinds;
-    // The kind list's title (empty: the sale's «ليست محصولات قابل فروش») and the system whose standard
-    // descriptions the description column offers (6 sales; 5 the warehouse, as on a purchase invoice).
+    // The kind list's and the project list's titles (empty: the sale's «ليست محصولات قابل فروش» and «لیست
+    // فعالیت ها») and the system whose standard descriptions the description column offers (6 sales; 5 the
+    // warehouse, as on a purchase invoice).
     QString kindListTitle;
+    QString projectListTitle;
     int desSystem = 6;
 
     TradeRowSettings();

@@ -122,6 +122,7 @@ const RowField RowFields[] = {
     {"CodeSpecial", "varchar(200)"},
     {"MasterObjectName", "varchar(4000)"},
     {"MasterScruple", "varchar(300)"},
+    {"CodeMoein", "varchar(30)"},
 };
 
 const QString F_Row = QStringLiteral("Row");
@@ -2075,7 +2076,9 @@ void TSal_TradeRows::pSaleCenter()
 void TSal_TradeRows::pProject()
 {
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست فعالیت ها"),
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"),
+                  vSettings.projectListTitle.isEmpty() ? QStringLiteral("لیست فعالیت ها")
+                                                       : vSettings.projectListTitle,
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 5 AND Active = 1"), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;

@@ -1231,9 +1231,14 @@ private Q_SLOTS:
         QVERIFY(!window->AclOk->isEnabled());
         QVERIFY(window->Acl_Ok_value->isEnabled());
         QVERIFY(window->CheckBox_AutomaticPriceBuy->isHidden());
+        // The rows' accounts show once the invoice is past temporary (the kind keeps none per row).
+        TDBGridColumns &columns = window->MyDBGrid_Exportation->Columns();
+        QVERIFY(!columns[tcCodeMoein]->Visible());
         window->Acl_Ok_value->trigger();
         QCOMPARE(fTold(), QString());
         QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 3);
+        QVERIFY(columns[tcCodeMoein]->Visible());
+        QCOMPARE(columns[tcCodeMoein]->Title().Caption(), QStringLiteral("کد معين"));
         QCOMPARE(window->StaticText_DocumentState->text(),
                  window->ADO_HeadDocument.asString(QStringLiteral("State")));
         QVERIFY(!window->Acl_Ok_value->isEnabled());
