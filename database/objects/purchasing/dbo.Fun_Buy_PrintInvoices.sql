@@ -24,10 +24,14 @@ RETURNS TABLE (Company integer, RecNo integer, DocumentNo integer, DocumentDate 
                PriNameScruple varchar, ForNameScruple varchar, CodeCostCenterDetail varchar,
                NameCostCenterDetail varchar, CodeProjectDetail varchar, NameProjectDetail varchar,
                NameCompany varchar, NameEmployee varchar, ManifestNo varchar, Plaque varchar,
-               MobileEmployee varchar)
+               MobileEmployee varchar, Mobile varchar, PostalCode varchar, Tel varchar, NationalCode varchar,
+               EconomicCode varchar, FatherName varchar, ID varchar, ExportDate varchar, ExportPlace varchar,
+               BirthDate varchar, BirthPlace varchar, Address varchar, NameCellarKind varchar, RealRate varchar,
+               WeightNo integer, CaptionRate varchar, CaptionTot varchar)
 LANGUAGE plpgsql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
+    v_lenkind integer := coalesce((SELECT m.ClrLenKind FROM Main.Tbl_SystemManager m WHERE m.Company = v_company), 0);
     v_cellars integer[] := ARRAY(SELECT u.RecNo FROM Clr.Fun_UserCellars('ViewDocument') u);
 BEGIN
     IF v_company IS NULL THEN
@@ -48,6 +52,7 @@ BEGIN
                d.Value AS DValue, d.PriValue AS DPriValue, d.ForValue AS DForValue, d.Des AS DDes,
                d.RNDFormal AS DFormal, d.RNDCostCenter AS DCostCenter, d.RNDProject AS DProject,
                d.AdvertNo AS DAdvertNo, d.RNBarCode AS DBarCode, d.RNPhysical AS DPhysical,
+               d.RefWeight AS DWeight,
                pr.Tot AS PTot, pr.Discount AS PDiscount, pr.RialTax AS PTax,
                pr.RialToll AS PToll, pr.Deductions AS PDeductions
           FROM Tbl_Clr_HeadDocument h
@@ -66,7 +71,8 @@ BEGIN
                sum(l.DPriValue) AS DPriValue, sum(l.DForValue) AS DForValue,
                string_agg(DISTINCT l.DDes, ' - ') AS DDes, min(l.DFormal) AS DFormal,
                min(l.DCostCenter) AS DCostCenter, min(l.DProject) AS DProject, min(l.DAdvertNo) AS DAdvertNo,
-               min(l.DBarCode) AS DBarCode, min(l.DPhysical) AS DPhysical, sum(l.PTot) AS PTot,
+               min(l.DBarCode) AS DBarCode, min(l.DPhysical) AS DPhysical, min(l.DWeight) AS DWeight,
+               sum(l.PTot) AS PTot,
                sum(l.PDiscount) AS PDiscount, sum(l.PTax) AS PTax, sum(l.PToll) AS PToll,
                sum(l.PDeductions) AS PDeductions
           FROM lines l
@@ -97,7 +103,14 @@ BEGIN
            b.BarCode::varchar, ph.NamePhysical::varchar, pu.NameScruple::varchar, fu.NameScruple::varchar,
            dc.CodeCostCenter::varchar, dc.NameCostCenter::varchar, dp.CodeProject::varchar,
            dp.NameProject::varchar, ca.NameCompany::varchar, ca.NameEmployee::varchar, ca.ManifestNo::varchar,
-           ca.Plaque::varchar, ca.MobileEmployee::varchar
+           ca.Plaque::varchar, ca.MobileEmployee::varchar, cu.Mobile::varchar, cu.PostalCode::varchar,
+           cu.Tel::varchar, cu.NationalCode::varchar, cu.EconomicCode::varchar, cu.FatherName::varchar,
+           cu.ID::varchar, cu.ExportDate::varchar, cu.ExportPlace::varchar, cu.BirthDate::varchar,
+           cu.BirthPlace::varchar, cu.Address::varchar, ck.NameKind::varchar,
+           CASE WHEN r.DObject IS NOT NULL
+                THEN to_char(round(sp.Price), 'FM999,999,999,999,999,990') END::varchar,
+           wh.DocumentNo,
+           (CASE WHEN p_amounts THEN 'نرخ فاکتور' END)::varchar, (CASE WHEN p_amounts THEN 'مبلغ کلی' END)::varchar
       FROM Tbl_Clr_HeadDocument h
       LEFT JOIN rows r ON r.HRecNo = h.RecNo
       LEFT JOIN Tbl_Clr_SetupDocuments s ON s.Company = h.Company AND s.IndexKind = h.IndexDocument
@@ -119,6 +132,24 @@ BEGIN
       LEFT JOIN Tbl_Clr_DefineScruple fu ON fu.Company = h.Company AND fu.RecNo = io.RNSecScruple
       LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = h.Company AND b.RecNo = r.DBarCode
       LEFT JOIN Tbl_Clr_PhysicalPlace ph ON ph.Company = h.Company AND ph.RecNo = r.DPhysical
+      -- The item's inventory kind by the first digits of its code, as the warehouse numbers its items.
+      LEFT JOIN Tbl_Clr_DefineCellarKind ck
+        ON ck.Company = h.Company AND v_lenkind > 0 AND r.DKind = 1 AND ck.CodeKind = left(io.CodeObject, v_lenkind)
+      -- The sale price declared for the row's unit and main quantity on the invoice date.
+      LEFT JOIN LATERAL dbo.Fun_Sal_SalPrice(h.Company, r.DObject, r.DScruple, h.DocumentDate, r.DPriValue,
+                                             r.DKind) sp ON r.DObject IS NOT NULL
+      LEFT JOIN Clr.Tbl_DetailWeight wd ON wd.Company = h.Company AND wd.DRecNo = r.DWeight
+      LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = wd.Company AND wh.RecNo = wd.RefRecNo
+      -- A counterpart that is a customer: its record and its main address.
+      LEFT JOIN LATERAL (
+          SELECT i.Mobile, i.PostalCode, i.Tel, dc2.NationalCode, dc2.EconomicCode, i.FatherName, i.ID,
+                 i.ExportDate, i.ExportPlace, i.BirthDate, i.BirthPlace, i.Address
+            FROM Sal.Tbl_DefineCustomer dc2
+            LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = dc2.Company AND i.RefCustomer = dc2.RecNo
+                                            AND coalesce(i.Original, 0) = 1
+           WHERE dc2.Company = h.Company AND dc2.RefFormal = h.RNFormal
+           ORDER BY dc2.RecNo, i.RecNo
+           LIMIT 1) cu ON true
       LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID
       LEFT JOIN Tbl_Main_DefineUser us ON us.Company = h.Company AND us.UserID = h.SeconderID
       LEFT JOIN Tbl_Main_DefineUser up ON up.Company = h.Company AND up.UserID = h.PricerID

@@ -265,8 +265,9 @@ private Q_SLOTS:
         QCOMPARE(fRows(amounts, merged), rows);
     }
 
-    // Service rows print their service, merged only with the same service; each line carries the header's
-    // counterpart caption and record and the invoice's first carriage.
+    // Service rows print their service, merged only with the same service, and the sale price declared for
+    // it (none here); each line carries the header's counterpart caption and record and the invoice's first
+    // carriage.
     void serviceRowsAndHeader_data()
     {
         QTest::addColumn<bool>("merged");
@@ -282,12 +283,12 @@ private Q_SLOTS:
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(':', \"Row\", NameKindOf, CodeObject, "
                                         "NameObject, trim_scale(Value), CaptionFormal, Name_, NameCompany, "
-                                        "NameEmployee, MobileEmployee), ' ' ORDER BY \"Row\") FROM "
+                                        "NameEmployee, MobileEmployee, RealRate), ' ' ORDER BY \"Row\") FROM "
                                         "dbo.Fun_Buy_PrintInvoices(?::integer[], false, ?)"),
                          {QStringLiteral("{%1}").arg(vServices), merged}, &rows),
             QString());
-        QCOMPARE(rows, QStringLiteral("1:خدمات:SV1:نصب:1:فروشنده:فروشنده:باربری:راننده:C-9 "
-                                      "2:خدمات:SV2:حمل:2:فروشنده:فروشنده:باربری:راننده:C-9"));
+        QCOMPARE(rows, QStringLiteral("1:خدمات:SV1:نصب:1:فروشنده:فروشنده:باربری:راننده:C-9:0 "
+                                      "2:خدمات:SV2:حمل:2:فروشنده:فروشنده:باربری:راننده:C-9:0"));
     }
 };
 
