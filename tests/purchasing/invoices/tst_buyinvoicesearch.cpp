@@ -242,24 +242,29 @@ private Q_SLOTS:
     }
 
     // Read as the user: a user who may not view the warehouse's documents finds none, whatever the
-    // search; the rows' amounts only with the prices right.
+    // search, nor the invoice's totals; the rows' amounts and the totals only with the prices right.
     void readAsTheUser_data()
     {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("amounts");
+        QTest::addColumn<QString>("total");
         QTest::newRow("clerk") << Clerk << "first"
-                               << "-,-";
+                               << "-,-"
+                               << "0";
         QTest::newRow("pricer") << Pricer << "first"
-                                << "3000,4000";
+                                << "3000,4000"
+                                << "7000";
         QTest::newRow("outsider") << Outsider << ""
-                                  << "";
+                                  << ""
+                                  << "0";
     }
     void readAsTheUser()
     {
         QFETCH(int, user);
         QFETCH(QString, found);
         QFETCH(QString, amounts);
+        QFETCH(QString, total);
         pAs(user);
         const auto back = qScopeGuard([this] { pAs(vAdministrator); });
         QCOMPARE(fFound(QStringLiteral("[{\"Field\":\"Object\",\"Chosen\":[\"3\"]}]")), found);
@@ -270,6 +275,11 @@ private Q_SLOTS:
                          {vFirst}, &rows),
             QString());
         QCOMPARE(rows, amounts);
+        QString sum;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT round(SumTot)::text FROM dbo.Fun_Buy_Totals(?)"),
+                              {vFirst}, &sum),
+                 QString());
+        QCOMPARE(sum, total);
     }
 
     // The exported rows name the unit each row is in.
