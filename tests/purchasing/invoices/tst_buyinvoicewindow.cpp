@@ -485,6 +485,11 @@ private Q_SLOTS:
         QCOMPARE(again->MyEdit_NoDetection->text(), QStringLiteral("F-12"));
         QCOMPARE(again->StaticText_DocumentState->text(), QStringLiteral("موقت"));
         QCOMPARE(again->MyEdit_SumPrice->text(), QStringLiteral("121,000"));
+        // Under the rows: the quantities summed, and for the carton row its other unit.
+        QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("1.4"));
+        again->Rows->ADO_Exportation.setRecNo(2);
+        QCOMPARE(again->Label_OtherUnit->text(), QStringLiteral("واحـد سـنـجـش  فرعی:"));
+        QCOMPARE(again->MyEdit_OtherUnit->text(), QStringLiteral("عدد"));
         // A change of the first row's quantity is saved with the invoice.
         QVERIFY(again->AclEdit->isEnabled());
         again->AclEdit->trigger();
