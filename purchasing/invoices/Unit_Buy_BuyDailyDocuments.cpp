@@ -3,6 +3,7 @@
 #include "Unit_Clr_Functions.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
@@ -14,12 +15,14 @@
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
+#include "items/Unit_Clr_Quantity.h"
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "requests/Unit_Clr_RqstPickers.h"
@@ -76,13 +79,13 @@ const QString BufferSql = QStringLiteral(
 
 // What an invoice row keeps beyond a trade row's fields, carried as loaded.
 const QStringList ExtraFields{
-    "NameProject varchar(200)",  "CodeMoein varchar(30)",    "RNPhysical integer",
-    "NamePhysical varchar(100)", "StylePrice integer",       "ActiveTolerance integer",
-    "Tolerance integer",         "MethodsCode integer",      "RefWeight integer",
-    "WeightNo integer",          "PrDate varchar(10)",       "ExDate varchar(10)",
-    "ActivePrDate integer",      "ActiveExDate integer",     "TotActual numeric(19,4)",
-    "RateRepair numeric(19,4)",  "RateSurvey numeric(19,4)", "TotSurvey numeric(19,4)",
-    "DetectNumber integer",      "NameAdvert varchar(50)"};
+    "NameProject varchar(200)", "RNPhysical integer",      "NamePhysical varchar(100)",
+    "StylePrice integer",       "ActiveTolerance integer", "Tolerance integer",
+    "MethodsCode integer",      "RefWeight integer",       "WeightNo integer",
+    "PrDate varchar(10)",       "ExDate varchar(10)",      "ActivePrDate integer",
+    "ActiveExDate integer",     "TotActual numeric(19,4)", "RateRepair numeric(19,4)",
+    "RateSurvey numeric(19,4)", "TotSurvey numeric(19,4)", "DetectNumber integer",
+    "NameAdvert varchar(50)"};
 
 // The trade rows' names of the buffer's columns, as the save takes them back.
 const QList<std::pair<const char *, const char *>> BufferNames{{"KindOfService", "DRefServiceName"},
@@ -194,6 +197,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     // other warehouses holding it in a message.
     Panel_Stock = new TSal_TradeFigures(entry);
     Panel_Stock->pShowFigures(true, true, false, false);
+    Panel_Stock->pSetCaptions(QStringLiteral("موجودي در سطح شرکت :"),
+                              QStringLiteral("مـوجـودي در سـطح انبـار/محل فیزیکی:"));
     connect(Panel_Stock, &TSal_TradeFigures::refreshAsked, this, [this] {
         try {
             Panel_Stock->pShowRow(Rows->ADO_Exportation, vRNCellar, true);
@@ -211,7 +216,48 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     Rows->vHooks.serviceFilter = [this](const QString &key, QVariantList &values) {
         return fTreatyTerm(2, key, values);
     };
-    pLayOutEntry(Panel_Stock, {CheckBox_AutomaticPriceBuy});
+    // Each of the row's particulars a caption and its box, in two lines under the stock figures; a pair
+    // hidden where the kind keeps no such item per row.
+    Panel_RowInfo = new QWidget(entry);
+    Panel_RowInfo->setObjectName(QStringLiteral("Panel_RowInfo"));
+    auto *info = new QGridLayout(Panel_RowInfo);
+    info->setContentsMargins(0, 0, 0, 0);
+    int infoPairs = 0;
+    const auto infoBox = [&](QLabel *label, const char *name) {
+        auto *pair = new QWidget(Panel_RowInfo);
+        auto *line = new QHBoxLayout(pair);
+        line->setContentsMargins(0, 0, 0, 0);
+        label->setParent(pair);
+        TMyEdit *box = fNameBox(name, pair);
+        line->addWidget(label);
+        line->addWidget(box);
+        info->addWidget(pair, infoPairs / 5, infoPairs % 5);
+        ++infoPairs;
+        return box;
+    };
+    Label_OtherUnit = fLabel(QString(), Panel_RowInfo);
+    MyEdit_OtherUnit = infoBox(Label_OtherUnit, "MyEdit_OtherUnit");
+    Label_NameFormalD = fLabel(QStringLiteral("درخواست کننده:"), Panel_RowInfo);
+    MyEdit_NameFormalD = infoBox(Label_NameFormalD, "MyEdit_NameFormalD");
+    MyEdit_NameCostCenterD =
+        infoBox(fLabel(QStringLiteral("مرکز مسئولیت :"), Panel_RowInfo), "MyEdit_NameCostCenterD");
+    MyEdit_NameProjectD = infoBox(fLabel(QStringLiteral("فعالیت :"), Panel_RowInfo), "MyEdit_NameProjectD");
+    MyEdit_NameMoeinD = infoBox(fLabel(QStringLiteral("عنوان معين :"), Panel_RowInfo), "MyEdit_NameMoeinD");
+    MyEdit_SumAmount = infoBox(fLabel(QStringLiteral("جمع مقدار :"), Panel_RowInfo), "MyEdit_SumAmount");
+    MyEdit_MinBacklog = infoBox(fLabel(QStringLiteral("حداقل موجودی :"), Panel_RowInfo), "MyEdit_MinBacklog");
+    MyEdit_MaxBacklog =
+        infoBox(fLabel(QStringLiteral("حداکثر موجودی :"), Panel_RowInfo), "MyEdit_MaxBacklog");
+    MyEdit_AceOrdered = infoBox(fLabel(QStringLiteral("نقطه سفارش :"), Panel_RowInfo), "MyEdit_AceOrdered");
+    MyEdit_AceNick = infoBox(fLabel(QStringLiteral("نقطه بحرانی :"), Panel_RowInfo), "MyEdit_AceNick");
+    info->setColumnStretch(5, 1);
+    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pShowRowInfo(); });
+    connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pShowRowInfo(); });
+    auto *underRows = new QWidget(entry);
+    auto *underRowsLines = new QVBoxLayout(underRows);
+    underRowsLines->setContentsMargins(0, 0, 0, 0);
+    underRowsLines->addWidget(Panel_Stock);
+    underRowsLines->addWidget(Panel_RowInfo);
+    pLayOutEntry(underRows, {CheckBox_AutomaticPriceBuy});
 
     MyDBGrid_ListDocument = TradeDocument::fListGrid(TabSheet_Head, ListColumns);
 
@@ -235,7 +281,9 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     formulas->addAction(QStringLiteral("جايگزيني فرمول"), this, [this] { pFormula(); });
     formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(); });
     AclFormula->setMenu(formulas);
-    pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit},
+    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
+    pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value,
+                 AclFullDes, AclExit},
                 {AclSelectTreaty, AclFormula, ToolButton_TransAddress, toolButton_Barcode, Rows->AclInsert,
                  Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     // The invoice's deletion comes with its cancelling and posting.
@@ -314,6 +362,10 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     }
     ToolButton_TransAddress->setVisible(fSaleBase(vBaseKind));
     s.titles[tcServiceName] = QStringLiteral("نوع خرید");
+    s.kindListTitle = QStringLiteral("نوع خرید");
+    s.projectListTitle = QStringLiteral("لیست پروزه ها");
+    // The warehouse's standard descriptions.
+    s.desSystem = 5;
     s.titles[tcBarCode] = QStringLiteral("بارکد");
     s.titles[tcCodeObject] = QStringLiteral("کد");
     s.titles[tcNameObject] = QStringLiteral("عنوان");
@@ -322,6 +374,8 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     s.titles[tcAAmountBelong] = QStringLiteral("ضریب مالیات");
     s.shown[tcTotalPureAmount] = true;
     s.titles[tcTotalPureAmount] = QStringLiteral("مبلغ کلی");
+    // The rows' accounts once the invoice is past temporary, or where the kind keeps them per row.
+    s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
     Rows->pSetSettings(s);
     pRowDefaults();
 }
@@ -706,6 +760,21 @@ void TForm_Buy_BuyDailyDocuments::pFormula()
     pRowSettings();
 }
 
+void TForm_Buy_BuyDailyDocuments::AclFullDesExecute()
+{
+    const bool editing = fEditing();
+    if (!editing && !fShown()) return;
+    TForm_Clr_FullDes form(this);
+    form.setWindowTitle(QStringLiteral("توضیحات سند انبار"));
+    // While the invoice is entered the text comes back to it and is saved with it.
+    form.pManageForm(vFullDes, editing, vIndexEdit, editing ? 0 : vRecNo);
+    if (fShowFormModal(form) != QDialog::Accepted) return;
+    if (editing)
+        vFullDes = form.fText();
+    else
+        pShowAgain(vRecNo);
+}
+
 void TForm_Buy_BuyDailyDocuments::ToolButton_TransAddressClick()
 {
     const DataSet &rows = Rows->ADO_Exportation;
@@ -817,11 +886,65 @@ void TForm_Buy_BuyDailyDocuments::pStoredTotals()
     }
 }
 
+void TForm_Buy_BuyDailyDocuments::pShowRowInfo()
+{
+    const DataSet &rows = Rows->ADO_Exportation;
+    const TradeRowSettings &settings = Rows->fSettings();
+    MyEdit_NameFormalD->parentWidget()->setVisible(settings.shown[tcCodeFormal]);
+    MyEdit_NameCostCenterD->parentWidget()->setVisible(settings.shown[tcCodeCostCenter]);
+    MyEdit_NameProjectD->parentWidget()->setVisible(settings.shown[tcDCodeProject]);
+    MyEdit_NameMoeinD->parentWidget()->setVisible(settings.shown[tcCodeMoein]);
+    Label_NameFormalD->setText(Label_NameFormal->text());
+    Decimal sum;
+    for (int r = 0; rows.isOpen() && r < rows.recordCount(); ++r)
+        sum += fQuantityFromText(rows.valueAt(r, QStringLiteral("Qty")).toString());
+    MyEdit_SumAmount->setText(InsertComma(sum.toString()));
+    for (TMyEdit *box :
+         {MyEdit_OtherUnit, MyEdit_NameFormalD, MyEdit_NameCostCenterD, MyEdit_NameProjectD,
+          MyEdit_NameMoeinD, MyEdit_MinBacklog, MyEdit_MaxBacklog, MyEdit_AceOrdered, MyEdit_AceNick})
+        box->clear();
+    Label_OtherUnit->clear();
+    if (!rows.isOpen() || rows.isEmpty()) return;
+    MyEdit_NameFormalD->setText(rows.asString(QStringLiteral("NameFormal")));
+    MyEdit_NameCostCenterD->setText(rows.asString(QStringLiteral("NameCostCenter")));
+    MyEdit_NameProjectD->setText(rows.asString(QStringLiteral("NameProject")));
+    // The unit the row is not in, of an item with two; the item's stock limits; the account's name.
+    const int mainUnit = rows.value(QStringLiteral("PriScruple")).toInt();
+    const int secondUnit = rows.value(QStringLiteral("ForScruple")).toInt();
+    const bool inMain = rows.value(QStringLiteral("RNScruple")).toInt() == mainUnit;
+    const bool goods = rows.value(QStringLiteral("DRefServiceName")).toInt() != tkService;
+    if (mainUnit != 0 && secondUnit != 0)
+        Label_OtherUnit->setText(inMain ? QStringLiteral("واحـد سـنـجـش  فرعی:")
+                                        : QStringLiteral("واحـد سـنـجـش اصلـي :"));
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = ? AND "
+                "u.RecNo = ?), o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, (SELECT m.NameMoein "
+                "FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.CodeMoein = ? LIMIT 1) FROM "
+                "(SELECT 1) x LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = ? AND ?"),
+            {Session.CompanyCode, mainUnit != 0 && secondUnit != 0 ? (inMain ? secondUnit : mainUnit) : 0,
+             Session.CompanyCode, rows.asString(QStringLiteral("CodeMoein")), Session.CompanyCode,
+             rows.value(QStringLiteral("RNObject")).toInt(), goods});
+        if (!q.next()) return;
+        MyEdit_OtherUnit->setText(q.value(0).toString());
+        const std::pair<TMyEdit *, int> limits[] = {
+            {MyEdit_MinBacklog, 1}, {MyEdit_MaxBacklog, 2}, {MyEdit_AceOrdered, 3}, {MyEdit_AceNick, 4}};
+        for (const auto &[box, column] : limits)
+            if (!q.value(column).isNull())
+                box->setText(InsertComma(fQuantityFromText(q.value(column).toString()).toString()));
+        MyEdit_NameMoeinD->setText(q.value(5).toString());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
 void TForm_Buy_BuyDailyDocuments::pManageLockState()
 {
     TBuy_DocumentWindow::pManageLockState();
     toolButton_Barcode->setEnabled(fEditing());
     AclFormula->setEnabled(fEditing());
+    AclFullDes->setEnabled(fEditing() || fShown());
     // The contract is chosen while no row names an item: the rows follow it.
     const bool locked = !fEditing() || fLockBox();
     AclSelectTreaty->setEnabled(!locked);

@@ -52,6 +52,9 @@ public:
     // The formula base chosen (both entries of the formula menu): while no base kind is chosen the reference
     // column offers that kind's rows, of a product document the production order's remainder.
     void pFormula();
+    // The invoice's long description: typed with the invoice while it is entered; a stored invoice's is
+    // written by the description window itself under the edit right, and the invoice shown again.
+    void AclFullDesExecute();
 
     int vIndexInsert = 0, vIndexEdit = 0, vIndexDelete = 0, vIndexPricer = 0, vIndexMoein = 0;
     int vRNCellar = 0;
@@ -61,6 +64,15 @@ public:
     int vFormulaindex = 0;
     // The current row's stock on hand in the company and the warehouse, its last purchase price.
     TSal_TradeFigures *Panel_Stock;
+    // The current row's particulars under the rows: its other unit, its own counterpart, cost centre and
+    // project where the kind keeps them per row, its account's name, its item's stock limits; and the
+    // quantities of all rows summed.
+    QWidget *Panel_RowInfo;
+    QLabel *Label_OtherUnit;
+    TMyEdit *MyEdit_OtherUnit;
+    QLabel *Label_NameFormalD;
+    TMyEdit *MyEdit_NameFormalD, *MyEdit_NameCostCenterD, *MyEdit_NameProjectD, *MyEdit_NameMoeinD;
+    TMyEdit *MyEdit_MinBacklog, *MyEdit_MaxBacklog, *MyEdit_AceOrdered, *MyEdit_AceNick, *MyEdit_SumAmount;
 
     QLabel *Label_Cellar;
     TMyEdit *MyEdit_CodeCellar;
@@ -71,6 +83,7 @@ public:
     QAction *AclSelectTreaty;
     QAction *ToolButton_TransAddress;
     QAction *AclFormula;
+    QAction *AclFullDes;
 
 protected:
     QVariantMap fHeaderValues() override;
@@ -94,6 +107,7 @@ private:
     // The header's warehouse into the rows' defaults.
     void pRowDefaults();
     void pStoredTotals();
+    void pShowRowInfo();
     void pFindCellar();
     // Whether a base row's code contradicts the header's where the grid keeps it on the header only.
     bool fHeaderOnly(const TMyEdit *code, int column, const QVariant &rowCode) const;

@@ -11,6 +11,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "posting/Unit_Clr_Document.h"
 #include "pricing/Unit_Buy_ReferencePrices.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "trade/Unit_Sal_TradeRows.h"
@@ -77,6 +78,8 @@ void AclPriceExecute(TForm_Buy_BuyDailyDocuments *window)
         modified = price.vModifyPrice;
     }
     if (!modified) return;
+    // Priced now, where the company posts automatically: its voucher at once.
+    fVoucherAfterPricing(recNo);
     // The invoice as pricing left it.
     window->CADO_HeadDocument();
     window->vTag = window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
@@ -105,12 +108,12 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     setObjectName(QStringLiteral("Form_Buy_BuyDailyPrice"));
     MyEdit_RialDiscountGeneric = fNumber("MyEdit_RialDiscountGeneric");
     MyEdit_CostCarry = fNumber("MyEdit_CostCarry");
+    MyEdit_CostCarry->setToolTip(QStringLiteral(
+        "هزينه  مربوط به حمل پرداختي به شرکت باربري که خارج از فاکتور خريد کالا از فروشنده است"));
     MyEdit_CostCarryGeneric = fNumber("MyEdit_CostCarryGeneric");
     MyEdit_StatutoryDeductions = fNumber("MyEdit_StatutoryDeductions");
     MyEdit_CodeConsignor = TradeWidgets::fEdit("MyEdit_CodeConsignor", GroupBox_Actual);
     MyEdit_CodeConsignor->setReadOnly(true);
-    MyEdit_CodeConsignor->setToolTip(QStringLiteral(
-        "هزينه  مربوط به حمل پرداختي به شرکت باربري که خارج از فاکتور خريد کالا از فروشنده است"));
     Button_Consignor = new QToolButton(GroupBox_Actual);
     Button_Consignor->setObjectName(QStringLiteral("BitBtn_SelectFormal"));
     Button_Consignor->setText(QStringLiteral("..."));
@@ -128,9 +131,11 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     pAddFigure("شماره فاکتور :", MyEdit_FactorNo);
     pAddFigure("نرخ فاکتور :", MyEdit_RateFactor);
     pAddFigure("مبلغ فاکتور :", MyEdit_TotFactor);
-    pAddFigure("تخفيف ريال :", MyEdit_RialDiscount, MyEdit_RialDiscountGeneric);
+    pAddFigure("تخفيف تسهيم شده:", MyEdit_RialDiscountGeneric);
+    pAddFigure("تخفيف ريال :", MyEdit_RialDiscount);
     pAddFigure("تخفيف درصد :", MyEdit_CentDiscount, MyEdit_RialCentDiscount);
-    pAddFigure("هزينه حمل :", MyEdit_CostCarry, MyEdit_CostCarryGeneric);
+    pAddFigure("هزينه حمل شرکت باربري:", MyEdit_CostCarry);
+    pAddFigure("هزينه حمل تسهيم شده :", MyEdit_CostCarryGeneric);
     pAddFigure("شرکت حمل کننده :", consignor);
     pNextFigureColumn();
     pAddFigure("ساير هزينه ها:", MyEdit_Other);
@@ -174,14 +179,24 @@ void TForm_Buy_BuyDailyPrice::pEditBegun()
     TBuy_PriceWindow::pEditBegun();
 }
 
+bool TForm_Buy_BuyDailyPrice::fMayEdit()
+{
+    const int base = vOwner->Rows->ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
+    if (base != 1167 && base != 1168) return true;
+    const QString question = QStringLiteral(
+        "برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود آیا ادامه میدهید؟");
+    return fMsgYesNo(question) == mrYes;
+}
+
 void TForm_Buy_BuyDailyPrice::pPickConsignor()
 {
     if (!fEditing()) return;
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this,
+        // Carriers are companies or persons.
         QStringLiteral("SELECT RecNo, CodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
-                       "Active = 1 ORDER BY CodeFormal"),
-        {Session.CompanyCode}, QStringLiteral("شرکت حمل کننده"),
+                       "Active = 1 AND StateFormal IN (2, 3) ORDER BY CodeFormal"),
+        {Session.CompanyCode}, QStringLiteral("لیست تفضیلی ها"),
         {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
          {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
         500);

@@ -55,6 +55,9 @@ protected:
     void pRefillOwner() override;
     void pBrowsed(bool browse) override;
     void pEditBegun() override;
+    // A row taken from an order's invoice (1167, 1168) takes that invoice's prices again only after it is
+    // deleted and taken again: the user is asked whether to go on.
+    bool fMayEdit() override;
 
 private:
     void pPickConsignor();

@@ -400,7 +400,7 @@ void TBuy_PriceWindow::pOfferRate(const QString &sql, const QVariantList &params
 
 void TBuy_PriceWindow::AclEditExecute()
 {
-    if (vRefRecNo == 0 || fErrorChange(QStringLiteral("ويرايش"))) return;
+    if (vRefRecNo == 0 || fErrorChange(QStringLiteral("ويرايش")) || !fMayEdit()) return;
     pBrowse(false);
     pEditBegun();
     pSearchDefaultValue();

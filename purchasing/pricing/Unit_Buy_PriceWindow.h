@@ -151,6 +151,8 @@ protected:
     virtual void pRefillOwner() = 0;
     // Before a save: false (the user was asked and declined) keeps the window editing.
     virtual bool fMayStore() { return true; }
+    // Before editing begins: false (the user was asked and declined) keeps the window browsing.
+    virtual bool fMayEdit() { return true; }
     // Editing begun on the row.
     virtual void pEditBegun();
     // When the window is first shown, before the row.

@@ -23,6 +23,12 @@ QString fQtyText(const Money &qty)
 {
     return qty == Money() ? QStringLiteral("0") : fFormatNumber(qty);
 }
+
+// A label's caption as a link: a click refreshes or shows a figure.
+QString fLinkCaption(const QString &caption)
+{
+    return QStringLiteral("<a href=\"#\">%1</a>").arg(caption);
+}
 } // namespace
 
 QList<TradeCellarStock> fItemStock(int item, const QString &serial)
@@ -69,8 +75,7 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
     grid->setContentsMargins(0, 0, 0, 0);
     int column = 0;
     const auto add = [&](const char *name, const QString &caption, bool refresh) {
-        auto *label =
-            new QLabel(refresh ? QStringLiteral("<a href=\"#\">%1</a>").arg(caption) : caption, this);
+        auto *label = new QLabel(refresh ? fLinkCaption(caption) : caption, this);
         auto *edit = new TMyEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
@@ -92,7 +97,7 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
     }
     QLabel *rateBuy = add("MyEdit_RateBuy", QStringLiteral("في آخرين خريد "), false).first;
     MyEdit_RateBuy = findChild<TMyEdit *>(QStringLiteral("MyEdit_RateBuy"));
-    rateBuy->setText(QStringLiteral("<a href=\"#\">في آخرين خريد </a>"));
+    rateBuy->setText(fLinkCaption(QStringLiteral("في آخرين خريد ")));
     connect(rateBuy, &QLabel::linkActivated, this, [this] {
         try {
             pShowRateBuy();
@@ -110,6 +115,12 @@ void TSal_TradeFigures::pShowFigures(bool company, bool cellar, bool reserved, b
         vFigures[i].first->setVisible(shown[i]);
         vFigures[i].second->setVisible(shown[i]);
     }
+}
+
+void TSal_TradeFigures::pSetCaptions(const QString &company, const QString &cellar)
+{
+    static_cast<QLabel *>(vFigures[0].first)->setText(fLinkCaption(company));
+    static_cast<QLabel *>(vFigures[1].first)->setText(fLinkCaption(cellar));
 }
 
 void TSal_TradeFigures::pClear()

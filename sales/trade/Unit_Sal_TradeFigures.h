@@ -64,6 +64,8 @@ public:
     // Which figures are shown: the company's, the warehouse's, the reserved and the saleable stock (a
     // purchase document reserves nothing; a sale form chooses each).
     void pShowFigures(bool company, bool cellar, bool reserved, bool saleable);
+    // A document's own captions of the company's and the warehouse's stock labels.
+    void pSetCaptions(const QString &company, const QString &cellar);
 
     bool vAutoStock = false;
     TMyEdit *MyEdit_CountCompanyP;

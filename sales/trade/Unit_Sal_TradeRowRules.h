@@ -148,12 +148,17 @@ struct TradeRowSettings
     int documentKind = 0;
     // Rows typed without a basis take a reference number typed in the basis column (service purchases).
     bool typedReference = false;
-    // The system whose standard descriptions the description column offers (6 sales, 5 service
-    // purchases); only the sales' give way to the item's attribute values where the company shows them.
-    int desSystem = 6;
     // The detail-account kinds a row's own counterpart may be of (the purchase invoice's StateFormal); the
     // counterpart column shows only with some.
     QList<int> formalKinds;
+    // The kind list's and the project list's titles (empty: the sale's «ليست محصولات قابل فروش» and «لیست
+    // فعالیت ها»).
+    QString kindListTitle;
+    QString projectListTitle;
+    // The system whose standard descriptions the description column offers (6 sales; 5 the warehouse's, on
+    // purchase invoices and service purchases); only the sales' give way to the item's attribute values where
+    // the company shows them.
+    int desSystem = 6;
 
     TradeRowSettings();
 };

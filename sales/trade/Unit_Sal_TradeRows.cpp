@@ -122,6 +122,7 @@ const RowField RowFields[] = {
     {"CodeSpecial", "varchar(200)"},
     {"MasterObjectName", "varchar(4000)"},
     {"MasterScruple", "varchar(300)"},
+    {"CodeMoein", "varchar(30)"},
 };
 
 const QString F_Row = QStringLiteral("Row");
@@ -1864,8 +1865,9 @@ void TSal_TradeRows::pKindOfService()
     list.FormInit(
         QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
                        "UNION ALL SELECT 2, ?, 'خدمات' UNION ALL SELECT 3, ?, 'دارایی  ثابت') AS t"),
-        QStringLiteral("ليست محصولات قابل فروش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-        QStringLiteral("ServiceName"), QStringLiteral("عنوان"),
+        vSettings.kindListTitle.isEmpty() ? QStringLiteral("ليست محصولات قابل فروش")
+                                          : vSettings.kindListTitle,
+        QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("ServiceName"), QStringLiteral("عنوان"),
         vSettings.assets ? QString() : QStringLiteral(" AND RecNo <> 3"),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
@@ -2074,7 +2076,9 @@ void TSal_TradeRows::pSaleCenter()
 void TSal_TradeRows::pProject()
 {
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست فعالیت ها"),
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"),
+                  vSettings.projectListTitle.isEmpty() ? QStringLiteral("لیست فعالیت ها")
+                                                       : vSettings.projectListTitle,
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 5 AND Active = 1"), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
@@ -2167,8 +2171,8 @@ TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item, int system)
     return {QStringLiteral("Tbl_Main_StandardDes"),
             QStringLiteral("DesName"),
             QStringLiteral("عنوان"),
-            QStringLiteral(" AND SystemCode = %1").arg(system),
-            {}};
+            QStringLiteral(" AND SystemCode = ?"),
+            {system}};
 }
 
 void TSal_TradeRows::pDes()

@@ -1,5 +1,5 @@
 -- The stored rows of a purchase invoice of the session's company as its window exports them: the row, its
--- kind, reference, item or service with its unit, quantity, accounts, and the sums of its price rows. Read
+-- kind, reference, item or service with the row's unit, quantity, accounts, and the sums of its price rows. Read
 -- as the user, of a warehouse whose documents the user may view; the rows' and price rows' own policies
 -- decide the rest: without the prices right the amounts are empty. Unsaved rows of an invoice being entered are not here.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_InvoiceExportRows(p_recno integer)
@@ -13,7 +13,7 @@ LANGUAGE sql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
     SELECT d.DRecNo, d.Row,
            (CASE WHEN d.RNObject IS NULL AND d.RNService IS NOT NULL THEN 'خدمات' ELSE 'کالا' END)::varchar,
            d.AdvertNo, d.Des::varchar, h.NoDetection::varchar, b.BarCode::varchar, o.CodeObject::varchar,
-           o.NameObject::varchar, o.NameScruple::varchar, d.Value, f.CodeFormal::varchar,
+           o.NameObject::varchar, coalesce(u.NameScruple, o.NameScruple)::varchar, d.Value, f.CodeFormal::varchar,
            f.NameFormal::varchar, c.CodeCostCenter::varchar, c.NameCostCenter::varchar,
            pr.CodeProject::varchar, pr.NameProject::varchar, p.RialDiscount, p.Other, p.SumTot, p.RialTax,
            p.SumTot + p.RialTax, p.Rate, p.TotFactor
@@ -23,6 +23,8 @@ LANGUAGE sql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
         ON o.Company = d.Company
        AND ((d.RNObject IS NOT NULL AND o.KindOfService = 1 AND o.RecNo = d.RNObject)
          OR (d.RNObject IS NULL AND o.KindOfService = 2 AND o.RecNo = d.RNService))
+      -- The unit the row is in, not the item's main one.
+      LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
       LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = d.Company AND b.RecNo = d.RNBarCode
       LEFT JOIN LATERAL (SELECT l.CodeFormal, l.NameFormal FROM View_Acc_ListFormal l
                           WHERE l.Company = d.Company AND l.RecNo = d.RNDFormal LIMIT 1) f ON true

@@ -1,7 +1,8 @@
 -- The totals under a purchase invoice's rows: the invoice amounts and their currency amounts of the session
 -- user's staging rows (what is being edited), and, for a stored invoice, from its price rows: discounts with
 -- statutory deductions, value added tax with duties, and the rows' cost plus additions less deductions.
--- All 0, and Shown false, for a user who may not see amounts (2150).
+-- All 0, and Shown false, for a user who may not see amounts (2150); a stored invoice's figures only for a
+-- user who may view its warehouse's documents.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_Totals(p_recno integer,
                                               OUT SumPrice numeric, OUT SumPriceEx numeric, OUT SumDud numeric,
                                               OUT SumAdd numeric, OUT SumTot numeric, OUT Shown boolean)
@@ -28,7 +29,9 @@ BEGIN
       FROM Tbl_Clr_HeadDocument h
       JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       JOIN Tbl_Clr_DetailPrice x ON x.Company = d.Company AND x.RefRecNo = d.DRecNo AND x.IndexKind = 2
-     WHERE h.Company = v_actor.Company AND h.RecNo = p_recno AND h.IndexDocument = 1169;
+     WHERE h.Company = v_actor.Company AND h.RecNo = p_recno AND h.IndexDocument = 1169
+       AND (Main.Fun_IsInstallationRole()
+            OR h.RNCellar IN (SELECT u.RecNo FROM Clr.Fun_UserCellars('ViewDocument') u));
     SumDud := SumDud + v_deductions;
     SumTot := SumTot + SumAdd - v_deductions;
 END $$;

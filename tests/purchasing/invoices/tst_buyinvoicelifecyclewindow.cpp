@@ -14,13 +14,16 @@
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_Document.h"
+#include "pricing/Unit_Buy_PriceWindow.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -104,6 +107,23 @@ class tst_BuyInvoiceLifecycleWindow : public QObject
         return fValue(
             QStringLiteral("SELECT coalesce(max(IndexState), -1) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
             {recNo});
+    }
+
+    // Both rows priced (1000 and 2000), as the pricing window's save prices them, with their account.
+    static void pPriceRows(int recNo)
+    {
+        for (int row = 1; row <= 2; ++row) {
+            const QString drecno = fValue(
+                QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND Row = ?"),
+                {recNo, row});
+            QCOMPARE(fUserMessage(
+                         QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
+                         {drecno, fState(recNo),
+                          QStringLiteral(R"({"recno": 0, "stamp": "", "totfactor": %1})").arg(row * 1000)}),
+                     QString());
+        }
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
     }
 
 private Q_SLOTS:
@@ -208,18 +228,7 @@ private Q_SLOTS:
     {
         const int recNo = fSaved();
         QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
-        for (int row = 1; row <= 2; ++row) {
-            const QString drecno = fValue(
-                QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND Row = ?"),
-                {recNo, row});
-            QCOMPARE(fUserMessage(
-                         QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
-                         {drecno, fState(recNo),
-                          QStringLiteral(R"({"recno": 0, "stamp": "", "totfactor": %1})").arg(row * 1000)}),
-                     QString());
-        }
-        QVERIFY(fRunAsSteps(
-            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
+        pPriceRows(recNo);
         QCOMPARE(fState(recNo), QStringLiteral("3"));
         // The purchasing menu's «صدور سند حسابداری فاکتور خرید» lists it with its priced rows; the
         // warehouse's own list does not.
@@ -274,6 +283,54 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("0"));
         QCOMPARE(fEnabled(window.get()), QStringLiteral("10100"));
+    }
+
+    // Priced in the pricing window, an invoice of a company that posts automatically takes its voucher at
+    // once, told with its reference; otherwise it stays priced.
+    void voucherAfterPricing_data()
+    {
+        QTest::addColumn<int>("automatic");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("posts automatically") << 1 << "5";
+        QTest::newRow("does not") << 0 << "3";
+    }
+    void voucherAfterPricing()
+    {
+        QFETCH(int, automatic);
+        QFETCH(QString, state);
+        const int recNo = fSaved();
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Clr_AutomaticAccounting) "
+                                    "VALUES (1, ?) ON CONFLICT (Company) DO UPDATE SET "
+                                    "Clr_AutomaticAccounting = EXCLUDED.Clr_AutomaticAccounting"),
+                     {automatic}));
+        const auto off = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Clr_AutomaticAccounting = 0")));
+        });
+        const auto window = open(recNo);
+        // The pricing window, shown for real, prices both rows (as its save does) and closes; what the
+        // invoice window tells afterwards is answered again.
+        ScriptedResponder::clear();
+        ScriptedResponder::stop();
+        QTimer::singleShot(0, qApp, [recNo] {
+            ScriptedResponder::start();
+            auto *price = qobject_cast<TBuy_PriceWindow *>(QApplication::activeModalWidget());
+            QVERIFY(price);
+            pPriceRows(recNo);
+            price->vModifyPrice = true;
+            price->reject();
+        });
+        fAction(window.get(), "AclPrice")->trigger();
+        QCOMPARE(fState(recNo), state);
+        const QString advert = fValue(
+            QStringLiteral("SELECT coalesce(max(c.AdvertNo), 0) FROM Tbl_Clr_CardexObject c JOIN "
+                           "Tbl_Clr_DetailDocument d ON d.Company = c.Company AND d.DRecNo = c.RefDRecNo "
+                           "WHERE d.RefRecNo = ?"),
+            {recNo});
+        QCOMPARE(fShownMessages(),
+                 automatic ? QStringList{QStringLiteral("سند حسابداری با شماره عطف %1 صادر شد.").arg(advert)}
+                           : QStringList());
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toString(), state);
     }
 };
 

@@ -207,6 +207,22 @@ private Q_SLOTS:
             QCOMPARE(fTold(), QStringLiteral("ابتدا تسهیم هزینه حمل را حذف کنید."));
             QVERIFY(!form.AclOk->isEnabled());
             QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CostCarry")));
+
+            // A row taken from an order's invoice is priced again only when the user goes on.
+            window->Rows->ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), 1168);
+            window->Rows->ADO_Exportation.post();
+            form.pShowRow();
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.AclEdit->trigger();
+            QCOMPARE(fTold(),
+                     QStringLiteral("برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود "
+                                    "آیا ادامه میدهید؟"));
+            QVERIFY(!form.AclOk->isEnabled());
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclEdit->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            form.AclUndo->trigger();
             form.close();
         }
         QCOMPARE(fStored(), QStringLiteral("3|3 880 85 880, 3 200 0 200"));

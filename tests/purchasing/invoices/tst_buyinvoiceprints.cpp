@@ -40,6 +40,19 @@ QVariantMap fLine(int item, const char *value, const char *amount, int advert)
             {QStringLiteral("TotRepair"), QString::fromLatin1(amount)},
             {QStringLiteral("DRecNo"), 0}};
 }
+// A temporary invoice of the supplier in the warehouse, saved with its lines.
+int fSaved(const QString &date, const QList<QVariantMap> &lines)
+{
+    return BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                         {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                         {QStringLiteral("DocumentDate"), date},
+                                         {QStringLiteral("RNCellar"), 500},
+                                         {QStringLiteral("RNFormal"), 7},
+                                         {QStringLiteral("IndexBase"), 1000},
+                                         {QStringLiteral("IndexState"), 1}},
+                                        lines)
+        .RecNo;
+}
 } // namespace
 
 // Purchase invoices printed from the invoice window over their shipped templates (quantities, amounts
@@ -53,6 +66,8 @@ class tst_BuyInvoicePrints : public QObject
     AdministratorSession session;
     int vAdministrator = 0;
     int vRecNo = 0;
+    // An invoice of two services, with a carriage record.
+    int vServices = 0;
 
     std::unique_ptr<TForm_Buy_BuyDailyDocuments> open(int recNo)
     {
@@ -138,18 +153,22 @@ private Q_SLOTS:
                 fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
                                     "AccessView, AccessEdit, AccessDelete) VALUES (1, ?, ?, 2500, 1, 0, 0)"),
                      {user, vAdministrator}));
-        vRecNo = BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
-                                               {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                               {QStringLiteral("RNCellar"), 500},
-                                               {QStringLiteral("RNFormal"), 7},
-                                               {QStringLiteral("IndexBase"), 1000},
-                                               {QStringLiteral("IndexState"), 1}},
-                                              QList<QVariantMap>{fLine(3, "2", "3000", 1),
-                                                                 fLine(4, "4", "4000", 2),
-                                                                 fLine(3, "1", "1500", 3)})
-                     .RecNo;
+        vRecNo = fSaved(QStringLiteral("1403/02/01"),
+                        {fLine(3, "2", "3000", 1), fLine(4, "4", "4000", 2), fLine(3, "1", "1500", 3)});
         QVERIFY(vRecNo > 0);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 7, 'SV1', 'نصب', 101, 1), (1, 8, 'SV2', 'حمل', 101, 1)")));
+        QVariantMap install = fLine(7, "1", "500", 0), carry = fLine(8, "2", "700", 0);
+        for (QVariantMap *line : {&install, &carry})
+            line->insert(QStringLiteral("KindOfService"), 2);
+        vServices = fSaved(QStringLiteral("1403/02/02"), {install, carry});
+        QVERIFY(vServices > 0);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_InfoCarry (DRecNo, Company, IndexType, RefRecNo, "
+                                "IndexCompany, NameCompany, NameEmployee, CertificateNo, ManifestNo) VALUES "
+                                "(1, 1, 1, ?, 0, 'باربری', 'راننده', 'C-9', 'M-1')"),
+                 {vServices}));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -244,6 +263,32 @@ private Q_SLOTS:
                              {QString::number(vAdministrator)})
                     .isEmpty());
         QCOMPARE(fRows(amounts, merged), rows);
+    }
+
+    // Service rows print their service, merged only with the same service, and the sale price declared for
+    // it (none here); each line carries the header's counterpart caption and record and the invoice's first
+    // carriage.
+    void serviceRowsAndHeader_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("rows") << false;
+        QTest::newRow("merged") << true;
+    }
+    void serviceRowsAndHeader()
+    {
+        QFETCH(bool, merged);
+        pAs(Pricer);
+        const auto back = qScopeGuard([this] { pAs(vAdministrator); });
+        QString rows;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(':', \"Row\", NameKindOf, CodeObject, "
+                                        "NameObject, trim_scale(Value), CaptionFormal, Name_, NameCompany, "
+                                        "NameEmployee, MobileEmployee, RealRate), ' ' ORDER BY \"Row\") FROM "
+                                        "dbo.Fun_Buy_PrintInvoices(?::integer[], false, ?)"),
+                         {QStringLiteral("{%1}").arg(vServices), merged}, &rows),
+            QString());
+        QCOMPARE(rows, QStringLiteral("1:خدمات:SV1:نصب:1:فروشنده:فروشنده:باربری:راننده:C-9:0 "
+                                      "2:خدمات:SV2:حمل:2:فروشنده:فروشنده:باربری:راننده:C-9:0"));
     }
 };
 

@@ -124,11 +124,12 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
             "EndNumber) VALUES (1, 91, '1403/01/01', 1, 1, 99999);"
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 91, 400);"
-            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-            " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
-            "Equal, Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1), "
-            "(1, 4, 'S2', 'مهره', 101, 0, 0, 1, 1);"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'),"
+            " (119, 1, 'متر') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal, Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, NULL, 0, 0, 1, 1), "
+            "(1, 4, 'S2', 'مهره', 101, 119, 12, 1, 1, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '500', 'انبار مرکزی', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
@@ -154,7 +155,10 @@ private Q_SLOTS:
                      {user, vAdministrator}));
         vFirst = fSave("1403/02/01", QStringLiteral("خرید فوری"),
                        {fLine(3, "2", "3000", 11, QStringLiteral("جعبه سالم")), fLine(4, "4", "4000", 12)});
-        vSecond = fSave("1403/03/10", QStringLiteral("خرید عادی"), {fLine(4, "1", "1500", 21)});
+        // Nuts bought in their second unit.
+        QVariantMap second = fLine(4, "1", "1500", 21);
+        second.insert(QStringLiteral("RNScruple"), 119);
+        vSecond = fSave("1403/03/10", QStringLiteral("خرید عادی"), {second});
         QVERIFY(vFirst > 0 && vSecond > vFirst);
         // The window shows the header's project and not its cost centre.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CostCenter = 0, Project = 1"
@@ -238,24 +242,29 @@ private Q_SLOTS:
     }
 
     // Read as the user: a user who may not view the warehouse's documents finds none, whatever the
-    // search; the rows' amounts only with the prices right.
+    // search, nor the invoice's totals; the rows' amounts and the totals only with the prices right.
     void readAsTheUser_data()
     {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("amounts");
+        QTest::addColumn<QString>("total");
         QTest::newRow("clerk") << Clerk << "first"
-                               << "-,-";
+                               << "-,-"
+                               << "0";
         QTest::newRow("pricer") << Pricer << "first"
-                                << "3000,4000";
+                                << "3000,4000"
+                                << "7000";
         QTest::newRow("outsider") << Outsider << ""
-                                  << "";
+                                  << ""
+                                  << "0";
     }
     void readAsTheUser()
     {
         QFETCH(int, user);
         QFETCH(QString, found);
         QFETCH(QString, amounts);
+        QFETCH(QString, total);
         pAs(user);
         const auto back = qScopeGuard([this] { pAs(vAdministrator); });
         QCOMPARE(fFound(QStringLiteral("[{\"Field\":\"Object\",\"Chosen\":[\"3\"]}]")), found);
@@ -266,6 +275,28 @@ private Q_SLOTS:
                          {vFirst}, &rows),
             QString());
         QCOMPARE(rows, amounts);
+        QString sum;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT round(SumTot)::text FROM dbo.Fun_Buy_Totals(?)"),
+                              {vFirst}, &sum),
+                 QString());
+        QCOMPARE(sum, total);
+    }
+
+    // The exported rows name the unit each row is in.
+    void exportedUnits()
+    {
+        const auto units = [](int recNo) {
+            QString names;
+            const QString refusal =
+                fUserMessage(QStringLiteral("SELECT string_agg(NameScruple, ',' ORDER BY \"Row\") FROM "
+                                            "dbo.Fun_Buy_InvoiceExportRows(?)"),
+                             {recNo}, &names);
+            return refusal.isEmpty() ? names : refusal;
+        };
+        QCOMPARE(units(vFirst), QStringLiteral("عدد,عدد"));
+        QCOMPARE(units(vSecond),
+                 fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND "
+                                       "RecNo = 119")));
     }
 
     // The window: the two actions on its bar, the dialog built once with the items the kind's header shows

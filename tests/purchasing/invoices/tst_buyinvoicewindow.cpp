@@ -19,6 +19,7 @@
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/FormBase.h"
@@ -46,6 +47,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -483,6 +485,11 @@ private Q_SLOTS:
         QCOMPARE(again->MyEdit_NoDetection->text(), QStringLiteral("F-12"));
         QCOMPARE(again->StaticText_DocumentState->text(), QStringLiteral("موقت"));
         QCOMPARE(again->MyEdit_SumPrice->text(), QStringLiteral("121,000"));
+        // Under the rows: the quantities summed, and for the carton row its other unit.
+        QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("1.4"));
+        again->Rows->ADO_Exportation.setRecNo(2);
+        QCOMPARE(again->Label_OtherUnit->text(), QStringLiteral("واحـد سـنـجـش  فرعی:"));
+        QCOMPARE(again->MyEdit_OtherUnit->text(), QStringLiteral("عدد"));
         // A change of the first row's quantity is saved with the invoice.
         QVERIFY(again->AclEdit->isEnabled());
         again->AclEdit->trigger();
@@ -509,6 +516,78 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")});
         QVERIFY(!again->AclOk->isEnabled());
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadAsset")));
+    }
+
+    // The invoice's long description is typed with it and saved by its save; a stored invoice's is written
+    // by the description window after its edit. A row's description column offers the warehouse's
+    // standard descriptions, not the sale's.
+    void descriptions()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, DesName, Description) VALUES "
+            "(1, 51, 5, 'انبار', 'تحویل در انبار'), (1, 61, 6, 'فروش', 'تحویل به مشتری')")));
+        const auto dropped = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_StandardDes WHERE RecNo IN (51, 61)")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        window->MyEdit_DocumentDate->setText(QStringLiteral("1403/05/01"));
+        window->MyEdit_NoDetection->setText(QStringLiteral("F-DES"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("S1"));
+        pType(window->Rows, tcQty, QStringLiteral("2"));
+        pType(window->Rows, tcAmount, QStringLiteral("500"));
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcDes);
+        QStringList offered;
+        pPick(QStringLiteral("Description"), {QStringLiteral("تحویل در انبار")}, &offered);
+        ScriptedResponder::stop();
+        window->Rows->AclShowListExecute();
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringList{QStringLiteral("تحویل در انبار")});
+        QCOMPARE(window->Rows->ADO_Exportation.value(QStringLiteral("Des")).toString(),
+                 QStringLiteral("تحویل در انبار"));
+        // The description window is shown for real; what it and the invoice window tell afterwards is
+        // answered again.
+        const auto typeDescription = [](const QString &text, bool edit) {
+            ScriptedResponder::stop();
+            QTimer::singleShot(0, qApp, [=] {
+                ScriptedResponder::start();
+                auto *form = qobject_cast<TForm_Clr_FullDes *>(QApplication::activeModalWidget());
+                QVERIFY(form);
+                QCOMPARE(form->windowTitle(), QStringLiteral("توضیحات سند انبار"));
+                if (edit) form->AclEdit->trigger();
+                form->Memo_FullDes->setPlainText(text);
+                form->AclOk->trigger();
+                // A refused write keeps the window open: closed, the refusal is the test's.
+                if (form->isVisible()) form->reject();
+            });
+        };
+        QVERIFY(window->AclFullDes->isEnabled());
+        typeDescription(QStringLiteral("فوری"), false);
+        window->AclFullDes->trigger();
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        const QString stored = QStringLiteral(
+            "SELECT concat(h.FullDes, '/', d.Des) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d"
+            " ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.NoDetection = 'F-DES'");
+        QCOMPARE(fValue(stored), QStringLiteral("فوری/تحویل در انبار"));
+        QVERIFY(window->AclFullDes->isEnabled());
+        typeDescription(QStringLiteral("فوری تر"), true);
+        window->AclFullDes->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(stored), QStringLiteral("فوری تر/تحویل در انبار"));
+        // Shown again as stored: the next opening starts from the new text.
+        ScriptedResponder::stop();
+        QTimer::singleShot(0, qApp, [] {
+            ScriptedResponder::start();
+            auto *form = qobject_cast<TForm_Clr_FullDes *>(QApplication::activeModalWidget());
+            QVERIFY(form);
+            QCOMPARE(form->Memo_FullDes->toPlainText(), QStringLiteral("فوری تر"));
+            form->reject();
+        });
+        window->AclFullDes->trigger();
     }
 
     // A row by the keyboard alone: Enter after the code goes to the quantity, after the quantity of an item
@@ -1157,9 +1236,14 @@ private Q_SLOTS:
         QVERIFY(!window->AclOk->isEnabled());
         QVERIFY(window->Acl_Ok_value->isEnabled());
         QVERIFY(window->CheckBox_AutomaticPriceBuy->isHidden());
+        // The rows' accounts show once the invoice is past temporary (the kind keeps none per row).
+        TDBGridColumns &columns = window->MyDBGrid_Exportation->Columns();
+        QVERIFY(!columns[tcCodeMoein]->Visible());
         window->Acl_Ok_value->trigger();
         QCOMPARE(fTold(), QString());
         QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 3);
+        QVERIFY(columns[tcCodeMoein]->Visible());
+        QCOMPARE(columns[tcCodeMoein]->Title().Caption(), QStringLiteral("کد معين"));
         QCOMPARE(window->StaticText_DocumentState->text(),
                  window->ADO_HeadDocument.asString(QStringLiteral("State")));
         QVERIFY(!window->Acl_Ok_value->isEnabled());
