@@ -416,24 +416,32 @@ void TForm_Clr_DocumentProductAndUse::pPickItem(QTableWidget *grid)
     if (vIssued || row < 0 ||
         (grid->currentColumn() != codeColumn && grid->currentColumn() != codeColumn + 1))
         return;
-    // Items whose code begins with one of the kinds listed (all kinds when the settings list none).
+    // Items whose code begins with one of the kinds listed (all kinds when the settings list none), each
+    // with the making methods of its active product trees while the production module is there.
+    const bool methods = Registry::fService<IProductionOrders>() != nullptr;
+    QList<std::pair<QString, QString>> columns{{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                               {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
+    if (methods)
+        columns.append({{QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
+                        {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش ساخت")}});
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this,
         QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, u.NameScruple FROM Tbl_Clr_DefineObject o "
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, u.NameScruple, t.MethodsCode, "
+            "t.MethodsTitle::text AS MethodsTitle FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Por_NewProductTree t ON CAST(? AS boolean) AND t.Company = o.Company "
+            "AND t.Parent = 0 AND t.RNObject = o.RecNo AND t.KindOfService = 1 AND t.ProductStatus = 1 "
             "CROSS JOIN (SELECT max(s.KindCellar) AS Kinds FROM Tbl_Clr_SetupDocuments s "
             "WHERE s.Company = ? AND s.IndexKind = ?) k "
             "WHERE o.Company = ? AND o.Active = 1 AND (btrim(coalesce(k.Kinds, '')) = '' OR "
             "Clr.Fun_CellarCodeListed(k.Kinds, left(o.CodeObject, ?))) "
-            "ORDER BY o.CodeObject"),
-        {Session.CompanyCode, products ? 1004 : 1041, Session.CompanyCode,
+            "ORDER BY o.CodeObject, t.MethodsCode"),
+        {methods, Session.CompanyCode, products ? 1004 : 1041, Session.CompanyCode,
          std::max(ClrSession.ClrLenKind, 1)},
-        products ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست مصارف"),
-        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
-         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
-         {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}},
-        600);
+        products ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست مصارف"), columns,
+        methods ? 750 : 600);
     if (chosen.isEmpty()) return;
     fSetItem(grid, row, codeColumn, chosen.first().value(QStringLiteral("codeobject")).toString());
     if (products) pShowSecondValue(row);
