@@ -40,6 +40,9 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
+// The review's statement of a turnover, the window's two boxes last.
+const QString CircuitSql = QStringLiteral(
+    "SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?, p_detail => ?, p_opening => ?)");
 constexpr int Reviewer = 3;
 constexpr int CardOnly = 4;
 
@@ -433,11 +436,8 @@ private Q_SLOTS:
         ReviewPath path{{QStringLiteral("Object"), {QStringLiteral("1")}}};
         QVariantList values = fReviewFilterValues(path);
         values << QStringLiteral("1403/02/01") << QStringLiteral("1403/12/29") << 1 << true << false << 1;
-        TForm_Clr_ReviewLines lines(
-            ReviewLinesKind::StockCircuit, QStringLiteral("کالا:1001 - پیچ/"),
-            QStringLiteral("SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?)")
-                .arg(fReviewFilterSql()),
-            values);
+        TForm_Clr_ReviewLines lines(ReviewLinesKind::StockCircuit, QStringLiteral("کالا:1001 - پیچ/"),
+                                    CircuitSql.arg(fReviewFilterSql()), values);
         QVERIFY(fRunAsSteps(
             QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NationalCode = 'IR-' || CodeObject")));
         lines.pReadLines();
@@ -477,6 +477,41 @@ private Q_SLOTS:
         lines.pShowDocument();
         QCOMPARE(fShownMessages(),
                  QStringList{QStringLiteral("ردیف انتخابی از جنس استقرار است و قابل مشاهده نمی باشد")});
+    }
+
+    // The turnover's two boxes read the lines again: «جزییات سند ابتدای دوره» shows the opening document's
+    // row as a line in place of the opening line, «نمايش جزئيات» unticked folds each document into one line
+    // of its amounts alone. Item 1 from 1403/02/01: 10 opened for 1,000, 5 in for 600, 15 out for 1,599.999.
+    void turnoverBoxes_data()
+    {
+        QTest::addColumn<bool>("detail");
+        QTest::addColumn<bool>("opening");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("rows") << true << false
+                              << QStringLiteral(
+                                     "ابتدای دوره/////10/1000 /5/600///15/1600 ///15/1599.999//0.001");
+        QTest::newRow("opening document's rows")
+            << true << true << QStringLiteral("/10/1000///10/1000 /5/600///15/1600 ///15/1599.999//0.001");
+        QTest::newRow("documents") << false << false
+                                   << QStringLiteral(
+                                          "ابتدای دوره//////1000 //600////1600 ////1599.999//0.001");
+    }
+    void turnoverBoxes()
+    {
+        QFETCH(bool, detail);
+        QFETCH(bool, opening);
+        QFETCH(QString, lines);
+        QVariantList values = fReviewFilterValues({{QStringLiteral("Object"), {QStringLiteral("1")}}});
+        values << QStringLiteral("1403/02/01") << QStringLiteral("1403/12/29") << 3 << true << false << 1;
+        TForm_Clr_ReviewLines window(ReviewLinesKind::StockCircuit, QString(),
+                                     CircuitSql.arg(fReviewFilterSql()), values);
+        QVERIFY(window.CheckBox_Detail->isChecked() && !window.CheckBox_OpeningRows->isChecked());
+        window.pReadLines();
+        if (!detail) window.CheckBox_Detail->click();
+        if (opening) window.CheckBox_OpeningRows->click();
+        QCOMPARE(fRows(window.ADO_Circuit, {"Des", "ImportPriValue", "ImportPrice", "ExportPriValue",
+                                            "ExportPrice", "DebrisPriValue", "DebrisPrice"}),
+                 lines);
     }
 
     // Both views of one item, the totals over the period, the rounding of the residue left on an empty
