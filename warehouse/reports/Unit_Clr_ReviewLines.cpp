@@ -83,6 +83,7 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                     {"NameProject", {}, "نام پروژه"},
                     {"Des", {}, "توضيحات"},
                     {"PriQty", "ForQty", "مقدار", true, true},
+                    {"Price_NameKind", {}, "نوع قیمت گذاری"},
                     {"Rate", {}, "نرخ", true},
                     {"Amount", {}, "مبلغ", true, true},
                     {"Discount", {}, "تخفيف", true, true},

@@ -703,6 +703,28 @@ private Q_SLOTS:
                 "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
                 "false, 1)")),
             QStringLiteral("3001|F-7|1403/07/30|88|100|500"));
+        // A corrected purchase gives a line of its real value and one of the correction: its amount, tax
+        // and total, its rate less the real one and no quantity; together they make the review's figures.
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, RateFactor, RialTax) "
+            "VALUES (30005, 1, 30001, 3, 30, 106, 3);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefPrice, RNObject, RNCellar, "
+            "IndexDocument, IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) VALUES "
+            "(1, 30005, 30001, 30005, 30, 500, 1002, 3, '1403/08/01', '1403/08/01', 1, 0, 0, 30, 1)")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT concat_ws('/', DocumentNo, Price_IndexKind, Price_NameKind, "
+                     "coalesce(trim_scale(PriQty)::text, ''), "
+                     "trim_scale(Rate), trim_scale(Amount), trim_scale(Tax), trim_scale(Total)) FROM "
+                     "Clr.Fun_BuyCircuit(ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, "
+                     "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, "
+                     "true, false, 1) ORDER BY Seq")),
+                 QStringLiteral("3001/2/واقعی/5/100/500/45/500 3001/3/اصلاحی//6/30/3/30"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RecNo = 30005;"
+                                           "DELETE FROM Tbl_Clr_DetailPrice WHERE RecNo = 30005")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
         // In currency the line gives the invoice's rate in it: 100 at 25 is 4.
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral(
