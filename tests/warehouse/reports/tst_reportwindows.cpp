@@ -886,6 +886,17 @@ private Q_SLOTS:
         again.pLoadLayout(QStringLiteral("انبارها"));
         QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
         QCOMPARE(again.Model->rowCount(), 3);
+        // A layout the server does not take is said so, its reason beneath.
+        ScriptedResponder::clear();
+        pivot.pSaveLayout(QString(101, u'ا'));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مشکل در ثبت گزارش")});
+        QVERIFY(!ScriptedResponder::shown().first().detail.isEmpty());
+        // A system without a source has none to apply.
+        ScriptedResponder::clear();
+        again.pSetReport(0);
+        again.pApply();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع گزارش انتخاب نشده است")});
+        ScriptedResponder::clear();
     }
     // The sales menu's pivot offers the sale document rows: a return counts negative, the row factors add and
     // deduct, documents of processes the user may not view and rows of warehouses it may not view are left
