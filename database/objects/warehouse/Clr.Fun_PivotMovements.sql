@@ -3,7 +3,9 @@
 -- its price rows, and 0 where the user may not see the warehouse's prices), with the names it may be grouped
 -- by (its document's number, its reference and base kind, the users who issued, confirmed and priced it, its
 -- cost centre and activity, tracking, production and expiry dates) and its signed quantities, value and
--- toll. Needs right 1384; company from the session.
+-- toll, its rate («في سند»: the card value over the row's quantity, 0 unless the card holds a quantity) and
+-- the standard period holding its date with the item's standard rates in it. Needs right 1384; company from
+-- the session.
 DROP FUNCTION IF EXISTS Clr.Fun_PivotMovements(varchar, varchar);
 CREATE FUNCTION Clr.Fun_PivotMovements(p_start varchar, p_end varchar)
 RETURNS TABLE (NameKind varchar, NameCellar varchar, NameGroup varchar, NameObject varchar,
@@ -13,7 +15,9 @@ RETURNS TABLE (NameKind varchar, NameCellar varchar, NameGroup varchar, NameObje
                NetAmount numeric, Rows integer, DocumentNo integer, AdvertNo bigint, NameAdvert varchar,
                Issuant varchar, Seconder varchar, Pricer varchar, CodeCostCenter varchar,
                NameCostCenter varchar, CodeProject varchar, NameProject varchar, NoDetection varchar,
-               DateDetection varchar, PrDate varchar, ExDate varchar, Toll numeric)
+               DateDetection varchar, PrDate varchar, ExDate varchar, Toll numeric, DocumentRate numeric,
+               NameStandard varchar, StandardStart varchar, StandardEnd varchar, PriStandardRate numeric,
+               ForStandardRate numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1384, Main.Fun_SessionCompany());
@@ -41,7 +45,9 @@ BEGIN
                                Clr.Fun_DefaultKindName(d.IndexAdvert)) END)::varchar,
            iu.UserName::varchar, su.UserName::varchar, pu.UserName::varchar, cc.CodeCostCenter::varchar,
            cc.NameCostCenter::varchar, pj.CodeProject::varchar, pj.NameProject::varchar, h.NoDetection::varchar,
-           h.DateDetection::varchar, d.PrDate::varchar, d.ExDate::varchar, coalesce(v.Toll, 0)
+           h.DateDetection::varchar, d.PrDate::varchar, d.ExDate::varchar, coalesce(v.Toll, 0),
+           CASE WHEN v.Qty > 0 AND d.PriValue <> 0 THEN round(v.Tot / d.PriValue, 0) ELSE 0 END,
+           sr.Name::varchar, sr.StartDate::varchar, sr.EndDate::varchar, sr.PriStandardRate, sr.ForStandardRate
       FROM Tbl_Clr_DetailDocument d
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
@@ -50,7 +56,7 @@ BEGIN
       LEFT JOIN Tbl_Clr_GroupObject g ON g.Company = d.Company AND g.RNObject = d.RNObject
       LEFT JOIN Tbl_Clr_DefineGroupObject gr ON gr.Company = g.Company AND gr.RecNo = g.RNGroup
       LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal
-      LEFT JOIN LATERAL (SELECT round(sum(c.Tot), 0) AS Tot,
+      LEFT JOIN LATERAL (SELECT round(sum(c.Tot), 0) AS Tot, sum(c.PriValue) AS Qty,
                                 (SELECT sum(p.RialToll) FROM Tbl_Clr_DetailPrice p
                                   WHERE p.Company = d.Company AND p.RefRecNo = d.DRecNo
                                     AND d.DRNCellar = ANY (v_ctx.PricedCellars)) AS Toll
@@ -64,6 +70,12 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefineProject pj ON pj.Company = d.Company AND pj.RecNo = d.RNDProject
       LEFT JOIN LATERAL (SELECT t.NameKind FROM Tbl_Clr_SetupDocuments t
                           WHERE t.Company = d.Company AND t.IndexKind = d.DIndexDocument LIMIT 1) s ON true
+      LEFT JOIN LATERAL (SELECT sp.Name, sp.StartDate, sp.EndDate, r.PriStandardRate, r.ForStandardRate
+                           FROM Tbl_Clr_StandardRate r
+                           JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = r.Company AND sp.RecNo = r.RNPeriod
+                          WHERE r.Company = d.Company AND r.RNObject = d.RNObject
+                            AND d.DDocumentDate BETWEEN sp.StartDate AND sp.EndDate
+                          ORDER BY sp.StartDate DESC LIMIT 1) sr ON true
      WHERE d.Company = v_ctx.Company AND d.DDocumentDate BETWEEN p_start AND p_end
        AND d.DIndexDocument BETWEEN 1001 AND 1160 AND coalesce(d.KindOfService, 1) = 1 AND d.DIndexState >= 1
        AND d.DRNCellar = ANY (v_ctx.Cellars);

@@ -898,6 +898,36 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع گزارش انتخاب نشده است")});
         ScriptedResponder::clear();
     }
+    // The documents' source gives each row's rate and the standard period holding its date with the item's
+    // rates in it; the items' source a row per component of the item's tree with its consumption and waste.
+    void pivotRatesAndTrees()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive, "
+            "Parent) VALUES (901, 1, '1403/01/01', 'بهار', '1403/01/01', '1403/02/31', 1, 0);"
+            "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate) VALUES "
+            "(901, "
+            "1, 901, 1, 110);"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+            "RNProduct, "
+            "MethodsCode, MethodsTitle, RNScruple, ConSumption, Overheadtime) VALUES (1, 901, 0, '901', 1, "
+            "1, 1, "
+            "1, 'مونتاژ', 101, 0, 0), (1, 902, 901, '901_902', 2, 1, 1, 1, NULL, 101, 2, 10)")));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', DocumentDate, DocumentRate, NameStandard, "
+                     "trim_scale(PriStandardRate)), ' ' ORDER BY DocumentDate) FROM "
+                     "Clr.Fun_PivotMovements('1403/01/01', '1403/12/29') WHERE CodeObject = '1001'")),
+                 QStringLiteral("1403/01/01/100/بهار/110 1403/02/01/120/بهار/110 1403/03/01/107"));
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(DISTINCT concat_ws('/', CodeObject, BomCode, BomName, MethodsTitle, "
+                "trim_scale(BomConsumption)), ' ') FROM Clr.Fun_PivotObjects('1403/01/01', '1403/12/29')")),
+            QStringLiteral("1001/2002/مهره/مونتاژ/2.2 2002"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree WHERE id IN (901, 902);"
+                                    "DELETE FROM Tbl_Clr_StandardPeriod WHERE RecNo = 901")));
+    }
+
     // The sales menu's pivot offers the sale document rows: a return counts negative, the row factors add and
     // deduct, documents of processes the user may not view and rows of warehouses it may not view are left
     // out, and amounts need the sale amounts right.
