@@ -875,6 +875,27 @@ private Q_SLOTS:
                 " Doc3_DocumentNo, trim_scale(Doc3_Remind1), Doc4_DocumentNo, trim_scale(Doc4_Value))"
                 " FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30') WHERE CodeObject = '8050'")),
             QStringLiteral("5001/12/10/4/10/5101/0/5102/2/5002/4"));
+        // The receipt's invoice (4 of it, based on it: nothing left to receive), and the order's own invoice
+        // of 2 with its receipt of 1 (1 left), which the order counts as received too.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 5003, 5003, '1403/01/01', '1403/10/22', 1, "
+            "1169, "
+            "500, 1), (1, 5004, 5004, '1403/01/01', '1403/10/23', 1, 1169, 500, 1), (1, 5005, 5005, "
+            "'1403/01/01', '1403/10/24', 1, 1002, 500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue, "
+            "DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RecNoAdvert, IndexAdvert) "
+            "VALUES (1, 50003, 5003, 1, 50, 4, 0, 1169, 500, 1, '1403/10/22', '1403/01/01', 50002, 1002),"
+            " (1, 50004, 5004, 1, 50, 2, 0, 1169, 500, 1, '1403/10/23', '1403/01/01', 51002, 1166),"
+            " (1, 50005, 5005, 1, 50, 1, 0, 1002, 500, 1, '1403/10/24', '1403/01/01', 50004, 1169)")));
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', Doc4_DocumentNo, Doc5_DocumentNo, Doc5_DocumentDate, "
+                "trim_scale(Doc5_Qty), trim_scale(Doc5_Remind1), trim_scale(Doc3_Remind1)), ' ' ORDER BY "
+                "\"Row\") FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30') WHERE CodeObject = "
+                "'8050'")),
+            QStringLiteral("5002/5003/1403/10/22/4/0/1 5005/5004/1403/10/23/2/1/1"));
         // A user who may read no goods request sees none of it.
         QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
         QVERIFY(fAsUser(QStringLiteral(
