@@ -919,6 +919,14 @@ private Q_SLOTS:
                      "trim_scale(PriStandardRate)), ' ' ORDER BY DocumentDate) FROM "
                      "Clr.Fun_PivotMovements('1403/01/01', '1403/12/29') WHERE CodeObject = '1001'")),
                  QStringLiteral("1403/01/01/100/بهار/110 1403/02/01/120/بهار/110 1403/03/01/107"));
+        // An item's year's average rate counts receipts from 1002 on, less issues: 5 in and 15 out is no
+        // rate, 7 in for 350 and 4 for 200 are 50; the last purchase rate is its latest purchase day's: 5 for
+        // 600, 4 for 200.
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(DISTINCT CodeObject || ':' || trim_scale(AverageRate) || '/' || "
+                "trim_scale(LastBuyRate), ' ') FROM Clr.Fun_PivotMovements('1403/01/01', '1403/12/29')")),
+            QStringLiteral("1001:0/120 2002:50/50"));
         QCOMPARE(
             fSqlValue(QStringLiteral(
                 "SELECT string_agg(DISTINCT concat_ws('/', CodeObject, BomCode, BomName, MethodsTitle, "
