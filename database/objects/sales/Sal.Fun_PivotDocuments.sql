@@ -4,7 +4,8 @@
 -- negative; what is left of an open row is what later sale and warehouse rows have not taken of it
 -- (Sal.Fun_BasisOpen). The sales reports' visibility holds (Sal.Fun_SaleReviewContext): documents of processes the
 -- user may not view are left out, so are rows of warehouses whose documents the user may not view, and the
--- amounts read as nothing without the sale amounts right. Needs right 3195; company from the session.
+-- amounts read as nothing without the sale amounts right. Each row names its rate and currency rate and its
+-- item's goods group too. Needs right 3195; company from the session.
 DROP FUNCTION IF EXISTS Sal.Fun_PivotDocuments(varchar, varchar);
 CREATE FUNCTION Sal.Fun_PivotDocuments(p_start varchar, p_end varchar)
 RETURNS TABLE (DeliverySite varchar, SaleMethod varchar, CodeCustomer varchar, NameCustomer varchar,
@@ -16,7 +17,7 @@ RETURNS TABLE (DeliverySite varchar, SaleMethod varchar, CodeCustomer varchar, N
                NameValuta varchar, Month varchar, Day varchar, Season varchar, CodeCellar varchar,
                NameCellar varchar, Qty numeric, ForQty numeric, PriQty numeric, Deduct numeric,
                Addition numeric, GrossValuta numeric, Gross numeric, Net numeric, Remain numeric, Rows integer,
-               BaseNo integer)
+               BaseNo integer, Rate numeric, CurRate numeric, NameGroup varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3195], false, '{}'::integer[], NULL);
@@ -104,7 +105,11 @@ BEGIN
            r.Sign * r.Qty, r.Sign * r.ForQty, r.Sign * r.PriQty, fx.Deduct, fx.Addition,
            r.Sign * r.Qty * r.CurRate, r.Sign * r.Qty * r.Rate,
            r.Sign * r.Qty * r.Rate + fx.Addition - fx.Deduct,
-           CASE WHEN r.Open THEN coalesce(lft.OpenQty, 0) ELSE 0 END, 1, r.BaseNo
+           CASE WHEN r.Open THEN coalesce(lft.OpenQty, 0) ELSE 0 END, 1, r.BaseNo, r.Rate, r.CurRate,
+           (SELECT gr.NameGroup FROM Tbl_Clr_GroupObject g
+              JOIN Tbl_Clr_DefineGroupObject gr ON gr.Company = g.Company AND gr.RecNo = g.RNGroup
+             WHERE r.KindOfService IS DISTINCT FROM 2 AND g.Company = r.Company AND g.RNObject = r.RNObject
+             ORDER BY g.RNGroup LIMIT 1)::varchar
       FROM r
       LEFT JOIN lft ON lft.DRecNo = r.DRecNo AND NOT r.InCellar
       LEFT JOIN Sal.View_DefineCustomer c ON c.Company = r.Company AND c.RecNo = r.RefCustomer

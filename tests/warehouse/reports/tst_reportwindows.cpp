@@ -1000,6 +1000,12 @@ private Q_SLOTS:
                                     "ORDER BY DocumentNo) FROM Sal.Fun_PivotDocuments('1403/01/01', "
                                     "'1403/12/29')")),
                  QStringLiteral("1:- 1:- 2:- 91:1"));
+        // Each row names its rate, the warehouse row its sale row's.
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(DocumentNo || ':' || trim_scale(Rate), ' ' ORDER BY "
+                                     "DocumentNo, Rate) FROM Sal.Fun_PivotDocuments('1403/01/01', "
+                                     "'1403/12/29')")),
+            QStringLiteral("1:100 1:1000 2:100 91:100"));
         QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
                  QStringLiteral("-100"));
         // The source's rows print under their template; the warehouse sources print nothing.
