@@ -1006,6 +1006,31 @@ private Q_SLOTS:
                                      "DocumentNo, Rate) FROM Sal.Fun_PivotDocuments('1403/01/01', "
                                      "'1403/12/29')")),
             QStringLiteral("1:100 1:1000 2:100 91:100"));
+        // The document's address (and its province and city), else its customer's own; the warehouse row
+        // names its sale document's.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 0, 990071, '71', "
+            "'فارس'), (1, 990071, 990072, '72', 'شیراز');"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, Active) VALUES (1, 9971, "
+            "'9971', 'خریدار', 1);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 71, "
+            "'71', "
+            "9971);"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Tel, Mobile, RefProvince, "
+            "RefCity, "
+            "Address, Original) VALUES (1, 711, 71, '071-1', '0917', 990071, 990072, 'خیابان یک', 1), (1, "
+            "712, "
+            "71, '071-2', NULL, 990071, NULL, 'انبار دو', 0);"
+            "UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 71, RefAddress = CASE RecNo WHEN 9002 THEN 712 "
+            "END "
+            "WHERE Company = 1 AND RecNo IN (9001, 9002)")));
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(DISTINCT concat_ws('/', DocumentNo, Tel, Mobile, Address, NameProvince, "
+                "NameCity), ' ') FROM Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29') WHERE DocumentNo IN "
+                "(1, 2, 91)")),
+            QStringLiteral("1/071-1/0917/خیابان یک/فارس/شیراز 2/071-2/انبار دو/فارس "
+                           "91/071-1/0917/خیابان یک/فارس/شیراز"));
         QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
                  QStringLiteral("-100"));
         // The source's rows print under their template; the warehouse sources print nothing.
