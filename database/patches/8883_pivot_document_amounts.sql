@@ -2,7 +2,8 @@
 -- amount, and groups by its currency and by the item's average and last purchase rates of the row's fiscal
 -- year (Clr.Fun_PivotMovements gives the columns); the sale rows' source (31) groups by each row's rate and
 -- currency rate, its goods or service group, the customer's group, the address with its telephone, mobile,
--- province and city, the intermediary and the contract (Sal.Fun_PivotDocuments).
+-- province and city, the intermediary, the contract, the form's priority, the exchange rate and the
+-- supplier (Sal.Fun_PivotDocuments).
 INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
 VALUES (14, 'TotFactor', 'مبلغ فاکتور', 2, 43), (14, 'CostOther', 'سايرهزينه ها', 2, 44),
        (14, 'CostCarry', 'هزينه حمل', 2, 45), (14, 'TotValuta', 'مبلغ ارزي', 2, 46),
@@ -12,5 +13,7 @@ VALUES (14, 'TotFactor', 'مبلغ فاکتور', 2, 43), (14, 'CostOther', 'س�
        (31, 'CustomerGroup', 'گروه مشتري', 1, 54), (31, 'Tel', 'تلفن', 1, 55), (31, 'Mobile', 'موبايل', 1, 56),
        (31, 'Address', 'آدرس', 1, 57), (31, 'NameProvince', 'نام استان', 1, 58), (31, 'NameCity', 'نام شهر', 1, 59),
        (31, 'CodeSeller', 'کد واسط', 1, 60), (31, 'NameSeller', 'نام واسط', 1, 61),
-       (31, 'TreatyNo', 'شماره قرارداد', 1, 62), (31, 'TreatyName', 'نام قرارداد', 1, 63)
+       (31, 'TreatyNo', 'شماره قرارداد', 1, 62), (31, 'TreatyName', 'نام قرارداد', 1, 63),
+       (31, 'FormPriority', 'الويت فرمها', 1, 64), (31, 'EqualRate', 'نرخ برابری ارز', 1, 65),
+       (31, 'NameSupplier', 'تامین کننده', 1, 66)
 ON CONFLICT (NoReport, FieldName) DO NOTHING;

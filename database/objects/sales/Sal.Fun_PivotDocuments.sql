@@ -6,8 +6,9 @@
 -- user may not view are left out, so are rows of warehouses whose documents the user may not view, and the
 -- amounts read as nothing without the sale amounts right. Each row names its rate and currency rate, its
 -- item's or service's sales group, the customer's group, the document's address (else the customer's own)
--- with its telephone, mobile, province and city, its intermediary and its contract too. Needs right 3195;
--- company from the session.
+-- with its telephone, mobile, province and city, its intermediary and its contract, its form's priority in
+-- the process, its exchange rate and the document's supplier too. Needs right 3195; company from the
+-- session.
 DROP FUNCTION IF EXISTS Sal.Fun_PivotDocuments(varchar, varchar);
 CREATE FUNCTION Sal.Fun_PivotDocuments(p_start varchar, p_end varchar)
 RETURNS TABLE (DeliverySite varchar, SaleMethod varchar, CodeCustomer varchar, NameCustomer varchar,
@@ -21,7 +22,8 @@ RETURNS TABLE (DeliverySite varchar, SaleMethod varchar, CodeCustomer varchar, N
                Addition numeric, GrossValuta numeric, Gross numeric, Net numeric, Remain numeric, Rows integer,
                BaseNo integer, Rate numeric, CurRate numeric, NameGroup varchar, NameServiceGroup varchar,
                CustomerGroup varchar, Tel varchar, Mobile varchar, Address varchar, NameProvince varchar,
-               NameCity varchar, CodeSeller varchar, NameSeller varchar, TreatyNo varchar, TreatyName varchar)
+               NameCity varchar, CodeSeller varchar, NameSeller varchar, TreatyNo varchar, TreatyName varchar,
+               FormPriority integer, EqualRate numeric, NameSupplier varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3195], false, '{}'::integer[], NULL);
@@ -32,7 +34,8 @@ BEGIN
         -- built on a sale row that sale document's.
         SELECT false AS InCellar, h.Company, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection,
                h.NoDetection, h.RefProcess, h.RefCustomer, h.RefSaleCenter, h.RefProject, h.RefAddress,
-               coalesce(h.RefSeller, d.DRefSeller) AS Seller, h.RefTreaty, h.RefGroupCustomer, d.DRecNo,
+               coalesce(h.RefSeller, d.DRefSeller) AS Seller, h.RefTreaty, h.RefGroupCustomer, h.RefForm,
+               coalesce(h.RNPersona_Supplier, h.RNCompany_Supplier) AS Supplier, d.CurEqualRate, d.DRecNo,
                d.KindOfService, d.RNObject, d.RNScruple, d.RNBarCode, d.RNCellar, d.RNValuta, d.SerialObject,
                d.DIndexStatus, d.DRefSaleMethod, d.DRefDeliverySite, d.DRefProject,
                CASE WHEN p.IndexTypeProcess = 2 THEN -1 ELSE 1 END AS Sign, p.ProcessName, f.FormName,
@@ -63,7 +66,10 @@ BEGIN
         -- warehouse row's own quantities and date, under the sale form of the warehouse kind.
         SELECT true, w.Company, w.DIndexDocument, wh.DocumentNo, w.DDocumentDate, sh.DateDetection,
                sh.NoDetection, sh.RefProcess, sh.RefCustomer, sh.RefSaleCenter, sh.RefProject, sh.RefAddress,
-               coalesce(sh.RefSeller, sd.DRefSeller), sh.RefTreaty, sh.RefGroupCustomer, w.DRecNo,
+               coalesce(sh.RefSeller, sd.DRefSeller), sh.RefTreaty, sh.RefGroupCustomer,
+               (SELECT f.RecNo FROM Sal.Tbl_DefineForm f WHERE f.Company = w.Company
+                   AND f.IndexKind = w.DIndexDocument ORDER BY f.RecNo LIMIT 1),
+               coalesce(sh.RNPersona_Supplier, sh.RNCompany_Supplier), sd.CurEqualRate, w.DRecNo,
                1, w.RNObject, w.RNScruple, NULL::integer, w.DRNCellar, sd.RNValuta, w.SerialObject,
                sd.DIndexStatus, sd.DRefSaleMethod, sd.DRefDeliverySite, sd.DRefProject,
                CASE WHEN p.IndexTypeProcess = 2 THEN -1 ELSE 1 END, p.ProcessName,
@@ -125,7 +131,10 @@ BEGIN
              LIMIT 1)::varchar,
            (SELECT x.Name FROM Tbl_Main_Geography x WHERE x.Company = r.Company AND x.Parent = ad.RefCity
              LIMIT 1)::varchar,
-           se.SellerCode::varchar, se.SellerName::varchar, tr.TreatyNo::varchar, tr.TreatyName::varchar
+           se.SellerCode::varchar, se.SellerName::varchar, tr.TreatyNo::varchar, tr.TreatyName::varchar,
+           (SELECT pf.Priority FROM Sal.Tbl_ProcessForm pf WHERE pf.Company = r.Company
+               AND pf.RefProcess = r.RefProcess AND pf.RefForm = r.RefForm LIMIT 1),
+           CASE WHEN v_ctx.Amounts THEN r.CurEqualRate END, Acc.Fun_FormalName(r.Company, r.Supplier)
       FROM r
       LEFT JOIN lft ON lft.DRecNo = r.DRecNo AND NOT r.InCellar
       LEFT JOIN Sal.View_DefineCustomer c ON c.Company = r.Company AND c.RecNo = r.RefCustomer

@@ -1022,15 +1022,17 @@ private Q_SLOTS:
             "712, "
             "71, '071-2', NULL, 990071, NULL, 'انبار دو', 0);"
             "UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 71, RefAddress = CASE RecNo WHEN 9002 THEN 712 "
-            "END "
-            "WHERE Company = 1 AND RecNo IN (9001, 9002)")));
+            "END, "
+            "RNPersona_Supplier = CASE RecNo WHEN 9001 THEN 9971 END WHERE Company = 1 AND RecNo IN (9001, "
+            "9002)")));
         QCOMPARE(
             fSqlValue(QStringLiteral(
                 "SELECT string_agg(DISTINCT concat_ws('/', DocumentNo, Tel, Mobile, Address, NameProvince, "
-                "NameCity), ' ') FROM Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29') WHERE DocumentNo IN "
+                "NameCity, NameSupplier), ' ') FROM Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29') WHERE "
+                "DocumentNo IN "
                 "(1, 2, 91)")),
-            QStringLiteral("1/071-1/0917/خیابان یک/فارس/شیراز 2/071-2/انبار دو/فارس "
-                           "91/071-1/0917/خیابان یک/فارس/شیراز"));
+            QStringLiteral("1/071-1/0917/خیابان یک/فارس/شیراز/خریدار 2/071-2/انبار دو/فارس "
+                           "91/071-1/0917/خیابان یک/فارس/شیراز/خریدار"));
         QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
                  QStringLiteral("-100"));
         // The source's rows print under their template; the warehouse sources print nothing.
