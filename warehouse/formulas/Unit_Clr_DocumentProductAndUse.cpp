@@ -271,14 +271,22 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
     vRNCellar = vSource->fContractorCellar();
     vRows = vSource->fRows();
     if (vRNCellar == 0) pMsgInfo(QStringLiteral("انبار پیمانکار مشخص نشده است یا به آن دسترسی نیست!!"));
-    // The warehouses the user may issue into, but those closed for the year.
+    // The active warehouses the user may issue into that hold a kind the product receipts take (any, where
+    // their settings list none), but those closed for the year.
     QSqlQuery cellars = fOpenQuery(
         QStringLiteral(
             "SELECT u.RecNo, u.CodeCellar || ' - ' || u.NameCellar FROM "
-            "Clr.Fun_UserCellars('InsertDocument') u WHERE NOT EXISTS (SELECT 1 FROM "
-            "Tbl_Clr_HeadDocument d WHERE d.Company = ? AND d.IndexDocument = 1160 AND d.RNCellar = "
-            "u.RecNo AND d.FiscalYear = ?) ORDER BY u.CodeCellar"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+            "Clr.Fun_UserCellars('InsertDocument') u JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND "
+            "c.RecNo = u.RecNo AND c.Active = 1 "
+            "CROSS JOIN (SELECT max(s.KindCellar) AS Kinds FROM Tbl_Clr_SetupDocuments s "
+            "WHERE s.Company = ? AND s.IndexKind = 1004) k "
+            "WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d WHERE d.Company = c.Company AND "
+            "d.IndexDocument = 1160 AND d.RNCellar = u.RecNo AND d.FiscalYear = ?) "
+            "AND (btrim(coalesce(k.Kinds, '')) = '' OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind ck "
+            "JOIN Tbl_Clr_DefineCellarKind dk ON dk.Company = ck.Company AND dk.RecNo = ck.RefKind "
+            "WHERE ck.Company = c.Company AND ck.RefCellar = u.RecNo "
+            "AND Clr.Fun_CellarCodeListed(k.Kinds, dk.CodeKind))) ORDER BY u.CodeCellar"),
+        {Session.CompanyCode, Session.CompanyCode, Session.FiscalYearStart});
     while (cellars.next())
         ComboBox_CellarPro->addItem(cellars.value(1).toString(), cellars.value(0));
     vNameCellar =
