@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -156,6 +157,8 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
     connect(MyDBGrid_Head, &QTableWidget::currentCellChanged, this, [this](int row) { pReadMaterials(row); });
     connect(Button_SelectAll, &QPushButton::clicked, this, [this] { pSelectAll(); });
     connect(Button_Confirm, &QPushButton::clicked, this, [this] { pConfirm(); });
+    // Enter in the materials confirms them too.
+    MyDBGrid_Detail->installEventFilter(this);
     pReadOrders();
 }
 
@@ -239,6 +242,18 @@ void TForm_Clr_RemindOFProduct::pReadMaterials(int row)
           {QStringLiteral("codeobject"), QStringLiteral("nameobject"), QStringLiteral("namescruple"),
            QStringLiteral("required"), QStringLiteral("issued"), QStringLiteral("debris")});
     if (!vStatusView && ComboBox_Filter->currentIndex() == 1) pSelectAll();
+}
+
+bool TForm_Clr_RemindOFProduct::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_Detail && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pConfirm();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_Clr_RemindOFProduct::pSelectAll()

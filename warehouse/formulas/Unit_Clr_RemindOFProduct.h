@@ -52,6 +52,9 @@ public:
     QList<int> fOrdersNumbered(const QString &number) const;
     QList<QVariantMap> vChosen;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     int vKind = 0;
     QString vDate;

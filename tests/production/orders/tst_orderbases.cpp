@@ -413,7 +413,9 @@ private Q_SLOTS:
             form->Button_Confirm->click();
             stayed = form->isVisible();
             if (!stayed) return;
-            form->Button_Confirm->click();
+            // Enter in the materials confirms as the button does.
+            form->MyDBGrid_Detail->setFocus();
+            QTest::keyClick(form->MyDBGrid_Detail, Qt::Key_Return);
             form->reject();
         });
         int given = 0;
