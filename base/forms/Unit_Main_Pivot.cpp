@@ -528,6 +528,11 @@ void TForm_Main_Pivot::pShowLayout(const PivotLayout &layout)
 
 void TForm_Main_Pivot::pApply()
 {
+    // A window whose system offers no source has nothing to sum.
+    if (Model->report() <= 0) {
+        pMsgError(QStringLiteral("نوع گزارش انتخاب نشده است"));
+        return;
+    }
     const PivotLayout layout = fLayoutShown();
     if (layout.values.isEmpty()) {
         pMsgError(QStringLiteral("هیچ مقداری برای جمع انتخاب نشده است"));
@@ -556,7 +561,9 @@ void TForm_Main_Pivot::pSaveLayout(const QString &name)
     try {
         Model->pSaveLayout(name);
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // The server's reason beneath the window's own words.
+        const QString reason = fServerRefusalText(e);
+        pMsgFindings({reason.isEmpty() ? e.text : reason}, QStringLiteral("مشکل در ثبت گزارش"));
         return;
     }
     pReadLayouts();

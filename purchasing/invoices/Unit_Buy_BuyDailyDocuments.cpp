@@ -496,10 +496,12 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
         pAddBaseRows(1013, chosen);
         return;
     } else if (base == 4001) {
-        // The materials of the production orders, from their remainders.
+        // The materials of the production orders, from their remainders; the window may give rows more
+        // than once when it stays open after confirming.
         if (IClrDocumentBases *source = fBaseSource(base, Kind))
-            chosen = source->fChooseRows(this, {base, Kind, vNew ? 0 : vRecNo, vRNCellar, vRNFormal, 0, 0,
-                                                MyEdit_DocumentDate->text(), title});
+            chosen = source->fChooseRows(
+                this, {base, Kind, vNew ? 0 : vRecNo, vRNCellar, vRNFormal, 0, 0, MyEdit_DocumentDate->text(),
+                       title, [this, base](const QList<QVariantMap> &rows) { pAddBaseRows(base, rows); }});
     } else if (fSaleBase(base)) {
         // The sale rows of the processes in which the invoice follows the form, of the header's party when
         // the header keeps one.

@@ -83,11 +83,13 @@ bool fProductionFormula(int kind)
     return kind == 1004 || kind == 1005 || kind == 1012 || kind == 1134;
 }
 
-QList<QVariantMap> fProductionFormulaRows(QObject *owner, int cellar, int kind, const QString &date)
+QList<QVariantMap> fProductionFormulaRows(QObject *owner, int cellar, int kind, const QString &date,
+                                          const ClrRowsDelivery &deliver)
 {
     QList<QVariantMap> chosen;
-    const QVariant rows = Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
-                                              {QVariant::fromValue<QObject *>(owner), cellar, kind, date});
+    const QVariant rows = Registry::fCallHook(
+        QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
+        {QVariant::fromValue<QObject *>(owner), cellar, kind, date, QVariant::fromValue(deliver)});
     for (const QVariant &row : rows.toList())
         chosen << row.toMap();
     return chosen;
@@ -100,9 +102,19 @@ void TForm_Clr_CellarDocuments::pBaseRows()
     const QString title = QStringLiteral("لیست ") + (button         ? button->text()
                                                      : base != 1000 ? fDocumentKindName(base)
                                                                     : QString());
+    // A chooser that stays open after confirming gives rows more than once: the first go into the current
+    // row as chosen rows always do, the later below them, so no confirmation writes over an earlier one.
+    bool given = false;
+    const auto add = [this, base, &given](const QList<QVariantMap> &rows) {
+        if (rows.isEmpty()) return;
+        if (given) pAppendRow();
+        given = true;
+        // A family may name the kind its rows are kept under (both service purchase kinds under 1013).
+        pAddBaseRows(rows.first().value(QStringLiteral("indexadvert"), base).toInt(), rows);
+    };
     // A production formula's rows come from the production order's remainder, the production module's.
     if (base != fBaseKind() && fProductionFormula(base)) {
-        pAddBaseRows(base, fProductionFormulaRows(this, vRNCellar, base, MyEdit_DocumentDate->text()));
+        add(fProductionFormulaRows(this, vRNCellar, base, MyEdit_DocumentDate->text(), add));
         return;
     }
     QList<QVariantMap> chosen;
@@ -171,13 +183,10 @@ void TForm_Clr_CellarDocuments::pBaseRows()
         chosen = RqstPickers::fPickOpenRows(this, base, vIndexDocument, MyEdit_DocumentDate->text(), title,
                                             columns, width() - 20);
     } else if (IClrDocumentBases *source = fBaseSource(base, vIndexDocument)) {
-        chosen = source->fChooseRows(this, {base, vIndexDocument, vLockedRecNo, vRNCellar, vRNFormal,
-                                            vRNCostCenter, vRNProject, MyEdit_DocumentDate->text(), title});
-        // A family may name the kind its rows are kept under (both service purchase kinds under 1013).
-        if (!chosen.isEmpty() && chosen.first().contains(QStringLiteral("indexadvert")))
-            pAddBaseRows(chosen.first().value(QStringLiteral("indexadvert")).toInt(), chosen);
-        else
-            pAddBaseRows(base, chosen);
+        chosen =
+            source->fChooseRows(this, {base, vIndexDocument, vLockedRecNo, vRNCellar, vRNFormal,
+                                       vRNCostCenter, vRNProject, MyEdit_DocumentDate->text(), title, add});
+        add(chosen);
         return;
     } else {
         return;

@@ -8,11 +8,16 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <utility>
 
 class DataSet;
 class QObject;
 class QWidget;
+
+// The rows a chooser hands to the document while its window stays open (the hook
+// "TForm_Clr_RemindOFProduct.pShowForDocument" takes one as its fifth argument).
+using ClrRowsDelivery = std::function<void(const QList<QVariantMap> &)>;
 
 // The document being entered, as a base family's chooser sees it.
 struct ClrBaseRequest
@@ -26,6 +31,8 @@ struct ClrBaseRequest
     int RNProject = 0;
     QString DocumentDate;
     QString Title;
+    // Where a chooser that stays open after confirming puts its rows; the rows it returns are added too.
+    ClrRowsDelivery Deliver;
 };
 
 class IClrDocumentBases
@@ -60,8 +67,10 @@ int fChooseFormulaBase(QWidget *owner, int documentKind, const QString &title);
 // the production order's remainder.
 bool fProductionFormula(int kind);
 // The rows the user chose in the production order's remainder for a document of owner's in the warehouse,
-// of the formula kind, by the date (none while production is not there).
-QList<QVariantMap> fProductionFormulaRows(QObject *owner, int cellar, int kind, const QString &date);
+// of the formula kind, by the date (none while production is not there); rows confirmed while the window
+// stays open go to deliver.
+QList<QVariantMap> fProductionFormulaRows(QObject *owner, int cellar, int kind, const QString &date,
+                                          const ClrRowsDelivery &deliver = {});
 // The refusal of a production order's product (a product receipt, 1004 or 1005, with the same making method)
 // or material (the same base row and method) that a document's rows already hold, the row numbered skipped
 // (from 0) apart; empty when it is new to them or the base is no production one.

@@ -271,14 +271,22 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
     vRNCellar = vSource->fContractorCellar();
     vRows = vSource->fRows();
     if (vRNCellar == 0) pMsgInfo(QStringLiteral("انبار پیمانکار مشخص نشده است یا به آن دسترسی نیست!!"));
-    // The warehouses the user may issue into, but those closed for the year.
+    // The active warehouses the user may issue into that hold a kind the product receipts take (any, where
+    // their settings list none), but those closed for the year.
     QSqlQuery cellars = fOpenQuery(
         QStringLiteral(
             "SELECT u.RecNo, u.CodeCellar || ' - ' || u.NameCellar FROM "
-            "Clr.Fun_UserCellars('InsertDocument') u WHERE NOT EXISTS (SELECT 1 FROM "
-            "Tbl_Clr_HeadDocument d WHERE d.Company = ? AND d.IndexDocument = 1160 AND d.RNCellar = "
-            "u.RecNo AND d.FiscalYear = ?) ORDER BY u.CodeCellar"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+            "Clr.Fun_UserCellars('InsertDocument') u JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND "
+            "c.RecNo = u.RecNo AND c.Active = 1 "
+            "CROSS JOIN (SELECT max(s.KindCellar) AS Kinds FROM Tbl_Clr_SetupDocuments s "
+            "WHERE s.Company = ? AND s.IndexKind = 1004) k "
+            "WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d WHERE d.Company = c.Company AND "
+            "d.IndexDocument = 1160 AND d.RNCellar = u.RecNo AND d.FiscalYear = ?) "
+            "AND (btrim(coalesce(k.Kinds, '')) = '' OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind ck "
+            "JOIN Tbl_Clr_DefineCellarKind dk ON dk.Company = ck.Company AND dk.RecNo = ck.RefKind "
+            "WHERE ck.Company = c.Company AND ck.RefCellar = u.RecNo "
+            "AND Clr.Fun_CellarCodeListed(k.Kinds, dk.CodeKind))) ORDER BY u.CodeCellar"),
+        {Session.CompanyCode, Session.CompanyCode, Session.FiscalYearStart});
     while (cellars.next())
         ComboBox_CellarPro->addItem(cellars.value(1).toString(), cellars.value(0));
     vNameCellar =
@@ -416,24 +424,32 @@ void TForm_Clr_DocumentProductAndUse::pPickItem(QTableWidget *grid)
     if (vIssued || row < 0 ||
         (grid->currentColumn() != codeColumn && grid->currentColumn() != codeColumn + 1))
         return;
-    // Items whose code begins with one of the kinds listed (all kinds when the settings list none).
+    // Items whose code begins with one of the kinds listed (all kinds when the settings list none), each
+    // with the making methods of its active product trees while the production module is there.
+    const bool methods = Registry::fService<IProductionOrders>() != nullptr;
+    QList<std::pair<QString, QString>> columns{{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                               {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
+    if (methods)
+        columns.append({{QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
+                        {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش ساخت")}});
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this,
         QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, u.NameScruple FROM Tbl_Clr_DefineObject o "
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, u.NameScruple, t.MethodsCode, "
+            "t.MethodsTitle::text AS MethodsTitle FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Por_NewProductTree t ON CAST(? AS boolean) AND t.Company = o.Company "
+            "AND t.Parent = 0 AND t.RNObject = o.RecNo AND t.KindOfService = 1 AND t.ProductStatus = 1 "
             "CROSS JOIN (SELECT max(s.KindCellar) AS Kinds FROM Tbl_Clr_SetupDocuments s "
             "WHERE s.Company = ? AND s.IndexKind = ?) k "
             "WHERE o.Company = ? AND o.Active = 1 AND (btrim(coalesce(k.Kinds, '')) = '' OR "
             "Clr.Fun_CellarCodeListed(k.Kinds, left(o.CodeObject, ?))) "
-            "ORDER BY o.CodeObject"),
-        {Session.CompanyCode, products ? 1004 : 1041, Session.CompanyCode,
+            "ORDER BY o.CodeObject, t.MethodsCode"),
+        {methods, Session.CompanyCode, products ? 1004 : 1041, Session.CompanyCode,
          std::max(ClrSession.ClrLenKind, 1)},
-        products ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست مصارف"),
-        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
-         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
-         {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}},
-        600);
+        products ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست مصارف"), columns,
+        methods ? 750 : 600);
     if (chosen.isEmpty()) return;
     fSetItem(grid, row, codeColumn, chosen.first().value(QStringLiteral("codeobject")).toString());
     if (products) pShowSecondValue(row);

@@ -3,6 +3,7 @@
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -11,8 +12,10 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -70,15 +73,20 @@ const QList<std::pair<QString, QString>> ProductColumns{
     {QStringLiteral("debris"), QStringLiteral("مانده")},
     {QStringLiteral("technicalspecs"), QStringLiteral("شماره فنی")}};
 
+// An order has no counterpart, cost centre or project.
 const QString OrdersQuery = QStringLiteral(
     "SELECT DRecNo, RequestNo AS DocumentNo, ConfirmedDate, KindOfService, RNObject, CodeObject, NameObject, "
     "TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(ConfirmedValue) AS Value, "
-    "trim_scale(Debris) AS Debris, FilterIndex FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, ?)");
+    "trim_scale(Debris) AS Debris, FilterIndex, NULL::text AS NameFormal, NULL::text AS NameCostCenter, "
+    "NULL::text AS NameProject FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, ?)");
 // The rows of product documents of a formula kind, in the same shape (nothing to receive of them).
 const QString DocumentsQuery = QStringLiteral(
     "SELECT DRecNo, DocumentNo, DocumentDate AS ConfirmedDate, 1 AS KindOfService, RNObject, CodeObject, "
     "NameObject, TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(Value) AS Value, "
-    "NULL::numeric AS Debris, FilterIndex FROM dbo.Fun_Por_DocumentRemainders(?, ?, ?, ?)");
+    "NULL::numeric AS Debris, FilterIndex, NameFormal, NameCostCenter, NameProject "
+    "FROM dbo.Fun_Por_DocumentRemainders(?, ?, ?, ?)");
+
+const QString CloseAfterConfirmKey = QStringLiteral("Clr_RemindOFProduct_CloseAfterConfirm");
 
 class TClr_ProductionOrderBases : public IClrDocumentBases
 {
@@ -86,8 +94,8 @@ public:
     bool fServes(int BaseKind, int) override { return BaseKind == 4001; }
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
     {
-        return fChooseProductionOrderRows(owner, request.DocumentKind, request.RNCellar,
-                                          request.DocumentDate);
+        return fChooseProductionOrderRows(owner, request.DocumentKind, request.RNCellar, request.DocumentDate,
+                                          request.Deliver);
     }
 };
 } // namespace
@@ -104,7 +112,8 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
     MyDBGrid_Head = fGrid(this,
                           {QStringLiteral("تاریخ"), QStringLiteral("شماره"), QStringLiteral("کد کالا"),
                            QStringLiteral("نام کالا"), QStringLiteral("واحد سنجش"), QStringLiteral("مقدار"),
-                           QStringLiteral("مانده")},
+                           QStringLiteral("مانده"), QStringLiteral("طرف مقابل"),
+                           QStringLiteral("نام مرکز هزینه"), QStringLiteral("نام کد پروژه")},
                           QAbstractItemView::SingleSelection);
     MyDBGrid_Detail =
         fGrid(this,
@@ -127,10 +136,15 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
     Group_Insert = new QWidget(this);
     Button_Confirm = new QPushButton(QStringLiteral("تایید"), Group_Insert);
     Button_SelectAll = new QPushButton(QStringLiteral("انتخاب همه"), Group_Insert);
+    CheckBox_Close = new QCheckBox(QStringLiteral("بستن فرم پس از تایید"), Group_Insert);
+    CheckBox_Close->setChecked(fUserDefaultSwitch(CloseAfterConfirmKey));
+    connect(CheckBox_Close, &QCheckBox::toggled, this,
+            [](bool on) { UserDefaultsSettings().setValue(CloseAfterConfirmKey, on); });
     auto *insert = new QHBoxLayout(Group_Insert);
     insert->setContentsMargins(0, 0, 0, 0);
     insert->addWidget(Button_Confirm);
     insert->addWidget(Button_SelectAll);
+    insert->addWidget(CheckBox_Close);
     insert->addStretch();
     Group_Insert->hide();
     auto *layout = new QVBoxLayout(this);
@@ -143,6 +157,8 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
     connect(MyDBGrid_Head, &QTableWidget::currentCellChanged, this, [this](int row) { pReadMaterials(row); });
     connect(Button_SelectAll, &QPushButton::clicked, this, [this] { pSelectAll(); });
     connect(Button_Confirm, &QPushButton::clicked, this, [this] { pConfirm(); });
+    // Enter in the materials confirms them too.
+    MyDBGrid_Detail->installEventFilter(this);
     pReadOrders();
 }
 
@@ -156,6 +172,8 @@ void TForm_Clr_RemindOFProduct::pFormNanage(const QString &cellar, const QString
     Group_Insert->setVisible(!vStatusView);
     ComboBox_Filter->setVisible(!vStatusView);
     findChild<QLabel *>(QStringLiteral("Label_Filter"))->setVisible(!vStatusView);
+    MyDBGrid_Head->setColumnHidden(8, vStatusView);
+    MyDBGrid_Head->setColumnHidden(9, vStatusView);
     if (!vStatusView) {
         setWindowTitle(QStringLiteral("مانده دستور ساختها"));
         const QSignalBlocker blocker(ComboBox_Filter);
@@ -184,7 +202,8 @@ void TForm_Clr_RemindOFProduct::pReadOrders()
     pFill(MyDBGrid_Head, vOrders,
           {QStringLiteral("confirmeddate"), QStringLiteral("documentno"), QStringLiteral("codeobject"),
            QStringLiteral("nameobject"), QStringLiteral("namescruple"), QStringLiteral("value"),
-           QStringLiteral("debris")});
+           QStringLiteral("debris"), QStringLiteral("nameformal"), QStringLiteral("namecostcenter"),
+           QStringLiteral("nameproject")});
     if (MyDBGrid_Head->rowCount() > 0) {
         const QSignalBlocker blocker(MyDBGrid_Head);
         MyDBGrid_Head->setCurrentCell(0, 0);
@@ -225,6 +244,18 @@ void TForm_Clr_RemindOFProduct::pReadMaterials(int row)
     if (!vStatusView && ComboBox_Filter->currentIndex() == 1) pSelectAll();
 }
 
+bool TForm_Clr_RemindOFProduct::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_Detail && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pConfirm();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TForm_Clr_RemindOFProduct::pSelectAll()
 {
     MyDBGrid_Detail->selectAll();
@@ -251,7 +282,12 @@ void TForm_Clr_RemindOFProduct::pConfirm()
                      : QStringLiteral("کالایی با مانده برای صدور انتخاب نشده است."));
         return;
     }
-    accept();
+    if (CheckBox_Close->isChecked() || !vDeliver) {
+        accept();
+        return;
+    }
+    vDeliver(vChosen);
+    vChosen.clear();
 }
 
 QList<QVariantMap> fKeptInCellar(const QList<QVariantMap> &rows, int cellar)
@@ -288,7 +324,7 @@ QList<QVariantMap> fKeptInCellar(const QList<QVariantMap> &rows, int cellar)
 }
 
 QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, int cellar,
-                                              const QString &documentDate)
+                                              const QString &documentDate, const ClrRowsDelivery &deliver)
 {
     // A product receipt receives the orders' products; any other document issues their materials.
     if (documentKind == 1004 || documentKind == 1005) {
@@ -298,7 +334,11 @@ QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, 
             QStringLiteral("لیست دستور ساخت"), ProductColumns, owner ? owner->width() - 20 : 800);
         return fKeptInCellar(chosen, cellar);
     }
-    return fKeptInCellar(fChooseMaterials(owner, cellar, documentKind, documentDate, true), cellar);
+    const ClrRowsDelivery kept = deliver ? ClrRowsDelivery([deliver, cellar](const QList<QVariantMap> &rows) {
+        deliver(fKeptInCellar(rows, cellar));
+    })
+                                         : ClrRowsDelivery();
+    return fKeptInCellar(fChooseMaterials(owner, cellar, documentKind, documentDate, true, kept), cellar);
 }
 
 QList<int> TForm_Clr_RemindOFProduct::fOrdersNumbered(const QString &number) const
@@ -310,10 +350,11 @@ QList<int> TForm_Clr_RemindOFProduct::fOrdersNumbered(const QString &number) con
 }
 
 QList<QVariantMap> fChooseMaterials(QWidget *owner, int cellar, int index, const QString &documentDate,
-                                    bool request)
+                                    bool request, const ClrRowsDelivery &deliver)
 {
     TForm_Clr_RemindOFProduct form(owner);
     form.pFormNanage(QString::number(cellar), QString::number(index), documentDate, request);
+    form.vDeliver = deliver;
     // A number typed for the base: the one order of it listed gives its open materials, as choosing it
     // and confirming does; several of that number are left to the window.
     if (RqstPickers::TypedDocumentNo *typed = RqstPickers::TypedDocumentNo::fCurrent()) {
@@ -349,7 +390,8 @@ void pRegisterRemindOFProduct()
                     return QVariant();
                 });
             // A production formula's base (a product receipt, a surplus, a disassembly): the materials its
-            // rows' trees need, chosen for the document (parent, warehouse, formula kind, document date).
+            // rows' trees need, chosen for the document (parent, warehouse, formula kind, document date,
+            // and the ClrRowsDelivery that takes rows while the window stays open).
             Registry::pRegisterHook(
                 QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
                 [](const QVariantList &arguments) {
@@ -357,7 +399,8 @@ void pRegisterRemindOFProduct()
                     for (const QVariantMap &row :
                          fChooseMaterials(qobject_cast<QWidget *>(arguments.value(0).value<QObject *>()),
                                           arguments.value(1).toInt(), arguments.value(2).toInt(),
-                                          arguments.value(3).toString(), false))
+                                          arguments.value(3).toString(), false,
+                                          arguments.value(4).value<ClrRowsDelivery>()))
                         rows << row;
                     return QVariant(rows);
                 });

@@ -8,6 +8,8 @@
 // receipt the orders' products, any other kind their materials. Registered only while a module offers
 // IProductionOrders; the menu items and the base are hidden without it.
 
+#include "documents/Unit_Clr_DocumentBases.h"
+
 #include <QDialog>
 #include <QVariantMap>
 
@@ -30,6 +32,8 @@ public:
     QPushButton *Button_Confirm;
     QPushButton *Button_SelectAll;
     QPushButton *Button_Export;
+    // «بستن فرم پس از تایید», remembered for the user on this computer as window places are.
+    QCheckBox *CheckBox_Close;
 
     // Warehouse "0", kind "4001", no date and the request flag: the status view. Otherwise the document's
     // warehouse, its kind and date, the request flag on for production orders.
@@ -39,12 +43,17 @@ public:
     void pReadMaterials(int row);
     void pSelectAll();
     // The chosen rows under a warehouse base row's names (drecno, documentno, codeobject, rnscruple,
-    // namescruple, debris, methodscode); the window closes with them. Only while the filter shows the rows
-    // with a remainder.
+    // namescruple, debris, methodscode). Only while the filter shows the rows with a remainder. The window
+    // closes with them when «بستن فرم پس از تایید» is ticked; else they go to vDeliver and it stays open.
     void pConfirm();
+    // Takes the confirmed rows into the document while the window stays open.
+    ClrRowsDelivery vDeliver;
     // The lines of the orders (or documents) listed that carry the number.
     QList<int> fOrdersNumbered(const QString &number) const;
     QList<QVariantMap> vChosen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int vKind = 0;
@@ -64,12 +73,15 @@ QList<QVariantMap> fKeptInCellar(const QList<QVariantMap> &rows, int cellar);
 // user chose nothing. Items without a storage place in the warehouse are
 // asked about (fKeptInCellar).
 QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, int cellar,
-                                              const QString &documentDate);
+                                              const QString &documentDate,
+                                              const ClrRowsDelivery &deliver = {});
 
 // The materials chosen in the window for a document of the warehouse: of production orders (request, index
-// the document's kind) or of the rows of product documents of the formula kind index.
+// the document's kind) or of the rows of product documents of the formula kind index. Rows confirmed with
+// «بستن فرم پس از تایید» unticked go to deliver (when given) as they are confirmed; the last confirmation's
+// rows, the one that closed the window, are returned.
 QList<QVariantMap> fChooseMaterials(QWidget *owner, int cellar, int index, const QString &documentDate,
-                                    bool request);
+                                    bool request, const ClrRowsDelivery &deliver = {});
 
 // Registers the window and the production order base (kind 4001) of warehouse documents when a module
 // offers the production orders (called at start-up, and by that module through the hook

@@ -612,7 +612,8 @@ void TForm_Clr_Review::pCircuit()
     if (vKind == ReviewKind::Stock) {
         values << MyEdit_StartDate->text() << MyEdit_EndDate->text() << fSource()
                << CheckBox_Start->isChecked() << CheckBox_Close->isChecked() << ClrSession.ClrLenKind;
-        sql = QStringLiteral("SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?)")
+        sql = QStringLiteral(
+                  "SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?, p_detail => ?, p_opening => ?)")
                   .arg(fReviewFilterSql());
     } else {
         QVariantList review;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -82,6 +83,7 @@ QList<ReviewLinesColumn> fColumns(ReviewLinesKind kind)
                     {"NameProject", {}, "نام پروژه"},
                     {"Des", {}, "توضيحات"},
                     {"PriQty", "ForQty", "مقدار", true, true},
+                    {"Price_NameKind", {}, "نوع قیمت گذاری"},
                     {"Rate", {}, "نرخ", true},
                     {"Amount", {}, "مبلغ", true, true},
                     {"Discount", {}, "تخفيف", true, true},
@@ -179,6 +181,15 @@ TForm_Clr_ReviewLines::TForm_Clr_ReviewLines(ReviewLinesKind kind, const QString
     toolBar->addActions({AclPrintPreview, AclExit});
     auto *footer = new QHBoxLayout;
     footer->addWidget(Label_Sums, 1);
+    if (kind == ReviewLinesKind::StockCircuit) {
+        CheckBox_Detail = new QCheckBox(QStringLiteral("نمايش جزئيات"), this);
+        CheckBox_Detail->setChecked(true);
+        CheckBox_OpeningRows = new QCheckBox(QStringLiteral("جزییات سند ابتدای دوره"), this);
+        for (QCheckBox *box : {CheckBox_Detail, CheckBox_OpeningRows}) {
+            connect(box, &QCheckBox::clicked, this, [this] { pReadLines(); });
+            footer->addWidget(box);
+        }
+    }
     footer->addWidget(new QLabel(QStringLiteral("نمايش به واحد"), this));
     footer->addWidget(RadioButton_Primary);
     footer->addWidget(RadioButton_Foreign);
@@ -198,8 +209,14 @@ TForm_Clr_ReviewLines::~TForm_Clr_ReviewLines()
 
 void TForm_Clr_ReviewLines::pReadLines()
 {
-    fOpenReport(ADO_Circuit, vSql, vValues);
+    fOpenReport(ADO_Circuit, vSql, fLineValues());
     pUnits();
+}
+
+QVariantList TForm_Clr_ReviewLines::fLineValues() const
+{
+    if (!CheckBox_Detail) return vValues;
+    return vValues + QVariantList{CheckBox_Detail->isChecked(), CheckBox_OpeningRows->isChecked()};
 }
 
 void TForm_Clr_ReviewLines::pUnits()
@@ -223,7 +240,7 @@ void TForm_Clr_ReviewLines::pUnits()
     }
     try {
         QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) l").arg(summed.join(u','), vSql), vValues);
+            fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) l").arg(summed.join(u','), vSql), fLineValues());
         QStringList parts;
         if (q.next())
             for (int i = 0; i < sums.size(); ++i) {
@@ -257,5 +274,5 @@ void TForm_Clr_ReviewLines::pPrint(int mode)
                                                : QStringLiteral("Rep_Clr_CarryAnalyze");
     pReportRows(this, mode, templateName, QStringLiteral("گزارش چاپ ") + windowTitle(),
                 QStringLiteral("SELECT l.*, ?::text AS Des FROM (%1) l").arg(vSql),
-                QVariantList{Label_Des->text()} + vValues);
+                QVariantList{Label_Des->text()} + fLineValues());
 }

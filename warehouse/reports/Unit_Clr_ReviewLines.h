@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+class QCheckBox;
 class QLabel;
 class QRadioButton;
 class TMyDBGrid;
@@ -35,7 +36,9 @@ class TForm_Clr_ReviewLines : public TFormBase
     Q_OBJECT
 
 public:
-    // sql reads the lines (its first column is their order, Seq); des heads the window.
+    // sql reads the lines (its first column is their order, Seq); des heads the window. The stock
+    // turnover's sql ends with two more parameters, bound after values: the boxes «نمايش جزئيات» and
+    // «جزییات سند ابتدای دوره», each of which reads the lines again when clicked.
     TForm_Clr_ReviewLines(ReviewLinesKind kind, const QString &des, const QString &sql,
                           const QVariantList &values, QWidget *parent = nullptr);
     ~TForm_Clr_ReviewLines() override;
@@ -52,6 +55,8 @@ public:
     QLabel *Label_Sums;
     QRadioButton *RadioButton_Primary;
     QRadioButton *RadioButton_Foreign;
+    QCheckBox *CheckBox_Detail = nullptr;      // the stock turnover's only
+    QCheckBox *CheckBox_OpeningRows = nullptr; // the stock turnover's only
     TMyDBGrid *MyDBGrid_Circuit;
     DataSet *ADO_Circuit;
     QAction *AclShowDocument;
@@ -60,4 +65,6 @@ public:
 
 private:
     void pPrint(int mode);
+    // The statement's values, the stock turnover's boxes after the caller's.
+    QVariantList fLineValues() const;
 };

@@ -4,7 +4,11 @@
 -- negative; what is left of an open row is what later sale and warehouse rows have not taken of it
 -- (Sal.Fun_BasisOpen). The sales reports' visibility holds (Sal.Fun_SaleReviewContext): documents of processes the
 -- user may not view are left out, so are rows of warehouses whose documents the user may not view, and the
--- amounts read as nothing without the sale amounts right. Needs right 3195; company from the session.
+-- amounts read as nothing without the sale amounts right. Each row names its rate and currency rate, its
+-- item's or service's sales group, the customer's group, the document's address (else the customer's own)
+-- with its telephone, mobile, province and city, its intermediary and its contract, its form's priority in
+-- the process, its exchange rate and the document's supplier too. Needs right 3195; company from the
+-- session.
 DROP FUNCTION IF EXISTS Sal.Fun_PivotDocuments(varchar, varchar);
 CREATE FUNCTION Sal.Fun_PivotDocuments(p_start varchar, p_end varchar)
 RETURNS TABLE (DeliverySite varchar, SaleMethod varchar, CodeCustomer varchar, NameCustomer varchar,
@@ -16,7 +20,10 @@ RETURNS TABLE (DeliverySite varchar, SaleMethod varchar, CodeCustomer varchar, N
                NameValuta varchar, Month varchar, Day varchar, Season varchar, CodeCellar varchar,
                NameCellar varchar, Qty numeric, ForQty numeric, PriQty numeric, Deduct numeric,
                Addition numeric, GrossValuta numeric, Gross numeric, Net numeric, Remain numeric, Rows integer,
-               BaseNo integer)
+               BaseNo integer, Rate numeric, CurRate numeric, NameGroup varchar, NameServiceGroup varchar,
+               CustomerGroup varchar, Tel varchar, Mobile varchar, Address varchar, NameProvince varchar,
+               NameCity varchar, CodeSeller varchar, NameSeller varchar, TreatyNo varchar, TreatyName varchar,
+               FormPriority integer, EqualRate numeric, NameSupplier varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3195], false, '{}'::integer[], NULL);
@@ -26,7 +33,9 @@ BEGIN
         -- The sale rows; a row built on a warehouse row names that document's number as its base, one
         -- built on a sale row that sale document's.
         SELECT false AS InCellar, h.Company, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection,
-               h.NoDetection, h.RefProcess, h.RefCustomer, h.RefSaleCenter, h.RefProject, d.DRecNo,
+               h.NoDetection, h.RefProcess, h.RefCustomer, h.RefSaleCenter, h.RefProject, h.RefAddress,
+               coalesce(h.RefSeller, d.DRefSeller) AS Seller, h.RefTreaty, h.RefGroupCustomer, h.RefForm,
+               coalesce(h.RNPersona_Supplier, h.RNCompany_Supplier) AS Supplier, d.CurEqualRate, d.DRecNo,
                d.KindOfService, d.RNObject, d.RNScruple, d.RNBarCode, d.RNCellar, d.RNValuta, d.SerialObject,
                d.DIndexStatus, d.DRefSaleMethod, d.DRefDeliverySite, d.DRefProject,
                CASE WHEN p.IndexTypeProcess = 2 THEN -1 ELSE 1 END AS Sign, p.ProcessName, f.FormName,
@@ -56,7 +65,11 @@ BEGIN
         -- The warehouse rows issued or received against a sale row: the sale document's header and rate, the
         -- warehouse row's own quantities and date, under the sale form of the warehouse kind.
         SELECT true, w.Company, w.DIndexDocument, wh.DocumentNo, w.DDocumentDate, sh.DateDetection,
-               sh.NoDetection, sh.RefProcess, sh.RefCustomer, sh.RefSaleCenter, sh.RefProject, w.DRecNo,
+               sh.NoDetection, sh.RefProcess, sh.RefCustomer, sh.RefSaleCenter, sh.RefProject, sh.RefAddress,
+               coalesce(sh.RefSeller, sd.DRefSeller), sh.RefTreaty, sh.RefGroupCustomer,
+               (SELECT f.RecNo FROM Sal.Tbl_DefineForm f WHERE f.Company = w.Company
+                   AND f.IndexKind = w.DIndexDocument ORDER BY f.RecNo LIMIT 1),
+               coalesce(sh.RNPersona_Supplier, sh.RNCompany_Supplier), sd.CurEqualRate, w.DRecNo,
                1, w.RNObject, w.RNScruple, NULL::integer, w.DRNCellar, sd.RNValuta, w.SerialObject,
                sd.DIndexStatus, sd.DRefSaleMethod, sd.DRefDeliverySite, sd.DRefProject,
                CASE WHEN p.IndexTypeProcess = 2 THEN -1 ELSE 1 END, p.ProcessName,
@@ -104,7 +117,24 @@ BEGIN
            r.Sign * r.Qty, r.Sign * r.ForQty, r.Sign * r.PriQty, fx.Deduct, fx.Addition,
            r.Sign * r.Qty * r.CurRate, r.Sign * r.Qty * r.Rate,
            r.Sign * r.Qty * r.Rate + fx.Addition - fx.Deduct,
-           CASE WHEN r.Open THEN coalesce(lft.OpenQty, 0) ELSE 0 END, 1, r.BaseNo
+           CASE WHEN r.Open THEN coalesce(lft.OpenQty, 0) ELSE 0 END, 1, r.BaseNo, r.Rate, r.CurRate,
+           (SELECT x.GroupName FROM Sal.Tbl_GroupObjectDetail g
+              JOIN Sal.Tbl_GroupObject x ON x.Company = g.Company AND x.RecNo = g.RefGroup
+             WHERE r.KindOfService IS DISTINCT FROM 2 AND g.Company = r.Company AND g.RefObject = r.RNObject
+             ORDER BY g.RefGroup LIMIT 1)::varchar,
+           (SELECT x.GroupName FROM Sal.Tbl_GroupServiceDetail g
+              JOIN Sal.Tbl_GroupService x ON x.Company = g.Company AND x.RecNo = g.RefGroup
+             WHERE r.KindOfService = 2 AND g.Company = r.Company AND g.RefService = r.RNObject
+             ORDER BY g.RefGroup LIMIT 1)::varchar,
+           gc.GroupName::varchar, ad.Tel::varchar, ad.Mobile::varchar, ad.Address::varchar,
+           (SELECT x.Name FROM Tbl_Main_Geography x WHERE x.Company = r.Company AND x.Parent = ad.RefProvince
+             LIMIT 1)::varchar,
+           (SELECT x.Name FROM Tbl_Main_Geography x WHERE x.Company = r.Company AND x.Parent = ad.RefCity
+             LIMIT 1)::varchar,
+           se.SellerCode::varchar, se.SellerName::varchar, tr.TreatyNo::varchar, tr.TreatyName::varchar,
+           (SELECT pf.Priority FROM Sal.Tbl_ProcessForm pf WHERE pf.Company = r.Company
+               AND pf.RefProcess = r.RefProcess AND pf.RefForm = r.RefForm LIMIT 1),
+           CASE WHEN v_ctx.Amounts THEN r.CurEqualRate END, Acc.Fun_FormalName(r.Company, r.Supplier)
       FROM r
       LEFT JOIN lft ON lft.DRecNo = r.DRecNo AND NOT r.InCellar
       LEFT JOIN Sal.View_DefineCustomer c ON c.Company = r.Company AND c.RecNo = r.RefCustomer
@@ -119,6 +149,18 @@ BEGIN
       LEFT JOIN Tbl_Clr_DefineCellar ce ON ce.Company = r.Company AND ce.RecNo = r.RNCellar
       LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = r.Company AND sm.RecNo = r.DRefSaleMethod
       LEFT JOIN Sal.Tbl_DefineDeliverySite ds ON ds.Company = r.Company AND ds.RecNo = r.DRefDeliverySite
+      LEFT JOIN Sal.Tbl_GroupCustomer gc ON gc.Company = r.Company AND gc.RecNo = r.RefGroupCustomer
+                                        AND gc.IndexKind = 1
+      LEFT JOIN Sal.View_DefineSeller se ON se.Company = r.Company AND se.RecNo = r.Seller
+      LEFT JOIN Sal.View_DefineTreaty tr ON tr.Company = r.Company AND tr.RecNo = r.RefTreaty
+      -- The document's address, else the customer's own.
+      LEFT JOIN LATERAL (SELECT a.Tel, a.Mobile, a.Address, a.RefProvince, a.RefCity FROM (
+                             SELECT 1 AS o, a.* FROM Sal.Tbl_InfoCustomer a
+                              WHERE a.Company = r.Company AND a.RecNo = r.RefAddress
+                             UNION ALL
+                             SELECT 2, a.* FROM Sal.Tbl_InfoCustomer a
+                              WHERE a.Company = r.Company AND a.RefCustomer = r.RefCustomer AND a.Original = 1) a
+                          ORDER BY a.o LIMIT 1) ad ON true
      CROSS JOIN LATERAL (
             SELECT CASE WHEN v_ctx.Amounts THEN coalesce(sum(x.AmountBelong) FILTER (WHERE x.IndexType = 2), 0) END
                        AS Deduct,

@@ -34,7 +34,7 @@ BEGIN
         ' coalesce(p2.CostCarry, 0) + coalesce(p2.CostCarryGeneric, 0) AS Carry2, p2.RialTax AS Tax2, p2.RialToll AS Toll2, p3.Other AS Other3,'
         ' coalesce(p3.CostCarry, 0) + coalesce(p3.CostCarryGeneric, 0) AS Carry3, p3.RialTax AS Tax3, p3.RialToll AS Toll3, p2.TotFactor,'
         ' p2.TotValuta AS Valuta2, p3.TotValuta AS Valuta3, p2.RefValuta, p2.FactorNo, p2.FactorDate,'
-        ' p2.RateFactor, d.AdvertNo, p2.Valuta_Rate'
+        ' p2.RateFactor, p3.RateFactor AS RateFactor3, d.AdvertNo, p2.Valuta_Rate'
         ' FROM Tbl_Clr_HeadDocument h'
         ' JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo'
         ' JOIN LATERAL (SELECT sum(c.Tot) AS Tot, max(c.RefPrice) AS RefPrice FROM Tbl_Clr_CardexObject c'

@@ -21,7 +21,8 @@ RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integ
                ExportPriValue numeric, ExportPriRate numeric, ExportPriTot numeric,
                StockPri numeric, StockPriRate numeric, StockPriTot numeric, Sub integer, RefValuta integer,
                ImportForValue numeric, ImportForRate numeric, ExportForValue numeric, ExportForRate numeric,
-               StockFor numeric, StockForRate numeric, NameValuta varchar)
+               StockFor numeric, StockForRate numeric, NameValuta varchar, ReferenceNo bigint,
+               NameAdvert varchar, NameFormal varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
     -- The balance is sorted in memory; each call is planned for its own arguments, as a plan for any (both
     -- kinds of line, an opening or none) reads far more.
@@ -78,7 +79,7 @@ BEGIN
                m.ExportPriTot, m.StockPri, m.StockPriRate, m.StockPriTot, 0 AS Sub, m.RefValuta,
                m.ImportForValue, CASE WHEN NOT m.Layered THEN m.ImportForRate END AS ImportForRate,
                m.ExportForValue, CASE WHEN NOT m.Layered THEN m.ExportForRate END AS ExportForRate,
-               m.StockFor, m.StockForRate, m.NameValuta
+               m.StockFor, m.StockForRate, m.NameValuta, m.ReferenceNo, m.NameAdvert, m.NameFormal
           FROM m
         UNION ALL
         -- A layer row stands in the issue columns of an issue, in the receipt columns of any other line.
@@ -98,14 +99,14 @@ BEGIN
                CASE WHEN l.IndexDocument < 1121 AND l.ForQty <> 0 THEN round(l.Tot / l.ForQty, 3) END,
                CASE WHEN l.IndexDocument >= 1121 THEN nullif(l.ForQty, 0) END,
                CASE WHEN l.IndexDocument >= 1121 AND l.ForQty <> 0 THEN round(l.Tot / l.ForQty, 3) END,
-               NULL, NULL, NULL
+               NULL, NULL, NULL, NULL, NULL, NULL
           FROM l)
     SELECT row_number() OVER (ORDER BY u.Parent, u.Layer), u.RecNo, u.DRecNo, u.RefCardex, u.FiscalYear,
            u.CodeCellar, u.NameCellar, u.IndexDocument, u.NameKind, u.DocumentNo, u.DocumentDate, u.DayNo, u."Row",
            u.PriceDate, u.PriceKind, u.IndexStatus, u.Ranking, u.AdvertNo, u.ImportPriValue, u.ImportPriRate,
            u.ImportPriTot, u.ExportPriValue, u.ExportPriRate, u.ExportPriTot, u.StockPri, u.StockPriRate,
            u.StockPriTot, u.Sub, u.RefValuta, u.ImportForValue, u.ImportForRate, u.ExportForValue,
-           u.ExportForRate, u.StockFor, u.StockForRate, u.NameValuta
+           u.ExportForRate, u.StockFor, u.StockForRate, u.NameValuta, u.ReferenceNo, u.NameAdvert, u.NameFormal
       FROM u
      ORDER BY u.Parent, u.Layer;
 END $$;

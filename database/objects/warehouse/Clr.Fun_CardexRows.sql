@@ -4,8 +4,9 @@
 -- (Tot) or in the row's currency (TotValuta, the rows without one left out unless priced); the figures on
 -- their side (receipts 1001-1080) in both units; the running balance after each row, brought forward from
 -- the item's rows (of the serial, when one is given) of the same fiscal year before the period. Value
--- corrections (price kind 3) carry amounts, no quantities. A plain query, so that its caller's statement
--- reads the card in one plan.
+-- corrections (price kind 3) carry amounts, no quantities. Each line names the document its card row refers
+-- to and its counterpart as the card row keeps them. A plain query, so that its caller's statement reads the
+-- card in one plan.
 DROP FUNCTION IF EXISTS Clr.Fun_CardexRows(integer, integer, integer[], varchar, varchar, varchar, integer[],
                                            varchar[], boolean, boolean, varchar);
 CREATE FUNCTION Clr.Fun_CardexRows(p_company integer, p_object integer, p_cellars integer[], p_year varchar,
@@ -19,7 +20,8 @@ RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integ
                ExportPriValue numeric, ExportPriRate numeric, ExportPriTot numeric,
                StockPri numeric, StockPriRate numeric, StockPriTot numeric, Sub integer, RefValuta integer,
                ImportForValue numeric, ImportForRate numeric, ExportForValue numeric, ExportForRate numeric,
-               StockFor numeric, StockForRate numeric, NameValuta varchar)
+               StockFor numeric, StockForRate numeric, NameValuta varchar, ReferenceNo bigint,
+               NameAdvert varchar, NameFormal varchar)
 LANGUAGE sql STABLE AS $$
     WITH o AS (
         SELECT coalesce(sum(Clr.Fun_CardexDirection(c.IndexDocument)
@@ -41,7 +43,8 @@ LANGUAGE sql STABLE AS $$
     -- priced or with an amount; those of one serial when one is given.
     c AS NOT MATERIALIZED (
         SELECT c.RecNo, c.RefDRecNo, c.RNCellar, c.IndexDocument, c.DocumentDate, c.DayNo, c.Date, c.IndexKind,
-               c.Ranking, c.AdvertNo, CASE WHEN p_valuta THEN c.RefValuta END AS RefValuta,
+               c.Ranking, c.AdvertNo, c.ReferenceNo, c.ReferenceKind, c.RNFormal,
+               CASE WHEN p_valuta THEN c.RefValuta END AS RefValuta,
                CASE WHEN p_valuta THEN coalesce(c.TotValuta, 0) ELSE c.Tot END AS Tot,
                CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.PriValue END AS Qty,
                CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.ForValue END AS Sec
@@ -57,19 +60,33 @@ LANGUAGE sql STABLE AS $$
     -- One line per card row, or per document row (and currency) with its card rows summed.
     r AS (
         SELECT c.RecNo AS Card, c.RefDRecNo, c.RNCellar, c.IndexDocument, c.DocumentDate, c.DayNo,
-               c.Date, c.IndexKind, c.Ranking, c.AdvertNo, c.RefValuta, c.Tot, c.Qty, c.Sec
+               c.Date, c.IndexKind, c.Ranking, c.AdvertNo, c.ReferenceNo, c.ReferenceKind, c.RNFormal,
+               c.RefValuta, c.Tot, c.Qty, c.Sec
           FROM c WHERE p_analysis
         UNION ALL
         SELECT c.RefDRecNo, c.RefDRecNo, min(c.RNCellar), min(c.IndexDocument), min(c.DocumentDate),
-               min(c.DayNo), min(c.Date), NULL, min(c.Ranking), max(c.AdvertNo), c.RefValuta, sum(c.Tot),
+               min(c.DayNo), min(c.Date), NULL, min(c.Ranking), max(c.AdvertNo), max(c.ReferenceNo),
+               max(c.ReferenceKind), max(c.RNFormal), c.RefValuta, sum(c.Tot),
                sum(c.Qty), sum(c.Sec)
           FROM c WHERE NOT p_analysis GROUP BY c.RefDRecNo, c.RefValuta),
+    -- The counterparts' and the referred kinds' names, once each.
+    n AS (
+        SELECT x.RNFormal, Acc.Fun_FormalName(p_company, x.RNFormal) AS NameFormal
+          FROM (SELECT DISTINCT r.RNFormal FROM r WHERE r.RNFormal IS NOT NULL) x),
+    a AS (
+        SELECT x.ReferenceKind,
+               coalesce(p_kinds[x.ReferenceKind - 1000],
+                        (SELECT s.NameKind FROM Tbl_Clr_SetupDocuments s
+                          WHERE s.Company = p_company AND s.IndexKind = x.ReferenceKind LIMIT 1),
+                        Clr.Fun_DefaultKindName(x.ReferenceKind)) AS NameAdvert
+          FROM (SELECT DISTINCT r.ReferenceKind FROM r WHERE r.ReferenceKind IS NOT NULL) x),
     -- The lines with their document rows (the item's, read by its index) and headers, the balance running
     -- over them in date order (dates compared as the fixed-width texts they are); a card row whose
     -- document row is gone counts in the balance and is not shown.
     b AS (
         SELECT r.*, CASE WHEN r.IndexDocument BETWEEN 1001 AND 1080 THEN 1 ELSE -1 END AS Sign,
                d.RefRecNo, d.Row, h.FiscalYear, h.DocumentNo, x.CodeCellar, x.NameCellar, v.NameValuta,
+               n.NameFormal, a.NameAdvert,
                row_number() OVER w AS Seq,
                (SELECT o.Qty FROM o) + sum(Clr.Fun_CardexDirection(r.IndexDocument) * r.Qty) OVER w AS BQty,
                (SELECT o.Sec FROM o) + sum(Clr.Fun_CardexDirection(r.IndexDocument) * r.Sec) OVER w AS BSec,
@@ -80,6 +97,8 @@ LANGUAGE sql STABLE AS $$
           LEFT JOIN Tbl_Clr_HeadDocument h ON h.Company = p_company AND h.RecNo = d.RefRecNo
           LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = p_company AND x.RecNo = r.RNCellar
           LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p_company AND v.RecNo = r.RefValuta
+          LEFT JOIN n ON n.RNFormal = r.RNFormal
+          LEFT JOIN a ON a.ReferenceKind = r.ReferenceKind
         -- The order is unique (it ends in the line's key): rows, not peers, frame the sums.
         WINDOW w AS (ORDER BY r.DocumentDate COLLATE "C", r.DayNo, r.IndexKind, r.RefDRecNo, r.Card
                      ROWS UNBOUNDED PRECEDING))
@@ -103,7 +122,8 @@ LANGUAGE sql STABLE AS $$
            CASE WHEN b.Sign > 0 AND b.Sec <> 0 THEN round(b.Tot / b.Sec, 3) END,
            CASE WHEN b.Sign < 0 THEN nullif(b.Sec, 0) END,
            CASE WHEN b.Sign < 0 AND b.Sec <> 0 THEN round(b.Tot / b.Sec, 3) END,
-           nullif(b.BSec, 0), CASE WHEN b.BSec <> 0 THEN round(b.BTot / b.BSec, 3) END, b.NameValuta::varchar
+           nullif(b.BSec, 0), CASE WHEN b.BSec <> 0 THEN round(b.BTot / b.BSec, 3) END, b.NameValuta::varchar,
+           b.ReferenceNo, b.NameAdvert::varchar, b.NameFormal::varchar
       FROM b
      WHERE b.FiscalYear IS NOT NULL
      ORDER BY b.DocumentDate COLLATE "C", b.DayNo, b.IndexKind, b.RefDRecNo, b.Card

@@ -3,13 +3,18 @@
 -- review's own balance brought forward (the same rows the review counts before the period), so that the
 -- lines add up to the review's row; each line with its row's reference number, production and expiry
 -- dates, its actual price's invoice number and date, the document's tracking number and date and the
--- item's national code. Rights and limits as the
--- review's.
+-- item's national code. Not p_detail: one line per document, its receipts' and issues' amounts summed and
+-- no quantities. p_opening: the year's opening document rows brought forward are lines of their own, and
+-- the opening line carries the rest brought forward, shown only when there is any. Rights and limits as
+-- the review's.
 DROP FUNCTION IF EXISTS Clr.Fun_CellarCircuit(Clr.Typ_ReviewFilter, varchar, varchar, integer, boolean, boolean,
                                               integer, integer);
+DROP FUNCTION IF EXISTS Clr.Fun_CellarCircuit(Clr.Typ_ReviewFilter, varchar, varchar, integer, boolean, boolean,
+                                              integer, integer, boolean, boolean);
 CREATE FUNCTION Clr.Fun_CellarCircuit(p_filter Clr.Typ_ReviewFilter, p_start varchar, p_end varchar,
                                       p_source integer, p_balance boolean, p_close boolean,
-                                      p_lenkind integer DEFAULT 0, p_company integer DEFAULT NULL)
+                                      p_lenkind integer DEFAULT 0, p_company integer DEFAULT NULL,
+                                      p_detail boolean DEFAULT true, p_opening boolean DEFAULT false)
 RETURNS TABLE (Seq bigint, RecNo integer, DRecNo integer, "Row" integer, IndexDocument integer,
                FiscalYear varchar, NameDocument varchar, DocumentNo integer, DocumentDate varchar, DayNo integer,
                NameCellar varchar, CodeObject varchar, NameObject varchar, TechnicalSpecs varchar,
@@ -37,12 +42,20 @@ BEGIN
     RETURN QUERY EXECUTE format(
         'WITH m AS (%s),'
         ' o AS (SELECT coalesce(sum(m.Sign * m.PriValue), 0) AS P, coalesce(sum(m.Sign * m.ForValue), 0) AS F,'
-        '   coalesce(sum(m.Sign * m.Tot), 0) AS T FROM m WHERE m.Part = ''S'' AND $9),'
-        ' l AS (SELECT m.*, CASE WHEN m.Part = ''I'' THEN m.PriValue ELSE 0 END AS IP,'
-        '   CASE WHEN m.Part = ''I'' THEN m.ForValue ELSE 0 END AS IF_, CASE WHEN m.Part = ''I'' THEN m.Tot ELSE 0 END AS IT,'
-        '   CASE WHEN m.Part = ''E'' THEN m.PriValue ELSE 0 END AS EP,'
-        '   CASE WHEN m.Part = ''E'' THEN m.ForValue ELSE 0 END AS EF, CASE WHEN m.Part = ''E'' THEN m.Tot ELSE 0 END AS ET'
-        '  FROM m WHERE m.Part IN (''I'', ''E'')),'
+        '   coalesce(sum(m.Sign * m.Tot), 0) AS T FROM m'
+        '  WHERE m.Part = ''S'' AND NOT ($13 AND m.DIndexDocument = 1001) AND $9),'
+        ' e AS (SELECT m.*, m.Part = ''E'' AS Issue FROM m'
+        '  WHERE m.Part IN (''I'', ''E'') OR $13 AND m.Part = ''S'' AND m.DIndexDocument = 1001),'
+        ' l AS (SELECT e.RefRecNo, CASE WHEN $12 THEN e.DRecNo END AS DRecNo, CASE WHEN $12 THEN e.Row END AS Row,'
+        '   e.DIndexDocument, e.DFiscalYear, e.DDocumentDate, e.DDayNo, e.DRNCellar,'
+        '   CASE WHEN $12 THEN e.RNObject END AS RNObject, CASE WHEN $12 THEN e.RNDFormal END AS RNDFormal,'
+        '   CASE WHEN $12 THEN e.RNDProject END AS RNDProject, CASE WHEN $12 THEN e.Des END AS Des,'
+        '   sum(CASE WHEN NOT e.Issue THEN e.PriValue ELSE 0 END) AS IP,'
+        '   sum(CASE WHEN NOT e.Issue THEN e.ForValue ELSE 0 END) AS IF_,'
+        '   sum(CASE WHEN NOT e.Issue THEN e.Tot ELSE 0 END) AS IT,'
+        '   sum(CASE WHEN e.Issue THEN e.PriValue ELSE 0 END) AS EP,'
+        '   sum(CASE WHEN e.Issue THEN e.ForValue ELSE 0 END) AS EF, sum(CASE WHEN e.Issue THEN e.Tot ELSE 0 END) AS ET'
+        '  FROM e GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12),'
         ' r AS (SELECT l.*, row_number() OVER w AS N, sum(l.IP) OVER w AS SIP, sum(l.IF_) OVER w AS SIF, sum(l.IT) OVER w AS SIT,'
         '   sum(l.EP) OVER w AS SEP, sum(l.EF) OVER w AS SEF, sum(l.ET) OVER w AS SET_ FROM l'
         '  WINDOW w AS (ORDER BY l.DDocumentDate, l.DDayNo, l.RefRecNo, l.Row, l.DRecNo))'
@@ -53,7 +66,8 @@ BEGIN
         '   NULL::numeric, CASE WHEN $10 THEN nullif(o.P, 0) END, CASE WHEN $10 THEN nullif(o.F, 0) END,'
         '   CASE WHEN $11 THEN nullif(o.T, 0) END, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar,'
         '   NULL::varchar, ''ابتدای دوره''::varchar, NULL::bigint, NULL::varchar, NULL::varchar, NULL::varchar,'
-        '   NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar FROM o WHERE $9'
+        '   NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar FROM o'
+        '  WHERE $9 AND NOT ($13 AND o.P = 0 AND o.F = 0 AND o.T = 0)'
         ' UNION ALL'
         ' SELECT r.N, r.RefRecNo, r.DRecNo, r.Row, r.DIndexDocument, r.DFiscalYear::varchar,'
         '   coalesce((SELECT s.NameKind FROM Tbl_Clr_SetupDocuments s WHERE s.Company = $5 AND s.IndexKind = r.DIndexDocument'
@@ -88,11 +102,12 @@ BEGIN
         ' ORDER BY 1',
         Clr.Fun_ReviewMoves(p_filter, p_source))
       USING p_filter, p_start, p_end, v_ctx.YearStart, v_ctx.Company, v_ctx.Cellars, v_ctx.CodeEnd,
-            coalesce(p_lenkind, 0), p_balance, v_qty, v_amount;
+            coalesce(p_lenkind, 0), p_balance, v_qty AND coalesce(p_detail, true), v_amount,
+            coalesce(p_detail, true), coalesce(p_opening, false);
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_CellarCircuit(Clr.Typ_ReviewFilter, varchar, varchar, integer, boolean, boolean,
-                                             integer, integer) FROM PUBLIC;
+                                             integer, integer, boolean, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_CellarCircuit(Clr.Typ_ReviewFilter, varchar, varchar, integer, boolean, boolean,
-                                                integer, integer) TO tarvanel_user;
+                                                integer, integer, boolean, boolean) TO tarvanel_user;
 COMMENT ON FUNCTION Clr.Fun_CellarCircuit IS
     'The turnover lines behind a stock review row with running balances. Called by TForm_Clr_CellarCircuit (warehouse/reports).';

@@ -1,7 +1,9 @@
 -- The items as the pivot report's source (report 12): one row per item with a main unit, physical place,
 -- attribute value and main-unit barcode, with its stock limits, its stock in the warehouses the user may
 -- view and its last purchase rate (the card value over the quantity of its purchases, 1002 and 1003, on
--- its latest purchase date, of any year, in the warehouses whose prices the user may see). Not dated: the period is taken and left. Needs right 1384;
+-- its latest purchase date, of any year, in the warehouses whose prices the user may see), and once more per
+-- node under the roots of its product trees: the component's code and name, the tree's making method and
+-- the node's consumption with its waste. Not dated: the period is taken and left. Needs right 1384;
 -- company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_PivotObjects(varchar, varchar);
 CREATE FUNCTION Clr.Fun_PivotObjects(p_start varchar, p_end varchar)
@@ -9,7 +11,8 @@ RETURNS TABLE (CodeObject varchar, NameObject varchar, NameScruple varchar, BarC
                NamePhysical varchar, Measure varchar, NameSecScruple varchar, TechnicalSpecs varchar,
                State varchar, Technique varchar, LatinName varchar, StyleName varchar, SpecialName varchar,
                SpecialValue varchar, MaxBacklog numeric, MinBacklog numeric, AceOrdered numeric,
-               AmountOrdered numeric, AceNick numeric, Debris numeric, LastRate numeric, Rows integer)
+               AmountOrdered numeric, AceNick numeric, Debris numeric, LastRate numeric, Rows integer,
+               BomCode varchar, BomName varchar, MethodsTitle varchar, BomConsumption numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1384, Main.Fun_SessionCompany());
@@ -36,7 +39,8 @@ BEGIN
            (CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END)::varchar,
            ds.SpecialName::varchar, os.ComponentValue::varchar,
            o.MaxBacklog::numeric, o.MinBacklog::numeric, o.AceOrdered::numeric, o.AmountOrdered::numeric,
-           o.AceNick::numeric, coalesce(st.Qty, 0), coalesce(buy.Rate, 0), 1
+           o.AceNick::numeric, coalesce(st.Qty, 0), coalesce(buy.Rate, 0), 1, bom.CodeObject::varchar,
+           bom.NameObject::varchar, bom.MethodsTitle::varchar, bom.Consumption
       FROM Tbl_Clr_DefineObject o
       JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple
       LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple
@@ -49,6 +53,13 @@ BEGIN
       LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RNObject = o.RecNo AND b.RNScruple = o.RNScruple
       LEFT JOIN st ON st.RNObject = o.RecNo
       LEFT JOIN buy ON buy.RNObject = o.RecNo
+      LEFT JOIN LATERAL (
+          SELECT c.CodeObject, c.NameObject, r.MethodsTitle,
+                 n.ConSumption + n.ConSumption * coalesce(n.Overheadtime, 0) / 100.0 AS Consumption
+            FROM Tbl_Por_NewProductTree r
+            JOIN Tbl_Por_NewProductTree n ON n.Company = r.Company AND n.patch LIKE r.id::text || '\_%'
+            LEFT JOIN Tbl_Clr_DefineObject c ON n.KindOfService = 1 AND c.Company = n.Company AND c.RecNo = n.RNObject
+           WHERE r.Company = o.Company AND r.Parent = 0 AND r.RNObject = o.RecNo AND r.KindOfService = 1) bom ON true
      WHERE o.Company = v_ctx.Company;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_PivotObjects(varchar, varchar) FROM PUBLIC;

@@ -1,9 +1,10 @@
 -- The goods request report: each requested goods row of the period (request date) followed along its chain,
--- one row per step: the purchase request lines that took it, the order lines that took those, and the
--- warehouse rows that took the request (issues) or the orders (receipts), each with its number, date and
--- quantities, and what is still open against the next step. Purchase invoices have no document here yet, so
--- their columns stay empty. For users who may read goods requests (their kinds' rights) or hold right 1387;
--- company from the session.
+-- one row per step: the purchase request lines that took it, the order lines that took those, the
+-- warehouse rows that took the request (issues) or the orders (receipts, also those of an invoice of the
+-- order), and the purchase invoice (1169) of each receipt (the one it was based on, or one based on it; an
+-- order's invoice not received yet stands alone), each with its number, date and quantities, and what is
+-- still open against the next step: an invoice's against its receipts. For users who may read goods
+-- requests (their kinds' rights) or hold right 1387; company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_RequestObjectReport(varchar, varchar, integer);
 CREATE FUNCTION Clr.Fun_RequestObjectReport(p_start varchar, p_end varchar, p_company integer DEFAULT NULL)
 RETURNS TABLE ("Row" bigint, CodeObject varchar, NameObject varchar, Doc1_RequestType varchar,
@@ -43,30 +44,59 @@ BEGIN
     o AS (
         SELECT l.DRecNo, l.RecNoAdvert, h.DocumentNo, h.DocumentDate, l.PriRqstQty, l.PriQty,
                (SELECT coalesce(sum(x.PriValue), 0) FROM Tbl_Clr_DetailDocument x WHERE x.Company = l.Company
-                 AND x.RecNoAdvert = l.DRecNo AND x.IndexAdvert = 1166) AS Received
+                 AND x.DIndexDocument <> 1169
+                 AND (x.RecNoAdvert = l.DRecNo AND x.IndexAdvert = 1166
+                      OR x.IndexAdvert = 1169 AND x.RecNoAdvert IN (SELECT v.DRecNo FROM Tbl_Clr_DetailDocument v
+                          WHERE v.Company = l.Company AND v.DIndexDocument = 1169 AND v.IndexAdvert = 1166
+                            AND v.RecNoAdvert = l.DRecNo))) AS Received
           FROM Clr.Tbl_DetailOrderBuy l
           JOIN Clr.Tbl_HeadOrderBuy h ON h.Company = l.Company AND h.RecNo = l.RefRecNo
          WHERE l.Company = v_company AND l.DIndexDocument = 1166 AND l.DIndexStatus <> 3),
     c AS (
         SELECT r.*, p.DocumentNo AS PNo, p.DocumentDate AS PDate, p.PriRqstQty AS PQty, p.PriQty AS PConf,
                p.Ordered, o.DocumentNo AS ONo, o.DocumentDate AS ODate, o.PriRqstQty AS OQty, o.PriQty AS OConf,
-               o.Received, w.IndexDocument AS WKind, w.DocumentNo AS WNo, w.DocumentDate AS WDate, w.PriValue AS WQty
+               o.Received, w.IndexDocument AS WKind, w.DocumentNo AS WNo, w.DocumentDate AS WDate, w.PriValue AS WQty,
+               i.DocumentNo AS INo, i.DocumentDate AS IDate, i.PriValue AS IQty, i.Received AS IReceived
           FROM r
           LEFT JOIN p ON p.RecNoAdvert = r.DRecNo
           LEFT JOIN o ON o.RecNoAdvert = p.DRecNo
-          -- The warehouse rows of the chain's last step: receipts of the order, else issues of the request.
-          LEFT JOIN LATERAL (SELECT x.DIndexDocument AS IndexDocument, hx.DocumentNo, hx.DocumentDate, x.PriValue
+          -- The warehouse rows of the chain's last step: receipts of the order or of its invoices, else issues
+          -- of the request.
+          LEFT JOIN LATERAL (SELECT x.DRecNo, x.IndexAdvert, x.RecNoAdvert, x.DIndexDocument AS IndexDocument,
+                                    hx.DocumentNo, hx.DocumentDate, x.PriValue
                                FROM Tbl_Clr_DetailDocument x
                                JOIN Tbl_Clr_HeadDocument hx ON hx.Company = x.Company AND hx.RecNo = x.RefRecNo
-                              WHERE x.Company = v_company
+                              WHERE x.Company = v_company AND x.DIndexDocument <> 1169
                                 AND ((o.DRecNo IS NOT NULL AND x.RecNoAdvert = o.DRecNo AND x.IndexAdvert = 1166)
+                                     OR (o.DRecNo IS NOT NULL AND x.IndexAdvert = 1169 AND x.RecNoAdvert IN
+                                         (SELECT v.DRecNo FROM Tbl_Clr_DetailDocument v WHERE v.Company = v_company
+                                             AND v.DIndexDocument = 1169 AND v.IndexAdvert = 1166
+                                             AND v.RecNoAdvert = o.DRecNo))
                                      OR (p.DRecNo IS NULL AND x.RecNoAdvert = r.DRecNo AND x.IndexAdvert = 1163))) w
+            ON true
+          -- The receipt's invoice: the one it was based on or one based on it; without a receipt, the order's.
+          -- Received: what receipts based on the invoice took, or the receipt it was based on.
+          LEFT JOIN LATERAL (SELECT hv.DocumentNo, hv.DocumentDate, v.PriValue,
+                                    (SELECT coalesce(sum(y.PriValue), 0) FROM Tbl_Clr_DetailDocument y
+                                      WHERE y.Company = v.Company AND y.IndexAdvert = 1169 AND y.RecNoAdvert = v.DRecNo
+                                        AND y.DIndexDocument <> 1169)
+                                    + coalesce((SELECT y.PriValue FROM Tbl_Clr_DetailDocument y
+                                                 WHERE y.Company = v.Company AND v.IndexAdvert IN (1002, 1003)
+                                                   AND y.DRecNo = v.RecNoAdvert), 0) AS Received
+                               FROM Tbl_Clr_DetailDocument v
+                               JOIN Tbl_Clr_HeadDocument hv ON hv.Company = v.Company AND hv.RecNo = v.RefRecNo
+                              WHERE v.Company = v_company AND v.DIndexDocument = 1169
+                                AND ((w.IndexAdvert = 1169 AND v.DRecNo = w.RecNoAdvert)
+                                     OR (w.IndexDocument IN (1002, 1003) AND v.IndexAdvert = w.IndexDocument
+                                         AND v.RecNoAdvert = w.DRecNo)
+                                     OR (w.DRecNo IS NULL AND o.DRecNo IS NOT NULL AND v.IndexAdvert = 1166
+                                         AND v.RecNoAdvert = o.DRecNo))) i
             ON true)
-    SELECT row_number() OVER (ORDER BY c.RqstDate, c.DocumentNo, c.DRecNo, c.PNo, c.ONo, c.WNo),
+    SELECT row_number() OVER (ORDER BY c.RqstDate, c.DocumentNo, c.DRecNo, c.PNo, c.ONo, c.WNo, c.INo),
            ob.CodeObject::varchar, ob.NameObject::varchar, 'درخواست کالا از انبار'::varchar, c.DocumentNo,
            c.RqstDate::varchar, c.Asked, c.Conf, c.Conf - c.ToBuy, c.Conf - c.Delivered, c.PNo, c.PDate::varchar,
            c.PQty, c.PConf, c.PConf - c.Ordered, c.ONo, c.ODate::varchar, c.OQty, c.OConf, c.OConf - c.Received,
-           NULL::integer, NULL::varchar, NULL::numeric, NULL::numeric,
+           c.INo, c.IDate::varchar, c.IQty, c.IQty - c.IReceived,
            CASE WHEN c.WKind IS NOT NULL THEN coalesce((SELECT s.NameKind FROM Tbl_Clr_SetupDocuments s
                  WHERE s.Company = v_company AND s.IndexKind = c.WKind LIMIT 1), Clr.Fun_DefaultKindName(c.WKind)) END::varchar,
            c.WNo, c.WDate::varchar, c.WQty

@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_MultiList.h"
@@ -11,6 +12,7 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QTableWidget>
@@ -384,6 +386,50 @@ private Q_SLOTS:
         QVERIFY2(told.join(u'|').contains(QStringLiteral("«دستور ساخت»")), qPrintable(told.join(u'|')));
     }
 
+    // «بستن فرم پس از تایید» unticked keeps the window open, each confirmation handing its rows to the
+    // document at once; ticked, the confirmation closes it with them. The choice is kept for the next
+    // opening.
+    void closeAfterConfirm_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<int>("handed");
+        QTest::addColumn<int>("returned");
+        QTest::newRow("stays open") << false << 2 << 0;
+        QTest::newRow("closes") << true << 0 << 1;
+    }
+    void closeAfterConfirm()
+    {
+        QFETCH(bool, close);
+        QFETCH(int, handed);
+        QFETCH(int, returned);
+        const QString key = QStringLiteral("Clr_RemindOFProduct_CloseAfterConfirm");
+        UserDefaultsSettings().setValue(key, !close);
+        bool stayed = false;
+        onNextModal([close, &stayed](QWidget *modal) {
+            auto *form = qobject_cast<TForm_Clr_RemindOFProduct *>(modal);
+            QVERIFY(form);
+            QCOMPARE(form->CheckBox_Close->isChecked(), !close);
+            form->CheckBox_Close->setChecked(close);
+            form->Button_Confirm->click();
+            stayed = form->isVisible();
+            if (!stayed) return;
+            // Enter in the materials confirms as the button does.
+            form->MyDBGrid_Detail->setFocus();
+            QTest::keyClick(form->MyDBGrid_Detail, Qt::Key_Return);
+            form->reject();
+        });
+        int given = 0;
+        const QList<QVariantMap> rows = fChooseProductionOrderRows(
+            nullptr, 1121, Cellar, QStringLiteral("1403/02/06"),
+            [&given](const QList<QVariantMap> &chosen) { given += chosen.size(); });
+        QCOMPARE(stayed, !close);
+        QCOMPARE(given, handed);
+        QCOMPARE(rows.size(), returned);
+        QCOMPARE(UserDefaultsSettings().value(key).toBool(), close);
+        TForm_Clr_RemindOFProduct again;
+        QCOMPARE(again.CheckBox_Close->isChecked(), close);
+    }
+
     // An order's number typed for the base gives its open materials (or products) without a window, as
     // choosing it does; a number no open order has gives none and says so to the caller.
     void typedOrderNumber_data()
@@ -428,6 +474,23 @@ private Q_SLOTS:
         QVariantMap issue = fLine(2, QStringLiteral("1.5"), receiptRow);
         issue[QStringLiteral("IndexAdvert")] = 1005;
         QCOMPARE(fSave(1121, QStringLiteral("1403/02/06"), {issue}), QString());
+        // The receipt's row names its cost centre and project (the header's); the status view hides them.
+        QString names;
+        onNextModal([&names](QWidget *modal) {
+            auto *form = qobject_cast<TForm_Clr_RemindOFProduct *>(modal);
+            QVERIFY(form);
+            for (int column = 7; column <= 9; ++column)
+                names += form->MyDBGrid_Head->horizontalHeaderItem(column)->text() + u'=' +
+                         form->MyDBGrid_Head->item(0, column)->text() + u';';
+            form->reject();
+        });
+        fChooseMaterials(nullptr, Cellar, 1005, QStringLiteral("1403/02/06"), false);
+        QCOMPARE(names, QStringLiteral("طرف مقابل=;نام مرکز هزینه=ایستگاه یک;نام کد پروژه=ساخت;"));
+        TForm_Clr_RemindOFProduct status;
+        status.pFormNanage(QStringLiteral("0"), QStringLiteral("4001"), QString(), true);
+        QVERIFY(!status.MyDBGrid_Head->isColumnHidden(7));
+        QVERIFY(status.MyDBGrid_Head->isColumnHidden(8) && status.MyDBGrid_Head->isColumnHidden(9));
+        QVERIFY(!status.CheckBox_Close->isVisibleTo(&status));
         QString shown;
         pConfirmRemainders(&shown, 3);
         const QList<QVariantMap> materials =

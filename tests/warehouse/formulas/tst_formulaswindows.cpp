@@ -470,6 +470,32 @@ private Q_SLOTS:
             QCOMPARE(
                 form.MyDBGrid_WasterContractor->item(0, TForm_Clr_DocumentProductAndUse::wcValue)->text(),
                 QStringLiteral("6"));
+            // With production there the products' list names each item's making method from its active
+            // tree.
+            QVERIFY(fRun(QStringLiteral(
+                "UPDATE Tbl_Por_NewProductTree SET MethodsTitle = 'مونتاژ دستی' WHERE id = 800100")));
+            form.show();
+            const int picked = form.fAddProduct(1, QString(), QString());
+            form.MyDBGrid_Exportation->setCurrentCell(picked, TForm_Clr_DocumentProductAndUse::pcCode);
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.MyDBGrid_Exportation->setFocus();
+            QString listed;
+            QTimer::singleShot(0, qApp, [&listed] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                const auto closed = qScopeGuard([list] { list->reject(); });
+                QStringList captions;
+                for (int i = 0; i < list->MyDBGrid_ListMulti->Columns().Count(); ++i)
+                    captions << list->MyDBGrid_ListMulti->Columns().Items(i)->Title().Caption();
+                QVERIFY(
+                    list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("2011")}));
+                listed = captions.join(u',') + u'/' +
+                         list->ADO_MultiList->asString(QStringLiteral("MethodsCode")) + u'/' +
+                         list->ADO_MultiList->asString(QStringLiteral("MethodsTitle"));
+            });
+            QTest::keyClick(form.MyDBGrid_Exportation, Qt::Key_F7);
+            QCOMPARE(listed, QStringLiteral("کد,عنوان,واحد سنجش,روش ساخت,عنوان روش ساخت/1/مونتاژ دستی"));
         }
         Registry::pUnregisterService<IProductionOrders>(&production);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 900101;"

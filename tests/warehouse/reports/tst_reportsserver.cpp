@@ -615,6 +615,59 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
+    // The money view names each line's reference and counterpart as its card row keeps them: a receipt's
+    // base order (the number its row keeps), an issue's card row the receipt it refers to, the header's
+    // counterpart where the row names none; a changed counterpart reaches the card, and a composite line
+    // shows its document row's.
+    void moneyCardReferences()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, Active)"
+            " VALUES (1, 9801, '9801', 'تامین کننده', 1), (1, 9802, '9802', 'تحویل گیرنده', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (22, 1, '9022', 'عطف دار', 101, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState, RNFormal) VALUES"
+            " (1, 1921, 2201, '1403/01/01', '1403/09/01', 1, 1002, 500, 3, 9801),"
+            " (1, 1922, 2202, '1403/01/01', '1403/09/02', 1, 1122, 500, 3, NULL);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, AdvertNo, IndexAdvert,"
+            " RNDFormal) VALUES"
+            " (1, 9221, 1921, 1, 22, 5, 0, 1002, 500, 3, '1403/09/01', '1403/01/01', 71, 1166, NULL),"
+            " (1, 9222, 1922, 1, 22, 2, 0, 1122, 500, 3, '1403/09/02', '1403/01/01', NULL, NULL, 9802);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefAdvertNo, RNObject, RNCellar,"
+            " IndexDocument, IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) VALUES"
+            " (1, 9221, 9221, NULL, 22, 500, 1002, 2, '1403/09/01', '1403/09/01', 1, 5, 0, 50, 1),"
+            " (1, 9222, 9222, 9221, 22, 500, 1122, 2, '1403/09/02', '1403/09/02', 1, 2, 0, 20, 1)")));
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', DocumentNo, ReferenceNo, NameAdvert, NameFormal), ' ' ORDER BY "
+            "AutoNumber) FROM Clr.Fun_CardexPrice(22, 0, '1403/01/01', '1403/12/29', true, true, NULL, "
+            "false, ?)");
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString kinds = fAsUser(QStringLiteral("SELECT Clr.Fun_DefaultKindName(1166) || '|' || "
+                                                     "coalesce((SELECT NameKind FROM Tbl_Clr_SetupDocuments "
+                                                     "WHERE Company = 1 AND IndexKind = 1002 LIMIT 1), "
+                                                     "Clr.Fun_DefaultKindName(1002))"));
+        const QString expected = QStringLiteral("2201/71/%1/تامین کننده 2202/2201/%2/تحویل گیرنده")
+                                     .arg(kinds.section(u'|', 0, 0), kinds.section(u'|', 1, 1));
+        QCOMPARE(fAsUser(sql, {true}), expected);
+        QCOMPARE(fAsUser(sql, {false}), expected);
+        pRestoreInstallation();
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RNFormal = 9802 WHERE RecNo = 1921;"
+                           "UPDATE Tbl_Clr_DetailDocument SET RNDFormal = 9801 WHERE DRecNo = 9222")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNFormal::text, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 22")),
+                 QStringLiteral("9802 9801"));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 22;"
+                           "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 22;"
+                           "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo IN (1921, 1922);"
+                           "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 22;"
+                           "DELETE FROM Tbl_Acc_DefineOther WHERE Company = 1 AND RecNo IN (9801, 9802)")));
+    }
+
     // A candidate already posted refuses the whole correction: the other candidate keeps its amount too.
     void roundingIsAllOrNothing()
     {
@@ -703,6 +756,28 @@ private Q_SLOTS:
                 "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, true, "
                 "false, 1)")),
             QStringLiteral("3001|F-7|1403/07/30|88|100|500"));
+        // A corrected purchase gives a line of its real value and one of the correction: its amount, tax
+        // and total, its rate less the real one and no quantity; together they make the review's figures.
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, RateFactor, RialTax) "
+            "VALUES (30005, 1, 30001, 3, 30, 106, 3);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefPrice, RNObject, RNCellar, "
+            "IndexDocument, IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) VALUES "
+            "(1, 30005, 30001, 30005, 30, 500, 1002, 3, '1403/08/01', '1403/08/01', 1, 0, 0, 30, 1)")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT concat_ws('/', DocumentNo, Price_IndexKind, Price_NameKind, "
+                     "coalesce(trim_scale(PriQty)::text, ''), "
+                     "trim_scale(Rate), trim_scale(Amount), trim_scale(Tax), trim_scale(Total)) FROM "
+                     "Clr.Fun_BuyCircuit(ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, "
+                     "NULL)::Clr.Typ_ReviewFilter, '{1002}', '1403/01/01', '1403/12/29', true, true, true, "
+                     "true, false, 1) ORDER BY Seq")),
+                 QStringLiteral("3001/2/واقعی/5/100/500/45/500 3001/3/اصلاحی//6/30/3/30"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RecNo = 30005;"
+                                           "DELETE FROM Tbl_Clr_DetailPrice WHERE RecNo = 30005")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
         // In currency the line gives the invoice's rate in it: 100 at 25 is 4.
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral(
@@ -853,6 +928,27 @@ private Q_SLOTS:
                 " Doc3_DocumentNo, trim_scale(Doc3_Remind1), Doc4_DocumentNo, trim_scale(Doc4_Value))"
                 " FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30') WHERE CodeObject = '8050'")),
             QStringLiteral("5001/12/10/4/10/5101/0/5102/2/5002/4"));
+        // The receipt's invoice (4 of it, based on it: nothing left to receive), and the order's own invoice
+        // of 2 with its receipt of 1 (1 left), which the order counts as received too.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 5003, 5003, '1403/01/01', '1403/10/22', 1, "
+            "1169, "
+            "500, 1), (1, 5004, 5004, '1403/01/01', '1403/10/23', 1, 1169, 500, 1), (1, 5005, 5005, "
+            "'1403/01/01', '1403/10/24', 1, 1002, 500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue, "
+            "DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RecNoAdvert, IndexAdvert) "
+            "VALUES (1, 50003, 5003, 1, 50, 4, 0, 1169, 500, 1, '1403/10/22', '1403/01/01', 50002, 1002),"
+            " (1, 50004, 5004, 1, 50, 2, 0, 1169, 500, 1, '1403/10/23', '1403/01/01', 51002, 1166),"
+            " (1, 50005, 5005, 1, 50, 1, 0, 1002, 500, 1, '1403/10/24', '1403/01/01', 50004, 1169)")));
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', Doc4_DocumentNo, Doc5_DocumentNo, Doc5_DocumentDate, "
+                "trim_scale(Doc5_Qty), trim_scale(Doc5_Remind1), trim_scale(Doc3_Remind1)), ' ' ORDER BY "
+                "\"Row\") FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30') WHERE CodeObject = "
+                "'8050'")),
+            QStringLiteral("5002/5003/1403/10/22/4/0/1 5005/5004/1403/10/23/2/1/1"));
         // A user who may read no goods request sees none of it.
         QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
         QVERIFY(fAsUser(QStringLiteral(

@@ -40,6 +40,9 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
+// The review's statement of a turnover, the window's two boxes last.
+const QString CircuitSql = QStringLiteral(
+    "SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?, p_detail => ?, p_opening => ?)");
 constexpr int Reviewer = 3;
 constexpr int CardOnly = 4;
 
@@ -433,11 +436,8 @@ private Q_SLOTS:
         ReviewPath path{{QStringLiteral("Object"), {QStringLiteral("1")}}};
         QVariantList values = fReviewFilterValues(path);
         values << QStringLiteral("1403/02/01") << QStringLiteral("1403/12/29") << 1 << true << false << 1;
-        TForm_Clr_ReviewLines lines(
-            ReviewLinesKind::StockCircuit, QStringLiteral("کالا:1001 - پیچ/"),
-            QStringLiteral("SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?)")
-                .arg(fReviewFilterSql()),
-            values);
+        TForm_Clr_ReviewLines lines(ReviewLinesKind::StockCircuit, QStringLiteral("کالا:1001 - پیچ/"),
+                                    CircuitSql.arg(fReviewFilterSql()), values);
         QVERIFY(fRunAsSteps(
             QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NationalCode = 'IR-' || CodeObject")));
         lines.pReadLines();
@@ -477,6 +477,41 @@ private Q_SLOTS:
         lines.pShowDocument();
         QCOMPARE(fShownMessages(),
                  QStringList{QStringLiteral("ردیف انتخابی از جنس استقرار است و قابل مشاهده نمی باشد")});
+    }
+
+    // The turnover's two boxes read the lines again: «جزییات سند ابتدای دوره» shows the opening document's
+    // row as a line in place of the opening line, «نمايش جزئيات» unticked folds each document into one line
+    // of its amounts alone. Item 1 from 1403/02/01: 10 opened for 1,000, 5 in for 600, 15 out for 1,599.999.
+    void turnoverBoxes_data()
+    {
+        QTest::addColumn<bool>("detail");
+        QTest::addColumn<bool>("opening");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("rows") << true << false
+                              << QStringLiteral(
+                                     "ابتدای دوره/////10/1000 /5/600///15/1600 ///15/1599.999//0.001");
+        QTest::newRow("opening document's rows")
+            << true << true << QStringLiteral("/10/1000///10/1000 /5/600///15/1600 ///15/1599.999//0.001");
+        QTest::newRow("documents") << false << false
+                                   << QStringLiteral(
+                                          "ابتدای دوره//////1000 //600////1600 ////1599.999//0.001");
+    }
+    void turnoverBoxes()
+    {
+        QFETCH(bool, detail);
+        QFETCH(bool, opening);
+        QFETCH(QString, lines);
+        QVariantList values = fReviewFilterValues({{QStringLiteral("Object"), {QStringLiteral("1")}}});
+        values << QStringLiteral("1403/02/01") << QStringLiteral("1403/12/29") << 3 << true << false << 1;
+        TForm_Clr_ReviewLines window(ReviewLinesKind::StockCircuit, QString(),
+                                     CircuitSql.arg(fReviewFilterSql()), values);
+        QVERIFY(window.CheckBox_Detail->isChecked() && !window.CheckBox_OpeningRows->isChecked());
+        window.pReadLines();
+        if (!detail) window.CheckBox_Detail->click();
+        if (opening) window.CheckBox_OpeningRows->click();
+        QCOMPARE(fRows(window.ADO_Circuit, {"Des", "ImportPriValue", "ImportPrice", "ExportPriValue",
+                                            "ExportPrice", "DebrisPriValue", "DebrisPrice"}),
+                 lines);
     }
 
     // Both views of one item, the totals over the period, the rounding of the residue left on an empty
@@ -851,7 +886,56 @@ private Q_SLOTS:
         again.pLoadLayout(QStringLiteral("انبارها"));
         QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
         QCOMPARE(again.Model->rowCount(), 3);
+        // A layout the server does not take is said so, its reason beneath.
+        ScriptedResponder::clear();
+        pivot.pSaveLayout(QString(101, u'ا'));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مشکل در ثبت گزارش")});
+        QVERIFY(!ScriptedResponder::shown().first().detail.isEmpty());
+        // A system without a source has none to apply.
+        ScriptedResponder::clear();
+        again.pSetReport(0);
+        again.pApply();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع گزارش انتخاب نشده است")});
+        ScriptedResponder::clear();
     }
+    // The documents' source gives each row's rate and the standard period holding its date with the item's
+    // rates in it; the items' source a row per component of the item's tree with its consumption and waste.
+    void pivotRatesAndTrees()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive, "
+            "Parent) VALUES (901, 1, '1403/01/01', 'بهار', '1403/01/01', '1403/02/31', 1, 0);"
+            "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate) VALUES "
+            "(901, "
+            "1, 901, 1, 110);"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+            "RNProduct, "
+            "MethodsCode, MethodsTitle, RNScruple, ConSumption, Overheadtime) VALUES (1, 901, 0, '901', 1, "
+            "1, 1, "
+            "1, 'مونتاژ', 101, 0, 0), (1, 902, 901, '901_902', 2, 1, 1, 1, NULL, 101, 2, 10)")));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', DocumentDate, DocumentRate, NameStandard, "
+                     "trim_scale(PriStandardRate)), ' ' ORDER BY DocumentDate) FROM "
+                     "Clr.Fun_PivotMovements('1403/01/01', '1403/12/29') WHERE CodeObject = '1001'")),
+                 QStringLiteral("1403/01/01/100/بهار/110 1403/02/01/120/بهار/110 1403/03/01/107"));
+        // An item's year's average rate counts receipts from 1002 on, less issues: 5 in and 15 out is no
+        // rate, 7 in for 350 and 4 for 200 are 50; the last purchase rate is its latest purchase day's: 5 for
+        // 600, 4 for 200.
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(DISTINCT CodeObject || ':' || trim_scale(AverageRate) || '/' || "
+                "trim_scale(LastBuyRate), ' ') FROM Clr.Fun_PivotMovements('1403/01/01', '1403/12/29')")),
+            QStringLiteral("1001:0/120 2002:50/50"));
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(DISTINCT concat_ws('/', CodeObject, BomCode, BomName, MethodsTitle, "
+                "trim_scale(BomConsumption)), ' ') FROM Clr.Fun_PivotObjects('1403/01/01', '1403/12/29')")),
+            QStringLiteral("1001/2002/مهره/مونتاژ/2.2 2002"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree WHERE id IN (901, 902);"
+                                    "DELETE FROM Tbl_Clr_StandardPeriod WHERE RecNo = 901")));
+    }
+
     // The sales menu's pivot offers the sale document rows: a return counts negative, the row factors add and
     // deduct, documents of processes the user may not view and rows of warehouses it may not view are left
     // out, and amounts need the sale amounts right.
@@ -916,6 +1000,39 @@ private Q_SLOTS:
                                     "ORDER BY DocumentNo) FROM Sal.Fun_PivotDocuments('1403/01/01', "
                                     "'1403/12/29')")),
                  QStringLiteral("1:- 1:- 2:- 91:1"));
+        // Each row names its rate, the warehouse row its sale row's.
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(DocumentNo || ':' || trim_scale(Rate), ' ' ORDER BY "
+                                     "DocumentNo, Rate) FROM Sal.Fun_PivotDocuments('1403/01/01', "
+                                     "'1403/12/29')")),
+            QStringLiteral("1:100 1:1000 2:100 91:100"));
+        // The document's address (and its province and city), else its customer's own; the warehouse row
+        // names its sale document's.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 0, 990071, '71', "
+            "'فارس'), (1, 990071, 990072, '72', 'شیراز');"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, Active) VALUES (1, 9971, "
+            "'9971', 'خریدار', 1);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 71, "
+            "'71', "
+            "9971);"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Tel, Mobile, RefProvince, "
+            "RefCity, "
+            "Address, Original) VALUES (1, 711, 71, '071-1', '0917', 990071, 990072, 'خیابان یک', 1), (1, "
+            "712, "
+            "71, '071-2', NULL, 990071, NULL, 'انبار دو', 0);"
+            "UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 71, RefAddress = CASE RecNo WHEN 9002 THEN 712 "
+            "END, "
+            "RNPersona_Supplier = CASE RecNo WHEN 9001 THEN 9971 END WHERE Company = 1 AND RecNo IN (9001, "
+            "9002)")));
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(DISTINCT concat_ws('/', DocumentNo, Tel, Mobile, Address, NameProvince, "
+                "NameCity, NameSupplier), ' ') FROM Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29') WHERE "
+                "DocumentNo IN "
+                "(1, 2, 91)")),
+            QStringLiteral("1/071-1/0917/خیابان یک/فارس/شیراز/خریدار 2/071-2/انبار دو/فارس "
+                           "91/071-1/0917/خیابان یک/فارس/شیراز/خریدار"));
         QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
                  QStringLiteral("-100"));
         // The source's rows print under their template; the warehouse sources print nothing.
