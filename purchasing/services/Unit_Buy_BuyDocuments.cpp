@@ -241,25 +241,27 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                                                      {{"جمع مقدار:", "MyEdit_SumValue", &MyEdit_SumValue}});
     Panel_RowNames = new QWidget(entry);
     Panel_RowNames->setObjectName(QStringLiteral("Panel_RowNames"));
-    auto *rowNames = new QHBoxLayout(Panel_RowNames);
+    // A column per account of the row, its name above its group's route, so that the panel fits the screen.
+    auto *rowNames = new QGridLayout(Panel_RowNames);
     rowNames->setContentsMargins(0, 0, 0, 0);
-    const auto rowName = [this, rowNames](const char *caption, const char *name) {
+    const auto rowName = [this, rowNames](const char *caption, const char *name, int row, int column) {
         QLabel *label = fLabel(QString::fromUtf8(caption), Panel_RowNames);
         TMyEdit *box = fNameBox(name, Panel_RowNames);
         box->setMaximumWidth(150);
         // The label goes and comes with its box.
         label->setBuddy(box);
-        rowNames->addWidget(label);
-        rowNames->addWidget(box);
+        rowNames->addWidget(label, row, 2 * column);
+        rowNames->addWidget(box, row, 2 * column + 1);
         return box;
     };
-    MyEdit_RowNameFormal = rowName("طرف مقابل :", "MyEdit_RowNameFormal");
-    MyEdit_RowGroupFormal = rowName("گروه تفضیلی:", "MyEdit_RowGroupFormal");
-    MyEdit_RowNameMoein = rowName("عنوان معين :", "MyEdit_RowNameMoein");
-    MyEdit_RowNameCostCenter = rowName("مرکز مسئوليت :", "MyEdit_RowNameCostCenter");
-    MyEdit_RowGroupCostCenter = rowName("گروه مرکز مسئولیت:", "MyEdit_RowGroupCostCenter");
-    MyEdit_RowNameProject = rowName("عنوان فعالیت:", "MyEdit_RowNameProject");
-    MyEdit_RowGroupProject = rowName("گروه فعالیت:", "MyEdit_RowGroupProject");
+    MyEdit_RowNameFormal = rowName("طرف مقابل :", "MyEdit_RowNameFormal", 0, 0);
+    MyEdit_RowGroupFormal = rowName("گروه تفضیلی:", "MyEdit_RowGroupFormal", 1, 0);
+    MyEdit_RowNameMoein = rowName("عنوان معين :", "MyEdit_RowNameMoein", 0, 1);
+    MyEdit_RowNameCostCenter = rowName("مرکز مسئوليت :", "MyEdit_RowNameCostCenter", 0, 2);
+    MyEdit_RowGroupCostCenter = rowName("گروه مرکز مسئولیت:", "MyEdit_RowGroupCostCenter", 1, 2);
+    MyEdit_RowNameProject = rowName("عنوان فعالیت:", "MyEdit_RowNameProject", 0, 3);
+    MyEdit_RowGroupProject = rowName("گروه فعالیت:", "MyEdit_RowGroupProject", 1, 3);
+    rowNames->setColumnStretch(8, 1);
     pLayOutEntry(Panel_RowNames, {valuePanel});
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageRowNames(); });
     connect(Rows, &TSal_TradeRows::itemEntered, this, [this] { pManageRowNames(); });
