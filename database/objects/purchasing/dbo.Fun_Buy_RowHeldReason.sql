@@ -1,6 +1,6 @@
 -- Why a stored service purchase row keeps all but its party, cost centre and activity (and their groups):
 -- a later document took it as its base row (a service purchase, warehouse or sale row names it with the
--- row's kind), a goods document spread it as an order cost (its share was worked out from the row's
+-- row's kind, or a plaque cost document took a contractor-cost row), a goods document spread it as an order cost (its share was worked out from the row's
 -- amount), or pricing changed its amount (it has a price row other than the one actual price row the
 -- document save writes, or that row's amount is no longer its invoice amount, or it carries a share of the
 -- document's contract deductions). Null when it is free; such
@@ -13,7 +13,8 @@ BEGIN
        OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
                    WHERE b.Company = p_company AND b.RecNoAdvert = p_drecno AND b.IndexAdvert = p_kind)
        OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument b
-                   WHERE b.Company = p_company AND b.RecNoAdvert = p_drecno AND b.IndexAdvert = p_kind) THEN
+                   WHERE b.Company = p_company AND b.RecNoAdvert = p_drecno AND b.IndexAdvert = p_kind)
+       OR (p_kind = 1017 AND dbo.Fun_Ass_CostLineTaken(p_company, 'Buy', p_drecno)) THEN
         RETURN 'از سند فوق در عملیات های بعدی استفاده شده است.';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Buy_CostCarryOrderBuy c

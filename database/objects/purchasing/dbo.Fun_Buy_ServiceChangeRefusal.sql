@@ -1,6 +1,7 @@
 -- Why a stored service purchase document of the session's company may not be changed or deleted: a later
 -- document took one of its rows as its base row (a service purchase, warehouse or sale row names it with the
--- document's kind), or a goods document spread one of its rows as an order cost. Null when it may, or when the user may not see the document.
+-- document's kind, or a plaque cost document took a contractor-cost row), or a goods document spread one of
+-- its rows as an order cost. Null when it may, or when the user may not see the document.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_ServiceChangeRefusal(p_recno integer)
 RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -19,7 +20,8 @@ BEGIN
                        OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b WHERE b.Company = d.Company
                                      AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = v_head.IndexDocument)
                        OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument b WHERE b.Company = d.Company
-                                     AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = v_head.IndexDocument))) THEN
+                                     AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = v_head.IndexDocument)
+                       OR (v_head.IndexDocument = 1017 AND dbo.Fun_Ass_CostLineTaken(d.Company, 'Buy', d.DRecNo)))) THEN
         RETURN 'از سند فوق در عملیات های بعدی استفاده شده است.';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument d

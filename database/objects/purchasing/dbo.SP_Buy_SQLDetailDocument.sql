@@ -2,7 +2,8 @@
 -- - p_deltemp: the user's buffer rows (Tbl_Clr_TempExportation) and chosen orders (Tbl_Buy_SelectDocumentsBuy) go;
 -- - p_fetch: one buffer row per row of the document in Row order, with the service's code and name, the
 --   unit's name, the party's, cost centre's, activity's and account's codes and names, the quantities as
---   text; UseRecNo set for a row a later document took or a goods document spread as an order cost; the document's orders
+--   text; UseRecNo set for a row a later document or a plaque cost document took, or a goods document spread
+--   as an order cost; the document's orders
 --   into the user's chosen orders, with their number, date and title;
 -- - p_price: the price fields from the rows' price rows, for a user who may see them (right 1063): TotActual
 --   the sum of Tot of the actual price rows, RateActual that over the quantity (3 places, 0 without a

@@ -236,6 +236,30 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_HeadCostPlaque")), QStringLiteral("1"));
     }
 
+    // A contractor-cost row a plaque took is used: its purchase document may not change or go, nor may the
+    // row, for a direct writer too, and the purchase window's buffer shows it locked.
+    void contractorRowHeld()
+    {
+        const QString used = QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.");
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailCostPlaque WHERE Source = 'Buy' "
+                                       "AND RefRecNoSer = 601")),
+                 QStringLiteral("1"));
+        QString refusal;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.Fun_Buy_ServiceChangeRefusal(801)"), {}, &refusal),
+                 QString());
+        QCOMPARE(refusal, used);
+        // The installation's own statements, as users write these rows only through the save.
+        QVERIFY(fValue(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 2 WHERE DRecNo = 601"))
+                    .contains(used));
+        QVERIFY(fValue(QStringLiteral("DELETE FROM Tbl_Buy_DetailDocument WHERE DRecNo = 601")).contains(used));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_SQLDetailDocument(801, true, true, false)")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UseRecNo::text, ',') FROM Tbl_Clr_TempExportation "
+                                       "WHERE UserID = ?"),
+                        {Session.UserCode}),
+                 QStringLiteral("1"));
+    }
+
     // The report: every line counts once at each level, so the levels add up to one total; a drill-down
     // from a goods group into plaques keeps that group's lines, those no document lists as "فاقد پلاک";
     // the plaque level alone lists the named assets; the turnover lists the group's documents.
