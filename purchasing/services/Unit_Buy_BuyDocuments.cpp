@@ -11,6 +11,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
@@ -335,6 +336,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                           AclUndo,         AclFirst,       AclBack,           AclNext,
                           AclLast,         Acl_Ok_value,   Acl_CancelConfirm, AclFilter,
                           AclPrintPreview, AclPrintDesign, AclExportTo};
+    // Barcodes name goods items, never services: a scanned one would be stored as an unrelated service.
+    Rows->Edit_Barcode->setVisible(false);
     ToolBar_Main = pLayOutBars(main + vCompanions + QList<QAction *>{AclExit},
                                {AclSelectOrderBuy, AclBuyerInfo, Rows->AclInsert, Rows->AclRelocation,
                                 Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});

@@ -9,6 +9,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -289,6 +290,8 @@ private Q_SLOTS:
                                        "IndexKind = ?"),
                         {kind}));
         QCOMPARE(window->CheckBox_Selected->isVisibleTo(window), selectable);
+        // Barcodes name goods items, so no kind takes them.
+        QVERIFY(!window->Rows->Edit_Barcode->isVisibleTo(window));
         // A kind that names no counterpart shows it nowhere, not in the list either.
         QCOMPARE(window->MyEdit_CodeFormal->isVisibleTo(window), party);
         TDBGridColumns &list = window->MyDBGrid_ListDocument->Columns();
