@@ -10,4 +10,4 @@ $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Ass_CostLineTaken(integer, text, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.Fun_Ass_CostLineTaken IS
-    'Whether a plaque cost document took the cost line. Called by dbo.Fun_Buy_RowHeldReason and dbo.Fun_Buy_ServiceChangeRefusal.';
+    'Whether a plaque cost document took the cost line. Called by dbo.Fun_Buy_RowHeldReason, dbo.Fun_Buy_ServiceChangeRefusal, dbo.Fun_Buy_PriceChangeRefusal and dbo.Trg_Buy_HeadDocument_State.';

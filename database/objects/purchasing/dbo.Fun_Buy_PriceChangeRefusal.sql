@@ -2,8 +2,8 @@
 -- "ويرايش" or "حذف"); null when it may: the row or its actual price is posted; a repair price row follows
 -- it; the document withholds contract deductions, which are spread over its actual prices and go first; the
 -- row's amount is spread as an order cost over goods documents (dbo.Tbl_Buy_CostCarryOrderBuy), whose spread
--- goes first; and while the row has no actual price yet, a survey price (kind 1) that can still change: its
--- document not yet confirmed (below state 2). Once the document is confirmed the survey is fixed and a row
+-- goes first; a plaque cost document took the row's amount; and while the row has no actual price yet, a
+-- survey price (kind 1) that can still change: its document not yet confirmed (below state 2). Once the document is confirmed the survey is fixed and a row
 -- with one can be priced (the pricing steps take documents at 2-4 only, so there it never stands in the way).
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_PriceChangeRefusal(p_company integer, p_drecno integer, p_action text)
 RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -39,6 +39,9 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Buy_CostCarryOrderBuy c WHERE c.Company = p_company AND c.AdvertRecNo = p_drecno
                   AND c.AdvertIndex = r.DIndexDocument) THEN
         RETURN 'ابتدا تسهیم هزینه را حذف کنید.';
+    END IF;
+    IF r.DIndexDocument = 1017 AND dbo.Fun_Ass_CostLineTaken(p_company, 'Buy', p_drecno) THEN
+        RETURN 'از سند فوق در عملیات های بعدی استفاده شده است.';
     END IF;
     RETURN NULL;
 END $$;

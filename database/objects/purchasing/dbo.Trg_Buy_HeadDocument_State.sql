@@ -43,7 +43,7 @@ BEGIN
             RAISE EXCEPTION '%', 'سند در وضعیت "' || dbo.Fun_Buy_StateName(OLD.IndexState) || '" می باشد و قابل حذف نیست.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;
-        -- Its rows go with it, but not one a later document took.
+        -- Its rows go with it, but not one a later document (a plaque cost document too) took.
         IF EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument d
                     WHERE d.Company = OLD.Company AND d.RefRecNo = OLD.RecNo
                       AND (EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument b WHERE b.Company = d.Company
@@ -51,7 +51,8 @@ BEGIN
                            OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b WHERE b.Company = d.Company
                                          AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = OLD.IndexDocument)
                            OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument b WHERE b.Company = d.Company
-                                         AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = OLD.IndexDocument))) THEN
+                                         AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = OLD.IndexDocument)
+                           OR (OLD.IndexDocument = 1017 AND dbo.Fun_Ass_CostLineTaken(d.Company, 'Buy', d.DRecNo)))) THEN
             RAISE EXCEPTION '%', 'از سند فوق در عملیات های بعدی استفاده شده است.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;

@@ -237,7 +237,7 @@ private Q_SLOTS:
     }
 
     // A contractor-cost row a plaque took is used: its purchase document may not change or go, nor may the
-    // row, for a direct writer too, and the purchase window's buffer shows it locked.
+    // row or its price, for a direct writer too, and the purchase window's buffer shows it locked.
     void contractorRowHeld()
     {
         const QString used = QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.");
@@ -246,6 +246,9 @@ private Q_SLOTS:
                  QStringLiteral("1"));
         QString refusal;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.Fun_Buy_ServiceChangeRefusal(801)"), {}, &refusal),
+                 QString());
+        QCOMPARE(refusal, used);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.Fun_Buy_PriceRefusal(601, 'ويرايش')"), {}, &refusal),
                  QString());
         QCOMPARE(refusal, used);
         // The installation's own statements, as users write these rows only through the save.
