@@ -554,9 +554,10 @@ QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
                "gp.Name::text AS Province, gc.Name::text AS City FROM Sal.Tbl_DefineCustomer sc LEFT JOIN "
                "Sal.Tbl_InfoCustomer i ON i.Company = sc.Company AND i.RefCustomer = sc.RecNo AND i.Original "
                "= 1 "
-               "LEFT JOIN Tbl_Main_Geography gp ON gp.Company = i.Company AND gp.Child = i.RefProvince LEFT "
-               "JOIN "
-               "Tbl_Main_Geography gc ON gc.Company = i.Company AND gc.Child = i.RefCity WHERE sc.Company = "
+               // A place's own key is Parent.
+               "LEFT JOIN Tbl_Main_Geography gp ON gp.Company = i.Company AND gp.Parent = i.RefProvince "
+               "LEFT JOIN Tbl_Main_Geography gc ON gc.Company = i.Company AND gc.Parent = i.RefCity "
+               "WHERE sc.Company = "
                "h.Company AND sc.RefFormal = h.RNFormal LIMIT 1) cu ON true "
                // The row's stored special values in their group's order.
                "LEFT JOIN LATERAL (SELECT array_agg(v.SpecialValue::text ORDER BY gs.Priority, v.SpecialID, "

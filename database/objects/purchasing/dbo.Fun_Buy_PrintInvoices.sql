@@ -7,7 +7,9 @@
 -- An invoice without rows still gives one line, its row columns empty. Beside the rows: the issuer, confirmer,
 -- pricer and last editor, the counterpart's caption and its company or person record, the rows' own
 -- cost centre and project, reference, barcode, place and the item's two units, and the invoice's first
--- carriage (carrier, driver and the driver's mobile, else the licence number).
+-- carriage (carrier, driver and the driver's mobile, else the licence number). A row (not a merged line)
+-- prints its attribute text and its first five stored attribute values in its group's order; the customer
+-- record its main address's province and city.
 DROP FUNCTION IF EXISTS dbo.Fun_Buy_PrintInvoices(integer[], boolean, boolean);
 CREATE FUNCTION dbo.Fun_Buy_PrintInvoices(p_keys integer[], p_amounts boolean, p_merged boolean)
 RETURNS TABLE (Company integer, RecNo integer, DocumentNo integer, DocumentDate varchar, State varchar,
@@ -27,7 +29,9 @@ RETURNS TABLE (Company integer, RecNo integer, DocumentNo integer, DocumentDate 
                MobileEmployee varchar, Mobile varchar, PostalCode varchar, Tel varchar, NationalCode varchar,
                EconomicCode varchar, FatherName varchar, ID varchar, ExportDate varchar, ExportPlace varchar,
                BirthDate varchar, BirthPlace varchar, Address varchar, NameCellarKind varchar, RealRate varchar,
-               WeightNo integer, CaptionRate varchar, CaptionTot varchar)
+               WeightNo integer, CaptionRate varchar, CaptionTot varchar, SpecialValue varchar,
+               SpecialValue1 varchar, SpecialValue2 varchar, SpecialValue3 varchar, SpecialValue4 varchar,
+               SpecialValue5 varchar, Province varchar, City varchar)
 LANGUAGE plpgsql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
@@ -52,7 +56,7 @@ BEGIN
                d.Value AS DValue, d.PriValue AS DPriValue, d.ForValue AS DForValue, d.Des AS DDes,
                d.RNDFormal AS DFormal, d.RNDCostCenter AS DCostCenter, d.RNDProject AS DProject,
                d.AdvertNo AS DAdvertNo, d.RNBarCode AS DBarCode, d.RNPhysical AS DPhysical,
-               d.RefWeight AS DWeight,
+               d.RefWeight AS DWeight, d.SerialObject AS DSerial,
                pr.Tot AS PTot, pr.Discount AS PDiscount, pr.RialTax AS PTax,
                pr.RialToll AS PToll, pr.Deductions AS PDeductions
           FROM Tbl_Clr_HeadDocument h
@@ -67,7 +71,7 @@ BEGIN
          WHERE h.Company = v_company AND h.IndexDocument = 1169 AND h.RecNo = ANY (p_keys)
            AND h.RNCellar = ANY (v_cellars)
     ), rows AS (
-        SELECT l.HRecNo, min(l.DRow) AS DRow, l.DKind, l.DObject, l.DScruple, sum(l.DValue) AS DValue,
+        SELECT l.HRecNo, min(l.DRecNo) AS DRecNo, min(l.DSerial) AS DSerial, min(l.DRow) AS DRow, l.DKind, l.DObject, l.DScruple, sum(l.DValue) AS DValue,
                sum(l.DPriValue) AS DPriValue, sum(l.DForValue) AS DForValue,
                string_agg(DISTINCT l.DDes, ' - ') AS DDes, min(l.DFormal) AS DFormal,
                min(l.DCostCenter) AS DCostCenter, min(l.DProject) AS DProject, min(l.DAdvertNo) AS DAdvertNo,
@@ -110,7 +114,9 @@ BEGIN
            CASE WHEN r.DObject IS NOT NULL
                 THEN to_char(round(sp.Price), 'FM999,999,999,999,999,990') END::varchar,
            wh.DocumentNo,
-           (CASE WHEN p_amounts THEN 'نرخ فاکتور' END)::varchar, (CASE WHEN p_amounts THEN 'مبلغ کلی' END)::varchar
+           (CASE WHEN p_amounts THEN 'نرخ فاکتور' END)::varchar, (CASE WHEN p_amounts THEN 'مبلغ کلی' END)::varchar,
+           (CASE WHEN NOT p_merged THEN r.DSerial END)::varchar, sv.v[1]::varchar, sv.v[2]::varchar,
+           sv.v[3]::varchar, sv.v[4]::varchar, sv.v[5]::varchar, cu.Province::varchar, cu.City::varchar
       FROM Tbl_Clr_HeadDocument h
       LEFT JOIN rows r ON r.HRecNo = h.RecNo
       LEFT JOIN Tbl_Clr_SetupDocuments s ON s.Company = h.Company AND s.IndexKind = h.IndexDocument
@@ -138,15 +144,27 @@ BEGIN
       -- The sale price declared for the row's unit and main quantity on the invoice date.
       LEFT JOIN LATERAL dbo.Fun_Sal_SalPrice(h.Company, r.DObject, r.DScruple, h.DocumentDate, r.DPriValue,
                                              r.DKind) sp ON r.DObject IS NOT NULL
+      -- The row's stored attribute values in its group's order.
+      LEFT JOIN LATERAL (
+          SELECT array_agg(v.SpecialValue::text ORDER BY gs.Priority, v.SpecialID, v.SpecialValue) AS v
+            FROM Clr.Tbl_DetailDocumentSpecial ds
+            JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = ds.Company AND v.refRecNo = ds.RecNo
+            LEFT JOIN Clr.Tbl_DefineGroupObjectSpec gs
+              ON gs.Company = ds.Company AND gs.RNGroup = ds.RNGroup AND gs.RNSpecial = v.SpecialID
+           WHERE ds.Company = h.Company AND ds.TagSystem = 1 AND ds.RefDRecNo = r.DRecNo) sv ON NOT p_merged
       LEFT JOIN Clr.Tbl_DetailWeight wd ON wd.Company = h.Company AND wd.DRecNo = r.DWeight
       LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = wd.Company AND wh.RecNo = wd.RefRecNo
       -- A counterpart that is a customer: its record and its main address.
       LEFT JOIN LATERAL (
           SELECT i.Mobile, i.PostalCode, i.Tel, dc2.NationalCode, dc2.EconomicCode, i.FatherName, i.ID,
-                 i.ExportDate, i.ExportPlace, i.BirthDate, i.BirthPlace, i.Address
+                 i.ExportDate, i.ExportPlace, i.BirthDate, i.BirthPlace, i.Address, gp.Name AS Province,
+                 gc.Name AS City
             FROM Sal.Tbl_DefineCustomer dc2
             LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = dc2.Company AND i.RefCustomer = dc2.RecNo
                                             AND coalesce(i.Original, 0) = 1
+            -- A place's own key is Parent.
+            LEFT JOIN Tbl_Main_Geography gp ON gp.Company = i.Company AND gp.Parent = i.RefProvince
+            LEFT JOIN Tbl_Main_Geography gc ON gc.Company = i.Company AND gc.Parent = i.RefCity
            WHERE dc2.Company = h.Company AND dc2.RefFormal = h.RNFormal
            ORDER BY dc2.RecNo, i.RecNo
            LIMIT 1) cu ON true

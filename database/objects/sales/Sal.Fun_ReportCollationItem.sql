@@ -37,8 +37,9 @@ BEGIN
                      WHERE x.Company = p_company AND x.RecNo = v_id AND x.KindOfService = v_kind;
         WHEN 7 THEN SELECT x.BelongCode, x.BelongName INTO Code, Name FROM Sal.Tbl_DefineBelong x
                      WHERE x.Company = p_company AND x.RecNo = v_id;
-        WHEN 8, 9 THEN SELECT coalesce(x.Code, x.Child::text), x.Name INTO Code, Name FROM Tbl_Main_Geography x
-                        WHERE x.Company = p_company AND x.Child = v_id;
+        -- A place's own key is Parent (Child is the place above it).
+        WHEN 8, 9 THEN SELECT coalesce(x.Code, x.Parent::text), x.Name INTO Code, Name FROM Tbl_Main_Geography x
+                        WHERE x.Company = p_company AND x.Parent = v_id;
         WHEN 10 THEN SELECT x.SellerCode, x.SellerName INTO Code, Name FROM Sal.View_DefineSeller x
                       WHERE x.Company = p_company AND x.RecNo = v_id;
         WHEN 11 THEN SELECT x.ProcessCode, x.ProcessName INTO Code, Name FROM Sal.Tbl_DefineProcess x

@@ -25,8 +25,9 @@ BEGIN
         WHEN 'Belong' THEN 'SELECT x.BelongCode::text, x.BelongName || ''('' || CASE x.IndexBelongType'
                            ' WHEN 1 THEN ''افزاينده'' WHEN 2 THEN ''كاهنده'' ELSE ''خنثي'' END || '')'''
                            ' FROM Sal.Tbl_DefineBelong x WHERE x.Company = $1 AND x.RecNo = r.K'
-        WHEN 'Province' THEN 'SELECT x.Code::text, x.Name::text FROM Tbl_Main_Geography x WHERE x.Company = $1 AND x.Child = r.K'
-        WHEN 'State' THEN 'SELECT x.Code::text, x.Name::text FROM Tbl_Main_Geography x WHERE x.Company = $1 AND x.Child = r.K'
+        -- A place's own key is Parent (Child is the place above it).
+        WHEN 'Province' THEN 'SELECT x.Code::text, x.Name::text FROM Tbl_Main_Geography x WHERE x.Company = $1 AND x.Parent = r.K'
+        WHEN 'State' THEN 'SELECT x.Code::text, x.Name::text FROM Tbl_Main_Geography x WHERE x.Company = $1 AND x.Parent = r.K'
         WHEN 'Seller' THEN 'SELECT x.SellerCode::text, x.SellerName::text FROM Sal.View_DefineSeller x'
                            ' WHERE x.Company = $1 AND x.RecNo = r.K'
         WHEN 'Process' THEN 'SELECT x.ProcessCode::text, x.ProcessName::text FROM Sal.Tbl_DefineProcess x'

@@ -169,6 +169,31 @@ private Q_SLOTS:
                                 "IndexCompany, NameCompany, NameEmployee, CertificateNo, ManifestNo) VALUES "
                                 "(1, 1, 1, ?, 0, 'باربری', 'راننده', 'C-9', 'M-1')"),
                  {vServices}));
+        // The first row carries a size and a colour, the size first in its group; the supplier is also a
+        // customer whose main address is in a city of a province (a place's key is Parent, Child the place
+        // above it).
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " VALUES (12, 1, 0, '12', 'پوشاک', '{12}');"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"
+            " VALUES (1, 1, 'رنگ', 1, 2), (2, 1, 'سایز', 1, 2);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority)"
+            " VALUES (1, 12, 1, 2, 2), (1, 12, 2, 2, 1);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal) VALUES (1, 1, 7);"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name)"
+            " VALUES (1, 0, 990051, NULL, 'فارس'), (1, 990051, 990052, NULL, 'شیراز');"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, RefProvince, RefCity, Original)"
+            " VALUES (1, 1, 1, 990051, 990052, 1)")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = '<<40>><<آبی>>'"
+                                    " WHERE Company = 1 AND RefRecNo = ? AND Row = 1"),
+                     {vRecNo}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, "
+                                    "RefDRecNo, RNGroup, RNObject) SELECT 1, 1, 1, d.DRecNo, 12, 3 FROM "
+                                    "Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ? AND "
+                                    "d.Row = 1"),
+                     {vRecNo}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, "
+                                    "SpecialID, SpecialValue) VALUES (1, 1, 1, 'آبی'), (1, 1, 2, '40')")));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -289,6 +314,34 @@ private Q_SLOTS:
             QString());
         QCOMPARE(rows, QStringLiteral("1:خدمات:SV1:نصب:1:فروشنده:فروشنده:باربری:راننده:C-9:0 "
                                       "2:خدمات:SV2:حمل:2:فروشنده:فروشنده:باربری:راننده:C-9:0"));
+    }
+
+    // A row prints its attribute text and its values in its group's order (a merged line has none of one
+    // row); every line the province and city of the supplier's customer address.
+    void attributesAndPlaces_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("rows") << false
+                              << QStringLiteral("1:<<40>><<آبی>>:40:آبی:-:فارس:شیراز 2:-:-:-:-:فارس:شیراز "
+                                                "3:-:-:-:-:فارس:شیراز");
+        QTest::newRow("merged") << true << QStringLiteral("1:-:-:-:-:فارس:شیراز 2:-:-:-:-:فارس:شیراز");
+    }
+    void attributesAndPlaces()
+    {
+        QFETCH(bool, merged);
+        QFETCH(QString, rows);
+        pAs(Pricer);
+        const auto back = qScopeGuard([this] { pAs(vAdministrator); });
+        QString printed;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(concat_ws(':', \"Row\", coalesce(SpecialValue, '-'), "
+                                  "coalesce(SpecialValue1, '-'), coalesce(SpecialValue2, '-'), "
+                                  "coalesce(SpecialValue3, '-'), Province, City), ' ' ORDER BY \"Row\") FROM "
+                                  "dbo.Fun_Buy_PrintInvoices(?::integer[], false, ?)"),
+                              {QStringLiteral("{%1}").arg(vRecNo), merged}, &printed),
+                 QString());
+        QCOMPARE(printed, rows);
     }
 };
 

@@ -133,10 +133,11 @@ private Q_SLOTS:
             " VALUES (1, 31, 1, '101', 'تخفیف', 1), (1, 32, 1, '102', 'حمل', 2);"
             "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, AmountBelong)"
             " VALUES (1, 1, 100, 1, 31, 20), (1, 2, 101, NULL, 32, 15);"
-            // Customer 9's main address is in city 12 of province 11.
-            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 0, NULL, "
+            // Customer 9's main address is in city 12 of province 11 (a place's key is Parent, Child the
+            // place above it).
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 0, 11, NULL, "
             "'تهران'),"
-            " (1, 12, 11, '021', 'ری');"
+            " (1, 11, 12, '021', 'ری');"
             "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, RefProvince, RefCity, Original)"
             " VALUES (1, 1, 9, 11, 12, 1);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
@@ -285,6 +286,7 @@ private Q_SLOTS:
         QTest::newRow("factors under customers")
             << "{4,7}" << false << false << false
             << "نامشخص:20/0/0;نامشخص -> تخفیف:20/0/0;نامشخص:0/15/0;نامشخص -> حمل:0/15/0";
+        QTest::newRow("provinces") << "{8}" << false << false << false << "نامشخص:250/1000/0;تهران:0/300/0";
         QTest::newRow("cities") << "{9}" << false << false << false << "نامشخص:250/1000/0;ری:0/300/0";
     }
     void layout()

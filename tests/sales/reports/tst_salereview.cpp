@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -525,6 +526,40 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, user, Password), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.SP_SaleCircuit(%1)").arg(arguments)),
                  message);
+    }
+
+    // The province and city levels name the places of the customers' main addresses by the places' own
+    // keys, not by the keys of the places above them; a customer without an address counts under the empty
+    // member.
+    void placesNamed_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("provinces") << "Province" << "/(خالی):2100 07/فارس:1450";
+        QTest::newRow("cities") << "State" << "/(خالی):2100 0701/شیراز:1450";
+    }
+    void placesNamed()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, names);
+        // Customer 100 lives in Shiraz of Fars.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES"
+            " (1, 0, 990051, '07', 'فارس'), (1, 990051, 990052, '0701', 'شیراز');"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, RefProvince, RefCity, Original)"
+            " VALUES (1, 990001, 100, 990051, 990052, 1)")));
+        const auto drop = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_InfoCustomer WHERE Company = 1 AND RecNo = 990001;"
+                                        "DELETE FROM Tbl_Main_Geography WHERE Company = 1"
+                                        " AND Parent IN (990051, 990052)")));
+        });
+        QString value;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat(p.Code, '/', p.Name, ':',"
+                                             " trim_scale(p.AmountPriNetSale)), ' ' ORDER BY p.Seq) FROM (%1) p")
+                                  .arg(fReviewSql(2, 0, 0, false)),
+                              QVariantList{level} + fSaleReviewPathValues({}), &value),
+                 QString());
+        QCOMPARE(value, names);
     }
 };
 

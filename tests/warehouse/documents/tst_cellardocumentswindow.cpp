@@ -1611,7 +1611,19 @@ private Q_SLOTS:
         const QString merged = printed(6);
         QVERIFY2(merged.contains(QStringLiteral(" 7 ")) && !merged.contains(QStringLiteral(" 4 ")),
                  qPrintable(merged));
-        // Each line carries its counterpart as a person and the item's units, merged or not.
+        // The counterpart is also a customer whose main address is in a city of a province (a place's key
+        // is Parent, Child the place above it).
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal) SELECT 1, "
+                                    "990081, h.RNFormal FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND "
+                                    "h.RecNo = ?"),
+                     {recNo}));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES"
+            " (1, 0, 990081, NULL, 'فارس'), (1, 990081, 990082, NULL, 'شیراز');"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, RefProvince, RefCity, Original)"
+            " VALUES (1, 990081, 990081, 990081, 990082, 1)")));
+        // Each line carries its counterpart as a person and as a customer and the item's units, merged or
+        // not.
         for (const bool merge : {false, true}) {
             DataSet lines;
             lines.setSql(form->fSQLPrint(1, merge),
@@ -1619,8 +1631,10 @@ private Q_SLOTS:
             lines.open();
             QCOMPARE(lines.recordCount(), merge ? 1 : 2);
             QCOMPARE(lines.asString(QStringLiteral("Name_")) + u'/' +
+                         lines.asString(QStringLiteral("Province")) + u'/' +
+                         lines.asString(QStringLiteral("City")) + u'/' +
                          lines.asString(QStringLiteral("PriNameScruple")),
-                     QStringLiteral("فروشنده/") +
+                     QStringLiteral("فروشنده/فارس/شیراز/") +
                          fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE RecNo = "
                                                "101")));
         }
