@@ -258,6 +258,18 @@ QString fExrLinesSql()
     return LinesSql;
 }
 
+ExrCandidateCall fExrFixedRows(const QList<std::pair<QVariant, QString>> &rows)
+{
+    QStringList places;
+    ExrCandidateCall result;
+    for (const auto &[value, name] : rows) {
+        places << QStringLiteral("(?::integer, ?::text)");
+        result.values << value << name;
+    }
+    result.call = QStringLiteral("SELECT s.RecNo, s.Name FROM (VALUES %1) s(RecNo, Name)").arg(places.join(u','));
+    return result;
+}
+
 ExrInstrumentKind fExrReceiptChequeKind()
 {
     using P = ExrInstrumentColumn::Picker;
@@ -2457,19 +2469,16 @@ void TForm_Exr_Instrument::AclShowListExecute()
                       QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), QString(), QString(),
                       QString(), false);
     } else if (picker == P::Status) {
-        QStringList rows;
-        QVariantList names;
-        for (const QString &name : fChequeStatuses()) {
-            rows << QStringLiteral("(%1, ?::text)").arg(rows.size() + 1);
-            names << name;
-        }
+        QList<std::pair<QVariant, QString>> rows;
+        for (const QString &name : fChequeStatuses())
+            rows.append({rows.size() + 1, name});
+        const ExrCandidateCall statuses = fExrFixedRows(rows);
         list.ColumnClear();
         list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("وضعیت"), QStringLiteral("200"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
         list.ConfigForm(320);
-        list.FormInit(QStringLiteral("(SELECT s.RecNo, s.Name FROM (VALUES %1) s(RecNo, Name)) Tbl_Status")
-                          .arg(rows.join(u',')),
-                      QStringLiteral("لیست وضعیتها"), QString(), names, false, 0, 0, false);
+        list.FormInit(QStringLiteral("(%1) Tbl_Status").arg(statuses.call), QStringLiteral("لیست وضعیتها"),
+                      QString(), statuses.values, false, 0, 0, false);
     } else if (picker == P::Valuta) {
         QVariantList values;
         const QString term = fValutaTerm(values);

@@ -261,6 +261,9 @@ struct ExrInstrumentKind
 // The treasury lines with the names the windows show (d the line, of the header dh); callers add the WHERE.
 QString fExrLinesSql();
 
+// A pick list's rows from fixed values: a query of RecNo (the value) and Name, the names bound.
+ExrCandidateCall fExrFixedRows(const QList<std::pair<QVariant, QString>> &rows);
+
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();
 ExrInstrumentKind fExrTransferChequeKind();

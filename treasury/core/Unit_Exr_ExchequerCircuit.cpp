@@ -258,9 +258,20 @@ bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
     if (name.isEmpty() || !Registry::fHasForm(name)) return false;
     const RegisteredForm created = Registry::fCreateForm(name, owner);
     std::unique_ptr<QWidget> form(created.form);
-    if (kind == 200)
+    if (kind == 200) {
+        // An advice opens in the window of its own operation, listed over the whole fiscal year.
+        const bool withdrawal =
+            fSqlValue(QStringLiteral("SELECT IndexKind FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+                      {Session.CompanyCode, recNo})
+                .toInt() == 1;
         Registry::fCallHook(QStringLiteral("TForm_Exr_CommuniqueBank.pManageFormType"),
-                            {QVariant::fromValue<QObject *>(form.get()), 1});
+                            {QVariant::fromValue<QObject *>(form.get()), withdrawal ? 2 : 1});
+        if (auto *advice = qobject_cast<TForm_Exr_Instrument *>(form.get())) {
+            advice->DatePicker_1->setText(Session.FiscalYearStart);
+            advice->DatePicker_2->setText(Session.FiscalYearEnd);
+            advice->AclFilterDate->trigger();
+        }
+    }
     if (kind == 201 || kind == 202)
         Registry::fCallHook(QStringLiteral("TForm_Exr_CashOperation.pManageForm"),
                             {QVariant::fromValue<QObject *>(form.get()), QString::number(kind)});

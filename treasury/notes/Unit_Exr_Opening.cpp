@@ -328,15 +328,29 @@ void TForm_Exr_Opening::AclShowListExecute(const QString &name)
     if (!field)
         for (auto it = vControls.cbegin(); it != vControls.cend(); ++it)
             if (it.value()->hasFocus()) field = fField(it.key());
-    if (!field || field->type != ExrOpeningField::Type::Code || !field->list || !fEditing()) return;
-    if (auto *edit = qobject_cast<QLineEdit *>(fControl(field->field)); !edit || edit->isReadOnly()) return;
-    const ExrCandidateCall call = field->pickList ? field->pickList(*this) : field->list(*this);
+    if (!field || !fEditing()) return;
+    // A choice with a list caption is picked from its values too (its name first).
+    const bool choice = field->type == ExrOpeningField::Type::Choice && !field->listCaption.isEmpty();
+    if (!choice && (field->type != ExrOpeningField::Type::Code || !field->list)) return;
+    if (!fControl(field->field) || !fControl(field->field)->isEnabled()) return;
+    if (auto *edit = qobject_cast<QLineEdit *>(fControl(field->field)); edit && edit->isReadOnly()) return;
+    ExrCandidateCall call;
+    if (choice) {
+        call = fExrFixedRows(field->choices);
+        call.call = QStringLiteral("SELECT f.RecNo AS Code, f.Name FROM (%1) f").arg(call.call);
+    } else {
+        call = field->pickList ? field->pickList(*this) : field->list(*this);
+    }
     TForm_MultiList list(this);
     list.ColumnClear();
+    const auto nameColumn = [&] {
+        list.ColumnAdd(QStringLiteral("Name"), field->nameTitle, QStringLiteral("300"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("100"));
+    };
+    if (choice) nameColumn();
     list.ColumnAdd(QStringLiteral("Code"), field->codeTitle, QStringLiteral("120"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("Name"), field->nameTitle, QStringLiteral("300"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("100"));
+    if (!choice) nameColumn();
     QString more;
     for (const ExrPickColumn &column : field->pickColumns) {
         list.ColumnAdd(column.field, column.title, column.width, column.type, QStringLiteral("edNone"),
@@ -356,7 +370,11 @@ void TForm_Exr_Opening::AclShowListExecute(const QString &name)
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
     list.ADO_MultiList->setRecNo(chosen.first());
-    pSetText(field->field, list.ADO_MultiList->asString(QStringLiteral("Code")));
+    const QString code = list.ADO_MultiList->asString(QStringLiteral("Code"));
+    if (auto *box = qobject_cast<QComboBox *>(fControl(field->field)))
+        box->setCurrentIndex(box->findData(code.toInt()));
+    else
+        pSetText(field->field, code);
     fSetFocus(fControl(field->field));
 }
 

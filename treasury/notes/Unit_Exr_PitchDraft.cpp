@@ -188,6 +188,7 @@ ExrOpeningKind fExrPitchReceiptDraftKind()
     now.choices = {{1, QStringLiteral("نزد صندوق")},
                    {3, QStringLiteral("واگذار به بانک")},
                    {4, QStringLiteral("واگذار به وکیل")}};
+    now.listCaption = QStringLiteral("لیست وضعیت فعلی");
     ExrOpeningField cash =
         fExrOpeningField(QStringLiteral("CodeCash"), QStringLiteral("کد صندوق"), T::Code,
                          [](const Form &form) { return fDated(form, QStringLiteral("DocumentDate")); });

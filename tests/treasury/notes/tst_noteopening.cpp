@@ -483,6 +483,32 @@ private Q_SLOTS:
         QCOMPARE(pick(QStringLiteral("9"), false), QStringLiteral("لیست سفته:2 N 5 4"));
         form.AclUndo->trigger();
     }
+
+    // A received note's state is picked from its list, as its name and code, and opens the fields it asks.
+    void receivedNoteStatePicked()
+    {
+        ScriptedResponder::clear();
+        TForm_Exr_Opening form(fExrPitchReceiptDraftKind());
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        qobject_cast<QLineEdit *>(form.fControl(QStringLiteral("DocumentDate")))->setText(QStringLiteral("1402/11/01"));
+        QVERIFY(qobject_cast<QLineEdit *>(form.fControl(QStringLiteral("CodeAccount")))->isReadOnly());
+        QString offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListShown(list, {QStringLiteral("Name"), QStringLiteral("Code")});
+            list.ADO_MultiList->setRecNo(3);
+            return true;
+        });
+        ScriptedResponder::stop();
+        form.AclShowListExecute(QStringLiteral("IndexNow"));
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringLiteral("لیست وضعیت فعلی:نزد صندوق,واگذار به بانک,واگذار به وکیل 1,3,4"));
+        QCOMPARE(form.fValue(QStringLiteral("IndexNow")).toInt(), 4);
+        QVERIFY(!qobject_cast<QLineEdit *>(form.fControl(QStringLiteral("CodeAccount")))->isReadOnly());
+        QVERIFY(!qobject_cast<QLineEdit *>(form.fControl(QStringLiteral("TransferDate")))->isReadOnly());
+        form.AclUndo->trigger();
+    }
 };
 
 QTEST_MAIN(tst_NoteOpening)

@@ -16,6 +16,7 @@
 #include "forms/ScriptedResponder.h"
 #include "notes/Unit_Exr_DefineDraft.h"
 #include "notes/Unit_Exr_PaidDraft.h"
+#include "session/SchemaPatchRunner.h"
 #include "session/Unit_DM_Main.h"
 #include <QComboBox>
 
@@ -233,6 +234,32 @@ private Q_SLOTS:
                  QStringLiteral("50 100-149 2000000"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft")),
                  QString::number(50 + (refusal.isEmpty() ? leaves : 0)));
+    }
+
+    // The rights tree names the books' menu right alike in a new database and in an older one brought up;
+    // a name the administrator gave it stays.
+    void booksRightNamedInTheTree_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString name = QStringLiteral("تعریف سفته");
+        QTest::newRow("new database") << QString() << name;
+        QTest::newRow("older database") << QStringLiteral("معرفي سفته") << name;
+        QTest::newRow("administrator's name") << QStringLiteral("دفترچه ها") << QStringLiteral("دفترچه ها");
+    }
+
+    void booksRightNamedInTheTree()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        if (!before.isEmpty()) {
+            QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemActionForms SET acName = ? WHERE RecNo = 349"),
+                         {before}));
+            const QString patch = fDatabaseFileText(QStringLiteral("patches/8900_note_books_right_name.sql"));
+            QVERIFY(!patch.isNull());
+            QVERIFY(fRun(patch));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT acName FROM Main.Tbl_SystemActionForms WHERE RecNo = 349")), after);
     }
 
     // The rows as the server holds them, and the articles of those it takes.

@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/DataSet.h"
@@ -917,6 +918,27 @@ private Q_SLOTS:
         form.AclExportTo->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
         QVERIFY(ScriptedResponder::shownSummaries().first().startsWith(QStringLiteral("Form:")));
+    }
+
+    // Another window shows an advice of either operation and of any date in the fiscal year (a withdrawal
+    // dated after today here).
+    void shownFromOtherWindows()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        QVariantMap later = adviceHeader(1);
+        later.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01"));
+        for (const QVariantMap &header : {adviceHeader(0), later})
+            QCOMPARE(fSave(header, {adviceLine(RialBank, QStringLiteral("1000"), person)}), QString());
+        QWidget owner;
+        ScriptedResponder::clear();
+        for (int operation : {0, 1}) {
+            const int recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Exr_HeadDocument WHERE IndexKind = ?"),
+                                     {operation})
+                                  .toInt();
+            QVERIFY2(fExrShowDocument(&owner, recNo, 200), qPrintable(QString::number(operation)));
+        }
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 2);
     }
 
     // The treasury menu's two entries lay the registered window out for deposits and withdrawals.
