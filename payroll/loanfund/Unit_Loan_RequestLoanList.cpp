@@ -155,7 +155,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     panelLayout->addRow(line({{"تعداد اقساط:", MyEdit_PaymentNumber},
                               {"تاریخ اولین قسط:", MyEdit_PayStartDate},
                               {"تاریخ پرداخت:", MyEdit_PartDate}}));
-    QGridLayout *buttons = fOperationButtons(panel, Operations, 5);
+    QGridLayout *buttons = fOperationButtons(panel, Operations, 4);
     panelLayout->addRow(buttons);
     // The instalment booklet: the shown request's instalments, each row carrying the request.
     QHBoxLayout *booklet =
