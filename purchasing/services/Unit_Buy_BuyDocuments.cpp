@@ -335,9 +335,10 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                           AclUndo,         AclFirst,       AclBack,           AclNext,
                           AclLast,         Acl_Ok_value,   Acl_CancelConfirm, AclFilter,
                           AclPrintPreview, AclPrintDesign, AclExportTo};
-    ToolBar_Main = pLayOutBars(main + vCompanions + QList<QAction *>{AclExit},
-                               {AclSelectOrderBuy, AclBuyerInfo, Rows->AclInsert, Rows->AclRelocation,
-                                Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+    ToolBar_Main = pLayOutBars(
+        main + vCompanions + QList<QAction *>{AclExit},
+        {AclSelectOrderBuy, AclBuyerInfo, pAddFormulaAction(QStringLiteral("تجزيه کالا")), Rows->AclInsert,
+         Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     pFinishWindow(ServiceBufferSql, ServiceExtraFields, {GroupBox_Operation},
                   QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"));
 }
@@ -390,6 +391,7 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
     CheckBox_Selected->setVisible(fSelectable(vKind));
     Panel_Price->setVisible(vShowPrice);
     pLayBaseButtons(fServiceBase);
+    pShowFormula(vKind);
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 void TForm_Buy_BuyDocuments::pRowSettings()
@@ -397,6 +399,7 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     TradeRowSettings s = fCommonRowSettings({tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate,
                                              tcAmount, tcTaxRate, tcTotalAmount, tcDes});
     s.shown[tcAdvertNo] = true;
+    pFormulaColumn(s);
     // The rows' accounts once the document is confirmed, or where the kind takes them per row.
     s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
     s.shown[tcPrDate] = vSettings.PrDate;
@@ -460,6 +463,8 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
         BuyDocumentsData::fLoad(vRecNo);
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt(), true);
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
+        pFormulaOfRows();
+        pRowSettings();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -520,6 +525,7 @@ void TForm_Buy_BuyDocuments::pManageRowNames()
 
 void TForm_Buy_BuyDocuments::AclClearExecute()
 {
+    vFormulaindex = 0;
     pClearHeader({MyEdit_SumValue});
     StaticText_Issuant->setText(fEditing() ? Session.UserFullName : QString());
     StaticText_Seconder->clear();
@@ -742,6 +748,7 @@ void TForm_Buy_BuyDocuments::pManageLockState()
 {
     TBuy_DocumentWindow::pManageLockState();
     const bool browse = !fEditing();
+    AclFormula->setEnabled(!browse);
     AclDelete->setEnabled(fStepOpen(1) && fIssuerAllows(QStringLiteral("Delete")));
     Acl_CancelConfirm->setEnabled(!Acl_Ok_value->isEnabled() && fStepOpen(2) && fState() == 2);
     AclFilter->setEnabled(browse && vManaged);
@@ -769,7 +776,7 @@ QList<TradeProduct> TForm_Buy_BuyDocuments::fPickProducts()
 
 void TForm_Buy_BuyDocuments::pBaseRows()
 {
-    const int base = fBaseKind();
+    const int base = fRowsBase();
     if (base == 1000 || !fEditing()) return;
     if (base != RequestBase) {
         const QAbstractButton *button = vBaseButtons->button(base);
@@ -805,7 +812,8 @@ void TForm_Buy_BuyDocuments::pBaseRows()
             {base, vKind, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(),
              headerKey(MyEdit_CodeFormal, vRNFormal), headerKey(MyEdit_CodeCostCenter, vRNCostCenter),
              headerKey(MyEdit_CodeProject, vRNProject)},
-            QStringLiteral("لیست ") + (button ? button->text() : QString()), columns, width() - 20);
+            QStringLiteral("لیست ") + (button ? button->text() : fDocumentKindName(base)), columns,
+            width() - 20);
         // The header's empty supplier, cost centre and activity, where shown, take the first row's.
         if (!chosen.isEmpty()) {
             const QVariantMap &first = chosen.first();

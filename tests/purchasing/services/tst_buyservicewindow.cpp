@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
@@ -908,6 +909,40 @@ private Q_SLOTS:
                                        "Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h ON h.Company = "
                                        "d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = 'F4-copy'")),
                  QStringLiteral("7,7"));
+    }
+
+    // The formula base ("تجزيه کالا") is offered only to a kind an automatic-document formula produces, only
+    // while a document is entered; the base kind chosen there titles the reference column with its name and
+    // holds the base kind until the document is left.
+    void formulaBase()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase)"
+                                    " VALUES (31, 1, 1014, 1002)")));
+        const auto removed = qScopeGuard(
+            [] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineAutoDoc WHERE RecNo = 31"))); });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QVERIFY(!open(1013)->AclFormula->isVisible());
+        const auto window = open(1014);
+        QVERIFY(window->AclFormula->isVisible());
+        QCOMPARE(window->AclFormula->text(), QStringLiteral("تجزيه کالا"));
+        QVERIFY(!window->AclFormula->isEnabled());
+        pNewDocument(window.get(), QStringLiteral("formula"));
+        QVERIFY(window->AclFormula->isEnabled());
+        const QString name = fValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments"
+                                                   " WHERE Company = 1 AND IndexKind = 1002"));
+        QStringList offered;
+        pPick(QStringLiteral("NameKind"), {name}, &offered);
+        window->AclFormula->trigger();
+        QCOMPARE(offered, QStringList{name});
+        QCOMPARE(window->vFormulaindex, 1002);
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcAdvertNo]->Title().Caption(),
+                 fDocumentKindName(1002));
+        window->vBaseButtons->button(1171)->click();
+        QCOMPARE(window->fBaseKind(), 1000);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        QCOMPARE(window->vFormulaindex, 0);
     }
 
     // The save refuses repeated rows whoever sends them, past the window's own check: one service twice with
