@@ -404,6 +404,7 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
     s.shown[tcPrDate] = vSettings.PrDate;
     s.shown[tcExDate] = vSettings.ExDate;
+    s.shown[tcNoReceipt] = s.shown[tcNameReceipt] = vSettings.RowReceipt;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
     s.titles[tcNameObject] = QStringLiteral("نام خدمات");

@@ -51,6 +51,8 @@ const ColumnText Columns[TradeColumnCount] = {
     {"CodeMoein", "کد معين"},
     {"PrDate", "تاريخ توليد"},
     {"ExDate", "تاريخ انقضاء"},
+    {"NoReceipt", "شماره رسيد"},
+    {"NameReceipt", "نوع رسيد"},
 };
 } // namespace
 

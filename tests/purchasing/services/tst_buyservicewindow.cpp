@@ -97,6 +97,15 @@ void pType(TSal_TradeRows *rows, int column, const QString &text)
     Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+// Turns a flag of the kind's settings row on; the guard returned turns it off again.
+[[nodiscard]] auto pKindFlagOn(const QString &flag, int kind)
+{
+    const QString set =
+        QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET %1 = %2 WHERE Company = 1 AND IndexKind = %3");
+    [&] { QVERIFY(fRun(set.arg(flag).arg(1).arg(kind))); }();
+    return qScopeGuard([=] { QVERIFY(fRun(set.arg(flag).arg(0).arg(kind))); });
+}
+
 // A new document of the supplier P7 under its tracking number.
 void pNewDocument(TForm_Buy_BuyDocuments *window, const QString &tracking)
 {
@@ -810,12 +819,9 @@ private Q_SLOTS:
     // date the kind does not keep is not offered.
     void productionDateTyped()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET PrDate = 1, ExDate = 0 WHERE Company "
-                                    "= 1 AND IndexKind = 1013")));
-        const auto restore = qScopeGuard([] {
-            QVERIFY(fRun(QStringLiteral(
-                "UPDATE Tbl_Clr_SetupDocuments SET PrDate = 0 WHERE Company = 1 AND IndexKind = 1013")));
-        });
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET ExDate = 0 WHERE Company = 1 AND IndexKind = 1013")));
+        const auto restore = pKindFlagOn(QStringLiteral("PrDate"), 1013);
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open(1013);
@@ -833,6 +839,41 @@ private Q_SLOTS:
                                   " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = "
                                   "'PD-1'")),
             QStringLiteral("1403/02/10"));
+    }
+
+    // Where the kind keeps receipts per row, a stored row shows its receipt's number and kind, read only.
+    void receiptShown()
+    {
+        const auto restore = pKindFlagOn(QStringLiteral("RowReceipt"), 1013);
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QVERIFY(!open(1014)->MyDBGrid_Exportation->Columns()[tcNoReceipt]->Visible());
+        auto window = open(1013);
+        pNewDocument(window.get(), QStringLiteral("RC-1"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        window.reset();
+        pAsAdministrator();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument d SET IndexReceipt = 1001, NoReceipt = 12"
+                                    " FROM Tbl_Buy_HeadDocument h WHERE h.Company = d.Company"
+                                    " AND h.RecNo = d.RefRecNo AND h.NoDetection = 'RC-1'")));
+        pAs(Clerk);
+        window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("RC-1")}));
+        window->vTag = 1;
+        window->AclSearchExecute();
+        TDBGridColumns &columns = window->MyDBGrid_Exportation->Columns();
+        QVERIFY(columns[tcNoReceipt]->Visible() && columns[tcNameReceipt]->Visible());
+        QCOMPARE(columns[tcNoReceipt]->Title().Caption(), QStringLiteral("شماره رسيد"));
+        QCOMPARE(columns[tcNameReceipt]->Title().Caption(), QStringLiteral("نوع رسيد"));
+        const DataSet &rows = window->Rows->ADO_Exportation;
+        QCOMPARE(rows.asString(QStringLiteral("NoReceipt")), QStringLiteral("12"));
+        QCOMPARE(rows.asString(QStringLiteral("NameReceipt")),
+                 fValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments WHERE Company = 1"
+                                       " AND IndexKind = 1001")));
     }
 
     // Under the rows, the current row's party with the route of its group where the kind keeps a party per
