@@ -1,6 +1,7 @@
 #include "services/Unit_Buy_BuyDocuments.h"
 
 #include "Unit_Clr_Functions.h"
+#include "Unit_Clr_Settings.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -405,6 +406,7 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     s.shown[tcPrDate] = vSettings.PrDate;
     s.shown[tcExDate] = vSettings.ExDate;
     s.shown[tcNoReceipt] = s.shown[tcNameReceipt] = vSettings.RowReceipt;
+    s.shown[tcWeightNo] = ClrSession.ClrIsWeight;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
     s.titles[tcNameObject] = QStringLiteral("نام خدمات");

@@ -53,6 +53,7 @@ const ColumnText Columns[TradeColumnCount] = {
     {"ExDate", "تاريخ انقضاء"},
     {"NoReceipt", "شماره رسيد"},
     {"NameReceipt", "نوع رسيد"},
+    {"WeightNo", "شماره توزين"},
 };
 } // namespace
 

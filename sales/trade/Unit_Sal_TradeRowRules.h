@@ -66,6 +66,7 @@ enum TradeColumn
     // "شماره رسيد", "نوع رسيد": the receipt a service purchase row's cost goes to (shown only)
     tcNoReceipt,
     tcNameReceipt,
+    tcWeightNo, // "شماره توزين": the weighing ticket of the row, where the warehouse weighs (shown only)
     TradeColumnCount
 };
 

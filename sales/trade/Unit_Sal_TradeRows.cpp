@@ -125,6 +125,7 @@ const RowField RowFields[] = {
     {"CodeMoein", "varchar(30)"},
     {"NoReceipt", "integer"},
     {"NameReceipt", "varchar(50)"},
+    {"WeightNo", "integer"},
 };
 
 const QString F_Row = QStringLiteral("Row");

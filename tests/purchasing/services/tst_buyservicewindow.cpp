@@ -5,6 +5,7 @@
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Module.h"
+#include "Unit_Clr_Settings.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -848,6 +849,7 @@ private Q_SLOTS:
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         QVERIFY(!open(1014)->MyDBGrid_Exportation->Columns()[tcNoReceipt]->Visible());
+        QVERIFY(!open(1014)->MyDBGrid_Exportation->Columns()[tcWeightNo]->Visible());
         auto window = open(1013);
         pNewDocument(window.get(), QStringLiteral("RC-1"));
         pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
@@ -861,12 +863,17 @@ private Q_SLOTS:
                                     " FROM Tbl_Buy_HeadDocument h WHERE h.Company = d.Company"
                                     " AND h.RecNo = d.RefRecNo AND h.NoDetection = 'RC-1'")));
         pAs(Clerk);
+        // Where the warehouse weighs, the rows show their weighing tickets too.
+        ClrSession.ClrIsWeight = true;
+        const auto unweighed = qScopeGuard([] { ClrSession.ClrIsWeight = false; });
         window = open(1013);
         QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("RC-1")}));
         window->vTag = 1;
         window->AclSearchExecute();
         TDBGridColumns &columns = window->MyDBGrid_Exportation->Columns();
-        QVERIFY(columns[tcNoReceipt]->Visible() && columns[tcNameReceipt]->Visible());
+        QVERIFY(columns[tcNoReceipt]->Visible() && columns[tcNameReceipt]->Visible() &&
+                columns[tcWeightNo]->Visible());
+        QCOMPARE(columns[tcWeightNo]->Title().Caption(), QStringLiteral("شماره توزين"));
         QCOMPARE(columns[tcNoReceipt]->Title().Caption(), QStringLiteral("شماره رسيد"));
         QCOMPARE(columns[tcNameReceipt]->Title().Caption(), QStringLiteral("نوع رسيد"));
         const DataSet &rows = window->Rows->ADO_Exportation;
