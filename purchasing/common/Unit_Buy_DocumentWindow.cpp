@@ -12,6 +12,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSqlQuery>
@@ -310,6 +312,53 @@ void TBuy_DocumentWindow::pLayBaseButtons(const std::function<bool(int)> &served
     }
     RadioGroup_Base->setVisible(shown > 0);
     vHeader.pFlow();
+}
+
+QAction *TBuy_DocumentWindow::pAddFormulaAction(const QString &caption)
+{
+    AclFormula = fAddAction("AclFormula", caption, [this] { pFormula(); });
+    auto *formulas = new QMenu(this);
+    formulas->setObjectName(QStringLiteral("PopupMenu_Formula"));
+    formulas->addAction(QStringLiteral("جايگزيني فرمول"), this, [this] { pFormula(); });
+    formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(); });
+    AclFormula->setMenu(formulas);
+    return AclFormula;
+}
+
+void TBuy_DocumentWindow::pShowFormula(int kind)
+{
+    try {
+        AclFormula->setVisible(!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineAutoDoc WHERE Company = ? AND RefAuto = ?"),
+            {Session.CompanyCode, kind}));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TBuy_DocumentWindow::pFormula()
+{
+    if (!fEditing()) return;
+    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
+    const int kind = fChooseFormulaBase(this, vIndexDocument.toInt(),
+                                        QStringLiteral("لیست ") + (button ? button->text() : QString()));
+    if (kind == 0) return;
+    vFormulaindex = kind;
+    pRowSettings();
+}
+
+void TBuy_DocumentWindow::pFormulaOfRows()
+{
+    const DataSet &rows = Rows->ADO_Exportation;
+    const int first = rows.isEmpty() ? 0 : rows.valueAt(0, QStringLiteral("IndexAdvert")).toInt();
+    vFormulaindex = first > 1000 && first <= 1163 ? first : 0;
+}
+
+void TBuy_DocumentWindow::pFormulaColumn(TradeRowSettings &settings) const
+{
+    if (vBaseKind != 1000 || vFormulaindex == 0) return;
+    settings.basisColumn = true;
+    settings.titles[tcAdvertNo] = fDocumentKindName(vFormulaindex);
 }
 
 TradeRowSettings TBuy_DocumentWindow::fCommonRowSettings(std::initializer_list<int> shown) const

@@ -92,6 +92,11 @@ public:
     bool vHoldsBuffer = false;    // the user's buffer holds this window's rows (prepared or shown again)
     QToolBar *vMainBar = nullptr; // the first of pLayOutBars', wrapped once the companions are on it
     ClrKindSettings vSettings;
+    // The formula base kind (vFormulaindex), 0 none, and its action; choosing one (both entries of the
+    // action's menu do too).
+    int vFormulaindex = 0;
+    QAction *AclFormula = nullptr;
+    void pFormula();
 
     DataSet ADO_HeadDocument;
     QTabWidget *PageControl_Main;
@@ -171,8 +176,20 @@ protected:
     void pPickFormal();
     // The rows name something: the base kind and the accounts a base gives stay.
     virtual bool fLockBox() const = 0;
-    // A formula base is chosen (the invoice's), which keeps the base kind.
-    virtual bool fFormulaBase() const { return false; }
+    // The formula base: a kind the document is made from automatically (an automatic-document formula
+    // producing the window's kind), whose rows the reference column then offers while no base kind is
+    // chosen; a formula base chosen keeps the base kind. pAddFormulaAction makes the action (its menu's
+    // two entries only choose too), pShowFormula shows it where a formula produces the kind.
+    bool fFormulaBase() const { return vFormulaindex != 0; }
+    QAction *pAddFormulaAction(const QString &caption);
+    void pShowFormula(int kind);
+    // The kind the reference column's rows come from: the base kind, or without one the formula base.
+    int fRowsBase() const { return vBaseKind == 1000 && vFormulaindex != 0 ? vFormulaindex : vBaseKind; }
+    // The rows of a stored document, taken from a warehouse kind, keep that kind as the formula base
+    // (none otherwise).
+    void pFormulaOfRows();
+    // The reference column under the formula base's name, with its picker, while it holds the rows.
+    void pFormulaColumn(TradeRowSettings &settings) const;
     // The purchase contract the document is under (0 none), and taking one chosen (0: the number cleared).
     virtual int fContract() const = 0;
     virtual void pSetContract(int treaty) = 0;

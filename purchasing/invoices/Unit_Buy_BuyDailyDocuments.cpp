@@ -40,7 +40,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QRadioButton>
 #include <QSet>
 #include <QSqlQuery>
@@ -273,14 +272,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     ToolButton_TransAddress = fAddAction("ToolButton_TransAddress", QStringLiteral("اطلاعات خریدار"),
                                          [this] { ToolButton_TransAddressClick(); });
     ToolButton_TransAddress->setVisible(false);
-    // The formula base: a kind the invoice is made from automatically, whose rows the reference column
-    // then offers; both menu entries only choose it.
-    AclFormula = fAddAction("AclFormula", QStringLiteral("فرمول"), [this] { pFormula(); });
-    auto *formulas = new QMenu(this);
-    formulas->setObjectName(QStringLiteral("PopupMenu_Formula"));
-    formulas->addAction(QStringLiteral("جايگزيني فرمول"), this, [this] { pFormula(); });
-    formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(); });
-    AclFormula->setMenu(formulas);
+    pAddFormulaAction(QStringLiteral("فرمول"));
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
     pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value,
                  AclFullDes, AclExit},
@@ -327,15 +319,9 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     fListColumn("Tot")->SetVisible(vShowPrice);
     Panel_Price->setVisible(vShowPrice);
     pLayBaseButtons(fInvoiceBase);
-    // The formula base offers the kinds the invoice's automatic documents are made from; the automatic
-    // documents' settings name warehouse kinds up to 1160 only, so the entry shows only where one names it.
-    try {
-        AclFormula->setVisible(!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineAutoDoc WHERE Company = ? AND RefAuto = ?"),
-            {Session.CompanyCode, Kind}));
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
+    // The automatic documents' settings name warehouse kinds up to 1160 only, so the formula base shows
+    // only where one names the invoice.
+    pShowFormula(Kind);
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 
@@ -355,11 +341,7 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
                                              tcNameScruple, tcQty, tcRate, tcAmount, tcDes});
     // The basis number (its picker) while the chosen base gives rows, or the rows keep one.
     s.shown[tcAdvertNo] = vBaseKind != 1000 || RadioGroup_Base->isVisible();
-    // No base but a formula base: the reference column offers the formula kind's rows under its name.
-    if (vBaseKind == 1000 && vFormulaindex != 0) {
-        s.basisColumn = true;
-        s.titles[tcAdvertNo] = fDocumentKindName(vFormulaindex);
-    }
+    pFormulaColumn(s);
     ToolButton_TransAddress->setVisible(fSaleBase(vBaseKind));
     s.titles[tcServiceName] = QStringLiteral("نوع خرید");
     s.kindListTitle = QStringLiteral("نوع خرید");
@@ -455,7 +437,7 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
         return;
     }
     // Of another formula kind, its warehouse rows while no base is chosen.
-    const int base = fBaseKind() == 1000 && vFormulaindex != 0 ? vFormulaindex : fBaseKind();
+    const int base = fRowsBase();
     if (base == 1000) return;
     const QAbstractButton *button = vBaseButtons->button(base);
     const QString title = QStringLiteral("لیست ") + (button ? button->text() : QString());
@@ -680,11 +662,7 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
         pShowTreaty(stored.value(QStringLiteral("reftreaty")).toInt());
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
-        // Rows taken from a warehouse kind without a base kind chosen keep it as the formula base.
-        const int first = Rows->ADO_Exportation.isEmpty()
-                              ? 0
-                              : Rows->ADO_Exportation.valueAt(0, QStringLiteral("IndexAdvert")).toInt();
-        vFormulaindex = first > 1000 && first <= 1163 ? first : 0;
+        pFormulaOfRows();
         pRowSettings();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -749,17 +727,6 @@ void TForm_Buy_BuyDailyDocuments::AclSelectTreatyExecute()
 {
     if (!fEditing() || fLockBox()) return;
     pPickContract();
-}
-
-void TForm_Buy_BuyDailyDocuments::pFormula()
-{
-    if (!fEditing()) return;
-    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
-    const int kind =
-        fChooseFormulaBase(this, Kind, QStringLiteral("لیست ") + (button ? button->text() : QString()));
-    if (kind == 0) return;
-    vFormulaindex = kind;
-    pRowSettings();
 }
 
 void TForm_Buy_BuyDailyDocuments::AclFullDesExecute()

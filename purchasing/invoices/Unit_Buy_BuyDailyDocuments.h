@@ -49,9 +49,6 @@ public:
     // The buyer of the sale the current row was taken from (its customer's addresses, or the document's
     // one-off buyer), shown read-only to a user who may edit that sale document (3183).
     void ToolButton_TransAddressClick();
-    // The formula base chosen (both entries of the formula menu): while no base kind is chosen the reference
-    // column offers that kind's rows, of a product document the production order's remainder.
-    void pFormula();
     // The invoice's long description: typed with the invoice while it is entered; a stored invoice's is
     // written by the description window itself under the edit right, and the invoice shown again.
     void AclFullDesExecute();
@@ -60,8 +57,6 @@ public:
     int vRNCellar = 0;
     // The purchase contract the invoice is under (RefTreaty), 0 none.
     int vRNTreaty = 0;
-    // The formula base kind (vFormulaindex), 0 none.
-    int vFormulaindex = 0;
     // The current row's stock on hand in the company and the warehouse, its last purchase price.
     TSal_TradeFigures *Panel_Stock;
     // The current row's particulars under the rows: its other unit, its own counterpart, cost centre and
@@ -82,7 +77,6 @@ public:
     QAction *toolButton_Barcode;
     QAction *AclSelectTreaty;
     QAction *ToolButton_TransAddress;
-    QAction *AclFormula;
     QAction *AclFullDes;
 
 protected:
@@ -97,7 +91,6 @@ protected:
     void pSumPrice() override;
     // The buffer holds a row with an item: the base kind stays.
     bool fLockBox() const override;
-    bool fFormulaBase() const override { return vFormulaindex != 0; }
     void pManageLockState() override;
     void pAdjustLine(QVariantMap &line) const override;
     // An invoice without a base: its goods reach the stock card and the voucher, not the warehouse's stock.

@@ -1,6 +1,7 @@
 #include "services/Unit_Buy_BuyDocuments.h"
 
 #include "Unit_Clr_Functions.h"
+#include "Unit_Clr_Settings.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -338,9 +339,10 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                           AclPrintPreview, AclPrintDesign, AclExportTo};
     // Barcodes name goods items, never services: a scanned one would be stored as an unrelated service.
     Rows->Edit_Barcode->setVisible(false);
-    ToolBar_Main = pLayOutBars(main + vCompanions + QList<QAction *>{AclExit},
-                               {AclSelectOrderBuy, AclBuyerInfo, Rows->AclInsert, Rows->AclRelocation,
-                                Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+    ToolBar_Main = pLayOutBars(
+        main + vCompanions + QList<QAction *>{AclExit},
+        {AclSelectOrderBuy, AclBuyerInfo, pAddFormulaAction(QStringLiteral("تجزيه کالا")), Rows->AclInsert,
+         Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     pFinishWindow(ServiceBufferSql, ServiceExtraFields, {GroupBox_Operation},
                   QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"));
 }
@@ -393,6 +395,7 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
     CheckBox_Selected->setVisible(fSelectable(vKind));
     Panel_Price->setVisible(vShowPrice);
     pLayBaseButtons(fServiceBase);
+    pShowFormula(vKind);
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 void TForm_Buy_BuyDocuments::pRowSettings()
@@ -400,10 +403,13 @@ void TForm_Buy_BuyDocuments::pRowSettings()
     TradeRowSettings s = fCommonRowSettings({tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate,
                                              tcAmount, tcTaxRate, tcTotalAmount, tcDes});
     s.shown[tcAdvertNo] = true;
+    pFormulaColumn(s);
     // The rows' accounts once the document is confirmed, or where the kind takes them per row.
     s.shown[tcCodeMoein] = fState() > 1 || vSettings.RowMoein;
     s.shown[tcPrDate] = vSettings.PrDate;
     s.shown[tcExDate] = vSettings.ExDate;
+    s.shown[tcNoReceipt] = s.shown[tcNameReceipt] = vSettings.RowReceipt;
+    s.shown[tcWeightNo] = ClrSession.ClrIsWeight;
     s.titles[tcRow] = QStringLiteral("رديف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
     s.titles[tcNameObject] = QStringLiteral("نام خدمات");
@@ -463,6 +469,8 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
         BuyDocumentsData::fLoad(vRecNo);
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt(), true);
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
+        pFormulaOfRows();
+        pRowSettings();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -523,6 +531,7 @@ void TForm_Buy_BuyDocuments::pManageRowNames()
 
 void TForm_Buy_BuyDocuments::AclClearExecute()
 {
+    vFormulaindex = 0;
     pClearHeader({MyEdit_SumValue});
     StaticText_Issuant->setText(fEditing() ? Session.UserFullName : QString());
     StaticText_Seconder->clear();
@@ -745,6 +754,7 @@ void TForm_Buy_BuyDocuments::pManageLockState()
 {
     TBuy_DocumentWindow::pManageLockState();
     const bool browse = !fEditing();
+    AclFormula->setEnabled(!browse);
     AclDelete->setEnabled(fStepOpen(1) && fIssuerAllows(QStringLiteral("Delete")));
     Acl_CancelConfirm->setEnabled(!Acl_Ok_value->isEnabled() && fStepOpen(2) && fState() == 2);
     AclFilter->setEnabled(browse && vManaged);
@@ -772,7 +782,7 @@ QList<TradeProduct> TForm_Buy_BuyDocuments::fPickProducts()
 
 void TForm_Buy_BuyDocuments::pBaseRows()
 {
-    const int base = fBaseKind();
+    const int base = fRowsBase();
     if (base == 1000 || !fEditing()) return;
     if (base != RequestBase) {
         const QAbstractButton *button = vBaseButtons->button(base);
@@ -808,7 +818,8 @@ void TForm_Buy_BuyDocuments::pBaseRows()
             {base, vKind, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(),
              headerKey(MyEdit_CodeFormal, vRNFormal), headerKey(MyEdit_CodeCostCenter, vRNCostCenter),
              headerKey(MyEdit_CodeProject, vRNProject)},
-            QStringLiteral("لیست ") + (button ? button->text() : QString()), columns, width() - 20);
+            QStringLiteral("لیست ") + (button ? button->text() : fDocumentKindName(base)), columns,
+            width() - 20);
         // The header's empty supplier, cost centre and activity, where shown, take the first row's.
         if (!chosen.isEmpty()) {
             const QVariantMap &first = chosen.first();

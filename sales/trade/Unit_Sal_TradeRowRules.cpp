@@ -51,6 +51,9 @@ const ColumnText Columns[TradeColumnCount] = {
     {"CodeMoein", "کد معين"},
     {"PrDate", "تاريخ توليد"},
     {"ExDate", "تاريخ انقضاء"},
+    {"NoReceipt", "شماره رسيد"},
+    {"NameReceipt", "نوع رسيد"},
+    {"WeightNo", "شماره توزين"},
 };
 } // namespace
 

@@ -63,6 +63,10 @@ enum TradeColumn
     tcCodeMoein, // "کد معين": the row's own account (shown only)
     tcPrDate,    // "تاريخ توليد": the row's production date, where the kind keeps it
     tcExDate,    // "تاريخ انقضاء": the row's expiry date, where the kind keeps it
+    // "شماره رسيد", "نوع رسيد": the receipt a service purchase row's cost goes to (shown only)
+    tcNoReceipt,
+    tcNameReceipt,
+    tcWeightNo, // "شماره توزين": the weighing ticket of the row, where the warehouse weighs (shown only)
     TradeColumnCount
 };
 

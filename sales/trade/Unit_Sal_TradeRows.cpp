@@ -123,6 +123,9 @@ const RowField RowFields[] = {
     {"MasterObjectName", "varchar(4000)"},
     {"MasterScruple", "varchar(300)"},
     {"CodeMoein", "varchar(30)"},
+    {"NoReceipt", "integer"},
+    {"NameReceipt", "varchar(50)"},
+    {"WeightNo", "integer"},
 };
 
 const QString F_Row = QStringLiteral("Row");

@@ -45,7 +45,10 @@ BEGIN
                d.ConfDate, d.Des, d.RNDFormal, f.CodeFormal, f.NameFormal, d.DRNGroupFormal, d.RNDCostCenter,
                c.CodeCostCenter, c.NameCostCenter, d.DRNGroupCostFormal, d.RNDProject, p.CodeProject, p.NameProject,
                d.DRNGroupProjectFormal, m.CodeMoein, d.RecNoReceipt, d.IndexReceipt, d.NoReceipt, k.NameKind,
-               d.RefWeight, NULL, d.SerialObject, d.DIndexState,
+               d.RefWeight, (SELECT wh.DocumentNo FROM Clr.Tbl_DetailWeight w
+                               JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo
+                              WHERE w.Company = d.Company AND w.DRecNo = d.RefWeight),
+               d.SerialObject, d.DIndexState,
                CASE WHEN dbo.Fun_Buy_RowHeldReason(v_company, d.DRecNo, v_kind)
                          IN ('از سند فوق در عملیات های بعدی استفاده شده است.',
                              'بر مبنای سند فوق تسهیم انجام شده و قابل تغییر نمی باشد.') THEN 1 ELSE 0 END,

@@ -3,7 +3,9 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Module.h"
+#include "Unit_Clr_Settings.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -95,6 +97,15 @@ void pType(TSal_TradeRows *rows, int column, const QString &text)
         editor->insert(text);
     Q_EMIT grid->itemDelegate()->commitData(editor);
     Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// Turns a flag of the kind's settings row on; the guard returned turns it off again.
+[[nodiscard]] auto pKindFlagOn(const QString &flag, int kind)
+{
+    const QString set =
+        QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET %1 = %2 WHERE Company = 1 AND IndexKind = %3");
+    [&] { QVERIFY(fRun(set.arg(flag).arg(1).arg(kind))); }();
+    return qScopeGuard([=] { QVERIFY(fRun(set.arg(flag).arg(0).arg(kind))); });
 }
 
 // A new document of the supplier P7 under its tracking number.
@@ -812,12 +823,9 @@ private Q_SLOTS:
     // date the kind does not keep is not offered.
     void productionDateTyped()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET PrDate = 1, ExDate = 0 WHERE Company "
-                                    "= 1 AND IndexKind = 1013")));
-        const auto restore = qScopeGuard([] {
-            QVERIFY(fRun(QStringLiteral(
-                "UPDATE Tbl_Clr_SetupDocuments SET PrDate = 0 WHERE Company = 1 AND IndexKind = 1013")));
-        });
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET ExDate = 0 WHERE Company = 1 AND IndexKind = 1013")));
+        const auto restore = pKindFlagOn(QStringLiteral("PrDate"), 1013);
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open(1013);
@@ -835,6 +843,47 @@ private Q_SLOTS:
                                   " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = "
                                   "'PD-1'")),
             QStringLiteral("1403/02/10"));
+    }
+
+    // Where the kind keeps receipts per row, a stored row shows its receipt's number and kind, read only.
+    void receiptShown()
+    {
+        const auto restore = pKindFlagOn(QStringLiteral("RowReceipt"), 1013);
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QVERIFY(!open(1014)->MyDBGrid_Exportation->Columns()[tcNoReceipt]->Visible());
+        QVERIFY(!open(1014)->MyDBGrid_Exportation->Columns()[tcWeightNo]->Visible());
+        auto window = open(1013);
+        pNewDocument(window.get(), QStringLiteral("RC-1"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        window.reset();
+        pAsAdministrator();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument d SET IndexReceipt = 1001, NoReceipt = 12"
+                                    " FROM Tbl_Buy_HeadDocument h WHERE h.Company = d.Company"
+                                    " AND h.RecNo = d.RefRecNo AND h.NoDetection = 'RC-1'")));
+        pAs(Clerk);
+        // Where the warehouse weighs, the rows show their weighing tickets too.
+        ClrSession.ClrIsWeight = true;
+        const auto unweighed = qScopeGuard([] { ClrSession.ClrIsWeight = false; });
+        window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("RC-1")}));
+        window->vTag = 1;
+        window->AclSearchExecute();
+        TDBGridColumns &columns = window->MyDBGrid_Exportation->Columns();
+        QVERIFY(columns[tcNoReceipt]->Visible() && columns[tcNameReceipt]->Visible() &&
+                columns[tcWeightNo]->Visible());
+        QCOMPARE(columns[tcWeightNo]->Title().Caption(), QStringLiteral("شماره توزين"));
+        QCOMPARE(columns[tcNoReceipt]->Title().Caption(), QStringLiteral("شماره رسيد"));
+        QCOMPARE(columns[tcNameReceipt]->Title().Caption(), QStringLiteral("نوع رسيد"));
+        const DataSet &rows = window->Rows->ADO_Exportation;
+        QCOMPARE(rows.asString(QStringLiteral("NoReceipt")), QStringLiteral("12"));
+        QCOMPARE(rows.asString(QStringLiteral("NameReceipt")),
+                 fValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments WHERE Company = 1"
+                                       " AND IndexKind = 1001")));
     }
 
     // Under the rows, the current row's party with the route of its group where the kind keeps a party per
@@ -911,6 +960,40 @@ private Q_SLOTS:
                                        "Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h ON h.Company = "
                                        "d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = 'F4-copy'")),
                  QStringLiteral("7,7"));
+    }
+
+    // The formula base ("تجزيه کالا") is offered only to a kind an automatic-document formula produces, only
+    // while a document is entered; the base kind chosen there titles the reference column with its name and
+    // holds the base kind until the document is left.
+    void formulaBase()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase)"
+                                    " VALUES (31, 1, 1014, 1002)")));
+        const auto removed = qScopeGuard(
+            [] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineAutoDoc WHERE RecNo = 31"))); });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QVERIFY(!open(1013)->AclFormula->isVisible());
+        const auto window = open(1014);
+        QVERIFY(window->AclFormula->isVisible());
+        QCOMPARE(window->AclFormula->text(), QStringLiteral("تجزيه کالا"));
+        QVERIFY(!window->AclFormula->isEnabled());
+        pNewDocument(window.get(), QStringLiteral("formula"));
+        QVERIFY(window->AclFormula->isEnabled());
+        const QString name = fValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments"
+                                                   " WHERE Company = 1 AND IndexKind = 1002"));
+        QStringList offered;
+        pPick(QStringLiteral("NameKind"), {name}, &offered);
+        window->AclFormula->trigger();
+        QCOMPARE(offered, QStringList{name});
+        QCOMPARE(window->vFormulaindex, 1002);
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcAdvertNo]->Title().Caption(),
+                 fDocumentKindName(1002));
+        window->vBaseButtons->button(1171)->click();
+        QCOMPARE(window->fBaseKind(), 1000);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        QCOMPARE(window->vFormulaindex, 0);
     }
 
     // The save refuses repeated rows whoever sends them, past the window's own check: one service twice with
