@@ -39,6 +39,7 @@ BEGIN
         RAISE NOTICE '%: two names that differ only in the letters'' forms; its index is left as it was', v_table;
     END;
 END $$;
+REVOKE ALL ON FUNCTION Main.SP_FoldUniqueName(regclass, text) FROM PUBLIC;
 COMMENT ON FUNCTION Main.SP_FoldUniqueName IS
     'Makes a unique index over a name compare the folded name (Main.Fun_StoredLetters). Called by the patches that make a table whose names a company holds once.';
 
