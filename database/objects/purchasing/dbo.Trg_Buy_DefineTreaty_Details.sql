@@ -1,5 +1,5 @@
--- A purchase contract with details, for every writer: it keeps its number, activity and supplier, and it is
--- not deleted.
+-- A purchase contract with details, for every writer: it keeps its number, activity (and the activity's group
+-- taken with it) and supplier, and it is not deleted.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DefineTreaty_Details()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -10,8 +10,9 @@ BEGIN
         RAISE EXCEPTION '%', 'جزئیات قرارداد وارد شده است.' USING ERRCODE = 'check_violation',
             DETAIL = format('treaty %s', OLD.RecNo);
     END IF;
-    IF (NEW.Company, NEW.RecNo, NEW.TreatyNo, NEW.RefProject, NEW.RNPersona, NEW.RNCompany)
-       IS DISTINCT FROM (OLD.Company, OLD.RecNo, OLD.TreatyNo, OLD.RefProject, OLD.RNPersona, OLD.RNCompany) THEN
+    IF (NEW.Company, NEW.RecNo, NEW.TreatyNo, NEW.RefProject, NEW.RNGroupProject, NEW.RNPersona, NEW.RNCompany)
+       IS DISTINCT FROM (OLD.Company, OLD.RecNo, OLD.TreatyNo, OLD.RefProject, OLD.RNGroupProject, OLD.RNPersona,
+                         OLD.RNCompany) THEN
         RAISE EXCEPTION '%', 'جزئیات قرارداد وارد شده است و شماره، فعالیت و طرف قرارداد آن قابل تغییر نیست.'
             USING ERRCODE = 'check_violation', DETAIL = format('treaty %s', OLD.RecNo);
     END IF;

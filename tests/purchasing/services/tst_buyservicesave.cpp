@@ -1418,6 +1418,10 @@ private Q_SLOTS:
             << "UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = 'T-9' WHERE RecNo = 80"
             << "جزئیات قرارداد وارد شده است و شماره، فعالیت و طرف قرارداد آن قابل تغییر نیست."
             << "70 55";
+        QTest::newRow("contract activity group")
+            << "UPDATE Tbl_Buy_DefineTreaty SET RNGroupProject = 99 WHERE RecNo = 80"
+            << "جزئیات قرارداد وارد شده است و شماره، فعالیت و طرف قرارداد آن قابل تغییر نیست."
+            << "70 55";
         QTest::newRow("contract subject") << "UPDATE Tbl_Buy_DefineTreaty SET Subject = 'x' WHERE RecNo = 80"
                                           << ""
                                           << "70 55";
