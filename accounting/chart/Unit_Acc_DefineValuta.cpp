@@ -196,7 +196,7 @@ void TForm_Acc_DefineValuta::AclNewExecute()
     if (!Session.CompanyIsPrimary) return;
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_CodeFormal->setText(fNextCode());
+    MyEdit_CodeFormal->Propose(fNextCode());
     pLockValuta();
 }
 

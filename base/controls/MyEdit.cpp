@@ -200,12 +200,13 @@ void TMyEdit::keyPressEvent(QKeyEvent *event)
     // Shortcuts (Ctrl+V) are no typing; what they insert is filtered as it arrives.
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-    if (!shortcut && !typed.isEmpty() && typed.front().isPrint() && !accepts(fLatinDigits(typed))) return;
+    const bool printable = !shortcut && !typed.isEmpty() && typed.front().isPrint();
+    if (printable && !accepts(fLatinDigits(typed))) return;
+    if (printable && !isReadOnly() && !isModified() && !FProposed.isEmpty() && text() == FProposed) selectAll();
     // Qt drops a key past the maximum length without a word. A full box the program filled (a proposed
     // code, today's date) takes what is typed in its place; one the user typed full says the key was not
     // taken, so that a code is never kept shorter than typed unnoticed.
-    if (!shortcut && !typed.isEmpty() && typed.front().isPrint() && !isReadOnly() && !hasSelectedText() &&
-        text().size() >= maxLength()) {
+    if (printable && !isReadOnly() && !hasSelectedText() && text().size() >= maxLength()) {
         if (!isModified()) {
             selectAll();
             QLineEdit::keyPressEvent(event);
@@ -221,6 +222,12 @@ void TMyEdit::keyPressEvent(QKeyEvent *event)
         FKey == Qt::Key_PageUp || FKey == Qt::Key_PageDown || FKey == Qt::Key_Up || FKey == Qt::Key_Down;
     if (navigation && searchedSet()) return; // handled when the key is released
     QLineEdit::keyPressEvent(event);
+}
+
+void TMyEdit::Propose(const QString &value)
+{
+    setText(value);
+    FProposed = value;
 }
 
 void TMyEdit::keyReleaseEvent(QKeyEvent *event)

@@ -78,6 +78,10 @@ public:
     QLabel *LabelName() const { return FLabelName; }
     void SetLabelName(QLabel *label) { FLabelName = label; }
 
+    // Shows a proposed value (the next free code): the first key typed before the user edits it replaces
+    // it, wherever the caret was put, instead of following it.
+    void Propose(const QString &value);
+
     // The text is a valid date of DateMode: solar with EnterLanguage FA, Gregorian with EN.
     bool CheckDate() const;
     // MinValue <= MainValue <= MaxValue, MainValue read as a number (0 when it is not one).
@@ -118,6 +122,7 @@ private:
     TEditMode FEdit_Mode = edNone;
     // A date entered by a click is selected whole when the button is let go (see focusInEvent).
     bool FSelectOnRelease = false;
+    QString FProposed;
     TLanguage FEnterLanguage = TLanguage::FA;
     TLanguage FExitLanguage = TLanguage::FA;
     bool FUse_Separator = false;

@@ -254,7 +254,7 @@ void TForm_Fee_DefineBehoof::AclClearExecute()
     const int group = ADO_DefineBehoof->isEmpty() ? -1 : ComboBox_AgentType->currentIndex();
     TFormBase::AclClearExecute();
     ComboBox_AgentType->setCurrentIndex(group);
-    MyEdit_BehoofCode->setText(fNextOwnCode());
+    MyEdit_BehoofCode->Propose(fNextOwnCode());
     ComboBox_InType->setCurrentIndex(-1);
     pFillInTypes();
 }
@@ -272,7 +272,7 @@ void TForm_Fee_DefineBehoof::AclNewExecute()
                 .arg(ComboBox_AgentType->currentText()));
         Label_GroupNote->show();
     }
-    MyEdit_BehoofCode->setText(fNextOwnCode());
+    MyEdit_BehoofCode->Propose(fNextOwnCode());
     pFillInTypes();
     fSetFocus(ComboBox_AgentType->isVisible() ? static_cast<QWidget *>(ComboBox_AgentType)
                                               : MyEdit_FarsiBehoof);

@@ -274,7 +274,7 @@ void TForm_Loan_DefinePersonnel::AclNewExecute()
     TLoanRecordForm::AclNewExecute();
     if (!fEditing()) return;
     pReadPersons();
-    MyEdit_PersonelCode->setText(fNextCode());
+    MyEdit_PersonelCode->Propose(fNextCode());
     vPicture.clear();
     vSign.clear();
     pShowImages();

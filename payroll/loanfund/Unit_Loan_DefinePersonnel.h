@@ -29,7 +29,7 @@ class TForm_Loan_DefinePersonnel : public TLoanRecordForm
 public:
     explicit TForm_Loan_DefinePersonnel(QWidget *parent = nullptr);
 
-    QLineEdit *MyEdit_PersonelCode;
+    TMyEdit *MyEdit_PersonelCode;
     QComboBox *ComboBox_Persona;
     QComboBox *ComboBox_ShowList;
     QCheckBox *CheckBox_Employment;

@@ -483,7 +483,7 @@ void TForm_Loan_RequestInsurance::AclNewExecute()
 {
     TLoanRecordForm::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_RequestNo->setText(fLoanNextInsuranceRequestNo());
+    MyEdit_RequestNo->Propose(fLoanNextInsuranceRequestNo());
     pLockOperations(InsuranceOperations);
 }
 

@@ -45,7 +45,7 @@ TLoanRecordForm::~TLoanRecordForm()
     setDataSet(nullptr);
 }
 
-QLineEdit *TLoanRecordForm::fTextField(const QString &column, const QString &caption, int maxLength)
+TMyEdit *TLoanRecordForm::fTextField(const QString &column, const QString &caption, int maxLength)
 {
     auto *edit = new TMyEdit(this);
     edit->setObjectName(QStringLiteral("MyEdit_") + column);

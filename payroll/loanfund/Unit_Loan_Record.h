@@ -5,6 +5,7 @@
 // bound columns (and the window's extra ones) with bound values, a new row taking its Id from the server;
 // every rule is the server's (the table's rights, triggers and indexes).
 
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
@@ -45,7 +46,7 @@ public:
 
 protected:
     // Fields bound to the table's columns, added to the panel with their captions.
-    QLineEdit *fTextField(const QString &column, const QString &caption, int maxLength = 0);
+    TMyEdit *fTextField(const QString &column, const QString &caption, int maxLength = 0);
     // A solar date typed into its mask (nothing typed reads as no date).
     QLineEdit *fDateField(const QString &column, const QString &caption);
     QCheckBox *fSwitchField(const QString &column, const QString &caption, bool reset = false);

@@ -17,7 +17,7 @@ class TLoanRequestForm : public TLoanRecordForm
 
 public:
     QComboBox *ComboBox_Persona;
-    QLineEdit *MyEdit_RequestNo = nullptr;
+    TMyEdit *MyEdit_RequestNo = nullptr;
     QLineEdit *MyEdit_OperationDate = nullptr;
     DataSet *ADO_Payments = nullptr;
     TMyDBGrid *MyDBGrid_Payments = nullptr;

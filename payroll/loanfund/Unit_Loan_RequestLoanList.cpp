@@ -419,7 +419,7 @@ void TForm_Loan_RequestLoanList::AclNewExecute()
 {
     TLoanRecordForm::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_RequestNo->setText(fLoanNextRequestNo());
+    MyEdit_RequestNo->Propose(fLoanNextRequestNo());
     vFields.fControl(QStringLiteral("RequestDate"))->setProperty("text", Session.TodaySolar);
 }
 

@@ -316,6 +316,27 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
     }
 
+    // A proposed code is typed over wherever the click put the caret; once the user edits it, or the
+    // program shows another text, keys go where the caret is.
+    void proposedValueTypedOver()
+    {
+        TMyEdit edit;
+        edit.setMaxLength(20);
+        edit.Propose(QStringLiteral("00001"));
+        edit.setCursorPosition(5);
+        QTest::keyClicks(&edit, QStringLiteral("1001"));
+        QCOMPARE(edit.text(), QStringLiteral("1001"));
+        edit.Propose(QStringLiteral("00002"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keyClicks(&edit, QStringLiteral("7"));
+        QCOMPARE(edit.text(), QStringLiteral("00007"));
+        edit.setText(QStringLiteral("00002"));
+        edit.setCursorPosition(0);
+        edit.setText(QStringLiteral("12"));
+        QTest::keyClicks(&edit, QStringLiteral("3"));
+        QCOMPARE(edit.text(), QStringLiteral("123"));
+    }
+
     void hideZero_data()
     {
         QTest::addColumn<bool>("typed");
