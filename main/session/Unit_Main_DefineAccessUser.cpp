@@ -43,7 +43,8 @@ int fShownModule()
         {"Frame_Exr_Main", 1},  {"Frame_Acc_Main", 2},   {"Frame_Fee_Main", 3},   {"Frame_Buy_Main", 4},
         {"Frame_Clr_Main", 5},  {"Frame_Sal_Main", 6},   {"Frame_Ass_Main", 7},   {"Frame_Rep_Main", 8},
         {"Frame_Fin_Main", 10}, {"Frame_Buy_Order", 11}, {"Frame_Cash_Main", 12}, {"Frame_Por_Main", 13},
-        {"Frame_Bud_Main", 14}, {"Frame_Cos_Main", 15},  {"Frame_Arm_Main", 16},  {"Frame_Store_Main", 18}};
+        {"Frame_Bud_Main", 14}, {"Frame_Cos_Main", 15},  {"Frame_Arm_Main", 16},  {"Frame_Loan_Main", 17},
+        {"Frame_Store_Main", 18}};
     const TForm_Main *shell = Form_Main();
     const TFrame_Menu *frame = shell ? shell->fShownFrame() : nullptr;
     if (!frame) return 0;

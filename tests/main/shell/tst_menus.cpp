@@ -153,6 +153,8 @@ private Q_SLOTS:
                                    << "TFrame_Clr_Main" << QStringLiteral("انبار و حسابداري انبار");
         QTest::newRow("shop") << "PopupMenu_StoreSal"
                               << "TFrame_Store_Main" << QStringLiteral("فروش فروشگاهی");
+        QTest::newRow("loan fund") << "PopupMenu_LoanManagement"
+                                   << "TFrame_Loan_Main" << QStringLiteral("تسهیلات");
     }
     void rightsWindowOpensOnShownModule()
     {
