@@ -224,6 +224,17 @@ void TMyEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
+// The smallest box a layout may give: a few digits wide, where the line edit's own takes the font's widest
+// glyph (a wide Persian ligature), which makes rows of boxes too wide for a small screen.
+QSize TMyEdit::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    const int glyph = fontMetrics().maxWidth();
+    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    if (glyph > digits) hint.setWidth(hint.width() - glyph + digits);
+    return hint;
+}
+
 void TMyEdit::Propose(const QString &value)
 {
     setText(value);

@@ -81,6 +81,7 @@ public:
     // Shows a proposed value (the next free code): the first key typed before the user edits it replaces
     // it, wherever the caret was put, instead of following it.
     void Propose(const QString &value);
+    QSize minimumSizeHint() const override;
 
     // The text is a valid date of DateMode: solar with EnterLanguage FA, Gregorian with EN.
     bool CheckDate() const;

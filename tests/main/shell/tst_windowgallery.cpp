@@ -274,6 +274,10 @@ private Q_SLOTS:
         QApplication::setLayoutDirection(Qt::RightToLeft);
         QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
         QVERIFY(QFontDatabase::families(QFontDatabase::Arabic).contains(QStringLiteral("Noto Sans Arabic")));
+        // The windows fit in the style a new installation starts with.
+        QFile style(qEnvironmentVariable("TARVANEL_SOURCE_DIR") + QStringLiteral("/styles/Sky.qss"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
         TestDatabase::pCreate();
         pRegisterAdministrationForms();
         pRegisterDictionaryForms();
