@@ -116,6 +116,10 @@ QComboBox *TLoanRecordForm::fLookupField(const QString &column, const QString &c
                                          const QVariantList &values)
 {
     QComboBox *box = fCombo(this, qPrintable(QStringLiteral("ComboBox_") + column));
+    // Its width is the layout's, not its longest entry's: a long member or contract name must not push the
+    // window past a small screen.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
     pFillKeys(box, sql, values);
     vFields.bindLookup(box, column);
     vColumns << column;
