@@ -5,10 +5,12 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -216,6 +218,20 @@ void pCreateListBox(QListWidget *&listBox, QWidget *form)
 {
     listBox = new QListWidget(form);
     listBox->hide();
+}
+
+void pFitComboToLayout(QComboBox *comboBox)
+{
+    comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboBox->setMinimumContentsLength(12);
+    QAbstractItemView *list = comboBox->view();
+    const auto widen = [list] {
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                              list->verticalScrollBar()->sizeHint().width());
+    };
+    QObject::connect(comboBox->model(), &QAbstractItemModel::rowsInserted, comboBox, widen);
+    QObject::connect(comboBox->model(), &QAbstractItemModel::modelReset, comboBox, widen);
+    widen();
 }
 
 int fComboIndex(const QComboBox *comboBox, const QString &text)

@@ -74,6 +74,9 @@ void pMarkKeptOnly(QWidget *control);
 QString fKeptOnlyText();
 // A hidden list box on the form, kept as an invisible list in step with a visible one.
 void pCreateListBox(QListWidget *&listBox, QWidget *form);
+// A list box filled from data takes the layout's width, not its longest entry's (a long name must not push
+// the window past a small screen), and its dropped list stays as wide as its entries.
+void pFitComboToLayout(QComboBox *comboBox);
 // Index of the first item equal to the text ignoring case; -1 when none.
 int fComboIndex(const QComboBox *comboBox, const QString &text);
 // Count "One": the current item of source is appended to target; "All": every item. With mode "Delete" the

@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -116,10 +117,7 @@ QComboBox *TLoanRecordForm::fLookupField(const QString &column, const QString &c
                                          const QVariantList &values)
 {
     QComboBox *box = fCombo(this, qPrintable(QStringLiteral("ComboBox_") + column));
-    // Its width is the layout's, not its longest entry's: a long member or contract name must not push the
-    // window past a small screen.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(12);
+    pFitComboToLayout(box);
     pFillKeys(box, sql, values);
     vFields.bindLookup(box, column);
     vColumns << column;
