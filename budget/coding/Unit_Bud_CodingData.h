@@ -70,6 +70,7 @@ struct BudCodingKind
     QString listJoin;                       // and the joins they read (" LEFT JOIN ... G ON ...")
     // The level above (Kol: the group; Moein: the Kol); empty table for none.
     QString parentTable, parentCode, parentName, parentRef, parentCaption, parentPickTitle;
+    QString parentTitleCaption; // the parent's title shown again in the title bar after this caption
     int (*parentLength)() = nullptr;
     QString parentUseWord;    // the message of a parent used below ("معرفی کل")
     bool primaryOnly = false; // New and Delete only in the primary company
@@ -103,8 +104,10 @@ void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList colu
 // The company's inventory kinds, by code.
 KeyNames fBudCellarKinds();
 
-// The kind's rows of the company (one parent's when parentRecNo is not 0), by code.
-void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo);
+// The kind's rows of the company (one parent's when parentRecNo is not 0), by code; a further condition on
+// the list's table T1 with its bound values.
+void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo, const QString &condition = {},
+                        const QVariantList &conditionValues = {});
 // Whether the company has a row in the table (the program's own name).
 bool fBudHasRows(const QString &table);
 

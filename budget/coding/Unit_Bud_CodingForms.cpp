@@ -4,6 +4,7 @@
 
 #include "Unit_Bud_Main.h"
 #include "chart/Unit_Acc_Chart.h"
+#include "chart/Unit_Acc_DefineEmployee.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -221,6 +222,7 @@ BudCodingKind fMoeinKind()
     k.useWord = QStringLiteral("معین");
     pBelowParent(k, QStringLiteral("Total"), QStringLiteral("کل :"), QStringLiteral("لیست حسابهای کل"),
                  fBudLenTotal);
+    k.parentTitleCaption = QStringLiteral("حســــاب کل مرتبط:");
     k.columns.append({QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")});
     k.listColumns += QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
                                     " END AS SIndexCash"
@@ -1244,7 +1246,7 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
     : TForm_Bud_GroupedFormal(
           [] {
               BudCodingKind k =
-                  fFormalKind(QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکتها"),
+                  fFormalKind(QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکت ها"),
                               QStringLiteral("Tbl_Bud_DefineCompany"), int(BudStateFormal::Company),
                               QStringLiteral("CodeCompany"), QStringLiteral("NameCompany"),
                               QStringLiteral("LatinNameCompany"), fBudLenCompany);
@@ -1312,6 +1314,31 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
         ->setLayoutDirection(Qt::LeftToRight);
     fOwnEdit(third, "MyEdit_PostalCode", QStringLiteral("کد پستي :"), QStringLiteral("PostalCode"), 10, true);
     fOwnEdit(third, "MyEdit_Address", QStringLiteral("نشاني :"), QStringLiteral("Address"), 300);
+
+    AclShowEmployee = fAddAction("AclShowEmployee", QStringLiteral("معرفي پرسنل شرکت"), [this] {
+        if (ADO_List->isEmpty() || fEditing()) return;
+        TForm_Acc_DefineEmployee employees(this);
+        employees.pUseTables(QStringLiteral("Tbl_Bud_DefineEmployee"), QStringLiteral("View_Bud_DefineEmployee"));
+        employees.pManagerForm(vRecNo, MyEdit_Name->text());
+        fShowFormModal(employees);
+    });
+    pBrowseAction(AclShowEmployee);
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] {
+        if (!fEditing() && fEmployeeSearchDialog(this, vEmployeeFilter)) CADO_DefineCampany(vEmployeeFilter);
+    });
+    pBrowseAction(AclFilter);
+}
+
+void TForm_Bud_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QString>> &filter)
+{
+    QVariantList values;
+    const QString condition = fEmployeeCondition(QStringLiteral("View_Bud_DefineEmployee"), filter, values);
+    try {
+        pOpenBudCodingList(*ADO_List, fKind(), vOpenedForRecNo, condition, values);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    AclSearchExecute();
 }
 
 bool TForm_Bud_DefineCompany::fErrorOwn()
