@@ -52,6 +52,8 @@ struct BudCodingKind
     int formalKind = 0;  // the detail kind (BudStateFormal); 0 for a level of the chart
     int (*codeLength)(); // the company's code length of the kind; 0: not set, no length rule
     int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0; // rightActive 0: no active box
+    QString codeCaption = QStringLiteral("کد :");                      // the code field's label
+    QString exportTitle; // the Excel export's title and sheet; empty: "لیست " and the window's caption
     QString nameCaption = QStringLiteral("عنوان :");                   // the title field's label
     QString codeWord; // "کد گروه": the code in the messages
     QString nameWord; // "عنوان گروه"

@@ -114,7 +114,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     vOwnColumns = {kind.codeField, kind.nameField, kind.latinField};
 
     vFieldsLayout = new QFormLayout;
-    vFieldsLayout->addRow(QStringLiteral("کد :"), MyEdit_Code);
+    vFieldsLayout->addRow(kind.codeCaption, MyEdit_Code);
     vFieldsLayout->addRow(kind.nameCaption, MyEdit_Name);
     vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_Latin);
     if (!kind.parentTable.isEmpty()) {
@@ -663,7 +663,7 @@ void TForm_Bud_Coding::AclExportToExecute()
         hidden->hide();
         grid = hidden.get();
     }
-    pExportList(this, ADO_List, grid, QStringLiteral("لیست ") + windowTitle(),
-                QStringLiteral("لیست ") + windowTitle());
+    const QString title = vKind.exportTitle.isEmpty() ? QStringLiteral("لیست ") + windowTitle() : vKind.exportTitle;
+    pExportList(this, ADO_List, grid, title, title);
     pAfterExport();
 }

@@ -88,6 +88,7 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     k.nameField = title;
     k.latinField = latin;
     k.nameLength = 150;
+    k.codeCaption = QStringLiteral("کد تفضيلي :");
     k.helpTopic = QStringLiteral("196557028");
     k.formalKind = kind;
     k.codeLength = length;
@@ -698,6 +699,7 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
               k.helpModule = QStringLiteral("Bud");
               k.exchangeKind = QStringLiteral("DefineOther");
+              k.exportTitle = k.caption;
               return k;
           }(),
           parent)
@@ -716,6 +718,7 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
               k.nameWord = QStringLiteral("عنوان اعتبار");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
               k.exchangeKind = QStringLiteral("DefineCredibility");
+              k.exportTitle = k.caption;
               return k;
           }(),
           parent)
@@ -802,6 +805,8 @@ TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
                                QStringLiteral("CodeProject"), QStringLiteral("NameProject"),
                                QStringLiteral("NameLatin"), fBudLenProject, RightBudProjectNew);
               k.groupCaption = QStringLiteral("گروه فعالیت:");
+              k.codeCaption = QStringLiteral("کد تفضيلي فعالیت ::");
+              k.nameCaption = QStringLiteral("عنوان فعالیت:");
               k.kindWord = QStringLiteral("'Project'");
               k.helpTopic = QStringLiteral("196557030");
               k.accTable = QStringLiteral("Tbl_Acc_DefineProject");
@@ -1165,6 +1170,7 @@ TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
                               QStringLiteral("LatinNamePersona"), fBudLenPersona);
               k.groupCaption = QStringLiteral("گروه تفضيلي :");
               k.exchangeKind = QStringLiteral("DefinePersona");
+              k.exportTitle = QStringLiteral("لیست تفضیلی اشخاص");
               k.nameWord = QStringLiteral("نام شخص");
               k.nameCaption = QStringLiteral("نام :");
               k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
@@ -1252,6 +1258,7 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
                               QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
               k.exchangeKind = QStringLiteral("DefineCompany");
+              k.exportTitle = k.caption;
               k.excelImport = true;
               k.importCaptions = true;
               k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");
@@ -1534,7 +1541,7 @@ void TForm_Bud_DefineCellar::pExtraValues(QStringList &columns, QVariantList &va
 TForm_Bud_CodingsTree::TForm_Bud_CodingsTree(QWidget *parent)
     : TForm_Acc_CodingsTree({"dbo.SP_Bud_ManageCodingsTree(?, ?)", true,
                              QStringLiteral("TForm_Bud_DefineTotal"), QStringLiteral("TForm_Bud_DefineMoein"),
-                             QStringLiteral("Rep_Bud_DefineGroupTotalMoein"), QStringLiteral("کدینگ بودجه")},
+                             QStringLiteral("Rep_Bud_DefineGroupTotalMoein"), QStringLiteral("کدینگ حسابداری")},
                             parent)
 {
     setObjectName(QStringLiteral("Form_Bud_CodingsTree"));

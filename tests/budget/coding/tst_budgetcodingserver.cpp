@@ -489,6 +489,10 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineGroup WHERE NameGroup = 'x'")),
                  QStringLiteral("0"));
+        // The centres' and activities' rights are named as the rights tree shows them.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(acName, '|' ORDER BY RecNo) FROM Main.Tbl_SystemActionForms"
+                                       " WHERE RecNo IN (7024, 7029)")),
+                 QStringLiteral("مرکز مسئوليت|فعالیت/قرارداد"));
     }
 };
 
