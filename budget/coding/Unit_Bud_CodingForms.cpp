@@ -1529,6 +1529,16 @@ bool TForm_Bud_DefineCellar::fErrorOwn()
     return false;
 }
 
+bool TForm_Bud_DefineCellar::fInUse()
+{
+    const QStringList uses = fUses();
+    if (uses.isEmpty()) return false;
+    pMsgError(uses.contains(QStringLiteral("حقوق دسترسي انبار"))
+                  ? QStringLiteral("برای انبار حقوق دسترسی مشخص شده است.")
+                  : QStringLiteral("انبار انتخابی در عملیات انبار استفاده شده است."));
+    return true;
+}
+
 void TForm_Bud_DefineCellar::pExtraValues(QStringList &columns, QVariantList &values) const
 {
     columns << QStringLiteral("CodeCellarage");

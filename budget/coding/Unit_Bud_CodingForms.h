@@ -274,6 +274,8 @@ protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
     bool fErrorOwn() override;
+    // A used warehouse is refused in the warehouse's own words: its users' rights first, then its documents.
+    bool fInUse() override;
     void pExtraValues(QStringList &columns, QVariantList &values) const override;
 };
 

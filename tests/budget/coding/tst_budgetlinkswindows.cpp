@@ -203,6 +203,13 @@ private Q_SLOTS:
                                      "Tbl_Bud_DefineCellar")),
                  QStringLiteral("12034:مرکزی:0001"));
         QCOMPARE(form.ADO_List->asString(QStringLiteral("NameKind")), QStringLiteral("مواد"));
+        // A warehouse whose users' rights are set is kept, in the warehouse's words.
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Bud_PermissionCellar (RecNo, Company, RNCellar, UserID)"
+                                   " SELECT 1, 1, RecNo, 1 FROM Tbl_Bud_DefineCellar WHERE CodeCellar = '12034'")));
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("برای انبار حقوق دسترسی مشخص شده است."));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_PermissionCellar")));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeCellar x FROM Tbl_Bud_DefineCellar")), QStringLiteral("12034"));
     }
 
     // The browser's group tree of persons: a group, a branch under it, persons put into the leaf (one
