@@ -247,14 +247,6 @@ void TForm_Acc_DefineCompany::pApplyLockBox()
     MyEdit_Caption->setReadOnly(vLockBox);
 }
 
-namespace {
-// The employees' fields the search offers, by their columns.
-const QList<QPair<const char *, const char *>> EmployeeSearch{
-    {"NameEmployee", "نام"}, {"FamilyEmployee", "نام خانوادگی"}, {"NationalCode", "کد ملی"},
-    {"Tel", "تلفن ثابت"},    {"Mobile", "تلفن همراه"},           {"Email", "Email"},
-    {"Job", "سمت"}};
-} // namespace
-
 void TForm_Acc_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QString>> &filter)
 {
     static const QString order = QStringLiteral(" ORDER BY ");
@@ -263,21 +255,7 @@ void TForm_Acc_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QStr
     const qsizetype searched = sql.indexOf(QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo"));
     if (searched >= 0) sql = sql.left(searched) + sql.mid(sql.indexOf(order, searched));
     QVariantList values{Session.CompanyCode};
-    QStringList conditions;
-    for (const auto &[column, text] : filter) {
-        // Only the offered columns are named; the texts are bound patterns.
-        bool offered = false;
-        for (const auto &field : EmployeeSearch)
-            offered = offered || column == QLatin1String(field.first);
-        if (!offered || text.trimmed().isEmpty()) continue;
-        conditions << QStringLiteral("e.%1 ILIKE ? ESCAPE '!'").arg(column);
-        values << fContainsPattern(text.trimmed());
-    }
-    if (!conditions.isEmpty())
-        sql.insert(sql.indexOf(order),
-                   QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo FROM Tbl_Acc_DefineEmployee "
-                                  "e WHERE e.Company = T1.Company AND %1)")
-                       .arg(conditions.join(QStringLiteral(" AND "))));
+    sql.insert(sql.indexOf(order), fEmployeeCondition(QStringLiteral("Tbl_Acc_DefineEmployee"), filter, values));
     ADO_List->close();
     ADO_List->setSql(sql, values);
     ADO_List->open();
@@ -286,24 +264,7 @@ void TForm_Acc_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QStr
 
 void TForm_Acc_DefineCompany::AclFilterExecute()
 {
-    if (fEditing()) return;
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("جستجوي پيشرفته"));
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    auto *form = new QFormLayout(&dialog);
-    QList<QPair<QString, TMyEdit *>> boxes;
-    for (const auto &[column, caption] : EmployeeSearch) {
-        auto *edit = new TMyEdit(&dialog);
-        for (const auto &[chosen, text] : std::as_const(vEmployeeFilter))
-            if (chosen == QLatin1String(column)) edit->setText(text);
-        form->addRow(QString::fromUtf8(caption), edit);
-        boxes << qMakePair(QString::fromLatin1(column), edit);
-    }
-    form->addRow(fConfirmButtons(dialog));
-    if (fShowFormModal(dialog) != QDialog::Accepted) return;
-    vEmployeeFilter.clear();
-    for (const auto &[column, edit] : std::as_const(boxes))
-        if (!edit->text().trimmed().isEmpty()) vEmployeeFilter << qMakePair(column, edit->text().trimmed());
+    if (fEditing() || !fEmployeeSearchDialog(this, vEmployeeFilter)) return;
     CADO_DefineCampany(vEmployeeFilter);
 }
 

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFormLayout>
 #include <QImage>
@@ -130,6 +132,13 @@ void TForm_Acc_DefineEmployee::pManagerForm(int vParamRecNo, const QString &vCap
     AclSearchExecute();
 }
 
+void TForm_Acc_DefineEmployee::pUseTables(const QString &table, const QString &view)
+{
+    vTable = table;
+    vView = view;
+    vKeyTable = table;
+}
+
 void TForm_Acc_DefineEmployee::pReadList()
 {
     // The picture is read for the row shown only, never with the list.
@@ -137,8 +146,9 @@ void TForm_Acc_DefineEmployee::pReadList()
     ADO_DefineEmployee->setSql(
         QStringLiteral(
             "SELECT RecNo, RefRecNo, Company, NameEmployee, FamilyEmployee, FullName, NationalCode,"
-            " IndexJob, Job, Tel, Mobile, Email, PassportCode FROM View_Acc_DefineEmployee"
-            " WHERE Company = ? AND RefRecNo = ? ORDER BY RecNo"),
+            " IndexJob, Job, Tel, Mobile, Email, PassportCode FROM %1"
+            " WHERE Company = ? AND RefRecNo = ? ORDER BY RecNo")
+            .arg(vView),
         {Session.CompanyCode, vRefRecNo});
     ADO_DefineEmployee->open();
 }
@@ -147,8 +157,7 @@ void TForm_Acc_DefineEmployee::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
     vRecNo = ADO_DefineEmployee->value(QStringLiteral("RecNo")).toInt();
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT PassportFile FROM Tbl_Acc_DefineEmployee"
-                                            " WHERE Company = ? AND RecNo = ?"),
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT PassportFile FROM %1 WHERE Company = ? AND RecNo = ?").arg(vTable),
                              {Session.CompanyCode, vRecNo});
     vPicture = q.next() ? q.value(0).toByteArray() : QByteArray();
     vPictureChosen = false;
@@ -231,8 +240,9 @@ bool TForm_Acc_DefineEmployee::fErrorInsert()
         pMsgEnter(QStringLiteral("سمت"));
         return refuse(MyEdit_Job);
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM View_Acc_DefineEmployee WHERE Company = ? AND RefRecNo = ?"
-                                    " AND RecNo <> ? AND replace(FullName, ' ', '') = replace(?, ' ', '')"),
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefRecNo = ?"
+                                    " AND RecNo <> ? AND replace(FullName, ' ', '') = replace(?, ' ', '')")
+                         .arg(vView),
                      {Session.CompanyCode, vRefRecNo, vNew ? 0 : vRecNo,
                       QString(MyEdit_NameEmployee->text() + MyEdit_FamilyEmployee->text())})) {
         pMsgDuplicate(QStringLiteral("نام کارمند"));
@@ -258,33 +268,79 @@ void TForm_Acc_DefineEmployee::pSave()
                         MyEdit_Email->text().trimmed(),
                         MyEdit_PassportCode->text().trimmed()};
     if (vNew) {
-        vRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineEmployee"));
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineEmployee (%1, Company, RecNo, RefRecNo)"
+        vRecNo = fGeneratePK(QStringLiteral("dbo"), vTable);
+        pExecSQL(QStringLiteral("INSERT INTO %1 (%2, Company, RecNo, RefRecNo)"
                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                     .arg(columns.join(u',')),
+                     .arg(vTable, columns.join(u',')),
                  values + QVariantList{Session.CompanyCode, vRecNo, vRefRecNo});
     } else {
         QStringList sets;
         for (const QString &c : columns)
             sets << c + QStringLiteral(" = ?");
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineEmployee SET %1 WHERE Company = ? AND RecNo = ?")
-                     .arg(sets.join(u',')),
+        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?").arg(vTable, sets.join(u',')),
                  values + QVariantList{Session.CompanyCode, vRecNo});
     }
     // A picture not chosen again keeps the stored one.
     if (vPictureChosen)
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Acc_DefineEmployee SET PassportFile = ? WHERE Company = ? AND RecNo = ?"),
+        pExecSQL(QStringLiteral("UPDATE %1 SET PassportFile = ? WHERE Company = ? AND RecNo = ?").arg(vTable),
                  {vPicture, Session.CompanyCode, vRecNo});
 }
 
 void TForm_Acc_DefineEmployee::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineEmployee WHERE Company = ? AND RecNo = ?"),
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vTable),
              {Session.CompanyCode, vRecNo});
 }
 
 QVariantList TForm_Acc_DefineEmployee::fSavedKey() const
 {
     return {vRecNo};
+}
+
+namespace {
+// The employees' fields the search offers, by their columns.
+const QList<QPair<const char *, const char *>> EmployeeSearch{
+    {"NameEmployee", "نام"}, {"FamilyEmployee", "نام خانوادگی"}, {"NationalCode", "کد ملی"},
+    {"Tel", "تلفن ثابت"},    {"Mobile", "تلفن همراه"},           {"Email", "Email"},
+    {"Job", "سمت"}};
+} // namespace
+
+bool fEmployeeSearchDialog(QWidget *parent, QList<QPair<QString, QString>> &filter)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("جستجوي پيشرفته"));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    auto *form = new QFormLayout(&dialog);
+    QList<QPair<QString, TMyEdit *>> boxes;
+    for (const auto &[column, caption] : EmployeeSearch) {
+        auto *edit = new TMyEdit(&dialog);
+        for (const auto &[chosen, text] : std::as_const(filter))
+            if (chosen == QLatin1String(column)) edit->setText(text);
+        form->addRow(QString::fromUtf8(caption), edit);
+        boxes << qMakePair(QString::fromLatin1(column), edit);
+    }
+    form->addRow(fConfirmButtons(dialog));
+    if (fShowFormModal(dialog) != QDialog::Accepted) return false;
+    filter.clear();
+    for (const auto &[column, edit] : std::as_const(boxes))
+        if (!edit->text().trimmed().isEmpty()) filter << qMakePair(column, edit->text().trimmed());
+    return true;
+}
+
+QString fEmployeeCondition(const QString &view, const QList<QPair<QString, QString>> &filter,
+                           QVariantList &values)
+{
+    QStringList conditions;
+    for (const auto &[column, text] : filter) {
+        // Only the offered columns are named; the texts are bound patterns.
+        bool offered = false;
+        for (const auto &field : EmployeeSearch)
+            offered = offered || column == QLatin1String(field.first);
+        if (!offered || text.trimmed().isEmpty()) continue;
+        conditions << QStringLiteral("e.%1 ILIKE ? ESCAPE '!'").arg(column);
+        values << fContainsPattern(text.trimmed());
+    }
+    if (conditions.isEmpty()) return {};
+    return QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo FROM %1 e WHERE e.Company = T1.Company AND %2)")
+        .arg(view, conditions.join(QStringLiteral(" AND ")));
 }

@@ -21,6 +21,9 @@ public:
 
     // The company's RecNo and name; called before the form is shown.
     Q_INVOKABLE void pManagerForm(int vParamRecNo, const QString &vCaption);
+    // The people of another kind of company (the budget's), in their table and its view with FullName;
+    // called before pManagerForm.
+    void pUseTables(const QString &table, const QString &view);
     // Takes the JPEG file as the passport picture of the row in the pane; false (told) when it is none.
     bool fChoosePicture(const QString &path);
 
@@ -40,6 +43,8 @@ public:
 
     int vRefRecNo = 0;
     int vRecNo = 0;
+    QString vTable = QStringLiteral("Tbl_Acc_DefineEmployee");
+    QString vView = QStringLiteral("View_Acc_DefineEmployee");
 
 protected:
     void AclNewExecute() override;
@@ -59,3 +64,11 @@ private:
     QByteArray vPicture;         // the picture shown
     bool vPictureChosen = false; // chosen since the row was shown: a save writes it
 };
+
+// The companies' advanced search "جستجوي پيشرفته" over their employees: the dialog of the employees'
+// fields, filled with the (column, text) pairs of filter and giving them back; false when cancelled.
+bool fEmployeeSearchDialog(QWidget *parent, QList<QPair<QString, QString>> &filter);
+// The condition on a company list aliased T1 keeping the companies with an employee in view (with
+// Company and RefRecNo) whose every given field contains its text; empty for no field. Binds the texts.
+QString fEmployeeCondition(const QString &view, const QList<QPair<QString, QString>> &filter,
+                           QVariantList &values);

@@ -94,7 +94,8 @@ KeyNames fBudCellarKinds()
         {Session.CompanyCode});
 }
 
-void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo)
+void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo, const QString &condition,
+                        const QVariantList &conditionValues)
 {
     QString where = QStringLiteral("T1.Company = ?");
     QVariantList values{Session.CompanyCode};
@@ -102,6 +103,8 @@ void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecN
         where += QStringLiteral(" AND T1.%1 = ?").arg(kind.parentRef);
         values << parentRecNo;
     }
+    where += condition;
+    values << conditionValues;
     list.close();
     list.setSql(QStringLiteral("SELECT T1.*%1 FROM %2 T1%5 WHERE %3 ORDER BY T1.%4, T1.RecNo")
                     .arg(kind.listColumns, kind.table, where, kind.codeField, kind.listJoin),

@@ -52,6 +52,8 @@ struct BudCodingKind
     int formalKind = 0;  // the detail kind (BudStateFormal); 0 for a level of the chart
     int (*codeLength)(); // the company's code length of the kind; 0: not set, no length rule
     int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0; // rightActive 0: no active box
+    QString codeCaption = QStringLiteral("کد :");                      // the code field's label
+    QString exportTitle; // the Excel export's title and sheet; empty: "لیست " and the window's caption
     QString nameCaption = QStringLiteral("عنوان :");                   // the title field's label
     QString codeWord; // "کد گروه": the code in the messages
     QString nameWord; // "عنوان گروه"
@@ -70,6 +72,7 @@ struct BudCodingKind
     QString listJoin;                       // and the joins they read (" LEFT JOIN ... G ON ...")
     // The level above (Kol: the group; Moein: the Kol); empty table for none.
     QString parentTable, parentCode, parentName, parentRef, parentCaption, parentPickTitle;
+    QString parentTitleCaption; // the parent's title shown again in the title bar after this caption
     int (*parentLength)() = nullptr;
     QString parentUseWord;    // the message of a parent used below ("معرفی کل")
     bool primaryOnly = false; // New and Delete only in the primary company
@@ -103,8 +106,10 @@ void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList colu
 // The company's inventory kinds, by code.
 KeyNames fBudCellarKinds();
 
-// The kind's rows of the company (one parent's when parentRecNo is not 0), by code.
-void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo);
+// The kind's rows of the company (one parent's when parentRecNo is not 0), by code; a further condition on
+// the list's table T1 with its bound values.
+void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo, const QString &condition = {},
+                        const QVariantList &conditionValues = {});
 // Whether the company has a row in the table (the program's own name).
 bool fBudHasRows(const QString &table);
 

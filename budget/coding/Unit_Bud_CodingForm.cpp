@@ -114,7 +114,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     vOwnColumns = {kind.codeField, kind.nameField, kind.latinField};
 
     vFieldsLayout = new QFormLayout;
-    vFieldsLayout->addRow(QStringLiteral("کد :"), MyEdit_Code);
+    vFieldsLayout->addRow(kind.codeCaption, MyEdit_Code);
     vFieldsLayout->addRow(kind.nameCaption, MyEdit_Name);
     vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_Latin);
     if (!kind.parentTable.isEmpty()) {
@@ -166,6 +166,12 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
         }
     }
     if (AclSelectParent) vTitleBar->addAction(AclSelectParent);
+    if (!kind.parentTitleCaption.isEmpty()) {
+        vTitleBar->addWidget(new QLabel(kind.parentTitleCaption, this));
+        Label_ParentTitle = new QLabel(this);
+        Label_ParentTitle->setObjectName(QStringLiteral("Label_ParentTitle"));
+        vTitleBar->addWidget(Label_ParentTitle);
+    }
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -253,8 +259,12 @@ void TForm_Bud_Coding::pManagerForm(const QString &code, const QString &name, in
 {
     vOpenedFor = code;
     vOpenedForRecNo = code.isEmpty() ? 0 : parentRecNo;
-    setWindowTitle(code.isEmpty() ? vKind.caption
-                                  : QStringLiteral("%1 مرتبط با %2 %3").arg(vKind.caption, code, name));
+    // "... مرتبط با گروه 1 دارایی", "... مرتبط با کل 101 نقد"
+    const QString parentWord = vKind.parentTable == QLatin1String("Tbl_Bud_DefineGroup") ? QStringLiteral("گروه")
+                                                                                        : QStringLiteral("کل");
+    setWindowTitle(code.isEmpty()
+                       ? vKind.caption
+                       : QStringLiteral("%1 مرتبط با %2 %3 %4").arg(vKind.caption, parentWord, code, name));
     pOpenList();
     AclSearchExecute();
 }
@@ -323,6 +333,7 @@ void TForm_Bud_Coding::AclClearExecute()
     if (Label_ParentCode) {
         Label_ParentCode->clear();
         Label_ParentName->clear();
+        if (Label_ParentTitle) Label_ParentTitle->clear();
     }
 }
 
@@ -331,6 +342,7 @@ void TForm_Bud_Coding::pFindParent()
     const QString code = MyEdit_Code->text().trimmed();
     Label_ParentCode->clear();
     Label_ParentName->clear();
+    if (Label_ParentTitle) Label_ParentTitle->clear();
     vRefParent = 0;
     if (code.isEmpty()) return;
     const BudCodingParent parent = fBudCodingParent(vKind, code);
@@ -338,6 +350,7 @@ void TForm_Bud_Coding::pFindParent()
     vRefParent = parent.recNo;
     Label_ParentCode->setText(parent.code);
     Label_ParentName->setText(parent.name);
+    if (Label_ParentTitle) Label_ParentTitle->setText(parent.name);
 }
 
 void TForm_Bud_Coding::AclSelectParentExecute()
@@ -650,7 +663,7 @@ void TForm_Bud_Coding::AclExportToExecute()
         hidden->hide();
         grid = hidden.get();
     }
-    pExportList(this, ADO_List, grid, QStringLiteral("لیست ") + windowTitle(),
-                QStringLiteral("لیست ") + windowTitle());
+    const QString title = vKind.exportTitle.isEmpty() ? QStringLiteral("لیست ") + windowTitle() : vKind.exportTitle;
+    pExportList(this, ADO_List, grid, title, title);
     pAfterExport();
 }

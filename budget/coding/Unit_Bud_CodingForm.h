@@ -43,6 +43,7 @@ public:
     QCheckBox *CheckBox_Active = nullptr;
     QLabel *Label_ParentCode = nullptr;
     QLabel *Label_ParentName = nullptr;
+    QLabel *Label_ParentTitle = nullptr; // the parent's title in the title bar, where the kind shows it
     QAction *AclSelectParent = nullptr;
     QAction *AclExportTo;
     QAction *AclDeleteSelected;

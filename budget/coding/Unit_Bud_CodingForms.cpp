@@ -4,6 +4,7 @@
 
 #include "Unit_Bud_Main.h"
 #include "chart/Unit_Acc_Chart.h"
+#include "chart/Unit_Acc_DefineEmployee.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -87,6 +88,7 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     k.nameField = title;
     k.latinField = latin;
     k.nameLength = 150;
+    k.codeCaption = QStringLiteral("کد تفضيلي :");
     k.helpTopic = QStringLiteral("196557028");
     k.formalKind = kind;
     k.codeLength = length;
@@ -221,6 +223,7 @@ BudCodingKind fMoeinKind()
     k.useWord = QStringLiteral("معین");
     pBelowParent(k, QStringLiteral("Total"), QStringLiteral("کل :"), QStringLiteral("لیست حسابهای کل"),
                  fBudLenTotal);
+    k.parentTitleCaption = QStringLiteral("حســــاب کل مرتبط:");
     k.columns.append({QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")});
     k.listColumns += QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
                                     " END AS SIndexCash"
@@ -696,6 +699,7 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
               k.helpModule = QStringLiteral("Bud");
               k.exchangeKind = QStringLiteral("DefineOther");
+              k.exportTitle = k.caption;
               return k;
           }(),
           parent)
@@ -714,6 +718,7 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
               k.nameWord = QStringLiteral("عنوان اعتبار");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
               k.exchangeKind = QStringLiteral("DefineCredibility");
+              k.exportTitle = k.caption;
               return k;
           }(),
           parent)
@@ -800,6 +805,8 @@ TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
                                QStringLiteral("CodeProject"), QStringLiteral("NameProject"),
                                QStringLiteral("NameLatin"), fBudLenProject, RightBudProjectNew);
               k.groupCaption = QStringLiteral("گروه فعالیت:");
+              k.codeCaption = QStringLiteral("کد تفضيلي فعالیت ::");
+              k.nameCaption = QStringLiteral("عنوان فعالیت:");
               k.kindWord = QStringLiteral("'Project'");
               k.helpTopic = QStringLiteral("196557030");
               k.accTable = QStringLiteral("Tbl_Acc_DefineProject");
@@ -1163,6 +1170,7 @@ TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
                               QStringLiteral("LatinNamePersona"), fBudLenPersona);
               k.groupCaption = QStringLiteral("گروه تفضيلي :");
               k.exchangeKind = QStringLiteral("DefinePersona");
+              k.exportTitle = QStringLiteral("لیست تفضیلی اشخاص");
               k.nameWord = QStringLiteral("نام شخص");
               k.nameCaption = QStringLiteral("نام :");
               k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
@@ -1244,12 +1252,13 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
     : TForm_Bud_GroupedFormal(
           [] {
               BudCodingKind k =
-                  fFormalKind(QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکتها"),
+                  fFormalKind(QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکت ها"),
                               QStringLiteral("Tbl_Bud_DefineCompany"), int(BudStateFormal::Company),
                               QStringLiteral("CodeCompany"), QStringLiteral("NameCompany"),
                               QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
               k.exchangeKind = QStringLiteral("DefineCompany");
+              k.exportTitle = k.caption;
               k.excelImport = true;
               k.importCaptions = true;
               k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");
@@ -1312,6 +1321,31 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
         ->setLayoutDirection(Qt::LeftToRight);
     fOwnEdit(third, "MyEdit_PostalCode", QStringLiteral("کد پستي :"), QStringLiteral("PostalCode"), 10, true);
     fOwnEdit(third, "MyEdit_Address", QStringLiteral("نشاني :"), QStringLiteral("Address"), 300);
+
+    AclShowEmployee = fAddAction("AclShowEmployee", QStringLiteral("معرفي پرسنل شرکت"), [this] {
+        if (ADO_List->isEmpty() || fEditing()) return;
+        TForm_Acc_DefineEmployee employees(this);
+        employees.pUseTables(QStringLiteral("Tbl_Bud_DefineEmployee"), QStringLiteral("View_Bud_DefineEmployee"));
+        employees.pManagerForm(vRecNo, MyEdit_Name->text());
+        fShowFormModal(employees);
+    });
+    pBrowseAction(AclShowEmployee);
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] {
+        if (!fEditing() && fEmployeeSearchDialog(this, vEmployeeFilter)) CADO_DefineCampany(vEmployeeFilter);
+    });
+    pBrowseAction(AclFilter);
+}
+
+void TForm_Bud_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QString>> &filter)
+{
+    QVariantList values;
+    const QString condition = fEmployeeCondition(QStringLiteral("View_Bud_DefineEmployee"), filter, values);
+    try {
+        pOpenBudCodingList(*ADO_List, fKind(), vOpenedForRecNo, condition, values);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    AclSearchExecute();
 }
 
 bool TForm_Bud_DefineCompany::fErrorOwn()
@@ -1495,6 +1529,16 @@ bool TForm_Bud_DefineCellar::fErrorOwn()
     return false;
 }
 
+bool TForm_Bud_DefineCellar::fInUse()
+{
+    const QStringList uses = fUses();
+    if (uses.isEmpty()) return false;
+    pMsgError(uses.contains(QStringLiteral("حقوق دسترسي انبار"))
+                  ? QStringLiteral("برای انبار حقوق دسترسی مشخص شده است.")
+                  : QStringLiteral("انبار انتخابی در عملیات انبار استفاده شده است."));
+    return true;
+}
+
 void TForm_Bud_DefineCellar::pExtraValues(QStringList &columns, QVariantList &values) const
 {
     columns << QStringLiteral("CodeCellarage");
@@ -1507,7 +1551,7 @@ void TForm_Bud_DefineCellar::pExtraValues(QStringList &columns, QVariantList &va
 TForm_Bud_CodingsTree::TForm_Bud_CodingsTree(QWidget *parent)
     : TForm_Acc_CodingsTree({"dbo.SP_Bud_ManageCodingsTree(?, ?)", true,
                              QStringLiteral("TForm_Bud_DefineTotal"), QStringLiteral("TForm_Bud_DefineMoein"),
-                             QStringLiteral("Rep_Bud_DefineGroupTotalMoein"), QStringLiteral("کدینگ بودجه")},
+                             QStringLiteral("Rep_Bud_DefineGroupTotalMoein"), QStringLiteral("کدینگ حسابداری")},
                             parent)
 {
     setObjectName(QStringLiteral("Form_Bud_CodingsTree"));

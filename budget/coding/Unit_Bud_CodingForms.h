@@ -245,6 +245,11 @@ public:
     QComboBox *ComboBox_TypeCompany; // "نوع موسسه", by the list's index
     TMyEdit *MyEdit_Caption;
     TMyEdit *MyEdit_RegisterDate;
+    QAction *AclShowEmployee; // "معرفي پرسنل شرکت": the company's employees
+    QAction *AclFilter;       // "جستجوي پيشرفته": the companies by their employees
+    // Lists the companies that have an employee matching every (column, text) pair; none lists them all.
+    void CADO_DefineCampany(const QList<QPair<QString, QString>> &filter);
+    QList<QPair<QString, QString>> vEmployeeFilter;
 
 protected:
     bool fErrorOwn() override;
@@ -269,6 +274,8 @@ protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
     bool fErrorOwn() override;
+    // A used warehouse is refused in the warehouse's own words: its users' rights first, then its documents.
+    bool fInUse() override;
     void pExtraValues(QStringList &columns, QVariantList &values) const override;
 };
 

@@ -273,8 +273,9 @@ TForm_Bud_SelectBudgetMoeinObjects::TForm_Bud_SelectBudgetMoeinObjects(QWidget *
         fAddAction("AclAddChosen", QStringLiteral("افزودن انتخاب شده ها"), [this] { pMove(true, false); });
     AclAddAll = fAddAction("AclAddAll", QStringLiteral("افزودن همه"), [this] { pMove(true, true); });
     AclSave = fAddAction("AclSave", QStringLiteral("تایید"), [this] { AclSaveExecute(); });
+    AclRestore = fAddAction("AclRestore", QStringLiteral("لغو"), [this] { pManageForm(vRefRecNo, vKindOfService); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclSave, AclExit});
+    toolBar->addActions({AclSave, AclRestore, AclExit});
     auto *moves = new QToolBar(this);
     moves->addActions({AclRemoveAll, AclRemoveChosen, AclAddChosen, AclAddAll});
     auto *layout = new QVBoxLayout(this);
@@ -282,9 +283,11 @@ TForm_Bud_SelectBudgetMoeinObjects::TForm_Bud_SelectBudgetMoeinObjects(QWidget *
     layout->addWidget(moves);
     auto *row = new QHBoxLayout;
     auto *available = new QVBoxLayout, *chosen = new QVBoxLayout;
-    available->addWidget(new QLabel(QStringLiteral("ليست کالاها"), this));
+    Label_Available = new QLabel(QStringLiteral("ليست کالاها"), this);
+    Label_Chosen = new QLabel(QStringLiteral("کالاهاي انتخابي"), this);
+    available->addWidget(Label_Available);
     available->addWidget(MyDBGrid_Available, 1);
-    chosen->addWidget(new QLabel(QStringLiteral("کالاهاي انتخابي"), this));
+    chosen->addWidget(Label_Chosen);
     chosen->addWidget(MyDBGrid_Chosen, 1);
     row->addLayout(available);
     row->addLayout(chosen);
@@ -302,6 +305,9 @@ void TForm_Bud_SelectBudgetMoeinObjects::pManageForm(int refRecNo, BudKindOfServ
     const QString word =
         kindOfService == BudKindOfService::Service ? QStringLiteral("خدمات") : QStringLiteral("کالا");
     setWindowTitle(QStringLiteral("تخصيص ") + word + QStringLiteral(" به گروه حساب"));
+    const bool services = kindOfService == BudKindOfService::Service;
+    Label_Available->setText(services ? QStringLiteral("ليست خدمات") : QStringLiteral("ليست کالاها"));
+    Label_Chosen->setText(services ? QStringLiteral("خدمت های انتخابي") : QStringLiteral("کالاهاي انتخابي"));
     for (TMyDBGrid *grid : {MyDBGrid_Available, MyDBGrid_Chosen}) {
         grid->model()->setHeaderData(0, Qt::Horizontal, QString(QStringLiteral("کد ") + word));
         grid->model()->setHeaderData(1, Qt::Horizontal, QString(QStringLiteral("عنوان ") + word));

@@ -15,6 +15,7 @@
 static constexpr int RightPostingAccounts = 7045;
 
 class QCheckBox;
+class QLabel;
 class QTreeView;
 class TMyDBGrid;
 class TreeModel;
@@ -71,6 +72,8 @@ public:
     DataSet *ADO_Available, *ADO_Chosen;
     TMyDBGrid *MyDBGrid_Available, *MyDBGrid_Chosen;
     QAction *AclAddChosen, *AclAddAll, *AclRemoveChosen, *AclRemoveAll, *AclSave;
+    QAction *AclRestore; // "لغو": the lists as stored again, the moves since dropped
+    QLabel *Label_Available, *Label_Chosen;
     int vRefRecNo = 0;
     BudKindOfService vKindOfService = BudKindOfService::Goods;
     QList<int> vChosen;

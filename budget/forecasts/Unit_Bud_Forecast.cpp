@@ -693,10 +693,8 @@ bool TForm_Bud_Forecast::fInUse()
         else if ((Kind == BudForecast::ShareSale || Kind == BudForecast::Resource ||
                   Kind == BudForecast::Use) &&
                  fBudForecastRowBooked(Kind, recNo))
-            // A booked resource or use row is neither edited nor deleted, told before either.
-            why = Kind == BudForecast::ShareSale
-                      ? QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")
-                      : QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
+            // A booked resource, use or share-sale row is neither edited nor deleted, told before either.
+            why = QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
         else if (Kind == BudForecast::Purchase && fBudForecastRowBooked(Kind, recNo))
             why = QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!");
     } catch (const SqlError &error) {

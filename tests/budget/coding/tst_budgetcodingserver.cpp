@@ -412,6 +412,49 @@ private Q_SLOTS:
     }
 
     // The rights and the company hold for users' own statements.
+    // A budget company's people: kept with their company and gone with it, a name once in a company, the
+    // companies' rights, and another company's never seen.
+    void companyEmployees()
+    {
+        pAs(Officer);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany)"
+            " SELECT Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal'), 1, '901', 'پارس', 'پارس'")));
+        pAs(Officer);
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "INSERT INTO Tbl_Bud_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee,"
+                     " FamilyEmployee, Job) SELECT 1, 1, RecNo, 'علی', 'رضایی', 'مدیر عامل'"
+                     " FROM Tbl_Bud_DefineCompany WHERE CodeCompany = '901'")),
+                 QString());
+        const QString twice = fUserMessage(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, Job)"
+            " SELECT 1, 2, RefRecNo, 'علی ر', 'ضایی', 'منشي' FROM Tbl_Bud_DefineEmployee"));
+        QVERIFY2(twice.contains(QLatin1String("tbl_bud_defineemployee_name")),
+                 qPrintable(twice));
+        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Tbl_Bud_DefineEmployee (Company, RecNo, RefRecNo,"
+                                            " NameEmployee, FamilyEmployee, Job) VALUES (1, 3, 999999, 'مینا',"
+                                            " 'کاظمی', 'منشي')"))
+                    .contains(QLatin1String("foreign key")));
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(FullName, ',') FROM View_Bud_DefineEmployee"), {},
+                              &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("علی رضایی"));
+        pAs(Reader);
+        QVERIFY(fUserMessage(QStringLiteral("UPDATE Tbl_Bud_DefineEmployee SET Job = 'x'"))
+                    .contains(QLatin1String("needs right 417")));
+        pAs(Other, 2);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM View_Bud_DefineEmployee"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        pAs(Officer);
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_DefineCompany WHERE CodeCompany = '901'")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fCount(QStringLiteral("Tbl_Bud_DefineEmployee")), QStringLiteral("0"));
+    }
+
     void rightsAndCompany()
     {
         pAs(Reader);
@@ -446,6 +489,10 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineGroup WHERE NameGroup = 'x'")),
                  QStringLiteral("0"));
+        // The centres' and activities' rights are named as the rights tree shows them.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(acName, '|' ORDER BY RecNo) FROM Main.Tbl_SystemActionForms"
+                                       " WHERE RecNo IN (7024, 7029)")),
+                 QStringLiteral("مرکز مسئوليت|فعالیت/قرارداد"));
     }
 };
 

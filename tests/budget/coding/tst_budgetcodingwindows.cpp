@@ -2,6 +2,7 @@
 #include "Unit_Bud_Main.h"
 #include "XlsxCheck.h"
 #include "chart/Unit_Acc_ChartExchange.h"
+#include "chart/Unit_Acc_DefineEmployee.h"
 #include "coding/Unit_Bud_CodingForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -271,6 +272,7 @@ private Q_SLOTS:
 
         TForm_Bud_DefineTotal totals;
         totals.pManagerForm(QStringLiteral("1"), QStringLiteral("دارایی"), group);
+        QCOMPARE(totals.windowTitle(), QStringLiteral("معرفي حسابهاي کل مرتبط با گروه 1 دارایی"));
         totals.AclNew->trigger();
         QCOMPARE(totals.MyEdit_Code->text(), QStringLiteral("1"));
         pType(totals, QStringLiteral("201"), QStringLiteral("بدهی"));
@@ -284,6 +286,7 @@ private Q_SLOTS:
 
         TForm_Bud_DefineMoein moeins;
         moeins.pManagerForm(QStringLiteral("101"), QStringLiteral("نقد"), total);
+        QCOMPARE(moeins.windowTitle(), QStringLiteral("معرفي حسابهاي معين مرتبط با کل 101 نقد"));
         moeins.AclNew->trigger();
         QCOMPARE(moeins.MyEdit_Code->text(), QStringLiteral("101"));
         QVERIFY(!moeins.CheckList_Formal[11]->isEnabled());
@@ -801,6 +804,7 @@ private Q_SLOTS:
         QCOMPARE(moeins.MyEdit_Code->text(), QStringLiteral("601"));
         QCOMPARE(moeins.Label_GroupMoein->text(), QStringLiteral("اداری"));
         QCOMPARE(moeins.Label_ParentName->text(), QStringLiteral("ششصد و یک"));
+        QCOMPARE(moeins.Label_ParentTitle->text(), QStringLiteral("ششصد و یک"));
         pType(moeins, QStringLiteral("60109"), QStringLiteral("گروه دار"));
         QCOMPARE(fSqlValue(QStringLiteral(
                      "SELECT RNGroupMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '60109'")),
@@ -843,6 +847,71 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral(
                      "SELECT RNGroupFormal FROM Tbl_Bud_DefineCostCenter WHERE CodeCostCenter = '41'")),
                  QStringLiteral("951"));
+    }
+
+    // The people of a budget company are kept through the employees' window opened from the company, in
+    // the budget's own table; the advanced search lists the companies with an employee matching every
+    // field given (texts bound, columns only those offered), and an empty search lists them all.
+    void companiesByTheirEmployees_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("family of one") << "کاظمی" << "" << "802";
+        QTest::newRow("both of one employee") << "رضا" << "عامل" << "801";
+        QTest::newRow("fields of two employees") << "رضا" << "کارشناس" << "";
+        QTest::newRow("a quote is text") << "' OR 1=1 --" << "" << "";
+        QTest::newRow("a percent sign is text") << "%" << "" << "";
+    }
+    void companiesByTheirEmployees()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, job);
+        QFETCH(QString, listed);
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany)"
+            " SELECT Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal'), 1, c, 'شرکت ' || c, 'شرکت ' || c"
+            " FROM unnest(ARRAY['801', '802']) c")));
+        TForm_Bud_DefineCompany companies;
+        QVERIFY(companies.AclShowEmployee->isEnabled() && companies.AclFilter->isEnabled());
+        TForm_Acc_DefineEmployee employees;
+        employees.pUseTables(QStringLiteral("Tbl_Bud_DefineEmployee"), QStringLiteral("View_Bud_DefineEmployee"));
+        const auto add = [&](const QString &code, const QString &name, const QString &familyName, int job) {
+            employees.pManagerForm(
+                fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineCompany WHERE CodeCompany = ?"), {code})
+                    .toInt(),
+                code);
+            employees.AclNew->trigger();
+            employees.MyEdit_NameEmployee->setText(name);
+            employees.MyEdit_FamilyEmployee->setText(familyName);
+            employees.ComboBox_Job->setCurrentIndex(job);
+            employees.MyEdit_Job->setText(employees.ComboBox_Job->currentText());
+            employees.AclOk->trigger();
+        };
+        add(QStringLiteral("801"), QStringLiteral("علی"), QStringLiteral("رضایی"), 3);
+        add(QStringLiteral("801"), QStringLiteral("سارا"), QStringLiteral("نادری"), 5);
+        add(QStringLiteral("802"), QStringLiteral("مینا"), QStringLiteral("کاظمی"), 6);
+        QCOMPARE(rows(QStringLiteral("SELECT c.CodeCompany || ':' || e.FullName x FROM View_Bud_DefineEmployee e"
+                                     " JOIN Tbl_Bud_DefineCompany c ON c.Company = e.Company"
+                                     " AND c.RecNo = e.RefRecNo")),
+                 QStringLiteral("801:سارا نادری,801:علی رضایی,802:مینا کاظمی"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineEmployee")), QStringLiteral("0"));
+
+        QList<QPair<QString, QString>> filter;
+        if (!family.isEmpty()) filter << qMakePair(QStringLiteral("FamilyEmployee"), family);
+        if (!job.isEmpty()) filter << qMakePair(QStringLiteral("Job"), job);
+        filter << qMakePair(QStringLiteral("PassportFile IS NULL OR true; --"), QStringLiteral("x"));
+        companies.CADO_DefineCampany(filter);
+        QStringList codes;
+        for (int row = 0; row < companies.ADO_List->recordCount(); ++row)
+            codes << companies.ADO_List->valueAt(row, QStringLiteral("CodeCompany")).toString();
+        QCOMPARE(codes.join(u','), listed);
+        companies.CADO_DefineCampany({});
+        QCOMPARE(QString::number(companies.ADO_List->recordCount()),
+                 fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineCompany")));
+        // The people go with their company.
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineCompany WHERE CodeCompany IN ('801', '802')")));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineEmployee")), QStringLiteral("0"));
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -203,6 +204,13 @@ private Q_SLOTS:
                                      "Tbl_Bud_DefineCellar")),
                  QStringLiteral("12034:مرکزی:0001"));
         QCOMPARE(form.ADO_List->asString(QStringLiteral("NameKind")), QStringLiteral("مواد"));
+        // A warehouse whose users' rights are set is kept, in the warehouse's words.
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Bud_PermissionCellar (RecNo, Company, RNCellar, UserID)"
+                                   " SELECT 1, 1, RecNo, 1 FROM Tbl_Bud_DefineCellar WHERE CodeCellar = '12034'")));
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("برای انبار حقوق دسترسی مشخص شده است."));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_PermissionCellar")));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeCellar x FROM Tbl_Bud_DefineCellar")), QStringLiteral("12034"));
     }
 
     // The browser's group tree of persons: a group, a branch under it, persons put into the leaf (one
@@ -494,6 +502,17 @@ private Q_SLOTS:
         objects.AclSave->trigger();
         QCOMPARE(rows(QStringLiteral("SELECT RNPeriod || ':' || RNObject x FROM Tbl_Bud_CellarKindMoein")),
                  QStringLiteral("81:51"));
+        // «لغو» drops the moves since and shows what is stored.
+        objects.AclRemoveAll->trigger();
+        QCOMPARE(objects.ADO_Chosen->recordCount(), 0);
+        objects.AclRestore->trigger();
+        QCOMPARE(objects.ADO_Chosen->recordCount(), 1);
+        QCOMPARE(objects.Label_Chosen->text(), QStringLiteral("کالاهاي انتخابي"));
+        TForm_Bud_SelectBudgetMoeinObjects services;
+        services.pManageForm(form.ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt(),
+                             BudKindOfService::Service);
+        QCOMPARE(services.Label_Available->text(), QStringLiteral("ليست خدمات"));
+        QCOMPARE(services.Label_Chosen->text(), QStringLiteral("خدمت های انتخابي"));
         // The group window: a branch without a choice is refused; with "all" each bottom group once.
         QVERIFY(run(QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineGroupObject (Company, RecNo, RNChild, CodeGroup, NameGroup) VALUES"

@@ -355,9 +355,15 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclDelete->trigger();
         QVERIFY(ScriptedResponder::shownTexts().contains(
-            QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")));
+            QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد")));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateSaleStock")),
                  QStringLiteral("1"));
+        // Nor is it edited.
+        ScriptedResponder::clear();
+        form.AclEdit->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد")});
     }
 
     // A resource of 1,000,000 at 12.5% earns 120,000 (the rate taken whole, halves to even); a use of
