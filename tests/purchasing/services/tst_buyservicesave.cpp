@@ -541,12 +541,14 @@ private Q_SLOTS:
         if (way == QLatin1String("update") || way == QLatin1String("insert")) {
             outcome = fInstallationMessage(
                 way == QLatin1String("update")
-                    ? QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RecNoReceipt = 61, IndexReceipt = 1002 "
-                                     "WHERE DRecNo = ") +
+                    ? QStringLiteral(
+                          "UPDATE Tbl_Buy_DetailDocument SET RecNoReceipt = 61, IndexReceipt = 1002 "
+                          "WHERE DRecNo = ") +
                           drecno
-                    : QStringLiteral("INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, "
-                                     "RNService, Value, NoReceipt, DIndexDocument) VALUES (99998, %1, 1, 2, 1, "
-                                     "1, 3, 1014)")
+                    : QStringLiteral(
+                          "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, "
+                          "RNService, Value, NoReceipt, DIndexDocument) VALUES (99998, %1, 1, 2, 1, "
+                          "1, 3, 1014)")
                           .arg(saved.RecNo));
         } else {
             const QVariantMap stored = fLine(Painting, "2", "500", {}, drecno.toInt());
@@ -554,8 +556,8 @@ private Q_SLOTS:
                                     ? Lines{stored, withReceipt(fLine(Cleaning, "1"))}
                                     : Lines{way == QLatin1String("stored") ? withReceipt(stored) : stored};
             pAs(Buyer);
-            outcome = fRefusal(
-                [&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState), lines); });
+            outcome =
+                fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState), lines); });
             pRestoreInstallation();
         }
         QVERIFY2(refusal.isEmpty() ? outcome.isEmpty() : outcome.endsWith(refusal), qPrintable(outcome));
