@@ -862,9 +862,15 @@ private Q_SLOTS:
         QCOMPARE(fTold(), QString());
         window.reset();
         pAsAdministrator();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument d SET IndexReceipt = 1001, NoReceipt = 12"
+        // A receipt stored before rows were held to take none (no writer gives one now): written past the
+        // rule, in one transaction of this test's own database.
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE Tbl_Buy_DetailDocument DISABLE TRIGGER "
+                                    "Trg_Buy_DetailDocument_StateUpdate;"
+                                    "UPDATE Tbl_Buy_DetailDocument d SET IndexReceipt = 1001, NoReceipt = 12"
                                     " FROM Tbl_Buy_HeadDocument h WHERE h.Company = d.Company"
-                                    " AND h.RecNo = d.RefRecNo AND h.NoDetection = 'RC-1'")));
+                                    " AND h.RecNo = d.RefRecNo AND h.NoDetection = 'RC-1';"
+                                    "ALTER TABLE Tbl_Buy_DetailDocument ENABLE TRIGGER "
+                                    "Trg_Buy_DetailDocument_StateUpdate")));
         pAs(Clerk);
         // Where the warehouse weighs, the rows show their weighing tickets too.
         ClrSession.ClrIsWeight = true;
