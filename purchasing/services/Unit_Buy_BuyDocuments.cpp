@@ -984,6 +984,7 @@ void TForm_Buy_BuyDocuments::AclBuyerInfoExecute()
                           buyer.value(QStringLiteral("customercode")).toString(),
                           buyer.value(QStringLiteral("customername")).toString(), true);
         if (!window.CADO_BaseInfo()) return;
+        // The server's choice: the customer's transport address where it has one, else the document's.
         window.vRefAddress = buyer.value(QStringLiteral("refaddress")).toInt();
         fShowFormModal(window);
         return;

@@ -991,6 +991,25 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RecNo = 60")));
         QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("-"));
         QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9621)), QStringLiteral("962 0"));
+        // An ordinary customer's buyer data stand on its transport address where one is marked, else on the
+        // document's address; a miscellaneous customer's on the document's.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+            "IndexKind)"
+            " VALUES (1, 90, 'C90', 1, 7, 1);"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address, Transport) VALUES"
+            " (1, 91, 90, 'دفتر', 0), (1, 92, 90, 'انبار', 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, IndexStatus, RefCustomer, RefAddress) VALUES (1, 963, '1403/01/01', 3005, 4, "
+            "'1403/01/20', 1, 90, 91);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, 9631, 963, 1, 2, 2, 101, 3, 3, 1)")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9631)), QStringLiteral("963 92"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 2 WHERE RecNo = 90")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9631)), QStringLiteral("963 91"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 1 WHERE RecNo = 90;"
+                                    "UPDATE Sal.Tbl_InfoCustomer SET Transport = 0 WHERE RecNo = 92")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9631)), QStringLiteral("963 91"));
         QVERIFY(fRun(
             QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 1 WHERE RecNo = 60;"
                            "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex = 3183")
