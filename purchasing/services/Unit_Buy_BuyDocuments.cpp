@@ -288,6 +288,11 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
         fAddAction("AclSelectOrderBuy", QStringLiteral("مبنای خرید"), [this] { AclSelectOrderBuyExecute(); });
     AclBuyerInfo =
         fAddAction("AclBuyerInfo", QStringLiteral("اطلاعات خریدار"), [this] { AclBuyerInfoExecute(); });
+    Form_ListDocBase = new TForm_Clr_ListDocBase(this, this);
+    AclListBase = fAddAction("AclListBase", QStringLiteral("اسناد مبنا"), [this] {
+        Form_ListDocBase->pManagerForm();
+        fShowFormModal(*Form_ListDocBase);
+    });
     AclCopy = fAddAction(
         "AclCopy", QStringLiteral("کپی عطف"), [this] { AclCopyExecute(); }, Qt::Key_F4);
     // The print menu under the print and design buttons.
@@ -339,10 +344,11 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                           AclPrintPreview, AclPrintDesign, AclExportTo};
     // Barcodes name goods items, never services: a scanned one would be stored as an unrelated service.
     Rows->Edit_Barcode->setVisible(false);
-    ToolBar_Main = pLayOutBars(
-        main + vCompanions + QList<QAction *>{AclExit},
-        {AclSelectOrderBuy, AclBuyerInfo, pAddFormulaAction(QStringLiteral("تجزيه کالا")), Rows->AclInsert,
-         Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+    ToolBar_Main =
+        pLayOutBars(main + vCompanions + QList<QAction *>{AclExit},
+                    {AclSelectOrderBuy, AclBuyerInfo, AclListBase,
+                     pAddFormulaAction(QStringLiteral("تجزيه کالا")), Rows->AclInsert, Rows->AclRelocation,
+                     Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     pFinishWindow(ServiceBufferSql, ServiceExtraFields, {GroupBox_Operation},
                   QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"));
 }
@@ -395,6 +401,7 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
     CheckBox_Selected->setVisible(fSelectable(vKind));
     Panel_Price->setVisible(vShowPrice);
     pLayBaseButtons(fServiceBase);
+    AclListBase->setVisible(!Form_ListDocBase->fErrorRadioGroup());
     pShowFormula(vKind);
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
@@ -807,32 +814,13 @@ void TForm_Buy_BuyDocuments::pBaseRows()
                                     {"NameScruple", "واحد سنجش"},
                                     {"Value", "مقدار تایید شده"},
                                     {"Debris", "مانده"}});
-        // The header's supplier, cost centre and activity where shown narrow the rows (the server's).
-        const auto headerKey = [](const QWidget *field, int key) { return field->isVisible() ? key : 0; };
+        QVariantList values;
+        const QString openRows = fListOpenRows(base, true, values);
         const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral("SELECT *, RNDCostCenter AS RNCostCenter, DCodeCostCenter AS CodeCostCenter,"
-                           " DNameCostCenter AS NameCostCenter, RNDProject AS RNProject, DCodeProject AS"
-                           " CodeProject, DNameProject AS NameProject"
-                           " FROM dbo.Fun_Buy_BaseOpenRows(?, ?, ?, ?, ?, ?, ?)"),
-            {base, vKind, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(),
-             headerKey(MyEdit_CodeFormal, vRNFormal), headerKey(MyEdit_CodeCostCenter, vRNCostCenter),
-             headerKey(MyEdit_CodeProject, vRNProject)},
+            this, QStringLiteral("SELECT * FROM ") + openRows + QStringLiteral(" b"), values,
             QStringLiteral("لیست ") + (button ? button->text() : fDocumentKindName(base)), columns,
             width() - 20);
-        // The header's empty supplier, cost centre and activity, where shown, take the first row's.
-        if (!chosen.isEmpty()) {
-            const QVariantMap &first = chosen.first();
-            const auto fill = [&first](TMyEdit *code, const char *field) {
-                const QString value = first.value(QLatin1String(field)).toString().trimmed();
-                if (!code->isVisible() || !code->text().trimmed().isEmpty() || value.isEmpty()) return false;
-                code->setText(value);
-                return true;
-            };
-            if (fill(MyEdit_CodeFormal, "dcodeformal")) pFindFormal();
-            if (fill(MyEdit_CodeCostCenter, "dcodecostcenter")) pFindAccount(4);
-            if (fill(MyEdit_CodeProject, "dcodeproject")) pFindAccount(5);
-        }
+        if (!chosen.isEmpty()) pFillHeaderFromBase(chosen.first());
         pAddBaseRows(base, chosen);
         return;
     }
@@ -848,6 +836,66 @@ void TForm_Buy_BuyDocuments::pBaseRows()
         {Session.FiscalYearStart, MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo},
         QStringLiteral("لیست در خواست ها "), columns, width() - 20);
     pAddBaseRows(RequestBase, chosen);
+}
+
+void TForm_Buy_BuyDocuments::pFillHeaderFromBase(const QVariantMap &row)
+{
+    const auto fill = [&row](TMyEdit *code, const char *field) {
+        const QString value = row.value(QLatin1String(field)).toString().trimmed();
+        if (!code->isVisible() || !code->text().trimmed().isEmpty() || value.isEmpty()) return false;
+        code->setText(value);
+        return true;
+    };
+    if (fill(MyEdit_CodeFormal, "dcodeformal")) pFindFormal();
+    if (fill(MyEdit_CodeCostCenter, "dcodecostcenter")) pFindAccount(4);
+    if (fill(MyEdit_CodeProject, "dcodeproject")) pFindAccount(5);
+}
+
+IClrListDocBaseOwner::ShownHeader TForm_Buy_BuyDocuments::fListHeader() const
+{
+    // A service purchase has no warehouse.
+    return {{},
+            {},
+            {},
+            Label_NameFormal->text(),
+            MyEdit_CodeFormal->text(),
+            MyEdit_NameFormal->text(),
+            MyEdit_CodeFormal->isVisibleTo(this)};
+}
+
+bool TForm_Buy_BuyDocuments::fListMayTake() const
+{
+    return fEditing() && !fLockBox();
+}
+
+QString TForm_Buy_BuyDocuments::fListOpenRows(int base, bool ofFormal, QVariantList &values) const
+{
+    // The header's supplier, cost centre and activity where shown narrow the rows (the server's).
+    const auto headerKey = [](const QWidget *field, int key) { return field->isVisible() ? key : 0; };
+    values << base << vKind << (vNew ? 0 : vRecNo) << MyEdit_DocumentDate->text()
+           << (ofFormal ? headerKey(MyEdit_CodeFormal, vRNFormal) : 0)
+           << headerKey(MyEdit_CodeCostCenter, vRNCostCenter) << headerKey(MyEdit_CodeProject, vRNProject);
+    return QStringLiteral(
+        "(SELECT r.*, NULL::text AS BarCode, r.RNDCostCenter AS RNCostCenter, r.DCodeCostCenter AS "
+        "CodeCostCenter, r.DNameCostCenter AS NameCostCenter, r.RNDProject AS RNProject, "
+        "r.DCodeProject AS CodeProject, r.DNameProject AS NameProject FROM "
+        "dbo.Fun_Buy_BaseOpenRows(?, ?, ?, ?, ?, ?, ?) r)");
+}
+
+QString TForm_Buy_BuyDocuments::fNoOpenRowsReason(int base, bool formal) const
+{
+    return QStringLiteral("ردیف خدمتی از «%1» با مانده تا تاریخ %2%3 نیست: ردیف های پس از این تاریخ یا تمام "
+                          "برداشته شده نمی آیند.")
+        .arg(fDocumentKindName(base), MyEdit_DocumentDate->text(),
+             formal ? QStringLiteral(" برای طرف مقابل «%1»").arg(MyEdit_NameFormal->text()) : QString());
+}
+
+void TForm_Buy_BuyDocuments::pListTakeRows(int base, const QList<QVariantMap> &rows)
+{
+    if (!fListMayTake() || rows.isEmpty()) return;
+    pSetBase(base);
+    pFillHeaderFromBase(rows.first());
+    pAddBaseRows(base, rows);
 }
 
 int TForm_Buy_BuyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &chosen)
@@ -936,6 +984,7 @@ void TForm_Buy_BuyDocuments::AclBuyerInfoExecute()
                           buyer.value(QStringLiteral("customercode")).toString(),
                           buyer.value(QStringLiteral("customername")).toString(), true);
         if (!window.CADO_BaseInfo()) return;
+        // The server's choice: the customer's transport address where it has one, else the document's.
         window.vRefAddress = buyer.value(QStringLiteral("refaddress")).toInt();
         fShowFormModal(window);
         return;

@@ -14,6 +14,7 @@
 // every writer. Without the amounts right (1063) no rate, amount or total is shown.
 
 #include "common/Unit_Buy_DocumentWindow.h"
+#include "documents/Unit_Clr_ListDocBase.h"
 
 #include <QStringList>
 
@@ -24,7 +25,7 @@ class QToolBar;
 class TForm_Main_Filter;
 class TMyEdit;
 
-class TForm_Buy_BuyDocuments : public TBuy_DocumentWindow
+class TForm_Buy_BuyDocuments : public TBuy_DocumentWindow, public IClrListDocBaseOwner
 {
     Q_OBJECT
 
@@ -47,6 +48,14 @@ public:
     void pBaseRows() override;
     // Rows a base gives (the first into the current row): how many were taken.
     int pAddBaseRows(int base, const QList<QVariantMap> &chosen) override;
+    // The warehouse list of base documents («اسناد مبنا»): the documents of the warehouse base kinds with
+    // service lines open for this document; a whole one is taken into a document being entered without rows.
+    const QButtonGroup *fListBaseButtons() const override { return vBaseButtons; }
+    ShownHeader fListHeader() const override;
+    bool fListMayTake() const override;
+    QString fListOpenRows(int base, bool ofFormal, QVariantList &values) const override;
+    QString fNoOpenRowsReason(int base, bool formal) const override;
+    void pListTakeRows(int base, const QList<QVariantMap> &rows) override;
     // The services chosen in the goods-and-services picker.
     QList<TradeProduct> fPickProducts() override;
 
@@ -113,6 +122,8 @@ public:
     QAction *AclExportTo;
     QAction *AclSelectOrderBuy;
     QAction *AclBuyerInfo;
+    QAction *AclListBase;
+    TForm_Clr_ListDocBase *Form_ListDocBase;
     QAction *AclCopy;
     QMenu *PopupMenu_Print;
     QToolBar *ToolBar_Main;
@@ -142,6 +153,8 @@ protected:
     void pAdjustLine(QVariantMap &line) const override;
 
 private:
+    // The header's empty supplier, cost centre and activity, where shown, from a base row.
+    void pFillHeaderFromBase(const QVariantMap &row);
     void pPrintMenu(bool design);
     void pNavigate(const std::function<void()> &move);
     // The documents a print covers: the list's marked rows, else its current one.

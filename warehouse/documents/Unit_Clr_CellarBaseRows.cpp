@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 
@@ -70,6 +71,37 @@ QString TForm_Clr_CellarDocuments::fNoOpenRowsReason(int base, bool formal) cons
                "پس از این تاریخ یا تمام برداشته شده نمی آیند.")
         .arg(fDocumentKindName(base), MyEdit_DocumentDate->text(),
              formal ? QStringLiteral(" برای طرف مقابل «%1»").arg(MyEdit_NameFormal->text()) : QString());
+}
+
+IClrListDocBaseOwner::ShownHeader TForm_Clr_CellarDocuments::fListHeader() const
+{
+    return {Label_Cellar->text(),
+            MyEdit_CodeCellar->text(),
+            MyEdit_NameCellar->text(),
+            Label_Formal->text(),
+            MyEdit_CodeFormal->text(),
+            MyEdit_NameFormal->text(),
+            MyEdit_CodeFormal->isVisibleTo(this)};
+}
+
+bool TForm_Clr_CellarDocuments::fListMayTake() const
+{
+    return fEditing() && !fLockBox();
+}
+
+QString TForm_Clr_CellarDocuments::fListOpenRows(int base, bool ofFormal, QVariantList &values) const
+{
+    // What is left of each row, through the one function that says so for the warehouse.
+    values << base << vIndexDocument << vLockedRecNo << Session.FiscalYearStart << MyEdit_DocumentDate->text()
+           << vRNCellar << (ofFormal ? vRNFormal : 0);
+    return QStringLiteral("Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)");
+}
+
+void TForm_Clr_CellarDocuments::pListTakeRows(int base, const QList<QVariantMap> &rows)
+{
+    pSetBase(base);
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+    pAddBaseRows(base, rows);
 }
 
 bool fBaseOffered(int BaseKind, int DocumentKind)

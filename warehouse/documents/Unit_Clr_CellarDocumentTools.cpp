@@ -89,7 +89,7 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(1); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintMenu(2); });
-    Form_ListDocBase = new TForm_Clr_ListDocBase(this);
+    Form_ListDocBase = new TForm_Clr_ListDocBase(this, this);
     AclListBase = fAddAction("AclListBase", QStringLiteral("اسناد مبنا"), [this] {
         Form_ListDocBase->pManagerForm();
         fShowFormModal(*Form_ListDocBase);

@@ -10,6 +10,7 @@
 #include "data/DataSet.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
+#include "documents/Unit_Clr_ListDocBase.h"
 #include "forms/DocumentFormBase.h"
 #include "forms/Unit_Main_Filter.h"
 
@@ -35,7 +36,6 @@ class TClr_BarcodeBox;
 class TClr_ScruplePanel;
 class TForm_Clr_DefineSerialObject;
 class TForm_Clr_FullDes;
-class TForm_Clr_ListDocBase;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -46,11 +46,9 @@ class TMyEdit;
 void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcode);
 QString fDocumentFilterExists(const QString &recNo, const QString &condition);
 
-class TForm_Clr_CellarDocuments : public TDocumentFormBase
+class TForm_Clr_CellarDocuments : public TDocumentFormBase, public IClrListDocBaseOwner
 {
     Q_OBJECT
-    // The list of base documents fills the document as a base choice does.
-    friend class TForm_Clr_ListDocBase;
 
 public:
     explicit TForm_Clr_CellarDocuments(QWidget *parent = nullptr);
@@ -384,7 +382,14 @@ private:
     bool pBaseNumberTyped();
     // What an empty list of a warehouse base kind's open rows is limited by (this document's warehouse and
     // date, and its counterpart when formal), for the list to say.
-    QString fNoOpenRowsReason(int base, bool formal) const;
+    QString fNoOpenRowsReason(int base, bool formal) const override;
+    // The list of base documents: what it shows of this document, and a whole document taken as a base
+    // choice takes rows.
+    const QButtonGroup *fListBaseButtons() const override { return vBaseButtons; }
+    ShownHeader fListHeader() const override;
+    bool fListMayTake() const override;
+    QString fListOpenRows(int base, bool ofFormal, QVariantList &values) const override;
+    void pListTakeRows(int base, const QList<QVariantMap> &rows) override;
     // The chosen base rows as rows of the document: the first in the current row, the others appended;
     // then the header's empty fields from the last one and the serials of rows that need them.
     void pAddBaseRows(int base, const QList<QVariantMap> &given);

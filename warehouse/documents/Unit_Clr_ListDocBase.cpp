@@ -5,7 +5,6 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -23,12 +22,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-// The open rows of the base kind for the owner's document, through the one function that says what is left.
-const QString OpenRows = QStringLiteral("Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)");
-} // namespace
-
-TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner) : QDialog(owner), vOwner(owner)
+TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(IClrListDocBaseOwner *owner, QWidget *parent)
+    : QDialog(parent), vOwner(owner)
 {
     setObjectName(QStringLiteral("Form_Clr_ListDocBase"));
     setWindowTitle(QStringLiteral("ليست اسناد با مبنا"));
@@ -132,8 +127,9 @@ bool TForm_Clr_ListDocBase::fErrorRadioGroup()
         vBaseButtons->removeButton(button);
         delete button;
     }
-    for (QAbstractButton *owned : vOwner->vBaseButtons->buttons()) {
-        const int kind = vOwner->vBaseButtons->id(owned);
+    const QButtonGroup *owners = vOwner->fListBaseButtons();
+    for (QAbstractButton *owned : owners->buttons()) {
+        const int kind = owners->id(owned);
         if (kind < 1001 || kind > 1160 || !fWarehouseBase(kind)) continue;
         auto *button = new QRadioButton(owned->text(), RadioGroup_Base);
         vBaseButtons->addButton(button, kind);
@@ -152,41 +148,45 @@ int TForm_Clr_ListDocBase::fBaseKind() const
 
 void TForm_Clr_ListDocBase::pManagerForm()
 {
-    Label_Cellar->setText(vOwner->Label_Cellar->text());
-    MyEdit_CodeCellar->setText(vOwner->MyEdit_CodeCellar->text());
-    MyEdit_NameCellar->setText(vOwner->MyEdit_NameCellar->text());
-    Label_Formal->setText(vOwner->Label_Formal->text());
-    MyEdit_CodeFormal->setText(vOwner->MyEdit_CodeFormal->text());
-    MyEdit_NameFormal->setText(vOwner->MyEdit_NameFormal->text());
+    const IClrListDocBaseOwner::ShownHeader header = vOwner->fListHeader();
+    Label_Cellar->setText(header.cellarCaption);
+    MyEdit_CodeCellar->setText(header.cellarCode);
+    MyEdit_NameCellar->setText(header.cellarName);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_Cellar, MyEdit_CodeCellar, MyEdit_NameCellar})
+        w->setVisible(!header.cellarCaption.isEmpty());
+    Label_Formal->setText(header.formalCaption);
+    MyEdit_CodeFormal->setText(header.formalCode);
+    MyEdit_NameFormal->setText(header.formalName);
     for (QWidget *w : std::initializer_list<QWidget *>{Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal})
-        w->setVisible(vOwner->MyEdit_CodeFormal->isVisibleTo(vOwner));
-    AclOk->setEnabled(vOwner->fEditing() && !vOwner->fLockBox());
+        w->setVisible(header.formalShown);
+    AclOk->setEnabled(vOwner->fListMayTake());
     CheckBox_AllRecord->setChecked(false);
-    CheckBox_AllRecord->setVisible(!vOwner->MyEdit_NameFormal->text().isEmpty());
+    CheckBox_AllRecord->setVisible(!header.formalName.isEmpty());
     CADO_HeadDocument();
 }
 
-QVariantList TForm_Clr_ListDocBase::fOpenRowsValues() const
+bool TForm_Clr_ListDocBase::fOfFormal() const
 {
-    const bool formal = !CheckBox_AllRecord->isChecked() && !vOwner->MyEdit_NameFormal->text().isEmpty();
-    return {fBaseKind(),
-            vOwner->vIndexDocument,
-            vOwner->vLockedRecNo,
-            Session.FiscalYearStart,
-            vOwner->MyEdit_DocumentDate->text(),
-            vOwner->vRNCellar,
-            formal ? vOwner->vRNFormal : 0};
+    return !CheckBox_AllRecord->isChecked() && !vOwner->fListHeader().formalName.isEmpty();
+}
+
+QString TForm_Clr_ListDocBase::fOpenRows(QVariantList &values) const
+{
+    return vOwner->fListOpenRows(fBaseKind(), fOfFormal(), values);
 }
 
 QString TForm_Clr_ListDocBase::fHeadSql(QVariantList &values) const
 {
-    values = fOpenRowsValues() << Session.CompanyCode;
+    values.clear();
+    const QString openRows = fOpenRows(values);
+    values << Session.CompanyCode;
     QString sql =
         QStringLiteral(
-            "SELECT o.*, ui.UserName AS Issuant, us.UserName AS Seconder, up.UserName AS Pricer FROM (SELECT "
-            "RecNo, DocumentNo, DocumentDate, min(CodeCellar) AS CodeCellar, min(NameCellar) AS NameCellar, "
-            "min(DCodeFormal) AS CodeFormal, min(DNameFormal) AS NameFormal FROM ") +
-        OpenRows +
+            "SELECT o.*, c.CodeCellar, c.NameCellar, ui.UserName AS Issuant, us.UserName AS Seconder, "
+            "up.UserName AS Pricer FROM (SELECT RecNo, DocumentNo, DocumentDate, min(DCodeFormal) AS "
+            "CodeFormal, "
+            "min(DNameFormal) AS NameFormal FROM ") +
+        openRows +
         // A waste issue of which any row has been received back is taken no further.
         QStringLiteral(
             " o WHERE o.Debris > 0 AND NOT (o.IndexDocument = 1129 AND EXISTS (SELECT 1 FROM "
@@ -194,6 +194,7 @@ QString TForm_Clr_ListDocBase::fHeadSql(QVariantList &values) const
             "b.DRecNo = r.RecNoAdvert WHERE r.IndexAdvert = 1129 AND r.DIndexDocument = 1011 AND "
             "b.RefRecNo = o.RecNo)) GROUP BY o.RecNo, o.DocumentNo, o.DocumentDate) o "
             "JOIN Tbl_Clr_HeadDocument h ON h.Company = ? AND h.RecNo = o.RecNo "
+            "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar "
             "LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID "
             "LEFT JOIN Tbl_Main_DefineUser us ON us.Company = h.Company AND us.UserID = h.SeconderID "
             "LEFT JOIN Tbl_Main_DefineUser up ON up.Company = h.Company AND up.UserID = h.PricerID");
@@ -206,7 +207,7 @@ QString TForm_Clr_ListDocBase::fHeadSql(QVariantList &values) const
 
 void TForm_Clr_ListDocBase::CADO_HeadDocument()
 {
-    const bool formal = !CheckBox_AllRecord->isChecked() && !vOwner->MyEdit_NameFormal->text().isEmpty();
+    const bool formal = fOfFormal();
     try {
         ADO_HeadDocument.close();
         QVariantList values;
@@ -234,21 +235,27 @@ void TForm_Clr_ListDocBase::AclExportToExecute()
     // Each listed document with every row it has, what is left of each (nothing for a row used up).
     QVariantList values;
     const QString heads = fHeadSql(values);
-    values << Session.CompanyCode << fOpenRowsValues();
+    values << Session.CompanyCode;
+    QVariantList openValues;
+    const QString openRows = fOpenRows(openValues);
+    values << openValues;
     try {
         ADO_ExportTo.close();
         ADO_ExportTo.setSql(
             QStringLiteral(
                 "SELECT x.DocumentNo, x.DocumentDate, x.NameCellar, x.NameFormal, x.Issuant, x.Seconder, "
-                "x.Pricer, b.BarCode, ob.CodeObject, ob.NameObject, u.NameScruple, coalesce(r.Debris, 0) AS "
+                "x.Pricer, b.BarCode, coalesce(ob.CodeObject, sv.ServiceCode) AS CodeObject, "
+                "coalesce(ob.NameObject, sv.ServiceName) AS NameObject, u.NameScruple, coalesce(r.Debris, 0) "
+                "AS "
                 "Debris, coalesce(r.DNameFormal, x.NameFormal) AS DNameFormal, d.Des FROM (%1) x "
                 "JOIN Tbl_Clr_DetailDocument d ON d.Company = ? AND d.RefRecNo = x.RecNo "
                 "LEFT JOIN %2 r ON r.DRecNo = d.DRecNo "
                 "LEFT JOIN Tbl_Clr_DefineObject ob ON ob.Company = d.Company AND ob.RecNo = d.RNObject "
+                "LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = d.Company AND sv.RecNo = d.RNService "
                 "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple "
                 "LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = d.Company AND b.RecNo = d.RNBarCode "
                 "ORDER BY x.DocumentDate, x.DocumentNo, d.Row")
-                .arg(heads, OpenRows),
+                .arg(heads, openRows),
             values);
         ADO_ExportTo.open();
     } catch (const SqlError &error) {
@@ -271,9 +278,11 @@ void TForm_Clr_ListDocBase::CADO_DetailDocument()
     ADO_DetailDocument.close();
     if (ADO_HeadDocument.isEmpty()) return;
     try {
-        ADO_DetailDocument.setSql(QStringLiteral("SELECT * FROM ") + OpenRows +
-                                      QStringLiteral(" WHERE RecNo = ?"),
-                                  fOpenRowsValues() << ADO_HeadDocument.value(QStringLiteral("RecNo")));
+        QVariantList values;
+        const QString openRows = fOpenRows(values);
+        ADO_DetailDocument.setSql(QStringLiteral("SELECT * FROM ") + openRows +
+                                      QStringLiteral(" f WHERE f.RecNo = ?"),
+                                  values << ADO_HeadDocument.value(QStringLiteral("RecNo")));
         ADO_DetailDocument.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -293,8 +302,6 @@ void TForm_Clr_ListDocBase::AclOkExecute()
         if (fQuantityFromText(line.value(QStringLiteral("debris")).toString()) <= Decimal()) continue;
         rows << line;
     }
-    vOwner->pSetBase(base);
-    if (vOwner->ADO_Exportation.isEmpty()) vOwner->pAppendRow();
-    vOwner->pAddBaseRows(base, rows);
+    vOwner->pListTakeRows(base, rows);
     accept();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The list of base documents: the documents of the warehouse kinds the open document may be based on that
-// still have rows to take, in the open document's warehouse and, unless all are asked for, of its
-// counterpart; the rows left of the current one; on confirmation the base document's warehouse and
-// counterpart and all its open rows go into the open document, while it has no rows. The advanced search
-// narrows the list; the export gives the listed documents with all their rows, used up or not.
+// still have rows to take for it (in its warehouse, where it has one) and, unless all are asked for, of its
+// counterpart; the rows left of the current one; on confirmation all its open rows go into the open
+// document, while it has no rows. The advanced search narrows the list; the export gives the listed
+// documents with all their rows, used up or not. The document windows of the warehouse and of service
+// purchases open it, each telling it what it needs (IClrListDocBaseOwner).
 
 #include "data/DataSet.h"
 #include "forms/Unit_Main_Filter.h"
@@ -16,16 +17,44 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class TForm_Clr_CellarDocuments;
 class TMyDBGrid;
 class TMyEdit;
+
+// What the list asks of the document window that opens it.
+class IClrListDocBaseOwner
+{
+public:
+    virtual ~IClrListDocBaseOwner() = default;
+
+    // The document's warehouse (no caption: it has none) and counterpart as the window shows them.
+    struct ShownHeader
+    {
+        QString cellarCaption, cellarCode, cellarName;
+        QString formalCaption, formalCode, formalName;
+        bool formalShown = false;
+    };
+
+    // The window's base kinds, in its order, with their captions.
+    virtual const QButtonGroup *fListBaseButtons() const = 0;
+    virtual ShownHeader fListHeader() const = 0;
+    // A whole document may be taken: the document is being entered and has no rows yet.
+    virtual bool fListMayTake() const = 0;
+    // The rows of a base kind the document may take, of its counterpart when ofFormal: a FROM item and its
+    // values, one row per base row with RecNo, DocumentNo, DocumentDate, IndexDocument, DRecNo, Debris (what
+    // is left, rows used up too), DCodeFormal, DNameFormal and the rows grid's fields.
+    virtual QString fListOpenRows(int base, bool ofFormal, QVariantList &values) const = 0;
+    // Why no document is listed.
+    virtual QString fNoOpenRowsReason(int base, bool formal) const = 0;
+    // Takes the chosen document's open rows (lower-case field names) as rows of the base kind.
+    virtual void pListTakeRows(int base, const QList<QVariantMap> &rows) = 0;
+};
 
 class TForm_Clr_ListDocBase : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner);
+    TForm_Clr_ListDocBase(IClrListDocBaseOwner *owner, QWidget *parent);
 
     // The owner's base kinds that are warehouse kinds (1001-1160), one button each; true when there is
     // none (the owner then hides the action).
@@ -69,7 +98,9 @@ private:
     // The listed documents' statement, and its values: one line per document with rows still open for the
     // owner's document, meeting the advanced search.
     QString fHeadSql(QVariantList &values) const;
-    QVariantList fOpenRowsValues() const;
+    // The owner's open rows of the listed kind, of its counterpart unless all are asked for.
+    QString fOpenRows(QVariantList &values) const;
+    bool fOfFormal() const;
 
-    TForm_Clr_CellarDocuments *vOwner;
+    IClrListDocBaseOwner *vOwner;
 };

@@ -9,7 +9,9 @@
 -- - a row a later document took, or whose amount pricing changed (dbo.Fun_Buy_RowHeldReason), keeps all but
 --   its party, cost centre and activity (with their groups), its place, its state and account (with its
 --   text), and the header's copies, and is not removed but with its document.
--- - its transfer stamp (DRegistryKey, dbo.SP_Buy_StampSent) is written on any row and never changes after.
+-- - its transfer stamp (DRegistryKey, dbo.SP_Buy_StampSent) is written on any row and never changes after;
+-- - it takes no warehouse receipt: a receipt is named only for an item priced by specific identification,
+--   and a service has no pricing method (a receipt stored before stays, and may be cleared).
 -- Rows removed with their header (its own trigger decided) pass.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -24,6 +26,7 @@ DECLARE
     v_step boolean;
     v_posting boolean;
     v_reason text;
+    v_receipt boolean;
     h record;
 BEGIN
     -- The posting's own write-back and its take-back ('Buy.PostingWriteBack'): statements of the
@@ -37,6 +40,17 @@ BEGIN
         RETURN NEW;
     END IF;
     v_row := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    IF TG_OP <> 'DELETE' THEN
+        v_receipt := coalesce(NEW.RecNoReceipt, 0) <> 0 OR coalesce(NEW.IndexReceipt, 0) <> 0
+                     OR coalesce(NEW.NoReceipt, 0) <> 0;
+        IF v_receipt AND (TG_OP = 'INSERT'
+                          OR (coalesce(NEW.RecNoReceipt, 0), coalesce(NEW.IndexReceipt, 0), coalesce(NEW.NoReceipt, 0))
+                             IS DISTINCT FROM
+                             (coalesce(OLD.RecNoReceipt, 0), coalesce(OLD.IndexReceipt, 0), coalesce(OLD.NoReceipt, 0))) THEN
+            RAISE EXCEPTION '%', 'ردیف خدمت رسید انبار نمی پذیرد: رسید تنها برای کالای با روش قیمت گذاری شناسایی ویژه انتخاب می شود.'
+                USING ERRCODE = 'check_violation', DETAIL = format('row %s', NEW.DRecNo);
+        END IF;
+    END IF;
     v_posting := Main.Fun_RuleSwitchedOff('Buy.Posting');
     v_step := v_posting OR Main.Fun_RuleSwitchedOff('Buy.Pricing');
     SELECT d.IndexState, d.System, d.IndexDocument INTO h FROM Tbl_Buy_HeadDocument d

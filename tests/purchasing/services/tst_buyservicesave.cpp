@@ -507,6 +507,67 @@ private Q_SLOTS:
                  message);
     }
 
+    // A service purchase row takes no warehouse receipt, for every writer: not through the save (a new row or
+    // a stored one given one), not by the installation's statements; a row saved again keeps its empty
+    // receipt.
+    void receipts_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("refusal");
+        const QString refused = QStringLiteral("ردیف خدمت رسید انبار نمی پذیرد: رسید تنها برای کالای با روش "
+                                               "قیمت گذاری شناسایی ویژه انتخاب می شود.");
+        QTest::newRow("new row in a save") << "new" << refused;
+        QTest::newRow("stored row in a save") << "stored" << refused;
+        QTest::newRow("stored row saved again") << "again"
+                                                << "";
+        QTest::newRow("installation's update") << "update" << refused;
+        QTest::newRow("installation's insert") << "insert" << refused;
+    }
+    void receipts()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, refusal);
+        pAs(Buyer);
+        const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2", "500")});
+        pRestoreInstallation();
+        const QString drecno = fFirstRow(saved.RecNo);
+        const auto withReceipt = [](QVariantMap line) {
+            line.insert(QStringLiteral("RecNoReceipt"), 61);
+            line.insert(QStringLiteral("IndexReceipt"), 1002);
+            line.insert(QStringLiteral("NoReceipt"), 3);
+            return line;
+        };
+        QString outcome;
+        if (way == QLatin1String("update") || way == QLatin1String("insert")) {
+            outcome = fInstallationMessage(
+                way == QLatin1String("update")
+                    ? QStringLiteral(
+                          "UPDATE Tbl_Buy_DetailDocument SET RecNoReceipt = 61, IndexReceipt = 1002 "
+                          "WHERE DRecNo = ") +
+                          drecno
+                    : QStringLiteral(
+                          "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, "
+                          "RNService, Value, NoReceipt, DIndexDocument) VALUES (99998, %1, 1, 2, 1, "
+                          "1, 3, 1014)")
+                          .arg(saved.RecNo));
+        } else {
+            const QVariantMap stored = fLine(Painting, "2", "500", {}, drecno.toInt());
+            const Lines lines = way == QLatin1String("new")
+                                    ? Lines{stored, withReceipt(fLine(Cleaning, "1"))}
+                                    : Lines{way == QLatin1String("stored") ? withReceipt(stored) : stored};
+            pAs(Buyer);
+            outcome =
+                fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState), lines); });
+            pRestoreInstallation();
+        }
+        QVERIFY2(refusal.isEmpty() ? outcome.isEmpty() : outcome.endsWith(refusal), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailDocument WHERE RefRecNo = ? AND "
+                                       "coalesce(RecNoReceipt, 0) + coalesce(IndexReceipt, 0) + "
+                                       "coalesce(NoReceipt, 0) <> 0"),
+                        {saved.RecNo}),
+                 QStringLiteral("0"));
+    }
+
     // Repeated rows are refused whatever the base option: one service twice with neither a base row nor a
     // reference number to tell the rows apart (111 without a base option; 112 with one, a new row's base
     // row 0 counting as none), and passed when reference numbers or base rows tell them apart.
@@ -930,6 +991,25 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RecNo = 60")));
         QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("-"));
         QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9621)), QStringLiteral("962 0"));
+        // An ordinary customer's buyer data stand on its transport address where one is marked, else on the
+        // document's address; a miscellaneous customer's on the document's.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+            "IndexKind)"
+            " VALUES (1, 90, 'C90', 1, 7, 1);"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address, Transport) VALUES"
+            " (1, 91, 90, 'دفتر', 0), (1, 92, 90, 'انبار', 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, IndexStatus, RefCustomer, RefAddress) VALUES (1, 963, '1403/01/01', 3005, 4, "
+            "'1403/01/20', 1, 90, 91);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, 9631, 963, 1, 2, 2, 101, 3, 3, 1)")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9631)), QStringLiteral("963 92"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 2 WHERE RecNo = 90")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9631)), QStringLiteral("963 91"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 1 WHERE RecNo = 90;"
+                                    "UPDATE Sal.Tbl_InfoCustomer SET Transport = 0 WHERE RecNo = 92")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9631)), QStringLiteral("963 91"));
         QVERIFY(fRun(
             QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 1 WHERE RecNo = 60;"
                            "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex = 3183")

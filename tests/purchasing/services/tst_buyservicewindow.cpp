@@ -862,9 +862,15 @@ private Q_SLOTS:
         QCOMPARE(fTold(), QString());
         window.reset();
         pAsAdministrator();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument d SET IndexReceipt = 1001, NoReceipt = 12"
+        // A receipt stored before rows were held to take none (no writer gives one now): written past the
+        // rule, in one transaction of this test's own database.
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE Tbl_Buy_DetailDocument DISABLE TRIGGER "
+                                    "Trg_Buy_DetailDocument_StateUpdate;"
+                                    "UPDATE Tbl_Buy_DetailDocument d SET IndexReceipt = 1001, NoReceipt = 12"
                                     " FROM Tbl_Buy_HeadDocument h WHERE h.Company = d.Company"
-                                    " AND h.RecNo = d.RefRecNo AND h.NoDetection = 'RC-1'")));
+                                    " AND h.RecNo = d.RefRecNo AND h.NoDetection = 'RC-1';"
+                                    "ALTER TABLE Tbl_Buy_DetailDocument ENABLE TRIGGER "
+                                    "Trg_Buy_DetailDocument_StateUpdate")));
         pAs(Clerk);
         // Where the warehouse weighs, the rows show their weighing tickets too.
         ClrSession.ClrIsWeight = true;
@@ -994,6 +1000,72 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
         QCOMPARE(window->vFormulaindex, 0);
+    }
+
+    // «اسناد مبنا»: the warehouse's list of base documents, shared. It offers the kind's warehouse base kinds
+    // (none: no action), lists the documents with service lines open for this document, and takes a whole one
+    // into a document entered without rows, every open line a row of that base; once taken, nothing is
+    // listed, and the list says why.
+    void baseDocumentList()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, IndexState, System, IndexBase, RNFormal) VALUES (1, 700, 700, '1403/01/01', "
+            "'1403/02/10', 1002, 1, 0, 1000, 7);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, DIndexDocument, "
+            "KindOfService, "
+            "RNService, RNScruple, Value, PriValue) VALUES (1, 701, 700, 1, 1002, 2, 7, 101, 4, 4),"
+            " (1, 702, 700, 2, 1002, 2, 8, 101, 2, 2);"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo = 700;"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo = 700;"
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171,1002' WHERE Company = 1 AND IndexKind "
+            "= "
+            "1013")));
+        const auto restored = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171' WHERE "
+                                        "Company = 1 AND IndexKind = 1013")));
+        });
+        QVERIFY(!open(1014)->AclListBase->isVisible());
+        const auto window = open(1013);
+        QVERIFY(window->AclListBase->isVisible());
+        QCOMPARE(window->AclListBase->text(), QStringLiteral("اسناد مبنا"));
+        TForm_Clr_ListDocBase *list = window->Form_ListDocBase;
+        QCOMPARE(list->vBaseButtons->buttons().size(), 1);
+        // Browsing, the list only shows.
+        list->pManagerForm();
+        QVERIFY(!list->AclOk->isEnabled());
+        pNewDocument(window.get(), QStringLiteral("whole"));
+        list->pManagerForm();
+        QVERIFY(list->AclOk->isEnabled());
+        QVERIFY(!list->MyEdit_CodeCellar->isVisibleTo(list));
+        QCOMPARE(list->MyEdit_NameFormal->text(), QStringLiteral("پیمانکار"));
+        QCOMPARE(list->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(list->ADO_HeadDocument.value(QStringLiteral("DocumentNo")).toInt(), 700);
+        QStringList lines;
+        for (int r = 0; r < list->ADO_DetailDocument.recordCount(); ++r)
+            lines << list->ADO_DetailDocument.valueAt(r, QStringLiteral("CodeObject")).toString() + u':' +
+                         fQuantityFromText(
+                             list->ADO_DetailDocument.valueAt(r, QStringLiteral("Debris")).toString())
+                             .toString();
+        QCOMPARE(lines, (QStringList{QStringLiteral("SV1:4"), QStringLiteral("SV2:2")}));
+        list->AclOkExecute();
+        QCOMPARE(window->fBaseKind(), 1002);
+        QCOMPARE(window->Rows->ADO_Exportation.recordCount(), 2);
+        // With rows the document takes no whole document more.
+        list->pManagerForm();
+        QVERIFY(!list->AclOk->isEnabled());
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fStored(QStringLiteral("whole")),
+                 QStringLiteral("2:1/7/1002/701/700/4.00,2/8/1002/702/700/2.00"));
+        // Taken whole, it is listed no more.
+        pNewDocument(window.get(), QStringLiteral("again"));
+        list->pManagerForm();
+        QVERIFY(list->ADO_HeadDocument.isEmpty());
+        QVERIFY(list->Label_EmptyReason->text().contains(fDocumentKindName(1002)));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
     }
 
     // The save refuses repeated rows whoever sends them, past the window's own check: one service twice with
