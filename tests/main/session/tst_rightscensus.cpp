@@ -129,8 +129,9 @@ private Q_SLOTS:
 
     // Rights a module's work needs that hang in another tree are held by a role given the module's tree
     // alone: the personnel forms' items (under the treasury's guarantee kinds), the chart's cost centres and
-    // activities with their group (under «عمومی»), the outputs, the budget chart's codes (the ledger chart's
-    // rights), the standard periods (the warehouse's window, which three modules' menus open).
+    // activities with their group (under «عمومی»), the outputs, the employment kinds (payroll's), the
+    // budget chart's codes (the ledger chart's rights), the standard periods (the warehouse's window, which
+    // three modules' menus open).
     void treeHoldsRightsHungElsewhere_data()
     {
         QTest::addColumn<QList<int>>("roots");
@@ -143,6 +144,8 @@ private Q_SLOTS:
         QTest::newRow("fixed assets: cost centres and activities") << QList<int>{-7} << 72 << chart;
         QTest::newRow("production: cost centres and activities") << QList<int>{-13} << 73 << chart;
         QTest::newRow("loan fund: the outputs") << QList<int>{-17} << 74 << QList<int>{30, 31, 36};
+        QTest::newRow("loan fund: the employment kinds its members' records take")
+            << QList<int>{-17} << 79 << QList<int>{610, 611, 612};
         QTest::newRow("budget: its chart's codes, kept under the ledger chart's rights")
             << QList<int>{-14} << 75
             << QList<int>{402, 403, 404, 406, 407, 408, 409, 411, 412, 413, 414, 416, 417, 418, 419};
