@@ -144,6 +144,8 @@ private Q_SLOTS:
         QTest::newRow("fixed assets: cost centres and activities") << QList<int>{-7} << 72 << chart;
         QTest::newRow("production: cost centres and activities") << QList<int>{-13} << 73 << chart;
         QTest::newRow("loan fund: the outputs") << QList<int>{-17} << 74 << QList<int>{30, 31, 36};
+        QTest::newRow("loan fund: cost centres and activities, which employment records take")
+            << QList<int>{-17} << 80 << chart;
         QTest::newRow("loan fund: the employment kinds its members' records take")
             << QList<int>{-17} << 79 << QList<int>{610, 611, 612};
         QTest::newRow("budget: its chart's codes, kept under the ledger chart's rights")
