@@ -189,7 +189,8 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(bool, stored);
         const ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
-        if (!UserRoles::fRoleExists(1, 6)) UserRoles::pAddUser(6, QStringLiteral("رضا"), QStringLiteral("p6"));
+        if (!UserRoles::fRoleExists(1, 6))
+            UserRoles::pAddUser(6, QStringLiteral("رضا"), QStringLiteral("p6"));
         QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Operation) "
                                         "VALUES (1, 'مدیر', 'ايجاد')")));
         QCOMPARE(UserRoles::fConnectAs(1, 6, QStringLiteral("p6"), Connection::AttachLog), QString());
