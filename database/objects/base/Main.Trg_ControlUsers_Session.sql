@@ -8,6 +8,7 @@ BEGIN
         SELECT u.UserName INTO NEW.UserName
           FROM dbo.Tbl_Main_DefineUser u WHERE u.SQLUserName = session_user::text AND u.Active = 1;
         NEW.LoggedAt := now();
+        NEW.TimeOperation := to_char(localtimestamp, 'HH24:MI:SS');
     END IF;
     RETURN NEW;
 END $$;

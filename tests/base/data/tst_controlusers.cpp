@@ -173,8 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("stored");
         QTest::newRow("log routine") << QString() << true;
         QTest::newRow("another user's name and an old time")
-            << "INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Operation, LoggedAt) "
-               "VALUES (1, 'مدیر', 'حذف', '2020-01-01')"
+            << "INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Operation, LoggedAt, TimeOperation) "
+               "VALUES (1, 'مدیر', 'حذف', '2020-01-01', '01:02:03')"
             << true;
         QTest::newRow("no name") << "INSERT INTO Tbl_Main_ControlUsers (Company, Operation) VALUES (1, 'حذف')"
                                  << true;
@@ -211,6 +211,9 @@ private Q_SLOTS:
         if (!stored) return;
         QCOMPARE(rows.last().value("username").toString(), QStringLiteral("رضا"));
         QVERIFY(qAbs(rows.last().value("loggedat").toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
+        const QTime time =
+            QTime::fromString(rows.last().value("timeoperation").toString(), QStringLiteral("HH:mm:ss"));
+        QVERIFY(qAbs(time.secsTo(QTime::currentTime())) < 60);
     }
 
     void closedLogConnectionIsShown()
