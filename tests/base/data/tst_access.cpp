@@ -493,6 +493,51 @@ private Q_SLOTS:
                      qPrintable(error));
     }
 
+    // The scratch lists of the posting check and of the filter dialogs are each user's own: a user's role
+    // neither reads, clears nor writes another user's rows.
+    void scratchListsAreTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("outcome");
+        for (const char *table : {"Tbl_Clr_TempListRecNo", "Tbl_Main_TempFilter"}) {
+            const QString t = QLatin1String(table);
+            QTest::addRow("%s: read all", table) << "SELECT count(*) FROM " + t << "1";
+            QTest::addRow("%s: clear all", table)
+                << "WITH gone AS (DELETE FROM " + t + " RETURNING 1) SELECT count(*) FROM gone"
+                << "1";
+        }
+        QTest::newRow("Tbl_Clr_TempListRecNo: write into another's")
+            << "INSERT INTO Tbl_Clr_TempListRecNo (Company, UserID, RecNo) VALUES (1, 27, 9)"
+            << "refused";
+        QTest::newRow("Tbl_Main_TempFilter: write into another's")
+            << "INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, RecNo) "
+               "VALUES (1, 27, 2, 0, '9')"
+            << "refused";
+        QTest::newRow("Tbl_Clr_TempListRecNo: move own rows to another")
+            << "WITH moved AS (UPDATE Tbl_Clr_TempListRecNo SET UserID = 27 RETURNING 1) "
+               "SELECT count(*) FROM moved"
+            << "refused";
+    }
+    void scratchListsAreTheUsersOwn()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, outcome);
+        const QString role = addUserWithRole(22, QStringLiteral("$argon2id$x"));
+        QVERIFY(!role.isEmpty());
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Main_TempFilter")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Clr_TempListRecNo (Company, UserID, RecNo) VALUES "
+                                   "(1, 22, 1), (1, 27, 2)")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, "
+                                   "RecNo) VALUES (1, 22, 1, 0, '1'), (1, 27, 2, 0, '2')")));
+        QSqlQuery q = asRole(role);
+        const bool ran = q.exec(sql) && q.next();
+        QCOMPARE(ran ? q.value(0).toString() : QStringLiteral("refused"), outcome);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempListRecNo WHERE UserID = 27")),
+                 QStringLiteral("1"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_TempFilter WHERE UserID = 27")),
+                 QStringLiteral("1"));
+    }
+
     // The server answers a right for the user of the session's own role, never for one the client names.
     void serverRightOfTheSessionUser()
     {

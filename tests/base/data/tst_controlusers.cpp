@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_ControlUsers.h"
@@ -48,7 +49,11 @@ private Q_SLOTS:
             fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, Active) VALUES (1, 1), "
                                     "(2, 1)")));
     }
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     void init()
     {
@@ -158,6 +163,57 @@ private Q_SLOTS:
         pControlUsers(&form, TOperationType::OpInsert, 9, {}, {}, {});
         QVERIFY(main.rollback());
         QCOMPARE(logRows().size(), 1);
+    }
+
+    // A user's role writes history only under its own name and the server's time, and only for its company,
+    // whatever the routine or a direct statement sends.
+    void userRoleLogsUnderItsOwnName_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("log routine") << QString() << true;
+        QTest::newRow("another user's name and an old time")
+            << "INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Operation, LoggedAt, TimeOperation) "
+               "VALUES (1, 'مدیر', 'حذف', '2020-01-01', '01:02:03')"
+            << true;
+        QTest::newRow("no name") << "INSERT INTO Tbl_Main_ControlUsers (Company, Operation) VALUES (1, 'حذف')"
+                                 << true;
+        QTest::newRow("another company")
+            << "INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Operation) VALUES (2, 'مدیر', 'حذف')"
+            << false;
+        QTest::newRow("renaming a stored line")
+            << "UPDATE Tbl_Main_ControlUsers SET UserName = 'مدیر'" << false;
+    }
+    void userRoleLogsUnderItsOwnName()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, stored);
+        const ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+        if (!UserRoles::fRoleExists(1, 6))
+            UserRoles::pAddUser(6, QStringLiteral("رضا"), QStringLiteral("p6"));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Operation) "
+                                        "VALUES (1, 'مدیر', 'ايجاد')")));
+        QCOMPARE(UserRoles::fConnectAs(1, 6, QStringLiteral("p6"), Connection::AttachLog), QString());
+        Session.UserLoginName = QStringLiteral("مدیر");
+        bool ran = true;
+        if (sql.isEmpty()) {
+            pControlUsers(&form, TOperationType::OpDelete, 1, {}, {}, {});
+            ran = ScriptedResponder::shown().isEmpty();
+        } else {
+            QSqlQuery q(QSqlDatabase::database(Connection::AttachLog));
+            ran = q.exec(sql);
+        }
+        QCOMPARE(fOpenConnection(Connection::AttachLog, target), QString());
+        QCOMPARE(ran, stored);
+        const QList<QVariantMap> rows = logRows();
+        QCOMPARE(rows.size(), stored ? 2 : 1);
+        QCOMPARE(rows.first().value("username").toString(), QStringLiteral("مدیر"));
+        if (!stored) return;
+        QCOMPARE(rows.last().value("username").toString(), QStringLiteral("رضا"));
+        QVERIFY(qAbs(rows.last().value("loggedat").toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
+        const QTime time =
+            QTime::fromString(rows.last().value("timeoperation").toString(), QStringLiteral("HH:mm:ss"));
+        QVERIFY(qAbs(time.secsTo(QTime::currentTime())) < 60);
     }
 
     void closedLogConnectionIsShown()

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -77,7 +78,11 @@ private Q_SLOTS:
         pExecSQL(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, MainComputerName, MainRSName, "
                                 "MainPortNumber) VALUES (1, 'rs.example', 'ReportServer', 8080)"));
     }
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     // The preview goes through the session layer's routine in the registry; here the shipped template
     // draws what it is given.
@@ -303,6 +308,42 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts().contains(NotDeletable), !deleted);
         QCOMPARE(ScriptedResponder::shown().size(), int(asked) + int(!deleted));
         if (deleted) QCOMPARE(entryValue(QStringLiteral("RecNo"), 13), QStringLiteral("13"));
+    }
+
+    // The same rules hold for a user's own statements, with every right of the catalogue.
+    void serverKeepsProtectedEntries_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("delete a report") << "DELETE FROM Tbl_Main_ReportingService WHERE RecNo = 14" << true;
+        QTest::newRow("delete a folder with entries")
+            << "DELETE FROM Tbl_Main_ReportingService WHERE RecNo = 13" << false;
+        QTest::newRow("delete a protected entry")
+            << "DELETE FROM Tbl_Main_ReportingService WHERE RecNo = 15" << false;
+        QTest::newRow("unmark a protected entry")
+            << "UPDATE Tbl_Main_ReportingService SET NoDelete = NULL WHERE RecNo = 15" << false;
+        QTest::newRow("mark an entry")
+            << "UPDATE Tbl_Main_ReportingService SET NoDelete = 1 WHERE RecNo = 14" << false;
+        QTest::newRow("renumber an entry")
+            << "UPDATE Tbl_Main_ReportingService SET RecNo = 99 WHERE RecNo = 14" << false;
+        QTest::newRow("add a protected entry")
+            << "INSERT INTO Tbl_Main_ReportingService (RecNo, Company, Subject, Parent, NoDelete) "
+               "VALUES (30, 1, 'تازه', 10, 1)"
+            << false;
+        QTest::newRow("rename a protected entry")
+            << "UPDATE Tbl_Main_ReportingService SET Subject = 'نو' WHERE RecNo = 15" << true;
+    }
+    void serverKeepsProtectedEntries()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, allowed);
+        if (!UserRoles::fRoleExists(1, 7))
+            UserRoles::pAddUser(7, QStringLiteral("کاربر"), QStringLiteral("p7"), {602, 603, 604});
+        QCOMPARE(UserRoles::fConnectAs(1, 7, QStringLiteral("p7")), QString());
+        const QString refusal = UserRoles::fUserMessage(sql);
+        UserRoles::pRestoreInstallation();
+        QVERIFY2(refusal.isEmpty() == allowed, qPrintable(refusal));
+        if (sql.startsWith(QLatin1String("DELETE")) && !allowed) QCOMPARE(refusal, NotDeletable);
     }
 
     void searchByTitle()

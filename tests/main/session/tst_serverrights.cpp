@@ -443,11 +443,10 @@ private Q_SLOTS:
     {
         static const QStringList writtenFreely{
             // Its rule trigger asks the right of what a link links (1386 items, 3052 services).
-            QStringLiteral("dbo.tbl_clr_projectrelatedobjects"), QStringLiteral("dbo.tbl_clr_templistrecno"),
-            QStringLiteral("dbo.tbl_main_controlusers"), QStringLiteral("dbo.tbl_main_definetopic"),
-            QStringLiteral("dbo.tbl_main_desaccounting"),
+            QStringLiteral("dbo.tbl_clr_projectrelatedobjects"), QStringLiteral("dbo.tbl_main_controlusers"),
+            QStringLiteral("dbo.tbl_main_definetopic"), QStringLiteral("dbo.tbl_main_desaccounting"),
             QStringLiteral("dbo.tbl_main_stationspecificationsdetail"),
-            QStringLiteral("dbo.tbl_main_tabledocument"), QStringLiteral("dbo.tbl_main_tempfilter"),
+            QStringLiteral("dbo.tbl_main_tabledocument"),
             // Its rights trigger asks the right of the company's kind (main or other shareholder company).
             QStringLiteral("fin.tbl_shareholdercompanies"), QStringLiteral("main.tbl_errorlog"),
             // Their rules triggers ask the groupings' rights (Sal.SP_RequireGroupRight).
