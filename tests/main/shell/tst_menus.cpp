@@ -106,7 +106,8 @@ private Q_SLOTS:
              {"TForm_Exr_PaidCheque", "TForm_Exr_UsancePaidCheque", "TForm_Exr_CashOperation",
               "TForm_Main_DefineFiscalYear", "TForm_Car_ReferReason", "TForm_Acc_Document",
               "TForm_Acc_DefineDocumentSpecies", "TForm_Sal_SalePrice", "TForm_Bud_DefineResource",
-              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo", "TForm_Exr_Documents"})
+              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo", "TForm_Exr_Documents",
+              "TForm_Acc_CloseAccount", "TForm_Acc_DocumentChecking"})
             registerForm(form);
         for (const char *hook :
              {"TForm_Main_ChangeFiscalYear.ShowForm", "TForm_Fee_EmployeeDate.pShowEmployeeDate"})
@@ -334,6 +335,23 @@ private Q_SLOTS:
         voucher->hide();
         click(bar, "NavBar_Item_Document");
         QVERIFY(!voucher->isVisible()); // already open: only the mode is set
+    }
+
+    // Closing the year's accounts issues ordinary vouchers, whatever mode was left; the checking list
+    // takes the arrow keys from the navigation bar.
+    void closingAndCheckingItems()
+    {
+        grant({449, 460, 477, 486});
+        TNavBar *bar = open("PopupMenu_Accountancy", "TFrame_Acc_Main");
+        Session.VoucherFormMode = QStringLiteral("1");
+        click(bar, "NavBar_Item_CloseAccount");
+        QCOMPARE(Session.VoucherFormMode, QStringLiteral("0"));
+        QKeyEvent scrollLock(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier);
+        QApplication::sendEvent(mainWindow.get(), &scrollLock);
+        QVERIFY(mainWindow->AclNavBarUp->isEnabled());
+        click(bar, "NavBar_Item_DocumentChecking");
+        QVERIFY(fFindForm(QStringLiteral("Form_Acc_DocumentChecking")));
+        QVERIFY(!mainWindow->AclNavBarUp->isEnabled());
     }
 
     // The group ledger's items that share a caption are told apart by their hints (its two account
