@@ -354,6 +354,45 @@ private Q_SLOTS:
         QVERIFY(!mainWindow->AclNavBarUp->isEnabled());
     }
 
+    // The company's standalone coding processes stand under their own group of the payroll bar, once each,
+    // shown to a holder of the process records' right; an item opens the process-data window of its type.
+    void codingProcesses_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("without the right") << QList<int>{} << false;
+        QTest::newRow("with the right") << QList<int>{692} << true;
+    }
+    void codingProcesses()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, shown);
+        static QVariantList opened;
+        opened.clear();
+        if (!Registry::fHasHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm"),
+                                    [](const QVariantList &arguments) {
+                                        opened << arguments.value(0);
+                                        return QVariant();
+                                    });
+        grant(rights);
+        TNavBar *bar = open("PopupMenu_SalaryFee", "TFrame_Fee_Main");
+        IPayrollNavBar *menu = Registry::fService<IPayrollNavBar>();
+        QVERIFY(menu);
+        const QList<CodingProcess> processes{{100501, QStringLiteral("ارزیابی"), {}},
+                                             {100502, QStringLiteral("مهارت ها"), {}}};
+        menu->pAddCodingProcesses(QStringLiteral("فرآیندهای کدینگ"), processes);
+        menu->pAddCodingProcesses(QStringLiteral("فرآیندهای کدینگ"), processes); // a second log-in
+        auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_CodingProcesses"));
+        QVERIFY(group);
+        QCOMPARE(group->links().size(), 2);
+        QCOMPARE(group->isHidden(), !shown);
+        open("PopupMenu_SalaryFee", "TFrame_Fee_Main");
+        QCOMPARE(group->isHidden(), !shown);
+        click(bar, "NavBar_Item_CodingProcess100502");
+        QCOMPARE(opened, QVariantList{100502});
+    }
+
     // The group ledger's items that share a caption are told apart by their hints (its two account
     // reviews: the group's and one company's).
     void sameCaptionsToldApart()
