@@ -393,7 +393,25 @@ private Q_SLOTS:
         QCOMPARE(opened, QVariantList{100502});
     }
 
-    // The group ledger's items that share a caption are told apart by their hints (its two account
+    // The loan fund's codings are those of its own coding system, whatever the company.
+    void loanFundCodings()
+    {
+        static QVariantList shown;
+        shown.clear();
+        if (!Registry::fHasHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"),
+                                    [](const QVariantList &arguments) {
+                                        shown = arguments;
+                                        return QVariant();
+                                    });
+        cleanup();
+        init(); // the bar takes the item once the hook is offered
+        grant({1000, 1001});
+        click(open("PopupMenu_LoanManagement", "TFrame_Loan_Main"), "NavBar_Item_Codings");
+        QCOMPARE(shown, (QVariantList{-1, 3, false}));
+    }
+
+        // The group ledger's items that share a caption are told apart by their hints (its two account
     // reviews: the group's and one company's).
     void sameCaptionsToldApart()
     {
