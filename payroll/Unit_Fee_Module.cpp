@@ -161,10 +161,12 @@ void pRegisterPayrollModule()
                                 return QVariant();
                             });
     // A standalone coding process of the payroll menu: its records belong to no person.
-    Registry::pRegisterHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm"), [](const QVariantList &arguments) {
-        TForm_Main_FormsCaller::ShowForm(QApplication::activeWindow(), QString(), arguments.value(0).toInt());
-        return QVariant();
-    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm"),
+                            [](const QVariantList &arguments) {
+                                TForm_Main_FormsCaller::ShowForm(QApplication::activeWindow(), QString(),
+                                                                 arguments.value(0).toInt());
+                                return QVariant();
+                            });
     pRegisterTaxWindows();
     pRegisterLoanFundModule();
     pRegisterPayrollPostingForms();

@@ -30,7 +30,8 @@ private:
     {
         auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_CodingProcesses"));
         if (!group)
-            group = bar->addGroup(QStringLiteral("NavBar_Group_CodingProcesses"), caption, ProcessRecordsRight);
+            group =
+                bar->addGroup(QStringLiteral("NavBar_Group_CodingProcesses"), caption, ProcessRecordsRight);
         group->setVisible(!fAccessDenied({}, ProcessRecordsRight));
         for (const CodingProcess &process : processes) {
             const QString name = QStringLiteral("NavBar_Item_CodingProcess%1").arg(process.ID);

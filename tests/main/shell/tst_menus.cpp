@@ -411,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(shown, (QVariantList{-1, 3, false}));
     }
 
-        // The group ledger's items that share a caption are told apart by their hints (its two account
+    // The group ledger's items that share a caption are told apart by their hints (its two account
     // reviews: the group's and one company's).
     void sameCaptionsToldApart()
     {
@@ -520,6 +520,12 @@ private Q_SLOTS:
             click(bar, "NavBar_Item_Resource");
             QCOMPARE(ScriptedResponder::shown().value(0).caption,
                      registered ? QStringLiteral("تعریف دارایی ها") : QStringLiteral("فرم آزمایشی"));
+            // The uses are liabilities and equity on that basis, and their windows say so.
+            ScriptedResponder::clear();
+            click(bar, "NavBar_Item_EstimateCosts");
+            QCOMPARE(ScriptedResponder::shown().value(0).caption,
+                     registered ? QStringLiteral("پیش بینی بدهی ها و حقوق مالکانه")
+                                : QStringLiteral("فرم آزمایشی"));
         }
         Registry::pUnregisterService<ISalesProcessMenu>(&sales);
         Registry::pUnregisterService<IBudgetBasis>(&budget);
