@@ -602,6 +602,18 @@ private Q_SLOTS:
                  QStringLiteral("4"));
     }
 
+    // A click on the background shows the about box, which goes once the main window takes the focus.
+    void backgroundShowsAbout()
+    {
+        QVERIFY(started());
+        QTest::mouseClick(mainWindow->Image_Main, Qt::RightButton);
+        QVERIFY(!fFindForm(QStringLiteral("Form_Main_About")));
+        QTest::mouseClick(mainWindow->Image_Main, Qt::LeftButton);
+        QPointer<QWidget> about = fFindForm(QStringLiteral("Form_Main_About"));
+        QVERIFY(about && about->isVisible());
+        about->close();
+    }
+
     // A database that does not keep Persian text as Persian: the box names the fault, the settings are shown
     // on request, and the program ends.
     void databaseSettings()
