@@ -512,6 +512,14 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Notificationdesc, ',' ORDER BY Company, UserID) "
                                       "FROM Tbl_Main_Notification")),
                  procedure ? QStringLiteral("تازه,دیگری,شرکت دیگر") : QStringLiteral("دیگری,شرکت دیگر"));
+        // The user's own role reads and removes only the user's own rows, whatever it asks.
+        QString seen;
+        QCOMPARE(
+            UserRoles::fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Main_Notification"), {}, &seen),
+            QString());
+        QCOMPARE(seen, procedure ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("DELETE FROM Tbl_Main_Notification")), QString());
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_Notification")), QStringLiteral("2"));
     }
 
     // With the company's SecurePassword, ticks between 250 and 370 idle seconds warn and the first tick at
