@@ -93,6 +93,22 @@ private Q_SLOTS:
         form.AclAddItemExecute();
         QCOMPARE(items(), QStringLiteral("0,2,3"));
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+
+        // The component goes only after the question, and with it its texts.
+        const auto texts = [&] {
+            return fValue(
+                QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Main_FormComponent WHERE RowID = ?) || '/' "
+                               "|| (SELECT count(*) FROM Tbl_Main_ComponentHint WHERE RefRecNo = ?) || '/' "
+                               "|| (SELECT count(*) FROM Tbl_Main_ComponentItemCaption WHERE RefRecNo = ?)"),
+                {component, component, component});
+        };
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDeleteComponentExecute();
+        QCOMPARE(texts(), QStringLiteral("1/1/3"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteComponentExecute();
+        QCOMPARE(texts(), QStringLiteral("0/0/0"));
+        QVERIFY(form.ADO_Component->isEmpty());
     }
 
     // The catalogue's component texts are written only by a holder of the editor's right, whoever writes;
