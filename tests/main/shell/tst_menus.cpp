@@ -641,6 +641,41 @@ private Q_SLOTS:
         QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
     }
 
+    // Purchasing's item definition takes the warehouse settings afresh before its guard; the foreign
+    // orders' keeps those of the log-in.
+    void itemLengthsAfresh_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("purchasing") << "PopupMenu_Buy"
+                                    << "TFrame_Buy_Main" << 1;
+        QTest::newRow("foreign orders") << "PopupMenu_Order"
+                                        << "TFrame_Buy_Order" << 0;
+    }
+    void itemLengthsAfresh()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(int, reads);
+        static int settingsRead = 0;
+        if (!Registry::fHasHook(QStringLiteral("TForm_Clr_Main.pDefaultValue")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Clr_Main.pDefaultValue"), [](const QVariantList &) {
+                ++settingsRead;
+                return QVariant();
+            });
+        registerForm("TForm_Clr_DefineObject");
+        cleanup();
+        init();
+        grant({1026, 1031});
+        TNavBar *bar = open(qPrintable(entry), qPrintable(frameClass));
+        settingsRead = 0;
+        ScriptedResponder::clear();
+        click(bar, "NavBar_Item_DefineObject");
+        QCOMPARE(settingsRead, reads);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});
+    }
+
     void captionsArePlainText()
     {
         const QRegularExpression annotation(QStringLiteral("[\"<>]|\\(hint|^\\s*$"));
