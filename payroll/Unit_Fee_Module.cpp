@@ -160,13 +160,13 @@ void pRegisterPayrollModule()
                                                   arguments.value(2).toBool(), arguments.value(3).toBool());
                                 return QVariant();
                             });
-    // A standalone coding process of the payroll menu: its records belong to no person.
-    Registry::pRegisterHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm"),
-                            [](const QVariantList &arguments) {
-                                TForm_Main_FormsCaller::ShowForm(QApplication::activeWindow(), QString(),
-                                                                 arguments.value(0).toInt());
-                                return QVariant();
-                            });
+    // A standalone coding process of the payroll menu: its records belong to no person ("%%").
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Main_FormsCaller.ShowForm"), [](const QVariantList &arguments) {
+            TForm_Main_FormsCaller::ShowForm(QApplication::activeWindow(), QStringLiteral("%%"),
+                                             arguments.value(0).toInt());
+            return QVariant();
+        });
     pRegisterTaxWindows();
     pRegisterLoanFundModule();
     pRegisterPayrollPostingForms();
