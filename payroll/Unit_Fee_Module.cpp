@@ -5,6 +5,7 @@
 #include "calendar/Unit_Fee_DefineVacation.h"
 #include "calendar/Unit_Fee_WorkCalendar.h"
 #include "decrees/Unit_Fee_FiatList.h"
+#include "forms/Unit_Fee_FormCaller.h"
 #include "insurance/Unit_Fee_DefineArmInsurance.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
 #include "insurance/Unit_Fee_InsuranceReports.h"
@@ -159,6 +160,13 @@ void pRegisterPayrollModule()
                                                   arguments.value(2).toBool(), arguments.value(3).toBool());
                                 return QVariant();
                             });
+    // A standalone coding process of the payroll menu: its records belong to no person ("%%").
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Main_FormsCaller.ShowForm"), [](const QVariantList &arguments) {
+            TForm_Main_FormsCaller::ShowForm(QApplication::activeWindow(), QStringLiteral("%%"),
+                                             arguments.value(0).toInt());
+            return QVariant();
+        });
     pRegisterTaxWindows();
     pRegisterLoanFundModule();
     pRegisterPayrollPostingForms();

@@ -125,6 +125,13 @@ void TForm_Arm_ManageStandardCoding::pFiscalPeriods()
     AclLink->setText(QStringLiteral("        اتصال        "));
     ComboBox_Level->setCurrentIndex(int(CodingLevel::FiscalYear));
     ComboBox_Level->setEnabled(false);
+    // A fiscal year's row holds its start and end where a coding's holds its code and title.
+    const QString start = QStringLiteral("شروع سال مالی"), end = QStringLiteral("پایان سال مالی");
+    for (TMyDBGrid *grid : {MyDBGrid_Own, MyDBGrid_Standard, MyDBGrid_Linked})
+        for (int i = 0; i < std::min(grid->Columns().Count(), 4); ++i) {
+            grid->Columns()[i]->Title().SetCaption(i % 2 == 0 ? start : end);
+            grid->Columns()[i]->SetWidth(140);
+        }
 }
 
 void TForm_Arm_ManageStandardCoding::pLoadLevel()

@@ -34,6 +34,7 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -865,6 +866,10 @@ bool TForm_Main::eventFilter(QObject *watched, QEvent *event)
             KeyDown = key;
         }
     }
+    // A click on the background shows the about box, as F12 does.
+    if (watched == Image_Main && type == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        if (QAction *about = findChild<QAction *>(QStringLiteral("AclAbout"))) about->trigger();
     if (watched == statusBar() && type == QEvent::MouseButtonDblClick &&
         !fAccessDenied(QStringLiteral("ويرايش"), 473))
         Registry::fCallHook(QStringLiteral("TForm_Main_ChangeFiscalYear.ShowForm"));

@@ -51,6 +51,7 @@ TForm_Main_About::TForm_Main_About(QWidget *parent) : TFormBase(parent)
         line(QStringLiteral("تاريخ به روز رساني : "), lastDate),
         line(QStringLiteral("مسير اجراي برنامه : "), QCoreApplication::applicationDirPath()),
         line(QStringLiteral("شماره پردازش سرور : "), QString::number(Session.ConnectionSpid)),
+        QStringLiteral("کمپانی: ") + Session.CompanyTitle,
         QStringLiteral("شرکت: ") + Session.CompanyTitle,
         line(QStringLiteral("نسخه : "), fProgramPatchLevel()),
     };

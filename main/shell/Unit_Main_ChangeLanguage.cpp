@@ -1,5 +1,6 @@
 #include "shell/Unit_Main_ChangeLanguage.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -50,6 +51,8 @@ TForm_Main_ChangeLanguage::TForm_Main_ChangeLanguage(QWidget *parent) : TFormBas
     connect(DBLookupComboBox_Language, &QComboBox::currentIndexChanged, this, [this](int i) { pPick(i); });
     connect(Button_Ok, &QPushButton::clicked, this, [this] { pOk(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [this] { pOk(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [] { pShowHelp(QStringLiteral("196557073"), QStringLiteral("Main")); });
 }
 
 void TForm_Main_ChangeLanguage::pRegister()

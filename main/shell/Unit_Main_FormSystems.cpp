@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -272,10 +273,18 @@ void TForm_Main_FormSystems::AclAddComponentExecute()
     ADO_Component->setRecNo(std::min(row + 1, ADO_Component->recordCount()));
 }
 
+// The component goes with its texts in every language, after the question.
 void TForm_Main_FormSystems::AclDeleteComponentExecute()
 {
-    if (fComponentId() == 0) return;
-    pChange(QStringLiteral("DELETE FROM Tbl_Main_FormComponent WHERE RowID = ?"), {fComponentId()});
+    const int component = fComponentId();
+    if (component == 0 || fMsgDelete() != mrYes) return;
+    fInTransaction([component] {
+        for (const char *texts :
+             {"Tbl_Main_ComponentCaption", "Tbl_Main_ComponentHint", "Tbl_Main_ComponentItemCaption"})
+            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE RefRecNo = ?").arg(QLatin1String(texts)),
+                     {component});
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_FormComponent WHERE RowID = ?"), {component});
+    });
     pFormChanged();
 }
 

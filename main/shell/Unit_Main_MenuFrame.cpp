@@ -178,6 +178,12 @@ MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore)
     return item;
 }
 
+MenuItem fKeyboardModeOff(MenuItem item)
+{
+    item.scrollLockOff = true;
+    return item;
+}
+
 MenuItem fWithHint(MenuItem item, const QString &hint)
 {
     item.hint = hint;

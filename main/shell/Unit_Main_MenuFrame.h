@@ -77,6 +77,8 @@ MenuItem fKindChooserItem(const QString &name, const QString &caption, int tag, 
 MenuItem fDocumentFormItem(const QString &name, const QString &caption, int tag, int kind);
 // The item with the session's voucher mode set before it opens (and put back afterwards with restore).
 MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore);
+// The item with the navigation bar's keyboard mode switched off first, for a form that needs the arrow keys.
+MenuItem fKeyboardModeOff(MenuItem item);
 // The item with a hint.
 MenuItem fWithHint(MenuItem item, const QString &hint);
 // The locked item with its menu's own one-window refusal.

@@ -24,7 +24,7 @@ const QList<AssetsCaption> &assetsCaptions()
         {"NavBar_Item_Resource", QStringLiteral("دارایی ها"), QStringLiteral("تعریف دارایی ها"), {}},
         {"NavBar_Item_Costs",
          QStringLiteral("بدهی ها و حقوق مالکانه"),
-         QStringLiteral("تعریف دارای ها و حقوق مالکانه"),
+         QStringLiteral("تعریف بدهی ها و حقوق مالکانه"),
          {}},
         {"NavBar_Item_EstimateResource",
          QStringLiteral("پیش بینی دارایی ها"),
@@ -32,7 +32,7 @@ const QList<AssetsCaption> &assetsCaptions()
          {QStringLiteral("کد دارایی"), QStringLiteral("عنوان دارایی")}},
         {"NavBar_Item_EstimateCosts",
          QStringLiteral("پیش بینی بدهی و حقوق مالکانه"),
-         QStringLiteral("پیش بینی بدیهی ها و حقوق مالکانه"),
+         QStringLiteral("پیش بینی بدهی ها و حقوق مالکانه"),
          {QStringLiteral("کد بدهی ها"), QStringLiteral("عنوان بدهی ها")}}};
     return captions;
 }

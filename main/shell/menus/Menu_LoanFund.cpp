@@ -27,8 +27,9 @@ void pAddLoanFundMenu()
                              QStringLiteral("TForm_Acc_DefineValuta"))}),
          fGroup(
              QStringLiteral("NavBar_Group_3"), QStringLiteral("اطلاعات پايه"), 1000,
+             // The fund's codings are its own system's (3), whatever the company.
              {fClassDialogItem(QStringLiteral("NavBar_Item_Codings"), QStringLiteral("تعريف کدينگ سيستم"),
-                               1001, QStringLiteral("TForm_Main_DefineCodings")),
+                               1001, QStringLiteral("TForm_Main_DefineCodings"), {-1, 3, false}),
               fModalItem(QStringLiteral("NavBar_Item_DefineEmployType"), QStringLiteral("انواع استخدامی"),
                          1001, QStringLiteral("TForm_Fee_DefineEmployeeType")),
               fModalItem(QStringLiteral("NavBar_Loan_Organization"), QStringLiteral("تعریف چارت سازمانی"),

@@ -1,8 +1,58 @@
 #include "shell/menus/Menus.h"
 
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Services.h"
+#include "data/Unit_Access.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+namespace {
+// The process records are the personnel forms' data: their right to view them shows the group, which the
+// switch to payroll filters like every other.
+constexpr int ProcessRecordsRight = 692;
+
+// The company's standalone coding processes, one item each under their own group of the payroll bar, each
+// opening the process-data window of its coding type.
+class CodingProcessMenu : public IPayrollNavBar
+{
+public:
+    void pAddCodingProcesses(const QString &Caption, const QList<CodingProcess> &Processes) override
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *frame = window->findChild<TFrame_Menu *>(QStringLiteral("Frame_Fee_Main")))
+                pAddTo(frame->NavBar, Caption, Processes);
+    }
+
+private:
+    static void pAddTo(TNavBar *bar, const QString &caption, const QList<CodingProcess> &processes)
+    {
+        auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_CodingProcesses"));
+        if (!group)
+            group =
+                bar->addGroup(QStringLiteral("NavBar_Group_CodingProcesses"), caption, ProcessRecordsRight);
+        group->setVisible(!fAccessDenied({}, ProcessRecordsRight));
+        for (const CodingProcess &process : processes) {
+            const QString name = QStringLiteral("NavBar_Item_CodingProcess%1").arg(process.ID);
+            if (group->findChild<TNavBarItem *>(name)) continue;
+            TNavBarItem *link = group->addLink(name, process.ctTitle, -1);
+            QPixmap icon;
+            if (!process.ctIcon.isEmpty() && icon.loadFromData(process.ctIcon)) link->setIcon(icon);
+            QObject::connect(link, &QPushButton::clicked, link, [id = process.ID] {
+                Registry::fCallHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm"), {id});
+            });
+        }
+    }
+};
+} // namespace
+
 // The payroll menu.
 void pAddPayrollMenu()
 {
+    static CodingProcessMenu codingProcesses;
+    Registry::pUnregisterService<IPayrollNavBar>(&codingProcesses);
+    Registry::pRegisterService<IPayrollNavBar>(&codingProcesses);
     ModuleMenus::pAdd(
         QStringLiteral("TFrame_Fee_Main"),
         {fGroup(QStringLiteral("NavBar_Group_1"), QStringLiteral("سرفصل حسابها"), 400,

@@ -1,5 +1,7 @@
 #include "shell/menus/Menus.h"
 
+#include "data/Registry.h"
+
 // The purchasing menu; the foreign-order menu has the same items with its own rights, captions and kinds.
 QList<MenuGroup> fPurchasingGroups(bool o)
 {
@@ -29,7 +31,13 @@ QList<MenuGroup> fPurchasingGroups(bool o)
                            1041, QStringLiteral("TForm_Clr_GroupObject")),
                 fGuarded(fModalItem(QStringLiteral("NavBar_Item_DefineObject"), QStringLiteral("کالا"), 1031,
                                     QStringLiteral("TForm_Clr_DefineObject")),
-                         fCodeLengthSet("ClrLenObject", QStringLiteral("طول کد کالا را مشخص کنید."))),
+                         [o, lengthSet = fCodeLengthSet("ClrLenObject",
+                                                        QStringLiteral("طول کد کالا را مشخص کنید."))] {
+                             // Purchasing takes the warehouse's code lengths afresh, changed since log-in or
+                             // not.
+                             if (!o) Registry::fCallHook(QStringLiteral("TForm_Clr_Main.pDefaultValue"));
+                             return lengthSet();
+                         }),
                 fModalItem(QStringLiteral("NavBar_Item_NewDefineSpecial1"), QStringLiteral("تعریف ويژگي ها"),
                            1344, QStringLiteral("TForm_Clr_NewDefineSpecial")),
                 fModalItem(QStringLiteral("NavBar_Item_FormulObject"), QStringLiteral("فرمول"), 1049,

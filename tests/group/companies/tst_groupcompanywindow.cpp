@@ -3,6 +3,7 @@
 #include "companies/Unit_Arm_Main_DefineAccessUser.h"
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_ManageStandardCoding.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -193,6 +194,17 @@ private Q_SLOTS:
         head.ComboBox_Level->setCurrentIndex(2);
         QVERIFY(head.ADO_Own.isEmpty());
         QVERIFY(!head.Label_Head->isHidden());
+
+        // Opened for the consolidation periods, it links fiscal years, whose rows hold start and end.
+        head.pFiscalPeriods();
+        QCOMPARE(head.windowTitle(), QStringLiteral("تعیین دوره های مالی تلفیقی"));
+        QVERIFY(!head.ComboBox_Level->isEnabled());
+        QStringList titles;
+        for (int i = 0; i < 4; ++i)
+            titles << head.MyDBGrid_Linked->Columns()[i]->Title().Caption();
+        QCOMPARE(titles, (QStringList{QStringLiteral("شروع سال مالی"), QStringLiteral("پایان سال مالی"),
+                                      QStringLiteral("شروع سال مالی"), QStringLiteral("پایان سال مالی")}));
+        QCOMPARE(head.MyDBGrid_Own->Columns()[1]->Width(), 140);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         ScriptedResponder::stop();
+        UserRoles::pDropRoles();
         TestDatabase::pDrop();
     }
 
@@ -91,6 +93,57 @@ private Q_SLOTS:
         form.AclAddItemExecute();
         QCOMPARE(items(), QStringLiteral("0,2,3"));
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+
+        // The component goes only after the question, and with it its texts.
+        const auto texts = [&] {
+            return fValue(
+                QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Main_FormComponent WHERE RowID = ?) || '/' "
+                               "|| (SELECT count(*) FROM Tbl_Main_ComponentHint WHERE RefRecNo = ?) || '/' "
+                               "|| (SELECT count(*) FROM Tbl_Main_ComponentItemCaption WHERE RefRecNo = ?)"),
+                {component, component, component});
+        };
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDeleteComponentExecute();
+        QCOMPARE(texts(), QStringLiteral("1/1/3"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteComponentExecute();
+        QCOMPARE(texts(), QStringLiteral("0/0/0"));
+        QVERIFY(form.ADO_Component->isEmpty());
+    }
+
+    // The catalogue's component texts are written only by a holder of the editor's right, whoever writes;
+    // every user reads them.
+    void rightOnTheServer_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("without the right") << 7 << false;
+        QTest::newRow("with the right") << 8 << true;
+    }
+    void rightOnTheServer()
+    {
+        QFETCH(int, user);
+        QFETCH(bool, allowed);
+        const QString password = QStringLiteral("Pass-%1").arg(user);
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password,
+                            user == 8 ? QList<int>{33} : QList<int>{});
+        QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
+        const auto refused = [](const QString &sql, const QVariantList &values) {
+            return !UserRoles::fUserMessage(sql, values).isEmpty();
+        };
+        QCOMPARE(refused(QStringLiteral("INSERT INTO Tbl_Main_FormComponent (RefRecNo, ComponentType, "
+                                        "ComponentName, ComponentVisible) VALUES (?, 2, 'Label_Right', 1)"),
+                         {FormId}),
+                 !allowed);
+        QCOMPARE(refused(QStringLiteral("INSERT INTO Tbl_Main_ComponentCaption (RefRecNo, languageType, "
+                                        "CaptionName) VALUES (-1, ?, 'دستکاری')"),
+                         {Language}),
+                 !allowed);
+        QCOMPARE(refused(QStringLiteral("SELECT count(*) FROM Tbl_Main_FormComponent"), {}), false);
+        UserRoles::pRestoreInstallation();
+        QVERIFY(fExecSQL(
+            QStringLiteral("DELETE FROM Tbl_Main_FormComponent WHERE ComponentName = 'Label_Right'")));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Main_ComponentCaption WHERE RefRecNo = -1")));
     }
 };
 

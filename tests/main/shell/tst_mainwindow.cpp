@@ -512,6 +512,14 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Notificationdesc, ',' ORDER BY Company, UserID) "
                                       "FROM Tbl_Main_Notification")),
                  procedure ? QStringLiteral("تازه,دیگری,شرکت دیگر") : QStringLiteral("دیگری,شرکت دیگر"));
+        // The user's own role reads and removes only the user's own rows, whatever it asks.
+        QString seen;
+        QCOMPARE(
+            UserRoles::fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Main_Notification"), {}, &seen),
+            QString());
+        QCOMPARE(seen, procedure ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("DELETE FROM Tbl_Main_Notification")), QString());
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_Notification")), QStringLiteral("2"));
     }
 
     // With the company's SecurePassword, ticks between 250 and 370 idle seconds warn and the first tick at
@@ -600,6 +608,18 @@ private Q_SLOTS:
                  QStringLiteral("1"));
         QCOMPARE(value(QStringLiteral("SELECT PictureNo FROM Tbl_Main_DefineUser WHERE UserID = 6")),
                  QStringLiteral("4"));
+    }
+
+    // A click on the background shows the about box, which goes once the main window takes the focus.
+    void backgroundShowsAbout()
+    {
+        QVERIFY(started());
+        QTest::mouseClick(mainWindow->Image_Main, Qt::RightButton);
+        QVERIFY(!fFindForm(QStringLiteral("Form_Main_About")));
+        QTest::mouseClick(mainWindow->Image_Main, Qt::LeftButton);
+        QPointer<QWidget> about = fFindForm(QStringLiteral("Form_Main_About"));
+        QVERIFY(about && about->isVisible());
+        about->close();
     }
 
     // A database that does not keep Persian text as Persian: the box names the fault, the settings are shown

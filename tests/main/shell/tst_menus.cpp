@@ -106,7 +106,8 @@ private Q_SLOTS:
              {"TForm_Exr_PaidCheque", "TForm_Exr_UsancePaidCheque", "TForm_Exr_CashOperation",
               "TForm_Main_DefineFiscalYear", "TForm_Car_ReferReason", "TForm_Acc_Document",
               "TForm_Acc_DefineDocumentSpecies", "TForm_Sal_SalePrice", "TForm_Bud_DefineResource",
-              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo", "TForm_Exr_Documents"})
+              "TForm_Bud_EstimateCosts", "TForm_Fee_EnterMonthInfo", "TForm_Exr_Documents",
+              "TForm_Acc_CloseAccount", "TForm_Acc_DocumentChecking"})
             registerForm(form);
         for (const char *hook :
              {"TForm_Main_ChangeFiscalYear.ShowForm", "TForm_Fee_EmployeeDate.pShowEmployeeDate"})
@@ -338,6 +339,80 @@ private Q_SLOTS:
         QVERIFY(!voucher->isVisible()); // already open: only the mode is set
     }
 
+    // Closing the year's accounts issues ordinary vouchers, whatever mode was left; the checking list
+    // takes the arrow keys from the navigation bar.
+    void closingAndCheckingItems()
+    {
+        grant({449, 460, 477, 486});
+        TNavBar *bar = open("PopupMenu_Accountancy", "TFrame_Acc_Main");
+        Session.VoucherFormMode = QStringLiteral("1");
+        click(bar, "NavBar_Item_CloseAccount");
+        QCOMPARE(Session.VoucherFormMode, QStringLiteral("0"));
+        QKeyEvent scrollLock(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier);
+        QApplication::sendEvent(mainWindow.get(), &scrollLock);
+        QVERIFY(mainWindow->AclNavBarUp->isEnabled());
+        click(bar, "NavBar_Item_DocumentChecking");
+        QVERIFY(fFindForm(QStringLiteral("Form_Acc_DocumentChecking")));
+        QVERIFY(!mainWindow->AclNavBarUp->isEnabled());
+    }
+
+    // The company's standalone coding processes stand under their own group of the payroll bar, once each,
+    // shown to a holder of the process records' right; an item opens the process-data window of its type.
+    void codingProcesses_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("without the right") << QList<int>{} << false;
+        QTest::newRow("with the right") << QList<int>{692} << true;
+    }
+    void codingProcesses()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, shown);
+        static QVariantList opened;
+        opened.clear();
+        if (!Registry::fHasHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Main_FormsCaller.ShowForm"),
+                                    [](const QVariantList &arguments) {
+                                        opened << arguments.value(0);
+                                        return QVariant();
+                                    });
+        grant(rights);
+        TNavBar *bar = open("PopupMenu_SalaryFee", "TFrame_Fee_Main");
+        IPayrollNavBar *menu = Registry::fService<IPayrollNavBar>();
+        QVERIFY(menu);
+        const QList<CodingProcess> processes{{100501, QStringLiteral("ارزیابی"), {}},
+                                             {100502, QStringLiteral("مهارت ها"), {}}};
+        menu->pAddCodingProcesses(QStringLiteral("فرآیندهای کدینگ"), processes);
+        menu->pAddCodingProcesses(QStringLiteral("فرآیندهای کدینگ"), processes); // a second log-in
+        auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_CodingProcesses"));
+        QVERIFY(group);
+        QCOMPARE(group->links().size(), 2);
+        QCOMPARE(group->isHidden(), !shown);
+        open("PopupMenu_SalaryFee", "TFrame_Fee_Main");
+        QCOMPARE(group->isHidden(), !shown);
+        click(bar, "NavBar_Item_CodingProcess100502");
+        QCOMPARE(opened, QVariantList{100502});
+    }
+
+    // The loan fund's codings are those of its own coding system, whatever the company.
+    void loanFundCodings()
+    {
+        static QVariantList shown;
+        shown.clear();
+        if (!Registry::fHasHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"),
+                                    [](const QVariantList &arguments) {
+                                        shown = arguments;
+                                        return QVariant();
+                                    });
+        cleanup();
+        init(); // the bar takes the item once the hook is offered
+        grant({1000, 1001});
+        click(open("PopupMenu_LoanManagement", "TFrame_Loan_Main"), "NavBar_Item_Codings");
+        QCOMPARE(shown, (QVariantList{-1, 3, false}));
+    }
+
     // The group ledger's items that share a caption are told apart by their hints (its two account
     // reviews: the group's and one company's).
     void sameCaptionsToldApart()
@@ -447,6 +522,12 @@ private Q_SLOTS:
             click(bar, "NavBar_Item_Resource");
             QCOMPARE(ScriptedResponder::shown().value(0).caption,
                      registered ? QStringLiteral("تعریف دارایی ها") : QStringLiteral("فرم آزمایشی"));
+            // The uses are liabilities and equity on that basis, and their windows say so.
+            ScriptedResponder::clear();
+            click(bar, "NavBar_Item_EstimateCosts");
+            QCOMPARE(ScriptedResponder::shown().value(0).caption,
+                     registered ? QStringLiteral("پیش بینی بدهی ها و حقوق مالکانه")
+                                : QStringLiteral("فرم آزمایشی"));
         }
         Registry::pUnregisterService<ISalesProcessMenu>(&sales);
         Registry::pUnregisterService<IBudgetBasis>(&budget);
@@ -560,6 +641,41 @@ private Q_SLOTS:
                  QStringList{refusal.isEmpty() ? QStringLiteral("Form: فرم آزمایشی")
                                                : QStringLiteral("MessageDlg: ") + refusal});
         QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
+    }
+
+    // Purchasing's item definition takes the warehouse settings afresh before its guard; the foreign
+    // orders' keeps those of the log-in.
+    void itemLengthsAfresh_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("purchasing") << "PopupMenu_Buy"
+                                    << "TFrame_Buy_Main" << 1;
+        QTest::newRow("foreign orders") << "PopupMenu_Order"
+                                        << "TFrame_Buy_Order" << 0;
+    }
+    void itemLengthsAfresh()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(int, reads);
+        static int settingsRead = 0;
+        if (!Registry::fHasHook(QStringLiteral("TForm_Clr_Main.pDefaultValue")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Clr_Main.pDefaultValue"), [](const QVariantList &) {
+                ++settingsRead;
+                return QVariant();
+            });
+        registerForm("TForm_Clr_DefineObject");
+        cleanup();
+        init();
+        grant({1026, 1031});
+        TNavBar *bar = open(qPrintable(entry), qPrintable(frameClass));
+        settingsRead = 0;
+        ScriptedResponder::clear();
+        click(bar, "NavBar_Item_DefineObject");
+        QCOMPARE(settingsRead, reads);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});
     }
 
     void captionsArePlainText()
