@@ -1,11 +1,15 @@
--- A kind whose documents of the base's year exist stays in its base, for every writer; a base in use is
--- already kept whole by Trg_Main_FiscalYearNumber_Check. Only systems whose documents name their kind
--- can use one kind: the others' documents use the base as a whole.
+-- A kind whose documents of the base's year exist stays in its base, for every writer but the
+-- installation's role (whose steps rebuild numbering); a base in use is already kept whole by
+-- Trg_Main_FiscalYearNumber_Check. Only systems whose documents name their kind can use one kind: the
+-- others' documents use the base as a whole.
 CREATE OR REPLACE FUNCTION Main.Trg_Main_DocumentNumber_InUse()
 RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     v_system integer;
 BEGIN
+    IF Main.Fun_IsInstallationRole() THEN
+        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
     IF TG_OP = 'UPDATE' AND (OLD.Company, OLD.RecNo, OLD.IndexDocument)
                             IS NOT DISTINCT FROM (NEW.Company, NEW.RecNo, NEW.IndexDocument) THEN
         RETURN NEW;
