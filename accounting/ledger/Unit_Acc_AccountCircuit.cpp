@@ -1,6 +1,7 @@
 #include "ledger/Unit_Acc_AccountCircuit.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -12,6 +13,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "vouchers/Unit_Acc_Document.h"
 
 #include <QAction>
 #include <QApplication>
@@ -446,12 +448,26 @@ void TForm_Acc_AccountCircuit::pDebrisLine()
                          QVariant::fromValue<QObject *>(CheckBox_DebrisLine)});
 }
 
+bool fVoucherFormClosed()
+{
+    QList<QWidget *> open;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (widget->isVisible() && widget->metaObject()->inherits(&TForm_Acc_Document::staticMetaObject))
+            open << widget;
+    if (open.isEmpty()) return true;
+    if (fMsgYesNo(QStringLiteral("صفحه سند حسابداری باز می باشد.\nآیا صفحه سند حسابداری بسته شود؟")) != mrYes)
+        return false;
+    for (QWidget *form : std::as_const(open))
+        form->close();
+    return !fFormIsOpen(TForm_Acc_Document::staticMetaObject);
+}
+
 void TForm_Acc_AccountCircuit::AclShowDocumentExecute()
 {
     if (!ADO_TempAccountCircuit->isOpen() || ADO_TempAccountCircuit->isEmpty()) return;
     const QVariant documentNo = ADO_TempAccountCircuit->value(QStringLiteral("DocumentNo"));
     const QVariant row = ADO_TempAccountCircuit->value(QStringLiteral("Row"));
-    if (documentNo.isNull()) return;
+    if (documentNo.isNull() || !fVoucherFormClosed()) return;
     const QVariant company = ADO_TempAccountCircuit->fieldIndex(QStringLiteral("LineCompany")) >= 0
                                  ? ADO_TempAccountCircuit->value(QStringLiteral("LineCompany"))
                                  : QVariant();

@@ -106,11 +106,14 @@ private:
 // one account of a review's request (see pShowTurnover): recNo goes in the restriction of the request's
 // level, the other arguments come by name. Empty when the level is unknown.
 QString fCircuitCall(const QString &function, const QVariantMap &request, int recNo, QVariantList &values);
-// The description prefix of a level ("معين:" for "Moein").
 // The columns that name a voucher line in the ledger's line lists: number, row, reference, date, daily
 // number, species, branch and description.
 QList<QPair<QString, QString>> fVoucherLineColumns();
+// The description prefix of a level ("معين:" for "Moein").
 QString fCircuitPrefix(const QString &level);
+// Before a report opens a line's voucher: an accounting voucher form already open is closed, when the user
+// agrees; false when it stays open.
+bool fVoucherFormClosed();
 
 // The print texts of the turnover window on screen, for the accounting module's print hook.
 QVariantMap fAccountCircuitPrintFields();

@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Keyboard.h"
@@ -448,7 +449,7 @@ void TForm_Acc_ReportAccounts::DBGridEh_AccountDblClick()
 {
     if (!ADO_ReportAccounts->isOpen() || ADO_ReportAccounts->isEmpty()) return;
     const QVariant documentNo = ADO_ReportAccounts->value(QStringLiteral("NoDetection"));
-    if (documentNo.isNull()) return;
+    if (documentNo.isNull() || !fVoucherFormClosed()) return;
     const QString hook = QStringLiteral("TForm_Acc_Document.ShowVoucher");
     if (!Registry::fHasHook(hook)) return;
     Registry::fCallHook(hook, {ADO_ReportAccounts->value(QStringLiteral("FiscalYear")).toString(),

@@ -98,6 +98,8 @@ TForm_Main_AutoForms::TForm_Main_AutoForms(QWidget *parent, int tableId, const Q
     sgForm->setVerticalHeaderLabels(vRows.titles);
     sgForm->setHorizontalHeaderLabels(vColumns.titles);
     sgForm->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A column is as wide as its title and its first ten cells: long sources stay quick to lay out.
+    sgForm->horizontalHeader()->setResizeContentsPrecision(10);
 
     ADO_Tables = new DataSet(this);
     ADO_Tables->setObjectName(QStringLiteral("ADO_Tables"));

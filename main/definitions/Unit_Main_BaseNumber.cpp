@@ -488,11 +488,16 @@ void TForm_Main_BaseNumber::pSave()
                       CheckBox_Request->isChecked() ? 1 : 0, Session.CompanyCode, vRecNo});
         }
     }
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DocumentNumber WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    // Kinds kept stay untouched: the server refuses to take out a kind that documents use.
+    const QString kinds = fSqlIntArray(fChosenKinds());
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DocumentNumber"
+                            " WHERE Company = ? AND RecNo = ? AND NOT IndexDocument = ANY (?::int[])"),
+             {Session.CompanyCode, vRecNo, kinds});
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DocumentNumber (RecNo, Company, IndexDocument)"
-                            " SELECT ?, ?, unnest(?::int[])"),
-             {vRecNo, Session.CompanyCode, fSqlIntArray(fChosenKinds())});
+                            " SELECT ?, ?, k FROM unnest(?::int[]) k"
+                            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DocumentNumber"
+                            "  WHERE Company = ? AND RecNo = ? AND IndexDocument = k)"),
+             {vRecNo, Session.CompanyCode, kinds, Session.CompanyCode, vRecNo});
 }
 
 void TForm_Main_BaseNumber::pDelete()

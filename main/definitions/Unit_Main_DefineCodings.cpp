@@ -10,6 +10,8 @@
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_DefineForms.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -168,7 +170,10 @@ TForm_Main_DefineCodings::TForm_Main_DefineCodings(QWidget *parent, int cType, i
                                    {QStringLiteral("cTitle"), QStringLiteral("عنوان")}},
                                   this);
     }
-    toolBar->addAction(AclExit);
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي"), [this] { AclExportToExecute(); });
+    connect(AclOk, &QAction::enabledChanged, AclExportTo,
+            [this](bool editing) { AclExportTo->setEnabled(!editing); });
+    toolBar->addActions({AclExportTo, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
@@ -298,6 +303,15 @@ void TForm_Main_DefineCodings::pReadList()
 {
     ADO_List->close();
     ADO_List->open();
+}
+
+void TForm_Main_DefineCodings::AclExportToExecute()
+{
+    if (fEditing() || ADO_List->isEmpty()) return;
+    TForm_Main_ExportTo window(this);
+    ADO_List->fetchAll();
+    window.AddFieldToLisBox(ADO_List, MyDBGrid_List, QStringLiteral("پرسنل"), QStringLiteral("پرسنل"));
+    fShowFormModal(window);
 }
 
 void TForm_Main_DefineCodings::AclItemsExecute()

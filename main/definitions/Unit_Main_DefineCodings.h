@@ -50,6 +50,9 @@ public:
     void AclIconExecute();
     QAction *AclItems = nullptr;
     QAction *AclDefaults = nullptr;
+    QAction *AclExportTo = nullptr;
+    // The shared export of the list, titled and sheeted «پرسنل»; no right of its own.
+    void AclExportToExecute();
 
     int myType;
     int mySystem;

@@ -779,5 +779,7 @@ void TForm_Main_FormsCaller::ShowForm(QWidget *owner, const QString &personCode,
 {
     if (fAccessDenied(QStringLiteral("سوابق پرسنلي"), RightFormRecordsView)) return;
     TForm_Main_FormsCaller window(personCode, form, owner, persons);
+    // One form without items has told so already and is not shown.
+    if (form != 0 && window.Frames.size() == 1 && window.Frames.first()->Items.isEmpty()) return;
     window.exec();
 }

@@ -57,11 +57,14 @@ public:
                                "WHERE Company = ? ORDER BY SiteCode"),
                 {company});
         case Choice::Cellar:
-            // Active, open for the user's documents, and not closed in the fiscal year.
+            // Of the product receipt's inventory kinds, active, open for the user's documents, and not
+            // closed in the fiscal year.
             return fMacroChoices(
                 QStringLiteral(
                     "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c"
-                    " WHERE c.Company = ? AND c.Active = 1 AND EXISTS (SELECT 1 FROM "
+                    " JOIN Tbl_Clr_SetupDocuments s ON s.Company = c.Company AND s.IndexKind = 1004"
+                    " WHERE c.Company = ? AND c.Active = 1"
+                    " AND Clr.Fun_CellarInKinds(c.Company, c.RecNo, s.KindCellar) AND EXISTS (SELECT 1 FROM "
                     "Tbl_Clr_PermissionCellar p"
                     " WHERE p.Company = c.Company AND p.RNCellar = c.RecNo AND p.UserID = ? AND p.Active = 1"
                     " AND p.InsertDocument = 1) AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h"

@@ -99,6 +99,13 @@ private Q_SLOTS:
                                           " Tbl_Main_StationSpecificationsDetail d WHERE d.RefId = s.Id)"
                                           " FROM Tbl_Main_StationSpecifications s")),
                  QStringLiteral("5760:3"));
+        // The server holds the day and the shift once for a writer that skips the window.
+        const QString direct = QStringLiteral(
+            "INSERT INTO Tbl_Main_StationSpecifications (Company, FiscalYear, RNPeriod, RNStation, RNShift,"
+            " ActivityBasisIndex, PeopleNumber) VALUES (1, '1403/01/01', 1, 10, ?, 0, 1)");
+        QCOMPARE(fExecSQL(direct, {second}), saved);
+        QVERIFY(!fExecSQL(direct, {1}));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_StationSpecifications WHERE RNShift <> 1")));
         pSaveRow(second, 1);
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_StationSpecifications")),
                  saved ? QStringLiteral("2") : QStringLiteral("1"));
@@ -230,7 +237,8 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("CapacityUser"));
     }
 
-    // Two saves in open transactions on two connections: each gets the key of its own row.
+    // Two saves in open transactions on two connections, of two stations (saves of one station wait for
+    // each other): each gets the key of its own row.
     void concurrentSavesGetDistinctKeys()
     {
         QSqlDatabase other = QSqlDatabase::cloneDatabase(fDatabaseFor({}), QStringLiteral("CapacitySecond"));
@@ -242,8 +250,9 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             QSqlQuery q(connections[i]);
             QVERIFY(q.prepare(
-                QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(0, 1, '1403/01/01', 1, 10,"
+                QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(0, 1, '1403/01/01', 1, ?,"
                                " NULL, ?, 0, ?, 0, 0, 0)")));
+            q.addBindValue(10 + i);
             q.addBindValue(i + 1);
             q.addBindValue(i + 1);
             QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));

@@ -2,7 +2,11 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/DataSet.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "forms/ScriptedResponder.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "vouchers/Unit_Acc_Document.h"
 
 #include <QLabel>
 
@@ -253,6 +257,28 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_TempAccountCircuit->recordCount(), 3);
         QCOMPARE(form.fPrintFields().value(QStringLiteral("Memo_Des")).toString(),
                  QStringLiteral("کل:11 - نقد/معين:1102 - بانک"));
+
+        // A voucher form already open is closed first when the user agrees; kept open, no voucher opens.
+        int opened = 0;
+        Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), [&opened](const QVariantList &) {
+            ++opened;
+            return QVariant(false);
+        });
+        ScriptedResponder::start();
+        auto *voucher = new TForm_Acc_Document;
+        voucher->setAttribute(Qt::WA_DeleteOnClose);
+        voucher->show();
+        form.ADO_TempAccountCircuit->last();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclShowDocumentExecute();
+        QCOMPARE(opened, 0);
+        QVERIFY(fFormIsOpen(TForm_Acc_Document::staticMetaObject));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclShowDocumentExecute();
+        QCOMPARE(opened, 1);
+        QVERIFY(!fFormIsOpen(TForm_Acc_Document::staticMetaObject));
+        QCOMPARE(ScriptedResponder::shownTexts().size(), 2);
+        ScriptedResponder::stop();
     }
 
     // A user's run replaces that user's rows only, and no user reads another's.

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
 #include "data/DataSet.h"
@@ -26,6 +27,7 @@ const QString LastYear = QStringLiteral("1401/01/01");
 const QString UsedBaseMessage =
     QStringLiteral("شماره گذاری در اسناد استفاده شده است و نمی توان آنرا تغییر داد ");
 const int WarehouseGroup = 1;
+const QString Password = QStringLiteral("Pass 1234!");
 
 bool run(const QString &sql, const QVariantList &values = {})
 {
@@ -95,6 +97,7 @@ private Q_SLOTS:
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Main_GroupNumber (Company, RecNo, CodeSystem) VALUES (1, ?, 5)"),
             {WarehouseGroup}));
+        UserRoles::pAddUser(9, QStringLiteral("انباردار"), Password, {21, 22, 23});
         QVERIFY(
             run(QStringLiteral("CREATE TABLE dbo.Tbl_Test_Document (Company integer, FiscalYear varchar(10),"
                                " IndexDocument integer, DocumentNo integer,"
@@ -104,6 +107,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         ScriptedResponder::stop();
+        UserRoles::pDropRoles();
         TestDatabase::pDrop();
     }
 
@@ -183,7 +187,7 @@ private Q_SLOTS:
     }
 
     // What the server keeps whatever the client: a kind in one base of a year, kinds going with their
-    // base, and ranges of at least two numbers.
+    // base, ranges of at least two numbers, and a group's system while it has bases.
     void serverConstraints_data()
     {
         QTest::addColumn<QString>("sql");
@@ -200,6 +204,8 @@ private Q_SLOTS:
             << "UPDATE Tbl_Main_FiscalYearNumber SET EndNumber = StartNumber WHERE RecNo = 2" << false;
         QTest::newRow("a range from 0")
             << "UPDATE Tbl_Main_FiscalYearNumber SET StartNumber = 0 WHERE RecNo = 2" << false;
+        QTest::newRow("a group with bases changing its system")
+            << "UPDATE Tbl_Main_GroupNumber SET CodeSystem = 1 WHERE RecNo = 1" << false;
         QTest::newRow("a kind of no base")
             << "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 99, 1004)"
             << false;
@@ -253,6 +259,13 @@ private Q_SLOTS:
         // The switch and the title may change all the same.
         QVERIFY(run(QStringLiteral(
             "UPDATE Tbl_Main_FiscalYearNumber SET Automatic = 0, NameGroup = 'تازه' WHERE RecNo = 1")));
+        // A user's own role cannot take a kind with documents out of its base either.
+        const QString removal = UserRoles::fValueAs(
+            1, 9, Password,
+            QStringLiteral("DELETE FROM Tbl_Main_DocumentNumber WHERE RecNo = 1 AND IndexDocument = 1003"));
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(removal.startsWith(u'!'), used);
+        QCOMPARE(kindRows(), used ? QStringLiteral("1:1002,1:1003") : QStringLiteral("1:1002"));
         QCOMPARE(fExecSQL(QStringLiteral("DELETE FROM Tbl_Main_FiscalYearNumber WHERE RecNo = 1")), !used);
 
         // The window locks the range of a used base and refuses a save that changes nothing it may change.

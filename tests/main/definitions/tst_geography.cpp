@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
@@ -28,6 +29,7 @@ QString stored(int key)
                                     "FROM Tbl_Main_Geography WHERE Company = 1 AND Parent = ?"),
                      {key});
 }
+const QString Password = QStringLiteral("Pass 1234!");
 } // namespace
 
 class tst_Geography : public QObject
@@ -46,12 +48,15 @@ private Q_SLOTS:
         Session.UserCode = 1;
         dm = std::make_unique<TDM_Main>();
         pSetRightsLookup([](int, int, int) { return true; });
+        UserRoles::pAddUser(9, QStringLiteral("جغرافیا"), Password, {602, 603, 604});
     }
 
     void cleanupTestCase()
     {
         form.reset();
         dm.reset();
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
         ScriptedResponder::stop();
         TestDatabase::pDrop();
     }
@@ -159,6 +164,33 @@ private Q_SLOTS:
         form->AclDelete->trigger();
         QCOMPARE(stored(key).isEmpty(), deleted);
         if (deleted) QCOMPARE(form->fCurrentKey(), 2);
+    }
+
+    // A user with the places' rights cannot get round the window by direct statements.
+    void rulesHeldByTheServer_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString noDelete = QStringLiteral("این رکورد قابل حذف نمیباشد .");
+        const QString noChange = QStringLiteral("اين رکورد قابل اصلاح نمي باشد.");
+        QTest::newRow("the first place deleted") << "DELETE FROM Tbl_Main_Geography WHERE Parent = 1" << noDelete;
+        QTest::newRow("a place with places under it deleted")
+            << "DELETE FROM Tbl_Main_Geography WHERE Parent = 2" << noDelete;
+        QTest::newRow("the first place renamed")
+            << "UPDATE Tbl_Main_Geography SET Name = 'x' WHERE Parent = 1" << noChange;
+        QTest::newRow("a delivered place unmarked")
+            << "UPDATE Tbl_Main_Geography SET NoDelete = 0 WHERE Parent = 1" << noChange;
+        QTest::newRow("a place moved") << "UPDATE Tbl_Main_Geography SET Child = 4 WHERE Parent = 3" << noChange;
+        QTest::newRow("a place renamed") << "UPDATE Tbl_Main_Geography SET Name = 'x' WHERE Parent = 3" << "";
+        QTest::newRow("a leaf deleted") << "DELETE FROM Tbl_Main_Geography WHERE Parent = 3" << "";
+    }
+    void rulesHeldByTheServer()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const QString outcome = UserRoles::fValueAs(1, 9, Password, sql);
+        UserRoles::pRestoreInstallation();
+        QVERIFY2(refusal.isEmpty() ? !outcome.startsWith(u'!') : outcome.contains(refusal), qPrintable(outcome));
     }
 
     void picker_data()

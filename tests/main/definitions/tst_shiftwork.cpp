@@ -153,6 +153,16 @@ private Q_SLOTS:
         form.AclDelete->trigger();
         QCOMPARE(fShownMessages(),
                  QStringList(2, QStringLiteral("این اطلاعات در جای دیگری استفاده شده است")));
+        // The server keeps the used shift and the name rule for a writer that skips the window.
+        for (const char *sql : {"UPDATE Tbl_Main_DefineShiftWork SET EndTime = 17, RENGSHIFT = 540",
+                                "DELETE FROM Tbl_Main_DefineShiftWork"})
+            QVERIFY(UserRoles::fUserMessage(QString::fromUtf8(sql))
+                        .contains(QStringLiteral("این اطلاعات در جای دیگری استفاده شده است")));
+        QVERIFY(UserRoles::fUserMessage(
+                    QStringLiteral("INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime,"
+                                   " StartTimeMin, EndTime, EndTimeMin, RENGSHIFT) VALUES (1, 900, ' شیفت صبح',"
+                                   " 9, 0, 10, 0, 60)"))
+                    .contains(QStringLiteral("نام شیفت تکراري مي باشد")));
         QCOMPARE(shifts(), QStringLiteral("شیفت صبح:480:0"));
     }
 };

@@ -80,6 +80,14 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(descriptions(), QStringLiteral("2:بابت خرید کالا | 5:O'Reilly + Co"));
         QCOMPARE(dm->ADO_StandardDes.recordCount(), 1);
+        // The server keeps both rules for a writer that skips the window.
+        QVERIFY(UserRoles::fUserMessage(QStringLiteral(
+                                            "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, "
+                                            "Description) VALUES (1, 900, 6, 'بابت خرید  کالا ')"))
+                    .contains(QStringLiteral("شرح تکراري مي باشد")));
+        QVERIFY(UserRoles::fUserMessage(QStringLiteral("UPDATE Tbl_Main_StandardDes SET Description = ' '"))
+                    .contains(QStringLiteral("لطفا شرح را وارد کنيد.")));
+        QCOMPARE(descriptions(), QStringLiteral("2:بابت خرید کالا | 5:O'Reilly + Co"));
 
         form.ComboBox_System->setCurrentIndex(form.ComboBox_System->findData(2));
         ScriptedResponder::clear();

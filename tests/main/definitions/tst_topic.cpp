@@ -80,6 +80,9 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("اين رکورد قابل اصلاح نمي باشد."),
                                                 QStringLiteral("اين رکورد قابل حذف نمي باشد.")}));
         QVERIFY(!form.fEditing());
+        QVERIFY(UserRoles::fUserMessage(QStringLiteral("DELETE FROM Tbl_Main_DefineTopic WHERE RecNo = ") +
+                                        QString::number(used))
+                    .contains(QStringLiteral("اين رکورد قابل حذف نمي باشد.")));
 
         dm->ADO_Definetopic.first();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));

@@ -395,6 +395,27 @@ private Q_SLOTS:
                  .isEmpty());
     }
 
+    // The product warehouses offered are those of the product receipt's inventory kinds.
+    void productWarehousesOfTheReceiptKinds()
+    {
+        const QString kinds = QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = ? WHERE Company = 1 AND IndexKind = 1004");
+        pRestoreInstallation();
+        QVERIFY(fRun(kinds, {QStringLiteral("2")}));
+        pActAs(Clerk);
+        QList<int> offered;
+        {
+            TForm_Mac_SetupMacro window;
+            for (int i = 0; i < window.ComboBox_CellarPro->count(); ++i)
+                if (window.ComboBox_CellarPro->itemData(i).toInt() > 0)
+                    offered << window.ComboBox_CellarPro->itemData(i).toInt();
+        }
+        pRestoreInstallation();
+        QVERIFY(fRun(kinds, {QStringLiteral("1,2,3,4,5,6,7,8")}));
+        pActAs(Clerk);
+        QCOMPARE(offered, QList<int>{500});
+    }
+
     // Outside the primary company templates are edited, never made or deleted, whatever the writer.
     void primaryCompanyMakesTemplates()
     {
