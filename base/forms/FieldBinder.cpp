@@ -114,19 +114,20 @@ void FieldBinder::pClear() const
     }
 }
 
+QString fTypedText(const QLineEdit *edit)
+{
+    const QString text = edit->text();
+    if (!edit->inputMask().isEmpty() &&
+        std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return QString();
+    return text;
+}
+
 QVariant FieldBinder::fRead(const Binding &b) const
 {
     switch (b.kind) {
-    case Kind::Text: {
-        // A masked box with nothing typed shows only its separators, which are no value.
-        const auto *edit = static_cast<QLineEdit *>(b.control);
-        const QString text = edit->text();
-        if (!edit->inputMask().isEmpty() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-                return c.isLetterOrNumber();
-            }))
-            return QString();
-        return text;
-    }
+    case Kind::Text:
+        return fTypedText(static_cast<QLineEdit *>(b.control));
     case Kind::Number:
         return static_cast<QLineEdit *>(b.control)->text().trimmed().toInt();
     case Kind::Switch:

@@ -10,6 +10,10 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+// What the user typed into a box: empty for a masked box with nothing typed, which shows only its
+// separators.
+QString fTypedText(const QLineEdit *edit);
+
 // Controls bound to the columns of a row, each once: filling them from the row, emptying them to their
 // reset values, reading them back and telling whether they differ from the row follow from the binding.
 class FieldBinder

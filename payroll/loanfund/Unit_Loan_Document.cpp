@@ -9,6 +9,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/FieldBinder.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -86,12 +87,8 @@ TForm_Loan_Document::TForm_Loan_Document(QWidget *parent) : QDialog(parent)
     kinds->addStretch();
     layout->addLayout(kinds);
     auto *dates = new QHBoxLayout;
-    MyEdit_FromDate = new TMyEdit(this);
-    MyEdit_FromDate->setObjectName(QStringLiteral("MyEdit_FromDate"));
-    MyEdit_FromDate->setText(Session.FiscalYearStart);
-    MyEdit_ToDate = new TMyEdit(this);
-    MyEdit_ToDate->setObjectName(QStringLiteral("MyEdit_ToDate"));
-    MyEdit_ToDate->setText(Session.FiscalYearEnd);
+    MyEdit_FromDate = fLoanDateBox(this, "MyEdit_FromDate", Session.FiscalYearStart);
+    MyEdit_ToDate = fLoanDateBox(this, "MyEdit_ToDate", Session.FiscalYearEnd);
     dates->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
     dates->addWidget(MyEdit_FromDate);
     dates->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
@@ -153,7 +150,7 @@ void TForm_Loan_Document::pReadList()
 {
     const SqlStatement rows =
         fLoanPostingRows(LoanPostingKind(fKind()), RadioGroup_1->checkedId() == 1,
-                         MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed());
+                         fTypedText(MyEdit_FromDate).trimmed(), fTypedText(MyEdit_ToDate).trimmed());
     ADO_List->setSql(rows.sql, rows.values);
     pReOpenDataSet(*ADO_List, QString());
 }
@@ -171,8 +168,8 @@ void TForm_Loan_Document::AclAccountingExecute()
                    ->valueAt(row.row(), fKind() == int(LoanPostingKind::PaidRequests) ? QStringLiteral("Id")
                                                                                       : QStringLiteral("DId"))
                    .toInt();
-    TForm_Loan_Posting form(fKind(), MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed(),
-                            rows.size() > 1 ? ids : QList<int>(), this);
+    TForm_Loan_Posting form(fKind(), fTypedText(MyEdit_FromDate).trimmed(),
+                            fTypedText(MyEdit_ToDate).trimmed(), rows.size() > 1 ? ids : QList<int>(), this);
     if (!form.pBuild()) return;
     form.exec();
     pReadList();

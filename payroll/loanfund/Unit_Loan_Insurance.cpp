@@ -8,6 +8,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/FieldBinder.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -367,9 +368,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     // The decisions and the instalments.
     auto *panel = new QGroupBox(QStringLiteral("اطلاعات اقساط:"), this);
     auto *panelLayout = new QFormLayout(panel);
-    MyEdit_OperationDate = new TMyEdit(panel);
-    MyEdit_OperationDate->setObjectName(QStringLiteral("MyEdit_OperationDate"));
-    MyEdit_OperationDate->setText(Session.TodaySolar);
+    MyEdit_OperationDate = fLoanDateBox(panel, "MyEdit_OperationDate", Session.TodaySolar);
     panelLayout->addRow(QStringLiteral("تاریخ:"), MyEdit_OperationDate);
     ComboBox_Reason = new QComboBox(panel);
     ComboBox_Reason->setObjectName(QStringLiteral("ComboBox_Reason"));
@@ -548,8 +547,8 @@ bool TForm_Loan_RequestInsurance::fRunOperation(const QString &operation)
         row = FieldBinder::fLookupKey(ComboBox_Reason);
         if (row.toInt() <= 0) row = QVariant(QMetaType(QMetaType::Int));
     }
-    const QString date =
-        instalment ? MyEdit_OperationDate->text().trimmed() : ADO_List->asString(QStringLiteral("StartDate"));
+    const QString date = instalment ? fTypedText(MyEdit_OperationDate).trimmed()
+                                    : ADO_List->asString(QStringLiteral("StartDate"));
     QString error;
     try {
         error = fLoanRunInsuranceOperation(vId, row, operation, date);

@@ -46,6 +46,13 @@ TLoanRecordForm::~TLoanRecordForm()
     setDataSet(nullptr);
 }
 
+namespace {
+void pMaskLoanDate(QLineEdit *box)
+{
+    box->setInputMask(QStringLiteral("9999/99/99"));
+}
+} // namespace
+
 TMyEdit *TLoanRecordForm::fTextField(const QString &column, const QString &caption, int maxLength)
 {
     auto *edit = new TMyEdit(this);
@@ -57,10 +64,19 @@ TMyEdit *TLoanRecordForm::fTextField(const QString &column, const QString &capti
     return edit;
 }
 
+TMyEdit *fLoanDateBox(QWidget *parent, const char *name, const QString &date)
+{
+    auto *box = new TMyEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    pMaskLoanDate(box);
+    box->setText(date);
+    return box;
+}
+
 QLineEdit *TLoanRecordForm::fDateField(const QString &column, const QString &caption)
 {
     QLineEdit *edit = fTextField(column, caption);
-    edit->setInputMask(QStringLiteral("9999/99/99"));
+    pMaskLoanDate(edit);
     return edit;
 }
 

@@ -24,6 +24,10 @@ class QPushButton;
 class QToolBar;
 class TMyDBGrid;
 
+// A date box of the fund's windows: the date typed as digits into its mask; fTypedText reads it, empty
+// when nothing was typed.
+TMyEdit *fLoanDateBox(QWidget *parent, const char *name, const QString &date = {});
+
 class TLoanRecordForm : public TFormBase
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/FieldBinder.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -126,15 +127,13 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     // The operation panel.
     auto *panel = new QGroupBox(QStringLiteral("عملیات"), this);
     auto *panelLayout = new QFormLayout(panel);
-    MyEdit_OperationDate = new TMyEdit(panel);
-    MyEdit_OperationDate->setObjectName(QStringLiteral("MyEdit_OperationDate"));
+    MyEdit_OperationDate = fLoanDateBox(panel, "MyEdit_OperationDate");
     MyEdit_ConfirmedAmount = new TMyEdit(panel);
     MyEdit_ConfirmedAmount->setObjectName(QStringLiteral("MyEdit_ConfirmedAmount"));
     MyEdit_PaymentNumber = new TMyEdit(panel);
     MyEdit_PaymentNumber->setObjectName(QStringLiteral("MyEdit_PaymentNumber"));
     MyEdit_PaymentNumber->setMaxLength(3);
-    MyEdit_PayStartDate = new TMyEdit(panel);
-    MyEdit_PayStartDate->setObjectName(QStringLiteral("MyEdit_PayStartDate"));
+    MyEdit_PayStartDate = fLoanDateBox(panel, "MyEdit_PayStartDate");
     // Two lines of boxes: the operation's date and amount, then the schedule and a part payment.
     const auto line = [panel](const QList<QPair<const char *, QWidget *>> &boxes) {
         auto *row = new QHBoxLayout;
@@ -147,8 +146,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     };
     MyEdit_PartAmount = new TMyEdit(panel);
     MyEdit_PartAmount->setObjectName(QStringLiteral("MyEdit_PartAmount"));
-    MyEdit_PartDate = new TMyEdit(panel);
-    MyEdit_PartDate->setObjectName(QStringLiteral("MyEdit_PartDate"));
+    MyEdit_PartDate = fLoanDateBox(panel, "MyEdit_PartDate");
     panelLayout->addRow(line({{"تاریخ ثبت:", MyEdit_OperationDate},
                               {"مبلغ تایید شده:", MyEdit_ConfirmedAmount},
                               {"مبلغ پرداختی:", MyEdit_PartAmount}}));
@@ -461,7 +459,7 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
 bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
 {
     if (vId <= 0) return false;
-    const QString date = MyEdit_OperationDate->text().trimmed();
+    const QString date = fTypedText(MyEdit_OperationDate).trimmed();
     if (date.isEmpty()) {
         pMsgError(QStringLiteral("تاریخ عملیات مشخص نشده!"));
         return false;
@@ -479,7 +477,7 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
                        : 0;
     call.count = part ? 0 : MyEdit_PaymentNumber->text().trimmed().toInt();
     call.amount = (part ? MyEdit_PartAmount : MyEdit_ConfirmedAmount)->text().remove(u',').trimmed();
-    call.firstDate = (part ? MyEdit_PartDate : MyEdit_PayStartDate)->text().trimmed();
+    call.firstDate = fTypedText(part ? MyEdit_PartDate : MyEdit_PayStartDate).trimmed();
     QString error;
     try {
         error = fLoanRunRequestOperation(call);
