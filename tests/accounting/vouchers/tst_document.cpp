@@ -829,6 +829,9 @@ private Q_SLOTS:
         QTest::newRow("a line's description") << "Des" << QVariant(QStringLiteral("اجاره")) << "2";
         QTest::newRow("voucher number range") << "DocumentNo" << QVariant(QVariantList{1, 1}) << "1";
         QTest::newRow("a line's Moein") << "CodeMoein" << QVariant(QStringLiteral("1102")) << "1";
+        QTest::newRow("selected vouchers") << "Selected" << QVariant(1) << "1,2";
+        QTest::newRow("unselected vouchers") << "Selected" << QVariant(0) << "";
+        QTest::newRow("a line's currency") << "CodeValuta" << QVariant(QStringLiteral("01")) << "";
         QTest::newRow("a quote is only text") << "Des" << QVariant(QStringLiteral("x' OR '1'='1")) << "";
         QTest::newRow("a typed percent is only text") << "Des" << QVariant(QStringLiteral("%")) << "";
         QTest::newRow("a typed underscore is only text") << "Des" << QVariant(QStringLiteral("ش_ح")) << "";
