@@ -400,8 +400,8 @@ TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormB
 
     vLayoutBox = new QGroupBox(QStringLiteral("چاپ گزارش به صورت:"), this);
     auto *layoutLines = new QVBoxLayout(vLayoutBox);
-    RadioButton_Portrait = radio(QStringLiteral("عمودي (Portrait)"), "RadioButton_Portrait", vLayoutBox, layoutLines);
-    RadioButton_Landscape = radio(QStringLiteral("افقي (Landscape)"), "RadioButton_Landscape", vLayoutBox, layoutLines);
+    RadioButton_Portrait = radio(QStringLiteral("عمودي"), "RadioButton_Portrait", vLayoutBox, layoutLines);
+    RadioButton_Landscape = radio(QStringLiteral("افقي"), "RadioButton_Landscape", vLayoutBox, layoutLines);
     RadioButton_Portrait->setChecked(true);
     const auto check = [](const QString &caption, const char *name, bool on, QWidget *parent,
                           QLayout *layout) {
