@@ -119,14 +119,18 @@ TForm_Acc_CloseAccount::TForm_Acc_CloseAccount(QWidget *parent) : TFormBase(pare
     DBGridEh1->SetReadOnly(true);
     const QList<QPair<QString, QString>> columns{{"AdvertNo", "شماره عطف"},
                                                  {"DocumentDate", "تاريخ سند"},
-                                                 {"DocumentDes", "شرح مراحل"},
+                                                 {"Des", "شرح مراحل"},
+                                                 {"CodeMoein", "کد معین واسطه"},
+                                                 {"CodeFormal", "تنصیلی"},
+                                                 {"CodeCostCenter", "مرکز مسئولیت"},
+                                                 {"CodeProject", "پروژه"},
                                                  {"Tot", "مبلغ"},
                                                  {"StateDocument", "وضعیت سند"}};
     for (const auto &c : columns) {
         TColumn *column = DBGridEh1->Columns().Add();
         column->SetFieldName(c.first);
         column->Title().SetCaption(c.second);
-        column->SetWidth(c.first == QLatin1String("DocumentDes") ? 300 : 110);
+        column->SetWidth(c.first == QLatin1String("Des") ? 300 : 110);
     }
     DBGridEh1->SetDataSource(ADO_ListDocuments);
     AclShowDocument = fAddAction("AclShowDocument", QStringLiteral("مشاهده سند"), [this] {
@@ -322,12 +326,17 @@ void TForm_Acc_CloseAccount::pOpenDocuments()
     ADO_ListDocuments->close();
     ADO_ListDocuments->setSql(
         QStringLiteral(
-            "SELECT c.RecNo, h.RecNo AS RefAccounting, h.AdvertNo, h.DocumentDate, h.DocumentDes, h.Tot, "
+            "SELECT c.RecNo, h.RecNo AS RefAccounting, h.AdvertNo, h.DocumentDate, coalesce(c.Des, "
+            "h.DocumentDes) AS Des, m.CodeMoein, f.CodeFormal, cc.CodeCostCenter, p.CodeProject, h.Tot, "
             "h.DocumentStateNo, CASE h.DocumentStateNo WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده' "
             "WHEN 4 THEN 'قطعی' ELSE 'یادداشت' END AS StateDocument FROM %1 c "
             "JOIN %2 h ON h.Company = c.Company AND h.RecNo = c.RefAccounting "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein "
+            "LEFT JOIN View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = %3 "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND cc.RecNo = c.RNCostcenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = c.Company AND p.RecNo = c.RNProject "
             "WHERE c.Company = ? AND c.FiscalYear = ? AND c.IndexType = ? ORDER BY h.AdvertNo")
-            .arg(vStepTable, vHeadTable),
+            .arg(vStepTable, vHeadTable, fDetailRefs(QStringLiteral("c"))),
         {Session.CompanyCode, Session.FiscalYearStart, vIndexType});
     ADO_ListDocuments->open();
 }

@@ -107,6 +107,8 @@ const FilterItem FilterItems[] = {
     {"VCreditor", "مبلغ بستانکارارزی", true, Match::Equal},
     {"DateDetection", "تاریخ پیگیری", true, Match::Equal},
     {"NoDetection", "شماره پیگیری", true, Match::Equal},
+    {"CodeValuta", "ارز", true, Match::Equal},
+    {"Selected", "غیر انتخابی/انتخابی", false, Match::Equal},
 };
 
 const FilterItem *fFilterItem(const QString &column)
@@ -171,7 +173,7 @@ QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, 
     return sql;
 }
 
-bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches)
+bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches, bool vSelection)
 {
     // One box per filter item; a value "a..b" is a range.
     QDialog dialog(owner);
@@ -185,6 +187,7 @@ bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches)
     QList<QPair<const FilterItem *, TMyEdit *>> boxes;
     for (const FilterItem &item : FilterItems) {
         if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
+        if (QLatin1String(item.column) == QLatin1String("Selected") && !vSelection) continue;
         if (!form || form->rowCount() == 10) {
             form = new QFormLayout;
             columns->addLayout(form);
@@ -440,7 +443,7 @@ void TForm_Acc_Document::pBuild()
     AclExportTo->setText(QStringLiteral("ارسال سند"));
     AclExportAll =
         fAddAction("AclExportAll", QStringLiteral("ارسال اسناد"), [this] { AclExportAllExecute(); });
-    AclExportAll->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل"));
+    AclExportAll->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل(روش دوم)"));
     AclExportAllToFile = fAddAction("AclExportAllToFile", QStringLiteral("ارسال اسناد"),
                                     [this] { AclExportAllToFileExecute(); });
     AclExportAllToFile->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل(روش اول)"));
@@ -737,15 +740,8 @@ QString TForm_Acc_Document::fRefusal(const QString &access) const
     if (vBranches) {
         if (const QString arm = fErrorArm(vArmOfVoucher, access); !arm.isEmpty()) return arm;
     }
-    // A voucher tied to a voucher of another company.
-    if (fDocumentExists(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_HeadDocumentAccounting o "
-                "ON o.Company = h.TransferCompany AND o.RecNo = h.TransferRecNo AND o.FiscalYear = "
-                "h.FiscalYear WHERE h.Company = ? AND h.RecNo = ? AND h.TransferCompany <> h.Company"),
-            {Session.CompanyCode, vRecNo}))
-        return QStringLiteral("بدلیل  ارتباط سند با اسناد  شرکت های دیگر امکان تغییر سند وجود ندارد!");
-    return {};
+    // A voucher tied to a voucher of another company, which only the server sees.
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_TransferredRefusal(?, ?)"), {Session.CompanyCode, vRecNo});
 }
 
 bool TForm_Acc_Document::fRefusedNew()

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -693,7 +694,7 @@ void TForm_Acc_DocumentForPrint::pConfPrint(int mode)
         return;
     }
     report.setDataSet(ReportDataSetFirst, &ADO_Print);
-    TForm_Acc_Main::ConfingPrint(report, vSummaryNo > 0 ? 423 : 427);
+    TForm_Acc_Main::ConfingPrint(report, vSummaryNo > 0 ? 423 : 427, fSummaryHeader());
     if (mode == 1)
         report.print(this);
     else
@@ -705,6 +706,23 @@ void pShowVoucherPrint(const QString &fiscalYear, const QList<int> &advertNos, Q
     TForm_Acc_DocumentForPrint form(parent);
     form.pManagerForm(fiscalYear, advertNos);
     fShowFormModal(form);
+}
+
+QVariantMap TForm_Acc_DocumentForPrint::fSummaryHeader() const
+{
+    // The accounting summary voucher's number, date and range, as its viewer shows them (the template
+    // sums the amounts itself).
+    if (vSummaryNo <= 0 || vGroup || vBudget) return {};
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT StartDate, EndDate, StartNo, EndNo FROM Tbl_Acc_DocumentTotal "
+                                            "WHERE Company = ? AND FiscalYear = ? AND DocumentNo = ?"),
+                             {Session.CompanyCode, vFiscalYear, vSummaryNo});
+    if (!q.next()) return {};
+    return {{QStringLiteral("Memo_DocumentNo"), QString::number(vSummaryNo)},
+            {QStringLiteral("Memo_DocumentDate"), vSummaryDate},
+            {QStringLiteral("Memo_SDate"), q.value(0).toString()},
+            {QStringLiteral("Memo_EDate"), q.value(1).toString()},
+            {QStringLiteral("Memo_SNo"), q.value(2).toString()},
+            {QStringLiteral("Memo_ENo"), q.value(3).toString()}};
 }
 
 void pShowSummaryPrint(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,

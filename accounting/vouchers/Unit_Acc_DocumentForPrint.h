@@ -154,6 +154,9 @@ public:
     // Print (1), preview (2) or design (3) the vouchers.
     void pConfPrint(int mode);
 
+    // The template's values of a summary voucher's print (code 423): its number, date and range.
+    QVariantMap fSummaryHeader() const;
+
 protected:
     void AclPrintingExecute() override;
 

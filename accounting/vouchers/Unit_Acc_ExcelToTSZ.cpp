@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
@@ -92,6 +93,32 @@ const QStringList Captions = {QStringLiteral("ردیف اکسل"),     QStringLi
                               QStringLiteral("کد فعالیت"),     QStringLiteral("مبلغ بدهکار"),
                               QStringLiteral("مبلغ بستانکار"), QStringLiteral("کد ارز"),
                               QStringLiteral("شرح"),           QStringLiteral("وضعیت")};
+
+// A line's colour by its status, and the legend's caption of each status.
+const QList<QColor> StatusColours = {Qt::white,
+                                     Qt::yellow,
+                                     Qt::magenta,
+                                     Qt::green,
+                                     Qt::red,
+                                     QColor(128, 0, 128),
+                                     QColor(0, 255, 0),
+                                     QColor(135, 206, 235),
+                                     QColor(128, 128, 0),
+                                     Qt::cyan,
+                                     QColor(255, 128, 64),
+                                     QColor(0, 128, 128)};
+const QStringList StatusLegend = {QStringLiteral("صحيح"),
+                                  QStringLiteral("معين خالي"),
+                                  QStringLiteral("معين اشتباه"),
+                                  QStringLiteral("تفضيلي اشتباه"),
+                                  QStringLiteral("مرکز مسئوليت"),
+                                  QStringLiteral("فعالیت اشتباه"),
+                                  QStringLiteral("خطا در تفضيلي"),
+                                  QStringLiteral("خطا در مرکز مسئوليت"),
+                                  QStringLiteral("خطا در فعالیت"),
+                                  QStringLiteral("خطا در ارز"),
+                                  QStringLiteral("خطا در گروه تفصیلی"),
+                                  QStringLiteral("خطای ارتباط با گروه تفصیلی")};
 } // namespace
 
 bool ImportLine::fWrong() const
@@ -288,8 +315,23 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     connect(choose, &QAction::triggered, this, [this] { ToolButton_PrintPreviewClick(); });
     connect(ToolButton_Convert, &QAction::triggered, this, &TForm_Acc_ExcelToTSZ::ToolButton_ConvertClick);
     connect(ToolButton_Note, &QAction::triggered, this, &TForm_Acc_ExcelToTSZ::ToolButton_NoteClick);
+    ToolButton_Help = tools->addAction(QStringLiteral("خروجی اکسل"));
+    connect(ToolButton_Help, &QAction::triggered, this, &TForm_Acc_ExcelToTSZ::ToolButton_HelpClick);
     ToolButton_Convert->setEnabled(false);
     ToolButton_Note->setEnabled(false);
+
+    tools->addActions({AclFirst, AclBack, AclNext, AclLast});
+    for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
+        move->setEnabled(true);
+
+    auto *legend = new QHBoxLayout;
+    for (int status = 0; status < StatusLegend.size(); ++status) {
+        auto *label = new QLabel(StatusLegend.at(status), this);
+        label->setStyleSheet(QStringLiteral("background-color: %1; color: black; padding: 2px")
+                                 .arg(StatusColours.at(status).name()));
+        legend->addWidget(label);
+    }
+    legend->addStretch();
 
     auto *guide = new QLabel(
         QStringLiteral("داده ها از سطر ۴ اکسل: شعبه، شماره سند، تاریخ سند، ردیف، کد معین، کد تفصیلی، کد نوع "
@@ -329,6 +371,7 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
+    layout->addLayout(legend);
     layout->addWidget(guide);
     layout->addLayout(links);
     layout->addWidget(MyDBGrid_Kinds);
@@ -405,18 +448,6 @@ void TForm_Acc_ExcelToTSZ::ToolButton_PrintPreviewClick(const QString &given)
 
 void TForm_Acc_ExcelToTSZ::pShowLines()
 {
-    static const QList<QColor> colours = {Qt::white,
-                                          Qt::yellow,
-                                          Qt::magenta,
-                                          Qt::green,
-                                          Qt::red,
-                                          QColor(128, 0, 128),
-                                          QColor(0, 255, 0),
-                                          QColor(135, 206, 235),
-                                          QColor(128, 128, 0),
-                                          Qt::cyan,
-                                          QColor(255, 128, 64),
-                                          QColor(0, 128, 128)};
     m_model->removeRows(0, m_model->rowCount());
     int wrong = 0;
     const ImportLine *firstWrong = nullptr;
@@ -428,7 +459,7 @@ void TForm_Acc_ExcelToTSZ::pShowLines()
               l.Creditor, l.CodeValuta, l.Des, fImportStatusName(l.Status)})
             row.append(new QStandardItem(text));
         for (QStandardItem *item : row)
-            item->setBackground(colours.value(l.Status, Qt::white));
+            item->setBackground(StatusColours.value(l.Status, Qt::white));
         m_model->appendRow(row);
         if (l.fWrong()) {
             ++wrong;
@@ -473,6 +504,41 @@ void TForm_Acc_ExcelToTSZ::ToolButton_ConvertClick()
                                     : QStringLiteral("از ارسال اطلاعات اطمینان دارید؟");
     if (fMsgYesNo(question) != mrYes) return;
     pSend(false, QStringLiteral("انجام شد"));
+}
+
+void TForm_Acc_ExcelToTSZ::pMoveTo(int row)
+{
+    if (m_model->rowCount() == 0) return;
+    MyDBGrid1->selectRow(qBound(0, row, m_model->rowCount() - 1));
+}
+
+void TForm_Acc_ExcelToTSZ::AclFirstExecute()
+{
+    pMoveTo(0);
+}
+
+void TForm_Acc_ExcelToTSZ::AclBackExecute()
+{
+    pMoveTo(MyDBGrid1->currentIndex().row() - 1);
+}
+
+void TForm_Acc_ExcelToTSZ::AclNextExecute()
+{
+    pMoveTo(MyDBGrid1->currentIndex().row() + 1);
+}
+
+void TForm_Acc_ExcelToTSZ::AclLastExecute()
+{
+    pMoveTo(m_model->rowCount() - 1);
+}
+
+void TForm_Acc_ExcelToTSZ::ToolButton_HelpClick()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    const QString title = QStringLiteral("لیست ") + windowTitle();
+    TForm_Main_ExportTo form(this);
+    form.ADOExportGridPivot(m_model, title, title);
+    fShowFormModal(form);
 }
 
 void TForm_Acc_ExcelToTSZ::ToolButton_NoteClick()

@@ -72,12 +72,15 @@ public:
     void ToolButton_PrintPreviewClick(const QString &path = {});
     void ToolButton_ConvertClick();
     void ToolButton_NoteClick();
+    // The shown lines with their statuses, through the shared export window, to correct the workbook by.
+    void ToolButton_HelpClick();
 
     QLineEdit *Edit_Path = nullptr;
     QLabel *Label_Status = nullptr;
     QTableView *MyDBGrid1 = nullptr;
     QAction *ToolButton_Convert = nullptr;
     QAction *ToolButton_Note = nullptr;
+    QAction *ToolButton_Help = nullptr;
     DataSet *ADO_Kinds = nullptr;        // the detail-account kinds and their numbers (column G)
     TMyDBGrid *MyDBGrid_Kinds = nullptr; // shown and hidden by its link
     // The workbook's columns under their captions, through the shared export window.
@@ -87,8 +90,16 @@ public:
     // The ledger the staged vouchers are issued in (0 accounting, 1 group).
     int vLedger = 0;
 
+protected:
+    // The four moves go over the shown lines.
+    void AclFirstExecute() override;
+    void AclBackExecute() override;
+    void AclNextExecute() override;
+    void AclLastExecute() override;
+
 private:
     void pShowLines();
+    void pMoveTo(int row);
     void pSend(bool asNotes, const QString &done);
 
     QList<ImportLine> m_lines;

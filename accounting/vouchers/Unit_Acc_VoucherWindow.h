@@ -79,6 +79,8 @@ struct VoucherLedger
     bool WholeRials = false;
     bool DatesInYear = true;
     bool CurrencyAsked = true;
+    // Whether the headers carry the mark «انتخابی» (Selected) that the list's filter offers.
+    bool Selection = true;
 };
 
 // A voucher header of four captioned fields a row, filled in order from cell on.

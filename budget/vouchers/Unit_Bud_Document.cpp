@@ -83,6 +83,7 @@ VoucherLedger fBudgetLedger()
     ledger.ListColumns = fVoucherListColumns({QStringLiteral("NameBudget"), QStringLiteral("دوره بودجه")},
                                              {{QStringLiteral("NameArm"), QStringLiteral("عنوان شعب")}});
     ledger.WordedRefusals = false;
+    ledger.Selection = false;
     ledger.WholeRials = true;
     ledger.DatesInYear = false;
     ledger.CurrencyAsked = false;

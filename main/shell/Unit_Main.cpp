@@ -818,7 +818,9 @@ void TForm_Main::pFilterMenus() const
 
 void TForm_Main::ControlSystem(TFrame_Menu *frame, QAction *entry, TNavBar *navBar)
 {
-    if (fFindForm(QStringLiteral("Form_Acc_Document"))) return;
+    // No switch while a voucher is entered or checked.
+    if (fFindForm(QStringLiteral("Form_Acc_Document")) || fFindForm(QStringLiteral("Form_Acc_DocumentChecking")))
+        return;
     if (frame->objectName() != QLatin1String("Frame_Clr_Main"))
         delete fFindForm(QStringLiteral("Form_Clr_TableDocuments"));
     if (frame->objectName() != QLatin1String("Frame_Sal_Main"))

@@ -123,9 +123,16 @@ BEGIN
                p_company, p_userid, p_startfiscalyear, p_enddate, v_arm, CASE WHEN v_closing THEN 101 ELSE 100 END,
                1, CASE WHEN v_closing THEN 'بستن حسابهای سود و زیانی' ELSE 'تبدیل حساب های معین' END, v_des) w;
 
-    INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, FiscalYear, IndexType, RefAccounting)
+    -- The log row keeps the intermediary account it closed into, for the list of issued vouchers.
+    INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, FiscalYear, IndexType, RefAccounting, Des, RNMoein, RNOther,
+                                      RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCellar, RNAsset, RNCash,
+                                      RNSaleGroupObject, RNSaleGroupCustomer, RNCostcenter, RNProject, RNGroupFormal,
+                                      RNGroupCostFormal, RNGroupProjectFormal)
     VALUES (Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_CloseAccount'), p_company, p_startfiscalyear,
-            p_indextype, v_recno);
+            p_indextype, v_recno, v_des, v_set.RNMoein, v_set.RNOther, v_set.RNPersona, v_set.RNCompany,
+            v_set.RNCredibility, v_set.RNAccountBank, v_set.RNCellar, v_set.RNAsset, v_set.RNCash,
+            v_set.RNSaleGroupObject, v_set.RNSaleGroupCustomer, v_set.RNCostcenter, v_set.RNProject,
+            v_set.RNGroupFormal, v_set.RNGroupCostFormal, v_set.RNGroupProjectFormal);
 
     RETURN QUERY SELECT v_advert, v_recno;
 END $$;

@@ -1,5 +1,5 @@
--- Deletes a voucher of the accounting windows with its lines, their analysis rows and its attachments, in
--- the caller's transaction. The right comes from the voucher itself: a voucher a close-account run issued
+-- Deletes a voucher of the accounting windows with its lines, their analysis rows, its attachments and, for
+-- a voucher issued from a received one, that received copy, in the caller's transaction. The right comes from the voucher itself: a voucher a close-account run issued
 -- needs that window's delete right (489 profit and loss, 505 Moein conversion), any other the voucher
 -- entry's (457); a voucher another user issued needs the group right to delete that user's vouchers. The
 -- voucher's own rules (state, closed year, posted vouchers) are the integrity triggers'. Returns 1 when the
@@ -8,6 +8,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_DeleteDocument(p_company integer, p_userid
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_voucher record;
+    v_refusal text;
 BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
@@ -30,7 +31,13 @@ BEGIN
                           AND g.System = 1000 AND g.AccessDelete = 1) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    v_refusal := dbo.Fun_Acc_TransferredRefusal(p_company, p_recno);
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+    END IF;
     DELETE FROM Acc.Tbl_AttachFileDocument a WHERE a.Company = p_company AND a.RefDocument = p_recno;
+    DELETE FROM Tbl_Acc_Temp_HeadDocumentAccounting t
+     WHERE t.Company = p_company AND t.Ledger = 0 AND t.RefAccounting = p_recno;
     DELETE FROM Tbl_Acc_Decomposition x USING Tbl_Acc_DetailDocumentAccounting d
      WHERE x.Company = p_company AND d.Company = p_company AND d.RefRecNo = p_recno AND x.DRecNo = d.DRecNo;
     DELETE FROM Tbl_Acc_CashCircuit x USING Tbl_Acc_DetailDocumentAccounting d
@@ -43,4 +50,4 @@ REVOKE ALL ON FUNCTION dbo.SP_Acc_DeleteDocument(integer, integer, integer) FROM
 GRANT EXECUTE ON FUNCTION dbo.SP_Acc_DeleteDocument(integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_DeleteDocument IS
-    'Deletes a voucher with its lines, analyses and attachments, with the right the voucher needs. Called by the voucher entry and the close-account window.';
+    'Deletes a voucher with its lines, analyses, attachments and received copy, with the right the voucher needs. Called by the voucher entry and the close-account window.';

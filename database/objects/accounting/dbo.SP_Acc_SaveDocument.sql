@@ -164,6 +164,10 @@ BEGIN
                                  || ' می باشد'
                 USING ERRCODE = 'lock_not_available';
         END IF;
+        v_message := dbo.Fun_Acc_TransferredRefusal(p_company, v_recno);
+        IF v_message IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';
+        END IF;
         IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
                     WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentStateNo = 4
                       AND h.DocumentDate > p_documentdate AND h.RecNo <> v_recno) THEN

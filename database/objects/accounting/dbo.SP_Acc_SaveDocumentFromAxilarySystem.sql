@@ -58,10 +58,13 @@ BEGIN
                                          || ' می باشد'
                         USING ERRCODE = 'lock_not_available';
                 END IF;
-                PERFORM dbo.SP_Acc_DeleteDocument(p_company, p_userid, v_voucher.RecNo);
             END IF;
+            -- Received again before the delete, which would take a copy still naming the voucher with it.
             UPDATE Tbl_Acc_Temp_HeadDocumentAccounting t SET AdvertNo = -1, RefAccounting = NULL
              WHERE t.RecNo = v_head.RecNo;
+            IF v_voucher.RecNo IS NOT NULL THEN
+                PERFORM dbo.SP_Acc_DeleteDocument(p_company, p_userid, v_voucher.RecNo);
+            END IF;
         END IF;
     END LOOP;
 

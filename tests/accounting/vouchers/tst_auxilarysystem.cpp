@@ -338,6 +338,11 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(
             QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = ?"),
             {voucher}));
+
+        // Deleted in the entry window, the issued voucher takes its received copy with it.
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(1, 1, ?)"), {voucher}),
+                 QStringLiteral("1"));
+        QCOMPARE(staged(), QStringLiteral("-1:2:4.0000 / 2:9"));
     }
 
     // Users' own roles: the staging area is written only through the functions, each with its right, in

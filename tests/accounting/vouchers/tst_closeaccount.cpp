@@ -392,6 +392,11 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند سود و زیان با عطف شماره 6 صادر شد.")});
         QCOMPARE(balances("{1}"), QString());
+        // The issued voucher is listed with the intermediary account it closed into.
+        TForm_Acc_CloseAccount again;
+        again.show();
+        QVERIFY(again.ADO_ListDocuments->locate({QStringLiteral("AdvertNo")}, {6}));
+        QCOMPARE(again.ADO_ListDocuments->value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("1103"));
         QCOMPARE(form.TreeView_ListMoein->topLevelItemCount(), 0);
         ScriptedResponder::stop();
     }

@@ -11,6 +11,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "ledger/Unit_Acc_AccountPerusal.h"
 #include "text/Money.h"
+#include "text/Unit_Numbers.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
@@ -204,6 +205,53 @@ private Q_SLOTS:
         line.DebtorZero = debtor == QLatin1String("0");
         QCOMPARE(fEditableLineFields(line, 100, false).join(u','), fields);
         QCOMPARE(fListFormal(QStringLiteral("{1}{4}{2}")), QStringLiteral("1,2"));
+    }
+
+    // On a currency line the rate turns a rial amount into the currency's to five decimals, and a
+    // currency amount into rials to whole rials, and both are kept so.
+    void currencyAmounts_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("firstValue");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondValue");
+        QTest::addColumn<QString>("reckoned");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a debit at rate 3") << "Debtor" << "1000000" << "CurEqualRate" << "3" << "VDebtor"
+                                           << "333333.33333";
+        QTest::newRow("a currency debit at 41,250")
+            << "CurEqualRate" << "41250" << "VDebtor" << "10" << "Debtor" << "412500";
+    }
+    void currencyAmounts()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, firstValue);
+        QFETCH(QString, second);
+        QFETCH(QString, secondValue);
+        QFETCH(QString, reckoned);
+        QFETCH(QString, expected);
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, EssenceAccount) "
+            "VALUES (1, 15, '1105', 'ارزی', '{8}', 0)")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, "
+                                   "Active) VALUES (1, 5, '91', 'دلار', 1)")));
+        TAcc_DocumentLines::pDetailDocument(QStringLiteral("{DelTemp}"), 0);
+        TAcc_DocumentLines lines;
+        lines.vCurrency = true;
+        lines.pRefresh();
+        lines.pAppendLine();
+        lines.pSetCell(QStringLiteral("CodeMoein"), QStringLiteral("1105"));
+        lines.pSetCell(QStringLiteral("CodeValuta"), QStringLiteral("91"));
+        lines.pSetCell(first, firstValue);
+        lines.pSetCell(second, secondValue);
+        QCOMPARE(fStrToMoney(lines.value(reckoned).toString()).toString(), fStrToMoney(expected).toString());
+        QCOMPARE(value(QStringLiteral("SELECT trim_scale(%1)::text FROM Tbl_Acc_AccountingDocumentIssueTemp "
+                                      "WHERE UserID = 1")
+                           .arg(reckoned)),
+                 expected);
+        TAcc_DocumentLines::pDetailDocument(QStringLiteral("{DelTemp}"), 0);
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 15")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo = 5")));
     }
 
     // A "{2}{4}" line: the typed codes are looked up from the row itself, the detail account among the
@@ -829,6 +877,9 @@ private Q_SLOTS:
         QTest::newRow("a line's description") << "Des" << QVariant(QStringLiteral("اجاره")) << "2";
         QTest::newRow("voucher number range") << "DocumentNo" << QVariant(QVariantList{1, 1}) << "1";
         QTest::newRow("a line's Moein") << "CodeMoein" << QVariant(QStringLiteral("1102")) << "1";
+        QTest::newRow("selected vouchers") << "Selected" << QVariant(1) << "1,2";
+        QTest::newRow("unselected vouchers") << "Selected" << QVariant(0) << "";
+        QTest::newRow("a line's currency") << "CodeValuta" << QVariant(QStringLiteral("01")) << "";
         QTest::newRow("a quote is only text") << "Des" << QVariant(QStringLiteral("x' OR '1'='1")) << "";
         QTest::newRow("a typed percent is only text") << "Des" << QVariant(QStringLiteral("%")) << "";
         QTest::newRow("a typed underscore is only text") << "Des" << QVariant(QStringLiteral("ش_ح")) << "";

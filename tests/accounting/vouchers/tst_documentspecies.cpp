@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -61,7 +62,12 @@ private Q_SLOTS:
                                                "VALUES (1, 'شرکت') ON CONFLICT DO NOTHING")));
     }
 
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     void init()
     {
@@ -148,6 +154,45 @@ private Q_SLOTS:
             QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = 1 AND RecNo = ?"),
             {recNo});
         QCOMPARE(kept, !message.isEmpty());
+    }
+
+    // A user's own role typing statements: the system species and those in use stay, and so do the
+    // numbers and the system mark; an unused species of the user's goes.
+    void speciesKeptForEveryWriter_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("system species") << "DELETE FROM Tbl_Acc_DefineDocumentSpecies WHERE RecNo = 100"
+                                        << "نوع سند جزء اسناد سيستمي مي باشد و قابل حذف نمي باشد.";
+        QTest::newRow("species in use") << "DELETE FROM Tbl_Acc_DefineDocumentSpecies WHERE RecNo = 1"
+                                        << "اين رکورد قابل حذف نمي باشد.";
+        QTest::newRow("system mark taken off")
+            << "UPDATE Tbl_Acc_DefineDocumentSpecies SET NoDelete = 0 WHERE RecNo = 100"
+            << "اين رکورد قابل ويرايش نمي باشد.";
+        QTest::newRow("number changed") << "UPDATE Tbl_Acc_DefineDocumentSpecies SET RecNo = 5 WHERE RecNo = 2"
+                                        << "اين رکورد قابل ويرايش نمي باشد.";
+        QTest::newRow("name changed")
+            << "UPDATE Tbl_Acc_DefineDocumentSpecies SET NameDocumentSpecies = 'عمومی نو' WHERE RecNo = 100"
+            << "";
+        QTest::newRow("unused species") << "DELETE FROM Tbl_Acc_DefineDocumentSpecies WHERE RecNo = 2" << "";
+    }
+    void speciesKeptForEveryWriter()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const QString password = QStringLiteral("Pass 1234!");
+        if (!UserRoles::fRoleExists(1, 41)) UserRoles::pAddUser(41, QStringLiteral("نوع نویس"), password);
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 41, 452), (1, 41, 453);"
+                           "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies) "
+                           "VALUES (1, 1, 'اول'), (1, 2, 'دوم');"
+                           "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                           "CodeDocumentSpecies, DocumentStateNo) VALUES (1, 1, '1390/01/01', 1, 1)")));
+        const QString result = UserRoles::fValueAs(1, 41, password, sql);
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(result, refusal.isEmpty() ? QString() : u'!' + refusal);
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_DefineDocumentSpecies SET NameDocumentSpecies "
+                                               "= 'عمومی' WHERE RecNo = 100")));
     }
 
     void speciesByVoucherMode_data()

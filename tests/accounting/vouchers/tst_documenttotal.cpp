@@ -201,6 +201,16 @@ private Q_SLOTS:
             viewer.AclFormShowExecute();
             QCOMPARE(viewer.ADO_Lines->recordCount(), 2);
             QCOMPARE(viewer.Label_SumDebtor->text(), QStringLiteral("200.75"));
+            // Its print carries the same range into the template.
+            TForm_Acc_DocumentForPrint print;
+            print.pManagerSummary(Year, {2, 3}, 2, QStringLiteral("1403/01/31"));
+            const QVariantMap header = print.fSummaryHeader();
+            QCOMPARE(QStringList({header.value(QStringLiteral("Memo_SDate")).toString(),
+                                  header.value(QStringLiteral("Memo_EDate")).toString(),
+                                  header.value(QStringLiteral("Memo_SNo")).toString(),
+                                  header.value(QStringLiteral("Memo_ENo")).toString()}),
+                     (QStringList{summaries.value(QStringLiteral("StartDate")).toString(),
+                                  summaries.value(QStringLiteral("EndDate")).toString(), "2", "3"}));
 
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             list.MyDBGrid_DocumentTotal->selectAll();

@@ -1,11 +1,15 @@
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "VoucherTestSupport.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
 #include "vouchers/Unit_Acc_AuxilarySystem.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
+
+#include <QLabel>
 
 #include <QTemporaryDir>
 
@@ -233,6 +237,43 @@ private Q_SLOTS:
                                  "Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d "
                                  "ON d.RefRecNo = h.RecNo GROUP BY h.RecNo, h.DocumentDes, h.BuildID")),
             QStringLiteral("سند دریافتی از فایل اکسل، شماره 4 / 9 / 7:1403/03/15:پ-12 0::"));
+    }
+
+    // The legend names every status in its colour; the shown lines go to the export window with the
+    // export right only.
+    void errorListAndLegend_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("with the export right") << QList<int>{30} << true;
+        QTest::newRow("without it") << QList<int>{} << false;
+    }
+    void errorListAndLegend()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, exported);
+        QVERIFY(fGrantOnly(rights));
+        TDM_Main dm;
+        QVERIFY(dm.CADO_DefineAccessUser());
+        ScriptedResponder::start();
+        TForm_Acc_ExcelToTSZ form;
+        QStringList legend;
+        for (const QLabel *label : form.findChildren<QLabel *>())
+            if (label->styleSheet().startsWith(QStringLiteral("background-color"))) legend << label->text();
+        QCOMPARE(legend.size(), 12);
+        QCOMPARE(legend.last(), QStringLiteral("خطای ارتباط با گروه تفصیلی"));
+        QTemporaryDir dir;
+        form.ToolButton_PrintPreviewClick(
+            writeBook(dir, {line(1, QStringLiteral("1403/02/01"), 1, 9999, QVariant(), 0, 100, QVariant()),
+                            line(1, QStringLiteral("1403/02/01"), 2, 1101, QVariant(), 0, QVariant(), 100)}));
+        form.AclLast->trigger();
+        QCOMPARE(form.MyDBGrid1->currentIndex().row(), 1);
+        form.AclBack->trigger();
+        QCOMPARE(form.MyDBGrid1->currentIndex().row(), 0);
+        ScriptedResponder::clear();
+        form.ToolButton_HelpClick();
+        QCOMPARE(ScriptedResponder::shownSummaries().value(0).startsWith(QStringLiteral("Form")), exported);
+        ScriptedResponder::stop();
     }
 
     // Choosing a file first offers the sample workbook of the columns; its link and the list of kind

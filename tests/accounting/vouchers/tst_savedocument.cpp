@@ -353,6 +353,29 @@ private Q_SLOTS:
         QVERIFY2(r.ok() == taken, qPrintable(r.error()));
     }
 
+    // A voucher the group's transfer copied into another company stays as it is while the copy stands.
+    void voucherTiedToAnotherCompanyStays()
+    {
+        const Saved s = save(balanced(), 2);
+        QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies) VALUES (2, 500, ?, 1, 1, "
+            "'1403/02/01', 1, 1, 100)"),
+                    {Year}));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET TransferCompany = 2, "
+                                   "TransferRecNo = 500 WHERE Company = 1 AND RecNo = ?"),
+                    {s.recNo}));
+        const QString tied = QStringLiteral("بدلیل  ارتباط سند با اسناد  شرکت های دیگر امکان تغییر سند وجود ندارد!");
+        QVERIFY(save(balanced(), 2, s.recNo).error.contains(tied));
+        const PgResult deleted =
+            fExecText(mainDb(), QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(1, 1, %1)").arg(s.recNo));
+        QVERIFY(!deleted.ok() && deleted.error().contains(tied));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 2")));
+        const Saved again = save(balanced(), 2, s.recNo);
+        QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
+    }
+
     // Four users save at once, each on a connection of their own: every voucher gets its own numbers.
     void concurrentSavesTakeDistinctNumbers()
     {

@@ -299,13 +299,21 @@ private Q_SLOTS:
         QVERIFY(!shownNames(menu).contains(QStringLiteral("I502")));
     }
 
-    // The caption names the company and the module; a switch while a voucher form is open changes nothing.
+    // The caption names the company and the module; a switch while the voucher entry or checking window
+    // is open changes nothing.
+    void switchAndVoucherForm_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("voucher entry") << QStringLiteral("Form_Acc_Document");
+        QTest::newRow("voucher checking") << QStringLiteral("Form_Acc_DocumentChecking");
+    }
     void switchAndVoucherForm()
     {
+        QFETCH(QString, form);
         open(QStringLiteral("PopupMenu_Accountancy"));
         QCOMPARE(mainWindow->windowTitle(), QStringLiteral("شرکت نمونه _ (  حسابداري )"));
         auto *voucher = new QWidget;
-        voucher->setObjectName(QStringLiteral("Form_Acc_Document"));
+        voucher->setObjectName(form);
         voucher->show();
         open(QStringLiteral("PopupMenu_Cellar"));
         QCOMPARE(mainWindow->fShownFrame(), mainWindow->fFrame(QStringLiteral("TFrame_Acc_Main")));
