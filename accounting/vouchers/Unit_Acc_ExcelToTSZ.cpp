@@ -12,6 +12,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_AuxilarySystem.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -92,6 +93,32 @@ const QStringList Captions = {QStringLiteral("ردیف اکسل"),     QStringLi
                               QStringLiteral("کد فعالیت"),     QStringLiteral("مبلغ بدهکار"),
                               QStringLiteral("مبلغ بستانکار"), QStringLiteral("کد ارز"),
                               QStringLiteral("شرح"),           QStringLiteral("وضعیت")};
+// A line's colour by its check (Fun_Acc_CheckMFCP), and the legend's caption of each.
+const QList<QColor> StatusColours = {Qt::white,
+                                     Qt::yellow,
+                                     Qt::magenta,
+                                     Qt::green,
+                                     Qt::red,
+                                     QColor(128, 0, 128),
+                                     QColor(0, 255, 0),
+                                     QColor(135, 206, 235),
+                                     QColor(128, 128, 0),
+                                     Qt::cyan,
+                                     QColor(255, 128, 64),
+                                     QColor(0, 128, 128)};
+const QStringList LegendCaptions = {QStringLiteral("صحيح"),
+                                    QStringLiteral("معين خالي"),
+                                    QStringLiteral("معين اشتباه"),
+                                    QStringLiteral("تفضيلي اشتباه"),
+                                    QStringLiteral("مرکز مسئوليت"),
+                                    QStringLiteral("فعالیت اشتباه"),
+                                    QStringLiteral("خطا در تفضيلي"),
+                                    QStringLiteral("خطا در مرکز مسئوليت"),
+                                    QStringLiteral("خطا در فعالیت"),
+                                    QStringLiteral("خطا در ارز"),
+                                    QStringLiteral("خطا در گروه تفصیلی"),
+                                    QStringLiteral("خطای ارتباط با گروه تفصیلی")};
+
 } // namespace
 
 bool ImportLine::fWrong() const
@@ -327,8 +354,19 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     MyDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MyDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
+    auto *legend = new QHBoxLayout;
+    for (int status = 0; status < LegendCaptions.size(); ++status) {
+        auto *swatch = new QLabel(LegendCaptions.at(status), this);
+        swatch->setObjectName(QStringLiteral("Label_Legend%1").arg(status));
+        swatch->setStyleSheet(QStringLiteral("background-color: %1; color: black; padding: 2px")
+                                  .arg(StatusColours.at(status).name()));
+        legend->addWidget(swatch);
+    }
+    legend->addStretch();
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
+    layout->addLayout(legend);
     layout->addWidget(guide);
     layout->addLayout(links);
     layout->addWidget(MyDBGrid_Kinds);
@@ -405,18 +443,6 @@ void TForm_Acc_ExcelToTSZ::ToolButton_PrintPreviewClick(const QString &given)
 
 void TForm_Acc_ExcelToTSZ::pShowLines()
 {
-    static const QList<QColor> colours = {Qt::white,
-                                          Qt::yellow,
-                                          Qt::magenta,
-                                          Qt::green,
-                                          Qt::red,
-                                          QColor(128, 0, 128),
-                                          QColor(0, 255, 0),
-                                          QColor(135, 206, 235),
-                                          QColor(128, 128, 0),
-                                          Qt::cyan,
-                                          QColor(255, 128, 64),
-                                          QColor(0, 128, 128)};
     m_model->removeRows(0, m_model->rowCount());
     int wrong = 0;
     const ImportLine *firstWrong = nullptr;
@@ -428,7 +454,7 @@ void TForm_Acc_ExcelToTSZ::pShowLines()
               l.Creditor, l.CodeValuta, l.Des, fImportStatusName(l.Status)})
             row.append(new QStandardItem(text));
         for (QStandardItem *item : row)
-            item->setBackground(colours.value(l.Status, Qt::white));
+            item->setBackground(StatusColours.value(l.Status, Qt::white));
         m_model->appendRow(row);
         if (l.fWrong()) {
             ++wrong;
@@ -478,5 +504,7 @@ void TForm_Acc_ExcelToTSZ::ToolButton_ConvertClick()
 void TForm_Acc_ExcelToTSZ::ToolButton_NoteClick()
 {
     if (m_lines.isEmpty()) return;
-    pSend(true, QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیده شدند"));
+    // Each ledger's window words it as its users know it.
+    pSend(true, vLedger == GroupLedger ? QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیره شدند")
+                                       : QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیده شدند"));
 }
