@@ -13,6 +13,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_AuxilarySystem.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -94,7 +95,7 @@ const QStringList Captions = {QStringLiteral("ردیف اکسل"),     QStringLi
                               QStringLiteral("مبلغ بستانکار"), QStringLiteral("کد ارز"),
                               QStringLiteral("شرح"),           QStringLiteral("وضعیت")};
 
-// A line's colour by its status, and the legend's caption of each status.
+// A line's colour by its check (Fun_Acc_CheckMFCP), and the legend's caption of each.
 const QList<QColor> StatusColours = {Qt::white,
                                      Qt::yellow,
                                      Qt::magenta,
@@ -107,18 +108,19 @@ const QList<QColor> StatusColours = {Qt::white,
                                      Qt::cyan,
                                      QColor(255, 128, 64),
                                      QColor(0, 128, 128)};
-const QStringList StatusLegend = {QStringLiteral("صحيح"),
-                                  QStringLiteral("معين خالي"),
-                                  QStringLiteral("معين اشتباه"),
-                                  QStringLiteral("تفضيلي اشتباه"),
-                                  QStringLiteral("مرکز مسئوليت"),
-                                  QStringLiteral("فعالیت اشتباه"),
-                                  QStringLiteral("خطا در تفضيلي"),
-                                  QStringLiteral("خطا در مرکز مسئوليت"),
-                                  QStringLiteral("خطا در فعالیت"),
-                                  QStringLiteral("خطا در ارز"),
-                                  QStringLiteral("خطا در گروه تفصیلی"),
-                                  QStringLiteral("خطای ارتباط با گروه تفصیلی")};
+const QStringList LegendCaptions = {QStringLiteral("صحيح"),
+                                    QStringLiteral("معين خالي"),
+                                    QStringLiteral("معين اشتباه"),
+                                    QStringLiteral("تفضيلي اشتباه"),
+                                    QStringLiteral("مرکز مسئوليت"),
+                                    QStringLiteral("فعالیت اشتباه"),
+                                    QStringLiteral("خطا در تفضيلي"),
+                                    QStringLiteral("خطا در مرکز مسئوليت"),
+                                    QStringLiteral("خطا در فعالیت"),
+                                    QStringLiteral("خطا در ارز"),
+                                    QStringLiteral("خطا در گروه تفصیلی"),
+                                    QStringLiteral("خطای ارتباط با گروه تفصیلی")};
+
 } // namespace
 
 bool ImportLine::fWrong() const
@@ -324,15 +326,6 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
         move->setEnabled(true);
 
-    auto *legend = new QHBoxLayout;
-    for (int status = 0; status < StatusLegend.size(); ++status) {
-        auto *label = new QLabel(StatusLegend.at(status), this);
-        label->setStyleSheet(QStringLiteral("background-color: %1; color: black; padding: 2px")
-                                 .arg(StatusColours.at(status).name()));
-        legend->addWidget(label);
-    }
-    legend->addStretch();
-
     auto *guide = new QLabel(
         QStringLiteral("داده ها از سطر ۴ اکسل: شعبه، شماره سند، تاریخ سند، ردیف، کد معین، کد تفصیلی، کد نوع "
                        "تفصیلی، کد مرکز مسئولیت، کد فعالیت، مبلغ بدهکار، مبلغ بستانکار، کد ارز، نرخ برابری "
@@ -368,6 +361,16 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     MyDBGrid1->setModel(m_model);
     MyDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MyDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto *legend = new QHBoxLayout;
+    for (int status = 0; status < LegendCaptions.size(); ++status) {
+        auto *swatch = new QLabel(LegendCaptions.at(status), this);
+        swatch->setObjectName(QStringLiteral("Label_Legend%1").arg(status));
+        swatch->setStyleSheet(QStringLiteral("background-color: %1; color: black; padding: 2px")
+                                  .arg(StatusColours.at(status).name()));
+        legend->addWidget(swatch);
+    }
+    legend->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -544,5 +547,7 @@ void TForm_Acc_ExcelToTSZ::ToolButton_HelpClick()
 void TForm_Acc_ExcelToTSZ::ToolButton_NoteClick()
 {
     if (m_lines.isEmpty()) return;
-    pSend(true, QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیده شدند"));
+    // Each ledger's window words it as its users know it.
+    pSend(true, vLedger == GroupLedger ? QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیره شدند")
+                                       : QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیده شدند"));
 }

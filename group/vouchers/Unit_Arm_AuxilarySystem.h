@@ -16,6 +16,12 @@ public:
     // The menu's way in: modal over the active window.
     static void ShowForm();
 
+    // «ارسال اسناد»: the accounting vouchers' export window.
+    QAction *ToolButton_ExportAllDocument = nullptr;
+    // «انتقال اطلاعات» (right 509): the transfer files of the chosen issued vouchers, or a set received.
+    QAction *AclTransfer = nullptr;
+    void AclTransferExecute();
+
 protected:
     void pAction(const QString &action, const QList<int> &keys) override;
     void pShowIssued(const QString &fiscalYear, int advertNo) override;

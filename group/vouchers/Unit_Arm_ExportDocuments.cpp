@@ -198,8 +198,15 @@ void TForm_Arm_ExportDocumentsToExcel::AclExportToExecute()
 {
     if (!ADO_MyDocuments.isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     if (!Panel_Fields->isHidden()) AclConfirmFieldsExecute();
+    // The default columns go under the company's title, a choice of one's own under what was chosen.
+    const QString title = CheckBox_Default->isChecked()
+                              ? Session.CompanyTitle
+                              : QStringLiteral("لیست اسناد حسابداری  ") + DBLookup_Species->currentText() +
+                                    QStringLiteral(" از ") + Period->ComboBox_StartMonth->currentText() +
+                                    QStringLiteral(" ماه ") + Period->ComboBox_StartFiscal->currentText() +
+                                    QStringLiteral(" تا ") + Period->ComboBox_EndMonth->currentText() +
+                                    QStringLiteral(" ماه ") + Period->ComboBox_EndFiscal->currentText();
     TForm_Main_ExportTo form(this);
-    form.AddFieldToLisBox(&ADO_MyDocuments, MyDBGrid_Documents, QStringLiteral("لیست اسناد انتخابی"),
-                          QStringLiteral("لیست اسناد انتخابی"));
+    form.AddFieldToLisBox(&ADO_MyDocuments, MyDBGrid_Documents, title, QStringLiteral("لیست اسناد انتخابی"));
     fShowFormModal(form);
 }

@@ -7,17 +7,23 @@
 #include "controls/Unit_FieldChoice.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "vouchers/Unit_Acc_TransferDocument.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
 #include "vouchers/Unit_Arm_ExportDocuments.h"
 #include "vouchers/Unit_Arm_ShowDocument.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -112,10 +118,12 @@ private Q_SLOTS:
         pAddUser(Outsider, QStringLiteral("بیرونی"), Password, {455, 456, 457, 571, 572, 574}, 2);
         Session.FiscalYearStart = Year;
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        ScriptedResponder::start();
     }
 
     void cleanupTestCase()
     {
+        ScriptedResponder::stop();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -169,6 +177,37 @@ private Q_SLOTS:
         QCOMPARE(window.CADO_HeadDocument.recordCount(), 0);
         TForm_Acc_AuxilarySystem own;
         QCOMPARE(own.CADO_HeadDocument.recordCount(), 1);
+    }
+
+    // The window's transfer carries the group voucher a chosen staged voucher was issued as, and a waiting
+    // one carries nothing.
+    void transferCarriesTheIssuedVoucher()
+    {
+        pAs(Issuer);
+        QCOMPARE(fStage(GroupLedger), QString());
+        QCOMPARE(fAct(QStringLiteral("Save"), QStringLiteral("{%1}").arg(fLastStaged())), QString());
+        QCOMPARE(fStage(GroupLedger), QString());
+        const QString issued = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Arm_HeadDocumentAccounting"));
+        TForm_Arm_AuxilarySystem window;
+        pSetRightsLookup([](int, int, int right) { return right == 509; });
+        for (const auto &[mode, expected] : {std::pair{2, issued}, std::pair{3, QString()}}) {
+            window.pSetMode(mode);
+            QTemporaryDir folder;
+            QTimer::singleShot(0, &window, [&folder] {
+                auto *form = qobject_cast<TForm_Acc_TransferDocument *>(QApplication::activeModalWidget());
+                QVERIFY(form);
+                form->AclExportExecute(folder.path());
+                form->close();
+            });
+            window.AclTransferExecute();
+            TransferFiles files;
+            QCOMPARE(fReadTransferFiles(folder.path(), files, TransferLedger::Group), QString());
+            QStringList keys;
+            for (const QVariantList &row : files.Head.rows)
+                keys << row.value(files.Head.fieldIndex(QStringLiteral("RecNo"))).toString();
+            QCOMPARE(keys.join(u','), expected);
+        }
+        pSetRightsLookup({});
     }
 
     // Every refusal leaves the staged voucher waiting and the group ledger as it was.
