@@ -544,6 +544,52 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
         QVERIFY(UserRoles::fDropRole(role));
     }
+
+    // A used year stays also for a user role deleting it itself; a module that is off does not count.
+    void serverKeepsUsedYears_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<int>("warehouseOn");
+        QTest::addColumn<bool>("deleted");
+        const QString voucher = QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, "
+                                               "FiscalYear) VALUES (1, 1, '1403/01/01')");
+        const QString receipt = QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, FiscalYear, RecNo, DocumentNo, DocumentDate, "
+            "IndexDocument) VALUES (1, '1403/01/01', 1, 1, '1403/01/01', 1002)");
+        QTest::newRow("unused") << QString() << 1 << true;
+        QTest::newRow("voucher") << voucher << 0 << false;
+        QTest::newRow("warehouse, module on") << receipt << 1 << false;
+        QTest::newRow("warehouse, module off") << receipt << 0 << true;
+        QTest::newRow("voucher of the year before")
+            << QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear) "
+                              "VALUES (1, 1, '1402/01/01')")
+            << 0 << true;
+    }
+    void serverKeepsUsedYears()
+    {
+        QFETCH(QString, use);
+        QFETCH(int, warehouseOn);
+        QFETCH(bool, deleted);
+        addYear(10, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"));
+        addYear(11, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
+        if (!use.isEmpty()) QVERIFY(run(use));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_System WHERE Company = 1")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowCellar) VALUES (1, ?)"),
+                    {warehouseOn}));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(5, QStringLiteral("علی"), password); // rights 475 and 476 from init
+        const QString refusal = UserRoles::fValueAs(
+            1, 5, password, QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 11"));
+        UserRoles::pRestoreInstallation();
+        QVERIFY(UserRoles::fDropRole(UserRoles::fRoleName(1, 5)));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
+        QCOMPARE(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 11")),
+                 deleted);
+        if (!deleted)
+            QVERIFY2(refusal.contains(QStringLiteral("استفاده شده است و قابل حذف نمی باشد")),
+                     qPrintable(refusal));
+    }
 };
 
 QTEST_MAIN(tst_FiscalYear)
