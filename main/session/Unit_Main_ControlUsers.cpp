@@ -104,8 +104,13 @@ TForm_Main_ControlUsers::TForm_Main_ControlUsers(QWidget *parent) : TFormBase(pa
                                        {QStringLiteral("FormCaption"), QStringLiteral("نام فرم")},
                                        {QStringLiteral("Code"), QStringLiteral("شماره يا کد")},
                                        {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                                       {QStringLiteral("Description"), QStringLiteral("توضيحات تکميلي")}},
+                                       {QStringLiteral("Description"), QStringLiteral("توضيحات تکميلي")},
+                                       {QStringLiteral("FormName"), QStringLiteral("نام لاتين فرم")},
+                                       {QStringLiteral("PrimaryKey"), QStringLiteral("کد رکورد")}},
                                       this);
+    // The form's own name and the row's key stay in the list (and its export) without being shown.
+    for (int hidden : {10, 11})
+        MyDBGrid_ControlUsers->Columns().Items(hidden)->SetVisible(false);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclApplicatorFilter, AclDetail, activity, AclFirst, AclBack, AclNext, AclLast, AclExit});

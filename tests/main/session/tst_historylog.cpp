@@ -6,9 +6,11 @@
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_ControlUsers.h"
 #include "session/Unit_Main_HistoryLog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "session/Unit_Main_UserActivity.h"
 #include "text/Unit_SolarDate.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -718,6 +720,31 @@ private Q_SLOTS:
         form.CheckBox_Systems[0]->setChecked(false);
         form.BitBtn_ApplicatorFilterClick();
         QCOMPARE(form.ADO_UserActivity->recordCount(), 0);
+    }
+
+    // The result previews through its own template after the print right, and exports after right 30.
+    void userActivityPrintAndExport()
+    {
+        pRegisterPrintHooks();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo) VALUES (1, 40); "
+                                    "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 1, 31)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Main_UserActivity form;
+        form.MyEdit_FromDate->setText(today());
+        form.MyEdit_ToDate->setText(today());
+        form.BitBtn_ApplicatorFilterClick();
+        QCOMPARE(form.ADO_UserActivity->recordCount(), 1);
+        ScriptedResponder::clear();
+        form.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        const QList<ShownDialog> previews = ScriptedResponder::shown();
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(previews[0].kind, QStringLiteral("Preview"));
+        QCOMPARE(previews[0].text, QStringLiteral("Rep_Main_UserActivity.fr3"));
+        QCOMPARE(previews[0].detail, QStringLiteral("1")); // one page
+
+        ScriptedResponder::clear();
+        form.AclExportExcel->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("کاربر اجازه خروجی اکسل اطلاعات را ندارد.")});
     }
 
     void needsRight()
