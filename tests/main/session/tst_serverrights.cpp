@@ -201,8 +201,9 @@ private Q_SLOTS:
         row("company", "update", "UPDATE Tbl_Main_DefineCompany SET NameCompany = 'x' WHERE CompanyID = 1", 4,
             true);
         row("fiscal years", "insert",
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear) VALUES (3, 1, '1403')", 476,
-            true);
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) VALUES (3, 1, '1403', '1403/01/01', '1403/12/30')",
+            476, true);
         row("fiscal years", "delete", "DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1", 475, true);
         row("operation log", "read", "SELECT 1 FROM Tbl_Main_ControlUsers WHERE Company = 1", 0, true);
         row("operation log", "insert",
