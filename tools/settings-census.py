@@ -25,7 +25,8 @@ TABLES = {
     ('main', 'tbl_systemmanager'): {
         'anchors': ['tbl_systemmanager', 'ado_systemmanager'],
         'files': ['main/session/Unit_Main_SystemManager.cpp', 'main/session/Unit_Main_SystemManager.h'],
-        'functions': [],
+        # (it holds the frozen settings: a check, not a reader)
+        'functions': ['main.trg_main_systemmanager_frozen'],
     },
     # The shop windows read the row as StoreSettings, whose fields take the columns' names (fRead copies
     # them; its header declares them) and the custom items' three columns as CustomItems.

@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_HistoryLog.h"
 #include "session/Unit_Main_UserActivity.h"
@@ -18,11 +19,13 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTime>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 struct Kind
@@ -59,6 +62,17 @@ TForm_Main_ControlUsers::TForm_Main_ControlUsers(QWidget *parent) : TFormBase(pa
     }
     CheckBox_Date = new QCheckBox(QStringLiteral("تاريخ"), this);
     CheckBox_Time = new QCheckBox(QStringLiteral("ساعت"), this);
+    DBLookupComboBox_FromYear = new QComboBox(this);
+    DBLookupComboBox_FromMonth = new QComboBox(this);
+    DBLookupComboBox_ToYear = new QComboBox(this);
+    DBLookupComboBox_ToMonth = new QComboBox(this);
+    for (QComboBox *months : {DBLookupComboBox_FromMonth, DBLookupComboBox_ToMonth})
+        months->setMaxVisibleItems(12);
+    pFillYearsAndMonths();
+    for (QComboBox *from : {DBLookupComboBox_FromYear, DBLookupComboBox_FromMonth})
+        connect(from, &QComboBox::activated, this, [this] { ConfigurationDate(true); });
+    for (QComboBox *to : {DBLookupComboBox_ToYear, DBLookupComboBox_ToMonth})
+        connect(to, &QComboBox::activated, this, [this] { ConfigurationDate(false); });
     MyEdit_FromDate = new QLineEdit(this);
     MyEdit_ToDate = new QLineEdit(this);
     MyEdit_FromTime = new QLineEdit(this);
@@ -85,14 +99,40 @@ TForm_Main_ControlUsers::TForm_Main_ControlUsers(QWidget *parent) : TFormBase(pa
     filter->setCheckable(false);
     auto *range = new QGridLayout;
     range->addWidget(CheckBox_Date, 0, 0);
-    range->addWidget(MyEdit_FromDate, 0, 1);
-    range->addWidget(MyEdit_ToDate, 0, 2);
-    range->addWidget(CheckBox_Time, 1, 0);
-    range->addWidget(MyEdit_FromTime, 1, 1);
-    range->addWidget(MyEdit_ToTime, 1, 2);
+    range->addWidget(DBLookupComboBox_FromYear, 0, 1);
+    range->addWidget(DBLookupComboBox_FromMonth, 0, 2);
+    range->addWidget(MyEdit_FromDate, 0, 3);
+    range->addWidget(DBLookupComboBox_ToYear, 1, 1);
+    range->addWidget(DBLookupComboBox_ToMonth, 1, 2);
+    range->addWidget(MyEdit_ToDate, 1, 3);
+    range->addWidget(CheckBox_Time, 2, 0);
+    range->addWidget(MyEdit_FromTime, 2, 1);
+    range->addWidget(MyEdit_ToTime, 2, 2);
+    // The group folds to its title with "-" and opens again with "+".
+    auto *body = new QWidget(filter);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins({});
+    bodyLayout->addWidget(kinds);
+    bodyLayout->addLayout(range);
+    ToolButton_Fold = new QToolButton(filter);
+    ToolButton_Fold->setText(QStringLiteral("-"));
+    ToolButton_Unfold = new QToolButton(filter);
+    ToolButton_Unfold->setText(QStringLiteral("+"));
+    ToolButton_Unfold->setEnabled(false);
+    for (QToolButton *button : {ToolButton_Fold, ToolButton_Unfold})
+        connect(button, &QToolButton::clicked, this, [this, body, button] {
+            const bool open = button == ToolButton_Unfold;
+            body->setVisible(open);
+            ToolButton_Fold->setEnabled(open);
+            ToolButton_Unfold->setEnabled(!open);
+        });
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(ToolButton_Fold);
+    buttons->addWidget(ToolButton_Unfold);
+    buttons->addStretch();
     auto *filterLayout = new QHBoxLayout(filter);
-    filterLayout->addWidget(kinds);
-    filterLayout->addLayout(range);
+    filterLayout->addLayout(buttons);
+    filterLayout->addWidget(body, 1);
 
     MyDBGrid_ControlUsers = fListGrid(ADO_ControlUsers,
                                       {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")},
@@ -104,8 +144,13 @@ TForm_Main_ControlUsers::TForm_Main_ControlUsers(QWidget *parent) : TFormBase(pa
                                        {QStringLiteral("FormCaption"), QStringLiteral("نام فرم")},
                                        {QStringLiteral("Code"), QStringLiteral("شماره يا کد")},
                                        {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                                       {QStringLiteral("Description"), QStringLiteral("توضيحات تکميلي")}},
+                                       {QStringLiteral("Description"), QStringLiteral("توضيحات تکميلي")},
+                                       {QStringLiteral("FormName"), QStringLiteral("نام لاتين فرم")},
+                                       {QStringLiteral("PrimaryKey"), QStringLiteral("کد رکورد")}},
                                       this);
+    // The form's own name and the row's key stay in the list (and its export) without being shown.
+    for (int hidden : {10, 11})
+        MyDBGrid_ControlUsers->Columns().Items(hidden)->SetVisible(false);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclApplicatorFilter, AclDetail, activity, AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -141,6 +186,63 @@ void TForm_Main_ControlUsers::AclOptionExecute()
     MyEdit_ToDate->setText(fReportEndDate());
     MyEdit_FromTime->setText(QStringLiteral("00:00"));
     MyEdit_ToTime->setText(QStringLiteral("24:00"));
+    for (QComboBox *years : {DBLookupComboBox_FromYear, DBLookupComboBox_ToYear})
+        years->setCurrentIndex(years->findText(Session.FiscalYearName));
+    for (auto [months, date] : {std::pair{DBLookupComboBox_FromMonth, MyEdit_FromDate},
+                                std::pair{DBLookupComboBox_ToMonth, MyEdit_ToDate}})
+        months->setCurrentIndex(months->findData(date->text().mid(5, 2).toInt()));
+}
+
+// The company's fiscal years, and the twelve months from the current fiscal year's first month on.
+void TForm_Main_ControlUsers::pFillYearsAndMonths()
+{
+    TDM_Main &dm = DM_Main();
+    if (dm.CADO_StartFiscalYear())
+        for (int row = 0; row < dm.ADO_StartFiscalYear.recordCount(); ++row) {
+            const QString start =
+                dm.ADO_StartFiscalYear.valueAt(row, QStringLiteral("StartFiscalYear")).toString();
+            const QString end =
+                dm.ADO_StartFiscalYear.valueAt(row, QStringLiteral("EndFiscalYear")).toString();
+            for (QComboBox *years : {DBLookupComboBox_FromYear, DBLookupComboBox_ToYear})
+                years->addItem(dm.ADO_StartFiscalYear.valueAt(row, QStringLiteral("FiscalYear")).toString(),
+                               QStringList{start, end});
+        }
+    if (!dm.CADO_StartStaticValue(1)) return;
+    const int first = std::max(1, Session.FiscalYearStart.mid(5, 2).toInt());
+    for (const bool fromFirst : {true, false})
+        for (int row = 0; row < dm.ADO_StartStaticValue.recordCount(); ++row) {
+            const int number = dm.ADO_StartStaticValue.valueAt(row, QStringLiteral("Number")).toInt();
+            if ((number >= first) != fromFirst) continue;
+            for (QComboBox *months : {DBLookupComboBox_FromMonth, DBLookupComboBox_ToMonth})
+                months->addItem(dm.ADO_StartStaticValue.valueAt(row, QStringLiteral("Month")).toString(),
+                                number);
+        }
+}
+
+// A start month before the fiscal year's own is of the year after; an end month after the fiscal year's
+// last is of the year before. The end is the month's last day (Esfand's 29th), but never after today in
+// today's month.
+void TForm_Main_ControlUsers::ConfigurationDate(bool start)
+{
+    QComboBox *years = start ? DBLookupComboBox_FromYear : DBLookupComboBox_ToYear;
+    QComboBox *months = start ? DBLookupComboBox_FromMonth : DBLookupComboBox_ToMonth;
+    if (years->currentIndex() < 0 || months->currentIndex() < 0) return;
+    const int month = months->currentData().toInt();
+    const QString monthText = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    const QStringList year = years->currentData().toStringList();
+    if (start) {
+        QString first = year.value(0);
+        if (month < first.mid(5, 2).toInt())
+            first = fDateAdd(first, QStringLiteral("Year"), QStringLiteral("+"), 1);
+        MyEdit_FromDate->setText(first.left(4) + u'/' + monthText + u'/' + first.mid(8, 2));
+        return;
+    }
+    QString last = year.value(1);
+    if (last.mid(5, 2).toInt() < month) last = fDateAdd(last, QStringLiteral("Year"), QStringLiteral("-"), 1);
+    const int day = month <= 6 ? 31 : month <= 11 ? 30 : 29;
+    QString to = last.left(4) + u'/' + monthText + u'/' + QString::number(day);
+    if (month == Session.TodaySolar.mid(5, 2).toInt() && to > Session.TodaySolar) to = Session.TodaySolar;
+    MyEdit_ToDate->setText(to);
 }
 
 void TForm_Main_ControlUsers::pGroupState()
@@ -151,6 +253,9 @@ void TForm_Main_ControlUsers::pGroupState()
             edit->setReadOnly(!box->isChecked());
             edit->setBackgroundRole(box->isChecked() ? QPalette::Base : QPalette::Button);
         }
+    for (QComboBox *list : {DBLookupComboBox_FromYear, DBLookupComboBox_FromMonth, DBLookupComboBox_ToYear,
+                            DBLookupComboBox_ToMonth})
+        list->setEnabled(CheckBox_Date->isChecked());
 }
 
 bool TForm_Main_ControlUsers::AclApplicatorFilterExecute()

@@ -9,7 +9,9 @@
 
 class DataSet;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QToolButton;
 class TMyDBGrid;
 
 // The filter the operation-log window hands to the history window: the solar date range (always applied)
@@ -36,10 +38,18 @@ public:
     QList<QCheckBox *> CheckBox_Kinds;
     QCheckBox *CheckBox_Date;
     QCheckBox *CheckBox_Time;
+    // The fiscal years (item data: start, end) and the months from the fiscal year's first one (item data:
+    // the month's number) that set the dates below.
+    QComboBox *DBLookupComboBox_FromYear;
+    QComboBox *DBLookupComboBox_FromMonth;
+    QComboBox *DBLookupComboBox_ToYear;
+    QComboBox *DBLookupComboBox_ToMonth;
     QLineEdit *MyEdit_FromDate;
     QLineEdit *MyEdit_ToDate;
     QLineEdit *MyEdit_FromTime;
     QLineEdit *MyEdit_ToTime;
+    QToolButton *ToolButton_Fold;
+    QToolButton *ToolButton_Unfold;
     QAction *AclApplicatorFilter;
     QAction *AclDetail;
     HistoryFilter LogSql;
@@ -48,7 +58,10 @@ public:
     // Reads the filter again and reopens the log; false (told) when a date or time is not valid.
     bool AclApplicatorFilterExecute();
     void AclDetailExecute();
+    // The from-date (start) or the to-date from the chosen fiscal year and month.
+    void ConfigurationDate(bool start);
 
 private:
     void pGroupState();
+    void pFillYearsAndMonths();
 };

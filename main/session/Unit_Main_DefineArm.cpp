@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
@@ -61,6 +62,8 @@ TForm_Main_DefineArm::TForm_Main_DefineArm(QWidget *parent) : TFormBase(parent)
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Main_DefineArm"); }, &arms(), AclPrinting));
     auto *usersBar = new QToolBar(this);
     usersBar->setObjectName(QStringLiteral("ToolBar_Users"));
     usersBar->addAction(AclSelectUsers);

@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -100,8 +101,15 @@ TForm_Main_HistoryLog::TForm_Main_HistoryLog(QWidget *parent) : TFormBase(parent
     auto *split = new QSplitter(this);
     split->addWidget(MyDBGrid_HistoryLog);
     split->addWidget(memo);
+    AclExportExcel = new QAction(QStringLiteral("خروجی اکسل"), this);
+    AclExportExcel->setObjectName(QStringLiteral("AclExportExcel"));
+    connect(AclExportExcel, &QAction::triggered, this, [this] {
+        if (ADO_HistoryLog->isEmpty()) return;
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExportList(this, ADO_HistoryLog, MyDBGrid_HistoryLog, title, title);
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclExit, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addActions({AclExit, AclExportExcel, AclFirst, AclBack, AclNext, AclLast});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(split);

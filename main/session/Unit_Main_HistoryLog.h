@@ -24,6 +24,7 @@ public:
     DataSet *ADO_HistoryLog;
     TMyDBGrid *MyDBGrid_HistoryLog;
     QPlainTextEdit *DBMemo_XmlValue;
+    QAction *AclExportExcel; // only a list with rows is exported
 
     // Opens the history of vFilter's range and action types.
     void pOpen();

@@ -5,6 +5,8 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -70,8 +72,17 @@ TForm_Main_UserActivity::TForm_Main_UserActivity(QWidget *parent) : TFormBase(pa
                                        {QStringLiteral("UserName"), QStringLiteral("نام کاربر")},
                                        {QStringLiteral("fullDes"), QStringLiteral("شرح تغییرات")}},
                                       this);
+    // Preview and design of the result; it is printed from the preview.
+    const QList<QAction *> prints = fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Main_UserActivity"); }, ADO_UserActivity, AclPrinting);
+    AclExportExcel = new QAction(QStringLiteral("خروجی اکسل"), this);
+    AclExportExcel->setObjectName(QStringLiteral("AclExportExcel"));
+    connect(AclExportExcel, &QAction::triggered, this, [this] {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExportList(this, ADO_UserActivity, MyDBGrid_UserActivity, title, title);
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({apply, AclExit});
+    toolBar->addActions({apply, AclExit, prints.at(1), prints.at(2), AclExportExcel});
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("ليست کاربران"), ComboBox_User);
     fields->addRow(QStringLiteral("از تاریخ:"), MyEdit_FromDate);

@@ -30,6 +30,7 @@ public:
     QRadioButton *RadioButton_All;
     // Accounting, warehouse, sales, treasury, payroll, fixed assets.
     QList<QCheckBox *> CheckBox_Systems;
+    QAction *AclExportExcel;
 
     void BitBtn_ApplicatorFilterClick();
 };

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -10,9 +11,11 @@
 #include "session/Unit_Main_ArmUsers.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_DefineArm.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -94,6 +97,29 @@ private Q_SLOTS:
         QCOMPARE(branches(), QStringLiteral("01:مرکزی:0 02:شمال:0"));
         // The server holds the rule too.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineArm SET Active = 1")) == false);
+    }
+
+    // The list prints through its own template, with the print right, and not while a branch is entered.
+    void printedList()
+    {
+        pRegisterPrintHooks();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 1, 31)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Main_DefineArm form;
+        addBranch(form, QStringLiteral("01"), QStringLiteral("مرکزی"), true);
+        addBranch(form, QStringLiteral("02"), QStringLiteral("شمال"), false);
+        QVERIFY(form.AclPrinting->isEnabled());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("branches.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {"معرفي شعب", "کد شعبه", "عنوان", "وضعيت", "مرکزی", "شمال", "پیش فرض"})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        form.AclNew->trigger();
+        QVERIFY(!form.AclPrinting->isEnabled());
+        form.AclUndo->trigger();
     }
 
     void checks_data()

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
@@ -420,6 +421,46 @@ private Q_SLOTS:
         if (!changed)
             QCOMPARE(ScriptedResponder::shownTexts(),
                      QStringList{"مالیات این شرکت در فیش حقوقی محاسبه شده است و نوع شرکت قابل تغییر نیست"});
+    }
+
+    // The same holds for a user role writing the row itself.
+    void kindAfterPayslipsOnTheServer_data()
+    {
+        QTest::addColumn<bool>("payrollOn");
+        QTest::addColumn<bool>("payslips");
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<QString>("after"); // CompanyKind,KindOfCompany; 1,1 before
+        QTest::newRow("kind changed") << true << true << "CompanyKind = 0, KindOfCompany = 2"
+                                      << "1,1";
+        QTest::newRow("kind kept") << true << true << "KindOfCompany = 0"
+                                   << "1,0";
+        QTest::newRow("payroll off") << false << true << "CompanyKind = 0, KindOfCompany = 2"
+                                     << "0,2";
+        QTest::newRow("no payslips") << true << false << "CompanyKind = 0, KindOfCompany = 2"
+                                     << "0,2";
+    }
+    void kindAfterPayslipsOnTheServer()
+    {
+        QFETCH(bool, payrollOn);
+        QFETCH(bool, payslips);
+        QFETCH(QString, assignment);
+        QFETCH(QString, after);
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_System WHERE Company = 1")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowSalaryFee) VALUES (1, ?)"),
+                    {payrollOn ? 1 : 0}));
+        if (payslips) QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee VALUES (1, '1402/01/01')")));
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(5, QStringLiteral("علی"), password, {2}); // and 4, from init
+        const QString refusal = UserRoles::fValueAs(
+            1, 5, password,
+            QStringLiteral("UPDATE Tbl_Main_DefineCompany SET %1 WHERE CompanyID = 1").arg(assignment));
+        UserRoles::pRestoreInstallation();
+        QVERIFY(UserRoles::fDropRole(UserRoles::fRoleName(1, 5)));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = 5")));
+        QCOMPARE(stored(QStringLiteral("CompanyKind,KindOfCompany")), after);
+        const bool refused = after == QLatin1String("1,1");
+        QCOMPARE(refusal.contains(QStringLiteral("نوع شرکت قابل تغییر نیست")), refused);
+        if (!refused) QCOMPARE(refusal, QString());
     }
 
     // A natural person hides the legal person's fields, and the save leaves them as they were stored.

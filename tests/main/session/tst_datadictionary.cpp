@@ -101,6 +101,57 @@ private Q_SLOTS:
         ScriptedResponder::stop();
     }
 
+    // What the windows refuse to change or delete, the server refuses a user role writing the rows itself;
+    // the show list on a column's row stays the user's to set and clear.
+    void dependantsOnTheServer_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // empty: done
+        const QString table = QStringLiteral("برای جدول انتخابی ستون معرفی شده است.");
+        const QString column = QStringLiteral("برای ستون انتخابی اطلاعات تکمیلی وارد شده است.");
+        QTest::newRow("retitle a table with columns")
+            << "UPDATE Rpt.Tbl_CatalogTables SET TableNameFA = 'x' WHERE RecNo = 50000" << table;
+        QTest::newRow("delete a table with columns")
+            << "DELETE FROM Rpt.Tbl_CatalogTables WHERE RecNo = 50000" << table;
+        QTest::newRow("retitle a table without columns")
+            << "UPDATE Rpt.Tbl_CatalogTables SET TableNameFA = 'x' WHERE RecNo = 50001" << QString();
+        QTest::newRow("retitle a column with coded values")
+            << "UPDATE Rpt.Tbl_CatalogColumns SET ColumnNameFA = 'x' WHERE DRecNo = 50000" << column;
+        QTest::newRow("delete a column with a show list")
+            << "DELETE FROM Rpt.Tbl_CatalogColumns WHERE DRecNo = 50001" << column;
+        QTest::newRow("clear a show list")
+            << "UPDATE Rpt.Tbl_CatalogColumns SET RefFilterTable = NULL, RefFilterColumn = NULL, "
+               "ListShowColumn = NULL, Condition = NULL WHERE DRecNo = 50001"
+            << QString();
+        QTest::newRow("retitle a plain column")
+            << "UPDATE Rpt.Tbl_CatalogColumns SET ColumnNameFA = 'x' WHERE DRecNo = 50002" << QString();
+    }
+    void dependantsOnTheServer()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, TableNameEN, TableNameFA) VALUES "
+            "(50000, 'dbo.Tbl_Main_Sample', 'نمونه'), (50001, 'dbo.Tbl_Acc_TempWork', 'کار'); "
+            "INSERT INTO Rpt.Tbl_CatalogColumns (DRecNo, RefRecNo, Ordinal, ColumnNameEN, ColumnNameFA, "
+            "IndexFilter, RefFilterTable, RefFilterColumn, ListShowColumn) VALUES "
+            "(50000, 50000, 1, 'Kind', 'نوع', 5, NULL, NULL, NULL), "
+            "(50001, 50000, 2, 'RecNo', 'شماره', 7, 50000, 50002, '50002'), "
+            "(50002, 50000, 3, 'Title', 'عنوان', 4, NULL, NULL, NULL); "
+            "INSERT INTO Rpt.Tbl_CatalogColumnItems (RecNo, RefRecNo, IndexItem, NameItem) VALUES "
+            "(50000, 50000, 1, 'یک')")));
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(1, QStringLiteral("مدیر فهرست"), password); // rights 11101 and 11102, from init
+        const QString outcome = UserRoles::fValueAs(1, 1, password, sql);
+        UserRoles::pRestoreInstallation();
+        QVERIFY(UserRoles::fDropRole(UserRoles::fRoleName(1, 1)));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = 1")));
+        if (refusal.isEmpty())
+            QCOMPARE(outcome, QString());
+        else
+            QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
+    }
+
     // Numbers given here start at 50000 whatever lies below, and go on from the highest.
     void recordNumbers()
     {

@@ -544,6 +544,101 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
         QVERIFY(UserRoles::fDropRole(role));
     }
+
+    // A year a user role adds itself has valid dates of the company's basis, in order, overlapping no other.
+    void serverChecksNewYears_data()
+    {
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("refusal"); // empty: added
+        QTest::newRow("next solar year") << 1 << "1403/01/01" << "1403/12/30" << QString();
+        QTest::newRow("no such month")
+            << 1 << "1403/13/01" << "1403/12/30" << "تاریخ شروع نامعتبر مي باشد.";
+        QTest::newRow("Esfand 30 of a common year")
+            << 1 << "1404/01/01" << "1404/12/30" << "تاریخ پایان نامعتبر مي باشد.";
+        QTest::newRow("ends before it starts")
+            << 1 << "1403/06/01" << "1403/05/31" << "تاریخ پایان نامعتبر مي باشد.";
+        QTest::newRow("overlaps the year before")
+            << 1 << "1402/07/01" << "1403/06/31" << "سال مالی با سال مالی دیگری از شرکت هم پوشانی دارد.";
+        QTest::newRow("next Gregorian year") << 2 << "2024/01/01" << "2024/12/31" << QString();
+        QTest::newRow("no 30 February")
+            << 2 << "2024/01/01" << "2024/02/30" << "تاریخ پایان نامعتبر مي باشد.";
+    }
+    void serverChecksNewYears()
+    {
+        QFETCH(int, basis);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, refusal);
+        QVERIFY(run(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Lang = ?"), {basis}));
+        if (basis == 1)
+            addYear(10, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"));
+        else
+            addYear(10, QStringLiteral("2023/01/01"), QStringLiteral("2023/12/31"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(5, QStringLiteral("علی"), password); // rights 475 and 476 from init
+        const QString outcome = UserRoles::fValueAs(
+            1, 5, password,
+            QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear VALUES (11, 1, 'x', '%1', '%2')")
+                .arg(start, end));
+        UserRoles::pRestoreInstallation();
+        QVERIFY(UserRoles::fDropRole(UserRoles::fRoleName(1, 5)));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
+        QCOMPARE(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 11")),
+                 !refusal.isEmpty());
+        if (refusal.isEmpty())
+            QCOMPARE(outcome, QString());
+        else
+            QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
+    }
+
+    // A used year stays also for a user role deleting it itself; a module that is off does not count.
+    void serverKeepsUsedYears_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<int>("warehouseOn");
+        QTest::addColumn<bool>("deleted");
+        const QString voucher = QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, "
+                                               "FiscalYear) VALUES (1, 1, '1403/01/01')");
+        const QString receipt = QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, FiscalYear, RecNo, DocumentNo, DocumentDate, "
+            "IndexDocument) VALUES (1, '1403/01/01', 1, 1, '1403/01/01', 1002)");
+        QTest::newRow("unused") << QString() << 1 << true;
+        QTest::newRow("voucher") << voucher << 0 << false;
+        QTest::newRow("warehouse, module on") << receipt << 1 << false;
+        QTest::newRow("warehouse, module off") << receipt << 0 << true;
+        QTest::newRow("voucher of the year before")
+            << QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear) "
+                              "VALUES (1, 1, '1402/01/01')")
+            << 0 << true;
+    }
+    void serverKeepsUsedYears()
+    {
+        QFETCH(QString, use);
+        QFETCH(int, warehouseOn);
+        QFETCH(bool, deleted);
+        addYear(10, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"));
+        addYear(11, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
+        if (!use.isEmpty()) QVERIFY(run(use));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_System WHERE Company = 1")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowCellar) VALUES (1, ?)"),
+                    {warehouseOn}));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(5, QStringLiteral("علی"), password); // rights 475 and 476 from init
+        const QString refusal = UserRoles::fValueAs(
+            1, 5, password, QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 11"));
+        UserRoles::pRestoreInstallation();
+        QVERIFY(UserRoles::fDropRole(UserRoles::fRoleName(1, 5)));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
+        QCOMPARE(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 11")),
+                 deleted);
+        if (!deleted)
+            QVERIFY2(refusal.contains(QStringLiteral("استفاده شده است و قابل حذف نمی باشد")),
+                     qPrintable(refusal));
+    }
 };
 
 QTEST_MAIN(tst_FiscalYear)

@@ -6,15 +6,20 @@
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_ControlUsers.h"
 #include "session/Unit_Main_HistoryLog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "session/Unit_Main_UserActivity.h"
 #include "text/Unit_SolarDate.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QToolButton>
 #include <QTest>
+#include <utility>
 
 using namespace UserRoles;
 
@@ -699,6 +704,62 @@ private Q_SLOTS:
 
         form.MyEdit_ToDate->setText(QStringLiteral("1402/13/01"));
         QVERIFY(!form.AclApplicatorFilterExecute());
+
+        // The filter folds to its title and opens again.
+        form.show();
+        QVERIFY(form.CheckBox_Date->isVisible());
+        form.ToolButton_Fold->click();
+        QVERIFY(!form.CheckBox_Date->isVisible());
+        QVERIFY(!form.ToolButton_Fold->isEnabled());
+        form.ToolButton_Unfold->click();
+        QVERIFY(form.CheckBox_Date->isVisible());
+    }
+
+    // The from- and to-dates follow the fiscal year and month chosen: a month outside the fiscal year's
+    // months is of the year after (start) or before (end), an end is the month's last day but never after
+    // today in today's month; the months are listed from the fiscal year's first one.
+    void configurationDates_data()
+    {
+        QTest::addColumn<int>("year"); // 0: 1402/07/01-1403/06/31, 1: 1405/01/01-1405/12/29
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("start within the year") << 0 << true << 9 << "1402/09/01";
+        QTest::newRow("start in the year after") << 0 << true << 3 << "1403/03/01";
+        QTest::newRow("end within the year") << 0 << false << 5 << "1403/05/31";
+        QTest::newRow("end in the year before") << 0 << false << 8 << "1402/08/30";
+        QTest::newRow("end of Esfand") << 1 << false << 12 << "1405/12/29";
+        QTest::newRow("end of this month is today") << 1 << false << 10 << "1405/10/12";
+    }
+    void configurationDates()
+    {
+        QFETCH(int, year);
+        QFETCH(bool, start);
+        QFETCH(int, month);
+        QFETCH(QString, date);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1; INSERT INTO "
+                                    "Tbl_Main_DefineFiscalYear VALUES (10, 1, '1402-1403', '1402/07/01', "
+                                    "'1403/06/31'), (11, 1, '1405', '1405/01/01', '1405/12/29')")));
+        const QString today = Session.TodaySolar;
+        Session.TodaySolar = QStringLiteral("1405/10/12");
+        const QString fiscalName = std::exchange(Session.FiscalYearName, QStringLiteral("1402-1403"));
+        const QString fiscalStart = std::exchange(Session.FiscalYearStart, QStringLiteral("1402/07/01"));
+        TForm_Main_ControlUsers form;
+        Session.TodaySolar = today;
+        Session.FiscalYearStart = fiscalStart;
+        Session.FiscalYearName = fiscalName;
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1")));
+        QCOMPARE(form.DBLookupComboBox_FromMonth->itemData(0).toInt(), 7);
+        QCOMPARE(form.DBLookupComboBox_FromMonth->count(), 12);
+        QCOMPARE(form.DBLookupComboBox_FromYear->currentText(), QStringLiteral("1402-1403"));
+        QComboBox *years = start ? form.DBLookupComboBox_FromYear : form.DBLookupComboBox_ToYear;
+        QComboBox *months = start ? form.DBLookupComboBox_FromMonth : form.DBLookupComboBox_ToMonth;
+        years->setCurrentIndex(year);
+        months->setCurrentIndex(months->findData(month));
+        Session.TodaySolar = QStringLiteral("1405/10/12");
+        Q_EMIT months->activated(months->currentIndex());
+        Session.TodaySolar = today;
+        QCOMPARE((start ? form.MyEdit_FromDate : form.MyEdit_ToDate)->text(), date);
     }
 
     // Document activity: every change or the latest of each row, of the modules ticked.
@@ -718,6 +779,31 @@ private Q_SLOTS:
         form.CheckBox_Systems[0]->setChecked(false);
         form.BitBtn_ApplicatorFilterClick();
         QCOMPARE(form.ADO_UserActivity->recordCount(), 0);
+    }
+
+    // The result previews through its own template after the print right, and exports after right 30.
+    void userActivityPrintAndExport()
+    {
+        pRegisterPrintHooks();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo) VALUES (1, 40); "
+                                    "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 1, 31)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Main_UserActivity form;
+        form.MyEdit_FromDate->setText(today());
+        form.MyEdit_ToDate->setText(today());
+        form.BitBtn_ApplicatorFilterClick();
+        QCOMPARE(form.ADO_UserActivity->recordCount(), 1);
+        ScriptedResponder::clear();
+        form.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        const QList<ShownDialog> previews = ScriptedResponder::shown();
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(previews[0].kind, QStringLiteral("Preview"));
+        QCOMPARE(previews[0].text, QStringLiteral("Rep_Main_UserActivity.fr3"));
+        QCOMPARE(previews[0].detail, QStringLiteral("1")); // one page
+
+        ScriptedResponder::clear();
+        form.AclExportExcel->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("کاربر اجازه خروجی اکسل اطلاعات را ندارد.")});
     }
 
     void needsRight()

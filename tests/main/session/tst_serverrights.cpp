@@ -95,8 +95,10 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
             "FileStock) "
             "VALUES (1, 1, 7, 'pdf', 'a', '\\x00'), (1, 2, 7, 'pdf', 'b', '\\x00'); "
-            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, TableNameEN) VALUES (1, 'dbo.Tbl_X'); "
-            "INSERT INTO Rpt.Tbl_CatalogColumns (DRecNo, RefRecNo, ColumnNameEN) VALUES (1, 1, 'A'); "
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, TableNameEN) VALUES (1, 'dbo.Tbl_X'), "
+            "(3, 'dbo.Tbl_Z'); "
+            "INSERT INTO Rpt.Tbl_CatalogColumns (DRecNo, RefRecNo, ColumnNameEN) VALUES (1, 1, 'A'), "
+            "(2, 1, 'B'); "
             "INSERT INTO Rpt.Tbl_CatalogColumnItems (RecNo, RefRecNo, IndexItem, NameItem) VALUES (1, 1, 1, "
             "'x'); "
             "INSERT INTO Tbl_Main_ReportingService (RecNo, Company, Subject) VALUES (1, 1, 'a'), (1, 2, "
@@ -160,14 +162,15 @@ private Q_SLOTS:
             true);
         row("dictionary tables", "insert",
             "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, TableNameEN) VALUES (2, 'dbo.Tbl_Y')", 11102, false);
-        row("dictionary tables", "update", "UPDATE Rpt.Tbl_CatalogTables SET TableNameFA = 'x'", 11102,
-            false);
+        // (entries nothing hangs on: one with columns, or a column with coded values, stays as it is)
+        row("dictionary tables", "update",
+            "UPDATE Rpt.Tbl_CatalogTables SET TableNameFA = 'x' WHERE RecNo = 3", 11102, false);
         row("dictionary tables", "delete",
             "DELETE FROM Rpt.Tbl_CatalogColumnItems; DELETE FROM Rpt.Tbl_CatalogColumns; "
             "DELETE FROM Rpt.Tbl_CatalogTables",
             11102, false);
-        row("dictionary columns", "update", "UPDATE Rpt.Tbl_CatalogColumns SET ColumnNameFA = 'x'", 11102,
-            false);
+        row("dictionary columns", "update",
+            "UPDATE Rpt.Tbl_CatalogColumns SET ColumnNameFA = 'x' WHERE DRecNo = 2", 11102, false);
         row("dictionary items", "delete", "DELETE FROM Rpt.Tbl_CatalogColumnItems", 11102, false);
         row("reporting catalogue", "insert",
             "INSERT INTO Tbl_Main_ReportingService (RecNo, Company, Subject) VALUES (2, 1, 'c')", 602, true);
@@ -198,8 +201,9 @@ private Q_SLOTS:
         row("company", "update", "UPDATE Tbl_Main_DefineCompany SET NameCompany = 'x' WHERE CompanyID = 1", 4,
             true);
         row("fiscal years", "insert",
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear) VALUES (3, 1, '1403')", 476,
-            true);
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) VALUES (3, 1, '1403', '1403/01/01', '1403/12/30')",
+            476, true);
         row("fiscal years", "delete", "DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1", 475, true);
         row("operation log", "read", "SELECT 1 FROM Tbl_Main_ControlUsers WHERE Company = 1", 0, true);
         row("operation log", "insert",

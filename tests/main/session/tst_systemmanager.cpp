@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 
 namespace {
 const QString SavedMessage = QStringLiteral("جهت اعمال تغییرات از سیستم خارج شوید.");
@@ -109,6 +110,33 @@ class tst_SystemManager : public QObject
     {
         form->PageControl1->setCurrentIndex(tab);
         form->AclEdit->trigger();
+    }
+
+    // Runs sql as the role of user 5 of company 1, made for the call: whether it went, with the server's
+    // error; nothing when the role could not be made or reached.
+    std::optional<bool> fRunAsUser(const QString &sql, QString &error)
+    {
+        const QString role = TestDatabase::fName() + QStringLiteral("_ts_1_5");
+        const QString password = QStringLiteral("Pass 1234!");
+        const QString connection = QStringLiteral("SystemManagerUser");
+        if (!UserRoles::fWriteRole(role, password) ||
+            !run(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, "
+                                "Active, SQLUserName) VALUES (5, 1, 'علی', '$argon2id$old', 1, ?)"),
+                 {role}))
+            return std::nullopt;
+        ConnectionTarget target = fConnectionTarget(Connection::Main);
+        target.UserName = role;
+        target.Password = password;
+        std::optional<bool> went;
+        error = fOpenConnection(connection, target);
+        if (error.isEmpty()) {
+            QSqlQuery q(QSqlDatabase::database(connection, false));
+            went = q.exec(sql);
+            error = q.lastError().text();
+        }
+        pRemoveConnection(connection);
+        if (!UserRoles::fDropRole(role)) return std::nullopt;
+        return went;
     }
 
     void setRights(const QList<int> &rights)
@@ -741,35 +769,61 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QList<int>, rights);
         QFETCH(bool, done);
-        const QString role = TestDatabase::fName() + QStringLiteral("_ts_1_5");
-        const QString password = QStringLiteral("Pass 1234!");
-        const QString connection = QStringLiteral("SystemManagerUser");
         QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_System WHERE Company IN (1, 2)")));
         QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company) VALUES (1), (2)")));
-        QVERIFY(UserRoles::fWriteRole(role, password));
-        QVERIFY(run(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
-                           "SQLUserName) VALUES (5, 1, 'علی', '$argon2id$old', 1, ?)"),
-            {role}));
         setRights(rights);
-        ConnectionTarget target = fConnectionTarget(Connection::Main);
-        target.UserName = role;
-        target.Password = password;
-        QVERIFY(fOpenConnection(connection, target).isEmpty());
-        bool went = false;
         QString error;
-        {
-            QSqlQuery q(QSqlDatabase::database(connection, false));
-            went = q.exec(sql);
-            error = q.lastError().text();
-        }
-        pRemoveConnection(connection);
-        QVERIFY(UserRoles::fDropRole(role));
-        QVERIFY2(went == done, qPrintable(error));
+        const std::optional<bool> went = fRunAsUser(sql, error);
+        QVERIFY(went);
+        QVERIFY2(*went == done, qPrintable(error));
         QCOMPARE(
             fSqlValue(QStringLiteral("SELECT string_agg(Company || ':' || UpdateReplication, ' ' ORDER BY "
                                      "Company) FROM Main.Tbl_System WHERE Company IN (1, 2)")),
             done ? QStringLiteral("1:1 2:0") : QStringLiteral("1:0 2:0"));
+    }
+
+    // What the window shows read-only holds for a user role writing the row itself; the installation's
+    // role (upgrades, repairs) may still change it.
+    void frozenOnTheServer_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("done");
+        const QString group = QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, "
+                                             "NameGroup, TypeAccount) VALUES (1, 9, '9', 'دارایی', 0)");
+        const QString year = QStringLiteral("UPDATE Main.Tbl_SystemManager SET Lang = 1; INSERT INTO "
+                                            "Tbl_Main_DefineFiscalYear (RecNo, Company) VALUES (40, 1)");
+        QTest::newRow("used group length") << group << "SET AccLenGroup = 2" << false;
+        QTest::newRow("unused group length") << QString() << "SET AccLenGroup = 2" << true;
+        QTest::newRow("used length written unchanged") << group << "SET AccLenGroup = 1" << true;
+        QTest::newRow("other setting beside a used length") << group << "SET MainPortNumber = 90" << true;
+        QTest::newRow("date basis with a fiscal year") << year << "SET Lang = 2" << false;
+        QTest::newRow("date basis without one")
+            << QStringLiteral("UPDATE Main.Tbl_SystemManager SET Lang = 1") << "SET Lang = 2" << true;
+        QTest::newRow("empty date basis given with a fiscal year")
+            << QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company) VALUES (40, 1)")
+            << "SET Lang = 1" << true;
+    }
+    void frozenOnTheServer()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, change);
+        QFETCH(bool, done);
+        QVERIFY(run(ValidRow));
+        if (!setup.isEmpty()) QVERIFY(run(setup));
+        const QString before = stored(QStringLiteral("AccLenGroup")) + u'/' + stored(QStringLiteral("Lang"));
+        const QString update =
+            QStringLiteral("UPDATE Main.Tbl_SystemManager ") + change + QStringLiteral(" WHERE Company = 1");
+        QString error;
+        const std::optional<bool> went = fRunAsUser(update, error);
+        QVERIFY(went);
+        QVERIFY2(*went == done, qPrintable(error));
+        if (!done) {
+            QVERIFY2(error.contains(QStringLiteral("پس از ثبت اطلاعات با آن قابل تغییر نیست")),
+                     qPrintable(error));
+            QCOMPARE(stored(QStringLiteral("AccLenGroup")) + u'/' + stored(QStringLiteral("Lang")), before);
+            QVERIFY(run(update)); // the installation's role
+        }
     }
 
     void registeredForTheShell()
