@@ -83,13 +83,10 @@ void TFormBase::showEvent(QShowEvent *event)
         int wanted = width();
         for (const QToolBar *bar : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
             wanted = std::max(wanted, width() - bar->width() + bar->sizeHint().width());
-        // Widened for its tool bar, never past the screen (a wider layout shrinks to the screen as far as its
-        // minimum lets it), and moved back onto it: a window opened where a narrower one would fit must not
-        // reach past the screen's edge.
-        const QSize frame = frameGeometry().size() - size();
-        const QSize fitting(std::min(std::max(wanted, width()), area.width() - frame.width()),
-                            std::min(height(), area.height() - frame.height()));
-        if (fitting != size()) resize(fitting);
+        // Widened for its tool bar, never past the screen, and moved back onto it: a window opened where a
+        // narrower one would fit must not reach past the screen's edge.
+        const int frame = frameGeometry().width() - width();
+        if (wanted > width()) resize(std::max(width(), std::min(wanted, area.width() - frame)), height());
         QRect placed = frameGeometry();
         placed.moveRight(std::min(placed.right(), area.right()));
         placed.moveBottom(std::min(placed.bottom(), area.bottom()));
