@@ -843,6 +843,10 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
     const auto nonZero = [&lines](const char *field) {
         return !Money::fromText(lines.value(QLatin1String(field)).toString()).value_or(Money()).isZero();
     };
+    // A ledger without exchange rates (the budget's) has no rate column to ask for.
+    bool rateColumn = false;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        rateColumn = rateColumn || grid->Columns()[i]->FieldName() == QLatin1String("CurEqualRate");
     for (int row = 0; row < lines.recordCount(); ++row) {
         lines.setRecNo(row + 1);
         // An empty line (the one the entry grid keeps at hand) is no line of the voucher: the save drops it.
@@ -858,6 +862,7 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
             const char *name;
         };
         const bool withCurrency = !species116 && open("CodeValuta");
+        const bool withRate = withCurrency && rateColumn;
         const Need needs[] = {
             {!filled("CodeMoein") && !filled("RNMoein"), "CodeMoein", "کد معین"},
             {open("CodeFormal") && !filled("CodeFormal"), "CodeFormal", "كد تفصيلي"},
@@ -866,7 +871,7 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
             {!filled("Des"), "Des", "شرح سند"},
             {!nonZero("Debtor") && !nonZero("Creditor"), "Debtor", "مبلغ بدهکار یا بستانکار"},
             {withCurrency && !filled("CodeValuta"), "CodeValuta", "کد ارز"},
-            {withCurrency && !nonZero("CurEqualRate"), "CurEqualRate", "نرخ برابری ارز"},
+            {withRate && !nonZero("CurEqualRate"), "CurEqualRate", "نرخ برابری ارز"},
             {withCurrency && !nonZero("VDebtor") && !nonZero("VCreditor"), "VDebtor",
              "مبلغ بدهکار و بستانکار ارزی"}};
         for (const Need &need : needs) {

@@ -19,6 +19,7 @@
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,29 +149,38 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
 
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
-    MyDBGrid_ListAccountPerusal =
-        fListGrid(&ADO_TempAccountPerusal,
-                  {{QStringLiteral("Code"), QStringLiteral("کد")},
-                   {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                   {QStringLiteral("LastYearDebtor"), QStringLiteral("سال قبلی بدهکار")},
-                   {QStringLiteral("LastYearCreditor"), QStringLiteral("سال قبلی بستانکار")},
-                   {QStringLiteral("StartDebtor"), QStringLiteral("ابتداي دوره بدهکار")},
-                   {QStringLiteral("StartCreditor"), QStringLiteral("ابتداي دوره بستانکار")},
-                   {QStringLiteral("PerusalDebtor"), QStringLiteral("گردش بدهکار")},
-                   {QStringLiteral("PerusalCreditor"), QStringLiteral("گردش بستانکار")},
-                   {QStringLiteral("DebrisDebtor"), QStringLiteral("پايان دوره بدهکار")},
-                   {QStringLiteral("DebrisCreditor"), QStringLiteral("پايان دوره بستانکار")}},
-                  this);
+    MyDBGrid_ListAccountPerusal = fListGrid(&ADO_TempAccountPerusal,
+                                            {{QStringLiteral("Code"), QStringLiteral("کد")},
+                                             {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                                             {QStringLiteral("LastYearDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("LastYearCreditor"), QStringLiteral("بستانکار")},
+                                             {QStringLiteral("StartDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("StartCreditor"), QStringLiteral("بستانکار")},
+                                             {QStringLiteral("PerusalDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("PerusalCreditor"), QStringLiteral("بستانکار")},
+                                             {QStringLiteral("DebrisDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("DebrisCreditor"), QStringLiteral("بستانکار")}},
+                                            this);
     MyDBGrid_ListAccountPerusal->setObjectName(QStringLiteral("MyDBGrid_ListAccountPerusal"));
+    const char *const bands[] = {"سال قبلی", "مانده ابتداي دوره", "گردش عمليات طي دوره", "مانده پايان دوره"};
+    for (int i = 2; i < 10; ++i)
+        MyDBGrid_ListAccountPerusal->Columns()[i]->SetCaptionMerge(QString::fromUtf8(bands[i / 2 - 1]));
+    CheckBox_Latin = new QCheckBox(QStringLiteral("نمايش عناوين لاتين"), this);
+    CheckBox_Latin->setObjectName(QStringLiteral("CheckBox_Latin"));
+    connect(CheckBox_Latin, &QCheckBox::toggled, this, [this](bool latin) {
+        MyDBGrid_ListAccountPerusal->Columns()[1]->SetFieldName(latin ? QStringLiteral("NameEN")
+                                                                      : QStringLiteral("Name"));
+    });
+    top->addWidget(CheckBox_Latin);
     MyDBGrid_ListAccountPerusal->SetOptions(MyDBGrid_ListAccountPerusal->Options() | dgMultiSelect);
     connect(MyDBGrid_ListAccountPerusal, &QAbstractItemView::doubleClicked, this, [this] {
         // The next level down that is not in the path yet.
-        for (const char *next : {"Total", "Moein", "Formal", "CostCenter", "Project"}) {
+        for (const char *next : {"Total", "Moein", "Formal", "CostCenter", "Project", "Valuta", "Arm"}) {
             bool used = false;
             for (const Step &step : vPath)
                 used = used || step.level == QLatin1String(next);
-            if (!used && vEStatus != QLatin1String(next) &&
-                DrillActions.value(QLatin1String(next))->isEnabled()) {
+            const QAction *drill = DrillActions.value(QLatin1String(next));
+            if (!used && vEStatus != QLatin1String(next) && drill->isVisible() && drill->isEnabled()) {
                 pDrill(QLatin1String(next));
                 return;
             }
@@ -206,6 +216,16 @@ void TForm_Bud_AccountPerusal::pTitles()
         des << step.des;
     Label_Des->setText(des.join(QString()));
     AclBack->setEnabled(!vPath.isEmpty());
+    // From the drill into currencies on, the amounts are the currency ones.
+    bool currency = vEStatus == QLatin1String("Valuta");
+    for (const Step &step : vPath)
+        currency = currency || step.level == QLatin1String("Valuta");
+    setWindowTitle(currency ? QStringLiteral("مرور حسابها_ارزی") : QStringLiteral("مرور حسابها_ریالی"));
+    const char *const prefixes[] = {"Start", "Perusal", "Debris"};
+    for (int i = 0; i < 6; ++i)
+        MyDBGrid_ListAccountPerusal->Columns()[i + 4]->SetFieldName(
+            QLatin1String(prefixes[i / 2]) + (currency ? QStringLiteral("V") : QString()) +
+            (i % 2 == 0 ? QStringLiteral("Debtor") : QStringLiteral("Creditor")));
     for (auto it = DrillActions.cbegin(); it != DrillActions.cend(); ++it) {
         bool used = it.key() == vEStatus;
         for (const Step &step : vPath)
@@ -266,10 +286,13 @@ bool TForm_Bud_AccountPerusal::pSPPerusal()
         pMsgSqlError(e);
         return false;
     }
-    Label_Sums->setText(QStringLiteral("مانده پايان دوره  ") +
-                        fSums(ADO_TempAccountPerusal, "DebrisDebtor", "DebrisCreditor") +
-                        QStringLiteral("   |   گردش  ") +
-                        fSums(ADO_TempAccountPerusal, "PerusalDebtor", "PerusalCreditor"));
+    // Rial totals, whatever amounts the grid shows.
+    Label_Sums->setText(QStringLiteral("مانده ابتداي دوره  ") +
+                        fSums(ADO_TempAccountPerusal, "StartDebtor", "StartCreditor") +
+                        QStringLiteral("   |   گردش عمليات طي دوره  ") +
+                        fSums(ADO_TempAccountPerusal, "PerusalDebtor", "PerusalCreditor") +
+                        QStringLiteral("   |   مانده پايان دوره  ") +
+                        fSums(ADO_TempAccountPerusal, "DebrisDebtor", "DebrisCreditor"));
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QHash>
 
+class QCheckBox;
 class QLabel;
 class QToolBar;
 class TMyDBGrid;
@@ -55,6 +56,7 @@ public:
     TBudPeriodRange *Range;
     QLabel *Label_Des;
     QLabel *Label_Sums;
+    QCheckBox *CheckBox_Latin;
     QAction *AclBack;
     QHash<QString, QAction *> DrillActions;
     TMyDBGrid *MyDBGrid_ListAccountPerusal;

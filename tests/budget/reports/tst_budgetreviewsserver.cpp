@@ -15,6 +15,7 @@
 #include "reports/Unit_Bud_ReportDynamic.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -290,6 +291,19 @@ private Q_SLOTS:
         QCOMPARE(review.vEStatus, QStringLiteral("Moein"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
         QVERIFY(review.Label_Des->text().isEmpty());
+        // Into currencies the amounts are the currency ones, the bands and footer stay; back, the rials.
+        TMyDBGrid *grid = review.MyDBGrid_ListAccountPerusal;
+        QCOMPARE(grid->Columns()[4]->CaptionMerge(), QStringLiteral("مانده ابتداي دوره"));
+        review.pDrill(QStringLiteral("Valuta"));
+        QCOMPARE(review.windowTitle(), QStringLiteral("مرور حسابها_ارزی"));
+        QCOMPARE(grid->Columns()[4]->FieldName() + u',' + grid->Columns()[9]->FieldName(),
+                 QStringLiteral("StartVDebtor,DebrisVCreditor"));
+        review.pBack();
+        QCOMPARE(review.windowTitle(), QStringLiteral("مرور حسابها_ریالی"));
+        QCOMPARE(grid->Columns()[6]->FieldName(), QStringLiteral("PerusalDebtor"));
+        review.CheckBox_Latin->setChecked(true);
+        QCOMPARE(grid->Columns()[1]->FieldName(), QStringLiteral("NameEN"));
+        review.CheckBox_Latin->setChecked(false);
         // The review printed as shown: its codes and the turnover's total.
         QVERIFY(review.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
         ReportEngine report;

@@ -430,9 +430,10 @@ private Q_SLOTS:
             "UPDATE Tbl_Main_FiscalYearNumber SET EndNumber = 50 WHERE Company = 1")));
         pAs(Planner);
         QVERIFY(fLines(Planner, 10, 10).isEmpty());
-        QVERIFY(fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempExportation SET RNMoein = 8, RNCostCenter = NULL "
-                                            "WHERE Row = 1"))
-                    .isEmpty());
+        QVERIFY(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempExportation SET RNMoein = 8, RNCostCenter = NULL "
+                                        "WHERE Row = 1"))
+                .isEmpty());
         QCOMPARE(fSave(0, 2), QStringLiteral("لطفا کد ارز (ردیف 1) را وارد کنيد."));
         QVERIFY(fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempExportation SET RNValuta = 1 WHERE Row = 1"))
                     .isEmpty());
@@ -441,14 +442,16 @@ private Q_SLOTS:
                     .isEmpty());
         const int recNo = fSave(0, 2).section(u'/', 0, 0).toInt();
         QVERIFY(recNo > 0);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 8")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 8")));
         const QString inactive = QStringLiteral("کد معین \"10103\" غیر فعال می باشد.");
         QString answer;
         QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(1, ?, true)"), {recNo}, &answer)
                     .isEmpty());
         QCOMPARE(answer, inactive);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), inactive);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = 1 WHERE Company = 1 AND RecNo = 8")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = 1 WHERE Company = 1 AND RecNo = 8")));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
     }
 

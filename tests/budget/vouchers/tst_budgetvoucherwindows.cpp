@@ -521,6 +521,47 @@ private Q_SLOTS:
         form->hide();
     }
 
+    // Once a budget Moein asks for a currency the lines grid shows the currency cells (tracking stays
+    // hidden); a line on that Moein takes a currency code and its currency amount, and the temporary save
+    // asks for them.
+    void currencyCells()
+    {
+        QVERIFY(TestDatabase::fAsSuperuserHere(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal) VALUES"
+            " (8, 1, '10103', 'ارزی', 5, '{8}');"
+            "INSERT INTO Tbl_Bud_DefineValuta (RecNo, Company, CodeFormal, CodeValuta, NameValuta) VALUES"
+            " (1, 1, '01', 1, 'دلار')")));
+        TForm_Bud_Document window;
+        TMyDBGrid *grid = window.MyDBGrid_Exportation;
+        QStringList shown;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns()[i]->Visible()) shown << grid->Columns()[i]->FieldName();
+        for (const char *field : {"CodeValuta", "VDebtor", "VCreditor"})
+            QVERIFY2(shown.contains(QLatin1String(field)), field);
+        QVERIFY(!shown.contains(QStringLiteral("DateDetection")));
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/02"));
+        TAcc_DocumentLines &lines = *window.ADO_Exportation;
+        type(lines, QStringLiteral("10103"), QString(), QStringLiteral("40"), QString());
+        QVERIFY(lines.fEditableFields().contains(QStringLiteral("CodeValuta")));
+        window.ADO_Exportation->pAppendLine();
+        type(lines, QStringLiteral("10102"), QString(), QString(), QStringLiteral("40"));
+        QVERIFY(!window.pSaveDocument(2));
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("لطفا کد ارز ردیف 1 را وارد کنيد."));
+        lines.first();
+        QVERIFY(lines.setData(lines.index(0, lines.fieldIndex(QStringLiteral("CodeValuta"))),
+                              QStringLiteral("01")));
+        QCOMPARE(lines.valueAt(0, QStringLiteral("NameValuta")).toString(), QStringLiteral("دلار"));
+        QVERIFY(
+            lines.setData(lines.index(0, lines.fieldIndex(QStringLiteral("VDebtor"))), QStringLiteral("3")));
+        QVERIFY2(window.pSaveDocument(2), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT d.RNValuta || '/' || d.VDebtor FROM Tbl_Bud_DetailDocumentAccounting "
+                     "d JOIN Tbl_Bud_HeadDocumentAccounting h ON h.RecNo = d.RefRecNo WHERE "
+                     "h.DocumentDate = '1403/03/02' AND d.RNMoein = 8")),
+                 QStringLiteral("1/3.0000"));
+    }
+
     // A company with no budget period yet: the window says so, the save offers the period window and keeps
     // the lines typed; the period made there is offered at once and the save goes through.
     void periodMadeFromTheVoucher()
