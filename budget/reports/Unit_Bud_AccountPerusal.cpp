@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 struct Level
@@ -497,21 +498,24 @@ bool TForm_Bud_ReportCompareYears::pReview(const QString &level)
     ADO_Years.close();
     MyDBGrid_Years->Columns().Clear();
     const QString title = QString::fromUtf8(fLevel(level).title);
-    QList<QPair<QString, QString>> columns{{QStringLiteral("Code"), QStringLiteral("کد ") + title},
-                                           {QStringLiteral("Name"), QStringLiteral("عنوان ") + title}};
+    // Field, title and the band above it: a year's pair stands under its start date.
+    QList<std::tuple<QString, QString, QString>> columns{
+        {QStringLiteral("Code"), QStringLiteral("کد ") + title, QStringLiteral(" ")},
+        {QStringLiteral("Name"), QStringLiteral("عنوان ") + title, QStringLiteral(" ")}};
     try {
         const QList<BudFiscalYear> years =
             fBudFiscalYearsBetween(MyEdit_StartYear->text(), MyEdit_EndYear->text());
         for (int i = 0; i < years.size(); ++i) {
             columns.append(
-                {QStringLiteral("Y%1_Debtor").arg(i + 1), years.at(i).start + QStringLiteral(" بدهکار")});
+                {QStringLiteral("Y%1_Debtor").arg(i + 1), QStringLiteral("بدهکار"), years.at(i).start});
             columns.append(
-                {QStringLiteral("Y%1_Creditor").arg(i + 1), years.at(i).start + QStringLiteral(" بستانکار")});
+                {QStringLiteral("Y%1_Creditor").arg(i + 1), QStringLiteral("بستانکار"), years.at(i).start});
         }
-        for (const auto &[field, caption] : columns) {
+        for (const auto &[field, caption, band] : columns) {
             TColumn *column = MyDBGrid_Years->Columns().Add();
             column->SetFieldName(field);
             column->Title().SetCaption(caption);
+            column->SetCaptionMerge(band);
         }
         pOpenBudYearsPerusal(ADO_Years, level, MyEdit_StartYear->text(), MyEdit_EndYear->text(), years);
     } catch (const SqlError &e) {

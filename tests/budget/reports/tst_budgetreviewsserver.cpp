@@ -350,6 +350,9 @@ private Q_SLOTS:
         form.MyEdit_StartYear->setText(QStringLiteral("1402"));
         QVERIFY(form.pReview(QStringLiteral("Moein")));
         QCOMPARE(form.MyDBGrid_Years->Columns().Count(), 6);
+        QCOMPARE(form.MyDBGrid_Years->Columns()[4]->CaptionMerge() + u'|' +
+                     form.MyDBGrid_Years->Columns()[4]->Title().Caption(),
+                 QStringLiteral("1403/01/01|بدهکار"));
         QCOMPARE(form.ADO_Years.recordCount(), 3);
         QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y1_Debtor")).toDouble(), 100.0);
         QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y2_Debtor")).toDouble(), 1100.0);
