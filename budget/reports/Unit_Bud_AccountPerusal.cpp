@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <tuple>
@@ -187,6 +188,12 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
             }
         }
     });
+    try {
+        vMoeinFormals = fBudMoeinFormals();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    connect(&ADO_TempAccountPerusal, &DataSet::currentChanged, this, [this] { pMoeinDrills(); });
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
 
@@ -235,6 +242,30 @@ void TForm_Bud_AccountPerusal::pTitles()
     }
 }
 
+void TForm_Bud_AccountPerusal::pMoeinDrills()
+{
+    if (vEStatus != QLatin1String("Moein") || ADO_TempAccountPerusal.isEmpty()) return;
+    const auto it = vMoeinFormals.constFind(ADO_TempAccountPerusal.value(QStringLiteral("Code")).toString());
+    if (it == vMoeinFormals.cend()) return;
+    static const QRegularExpression detailKinds(QStringLiteral("\\{([0-9]+)\\}"));
+    bool detail = false;
+    for (QRegularExpressionMatchIterator m = detailKinds.globalMatch(*it); m.hasNext();) {
+        const int kind = m.next().captured(1).toInt();
+        detail = detail || (kind != 4 && kind != 5 && kind != 8);
+    }
+    const QList<std::pair<const char *, bool>> asks{{"Formal", detail},
+                                                    {"CostCenter", it->contains(QLatin1String("{4}"))},
+                                                    {"Project", it->contains(QLatin1String("{5}"))},
+                                                    {"Valuta", it->contains(QLatin1String("{8}"))}};
+    for (const auto &[level, asked] : asks) {
+        bool used = false;
+        for (const Step &step : vPath)
+            used = used || step.level == QLatin1String(level);
+        // A level already in the path keeps its state.
+        if (!used) DrillActions.value(QLatin1String(level))->setEnabled(asked);
+    }
+}
+
 void TForm_Bud_AccountPerusal::pReview(const QString &level)
 {
     vPath.clear();
@@ -242,6 +273,7 @@ void TForm_Bud_AccountPerusal::pReview(const QString &level)
     vEStatus = level;
     pSPPerusal();
     pTitles();
+    pMoeinDrills();
 }
 
 void TForm_Bud_AccountPerusal::pDrill(const QString &level)
@@ -266,6 +298,7 @@ void TForm_Bud_AccountPerusal::pDrill(const QString &level)
     vEStatus = level;
     pSPPerusal();
     pTitles();
+    pMoeinDrills();
 }
 
 void TForm_Bud_AccountPerusal::pBack()
@@ -276,6 +309,7 @@ void TForm_Bud_AccountPerusal::pBack()
     vChoices = step.choices;
     pSPPerusal();
     pTitles();
+    pMoeinDrills();
 }
 
 bool TForm_Bud_AccountPerusal::pSPPerusal()

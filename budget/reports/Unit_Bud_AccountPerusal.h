@@ -70,6 +70,9 @@ private:
         QHash<QString, QList<int>> choices;
     };
     void pTitles();
+    // At the Moein level the drills follow what the current row's Moein asks for.
+    void pMoeinDrills();
+    QHash<QString, QString> vMoeinFormals;
     QList<Step> vPath;
     QHash<QString, QList<int>> vChoices;
 };

@@ -38,6 +38,17 @@ bool fBudHasCurrencyMoeins()
     return q.next() && q.value(0).toBool();
 }
 
+QHash<QString, QString> fBudMoeinFormals()
+{
+    QHash<QString, QString> formals;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CodeMoein, coalesce(Formal, '') FROM Tbl_Bud_DefineMoein WHERE Company = ?"),
+        {Session.CompanyCode});
+    while (q.next())
+        formals.insert(q.value(0).toString(), q.value(1).toString());
+    return formals;
+}
+
 const QStringList &fBudReviewChoiceLevels()
 {
     static const QStringList Levels{QStringLiteral("Group"),      QStringLiteral("Total"),

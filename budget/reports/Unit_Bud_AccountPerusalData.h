@@ -29,6 +29,9 @@ bool fBudHasBranches();
 // Whether an active budget Moein takes currencies (the currency level is offered then).
 bool fBudHasCurrencyMoeins();
 
+// The budget Moeins' detail kinds ("{4}{5}"...) by Moein code.
+QHash<QString, QString> fBudMoeinFormals();
+
 // The levels whose choices narrow a review, in the order dbo.SP_Bud_AccountPerusal takes their arrays.
 const QStringList &fBudReviewChoiceLevels();
 // The review of the level over the standard periods start..end, narrowed by the keys chosen per level.

@@ -280,7 +280,17 @@ private Q_SLOTS:
         QVERIFY(!review.AclBack->isEnabled());
         review.pReview(QStringLiteral("Moein"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
+        // The drills follow what the row's Moein asks for: "10102" nothing, "10101" its centre.
+        const auto offered = [&review] {
+            QStringList on;
+            for (const char *level : {"Formal", "CostCenter", "Project", "Valuta"})
+                if (review.DrillActions.value(QLatin1String(level))->isEnabled()) on << QLatin1String(level);
+            return on.join(u',');
+        };
+        QVERIFY(review.ADO_TempAccountPerusal.locate({QStringLiteral("Code")}, {QStringLiteral("10102")}));
+        QCOMPARE(offered(), QString());
         QVERIFY(review.ADO_TempAccountPerusal.locate({QStringLiteral("Code")}, {QStringLiteral("10101")}));
+        QCOMPARE(offered(), QStringLiteral("CostCenter"));
         review.pDrill(QStringLiteral("CostCenter"));
         QCOMPARE(review.Label_Des->text(), QStringLiteral("معين:10101 - مواد/"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 1);
