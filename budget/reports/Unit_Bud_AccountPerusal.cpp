@@ -14,6 +14,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
@@ -121,8 +122,9 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
     QAction *export_ = fAddAction(
         "AclExport", QStringLiteral("ارسال به اکسل"), [this] { AclExportExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *chart = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
     auto *top = new QToolBar(this);
-    top->addActions({AclExit, export_});
+    top->addActions({AclExit, export_, chart});
     top->addActions(fListPrintActions(
         this, [] { return QStringLiteral("Rep_Bud_AccountPerusal"); }, &ADO_TempAccountPerusal));
     top->addSeparator();
@@ -340,6 +342,35 @@ void TForm_Bud_AccountPerusal::AclExportExecute()
                               : Label_Des->text();
     form.AddFieldToLisBox(&ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal, title,
                           QStringLiteral("مرور حسابها"));
+    fShowFormModal(form);
+}
+
+void TForm_Bud_AccountPerusal::pChart()
+{
+    if (!ADO_TempAccountPerusal.isOpen()) return;
+    // The review's rows again, the marked ones only when two or more are marked.
+    QVariantList values;
+    QString sql = QStringLiteral("SELECT * FROM (") +
+                  fBudAccountPerusalSql(vEStatus, Range->Start, Range->End, vChoices, values) +
+                  QStringLiteral(") r");
+    const QList<int> marked = MyDBGrid_ListAccountPerusal->SelectedRows();
+    if (marked.size() > 1) {
+        QList<int> keys;
+        for (int row : marked)
+            keys << ADO_TempAccountPerusal.valueAt(row, QStringLiteral("RecNo")).toInt();
+        sql += QStringLiteral(" WHERE RecNo = ANY (?::integer[])");
+        values << fSqlIntArray(keys);
+    } else {
+        sql += QStringLiteral(" WHERE true");
+    }
+    TForm_Main_ExportToChart form(this);
+    try {
+        form.AddFieldToLisBox(sql, values, &ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal,
+                              QStringLiteral("مرور حسابها"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
     fShowFormModal(form);
 }
 

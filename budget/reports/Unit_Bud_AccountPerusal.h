@@ -51,6 +51,8 @@ public:
     // Runs the review with the current level, choices and range.
     bool pSPPerusal();
     void AclExportExecute();
+    // The rows shown (the marked ones when two or more are) to the chart window.
+    void pChart();
 
     QString vEStatus;
     TBudPeriodRange *Range;

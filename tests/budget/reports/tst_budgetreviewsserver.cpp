@@ -314,6 +314,11 @@ private Q_SLOTS:
         review.CheckBox_Latin->setChecked(true);
         QCOMPARE(grid->Columns()[1]->FieldName(), QStringLiteral("NameEN"));
         review.CheckBox_Latin->setChecked(false);
+        // The rows shown go to the chart window.
+        review.pChart();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().last().kind, QStringLiteral("Form"));
+        ScriptedResponder::clear();
         // The review printed as shown: its codes and the turnover's total.
         QVERIFY(review.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
         ReportEngine report;
