@@ -86,6 +86,7 @@ struct FilterItem
     const char *caption;
     bool line;
     Match match;
+    bool extra = false; // offered only by the ledgers that name it
 };
 const FilterItem FilterItems[] = {
     {"DocumentDate", "تاریخ سند", false, Match::Equal},
@@ -107,6 +108,8 @@ const FilterItem FilterItems[] = {
     {"VCreditor", "مبلغ بستانکارارزی", true, Match::Equal},
     {"DateDetection", "تاریخ پیگیری", true, Match::Equal},
     {"NoDetection", "شماره پیگیری", true, Match::Equal},
+    {"NameBudget", "دوره بودجه", false, Match::Contains, true},
+    {"CodeValuta", "ارز", true, Match::Equal, true},
 };
 
 const FilterItem *fFilterItem(const QString &column)
@@ -171,7 +174,7 @@ QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, 
     return sql;
 }
 
-bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches)
+bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches, const QStringList &extras)
 {
     // One box per filter item; a value "a..b" is a range.
     QDialog dialog(owner);
@@ -185,6 +188,7 @@ bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches)
     QList<QPair<const FilterItem *, TMyEdit *>> boxes;
     for (const FilterItem &item : FilterItems) {
         if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
+        if (item.extra && !extras.contains(QLatin1String(item.column))) continue;
         if (!form || form->rowCount() == 10) {
             form = new QFormLayout;
             columns->addLayout(form);

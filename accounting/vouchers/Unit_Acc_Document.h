@@ -30,9 +30,11 @@ bool fActiveDetection();
 // The review steps of the current line's accounts ([level, code] from its Moein down, each that it names),
 // as the hooks "...AccountPerusal.ShowLine" take them; empty without a line.
 QVariantList fLineReviewSteps(const DataSet &lines);
-// The voucher list's advanced filter «جستجوي پيشرفته»: one box per item (the branch only with branches), a
-// value "a..b" a range; true when confirmed, the choice then in filter.
-bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &filter, bool branches);
+// The voucher list's advanced filter «جستجوي پيشرفته»: one box per item (the branch only with branches, the
+// budget's period and currency items only when named in extras), a value "a..b" a range; true when
+// confirmed, the choice then in filter.
+bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &filter, bool branches,
+                          const QStringList &extras = {});
 // The filter's conditions (" AND ...", values bound) on the voucher header h and, together on one of its
 // lines of lineTable, d.
 QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values);

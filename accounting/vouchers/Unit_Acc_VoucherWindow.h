@@ -79,6 +79,8 @@ struct VoucherLedger
     bool WholeRials = false;
     bool DatesInYear = true;
     bool CurrencyAsked = true;
+    // The advanced filter's items only this ledger offers.
+    QStringList FilterExtras;
 };
 
 // A voucher header of four captioned fields a row, filled in order from cell on.

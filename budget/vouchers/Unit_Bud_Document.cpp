@@ -91,6 +91,7 @@ VoucherLedger fBudgetLedger()
     ledger.WholeRials = true;
     ledger.DatesInYear = false;
     ledger.CurrencyAsked = false;
+    ledger.FilterExtras = {QStringLiteral("NameBudget"), QStringLiteral("CodeValuta")};
     return ledger;
 }
 } // namespace

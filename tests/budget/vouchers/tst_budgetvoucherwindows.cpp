@@ -18,6 +18,7 @@
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_DocumentData.h"
 #include "vouchers/Unit_Bud_ExcelToTSZ.h"
 #include "vouchers/Unit_Bud_ExportDocuments.h"
 
@@ -560,6 +561,17 @@ private Q_SLOTS:
                      "d JOIN Tbl_Bud_HeadDocumentAccounting h ON h.RecNo = d.RefRecNo WHERE "
                      "h.DocumentDate = '1403/03/02' AND d.RNMoein = 8")),
                  QStringLiteral("1/3.0000"));
+        // The advanced search finds it by its currency, and the year's vouchers by their period's name.
+        DataSet heads;
+        pOpenBudDocumentHeads(heads, {{QStringLiteral("CodeValuta"), QStringLiteral("01")}},
+                              QStringLiteral("View_Bud_AllDocument"));
+        QCOMPARE(heads.recordCount(), 1);
+        pOpenBudDocumentHeads(heads, {{QStringLiteral("NameBudget"), QStringLiteral("۱۴۰۳")}},
+                              QStringLiteral("View_Bud_AllDocument"));
+        QCOMPARE(
+            heads.recordCount(),
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting WHERE RNPeriod = 11"))
+                .toInt());
     }
 
     // A company with no budget period yet: the window says so, the save offers the period window and keeps
