@@ -231,6 +231,10 @@ private Q_SLOTS:
         QCOMPARE(seen.join(u' '), QStringLiteral("1:10101:1000 1:10102:1000 2:10101:200 2:10102:200"));
         QCOMPARE(fVoucherPrintTemplate(false, false, false, false, true),
                  QStringLiteral("Rep_Bud_ExportationDocument_Portrait"));
+        TForm_Acc_DocumentForPrint dialog(nullptr);
+        dialog.pManagerBudget(Year, {1});
+        QCOMPARE(dialog.RadioButton_Portrait->text() + u'/' + dialog.RadioButton_Landscape->text(),
+                 QStringLiteral("عمودي (Portrait)/افقي (Landscape)"));
     }
 
     // The workbook list: the vouchers' lines, the workbook's fifteen columns shown of the 28, in voucher and
