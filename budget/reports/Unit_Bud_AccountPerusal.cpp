@@ -126,7 +126,7 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
     auto *top = new QToolBar(this);
     top->addActions({AclExit, export_, chart});
     top->addActions(fListPrintActions(
-        this, [] { return QStringLiteral("Rep_Bud_AccountPerusal"); }, &ADO_TempAccountPerusal));
+        this, [] { return QStringLiteral("Rep_Bud_AccountPerusal6"); }, &ADO_TempAccountPerusal));
     top->addSeparator();
     Range = new TBudPeriodRange(this, top);
     top->addAction(QStringLiteral("اعمال فيلتر"), this, [this] { pSPPerusal(); });

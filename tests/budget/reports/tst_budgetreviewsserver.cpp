@@ -323,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(review.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
         ReportEngine report;
         QString error;
-        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_AccountPerusal"), &error), qPrintable(error));
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_AccountPerusal6"), &error), qPrintable(error));
         report.setDataSet(ReportDataSetFirst, &review.ADO_TempAccountPerusal);
         QVERIFY(report.prepare() >= 1);
         QTemporaryDir files;
