@@ -86,6 +86,7 @@ struct FilterItem
     const char *caption;
     bool line;
     Match match;
+    bool extra = false; // offered only by the ledgers that name it
 };
 const FilterItem FilterItems[] = {
     {"DocumentDate", "تاریخ سند", false, Match::Equal},
@@ -109,6 +110,7 @@ const FilterItem FilterItems[] = {
     {"NoDetection", "شماره پیگیری", true, Match::Equal},
     {"CodeValuta", "ارز", true, Match::Equal},
     {"Selected", "غیر انتخابی/انتخابی", false, Match::Equal},
+    {"NameBudget", "دوره بودجه", false, Match::Contains, true},
 };
 
 const FilterItem *fFilterItem(const QString &column)
@@ -173,7 +175,8 @@ QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, 
     return sql;
 }
 
-bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches, bool vSelection)
+bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches, bool vSelection,
+                          const QStringList &extras)
 {
     // One box per filter item; a value "a..b" is a range.
     QDialog dialog(owner);
@@ -188,6 +191,7 @@ bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches,
     for (const FilterItem &item : FilterItems) {
         if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
         if (QLatin1String(item.column) == QLatin1String("Selected") && !vSelection) continue;
+        if (item.extra && !extras.contains(QLatin1String(item.column))) continue;
         if (!form || form->rowCount() == 10) {
             form = new QFormLayout;
             columns->addLayout(form);
@@ -741,7 +745,8 @@ QString TForm_Acc_Document::fRefusal(const QString &access) const
         if (const QString arm = fErrorArm(vArmOfVoucher, access); !arm.isEmpty()) return arm;
     }
     // A voucher tied to a voucher of another company, which only the server sees.
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_TransferredRefusal(?, ?)"), {Session.CompanyCode, vRecNo});
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_TransferredRefusal(?, ?)"),
+                     {Session.CompanyCode, vRecNo});
 }
 
 bool TForm_Acc_Document::fRefusedNew()
@@ -839,6 +844,10 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
     const auto nonZero = [&lines](const char *field) {
         return !Money::fromText(lines.value(QLatin1String(field)).toString()).value_or(Money()).isZero();
     };
+    // A ledger without exchange rates (the budget's) has no rate column to ask for.
+    bool rateColumn = false;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        rateColumn = rateColumn || grid->Columns()[i]->FieldName() == QLatin1String("CurEqualRate");
     for (int row = 0; row < lines.recordCount(); ++row) {
         lines.setRecNo(row + 1);
         // An empty line (the one the entry grid keeps at hand) is no line of the voucher: the save drops it.
@@ -854,6 +863,7 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
             const char *name;
         };
         const bool withCurrency = !species116 && open("CodeValuta");
+        const bool withRate = withCurrency && rateColumn;
         const Need needs[] = {
             {!filled("CodeMoein") && !filled("RNMoein"), "CodeMoein", "کد معین"},
             {open("CodeFormal") && !filled("CodeFormal"), "CodeFormal", "كد تفصيلي"},
@@ -862,7 +872,7 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
             {!filled("Des"), "Des", "شرح سند"},
             {!nonZero("Debtor") && !nonZero("Creditor"), "Debtor", "مبلغ بدهکار یا بستانکار"},
             {withCurrency && !filled("CodeValuta"), "CodeValuta", "کد ارز"},
-            {withCurrency && !nonZero("CurEqualRate"), "CurEqualRate", "نرخ برابری ارز"},
+            {withRate && !nonZero("CurEqualRate"), "CurEqualRate", "نرخ برابری ارز"},
             {withCurrency && !nonZero("VDebtor") && !nonZero("VCreditor"), "VDebtor",
              "مبلغ بدهکار و بستانکار ارزی"}};
         for (const Need &need : needs) {

@@ -31,9 +31,10 @@ bool fActiveDetection();
 // as the hooks "...AccountPerusal.ShowLine" take them; empty without a line.
 QVariantList fLineReviewSteps(const DataSet &lines);
 // The voucher list's advanced filter «جستجوي پيشرفته»: one box per item (the branch only with branches,
-// the selection mark only where the headers keep one), a value "a..b" a range; true when confirmed, the
-// choice then in filter.
-bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &filter, bool branches, bool selection);
+// the selection mark only where the headers keep one, the budget's period only when named in extras), a
+// value "a..b" a range; true when confirmed, the choice then in filter.
+bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &filter, bool branches, bool selection,
+                          const QStringList &extras = {});
 // The filter's conditions (" AND ...", values bound) on the voucher header h and, together on one of its
 // lines of lineTable, d.
 QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values);

@@ -473,6 +473,9 @@ void TForm_Acc_DocumentForPrint::pManagerGroup(const QString &fiscalYear, const 
 void TForm_Acc_DocumentForPrint::pManagerBudget(const QString &fiscalYear, const QList<int> &advertNos)
 {
     vBudget = true;
+    // The budget's print names the orientations in both languages.
+    RadioButton_Portrait->setText(QStringLiteral("عمودي (Portrait)"));
+    RadioButton_Landscape->setText(QStringLiteral("افقي (Landscape)"));
     pManagerForm(fiscalYear, advertNos);
 }
 

@@ -678,7 +678,7 @@ void TForm_Acc_VoucherWindow::closeEvent(QCloseEvent *event)
 void TForm_Acc_VoucherWindow::AclFilterExecute()
 {
     ColumnFilter filter = vFilter;
-    if (!fVoucherFilterDialog(this, filter, vBranches, vLedger.Selection)) return;
+    if (!fVoucherFilterDialog(this, filter, vBranches, vLedger.Selection, vLedger.FilterExtras)) return;
     vFilter = filter;
     vRecNo = 0;
     pReadHeads();

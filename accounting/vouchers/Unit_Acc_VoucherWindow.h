@@ -81,6 +81,8 @@ struct VoucherLedger
     bool CurrencyAsked = true;
     // Whether the headers carry the mark «انتخابی» (Selected) that the list's filter offers.
     bool Selection = true;
+    // The advanced filter's items only this ledger offers.
+    QStringList FilterExtras;
 };
 
 // A voucher header of four captioned fields a row, filled in order from cell on.

@@ -14,16 +14,20 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 struct Level
@@ -118,10 +122,11 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
     QAction *export_ = fAddAction(
         "AclExport", QStringLiteral("ارسال به اکسل"), [this] { AclExportExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *chart = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
     auto *top = new QToolBar(this);
-    top->addActions({AclExit, export_});
+    top->addActions({AclExit, export_, chart});
     top->addActions(fListPrintActions(
-        this, [] { return QStringLiteral("Rep_Bud_AccountPerusal"); }, &ADO_TempAccountPerusal));
+        this, [] { return QStringLiteral("Rep_Bud_AccountPerusal6"); }, &ADO_TempAccountPerusal));
     top->addSeparator();
     Range = new TBudPeriodRange(this, top);
     top->addAction(QStringLiteral("اعمال فيلتر"), this, [this] { pSPPerusal(); });
@@ -148,34 +153,49 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
 
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
-    MyDBGrid_ListAccountPerusal =
-        fListGrid(&ADO_TempAccountPerusal,
-                  {{QStringLiteral("Code"), QStringLiteral("کد")},
-                   {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                   {QStringLiteral("LastYearDebtor"), QStringLiteral("سال قبلی بدهکار")},
-                   {QStringLiteral("LastYearCreditor"), QStringLiteral("سال قبلی بستانکار")},
-                   {QStringLiteral("StartDebtor"), QStringLiteral("ابتداي دوره بدهکار")},
-                   {QStringLiteral("StartCreditor"), QStringLiteral("ابتداي دوره بستانکار")},
-                   {QStringLiteral("PerusalDebtor"), QStringLiteral("گردش بدهکار")},
-                   {QStringLiteral("PerusalCreditor"), QStringLiteral("گردش بستانکار")},
-                   {QStringLiteral("DebrisDebtor"), QStringLiteral("پايان دوره بدهکار")},
-                   {QStringLiteral("DebrisCreditor"), QStringLiteral("پايان دوره بستانکار")}},
-                  this);
+    MyDBGrid_ListAccountPerusal = fListGrid(&ADO_TempAccountPerusal,
+                                            {{QStringLiteral("Code"), QStringLiteral("کد")},
+                                             {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                                             {QStringLiteral("LastYearDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("LastYearCreditor"), QStringLiteral("بستانکار")},
+                                             {QStringLiteral("StartDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("StartCreditor"), QStringLiteral("بستانکار")},
+                                             {QStringLiteral("PerusalDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("PerusalCreditor"), QStringLiteral("بستانکار")},
+                                             {QStringLiteral("DebrisDebtor"), QStringLiteral("بدهکار")},
+                                             {QStringLiteral("DebrisCreditor"), QStringLiteral("بستانکار")}},
+                                            this);
     MyDBGrid_ListAccountPerusal->setObjectName(QStringLiteral("MyDBGrid_ListAccountPerusal"));
+    const char *const bands[] = {"سال قبلی", "مانده ابتداي دوره", "گردش عمليات طي دوره", "مانده پايان دوره"};
+    for (int i = 2; i < 10; ++i)
+        MyDBGrid_ListAccountPerusal->Columns()[i]->SetCaptionMerge(QString::fromUtf8(bands[i / 2 - 1]));
+    CheckBox_Latin = new QCheckBox(QStringLiteral("نمايش عناوين لاتين"), this);
+    CheckBox_Latin->setObjectName(QStringLiteral("CheckBox_Latin"));
+    connect(CheckBox_Latin, &QCheckBox::toggled, this, [this](bool latin) {
+        MyDBGrid_ListAccountPerusal->Columns()[1]->SetFieldName(latin ? QStringLiteral("NameEN")
+                                                                      : QStringLiteral("Name"));
+    });
+    top->addWidget(CheckBox_Latin);
     MyDBGrid_ListAccountPerusal->SetOptions(MyDBGrid_ListAccountPerusal->Options() | dgMultiSelect);
     connect(MyDBGrid_ListAccountPerusal, &QAbstractItemView::doubleClicked, this, [this] {
         // The next level down that is not in the path yet.
-        for (const char *next : {"Total", "Moein", "Formal", "CostCenter", "Project"}) {
+        for (const char *next : {"Total", "Moein", "Formal", "CostCenter", "Project", "Valuta", "Arm"}) {
             bool used = false;
             for (const Step &step : vPath)
                 used = used || step.level == QLatin1String(next);
-            if (!used && vEStatus != QLatin1String(next) &&
-                DrillActions.value(QLatin1String(next))->isEnabled()) {
+            const QAction *drill = DrillActions.value(QLatin1String(next));
+            if (!used && vEStatus != QLatin1String(next) && drill->isVisible() && drill->isEnabled()) {
                 pDrill(QLatin1String(next));
                 return;
             }
         }
     });
+    try {
+        vMoeinFormals = fBudMoeinFormals();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    connect(&ADO_TempAccountPerusal, &DataSet::currentChanged, this, [this] { pMoeinDrills(); });
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
 
@@ -206,11 +226,45 @@ void TForm_Bud_AccountPerusal::pTitles()
         des << step.des;
     Label_Des->setText(des.join(QString()));
     AclBack->setEnabled(!vPath.isEmpty());
+    // From the drill into currencies on, the amounts are the currency ones.
+    bool currency = vEStatus == QLatin1String("Valuta");
+    for (const Step &step : vPath)
+        currency = currency || step.level == QLatin1String("Valuta");
+    setWindowTitle(currency ? QStringLiteral("مرور حسابها_ارزی") : QStringLiteral("مرور حسابها_ریالی"));
+    const char *const prefixes[] = {"Start", "Perusal", "Debris"};
+    for (int i = 0; i < 6; ++i)
+        MyDBGrid_ListAccountPerusal->Columns()[i + 4]->SetFieldName(
+            QLatin1String(prefixes[i / 2]) + (currency ? QStringLiteral("V") : QString()) +
+            (i % 2 == 0 ? QStringLiteral("Debtor") : QStringLiteral("Creditor")));
     for (auto it = DrillActions.cbegin(); it != DrillActions.cend(); ++it) {
         bool used = it.key() == vEStatus;
         for (const Step &step : vPath)
             used = used || step.level == it.key();
         it.value()->setEnabled(!used);
+    }
+}
+
+void TForm_Bud_AccountPerusal::pMoeinDrills()
+{
+    if (vEStatus != QLatin1String("Moein") || ADO_TempAccountPerusal.isEmpty()) return;
+    const auto it = vMoeinFormals.constFind(ADO_TempAccountPerusal.value(QStringLiteral("Code")).toString());
+    if (it == vMoeinFormals.cend()) return;
+    static const QRegularExpression detailKinds(QStringLiteral("\\{([0-9]+)\\}"));
+    bool detail = false;
+    for (QRegularExpressionMatchIterator m = detailKinds.globalMatch(*it); m.hasNext();) {
+        const int kind = m.next().captured(1).toInt();
+        detail = detail || (kind != 4 && kind != 5 && kind != 8);
+    }
+    const QList<std::pair<const char *, bool>> asks{{"Formal", detail},
+                                                    {"CostCenter", it->contains(QLatin1String("{4}"))},
+                                                    {"Project", it->contains(QLatin1String("{5}"))},
+                                                    {"Valuta", it->contains(QLatin1String("{8}"))}};
+    for (const auto &[level, asked] : asks) {
+        bool used = false;
+        for (const Step &step : vPath)
+            used = used || step.level == QLatin1String(level);
+        // A level already in the path keeps its state.
+        if (!used) DrillActions.value(QLatin1String(level))->setEnabled(asked);
     }
 }
 
@@ -221,6 +275,7 @@ void TForm_Bud_AccountPerusal::pReview(const QString &level)
     vEStatus = level;
     pSPPerusal();
     pTitles();
+    pMoeinDrills();
 }
 
 void TForm_Bud_AccountPerusal::pDrill(const QString &level)
@@ -245,6 +300,7 @@ void TForm_Bud_AccountPerusal::pDrill(const QString &level)
     vEStatus = level;
     pSPPerusal();
     pTitles();
+    pMoeinDrills();
 }
 
 void TForm_Bud_AccountPerusal::pBack()
@@ -255,6 +311,7 @@ void TForm_Bud_AccountPerusal::pBack()
     vChoices = step.choices;
     pSPPerusal();
     pTitles();
+    pMoeinDrills();
 }
 
 bool TForm_Bud_AccountPerusal::pSPPerusal()
@@ -266,10 +323,13 @@ bool TForm_Bud_AccountPerusal::pSPPerusal()
         pMsgSqlError(e);
         return false;
     }
-    Label_Sums->setText(QStringLiteral("مانده پايان دوره  ") +
-                        fSums(ADO_TempAccountPerusal, "DebrisDebtor", "DebrisCreditor") +
-                        QStringLiteral("   |   گردش  ") +
-                        fSums(ADO_TempAccountPerusal, "PerusalDebtor", "PerusalCreditor"));
+    // Rial totals, whatever amounts the grid shows.
+    Label_Sums->setText(QStringLiteral("مانده ابتداي دوره  ") +
+                        fSums(ADO_TempAccountPerusal, "StartDebtor", "StartCreditor") +
+                        QStringLiteral("   |   گردش عمليات طي دوره  ") +
+                        fSums(ADO_TempAccountPerusal, "PerusalDebtor", "PerusalCreditor") +
+                        QStringLiteral("   |   مانده پايان دوره  ") +
+                        fSums(ADO_TempAccountPerusal, "DebrisDebtor", "DebrisCreditor"));
     return true;
 }
 
@@ -282,6 +342,35 @@ void TForm_Bud_AccountPerusal::AclExportExecute()
                               : Label_Des->text();
     form.AddFieldToLisBox(&ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal, title,
                           QStringLiteral("مرور حسابها"));
+    fShowFormModal(form);
+}
+
+void TForm_Bud_AccountPerusal::pChart()
+{
+    if (!ADO_TempAccountPerusal.isOpen()) return;
+    // The review's rows again, the marked ones only when two or more are marked.
+    QVariantList values;
+    QString sql = QStringLiteral("SELECT * FROM (") +
+                  fBudAccountPerusalSql(vEStatus, Range->Start, Range->End, vChoices, values) +
+                  QStringLiteral(") r");
+    const QList<int> marked = MyDBGrid_ListAccountPerusal->SelectedRows();
+    if (marked.size() > 1) {
+        QList<int> keys;
+        for (int row : marked)
+            keys << ADO_TempAccountPerusal.valueAt(row, QStringLiteral("RecNo")).toInt();
+        sql += QStringLiteral(" WHERE RecNo = ANY (?::integer[])");
+        values << fSqlIntArray(keys);
+    } else {
+        sql += QStringLiteral(" WHERE true");
+    }
+    TForm_Main_ExportToChart form(this);
+    try {
+        form.AddFieldToLisBox(sql, values, &ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal,
+                              QStringLiteral("مرور حسابها"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
     fShowFormModal(form);
 }
 
@@ -474,21 +563,24 @@ bool TForm_Bud_ReportCompareYears::pReview(const QString &level)
     ADO_Years.close();
     MyDBGrid_Years->Columns().Clear();
     const QString title = QString::fromUtf8(fLevel(level).title);
-    QList<QPair<QString, QString>> columns{{QStringLiteral("Code"), QStringLiteral("کد ") + title},
-                                           {QStringLiteral("Name"), QStringLiteral("عنوان ") + title}};
+    // Field, title and the band above it: a year's pair stands under its start date.
+    QList<std::tuple<QString, QString, QString>> columns{
+        {QStringLiteral("Code"), QStringLiteral("کد ") + title, QStringLiteral(" ")},
+        {QStringLiteral("Name"), QStringLiteral("عنوان ") + title, QStringLiteral(" ")}};
     try {
         const QList<BudFiscalYear> years =
             fBudFiscalYearsBetween(MyEdit_StartYear->text(), MyEdit_EndYear->text());
         for (int i = 0; i < years.size(); ++i) {
             columns.append(
-                {QStringLiteral("Y%1_Debtor").arg(i + 1), years.at(i).start + QStringLiteral(" بدهکار")});
+                {QStringLiteral("Y%1_Debtor").arg(i + 1), QStringLiteral("بدهکار"), years.at(i).start});
             columns.append(
-                {QStringLiteral("Y%1_Creditor").arg(i + 1), years.at(i).start + QStringLiteral(" بستانکار")});
+                {QStringLiteral("Y%1_Creditor").arg(i + 1), QStringLiteral("بستانکار"), years.at(i).start});
         }
-        for (const auto &[field, caption] : columns) {
+        for (const auto &[field, caption, band] : columns) {
             TColumn *column = MyDBGrid_Years->Columns().Add();
             column->SetFieldName(field);
             column->Title().SetCaption(caption);
+            column->SetCaptionMerge(band);
         }
         pOpenBudYearsPerusal(ADO_Years, level, MyEdit_StartYear->text(), MyEdit_EndYear->text(), years);
     } catch (const SqlError &e) {

@@ -15,6 +15,7 @@
 
 #include <QHash>
 
+class QCheckBox;
 class QLabel;
 class QToolBar;
 class TMyDBGrid;
@@ -50,11 +51,14 @@ public:
     // Runs the review with the current level, choices and range.
     bool pSPPerusal();
     void AclExportExecute();
+    // The rows shown (the marked ones when two or more are) to the chart window.
+    void pChart();
 
     QString vEStatus;
     TBudPeriodRange *Range;
     QLabel *Label_Des;
     QLabel *Label_Sums;
+    QCheckBox *CheckBox_Latin;
     QAction *AclBack;
     QHash<QString, QAction *> DrillActions;
     TMyDBGrid *MyDBGrid_ListAccountPerusal;
@@ -68,6 +72,9 @@ private:
         QHash<QString, QList<int>> choices;
     };
     void pTitles();
+    // At the Moein level the drills follow what the current row's Moein asks for.
+    void pMoeinDrills();
+    QHash<QString, QString> vMoeinFormals;
     QList<Step> vPath;
     QHash<QString, QList<int>> vChoices;
 };

@@ -38,6 +38,17 @@ bool fBudHasCurrencyMoeins()
     return q.next() && q.value(0).toBool();
 }
 
+QHash<QString, QString> fBudMoeinFormals()
+{
+    QHash<QString, QString> formals;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CodeMoein, coalesce(Formal, '') FROM Tbl_Bud_DefineMoein WHERE Company = ?"),
+        {Session.CompanyCode});
+    while (q.next())
+        formals.insert(q.value(0).toString(), q.value(1).toString());
+    return formals;
+}
+
 const QStringList &fBudReviewChoiceLevels()
 {
     static const QStringList Levels{QStringLiteral("Group"),      QStringLiteral("Total"),
@@ -47,17 +58,24 @@ const QStringList &fBudReviewChoiceLevels()
     return Levels;
 }
 
+QString fBudAccountPerusalSql(const QString &level, int start, int end,
+                              const QHash<QString, QList<int>> &choices, QVariantList &values)
+{
+    values = {Session.CompanyCode, Session.FiscalYearStart, level, start, end};
+    for (const QString &choiceLevel : fBudReviewChoiceLevels())
+        values << fSqlIntArray(choices.value(choiceLevel));
+    return QStringLiteral(
+        "SELECT * FROM dbo.SP_Bud_AccountPerusal(?, ?, ?, ?, ?, ?::integer[], ?::integer[], "
+        "?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[])");
+}
+
 void pOpenBudAccountPerusal(DataSet &review, const QString &level, int start, int end,
                             const QHash<QString, QList<int>> &choices)
 {
-    QVariantList values{Session.CompanyCode, Session.FiscalYearStart, level, start, end};
-    for (const QString &choiceLevel : fBudReviewChoiceLevels())
-        values << fSqlIntArray(choices.value(choiceLevel));
+    QVariantList values;
+    const QString sql = fBudAccountPerusalSql(level, start, end, choices, values);
     review.close();
-    review.setSql(QStringLiteral("SELECT * FROM dbo.SP_Bud_AccountPerusal(?, ?, ?, ?, ?, ?::integer[], "
-                                 "?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], "
-                                 "?::integer[], ?::integer[])"),
-                  values);
+    review.setSql(sql, values);
     review.setFetchMode(DataSet::FetchMode::Whole);
     review.open();
 }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 class DataSet;
 
@@ -29,9 +30,15 @@ bool fBudHasBranches();
 // Whether an active budget Moein takes currencies (the currency level is offered then).
 bool fBudHasCurrencyMoeins();
 
+// The budget Moeins' detail kinds ("{4}{5}"...) by Moein code.
+QHash<QString, QString> fBudMoeinFormals();
+
 // The levels whose choices narrow a review, in the order dbo.SP_Bud_AccountPerusal takes their arrays.
 const QStringList &fBudReviewChoiceLevels();
-// The review of the level over the standard periods start..end, narrowed by the keys chosen per level.
+// The review of the level over the standard periods start..end, narrowed by the keys chosen per level: its
+// statement (values set) and the data set opened on it.
+QString fBudAccountPerusalSql(const QString &level, int start, int end,
+                              const QHash<QString, QList<int>> &choices, QVariantList &values);
 void pOpenBudAccountPerusal(DataSet &review, const QString &level, int start, int end,
                             const QHash<QString, QList<int>> &choices);
 // A level's budget turnover and the accounting accounts the links relate to it, of one branch (0: all).

@@ -135,7 +135,7 @@ bool TForm_Bud_ReportDynamic::pTakeFilter()
 TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Bud_ReportDynamic"));
-    setWindowTitle(QStringLiteral("گزارشات مقداری ریالی بودجه"));
+    setWindowTitle(QStringLiteral("گزارش مقداری ریالی بودجه"));
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     QAction *run = fAddAction("AclRun", QStringLiteral("اجرای گزارش"), [this] { pRun(); });
@@ -303,7 +303,7 @@ bool TForm_Bud_ReportDynamic::pSaveReport()
     try {
         pBudSaveReport(vEditing, name, vKind, chosen, vFilter);
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgError(QStringLiteral("مشکل در ثبت گزارش") + u'\n' + fServerRefusalText(e));
         return false;
     }
     vEditing = 0;

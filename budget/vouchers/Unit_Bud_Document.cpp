@@ -64,6 +64,11 @@ const LineColumn LineColumns[] = {{"Row", "رديف", 40},
                                   {"Des", "توضيحات", 220},
                                   {"Debtor", "بدهکار", 110},
                                   {"Creditor", "بستانکار", 110},
+                                  {"CodeValuta", "ارز", 60},
+                                  {"VDebtor", "بدهکار(ارزي)", 100},
+                                  {"VCreditor", "بستانکار(ارزي)", 100},
+                                  {"DateDetection", "تاريخ پيگيري", 80},
+                                  {"NoDetection", "شماره پيگيري", 80},
                                   {"NameArm", "شعبه", 90}};
 
 VoucherLedger fBudgetLedger()
@@ -87,6 +92,7 @@ VoucherLedger fBudgetLedger()
     ledger.WholeRials = true;
     ledger.DatesInYear = false;
     ledger.CurrencyAsked = false;
+    ledger.FilterExtras = {QStringLiteral("NameBudget")};
     return ledger;
 }
 } // namespace
@@ -161,7 +167,13 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TForm_Acc_VoucherWindo
         if (QLatin1String(c.field) == QLatin1String("Debtor") ||
             QLatin1String(c.field) == QLatin1String("Creditor"))
             column->SetUseSaparator(true);
+        if (QLatin1String(c.field).startsWith(QLatin1Char('V'))) {
+            column->SetUseSaparator(true);
+            column->SetLenDeci(2);
+        }
     }
+    ADO_Exportation->vCurrency = fBudActiveValuta();
+    pShowLineColumns(MyDBGrid_Exportation, ADO_Exportation->vCurrency, fBudActiveDetection(), vBranches);
     Label_Ledger = new QLabel(QStringLiteral("دفتر بودجه: این سند در حسابهای بودجه ثبت می شود و در دفاتر "
                                              "حسابداری اثری ندارد."),
                               voucherPage);

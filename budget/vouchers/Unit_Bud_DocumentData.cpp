@@ -65,6 +65,22 @@ VoucherChart fBudgetChart()
     return chart;
 }
 
+bool fBudActiveValuta()
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = ? AND Active = 1 AND "
+                       "Formal LIKE '%{8}%'"),
+        {Session.CompanyCode});
+}
+
+bool fBudActiveDetection()
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = ? AND Active = 1 AND "
+                       "IsDetection = 1"),
+        {Session.CompanyCode});
+}
+
 bool fBudNumberingRange()
 {
     return !fSqlIsEmpty(

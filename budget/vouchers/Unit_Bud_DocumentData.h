@@ -63,6 +63,11 @@ void pOpenBudSpeciesList(DataSet &list, const QString &voucherFormMode);
 // The chart the lines' codes are looked up in; its detail accounts have no Latin name or group.
 VoucherChart fBudgetChart();
 
+// Whether an active budget Moein asks for a currency ("{8}") or for tracking data: the lines grid shows
+// those columns only then.
+bool fBudActiveValuta();
+bool fBudActiveDetection();
+
 // Whether the fiscal year has a numbering range for budget vouchers (numbering kind 100 «سند بودجه»);
 // without one no new voucher can be saved.
 bool fBudNumberingRange();

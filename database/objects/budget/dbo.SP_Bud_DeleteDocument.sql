@@ -1,17 +1,26 @@
 -- Deletes a budget voucher of the session's company with its attached files, its lines and what the lines
 -- carry (their decomposition and cash-circuit rows), in the caller's transaction: right 7115 and the rules of
--- dbo.Fun_Bud_ChangeableDocument. A voucher issued from forecasts is taken back whole: every forecast day,
--- instalment and row of its period its reference number marks is cleared with it, so the rows list as not
--- issued again; the take-back of the forecast voucher window is this delete.
+-- dbo.Fun_Bud_ChangeableDocument, and none of its lines' accounts inactive. A voucher issued from forecasts
+-- is taken back whole: every forecast day, instalment and row of its period its reference number marks is
+-- cleared with it, so the rows list as not issued again; the take-back of the forecast voucher window is
+-- this delete.
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_DeleteDocument(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_head Tbl_Bud_HeadDocumentAccounting;
+    v_inactive text;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7115);
     PERFORM Main.SP_SwitchRule('Bud_ForecastTakeBack', true);
     v_head := dbo.Fun_Bud_ChangeableDocument(p_company, p_recno, true);
     PERFORM Main.SP_SwitchRule('Bud_ForecastTakeBack', false);
+    -- A forecast voucher's take-back clears its days whatever became of its accounts.
+    IF v_head.BuildID <> 3 THEN
+        v_inactive := dbo.Fun_Bud_InactiveCode(p_company, p_recno);
+        IF v_inactive IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_inactive USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
     IF v_head.BuildID = 3 THEN
         PERFORM dbo.SP_Bud_SwitchForecastMarks(true);
         UPDATE Tbl_Bud_SalObjectDetail d SET AdvertNo = NULL

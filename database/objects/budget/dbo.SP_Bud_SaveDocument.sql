@@ -4,7 +4,8 @@
 -- numbering lock, its numbers (dbo.Fun_Bud_NextNumbers); a re-dated one a new daily number, keeping its
 -- numbers. Refuses an invalid date, kind, period or branch, a year with its closing voucher, a voucher the
 -- user may not change (dbo.Fun_Bud_ChangeableDocument), and, for a temporary voucher, one that does not
--- balance in whole rials, has no amount, or a line without what its Moein asks for. Returns the numbers.
+-- balance in whole rials, has no amount, or a line without what its Moein asks for (its currency and
+-- currency amount but in a kind 116 voucher). Returns the numbers.
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveDocument(p_company integer, p_recno integer, p_state integer,
                                                    p_fiscalyear varchar, p_documentdate varchar, p_species integer,
                                                    p_des text, p_attach integer, p_rnarm integer,
@@ -83,7 +84,13 @@ BEGIN
                             WHEN position('{5}' IN m.Formal) > 0 AND p.RecNo IS NULL THEN 'کد فعالیت'
                             WHEN btrim(coalesce(t.Des, '')) = '' THEN 'شرح سند'
                             WHEN coalesce(t.Debtor, 0) = 0 AND coalesce(t.Creditor, 0) = 0
-                                THEN 'مبلغ بدهکار یا بستانکار' END AS Fault
+                                THEN 'مبلغ بدهکار یا بستانکار'
+                            -- Kind 116 vouchers carry no currency figures.
+                            WHEN p_species <> 116 AND position('{8}' IN m.Formal) > 0 AND v.RecNo IS NULL
+                                THEN 'کد ارز'
+                            WHEN p_species <> 116 AND position('{8}' IN m.Formal) > 0
+                                 AND coalesce(t.VDebtor, 0) = 0 AND coalesce(t.VCreditor, 0) = 0
+                                THEN 'مبلغ بدهکار و بستانکار ارزی' END AS Fault
                   FROM Tbl_Bud_TempExportation t
                   LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = t.Company AND m.RecNo = t.RNMoein AND m.Active = 1
                   LEFT JOIN View_Bud_ListFormal f
@@ -94,6 +101,7 @@ BEGIN
                   LEFT JOIN Tbl_Bud_DefineCostCenter c
                          ON c.Company = t.Company AND c.RecNo = t.RNCostCenter AND c.Active = 1
                   LEFT JOIN Tbl_Bud_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RNProject AND p.Active = 1
+                  LEFT JOIN Tbl_Bud_DefineValuta v ON v.Company = t.Company AND v.RecNo = t.RNValuta AND v.Active = 1
                  WHERE t.Company = p_company AND t.UserID = v_user
                    -- The empty line the entry grid keeps at hand is no line of the voucher.
                    AND NOT (t.RNMoein IS NULL AND btrim(coalesce(t.CodeMoein, '')) = ''

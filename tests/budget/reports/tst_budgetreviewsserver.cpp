@@ -15,6 +15,7 @@
 #include "reports/Unit_Bud_ReportDynamic.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -279,7 +280,17 @@ private Q_SLOTS:
         QVERIFY(!review.AclBack->isEnabled());
         review.pReview(QStringLiteral("Moein"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
+        // The drills follow what the row's Moein asks for: "10102" nothing, "10101" its centre.
+        const auto offered = [&review] {
+            QStringList on;
+            for (const char *level : {"Formal", "CostCenter", "Project", "Valuta"})
+                if (review.DrillActions.value(QLatin1String(level))->isEnabled()) on << QLatin1String(level);
+            return on.join(u',');
+        };
+        QVERIFY(review.ADO_TempAccountPerusal.locate({QStringLiteral("Code")}, {QStringLiteral("10102")}));
+        QCOMPARE(offered(), QString());
         QVERIFY(review.ADO_TempAccountPerusal.locate({QStringLiteral("Code")}, {QStringLiteral("10101")}));
+        QCOMPARE(offered(), QStringLiteral("CostCenter"));
         review.pDrill(QStringLiteral("CostCenter"));
         QCOMPARE(review.Label_Des->text(), QStringLiteral("معين:10101 - مواد/"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 1);
@@ -290,11 +301,29 @@ private Q_SLOTS:
         QCOMPARE(review.vEStatus, QStringLiteral("Moein"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
         QVERIFY(review.Label_Des->text().isEmpty());
+        // Into currencies the amounts are the currency ones, the bands and footer stay; back, the rials.
+        TMyDBGrid *grid = review.MyDBGrid_ListAccountPerusal;
+        QCOMPARE(grid->Columns()[4]->CaptionMerge(), QStringLiteral("مانده ابتداي دوره"));
+        review.pDrill(QStringLiteral("Valuta"));
+        QCOMPARE(review.windowTitle(), QStringLiteral("مرور حسابها_ارزی"));
+        QCOMPARE(grid->Columns()[4]->FieldName() + u',' + grid->Columns()[9]->FieldName(),
+                 QStringLiteral("StartVDebtor,DebrisVCreditor"));
+        review.pBack();
+        QCOMPARE(review.windowTitle(), QStringLiteral("مرور حسابها_ریالی"));
+        QCOMPARE(grid->Columns()[6]->FieldName(), QStringLiteral("PerusalDebtor"));
+        review.CheckBox_Latin->setChecked(true);
+        QCOMPARE(grid->Columns()[1]->FieldName(), QStringLiteral("NameEN"));
+        review.CheckBox_Latin->setChecked(false);
+        // The rows shown go to the chart window.
+        review.pChart();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().last().kind, QStringLiteral("Form"));
+        ScriptedResponder::clear();
         // The review printed as shown: its codes and the turnover's total.
         QVERIFY(review.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
         ReportEngine report;
         QString error;
-        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_AccountPerusal"), &error), qPrintable(error));
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_AccountPerusal6"), &error), qPrintable(error));
         report.setDataSet(ReportDataSetFirst, &review.ADO_TempAccountPerusal);
         QVERIFY(report.prepare() >= 1);
         QTemporaryDir files;
@@ -336,6 +365,9 @@ private Q_SLOTS:
         form.MyEdit_StartYear->setText(QStringLiteral("1402"));
         QVERIFY(form.pReview(QStringLiteral("Moein")));
         QCOMPARE(form.MyDBGrid_Years->Columns().Count(), 6);
+        QCOMPARE(form.MyDBGrid_Years->Columns()[4]->CaptionMerge() + u'|' +
+                     form.MyDBGrid_Years->Columns()[4]->Title().Caption(),
+                 QStringLiteral("1403/01/01|بدهکار"));
         QCOMPARE(form.ADO_Years.recordCount(), 3);
         QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y1_Debtor")).toDouble(), 100.0);
         QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y2_Debtor")).toDouble(), 1100.0);

@@ -417,6 +417,44 @@ private Q_SLOTS:
                                 "Tbl_Main_GroupUser")));
     }
 
+    // A temporary voucher's line on a Moein that asks for a currency needs the currency and a currency
+    // amount; a voucher whose stored lines use an account made inactive since is neither taken for editing
+    // nor deleted, the account named.
+    void currencyAndInactiveAccounts()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal,"
+            " EssenceAccount) VALUES (8, 1, '10103', 'ارزی', 5, '{8}', 0);"
+            "INSERT INTO Tbl_Bud_DefineValuta (RecNo, Company, CodeFormal, CodeValuta, NameValuta) VALUES"
+            " (1, 1, '01', 1, 'دلار');"
+            "UPDATE Tbl_Main_FiscalYearNumber SET EndNumber = 50 WHERE Company = 1")));
+        pAs(Planner);
+        QVERIFY(fLines(Planner, 10, 10).isEmpty());
+        QVERIFY(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempExportation SET RNMoein = 8, RNCostCenter = NULL "
+                                        "WHERE Row = 1"))
+                .isEmpty());
+        QCOMPARE(fSave(0, 2), QStringLiteral("لطفا کد ارز (ردیف 1) را وارد کنيد."));
+        QVERIFY(fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempExportation SET RNValuta = 1 WHERE Row = 1"))
+                    .isEmpty());
+        QCOMPARE(fSave(0, 2), QStringLiteral("لطفا مبلغ بدهکار و بستانکار ارزی (ردیف 1) را وارد کنيد."));
+        QVERIFY(fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempExportation SET VDebtor = 2 WHERE Row = 1"))
+                    .isEmpty());
+        const int recNo = fSave(0, 2).section(u'/', 0, 0).toInt();
+        QVERIFY(recNo > 0);
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 8")));
+        const QString inactive = QStringLiteral("کد معین \"10103\" غیر فعال می باشد.");
+        QString answer;
+        QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(1, ?, true)"), {recNo}, &answer)
+                    .isEmpty());
+        QCOMPARE(answer, inactive);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), inactive);
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = 1 WHERE Company = 1 AND RecNo = 8")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
+    }
+
     // Vouchers from a workbook go through the voucher save for the session's own user: its right to issue
     // (7099) and company; checking rows needs the workbook window's right (7122).
     void workbookRights()

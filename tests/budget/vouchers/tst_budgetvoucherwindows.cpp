@@ -18,6 +18,7 @@
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_DocumentData.h"
 #include "vouchers/Unit_Bud_ExcelToTSZ.h"
 #include "vouchers/Unit_Bud_ExportDocuments.h"
 
@@ -230,6 +231,10 @@ private Q_SLOTS:
         QCOMPARE(seen.join(u' '), QStringLiteral("1:10101:1000 1:10102:1000 2:10101:200 2:10102:200"));
         QCOMPARE(fVoucherPrintTemplate(false, false, false, false, true),
                  QStringLiteral("Rep_Bud_ExportationDocument_Portrait"));
+        TForm_Acc_DocumentForPrint dialog(nullptr);
+        dialog.pManagerBudget(Year, {1});
+        QCOMPARE(dialog.RadioButton_Portrait->text() + u'/' + dialog.RadioButton_Landscape->text(),
+                 QStringLiteral("عمودي (Portrait)/افقي (Landscape)"));
     }
 
     // The workbook list: the vouchers' lines, the workbook's fifteen columns shown of the 28, in voucher and
@@ -519,6 +524,58 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclUndo->trigger();
         form->hide();
+    }
+
+    // Once a budget Moein asks for a currency the lines grid shows the currency cells (tracking stays
+    // hidden); a line on that Moein takes a currency code and its currency amount, and the temporary save
+    // asks for them.
+    void currencyCells()
+    {
+        QVERIFY(TestDatabase::fAsSuperuserHere(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal) VALUES"
+            " (8, 1, '10103', 'ارزی', 5, '{8}');"
+            "INSERT INTO Tbl_Bud_DefineValuta (RecNo, Company, CodeFormal, CodeValuta, NameValuta) VALUES"
+            " (1, 1, '01', 1, 'دلار')")));
+        TForm_Bud_Document window;
+        TMyDBGrid *grid = window.MyDBGrid_Exportation;
+        QStringList shown;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns()[i]->Visible()) shown << grid->Columns()[i]->FieldName();
+        for (const char *field : {"CodeValuta", "VDebtor", "VCreditor"})
+            QVERIFY2(shown.contains(QLatin1String(field)), field);
+        QVERIFY(!shown.contains(QStringLiteral("DateDetection")));
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/02"));
+        TAcc_DocumentLines &lines = *window.ADO_Exportation;
+        type(lines, QStringLiteral("10103"), QString(), QStringLiteral("40"), QString());
+        QVERIFY(lines.fEditableFields().contains(QStringLiteral("CodeValuta")));
+        window.ADO_Exportation->pAppendLine();
+        type(lines, QStringLiteral("10102"), QString(), QString(), QStringLiteral("40"));
+        QVERIFY(!window.pSaveDocument(2));
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("لطفا کد ارز ردیف 1 را وارد کنيد."));
+        lines.first();
+        QVERIFY(lines.setData(lines.index(0, lines.fieldIndex(QStringLiteral("CodeValuta"))),
+                              QStringLiteral("01")));
+        QCOMPARE(lines.valueAt(0, QStringLiteral("NameValuta")).toString(), QStringLiteral("دلار"));
+        QVERIFY(
+            lines.setData(lines.index(0, lines.fieldIndex(QStringLiteral("VDebtor"))), QStringLiteral("3")));
+        QVERIFY2(window.pSaveDocument(2), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT d.RNValuta || '/' || d.VDebtor FROM Tbl_Bud_DetailDocumentAccounting "
+                     "d JOIN Tbl_Bud_HeadDocumentAccounting h ON h.RecNo = d.RefRecNo WHERE "
+                     "h.DocumentDate = '1403/03/02' AND d.RNMoein = 8")),
+                 QStringLiteral("1/3.0000"));
+        // The advanced search finds it by its currency, and the year's vouchers by their period's name.
+        DataSet heads;
+        pOpenBudDocumentHeads(heads, {{QStringLiteral("CodeValuta"), QStringLiteral("01")}},
+                              QStringLiteral("View_Bud_AllDocument"));
+        QCOMPARE(heads.recordCount(), 1);
+        pOpenBudDocumentHeads(heads, {{QStringLiteral("NameBudget"), QStringLiteral("۱۴۰۳")}},
+                              QStringLiteral("View_Bud_AllDocument"));
+        QCOMPARE(
+            heads.recordCount(),
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting WHERE RNPeriod = 11"))
+                .toInt());
     }
 
     // A company with no budget period yet: the window says so, the save offers the period window and keeps
