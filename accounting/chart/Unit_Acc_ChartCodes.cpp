@@ -10,9 +10,20 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 
 namespace {
+// The legend the user closes by a double click, as its hint says.
+class TLegendNote : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *) override { hide(); }
+};
+
 const QString Quote = QStringLiteral("\"");
 
 bool fDigits(const QString &code)
@@ -100,6 +111,23 @@ const char *const KindTitles[] = {"ارتباط با ساير",          "ارت
                                   "ارتباط با صندوق",         "ارتباط با کالاها",
                                   "ارتباط با گروه مشتريان"};
 } // namespace
+
+QPlainTextEdit *fImportLegendNote(QWidget *parent)
+{
+    auto *note = new TLegendNote(parent);
+    note->setObjectName(QStringLiteral("Memo_Help"));
+    note->setReadOnly(true);
+    note->setToolTip(QStringLiteral("برای بستن دو بار کلیک کنید"));
+    note->setPlainText(QStringLiteral(
+        "علامت * به معنای وجود ارتباط و - به معنای عدم وجود ارتباط می باشد!\n\nکد ماهیت حساب:\n     0-مهم "
+        "نیست\n"
+        "     1-بدهکار طی دوره\n     2-بستانکار طی دوره\n     3-بدهکار\n     4-بستانکار\n\nنوع مبادلات:\n"
+        "     1-نقدی\n     2-غیر نقدی\n\nارتباط با خرید خدمات:\n     0- بدون ارتباط\n     1-خريد خدمات\n"
+        "     2-ماليات ارزش افزوده خدمات\n     3-عوارض ارزش افزوده خدمات\n     4-ماليات تکليفي\n\n\n"
+        "برای بستن دو بار کلیک کنید!!!"));
+    note->hide();
+    return note;
+}
 
 QString fTotalCodeError(const QString &code, const QString &groupCode)
 {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QPlainTextEdit;
 class QWidget;
 class TMyEdit;
 
@@ -28,6 +29,10 @@ void pTakeWholeCode(TMyEdit *box, int ownLength, int parentLength, std::function
 // The workbook at path, or one the user picks (under title) when path is empty: false when none was picked,
 // or when it cannot be read (the user told, "خطا در خواندن فایل اکسل").
 bool fReadChosenWorkbook(QWidget *parent, const QString &title, const QString &path, XlsxWorkbook &book);
+
+// The legend of the codes an imported Moein workbook holds, shown beside a list while its import runs (the
+// group and Moein windows); hidden at first, and again by a double click.
+QPlainTextEdit *fImportLegendNote(QWidget *parent);
 
 // The export columns of the lists, in the order the imports read them back.
 QList<ExportColumn> fTotalExportColumns();
