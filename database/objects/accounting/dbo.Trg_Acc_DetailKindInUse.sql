@@ -1,7 +1,8 @@
 -- A detail account of the simpler kinds (other, company, cost centre, project, documentary credit, fixed
 -- asset) that any system uses is not deleted, by any writer: its kind's use check, note vouchers counted.
--- A used one also keeps its code, and its title (a company's name and title; not a documentary credit's)
--- changes only for a user holding the title unlock (right 36); note vouchers do not count for an edit.
+-- A used one also keeps its code (an asset its number too), and its title (a company's name and title;
+-- not a documentary credit's) changes only for a user holding the title unlock (right 36); note vouchers
+-- do not count for an edit.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailKindInUse()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -26,7 +27,7 @@ BEGIN
     ELSIF TG_OP = 'UPDATE' AND TG_TABLE_NAME = 'tbl_acc_definecredibility' THEN
         v_code_changed := OLD.CodeCredibility IS DISTINCT FROM NEW.CodeCredibility;
     ELSIF TG_OP = 'UPDATE' AND TG_TABLE_NAME = 'tbl_acc_defineasset' THEN
-        v_code_changed := OLD.CodeAsset IS DISTINCT FROM NEW.CodeAsset;
+        v_code_changed := (OLD.CodeAsset, OLD.NoAsset) IS DISTINCT FROM (NEW.CodeAsset, NEW.NoAsset);
         v_name_changed := OLD.NameAsset IS DISTINCT FROM NEW.NameAsset;
     END IF;
     IF TG_OP = 'UPDATE' AND NOT v_code_changed AND NOT v_name_changed THEN

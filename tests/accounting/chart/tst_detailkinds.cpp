@@ -396,6 +396,8 @@ private Q_SLOTS:
         QTest::newRow("credibility: title")
             << "UPDATE Tbl_Acc_DefineCredibility SET NameCredibility = 'نو' WHERE RecNo = 1600" << 2 << false
             << false;
+        QTest::newRow("asset: number")
+            << "UPDATE Tbl_Acc_DefineAsset SET NoAsset = '77' WHERE RecNo = 1000" << 2 << true << true;
         QTest::newRow("asset: title without the right")
             << "UPDATE Tbl_Acc_DefineAsset SET NameAsset = 'نو' WHERE RecNo = 1000" << 2 << false << true;
     }
