@@ -129,6 +129,21 @@ QPlainTextEdit *fImportLegendNote(QWidget *parent)
     return note;
 }
 
+QString fTotalImportGuide()
+{
+    const QString rule(48, u'_');
+    return QStringList{QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\""), QString(), QString(),
+                       QStringLiteral(" تعداد ستون های فایل اکسل  6 و شروع سطر داده ها از سطر 4 می باشد"), rule,
+                       QStringLiteral("ستون های فایل اکسل شامل: کد گروه حساب ، کد حساب کل ، عنوان حساب  کل، "
+                                      "عنوان لاتین ، فعال، ماهیت حساب می باشد"),
+                       rule, QStringLiteral(",وارد کردن همه ستون ها جز عنوان لاتین الزامیست"), rule,
+                       QStringLiteral("کد گروه حساب را از جدول معرفی گروه حساب ها وارد کنید"),
+                       QStringLiteral("فعال = 1   ، غیرفعال = 0"),
+                       QStringLiteral("مهم نیست =0  ، بدهکار =1  ، بستانکار = 2"), rule}
+               .join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n");
+}
+
 QString fTotalCodeError(const QString &code, const QString &groupCode)
 {
     if (!fDigits(code) || code.size() != Session.AccLenTotal)

@@ -48,6 +48,8 @@ struct ChartImportResult
     QStringList errors;     // one line per refused row: "در سطر <n> <why>"
 };
 
+// The guide the Kol import opens first: the six columns of the Kol workbook and their codes, as text.
+QString fTotalImportGuide();
 // The Kol rows of the sheet from row 4 on (A group code, B Kol code, C title, D Latin title, E active,
 // F nature), each checked and inserted in one transaction. A row refused by the server asks whether to
 // go on; No undoes the whole import.
