@@ -1,8 +1,8 @@
 -- The detail-account group trees keep their rules for every user: a base group, a group with subgroups and a
 -- group with member accounts are neither renamed nor deleted; a base group does not move; no group goes
 -- under a group that holds accounts or under a group of another kind. The group taking a child is locked,
--- so that a member filed into it at the same time waits (dbo.Trg_Acc_GroupFormal_Leaf). The installation's
--- own role (its definers, mending) passes.
+-- so that a member filed into it at the same time waits (dbo.Trg_Acc_GroupFormal_Leaf). A session of the
+-- installation's own role (the installer, mending) passes.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DefineGroupFormal_Rules()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE

@@ -1,7 +1,7 @@
 -- The tree of Moein groups keeps its rules for every writer: a node with Moeins under its full code or with
 -- child nodes is neither changed nor deleted, and under one parent no two nodes share a title (blanks
--- ignored) or a code (compared as numbers). Checks of one parent are taken one at a time. The installation's
--- own role (its definers, mending) may clear used nodes.
+-- ignored) or a code (compared as numbers). Checks of one parent are taken one at a time. A session of the
+-- installation's own role (the installer, mending) may clear used nodes.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DefineGroupMoein_Rules()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN

@@ -1,7 +1,7 @@
 -- A person that any system uses is not deleted, by any writer (note vouchers count). A person used beyond
 -- note vouchers keeps its code, and its title and names change only for a user holding the title unlock
--- (right 36), as the persons window has it. The installation's own role (its definers, the patch runner,
--- mending) is trusted and passes.
+-- (right 36), as the persons window has it. A session of the installation's own role (the installer,
+-- mending) passes.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DefinePersona_InUse()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN

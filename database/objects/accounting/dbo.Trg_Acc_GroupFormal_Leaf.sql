@@ -1,5 +1,6 @@
 -- A detail account is filed, by any user, only into a group without subgroups (locked meanwhile, so that a
--- subgroup made at the same time waits) and of the account's own kind. The installation's own role passes.
+-- subgroup made at the same time waits) and of the account's own kind. A session of the installation's
+-- own role passes.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_GroupFormal_Leaf()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE

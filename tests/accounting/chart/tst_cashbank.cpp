@@ -329,6 +329,42 @@ private Q_SLOTS:
                  QStringList{"بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است."});
     }
 
+    // The succession holds for a user's own role writing the table directly, as in the window: no period
+    // before the box opened, only the last cashier deleted, and not one a treasury document names.
+    void serverKeepsCashierSuccession_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a period before the box opened")
+            << "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, EndDate)"
+               " VALUES (1, 62, 52, 10, 3, '1403/01/15', '1403/01/20')"
+            << QStringLiteral("تاریخ شروع نمی توانید زودتر از تاریخ افتتاح صندوق باشد.");
+        QTest::newRow("a cashier before the last")
+            << "DELETE FROM Tbl_Acc_DefineCashier WHERE RecNo = 60"
+            << QStringLiteral("بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است.");
+        QTest::newRow("a cashier a treasury document names")
+            << "DELETE FROM Tbl_Acc_DefineCashier WHERE RecNo = 61"
+            << QStringLiteral(".صندوقدار در اسناد استفاده شده است");
+        QTest::newRow("the last, unused cashier") << "DELETE FROM Tbl_Acc_DefineCashier WHERE RecNo = 61"
+                                                  << QString();
+    }
+    void serverKeepsCashierSuccession()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, DateOpen)"
+            " VALUES (1, 10, '0001', 'صندوق', '1403/02/01');"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, EndDate)"
+            " VALUES (1, 60, 50, 10, 1, '1403/02/01', '1403/06/31'), (1, 61, 51, 10, 2, '1403/07/01', '    /  /  ')")));
+        if (QByteArray(QTest::currentDataTag()).contains("names"))
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear,"
+                                        " IndexDocument, RNCashier) VALUES (1, 1, '1403/01/01', 201, 61)")));
+        pAddUser(2, QStringLiteral("کاربر"), Password, {416, 417, 418, 524, 525, 526});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QCOMPARE(fUserMessage(sql), message);
+    }
+
     // A user who makes its own person a box's cashier keeps the box from then on in this session.
     void ownCashierAtOnce()
     {
