@@ -329,6 +329,30 @@ private Q_SLOTS:
                  QStringList{"بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است."});
     }
 
+    // A box a cash receipt or payment names stays for a user's own role writing the table directly; a box
+    // only another kind of treasury document names goes.
+    void serverKeepsABoxInUse_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cash receipt") << 201 << QStringLiteral("صندوق در عملیات صندوق شرکت کرده است.");
+        QTest::newRow("cash payment") << 202 << QStringLiteral("صندوق در عملیات صندوق شرکت کرده است.");
+        QTest::newRow("another kind") << 301 << QString();
+    }
+    void serverKeepsABoxInUse()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 10, '0001', 'صندوق')")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument,"
+                                    " CodeCash) VALUES (1, 1, '1403/01/01', ?, '0001')"),
+                     {kind}));
+        pAddUser(2, QStringLiteral("کاربر"), Password, {327, 328, 329});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE RecNo = 10")), message);
+    }
+
     // The succession holds for a user's own role writing the table directly, as in the window: no period
     // before the box opened, only the last cashier deleted, and not one a treasury document names.
     void serverKeepsCashierSuccession_data()
