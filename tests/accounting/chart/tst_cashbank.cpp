@@ -520,6 +520,50 @@ private Q_SLOTS:
         QCOMPARE(stock(20), QStringLiteral("1000/2000"));
     }
 
+    // A bank account a voucher line names stays for a user's own role writing the table directly, note
+    // vouchers included; its code changes only while note vouchers alone name it.
+    void serverKeepsAUsedBankAccount_data()
+    {
+        QTest::addColumn<int>("voucherState");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        const QString drop = "DELETE FROM Tbl_Acc_DefineAccountBank WHERE RecNo = 900";
+        const QString code = "UPDATE Tbl_Acc_DefineAccountBank SET CodeAccount = '0009' WHERE RecNo = 900";
+        QTest::newRow("delete, note voucher") << 1 << drop << QStringLiteral("اين رکورد قابل حذف نمي باشد.");
+        QTest::newRow("code, note voucher") << 1 << code << QString();
+        QTest::newRow("code, temporary voucher")
+            << 2 << code << QStringLiteral("کد حساب تفضیلی استفاده شده قابل تغییر نمی باشد");
+        QTest::newRow("delete, unused") << 0 << drop << QString();
+    }
+    void serverKeepsAUsedBankAccount()
+    {
+        QFETCH(int, voucherState);
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت');"
+            "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) VALUES (1, 2, 1, '101', 'مرکزی');"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RefArm)"
+            " VALUES (1, 900, '0005', '100-200', 2);"
+            "ALTER TABLE Tbl_Acc_DetailDocumentAccounting ADD COLUMN IF NOT EXISTS RNAccountBank integer;"
+            "TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
+        if (voucherState) {
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+                             " AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 1, '1403/01/01', 1, 1,"
+                             " '1403/01/02', ?)"),
+                         {voucherState}));
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo,"
+                                        " RNAccountBank) VALUES (1, 1, 1, 900)")));
+        }
+        pAddUser(2, QStringLiteral("کاربر"), Password, {440, 441, 442, 7151});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const QString refusal = fUserMessage(sql);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
+        QCOMPARE(refusal, message);
+    }
+
     // «نام بانک و شعبه» lists the accounts of the branch chosen, each time the branch or the check changes.
     void accountsOfBranch()
     {
