@@ -4,9 +4,6 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DefineAccountBank_InUse()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF Main.Fun_IsInstallationRole() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
     IF TG_OP = 'DELETE' THEN
         IF EXISTS (SELECT 1 FROM dbo.Fun_Acc_AccountBankUse(OLD.Company, OLD.RecNo, true)) THEN
             RAISE EXCEPTION 'اين رکورد قابل حذف نمي باشد.' USING ERRCODE = 'dependent_objects_still_exist';
@@ -22,7 +19,8 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER Trg_Acc_DefineAccountBank_InUse BEFORE UPDATE OF CodeAccount OR DELETE
-    ON Tbl_Acc_DefineAccountBank FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DefineAccountBank_InUse();
+    ON Tbl_Acc_DefineAccountBank FOR EACH ROW WHEN (NOT Main.Fun_IsInstallationRole())
+    EXECUTE FUNCTION dbo.Trg_Acc_DefineAccountBank_InUse();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_DefineAccountBank_InUse IS 'Trigger function of Trg_Acc_DefineAccountBank_InUse.';
 COMMENT ON TRIGGER Trg_Acc_DefineAccountBank_InUse ON Tbl_Acc_DefineAccountBank IS

@@ -5,9 +5,6 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DefinePersona_InUse()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF Main.Fun_IsInstallationRole() THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
     IF TG_OP = 'DELETE' THEN
         IF Acc.Fun_PersonaInUse(OLD.Company, OLD.RecNo, true) THEN
             RAISE EXCEPTION 'از رکورد انتخابی در " عملیات بعدی " استفاده شده است.'
@@ -32,7 +29,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER Trg_Acc_DefinePersona_InUse BEFORE UPDATE OR DELETE ON Tbl_Acc_DefinePersona
-    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DefinePersona_InUse();
+    FOR EACH ROW WHEN (NOT Main.Fun_IsInstallationRole()) EXECUTE FUNCTION dbo.Trg_Acc_DefinePersona_InUse();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_DefinePersona_InUse IS 'Trigger function of Trg_Acc_DefinePersona_InUse.';
 COMMENT ON TRIGGER Trg_Acc_DefinePersona_InUse ON Tbl_Acc_DefinePersona IS
