@@ -152,9 +152,11 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
     MyDBGrid_ListMoein = fListGrid(ADO_DefineMoein,
                                    {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
                                     {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
-                                    {QStringLiteral("SAEssenceAccount"), QStringLiteral("ماهيت حساب")},
-                                    {QStringLiteral("Formals"), QStringLiteral("تفضيلي ها")},
-                                    {QStringLiteral("SActive"), QStringLiteral("وضعيت")}},
+                                    {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
+                                    {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
+                                    {QStringLiteral("Formals"), QStringLiteral("ارتباط با سطوح تفصیلی")},
+                                    {QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")},
+                                    {QStringLiteral("SAEssenceAccount"), QStringLiteral("ماهیت حساب")}},
                                    this);
     MyDBGrid_ListMoein->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
