@@ -10,9 +10,20 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 
 namespace {
+// The legend the user closes by a double click, as its hint says.
+class TLegendNote : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *) override { hide(); }
+};
+
 const QString Quote = QStringLiteral("\"");
 
 bool fDigits(const QString &code)
@@ -100,6 +111,38 @@ const char *const KindTitles[] = {"ارتباط با ساير",          "ارت
                                   "ارتباط با صندوق",         "ارتباط با کالاها",
                                   "ارتباط با گروه مشتريان"};
 } // namespace
+
+QPlainTextEdit *fImportLegendNote(QWidget *parent)
+{
+    auto *note = new TLegendNote(parent);
+    note->setObjectName(QStringLiteral("Memo_Help"));
+    note->setReadOnly(true);
+    note->setToolTip(QStringLiteral("برای بستن دو بار کلیک کنید"));
+    note->setPlainText(QStringLiteral(
+        "علامت * به معنای وجود ارتباط و - به معنای عدم وجود ارتباط می باشد!\n\nکد ماهیت حساب:\n     0-مهم "
+        "نیست\n"
+        "     1-بدهکار طی دوره\n     2-بستانکار طی دوره\n     3-بدهکار\n     4-بستانکار\n\nنوع مبادلات:\n"
+        "     1-نقدی\n     2-غیر نقدی\n\nارتباط با خرید خدمات:\n     0- بدون ارتباط\n     1-خريد خدمات\n"
+        "     2-ماليات ارزش افزوده خدمات\n     3-عوارض ارزش افزوده خدمات\n     4-ماليات تکليفي\n\n\n"
+        "برای بستن دو بار کلیک کنید!!!"));
+    note->hide();
+    return note;
+}
+
+QString fTotalImportGuide()
+{
+    const QString rule(48, u'_');
+    return QStringList{QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\""), QString(), QString(),
+                       QStringLiteral(" تعداد ستون های فایل اکسل  6 و شروع سطر داده ها از سطر 4 می باشد"), rule,
+                       QStringLiteral("ستون های فایل اکسل شامل: کد گروه حساب ، کد حساب کل ، عنوان حساب  کل، "
+                                      "عنوان لاتین ، فعال، ماهیت حساب می باشد"),
+                       rule, QStringLiteral(",وارد کردن همه ستون ها جز عنوان لاتین الزامیست"), rule,
+                       QStringLiteral("کد گروه حساب را از جدول معرفی گروه حساب ها وارد کنید"),
+                       QStringLiteral("فعال = 1   ، غیرفعال = 0"),
+                       QStringLiteral("مهم نیست =0  ، بدهکار =1  ، بستانکار = 2"), rule}
+               .join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n");
+}
 
 QString fTotalCodeError(const QString &code, const QString &groupCode)
 {

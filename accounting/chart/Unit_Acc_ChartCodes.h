@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QPlainTextEdit;
 class QWidget;
 class TMyEdit;
 
@@ -29,6 +30,10 @@ void pTakeWholeCode(TMyEdit *box, int ownLength, int parentLength, std::function
 // or when it cannot be read (the user told, "خطا در خواندن فایل اکسل").
 bool fReadChosenWorkbook(QWidget *parent, const QString &title, const QString &path, XlsxWorkbook &book);
 
+// The legend of the codes an imported Moein workbook holds, shown beside a list while its import runs (the
+// group and Moein windows); hidden at first, and again by a double click.
+QPlainTextEdit *fImportLegendNote(QWidget *parent);
+
 // The export columns of the lists, in the order the imports read them back.
 QList<ExportColumn> fTotalExportColumns();
 QList<ExportColumn> fMoeinExportColumns();
@@ -43,6 +48,8 @@ struct ChartImportResult
     QStringList errors;     // one line per refused row: "در سطر <n> <why>"
 };
 
+// The guide the Kol import opens first: the six columns of the Kol workbook and their codes, as text.
+QString fTotalImportGuide();
 // The Kol rows of the sheet from row 4 on (A group code, B Kol code, C title, D Latin title, E active,
 // F nature), each checked and inserted in one transaction. A row refused by the server asks whether to
 // go on; No undoes the whole import.

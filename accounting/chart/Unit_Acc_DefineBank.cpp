@@ -22,6 +22,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QToolBar>
 
 namespace {
@@ -101,6 +102,7 @@ TForm_Acc_DefineBank::TForm_Acc_DefineBank(QWidget *parent) : TFormBase(parent)
         AclPrinting));
     auto *formalRow = new QHBoxLayout;
     formalRow->addWidget(MyEdit_CodeFormal);
+    formalRow->addWidget(new QLabel(QStringLiteral("عنوان تفصيلي :"), this));
     formalRow->addWidget(MyEdit_NameFormal, 2);
     auto *picker = new QToolBar(this);
     picker->addAction(AclSelectFormal);

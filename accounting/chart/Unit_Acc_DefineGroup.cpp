@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineGroup.h"
 
 #include "chart/Unit_Acc_Chart.h"
+#include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_CodingsTree.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
@@ -154,7 +155,11 @@ TForm_Acc_DefineGroup::TForm_Acc_DefineGroup(QWidget *parent) : TFormBase(parent
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleBar);
     layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_ListGroup);
+    Memo_Help = fImportLegendNote(this);
+    auto *list = new QHBoxLayout;
+    list->addWidget(MyDBGrid_ListGroup, 2);
+    list->addWidget(Memo_Help, 1);
+    layout->addLayout(list);
     layout->addWidget(toolBar);
 
     addEditControls({MyEdit_Code, MyEdit_Name, MyEdit_NameEN, GroupBox_Type});
@@ -505,6 +510,7 @@ bool TForm_Acc_DefineGroup::fImportSheet(const XlsxSheet &sheet, QStringList &li
 void TForm_Acc_DefineGroup::AclImportFromExcelExecute()
 {
     if (!Session.CompanyIsPrimary || fAccessDenied(QStringLiteral("ايجاد"), 402)) return;
+    Memo_Help->show();
     const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"), FileFilter::fWorkbook());
     if (path.isEmpty()) return;
     XlsxWorkbook book;

@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QPlainTextEdit;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
@@ -33,6 +34,7 @@ public:
     QRadioButton *RadioButton_Type[3];
     QCheckBox *CheckBox_Total;
     QCheckBox *CheckBox_Moein;
+    QPlainTextEdit *Memo_Help; // the workbook's legend, shown by the import
     QAction *AclDeleteSelected;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;

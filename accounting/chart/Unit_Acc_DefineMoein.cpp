@@ -117,16 +117,7 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
     CheckBox_IsDetection = new QCheckBox(QStringLiteral("ارتباط با شماره و تــــــاريخ پيگيري"), this);
     CheckBox_BudgetReporting = new QCheckBox(QStringLiteral("مشــــــارکت در گزارشات بودجه"), this);
     CheckBox_COG = new QCheckBox(QStringLiteral("معین بهای خدمات در مرور فروش"), this);
-    Memo_Help = new QPlainTextEdit(this);
-    Memo_Help->setReadOnly(true);
-    Memo_Help->setPlainText(QStringLiteral(
-        "علامت * به معنای وجود ارتباط و - به معنای عدم وجود ارتباط می باشد!\n\nکد ماهیت حساب:\n     0-مهم "
-        "نیست\n"
-        "     1-بدهکار طی دوره\n     2-بستانکار طی دوره\n     3-بدهکار\n     4-بستانکار\n\nنوع مبادلات:\n"
-        "     1-نقدی\n     2-غیر نقدی\n\nارتباط با خرید خدمات:\n     0- بدون ارتباط\n     1-خريد خدمات\n"
-        "     2-ماليات ارزش افزوده خدمات\n     3-عوارض ارزش افزوده خدمات\n     4-ماليات تکليفي\n\n\n"
-        "برای بستن دو بار کلیک کنید!!!"));
-    Memo_Help->hide();
+    Memo_Help = fImportLegendNote(this);
 
     AclSelectTotalList =
         fAddAction("AclSelectTotalList", QStringLiteral("حساب کل"), [this] { AclSelectTotalListExecute(); });
@@ -161,9 +152,11 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
     MyDBGrid_ListMoein = fListGrid(ADO_DefineMoein,
                                    {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
                                     {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
-                                    {QStringLiteral("SAEssenceAccount"), QStringLiteral("ماهيت حساب")},
-                                    {QStringLiteral("Formals"), QStringLiteral("تفضيلي ها")},
-                                    {QStringLiteral("SActive"), QStringLiteral("وضعيت")}},
+                                    {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
+                                    {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
+                                    {QStringLiteral("Formals"), QStringLiteral("ارتباط با سطوح تفصیلی")},
+                                    {QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")},
+                                    {QStringLiteral("SAEssenceAccount"), QStringLiteral("ماهیت حساب")}},
                                    this);
     MyDBGrid_ListMoein->setSelectionMode(QAbstractItemView::ExtendedSelection);
 

@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineTotal.h"
 
 #include "chart/Unit_Acc_ChartCodes.h"
+#include "chart/Unit_Acc_ExcelFormals.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -476,6 +477,8 @@ void TForm_Acc_DefineTotal::AclExportExcelExecute()
 void TForm_Acc_DefineTotal::AclImportExcelExecute(const QString &path)
 {
     if (!Session.CompanyIsPrimary || fAccessDenied(QStringLiteral("ايجاد"), 406)) return;
+    const QString guide = fWriteTextGuide(QStringLiteral("SalePrice.txt"), fTotalImportGuide());
+    if (!guide.isEmpty()) TForm_Main_ExportTo::ShowEXCEL(guide);
     XlsxWorkbook book;
     if (!fReadChosenWorkbook(this, QStringLiteral("ورودي از اکسل"), path, book)) return;
     if (fCellText(book.sheets.first(), 3, 1).isEmpty()) {

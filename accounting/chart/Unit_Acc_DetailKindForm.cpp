@@ -28,6 +28,46 @@
 #include <QProgressBar>
 #include <QToolBar>
 
+namespace {
+// The list's columns of each kind, captioned as its window names them.
+QList<QPair<QString, QString>> fListColumns(const FormalKind &kind, const QString &latinField)
+{
+    const QString code = kind.codeField, name = kind.nameField;
+    QList<QPair<QString, QString>> shown;
+    switch (kind.number) {
+    case 1:
+        shown = {{code, QStringLiteral("کد تفضيلي")}, {name, QStringLiteral("عنوان*")},
+                 {latinField, QStringLiteral("عنوان لاتين")}};
+        break;
+    case 3:
+        shown = {{code, QStringLiteral("کد تفضيلي")},
+                 {name, QStringLiteral("نام موسسه")},
+                 {latinField, QStringLiteral("نام لاتين موسسه")},
+                 {QStringLiteral("NationalCode"), QStringLiteral("شناسه ملی")}};
+        break;
+    case 4:
+        shown = {{code, QStringLiteral("کد")},
+                 {name, QStringLiteral("عنوان")},
+                 {QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت")},
+                 {QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت")}};
+        break;
+    case 5:
+        shown = {{code, QStringLiteral("کد فعالیت")}, {name, QStringLiteral("عنوان فعالیت")},
+                 {latinField, QStringLiteral("عنوان لاتين")}};
+        break;
+    case 10:
+        shown = {{code, QStringLiteral("کد تفضيلي دارايي")}, {name, QStringLiteral("عنوان دارايي")},
+                 {QStringLiteral("NoAsset"), QStringLiteral("شماره دارايي")}};
+        break;
+    default:
+        shown = {{code, QStringLiteral("کد تفضيلي")}, {name, QStringLiteral("عنوان")},
+                 {latinField, QStringLiteral("عنوان لاتين")}};
+        break;
+    }
+    return shown << qMakePair(QStringLiteral("SActive"), QStringLiteral("وضعيت"));
+}
+} // namespace
+
 TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &texts, QWidget *parent)
     : TFormBase(parent), vKind(kind), vTexts(texts)
 {
@@ -82,15 +122,7 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     AclGroupFormal =
         fAddAction("AclGroupFormal", QStringLiteral("گروه تفضیلی"), [this] { AclGroupFormalExecute(); });
 
-    QList<QPair<QString, QString>> shown{{kind.codeField, QStringLiteral("کد")},
-                                         {kind.nameField, QStringLiteral("عنوان")}};
-    if (kind.number == 4)
-        shown << qMakePair(QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت"))
-              << qMakePair(QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت"));
-    else
-        shown << qMakePair(texts.latinField, QStringLiteral("عنوان لاتين"));
-    shown << qMakePair(QStringLiteral("SActive"), QStringLiteral("وضعيت"));
-    MyDBGrid_List = fListGrid(ADO_List, shown, this);
+    MyDBGrid_List = fListGrid(ADO_List, fListColumns(kind, texts.latinField), this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),

@@ -411,9 +411,18 @@ FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet)
     return result;
 }
 
+QString fWriteTextGuide(const QString &fileName, const QString &text)
+{
+    QSaveFile file(QDir(fTempFilesFolder()).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        pMsgSqlError(file.errorString());
+        return {};
+    }
+    return file.fileName();
+}
+
 QStringList fWriteCostCenterGuides()
 {
-    const QDir folder(fTempFilesFolder());
     const QList<std::tuple<QString, QString, QStringList>> files{
         {QStringLiteral("TypeTask.txt"), QStringLiteral("کد نوع مسئولیت\tعنوان نوع مسئولیت"),
          fTypeTaskCaptions()},
@@ -421,15 +430,12 @@ QStringList fWriteCostCenterGuides()
          fTypeCostCenterCaptions()}};
     QStringList paths;
     for (const auto &[name, head, captions] : files) {
-        QSaveFile file(folder.filePath(name));
         QString text = head + QStringLiteral("\r\n");
         for (int i = 0; i < captions.size(); ++i)
             text += QString::number(i) + u'\t' + captions[i] + QStringLiteral("\r\n");
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-            pMsgSqlError(file.errorString());
-            return {};
-        }
-        paths << file.fileName();
+        const QString path = fWriteTextGuide(name, text);
+        if (path.isEmpty()) return {};
+        paths << path;
     }
     return paths;
 }

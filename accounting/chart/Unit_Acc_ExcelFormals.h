@@ -34,6 +34,9 @@ FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet);
 // user told) when it cannot be read or its sheet was not taken.
 bool fImportFormalFile(const FormalKind &kind, const QString &path, QProgressBar *gauge);
 
+// A guide of an import, written as UTF-8 text under fileName in the per-user temporary folder: its path, or
+// empty when it could not be written (the user told).
+QString fWriteTextGuide(const QString &fileName, const QString &text);
 // The guide files "TypeTask.txt" and "TypeCostCenter.txt" (UTF-8) in the per-user temporary folder; their
 // paths, or an empty list when they could not be written (the user told).
 QStringList fWriteCostCenterGuides();

@@ -8,8 +8,10 @@ BEGIN
         RETURN NEW;
     END IF;
     IF dbo.Fun_Acc_ArmInUse(OLD.Company, OLD.RecNo) THEN
-        RAISE EXCEPTION 'bank branch % of company % keeps bank accounts', OLD.RecNo, OLD.Company
-            USING ERRCODE = 'dependent_objects_still_exist';
+        RAISE EXCEPTION '%', 'اين رکورد قابل ' || CASE WHEN TG_OP = 'DELETE' THEN 'حذف' ELSE 'ویرایش' END
+                             || ' نمي باشد.'
+            USING ERRCODE = 'dependent_objects_still_exist',
+                  DETAIL = format('bank branch %s of company %s keeps bank accounts', OLD.RecNo, OLD.Company);
     END IF;
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$;

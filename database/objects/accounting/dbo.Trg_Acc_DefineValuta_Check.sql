@@ -10,8 +10,10 @@ BEGIN
         RETURN NEW;
     END IF;
     IF dbo.Fun_Acc_ValutaInUse(OLD.Company, OLD.RecNo) THEN
-        RAISE EXCEPTION 'currency % of company % is in use', OLD.RecNo, OLD.Company
-            USING ERRCODE = 'dependent_objects_still_exist';
+        RAISE EXCEPTION '%', 'اين رکورد قابل ' || CASE WHEN TG_OP = 'DELETE' THEN 'حذف' ELSE 'ویرایش' END
+                             || ' نمي باشد.'
+            USING ERRCODE = 'dependent_objects_still_exist',
+                  DETAIL = format('currency %s of company %s is in use', OLD.RecNo, OLD.Company);
     END IF;
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$;

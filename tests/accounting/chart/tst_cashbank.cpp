@@ -329,6 +329,66 @@ private Q_SLOTS:
                  QStringList{"بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است."});
     }
 
+    // A box a cash receipt or payment names stays for a user's own role writing the table directly; a box
+    // only another kind of treasury document names goes.
+    void serverKeepsABoxInUse_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cash receipt") << 201 << QStringLiteral("صندوق در عملیات صندوق شرکت کرده است.");
+        QTest::newRow("cash payment") << 202 << QStringLiteral("صندوق در عملیات صندوق شرکت کرده است.");
+        QTest::newRow("another kind") << 301 << QString();
+    }
+    void serverKeepsABoxInUse()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 10, '0001', 'صندوق')")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument,"
+                                    " CodeCash) VALUES (1, 1, '1403/01/01', ?, '0001')"),
+                     {kind}));
+        pAddUser(2, QStringLiteral("کاربر"), Password, {327, 328, 329});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE RecNo = 10")), message);
+    }
+
+    // The succession holds for a user's own role writing the table directly, as in the window: no period
+    // before the box opened, only the last cashier deleted, and not one a treasury document names.
+    void serverKeepsCashierSuccession_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a period before the box opened")
+            << "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, EndDate)"
+               " VALUES (1, 62, 52, 10, 3, '1403/01/15', '1403/01/20')"
+            << QStringLiteral("تاریخ شروع نمی توانید زودتر از تاریخ افتتاح صندوق باشد.");
+        QTest::newRow("a cashier before the last")
+            << "DELETE FROM Tbl_Acc_DefineCashier WHERE RecNo = 60"
+            << QStringLiteral("بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است.");
+        QTest::newRow("a cashier a treasury document names")
+            << "DELETE FROM Tbl_Acc_DefineCashier WHERE RecNo = 61"
+            << QStringLiteral(".صندوقدار در اسناد استفاده شده است");
+        QTest::newRow("the last, unused cashier") << "DELETE FROM Tbl_Acc_DefineCashier WHERE RecNo = 61"
+                                                  << QString();
+    }
+    void serverKeepsCashierSuccession()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, DateOpen)"
+            " VALUES (1, 10, '0001', 'صندوق', '1403/02/01');"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, EndDate)"
+            " VALUES (1, 60, 50, 10, 1, '1403/02/01', '1403/06/31'), (1, 61, 51, 10, 2, '1403/07/01', '    /  /  ')")));
+        if (QByteArray(QTest::currentDataTag()).contains("names"))
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear,"
+                                        " IndexDocument, RNCashier) VALUES (1, 1, '1403/01/01', 201, 61)")));
+        pAddUser(2, QStringLiteral("کاربر"), Password, {416, 417, 418, 524, 525, 526});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QCOMPARE(fUserMessage(sql), message);
+    }
+
     // A user who makes its own person a box's cashier keeps the box from then on in this session.
     void ownCashierAtOnce()
     {
@@ -458,6 +518,50 @@ private Q_SLOTS:
             });
         QCOMPARE(errors, std::vector<QString>(2));
         QCOMPARE(stock(20), QStringLiteral("1000/2000"));
+    }
+
+    // A bank account a voucher line names stays for a user's own role writing the table directly, note
+    // vouchers included; its code changes only while note vouchers alone name it.
+    void serverKeepsAUsedBankAccount_data()
+    {
+        QTest::addColumn<int>("voucherState");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        const QString drop = "DELETE FROM Tbl_Acc_DefineAccountBank WHERE RecNo = 900";
+        const QString code = "UPDATE Tbl_Acc_DefineAccountBank SET CodeAccount = '0009' WHERE RecNo = 900";
+        QTest::newRow("delete, note voucher") << 1 << drop << QStringLiteral("اين رکورد قابل حذف نمي باشد.");
+        QTest::newRow("code, note voucher") << 1 << code << QString();
+        QTest::newRow("code, temporary voucher")
+            << 2 << code << QStringLiteral("کد حساب تفضیلی استفاده شده قابل تغییر نمی باشد");
+        QTest::newRow("delete, unused") << 0 << drop << QString();
+    }
+    void serverKeepsAUsedBankAccount()
+    {
+        QFETCH(int, voucherState);
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت');"
+            "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) VALUES (1, 2, 1, '101', 'مرکزی');"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RefArm)"
+            " VALUES (1, 900, '0005', '100-200', 2);"
+            "ALTER TABLE Tbl_Acc_DetailDocumentAccounting ADD COLUMN IF NOT EXISTS RNAccountBank integer;"
+            "TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
+        if (voucherState) {
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+                             " AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 1, '1403/01/01', 1, 1,"
+                             " '1403/01/02', ?)"),
+                         {voucherState}));
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo,"
+                                        " RNAccountBank) VALUES (1, 1, 1, 900)")));
+        }
+        pAddUser(2, QStringLiteral("کاربر"), Password, {440, 441, 442, 7151});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const QString refusal = fUserMessage(sql);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
+        QCOMPARE(refusal, message);
     }
 
     // «نام بانک و شعبه» lists the accounts of the branch chosen, each time the branch or the check changes.

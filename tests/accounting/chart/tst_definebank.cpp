@@ -184,8 +184,11 @@ private Q_SLOTS:
         arms.AclDelete->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("اين رکورد قابل حذف نمي باشد.")});
-        QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Acc_DefineArm SET NameArm = 'x'")));
-        QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineArm")));
+        // Any writer is refused in the window's words.
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Tbl_Acc_DefineArm SET NameArm = 'x'")),
+                 QStringLiteral("اين رکورد قابل ویرایش نمي باشد."));
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Acc_DefineArm")),
+                 QStringLiteral("اين رکورد قابل حذف نمي باشد."));
         QCOMPARE(branches(), QStringLiteral("101:مرکزی:021"));
     }
 

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "chart/Unit_Acc_DefineFormal.h"
 #include "chart/Unit_Acc_DefineGroupFormal.h"
 #include "controls/MyEdit.h"
@@ -300,6 +301,60 @@ private Q_SLOTS:
         form.ToolButton_NewClick();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("برای این گروه تفضیلی تفضیلی تعریف شده است!")});
+    }
+
+    // The tree's rules hold for a user's own role writing the tables directly, as for the window.
+    void serverHoldsTheGroupTrees_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        const QString member = "INSERT INTO Tbl_Acc_GroupFormal (Company, RecNo, RNGroupFormal, %1) VALUES (1, 9, %2, %3)";
+        const QString group = "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router)"
+                              " VALUES (1, 9, 'نو', %1, %2, '{9}')";
+        QTest::newRow("member into a group with subgroups")
+            << member.arg("RNPersona", "2", "501") << QStringLiteral("فقط آخرین لایه قابل انتخاب است");
+        QTest::newRow("member of another kind") << member.arg("RNCompany", "4", "501")
+                                                << QStringLiteral("گروه مقصد از نوع تفصیلی دیگری است");
+        QTest::newRow("member into a leaf") << member.arg("RNPersona", "4", "501") << QString();
+        QTest::newRow("subgroup under a group with members")
+            << group.arg("3", "2") << QStringLiteral("برای این گروه تفضیلی تفضیلی تعریف شده است!");
+        QTest::newRow("subgroup of another kind")
+            << group.arg("4", "3") << QStringLiteral("گروه مقصد از نوع تفصیلی دیگری است");
+        QTest::newRow("subgroup under an empty leaf") << group.arg("4", "2") << QString();
+        QTest::newRow("rename a group with subgroups")
+            << "UPDATE Tbl_Acc_DefineGroupFormal SET Name = 'خریداران' WHERE RecNo = 2"
+            << QStringLiteral("گروه انتخابی دارای زیرگروه می باشد");
+        QTest::newRow("delete a group with members") << "DELETE FROM Tbl_Acc_DefineGroupFormal WHERE RecNo = 3"
+                                                     << QStringLiteral("گروه مورد نظر با تفضیلی ارتباط دارد");
+        QTest::newRow("delete the base group") << "DELETE FROM Tbl_Acc_DefineGroupFormal WHERE RecNo = 1"
+                                               << QStringLiteral("امکان تغییر گروه های مبنا وجود ندارد");
+        QTest::newRow("move the base group")
+            << "UPDATE Tbl_Acc_DefineGroupFormal SET Parent = 4, Router = '{2}{4}{1}' WHERE RecNo = 1"
+            << QStringLiteral("امکان تغییر گروه های مبنا وجود ندارد");
+        QTest::newRow("rename an empty leaf") << "UPDATE Tbl_Acc_DefineGroupFormal SET Name = 'خرد' WHERE RecNo = 4"
+                                              << QString();
+    }
+    void serverHoldsTheGroupTrees()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        // Persons' base group 1 and group 2 with its leaves 3 (holding person 500) and 4 (empty).
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 500, '001', 'حسن'), (1, 501, '002', 'رضا')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router, IsbaseGroup)"
+            " VALUES (1, 1, 'اشخاص', 0, 2, '{1}', 1), (1, 2, 'مشتريان', 0, 2, '{2}', 0),"
+            " (1, 3, 'عمده', 2, 2, '{2}{3}', 0), (1, 4, 'جزء', 2, 2, '{2}{4}', 0);"
+            "INSERT INTO Tbl_Acc_GroupFormal (Company, RecNo, RNGroupFormal, RNPersona) VALUES (1, 1, 3, 500)")));
+        static int user = 80;
+        ++user;
+        const QString password = QStringLiteral("pw-formal-groups-%1").arg(user);
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password, {415});
+        QVERIFY(UserRoles::fConnectAs(1, user, password).isEmpty());
+        const QString refusal = UserRoles::fUserMessage(sql);
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(refusal, message);
     }
 
     // Members go only into leaf groups, once each; removal asks first and a "no" keeps the membership.

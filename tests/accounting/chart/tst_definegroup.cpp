@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -284,6 +285,24 @@ wb.save(sys.argv[1])
         QStringList lines;
         QCOMPARE(form.fImportSheet(sheet, lines), taken);
         QCOMPARE(groups().contains(QStringLiteral("30:سرمایه")), taken);
+    }
+
+    // The import shows the workbook's legend beside the list, even when no workbook is then chosen; a
+    // double click closes it.
+    void importShowsTheLegendUntilDoubleClicked()
+    {
+        TForm_Acc_DefineGroup form;
+        form.show();
+        QVERIFY(!form.Memo_Help->isVisible());
+        ScriptedResponder::queueAnswer(QString());
+        form.AclImportFromExcel->trigger();
+        QVERIFY(form.Memo_Help->isVisible());
+        QVERIFY(form.Memo_Help->toPlainText().startsWith(
+            QStringLiteral("علامت * به معنای وجود ارتباط و - به معنای عدم وجود ارتباط می باشد!")));
+        QVERIFY(form.Memo_Help->toPlainText().endsWith(QStringLiteral("برای بستن دو بار کلیک کنید!!!")));
+        QTest::mouseDClick(form.Memo_Help->viewport(), Qt::LeftButton);
+        QVERIFY(!form.Memo_Help->isVisible());
+        QCOMPARE(groups(), QStringLiteral("10:دارایی ها:,20:بدهی ها:"));
     }
 
     // The list exported as the export window's plain list and imported again gives the same groups.

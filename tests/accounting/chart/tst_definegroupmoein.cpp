@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "chart/Unit_Acc_DefineGroupMoein.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
@@ -113,6 +114,50 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelete->trigger();
         QCOMPARE(nodes(), QStringLiteral("+101:موجودی نقد,101+1:صندوق ها,101+2:صندوق ارزی"));
+    }
+
+    // The tree's rules hold for a user's own role writing the table directly, as for the window.
+    void serverHoldsTheTree_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        const QString node = "INSERT INTO Tbl_Acc_DefineGroupMoein (RecNo, Company, Parent, Name, CodeGroup,"
+                             " CodeParent, RNTotal) VALUES (%1, 1, %2, '%3', '%4', '%5', 7)";
+        QTest::newRow("same title under one parent, blanks apart")
+            << node.arg("14", "10", "صندوق  ها", "3", "101") << QStringLiteral("گروه ها نمی توانند هم نام باشند");
+        QTest::newRow("same code under one parent, as numbers")
+            << node.arg("14", "10", "انبار ها", "01", "101") << QStringLiteral("کدها تکراری اند");
+        QTest::newRow("same title under another parent")
+            << node.arg("14", "11", "صندوق ها", "1", "1011") << QString();
+        QTest::newRow("delete a node with children")
+            << "DELETE FROM Tbl_Acc_DefineGroupMoein WHERE RecNo = 11"
+            << QStringLiteral("این گروه داری زیر مجموعه می باشد");
+        QTest::newRow("rename a node with Moeins under its code")
+            << "UPDATE Tbl_Acc_DefineGroupMoein SET Name = 'ارزی' WHERE RecNo = 12"
+            << QStringLiteral("برای این گروه معین تعریف شده است");
+        QTest::newRow("delete an unused leaf") << "DELETE FROM Tbl_Acc_DefineGroupMoein WHERE RecNo = 13"
+                                               << QString();
+    }
+    void serverHoldsTheTree()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        // Root 101, under it 1 "صندوق ها" (1011) and 2 "بانک ها" (1012, Moein 101201 under it), and under 1011 the
+        // leaf 5.
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupMoein (RecNo, Company, Parent, Name, CodeGroup, CodeParent, RNTotal)"
+            " VALUES (10, 1, 0, 'موجودی نقد', '101', '', 7), (11, 1, 10, 'صندوق ها', '1', '101', 7),"
+            " (12, 1, 10, 'بانک ها', '2', '101', 7), (13, 1, 11, 'صندوق ارزی', '5', '1011', 7);"
+            "INSERT INTO Tbl_Acc_DefineMoein (RecNo, Company, RefTotal, CodeMoein, NameMoein)"
+            " VALUES (1, 1, 7, '101201', 'بانک ملی')")));
+        static int user = 70;
+        ++user;
+        const QString password = QStringLiteral("pw-moein-groups-%1").arg(user);
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password, {445, 446, 447});
+        QVERIFY(UserRoles::fConnectAs(1, user, password).isEmpty());
+        const QString refusal = UserRoles::fUserMessage(sql);
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(refusal, message);
     }
 };
 

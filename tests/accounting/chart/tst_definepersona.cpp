@@ -1,6 +1,7 @@
 #include "ModalAction.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
+#include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "controls/MyDBGrid.h"
@@ -243,6 +244,48 @@ private Q_SLOTS:
         QVERIFY(run(definition));
         QVERIFY(personExists(Person));
         QCOMPARE(ScriptedResponder::shown().size(), 1);
+    }
+
+    // The server keeps a used person for every writer: a user's role cannot delete it, change its code, or
+    // change its names without the title unlock (right 36); an unused person changes freely.
+    void serverKeepsAUsedPerson_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<bool>("titleRight");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        const QString code = "UPDATE Tbl_Acc_DefinePersona SET CodePersona = '00501' WHERE RecNo = 500";
+        const QString name = "UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = 'رضوی' WHERE RecNo = 500";
+        const QString other = "UPDATE Tbl_Acc_DefinePersona SET Tel = '021' WHERE RecNo = 500";
+        const QString drop = "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 500";
+        QTest::newRow("used: delete") << true << true << drop << true;
+        QTest::newRow("used: code") << true << true << code << true;
+        QTest::newRow("used: name without right 36") << true << false << name << true;
+        QTest::newRow("used: name with right 36") << true << true << name << false;
+        QTest::newRow("used: telephone") << true << false << other << false;
+        QTest::newRow("unused: delete") << false << false << drop << false;
+        QTest::newRow("unused: code") << false << false << code << false;
+    }
+    void serverKeepsAUsedPerson()
+    {
+        QFETCH(bool, used);
+        QFETCH(bool, titleRight);
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        if (used)
+            QVERIFY(run(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal) VALUES (1, ?)"),
+                        {Person}));
+        static int user = 60;
+        ++user;
+        const QString password = QStringLiteral("pw-persona-%1").arg(user);
+        QList<int> rights{416, 417, 418};
+        if (titleRight) rights << 36;
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password, rights);
+        QVERIFY(UserRoles::fConnectAs(1, user, password).isEmpty());
+        const QString message = UserRoles::fUserMessage(sql);
+        UserRoles::pRestoreInstallation();
+        QVERIFY2(message.isEmpty() != refused, qPrintable(message));
+        QVERIFY(run(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer")));
     }
 
     // Edit keeps the code and names of a person used beyond a note voucher; the title right unlocks the

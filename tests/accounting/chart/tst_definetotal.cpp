@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -189,6 +190,27 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDeleteExecute();
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineTotal")), QStringLiteral("0"));
+    }
+
+    // The import first opens its guide: the Kol workbook's six columns and their codes.
+    void importOpensItsGuide()
+    {
+        TForm_Acc_DefineTotal form;
+        ScriptedResponder::clear();
+        form.AclImportExcelExecute(QStringLiteral("/nonexistent/kol.xlsx"));
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first().kind, QStringLiteral("OpenFile"));
+        QVERIFY(shown.first().text.endsWith(QStringLiteral("SalePrice.txt")));
+        QFile guide(shown.first().text);
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(guide.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(0), QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\""));
+        QCOMPARE(lines.value(3), QStringLiteral(" تعداد ستون های فایل اکسل  6 و شروع سطر داده ها از سطر 4 می باشد"));
+        QCOMPARE(lines.value(4), QString(48, u'_'));
+        QCOMPARE(lines.value(11), QStringLiteral("مهم نیست =0  ، بدهکار =1  ، بستانکار = 2"));
+        QCOMPARE(lines.size(), 14); // thirteen lines, each ended
+        QCOMPARE(shown.last().text, QStringLiteral("خطا در خواندن فایل اکسل"));
     }
 };
 

@@ -335,6 +335,40 @@ private Q_SLOTS:
                      {setting.toInt()}));
         QCOMPARE(fBaseValutaRecNo(), base);
     }
+
+    // A currency a bank account names stays for a user's own role writing the table directly: neither
+    // deleted nor renamed, with the window's refusal; its flags still change.
+    void serverKeepsAUsedCurrency_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("delete") << "DELETE FROM Tbl_Acc_DefineValuta WHERE RecNo = 802"
+                                << QStringLiteral("اين رکورد قابل حذف نمي باشد.");
+        QTest::newRow("rename") << "UPDATE Tbl_Acc_DefineValuta SET NameValuta = 'دلار کانادا' WHERE RecNo = 802"
+                                << QStringLiteral("اين رکورد قابل ویرایش نمي باشد.");
+        QTest::newRow("flags") << "UPDATE Tbl_Acc_DefineValuta SET Active = 0 WHERE RecNo = 802" << QString();
+    }
+    void serverKeepsAUsedCurrency()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
+            " VALUES (1, 802, '002', 'دلار', 16);"
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) VALUES (1, 2, 1, '101', 'مرکزی')"
+            " ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Acc_DefineAccountBank;"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RefArm, CodeValuta)"
+            " VALUES (1, 900, '0005', '100-200', 2, '002')")));
+        pAddUser(2, QStringLiteral("کاربر"), QStringLiteral("pw-currency"), {416, 417, 418});
+        QCOMPARE(fConnectAs(1, 2, QStringLiteral("pw-currency")), QString());
+        const QString refusal = fUserMessage(sql);
+        pRestoreInstallation();
+        pDropRoles();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank; DELETE FROM Tbl_Main_DefineUser")));
+        QCOMPARE(refusal, message);
+    }
 };
 
 QTEST_MAIN(tst_DefineValuta)

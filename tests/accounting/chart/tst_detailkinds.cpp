@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "chart/Unit_Acc_DefineCompany.h"
 #include "chart/Unit_Acc_DefineEmployee.h"
 #include "chart/Unit_Acc_DefineOther.h"
@@ -366,6 +367,77 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral("SELECT length(PassportFile) FROM Tbl_Acc_DefineEmployee")),
                  QString::number(bytes.size()));
         QCOMPARE(QDir(fTempFilesFolder()).entryList(QDir::Files), tempBefore);
+    }
+
+    // As a user's own role, past the windows: an account of these kinds that a voucher past the note state
+    // uses keeps its code, and its title changes only with the title unlock's right (a documentary
+    // credit's title stays free); a note voucher alone keeps nothing but the delete.
+    void serverKeepsUsedCodes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("voucherState");
+        QTest::addColumn<bool>("withTitleRight");
+        QTest::addColumn<bool>("refused");
+        const QString otherCode = "UPDATE Tbl_Acc_DefineOther SET CodeOther = '9999' WHERE RecNo = 1100";
+        const QString otherName = "UPDATE Tbl_Acc_DefineOther SET NameOther = 'نو' WHERE RecNo = 1100";
+        QTest::newRow("other: code") << otherCode << 2 << true << true;
+        QTest::newRow("other: title without the right") << otherName << 2 << false << true;
+        QTest::newRow("other: title with the right") << otherName << 2 << true << false;
+        QTest::newRow("other: code under a note voucher") << otherCode << 1 << false << false;
+        QTest::newRow("other: Latin title")
+            << "UPDATE Tbl_Acc_DefineOther SET NameOtherEN = 'New' WHERE RecNo = 1100" << 2 << false << false;
+        QTest::newRow("company: code")
+            << "UPDATE Tbl_Acc_DefineCompany SET CodeCompany = '999' WHERE RecNo = 1300" << 2 << true << true;
+        QTest::newRow("company: title without the right")
+            << "UPDATE Tbl_Acc_DefineCompany SET Caption = 'نو' WHERE RecNo = 1300" << 2 << false << true;
+        QTest::newRow("credibility: code")
+            << "UPDATE Tbl_Acc_DefineCredibility SET CodeCredibility = '99' WHERE RecNo = 1600" << 2 << true
+            << true;
+        QTest::newRow("credibility: title")
+            << "UPDATE Tbl_Acc_DefineCredibility SET NameCredibility = 'نو' WHERE RecNo = 1600" << 2 << false
+            << false;
+        QTest::newRow("asset: number")
+            << "UPDATE Tbl_Acc_DefineAsset SET NoAsset = '77' WHERE RecNo = 1000" << 2 << true << true;
+        QTest::newRow("asset: title without the right")
+            << "UPDATE Tbl_Acc_DefineAsset SET NameAsset = 'نو' WHERE RecNo = 1000" << 2 << false << true;
+    }
+    void serverKeepsUsedCodes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, voucherState);
+        QFETCH(bool, withTitleRight);
+        QFETCH(bool, refused);
+        QVERIFY(run(QStringLiteral(
+            "DELETE FROM Tbl_Acc_DefineCredibility; DELETE FROM Tbl_Acc_DefineAsset;"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 1100, '0011', 'سایر');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Caption)"
+            " VALUES (1, 1300, '013', 'شرکت', 'شرکت');"
+            "INSERT INTO Tbl_Acc_DefineCredibility (Company, RecNo, CodeCredibility, NameCredibility)"
+            " VALUES (1, 1600, '16', 'اعتبار');"
+            "INSERT INTO Tbl_Acc_DefineAsset (Company, RecNo, CodeAsset, NameAsset) VALUES (1, 1000, '10', 'دارایی');"
+            "ALTER TABLE Tbl_Acc_DetailDocumentAccounting ADD COLUMN IF NOT EXISTS RNOther integer,"
+            " ADD COLUMN IF NOT EXISTS RNCompany integer, ADD COLUMN IF NOT EXISTS RNCredibility integer,"
+            " ADD COLUMN IF NOT EXISTS RNAsset integer;"
+            "TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
+        QVERIFY(run(QStringLiteral(
+                        "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+                        " AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 1, '1403/01/01', 1, 1,"
+                        " '1403/01/02', ?)"),
+                    {voucherState}));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNOther, RNCompany,"
+            " RNCredibility, RNAsset) VALUES (1, 1, 1, 1100, 1300, 1600, 1000)")));
+        static int user = 90;
+        ++user;
+        const QString password = QStringLiteral("pw-kinds-%1").arg(user);
+        QList<int> rights{416, 417, 418};
+        if (withTitleRight) rights << 36;
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password, rights);
+        QVERIFY(UserRoles::fConnectAs(1, user, password).isEmpty());
+        const QString message = UserRoles::fUserMessage(sql);
+        UserRoles::pRestoreInstallation();
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
+        QVERIFY2(message.isEmpty() != refused, qPrintable(message));
     }
 };
 
