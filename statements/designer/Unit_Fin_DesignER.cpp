@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -59,6 +60,12 @@ QGraphicsItem *fElementItem(QGraphicsItem *item)
     for (; item; item = item->parentItem())
         if (item->data(IdRole).isValid()) return item;
     return nullptr;
+}
+
+// A value box's tooltip: its name and, once refreshed, its amount (a hint that already holds one is kept).
+QString fValueHint(const QString &hint, const QString &value)
+{
+    return hint.contains(u'=') ? hint : hint + QStringLiteral(" = ") + value;
 }
 
 QColor fStoredColor(int value)
@@ -428,6 +435,10 @@ void TForm_Fin_DesignER::pBuild()
     Label_PageNo->setAlignment(Qt::AlignCenter);
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    LabelHint = new QLabel(this);
+    LabelHint->setObjectName(QStringLiteral("LabelHint"));
+    LabelHint->setAlignment(Qt::AlignCenter);
+    LabelHint->setVisible(false);
 
     GroupBoxGrid = new QGroupBox(this);
     GroupBoxGrid->setObjectName(QStringLiteral("GroupBoxGrid"));
@@ -474,6 +485,7 @@ void TForm_Fin_DesignER::pBuild()
     layout->addWidget(ToolBarHistory);
     layout->addWidget(GroupBoxGrid);
     layout->addWidget(Label_ReportTitle);
+    layout->addWidget(LabelHint);
     layout->addWidget(surface, 1);
     layout->addWidget(Label_PageNo);
     layout->addWidget(StatusBar1);
@@ -580,7 +592,7 @@ void TForm_Fin_DesignER::pShow(qint64 id)
         look.fontColor = fStoredColor(d._FontColor);
         panel->setLook(look);
         panel->setCaption(m_values.value(id));
-        panel->setToolTip(d._Hint);
+        panel->setToolTip(m_values.contains(id) ? fValueHint(d._Hint, m_values.value(id)) : d._Hint);
     } else if (auto *line = dynamic_cast<TLine *>(item)) {
         line->setStyle(fLineStyleCode(d._LineStyle));
         line->setPen(QPen(Qt::black, 2));
@@ -1303,15 +1315,36 @@ bool TForm_Fin_DesignER::fSave(bool ask)
 
 void TForm_Fin_DesignER::RefreshValues()
 {
+    const QString waiting = QStringLiteral("لطفا تا پايان عمليات بروز رسانی منتظر بمانيد ...  ");
+    // A failed query must not leave the designer disabled behind its waiting text.
+    setEnabled(false);
+    Label_ReportTitle->setVisible(false);
+    LabelHint->setText(waiting);
+    LabelHint->setVisible(true);
+    const auto restore = qScopeGuard([this] {
+        Label_ReportTitle->setVisible(true);
+        LabelHint->setVisible(false);
+        setEnabled(true);
+    });
+    QCoreApplication::processEvents();
     try {
         TFin_Evaluation evaluation(Report_ID);
         evaluation.pLoadBalances();
         m_values.clear();
-        for (qint64 id : History.fElements())
-            if (id > 0 && fCurrent(id)._ClassName == u"THPanel") {
-                m_values.insert(id, evaluation.Calculation_Recursive(int(id)));
-                pShow(id);
-            }
+        const QList<qint64> elements = History.fElements();
+        int counter = 0;
+        for (qint64 id : elements) {
+            ++counter;
+            const TComponentData d = fCurrent(id);
+            if (id <= 0 || d._ClassName != u"THPanel") continue;
+            m_values.insert(id, evaluation.Calculation_Recursive(int(id)));
+            pShow(id);
+            LabelHint->setText(waiting + QString::number(counter) + QStringLiteral(" از  ") +
+                               QString::number(elements.size()) + u'\n' + QStringLiteral(" (") +
+                               fValueHint(d._Hint, m_values.value(id)) + u')');
+            StatusBar1->setText(QStringLiteral("در حال بروز رسانی عنصر ") + d._Name);
+            QCoreApplication::processEvents();
+        }
         StatusBar1->setText(evaluation.errors().join(QStringLiteral(" ، ")));
     } catch (const SqlError &e) {
         pMsgError(e.text);

@@ -56,7 +56,7 @@ public:
     QGraphicsScene *scene() const;
     QGraphicsView *View;
     QGraphicsRectItem *Sheet;
-    QLabel *Label_PageNo, *Label_ReportTitle, *StatusBar1;
+    QLabel *Label_PageNo, *Label_ReportTitle, *StatusBar1, *LabelHint;
     QToolBar *ToolBarDesignMode, *ToolBarHistory;
     TFin_Ruler *RulerTop, *RulerLeft;
     // The snap grid: its dots' spacing, shown over the sheet in design mode while the grid is on.

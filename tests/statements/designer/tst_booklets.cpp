@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "designer/Unit_Fin_Financial.h"
+#include "designer/Unit_Fin_FinancialData.h"
 #include "designer/Unit_Fin_Reports.h"
 
 #include <QAction>
@@ -191,6 +192,28 @@ private Q_SLOTS:
         QVERIFY(!UserRoles::fRun(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"), {page}));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Pages WHERE PageID = ?"), {page}),
                  QStringLiteral("1"));
+    }
+
+    // Elements dragged off the sheet's left edge come back when the page is opened in the designer: the
+    // leftmost at 10, the others moved as much; the tops, none above the sheet, stay.
+    void elementsBroughtOntoTheSheet()
+    {
+        const int report = value(QStringLiteral("SELECT min(ReportID) FROM Fin_Reports")).toInt();
+        const int page =
+            value(QStringLiteral("INSERT INTO Fin_Pages (Company, ReportID, PageName) VALUES (1, ?, 'کنار') "
+                                 "RETURNING PageID"),
+                  {report})
+                .toInt();
+        for (const auto &[left, top] : {std::pair{-35, 5}, std::pair{0, 20}, std::pair{100, 0}})
+            QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, "
+                                                   "cLeft, cTop) VALUES (1, ?, 'TLabel', ?, ?)"),
+                                    {page, left, top}));
+        const QString places = QStringLiteral("SELECT string_agg(cLeft || '/' || cTop, ',' ORDER BY ComponentID) "
+                                              "FROM Fin_Components WHERE PageID = ?");
+        QVERIFY(fFinBringPageOntoSheet(page));
+        QCOMPARE(value(places, {page}), QStringLiteral("10/5,45/20,145/0"));
+        QVERIFY(fFinBringPageOntoSheet(page));
+        QCOMPARE(value(places, {page}), QStringLiteral("10/5,45/20,145/0"));
     }
 };
 

@@ -200,6 +200,10 @@ private Q_SLOTS:
         TFin_Evaluation evaluation(report);
         QCOMPARE(designer.fShownValue(cash), evaluation.Calculation_Recursive(int(cash)));
         QCOMPARE(designer.fShownValue(total), QStringLiteral(" 2,500,000"));
+        // The box's tooltip is its name and amount; the waiting text is gone and the designer usable again.
+        QCOMPARE(designer.fItem(total)->toolTip(), designer.fElement(total)->_Hint + QStringLiteral(" =  2,500,000"));
+        QVERIFY(designer.isEnabled());
+        QVERIFY(designer.LabelHint->isHidden());
 
         // Printed from view mode only.
         ReportEngine print;
