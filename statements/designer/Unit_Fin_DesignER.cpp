@@ -258,6 +258,7 @@ void TForm_Fin_DesignER::pBuild()
     Action_SetHeight = act("Action_SetHeight", QStringLiteral("عرض يکسان"));
     Action_SetWidthHeight = act("Action_SetWidthHeight", QStringLiteral("طول و عرض يکسان"));
     Action_DeleteSelected = act("Action_DeleteSelected", QStringLiteral("حذف"), QKeySequence(Qt::Key_Delete));
+    Action_DelComponent = act("Action_DelComponent", QStringLiteral("حذف"));
     Action_Undo = act("Action_Undo", QStringLiteral("يک مرحله قبل"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     Action_Redo = act("Action_Redo", QStringLiteral("يک مرحله بعد"), QKeySequence(Qt::CTRL | Qt::Key_R));
     Action_Copy = act("Action_Copy", QStringLiteral("کپي"), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -349,6 +350,11 @@ void TForm_Fin_DesignER::pBuild()
     connect(Action_SetHeight, &QAction::triggered, this, [this] { SameSizeSelected(false, true); });
     connect(Action_SetWidthHeight, &QAction::triggered, this, [this] { SameSizeSelected(true, true); });
     connect(Action_DeleteSelected, &QAction::triggered, this, &TForm_Fin_DesignER::pDeleteSelected);
+    // The element menu's delete asks first; the Del key does not.
+    connect(Action_DelComponent, &QAction::triggered, this, [this] {
+        if (fMsgYesNo(QStringLiteral("تمام عناصر انتخاب شده حذف خواهند شد . آیا مطمئن هستید؟ ")) == mrYes)
+            pDeleteSelected();
+    });
     connect(Action_Undo, &QAction::triggered, this, &TForm_Fin_DesignER::pUndo);
     connect(Action_Redo, &QAction::triggered, this, &TForm_Fin_DesignER::pRedo);
     connect(Action_Copy, &QAction::triggered, this, [this] { pCopy(false); });
@@ -400,7 +406,7 @@ void TForm_Fin_DesignER::pBuild()
                {Action_SetTopAlign, Action_SetBottomAlign, Action_SetRightAlign, Action_SetLeftAlign,
                 Action_SetWidth, Action_SetHeight, Action_SetWidthHeight});
     ToolBarHistory->addActions({Action_SetCompYear, Action_UnSetCompYear, Action_Efsha});
-    m_designActions << ToolBarDesignMode->actions() << ToolBarHistory->actions();
+    m_designActions << ToolBarDesignMode->actions() << ToolBarHistory->actions() << Action_DelComponent;
 
     auto *scene = new TFin_DesignScene(this);
     View = new QGraphicsView(scene, this);
@@ -418,7 +424,7 @@ void TForm_Fin_DesignER::pBuild()
     View->setContextMenuPolicy(Qt::ActionsContextMenu);
     View->addActions({Action_Properties,    Action_Edit,           Action_Efsha,
                       Action_FiscalYear,    Action_DelerePin,      Action_SetCompYear,
-                      Action_UnSetCompYear, Action_DeleteSelected, Action_FontTune,
+                      Action_UnSetCompYear, Action_DelComponent,   Action_FontTune,
                       Action_SetGroup,      Action_RemoveGroup,    Action_SetTopAlign,
                       Action_SetLeftAlign,  Action_SetRightAlign,  Action_SetBottomAlign,
                       Action_SetWidth,      Action_SetHeight,      Action_SetWidthHeight,

@@ -71,7 +71,7 @@ public:
     QAction *Action_SetGroup, *Action_RemoveGroup, *Action_SetTopAlign, *Action_SetBottomAlign,
         *Action_SetLeftAlign, *Action_SetRightAlign, *Action_SetWidth, *Action_SetHeight,
         *Action_SetWidthHeight;
-    QAction *Action_DeleteSelected, *Action_Undo, *Action_Redo, *Action_Copy, *Action_Cut, *Action_Paste;
+    QAction *Action_DeleteSelected, *Action_DelComponent, *Action_Undo, *Action_Redo, *Action_Copy, *Action_Cut, *Action_Paste;
     QAction *Action_SetCompYear, *Action_UnSetCompYear, *Action_SelectAll, *Action_Properties,
         *Action_FontTune;
     QAction *Action_Collection, *Action_Efsha, *Action_Report6020, *Action_Grid, *Action_Edit;

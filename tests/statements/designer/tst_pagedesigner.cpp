@@ -238,6 +238,13 @@ private Q_SLOTS:
         designer.pSetGeometry(box, QRect(150, 100, 120, 30));
         designer.pSelect({box});
         designer.pSetCompareYear(true);
+        // The element menu's delete asks; No keeps the box.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        designer.Action_DelComponent->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("تمام عناصر انتخاب شده حذف خواهند شد . آیا مطمئن هستید؟ ")});
+        QVERIFY(designer.fItem(box));
         designer.pDeleteSelected();
         QVERIFY(!designer.fItem(box));
         const QList<QString> states{QStringLiteral("150,100,120,30,1"), QStringLiteral("150,100,120,30,0"),
