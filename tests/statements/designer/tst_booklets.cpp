@@ -7,6 +7,7 @@
 #include "designer/Unit_Fin_Financial.h"
 #include "designer/Unit_Fin_FinancialData.h"
 #include "designer/Unit_Fin_Reports.h"
+#include "holding/Unit_Fin_Ratios.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -214,6 +215,28 @@ private Q_SLOTS:
         QCOMPARE(value(places, {page}), QStringLiteral("10/5,45/20,145/0"));
         QVERIFY(fFinBringPageOntoSheet(page));
         QCOMPARE(value(places, {page}), QStringLiteral("10/5,45/20,145/0"));
+    }
+
+    // The designer's ratio groups are its own: a title the holding uses is free here, one of its own
+    // (spaces aside) is not.
+    void ratioGroupsOfTheModule()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Fin.Tbl_RatioGroups (RecNo, Title) VALUES (1, "
+                                               "'نقدینگی')")));
+        TForm_Fin_RatioGroups groups(fFinModuleRatios());
+        ScriptedResponder::clear();
+        groups.AclNew->trigger();
+        groups.MyEdit_Title->setText(QStringLiteral("نقدینگی"));
+        groups.AclOk->trigger();
+        QVERIFY(!groups.fEditing());
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Title, ',') FROM dbo.Fin_RatioGroups")),
+                 QStringLiteral("نقدینگی"));
+        groups.AclNew->trigger();
+        groups.MyEdit_Title->setText(QStringLiteral("نقد ینگی"));
+        groups.AclOk->trigger();
+        QVERIFY(groups.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عنوان گروه نسبت مالی تکراري مي باشد")});
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM dbo.Fin_RatioGroups")), QStringLiteral("1"));
     }
 };
 
