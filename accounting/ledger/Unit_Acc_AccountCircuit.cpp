@@ -59,7 +59,7 @@ const char *const NumberArguments[] = {"p_start_no", "p_end_no"};
 const char *const FlagArguments[] = {"p_no_zero",       "p_openings",    "p_closings",    "p_close_account",
                                      "p_balance_sheet", "p_profit_loss", "p_off_balance", "p_start_balance",
                                      "p_budget",        "p_payroll",     "p_book_total",  "p_budget_all",
-                                     "p_analysis"};
+                                     "p_analysis",      "p_adjustments"};
 
 QPointer<TForm_Acc_AccountCircuit> shownForm;
 

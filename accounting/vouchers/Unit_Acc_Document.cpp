@@ -1276,10 +1276,18 @@ void pRegisterDocumentForms()
     // A report opens the voucher of its line: {fiscal year, DocumentNo, Row}; true when the user started to
     // change or delete it.
     Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), [](const QVariantList &a) {
-        const QString mode = std::exchange(Session.VoucherFormMode, QStringLiteral("0"));
+        const QString year = a.value(0).toString().isEmpty() ? Session.FiscalYearStart : a.value(0).toString();
+        // A classification adjustment (species 200, a line of the statements' reports) opens in its own
+        // mode; a year's voucher numbers are unique whatever the species.
+        const bool adjustment =
+            fSqlValue(QStringLiteral("SELECT CodeDocumentSpecies FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                                     "Company = ? AND FiscalYear = ? AND DocumentNo = ?"),
+                      {Session.CompanyCode, year, a.value(1).toInt()}) == u"200";
+        const QString mode =
+            std::exchange(Session.VoucherFormMode, adjustment ? QStringLiteral("1") : QStringLiteral("0"));
+        const auto restore = qScopeGuard([mode] { Session.VoucherFormMode = mode; });
         TForm_Acc_Document form(QApplication::activeWindow());
-        Session.VoucherFormMode = mode;
-        form.vFiscalYear = a.value(0).toString().isEmpty() ? Session.FiscalYearStart : a.value(0).toString();
+        form.vFiscalYear = year;
         form.CADO_HeadDocument();
         form.pSetReportView();
         if (!form.fShowVoucher(a.value(1).toInt(), a.value(2).toInt())) return QVariant(false);

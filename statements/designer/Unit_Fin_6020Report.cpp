@@ -398,6 +398,8 @@ QVariantMap TForm_Fin_6020Report::fCircuitRequest(bool previousYear) const
                                                         ? QStringLiteral("Moein")
                                                         : QStringLiteral("Formal")},
                         {QStringLiteral("p_by_date"), true},
+                        // The statements' lines: the classification adjustments count.
+                        {QStringLiteral("p_adjustments"), true},
                         {QStringLiteral("p_start_date"), date(MyEdit_StartDate->text())},
                         {QStringLiteral("p_end_date"), date(MyEdit_EndDate->text())},
                         {QStringLiteral("Accounts"), accounts}};

@@ -1,6 +1,7 @@
 #include "designer/Unit_Fin_ComponentProperty.h"
 #include "designer/Unit_Fin_ComponentPropertyData.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_Evaluation.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -559,6 +562,22 @@ void TForm_Fin_ComponentProperty::Action_CalcAddExecute(AccountLevel level)
 void TForm_Fin_ComponentProperty::ReOpen()
 {
     const int id = int(m_data._ID);
+    // The balances take a while: the level's controls wait hidden behind a notice.
+    const QList<QWidget *> level{MyEdit_BaseAmount, Label_Unit, Button_SetBaseAmount, Button_DeleteBaseAmount};
+    QList<QWidget *> hidden;
+    for (QWidget *w : level)
+        if (!w->isHidden()) {
+            hidden << w;
+            w->hide();
+        }
+    Label_Total->setText(QStringLiteral("لطفا چند لحظه صبر کنيد ..."));
+    pScreenCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const auto restore = qScopeGuard([hidden] {
+        for (QWidget *w : hidden)
+            w->show();
+        pScreenCursor(Qt::ArrowCursor);
+    });
     dbgMoeinFormal->setRowCount(0);
     Money total;
     QSet<int> shown;

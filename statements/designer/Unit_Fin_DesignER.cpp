@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -59,6 +60,12 @@ QGraphicsItem *fElementItem(QGraphicsItem *item)
     for (; item; item = item->parentItem())
         if (item->data(IdRole).isValid()) return item;
     return nullptr;
+}
+
+// A value box's tooltip: its name and, once refreshed, its amount (a hint that already holds one is kept).
+QString fValueHint(const QString &hint, const QString &value)
+{
+    return hint.contains(u'=') ? hint : hint + QStringLiteral(" = ") + value;
 }
 
 QColor fStoredColor(int value)
@@ -251,6 +258,7 @@ void TForm_Fin_DesignER::pBuild()
     Action_SetHeight = act("Action_SetHeight", QStringLiteral("عرض يکسان"));
     Action_SetWidthHeight = act("Action_SetWidthHeight", QStringLiteral("طول و عرض يکسان"));
     Action_DeleteSelected = act("Action_DeleteSelected", QStringLiteral("حذف"), QKeySequence(Qt::Key_Delete));
+    Action_DelComponent = act("Action_DelComponent", QStringLiteral("حذف"));
     Action_Undo = act("Action_Undo", QStringLiteral("يک مرحله قبل"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     Action_Redo = act("Action_Redo", QStringLiteral("يک مرحله بعد"), QKeySequence(Qt::CTRL | Qt::Key_R));
     Action_Copy = act("Action_Copy", QStringLiteral("کپي"), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -342,6 +350,11 @@ void TForm_Fin_DesignER::pBuild()
     connect(Action_SetHeight, &QAction::triggered, this, [this] { SameSizeSelected(false, true); });
     connect(Action_SetWidthHeight, &QAction::triggered, this, [this] { SameSizeSelected(true, true); });
     connect(Action_DeleteSelected, &QAction::triggered, this, &TForm_Fin_DesignER::pDeleteSelected);
+    // The element menu's delete asks first; the Del key does not.
+    connect(Action_DelComponent, &QAction::triggered, this, [this] {
+        if (fMsgYesNo(QStringLiteral("تمام عناصر انتخاب شده حذف خواهند شد . آیا مطمئن هستید؟ ")) == mrYes)
+            pDeleteSelected();
+    });
     connect(Action_Undo, &QAction::triggered, this, &TForm_Fin_DesignER::pUndo);
     connect(Action_Redo, &QAction::triggered, this, &TForm_Fin_DesignER::pRedo);
     connect(Action_Copy, &QAction::triggered, this, [this] { pCopy(false); });
@@ -393,7 +406,7 @@ void TForm_Fin_DesignER::pBuild()
                {Action_SetTopAlign, Action_SetBottomAlign, Action_SetRightAlign, Action_SetLeftAlign,
                 Action_SetWidth, Action_SetHeight, Action_SetWidthHeight});
     ToolBarHistory->addActions({Action_SetCompYear, Action_UnSetCompYear, Action_Efsha});
-    m_designActions << ToolBarDesignMode->actions() << ToolBarHistory->actions();
+    m_designActions << ToolBarDesignMode->actions() << ToolBarHistory->actions() << Action_DelComponent;
 
     auto *scene = new TFin_DesignScene(this);
     View = new QGraphicsView(scene, this);
@@ -411,7 +424,7 @@ void TForm_Fin_DesignER::pBuild()
     View->setContextMenuPolicy(Qt::ActionsContextMenu);
     View->addActions({Action_Properties,    Action_Edit,           Action_Efsha,
                       Action_FiscalYear,    Action_DelerePin,      Action_SetCompYear,
-                      Action_UnSetCompYear, Action_DeleteSelected, Action_FontTune,
+                      Action_UnSetCompYear, Action_DelComponent,   Action_FontTune,
                       Action_SetGroup,      Action_RemoveGroup,    Action_SetTopAlign,
                       Action_SetLeftAlign,  Action_SetRightAlign,  Action_SetBottomAlign,
                       Action_SetWidth,      Action_SetHeight,      Action_SetWidthHeight,
@@ -428,6 +441,10 @@ void TForm_Fin_DesignER::pBuild()
     Label_PageNo->setAlignment(Qt::AlignCenter);
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    LabelHint = new QLabel(this);
+    LabelHint->setObjectName(QStringLiteral("LabelHint"));
+    LabelHint->setAlignment(Qt::AlignCenter);
+    LabelHint->setVisible(false);
 
     GroupBoxGrid = new QGroupBox(this);
     GroupBoxGrid->setObjectName(QStringLiteral("GroupBoxGrid"));
@@ -474,6 +491,7 @@ void TForm_Fin_DesignER::pBuild()
     layout->addWidget(ToolBarHistory);
     layout->addWidget(GroupBoxGrid);
     layout->addWidget(Label_ReportTitle);
+    layout->addWidget(LabelHint);
     layout->addWidget(surface, 1);
     layout->addWidget(Label_PageNo);
     layout->addWidget(StatusBar1);
@@ -580,7 +598,7 @@ void TForm_Fin_DesignER::pShow(qint64 id)
         look.fontColor = fStoredColor(d._FontColor);
         panel->setLook(look);
         panel->setCaption(m_values.value(id));
-        panel->setToolTip(d._Hint);
+        panel->setToolTip(m_values.contains(id) ? fValueHint(d._Hint, m_values.value(id)) : d._Hint);
     } else if (auto *line = dynamic_cast<TLine *>(item)) {
         line->setStyle(fLineStyleCode(d._LineStyle));
         line->setPen(QPen(Qt::black, 2));
@@ -1303,15 +1321,36 @@ bool TForm_Fin_DesignER::fSave(bool ask)
 
 void TForm_Fin_DesignER::RefreshValues()
 {
+    const QString waiting = QStringLiteral("لطفا تا پايان عمليات بروز رسانی منتظر بمانيد ...  ");
+    // A failed query must not leave the designer disabled behind its waiting text.
+    setEnabled(false);
+    Label_ReportTitle->setVisible(false);
+    LabelHint->setText(waiting);
+    LabelHint->setVisible(true);
+    const auto restore = qScopeGuard([this] {
+        Label_ReportTitle->setVisible(true);
+        LabelHint->setVisible(false);
+        setEnabled(true);
+    });
+    QCoreApplication::processEvents();
     try {
         TFin_Evaluation evaluation(Report_ID);
         evaluation.pLoadBalances();
         m_values.clear();
-        for (qint64 id : History.fElements())
-            if (id > 0 && fCurrent(id)._ClassName == u"THPanel") {
-                m_values.insert(id, evaluation.Calculation_Recursive(int(id)));
-                pShow(id);
-            }
+        const QList<qint64> elements = History.fElements();
+        int counter = 0;
+        for (qint64 id : elements) {
+            ++counter;
+            const TComponentData d = fCurrent(id);
+            if (id <= 0 || d._ClassName != u"THPanel") continue;
+            m_values.insert(id, evaluation.Calculation_Recursive(int(id)));
+            pShow(id);
+            LabelHint->setText(waiting + QString::number(counter) + QStringLiteral(" از  ") +
+                               QString::number(elements.size()) + u'\n' + QStringLiteral(" (") +
+                               fValueHint(d._Hint, m_values.value(id)) + u')');
+            StatusBar1->setText(QStringLiteral("در حال بروز رسانی عنصر ") + d._Name);
+            QCoreApplication::processEvents();
+        }
         StatusBar1->setText(evaluation.errors().join(QStringLiteral(" ، ")));
     } catch (const SqlError &e) {
         pMsgError(e.text);

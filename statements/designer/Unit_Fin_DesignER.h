@@ -56,7 +56,7 @@ public:
     QGraphicsScene *scene() const;
     QGraphicsView *View;
     QGraphicsRectItem *Sheet;
-    QLabel *Label_PageNo, *Label_ReportTitle, *StatusBar1;
+    QLabel *Label_PageNo, *Label_ReportTitle, *StatusBar1, *LabelHint;
     QToolBar *ToolBarDesignMode, *ToolBarHistory;
     TFin_Ruler *RulerTop, *RulerLeft;
     // The snap grid: its dots' spacing, shown over the sheet in design mode while the grid is on.
@@ -71,7 +71,7 @@ public:
     QAction *Action_SetGroup, *Action_RemoveGroup, *Action_SetTopAlign, *Action_SetBottomAlign,
         *Action_SetLeftAlign, *Action_SetRightAlign, *Action_SetWidth, *Action_SetHeight,
         *Action_SetWidthHeight;
-    QAction *Action_DeleteSelected, *Action_Undo, *Action_Redo, *Action_Copy, *Action_Cut, *Action_Paste;
+    QAction *Action_DeleteSelected, *Action_DelComponent, *Action_Undo, *Action_Redo, *Action_Copy, *Action_Cut, *Action_Paste;
     QAction *Action_SetCompYear, *Action_UnSetCompYear, *Action_SelectAll, *Action_Properties,
         *Action_FontTune;
     QAction *Action_Collection, *Action_Efsha, *Action_Report6020, *Action_Grid, *Action_Edit;

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -61,7 +62,8 @@ TForm_Fin_Financial::TForm_Fin_Financial(QWidget *parent, int reportId) : QDialo
         fFinAction(this, "Action_Delete", QStringLiteral("حذف"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     Action_ReportDesign = fFinAction(this, "Action_ReportDesign", QStringLiteral("طراحي گزارش"),
                                      QKeySequence(Qt::CTRL | Qt::Key_F1));
-    Action_Default = fFinAction(this, "Action_Default", QStringLiteral("صورت مالي پيش فرض"), {});
+    Action_Default = fFinAction(this, "Action_Default", QStringLiteral("صورت مالي پيش فرض"),
+                                QKeySequence(Qt::CTRL | Qt::Key_F2));
     Action_Exit = fFinAction(this, "Action_Exit", QStringLiteral("بازگشت"), QKeySequence(Qt::Key_Escape));
     Action_Search = fFinAction(this, "Action_Search", QStringLiteral("جستجوي معين تفضيلي"), {});
     connect(Action_Default, &QAction::triggered, this, &TForm_Fin_Financial::Action_DefaultExecute);
@@ -89,6 +91,9 @@ TForm_Fin_Financial::TForm_Fin_Financial(QWidget *parent, int reportId) : QDialo
                    {Action_New, Action_Edit, Action_Delete, Action_ReportDesign, Action_Default,
                     Action_Search, Action_Exit},
                    MyDBGrid_Pages, Action_ReportDesign);
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    layout()->addWidget(StatusBar1);
     pSetReport(reportId);
     resize(760, 460);
 }
@@ -151,8 +156,12 @@ void TForm_Fin_Financial::Action_DeleteExecute()
 
 void TForm_Fin_Financial::Action_DefaultExecute()
 {
+    StatusBar1->setText(QStringLiteral("لطفا چند لحظه صبر کنید"));
+    QCoreApplication::processEvents();
     TFinMergeResult result;
-    if (!pCreateDefaultBooklet(vReportId, fDefaultBookletTemplate(vReportId), &result))
+    const bool merged = pCreateDefaultBooklet(vReportId, fDefaultBookletTemplate(vReportId), &result);
+    StatusBar1->clear();
+    if (!merged)
         return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + result.error);
     pReopen(0);
 }
@@ -162,6 +171,7 @@ void TForm_Fin_Financial::Action_ReportDesignExecute()
     if (ADO_Pages.isEmpty()) return pMsgError(QStringLiteral("گزارشی برای طراحی موجود نیست"));
     if (!Registry::fHasHook(DesignerHook)) return;
     const int page = ADO_Pages.value(QStringLiteral("PageID")).toInt();
+    if (!fFinBringPageOntoSheet(page)) return pMsgSqlError(fLastSqlError());
     Registry::fCallHook(DesignerHook, {page, true});
     pReopen(page);
 }

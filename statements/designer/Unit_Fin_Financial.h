@@ -34,6 +34,7 @@ public:
 
     DataSet ADO_Pages;
     TMyDBGrid *MyDBGrid_Pages;
+    QLabel *StatusBar1;
     QAction *Action_New, *Action_Edit, *Action_Delete, *Action_ReportDesign, *Action_Default, *Action_Search,
         *Action_Exit;
 

@@ -28,6 +28,15 @@ bool fFinDeletePage(const QVariant &page)
     return fExecSQL(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"), {page});
 }
 
+bool fFinBringPageOntoSheet(int page)
+{
+    return fExecSQL(QStringLiteral("WITH m AS (SELECT min(cLeft) AS l, min(cTop) AS t FROM Fin_Components WHERE "
+                                   "PageID = ?) UPDATE Fin_Components c SET cLeft = CASE WHEN m.l < 0 THEN "
+                                   "c.cLeft - m.l + 10 ELSE c.cLeft END, cTop = CASE WHEN m.t < 0 THEN c.cTop - "
+                                   "m.t + 10 ELSE c.cTop END FROM m WHERE c.PageID = ? AND (m.l < 0 OR m.t < 0)"),
+                    {page, page});
+}
+
 FinBookletHead fFinBookletHead(int booklet)
 {
     QSqlQuery r =

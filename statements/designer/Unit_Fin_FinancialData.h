@@ -11,6 +11,9 @@
 SqlStatement fFinPageList(int booklet);
 bool fFinPageSummedElsewhere(const QVariant &page);
 bool fFinDeletePage(const QVariant &page);
+// Moves a page's elements right and down so that none lies left of or above the sheet (the leftmost and
+// the topmost then at 10); a page without negative coordinates is unchanged.
+bool fFinBringPageOntoSheet(int page);
 
 // What the page dialog shows of its booklet: year, start, end date, base currency, titles.
 struct FinBookletHead

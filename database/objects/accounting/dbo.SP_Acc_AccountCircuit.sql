@@ -14,6 +14,9 @@
 -- p_budget_all), each row then carrying its line's mark. The voucher filter of the review (states,
 -- species, issuers, reference numbers) applies as there.
 --
+-- p_adjustments, the statements' turnover: the period's classification adjustments (vouchers of species 200,
+-- in no review of the ledger) count too, as in the statements' balance of dbo.SP_Fin_AccountPerusal.
+--
 -- p_book_total, the legal-book turnover of a Kol (p_totals): first the Kol's rows of the legal journal's
 -- first summary voucher of the fiscal year p_start_year ("سند افتتاحیه") and of its last ("سند اختتامیه"),
 -- debit rows, then credit rows, then the rest, by Kol code; no opening balance row.
@@ -33,6 +36,11 @@ DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varcha
     boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
     boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar,
     varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
+    boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar,
+    varchar, varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_company integer,
     p_level text,
@@ -74,7 +82,8 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_date_detection varchar DEFAULT NULL,
     p_no_detection varchar DEFAULT NULL,
     p_des varchar DEFAULT NULL,
-    p_advert_year varchar DEFAULT NULL)
+    p_advert_year varchar DEFAULT NULL,
+    p_adjustments boolean DEFAULT false)
 RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -128,6 +137,15 @@ BEGIN
                                    FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35,
                                                               $36, $26) m)
                AND NOT ($44 AND l.Before)
+            UNION ALL
+            SELECT l.*
+              FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $13, $14, $15, $16, $17, $18,
+                                        $19, $20, $21, $22, $23, $24, $25, $26 AND NOT $37, $27, $28, $29, $30,
+                                        $31, $45, $46, $47, $48, $49, true) l
+             WHERE $50 AND NOT l.Before
+               AND l.RNMoein IN (SELECT m.RecNo
+                                   FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35,
+                                                              $36, $26) m)
         ),
         book AS (
             -- The legal journal's rows of the Kol in its first and last summary vouchers.
@@ -224,7 +242,7 @@ BEGIN
           p_issuers, p_adverts, p_no_zero, NULL::boolean, p_balance_sheet, p_profit_loss, p_off_balance,
           p_budget_all, COALESCE(v_user, 0), p_book_total, p_start_year, v_first_total, v_last_total,
           (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company), v_kept,
-          p_document_date, p_date_detection, p_no_detection, p_des, p_advert_year;
+          p_document_date, p_date_detection, p_no_detection, p_des, p_advert_year, p_adjustments;
     GET DIAGNOSTICS v_rows = ROW_COUNT;
     RETURN v_rows;
 END $$;

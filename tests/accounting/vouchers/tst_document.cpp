@@ -1080,22 +1080,36 @@ private Q_SLOTS:
     void reportOpensVoucher_data()
     {
         QTest::addColumn<int>("documentNo");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("a listed voucher") << 1 << true;
-        QTest::newRow("no such voucher") << 9 << false;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a listed voucher") << 1 << QStringLiteral("Form: صدور سند حسابداري");
+        QTest::newRow("no such voucher") << 9 << QString();
+        // A statements' report shows lines of classification adjustments too.
+        QTest::newRow("an adjustment")
+            << 0 << QStringLiteral("Form: صدور سند اصلاحات طبقه بندی صورتهای مالی");
     }
-    // A report opens the voucher of its line through the registry; nothing opens for a number not listed.
+    // A report opens the voucher of its line through the registry, an adjustment in its own mode; nothing
+    // opens for a number not listed.
     void reportOpensVoucher()
     {
         QFETCH(int, documentNo);
-        QFETCH(bool, shown);
-        QVERIFY(enter(*form, Balanced, 2));
+        QFETCH(QString, shown);
+        const int recNo = enter(*form, Balanced, 2);
+        QVERIFY(recNo);
+        if (!documentNo) {
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET CodeDocumentSpecies = 200 "
+                                       "WHERE RecNo = ?"),
+                        {recNo}));
+            documentNo = value(QStringLiteral("SELECT DocumentNo FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                                              "RecNo = ?"),
+                               {recNo})
+                             .toInt();
+        }
         ScriptedResponder::clear();
         const QVariant changed =
             Registry::fCallHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), {Year, documentNo, 2});
         QCOMPARE(changed, QVariant(false));
-        QCOMPARE(ScriptedResponder::shownSummaries(),
-                 shown ? QStringList{QStringLiteral("Form: صدور سند حسابداري")} : QStringList());
+        QCOMPARE(ScriptedResponder::shownSummaries(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(Session.VoucherFormMode, QStringLiteral("0"));
     }
 
     // Closing in the middle of an unbalanced voucher and answering Yes keeps it as a note, and says so.

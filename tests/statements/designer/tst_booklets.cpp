@@ -5,7 +5,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "designer/Unit_Fin_Financial.h"
+#include "designer/Unit_Fin_FinancialData.h"
 #include "designer/Unit_Fin_Reports.h"
+#include "holding/Unit_Fin_Ratios.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -191,6 +193,50 @@ private Q_SLOTS:
         QVERIFY(!UserRoles::fRun(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"), {page}));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Pages WHERE PageID = ?"), {page}),
                  QStringLiteral("1"));
+    }
+
+    // Elements dragged off the sheet's left edge come back when the page is opened in the designer: the
+    // leftmost at 10, the others moved as much; the tops, none above the sheet, stay.
+    void elementsBroughtOntoTheSheet()
+    {
+        const int report = value(QStringLiteral("SELECT min(ReportID) FROM Fin_Reports")).toInt();
+        const int page =
+            value(QStringLiteral("INSERT INTO Fin_Pages (Company, ReportID, PageName) VALUES (1, ?, 'کنار') "
+                                 "RETURNING PageID"),
+                  {report})
+                .toInt();
+        for (const auto &[left, top] : {std::pair{-35, 5}, std::pair{0, 20}, std::pair{100, 0}})
+            QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, "
+                                                   "cLeft, cTop) VALUES (1, ?, 'TLabel', ?, ?)"),
+                                    {page, left, top}));
+        const QString places = QStringLiteral("SELECT string_agg(cLeft || '/' || cTop, ',' ORDER BY ComponentID) "
+                                              "FROM Fin_Components WHERE PageID = ?");
+        QVERIFY(fFinBringPageOntoSheet(page));
+        QCOMPARE(value(places, {page}), QStringLiteral("10/5,45/20,145/0"));
+        QVERIFY(fFinBringPageOntoSheet(page));
+        QCOMPARE(value(places, {page}), QStringLiteral("10/5,45/20,145/0"));
+    }
+
+    // The designer's ratio groups are its own: a title the holding uses is free here, one of its own
+    // (spaces aside) is not.
+    void ratioGroupsOfTheModule()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Fin.Tbl_RatioGroups (RecNo, Title) VALUES (1, "
+                                               "'نقدینگی')")));
+        TForm_Fin_RatioGroups groups(fFinModuleRatios());
+        ScriptedResponder::clear();
+        groups.AclNew->trigger();
+        groups.MyEdit_Title->setText(QStringLiteral("نقدینگی"));
+        groups.AclOk->trigger();
+        QVERIFY(!groups.fEditing());
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Title, ',') FROM dbo.Fin_RatioGroups")),
+                 QStringLiteral("نقدینگی"));
+        groups.AclNew->trigger();
+        groups.MyEdit_Title->setText(QStringLiteral("نقد ینگی"));
+        groups.AclOk->trigger();
+        QVERIFY(groups.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عنوان گروه نسبت مالی تکراري مي باشد")});
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM dbo.Fin_RatioGroups")), QStringLiteral("1"));
     }
 };
 

@@ -200,6 +200,10 @@ private Q_SLOTS:
         TFin_Evaluation evaluation(report);
         QCOMPARE(designer.fShownValue(cash), evaluation.Calculation_Recursive(int(cash)));
         QCOMPARE(designer.fShownValue(total), QStringLiteral(" 2,500,000"));
+        // The box's tooltip is its name and amount; the waiting text is gone and the designer usable again.
+        QCOMPARE(designer.fItem(total)->toolTip(), designer.fElement(total)->_Hint + QStringLiteral(" =  2,500,000"));
+        QVERIFY(designer.isEnabled());
+        QVERIFY(designer.LabelHint->isHidden());
 
         // Printed from view mode only.
         ReportEngine print;
@@ -234,6 +238,13 @@ private Q_SLOTS:
         designer.pSetGeometry(box, QRect(150, 100, 120, 30));
         designer.pSelect({box});
         designer.pSetCompareYear(true);
+        // The element menu's delete asks; No keeps the box.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        designer.Action_DelComponent->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("تمام عناصر انتخاب شده حذف خواهند شد . آیا مطمئن هستید؟ ")});
+        QVERIFY(designer.fItem(box));
         designer.pDeleteSelected();
         QVERIFY(!designer.fItem(box));
         const QList<QString> states{QStringLiteral("150,100,120,30,1"), QStringLiteral("150,100,120,30,0"),

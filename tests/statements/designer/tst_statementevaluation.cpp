@@ -1176,8 +1176,8 @@ private Q_SLOTS:
     // The filter keeps the balances of the chosen vouchers alone, at every level and in the drill-down;
     // the current list goes to a workbook only under right 30, as it is shown.
     // A classification adjustment (a voucher of species 200) moves the statements' figures and fills the
-    // worksheet's adjustment pair between the books' balance and the statements'; the ledger's review and
-    // turnover leave it out, even when its species is asked for.
+    // worksheet's adjustment pair between the books' balance and the statements', and counts in the
+    // worksheet's turnover; the ledger's review and turnover leave it out, even when its species is asked for.
     void classificationAdjustments()
     {
         const auto review = [](const QList<int> &species) {
@@ -1239,7 +1239,16 @@ private Q_SLOTS:
         QVERIFY(turnover.pShowTurnover(sheet.fCircuitRequest(false)));
         DataSet &lines = *turnover.ADO_TempAccountCircuit;
         lines.setRecNo(lines.rowCount());
+        // The worksheet's turnover ends at the statements' balance: the books' 1,257.5 less the adjustment.
         QCOMPARE(Money::fromText(lines.value(QStringLiteral("DebrisDebtor")).toString()).value(),
+                 Money::fromText(u"1157.5").value());
+        QVariantMap books = sheet.fCircuitRequest(false);
+        books.remove(QStringLiteral("p_adjustments"));
+        TForm_Acc_AccountCircuit ledger;
+        QVERIFY(ledger.pShowTurnover(books));
+        DataSet &booked = *ledger.ADO_TempAccountCircuit;
+        booked.setRecNo(booked.rowCount());
+        QCOMPARE(Money::fromText(booked.value(QStringLiteral("DebrisDebtor")).toString()).value(),
                  Money::fromText(u"1257.5").value());
         UserRoles::pRestoreInstallation();
         QCOMPARE(review({}), before);
