@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "companies/Unit_Arm_CompanyData.h"
 #include "companies/Unit_Arm_Main_DefineAccessUser.h"
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_ManageStandardCoding.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +69,7 @@ private Q_SLOTS:
         QCOMPARE(window.ComboBox_Domain->count(), 2); // none chosen, and Tehran's one domain
         QCOMPARE(window.ComboBox_Office->currentText(), QStringLiteral("اداره تهران"));
         QCOMPARE(window.ComboBox_TypeSabte->currentText(), QStringLiteral("کدرهگيري دارم"));
+        QCOMPARE(window.Label_Master->text(), QStringLiteral("شرکت اصلی(استاندارد)مادر"));
         QCOMPARE(window.findChild<TMyEdit *>(QStringLiteral("MyEdit_Name2"))->text(), QStringLiteral("دوم"));
         QVERIFY(!window.findChild<QComboBox *>(QStringLiteral("ComboBox_IndexKindPay"))->isHidden());
 
@@ -180,6 +183,16 @@ private Q_SLOTS:
                                     "NameTotal) VALUES (1, 2, 1, '12', 'غیرجاری')")));
         window.ComboBox_Level->setCurrentIndex(1);
         QCOMPARE(window.ADO_Standard.recordCount(), 2);
+        // The captions name the level and whose rows each list holds; the kind is a Moein's or a detail's.
+        const QString master = fArmMasterCompanyName();
+        QCOMPARE(window.Label_Own->text(),
+                 QStringLiteral("لیست کدینگ حساب های کل (") + Session.CompanyTitle + u')');
+        QCOMPARE(window.Label_Standard->text(),
+                 QStringLiteral("لیست کدینگ استاندارد حساب های کل  (") + master + u')');
+        QCOMPARE(window.Label_Linked->text(),
+                 QStringLiteral("لیست کدینگ  استاندارد شده ی حساب های کل (") + Session.CompanyTitle + u')');
+        QVERIFY(!window.MyDBGrid_Own->Columns()[2]->Visible());
+        QVERIFY(!window.AclForm->isEnabled());
         window.ComboBox_Level->setCurrentIndex(2);
         window.ADO_Standard.setRecNo(2);
         window.pLoadLevel();
@@ -205,6 +218,12 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{QStringLiteral("شروع سال مالی"), QStringLiteral("پایان سال مالی"),
                                       QStringLiteral("شروع سال مالی"), QStringLiteral("پایان سال مالی")}));
         QCOMPARE(head.MyDBGrid_Own->Columns()[1]->Width(), 140);
+        // The own and standard lists' kind column keeps its title.
+        QCOMPARE(head.MyDBGrid_Standard->Columns()[2]->Title().Caption(), QStringLiteral("نوع"));
+        QCOMPARE(head.Label_Standard->text(),
+                 QStringLiteral("لیست دوره های مالی شرکت استاندارد (") + master + u')');
+        QCOMPARE(head.Label_Linked->text(),
+                 QStringLiteral("لیست دوره های مالی تلفیق شده (") + Session.CompanyTitle + u')');
     }
 };
 
