@@ -8,7 +8,6 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
-#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -47,10 +46,7 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
         fAddAction("AclImport", QStringLiteral("ورود داده ها از اکسل"), [this] { AclImportExecute(); });
     auto exportOf = [this](DataSet *data, TMyDBGrid *const *grid, const std::function<QString()> &title) {
         return [this, data, grid, title] {
-            if (!data->isOpen()) return;
-            TForm_Main_ExportTo form(this);
-            form.AddFieldToLisBox(data, *grid, title(), title());
-            fShowFormModal(form);
+            if (data->isOpen()) pExportList(this, data, *grid, title(), title());
         };
     };
     AclExportOwn =

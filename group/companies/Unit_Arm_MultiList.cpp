@@ -1,8 +1,10 @@
 #include "companies/Unit_Arm_MultiList.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -23,10 +25,26 @@ TForm_Arm_MultiList::TForm_Arm_MultiList(QWidget *parent) : QDialog(parent)
     AclNewItem->setObjectName(QStringLiteral("AclNewItem"));
     AclNewItem->setVisible(false);
     connect(AclNewItem, &QAction::triggered, this, &TForm_Arm_MultiList::pNewItem);
+    AclExportExcel = new QAction(QStringLiteral("ارسال ليست به اکسل"), this);
+    AclExportExcel->setObjectName(QStringLiteral("AclExportExcel"));
+    AclExportExcel->setVisible(false);
+    connect(AclExportExcel, &QAction::triggered, this, [this] {
+        if (ADO_List.isOpen())
+            pExportList(this, &ADO_List, MyDBGrid_List, Label_Title->text(), Label_Title->text());
+    });
+    AclSelectAll = new QAction(QStringLiteral("انتخاب همه"), this);
+    AclSelectAll->setObjectName(QStringLiteral("AclSelectAll"));
+    AclSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    AclSelectAll->setEnabled(false);
+    connect(AclSelectAll, &QAction::triggered, this, [this] {
+        if (MyDBGrid_List && AclSelectAll->isEnabled()) pSelectAllRows(MyDBGrid_List, nullptr);
+    });
+    addAction(AclSelectAll);
     auto *toolBar = new QToolBar(this);
-    toolBar->addAction(AclNewItem);
+    toolBar->addActions({AclNewItem, AclExportExcel});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(fRowMovesBar(this, &ADO_List));
     layout->addWidget(Label_Title);
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(enter, &QShortcut::activated, this, &TForm_Arm_MultiList::pConfirm);
@@ -34,7 +52,8 @@ TForm_Arm_MultiList::TForm_Arm_MultiList(QWidget *parent) : QDialog(parent)
 }
 
 void TForm_Arm_MultiList::FormInit(const QString &title, const QString &sql, const QVariantList &values,
-                                   const QList<QPair<QString, QString>> &columns, bool multiSelect)
+                                   const QList<QPair<QString, QString>> &columns, bool multiSelect,
+                                   bool exportToExcel)
 {
     FormInit(
         title,
@@ -42,13 +61,16 @@ void TForm_Arm_MultiList::FormInit(const QString &title, const QString &sql, con
             list.setSql(sql, values);
             list.open();
         },
-        columns, multiSelect);
+        columns, multiSelect, exportToExcel);
 }
 
 void TForm_Arm_MultiList::FormInit(const QString &title, const std::function<void(DataSet &)> &open,
-                                   const QList<QPair<QString, QString>> &columns, bool multiSelect)
+                                   const QList<QPair<QString, QString>> &columns, bool multiSelect,
+                                   bool exportToExcel)
 {
     Label_Title->setText(title);
+    AclExportExcel->setVisible(exportToExcel);
+    AclSelectAll->setEnabled(multiSelect);
     try {
         open(ADO_List);
     } catch (const SqlError &e) {

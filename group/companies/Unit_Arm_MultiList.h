@@ -21,12 +21,15 @@ class TForm_Arm_MultiList : public QDialog
 public:
     explicit TForm_Arm_MultiList(QWidget *parent = nullptr);
 
-    // columns: (field, caption) pairs; multiSelect lets several rows be chosen.
+    // columns: (field, caption) pairs; multiSelect lets several rows be chosen (Ctrl+A all of them);
+    // exportToExcel offers the list's export under the title.
     void FormInit(const QString &title, const QString &sql, const QVariantList &values,
-                  const QList<QPair<QString, QString>> &columns, bool multiSelect = false);
+                  const QList<QPair<QString, QString>> &columns, bool multiSelect = false,
+                  bool exportToExcel = false);
     // The same over a list a data unit opens.
     void FormInit(const QString &title, const std::function<void(DataSet &)> &open,
-                  const QList<QPair<QString, QString>> &columns, bool multiSelect = false);
+                  const QList<QPair<QString, QString>> &columns, bool multiSelect = false,
+                  bool exportToExcel = false);
     // The definition windows a "new item" may open, by registered class name (up to five); only those the
     // registry offers count, so a module not built yet adds nothing.
     void pPopupForm(const QStringList &formClasses);
@@ -40,6 +43,8 @@ public:
     DataSet ADO_List;
     TMyDBGrid *MyDBGrid_List = nullptr;
     QLabel *Label_Title;
+    QAction *AclExportExcel;
+    QAction *AclSelectAll;
 
 private:
     void pConfirm();

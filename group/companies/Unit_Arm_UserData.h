@@ -31,7 +31,7 @@ struct ArmUserRight
     bool held = false;
 };
 QList<ArmUserRight> fArmUserRights(int company, int user, int module);
-// The right given or taken back.
-void pArmSetUserRight(int company, int user, int right, bool held);
+// The rights given and those taken back, all or none.
+void pArmSetUserRights(int company, int user, const QList<int> &given, const QList<int> &taken);
 // Every module's rights of from replace those of to, all or none.
 void pArmCopyUserRights(int company, int from, int to);

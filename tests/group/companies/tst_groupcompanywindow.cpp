@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace UserRoles;
 
@@ -125,6 +127,51 @@ private Q_SLOTS:
         // Another company forgets the user copied.
         window.pChooseCompany(1);
         QVERIFY(!window.AclPaste->isEnabled());
+    }
+
+    // Rights change only in edit mode and are written by the save, those marked and those cleared at
+    // once; undo reads what is stored.
+    void rightsSavedWhole()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active) VALUES (7, 1, "
+            "'ج', "
+            "'x', 1);"
+            "INSERT INTO Main.Tbl_System (Company, ShowAccounting) VALUES (1, 1) ON CONFLICT (Company) DO "
+            "UPDATE SET ShowAccounting = 1")));
+        TForm_Arm_Main_DefineAccessUser window;
+        window.pChooseCompany(1);
+        for (int i = 0; i < window.ListBox_Systems->count(); ++i)
+            if (window.ListBox_Systems->item(i)->text() == QStringLiteral("حسابداري"))
+                window.ListBox_Systems->setCurrentRow(i);
+        window.pChooseUser(7, QStringLiteral("ج"));
+        QVERIFY(window.TreeView_Access->topLevelItemCount() > 0);
+        QVERIFY(!window.AclSaveRights->isEnabled());
+        QVERIFY(!(window.TreeView_Access->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable));
+        const QString held =
+            QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE Company = 1 "
+                           "AND UserID = 7");
+        int items = 0;
+        for (QTreeWidgetItemIterator it(window.TreeView_Access); *it; ++it)
+            ++items;
+        window.AclEditRights->trigger();
+        QVERIFY(window.AclSaveRights->isEnabled());
+        QVERIFY(!window.ListBox_Systems->isEnabled());
+        window.AclSelectAll->trigger();
+        window.TreeView_Access->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(fValue(held), QStringLiteral("0"));
+        window.AclSaveRights->trigger();
+        QCOMPARE(fValue(held), QString::number(items - 1));
+        QVERIFY(!window.AclSaveRights->isEnabled());
+        window.AclEditRights->trigger();
+        window.AclClearAll->trigger();
+        window.AclUndoRights->trigger();
+        QCOMPARE(fValue(held), QString::number(items - 1));
+        QCOMPARE(window.TreeView_Access->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        window.AclEditRights->trigger();
+        window.AclClearAll->trigger();
+        window.AclSaveRights->trigger();
+        QCOMPARE(fValue(held), QStringLiteral("0"));
     }
 
     // Links from a workbook: what links goes in, a Moein of another structure is aligned once the user

@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QAction>
 #include <QTest>
 
 // The group's pick list: its rows come from the caller's fixed query with bound values, and its "new item"
@@ -39,6 +40,21 @@ private Q_SLOTS:
             {QStringLiteral("TForm_Fee_NotBuiltYet"), QStringLiteral("TForm_Arm_CompanySetting")});
         QCOMPARE(list.fNewItemForms(), QStringList{QStringLiteral("TForm_Arm_CompanySetting")});
         QVERIFY(!list.fChosen());
+        // A single choice takes no Ctrl+A, and the export is offered only when asked for.
+        list.AclSelectAll->trigger();
+        QVERIFY(list.fSelectedRows().size() < 2);
+        QVERIFY(!list.AclExportExcel->isVisible());
+    }
+
+    void manyChosenAtOnce()
+    {
+        TForm_Arm_MultiList list;
+        list.FormInit(QStringLiteral("ليست"),
+                      QStringLiteral("SELECT g AS RecNo, 'ردیف ' || g AS Name FROM generate_series(1, 4) g"),
+                      {}, {{QStringLiteral("Name"), QStringLiteral("عنوان")}}, true, true);
+        list.AclSelectAll->trigger();
+        QCOMPARE(list.fSelectedRows().size(), 4);
+        QVERIFY(list.AclExportExcel->isVisible());
     }
 };
 
