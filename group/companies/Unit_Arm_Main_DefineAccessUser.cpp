@@ -4,6 +4,7 @@
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_MultiList.h"
 #include "companies/Unit_Arm_UserData.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -86,16 +87,8 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
         fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"), [this] { pMarkAll(Qt::Checked); });
     AclClearAll =
         fAddAction("AclClearAll", QStringLiteral("خارج کردن از انتخاب"), [this] { pMarkAll(Qt::Unchecked); });
-    AclExpand = fAddAction("AclExpand", QStringLiteral("باز نمودن کل درخت"), [this] {
-        if (TreeView_Access->topLevelItemCount() == 0) return;
-        const bool open = !TreeView_Access->topLevelItem(0)->isExpanded();
-        if (open)
-            TreeView_Access->expandAll();
-        else
-            TreeView_Access->collapseAll();
-        TreeView_Access->setToolTip(open ? QStringLiteral("بستن کل درخت")
-                                         : QStringLiteral("باز نمودن کل درخت"));
-    });
+    AclExpand = fAddAction("AclExpand", QStringLiteral("باز نمودن کل درخت"),
+                           [this] { pToggleWholeTree(TreeView_Access); });
     toolBar->addActions({choose, AclEditRights, AclSaveRights, AclUndoRights, AclSelectAll, AclClearAll,
                          AclExpand, copy, paste, AclExit});
     TreeView_Company = new QTreeWidget(this);
