@@ -30,9 +30,10 @@ void pArmDropDefaultUser(int company, const QVariant &id)
     pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_DropDefaultUser(?, ?)"), {company, id});
 }
 
-void pArmGrantDefaultRights(int company, const QVariant &user)
+int fArmGrantDefaultRights(int company, const QVariant &user)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"), {company, user});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"), {company, user});
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 QList<ArmUserRight> fArmUserRights(int company, int user, int module)
