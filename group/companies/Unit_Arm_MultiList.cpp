@@ -40,6 +40,31 @@ TForm_Arm_MultiList::TForm_Arm_MultiList(QWidget *parent) : QDialog(parent)
         if (MyDBGrid_List && AclSelectAll->isEnabled()) pSelectAllRows(MyDBGrid_List, nullptr);
     });
     addAction(AclSelectAll);
+    // The keyboard's search: Alt+Left and Alt+Right move to the next and previous shown column's filter box
+    // (round the ends), Alt+Up to the current column's, Alt+Down back to the grid.
+    auto search = [this](QKeyCombination key, const std::function<void()> &move) {
+        auto *action = new QAction(this);
+        action->setShortcut(QKeySequence(key));
+        connect(action, &QAction::triggered, this, [this, move] {
+            if (!MyDBGrid_List) return;
+            move();
+            MyDBGrid_List->OpenFilterAt(vSelectIndex);
+        });
+        addAction(action);
+    };
+    search(Qt::ALT | Qt::Key_Left,
+           [this] { vSelectIndex = MyDBGrid_List->StepShownColumn(vSelectIndex, 1); });
+    search(Qt::ALT | Qt::Key_Right,
+           [this] { vSelectIndex = MyDBGrid_List->StepShownColumn(vSelectIndex, -1); });
+    search(Qt::ALT | Qt::Key_Up, [this] { vSelectIndex = MyDBGrid_List->SelectedIndex(); });
+    auto *toGrid = new QAction(this);
+    toGrid->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    connect(toGrid, &QAction::triggered, this, [this] {
+        if (!MyDBGrid_List) return;
+        MyDBGrid_List->SetSelectedIndex(vSelectIndex);
+        MyDBGrid_List->setFocus();
+    });
+    addAction(toGrid);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNewItem, AclExportExcel});
     auto *layout = new QVBoxLayout(this);

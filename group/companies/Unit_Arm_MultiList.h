@@ -49,6 +49,8 @@ public:
 private:
     void pConfirm();
     bool vChosen = false;
+    // The column whose filter box the keyboard's search opens.
+    int vSelectIndex = 0;
     QStringList vNewItemForms;
     QAction *AclNewItem;
 };

@@ -1,6 +1,8 @@
 #include "TestDatabase.h"
 #include "Unit_Arm_Module.h"
 #include "companies/Unit_Arm_MultiList.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -55,6 +57,22 @@ private Q_SLOTS:
         list.AclSelectAll->trigger();
         QCOMPARE(list.fSelectedRows().size(), 4);
         QVERIFY(list.AclExportExcel->isVisible());
+    }
+
+    // The keyboard's search steps over hidden columns and round the ends.
+    void searchStepsOverHiddenColumns()
+    {
+        TForm_Arm_MultiList list;
+        list.FormInit(QStringLiteral("ليست"), QStringLiteral("SELECT 1 AS A, 2 AS B, 3 AS C"), {},
+                      {{QStringLiteral("A"), QStringLiteral("الف")},
+                       {QStringLiteral("B"), QStringLiteral("ب")},
+                       {QStringLiteral("C"), QStringLiteral("ج")}});
+        TMyDBGrid *grid = list.MyDBGrid_List;
+        grid->Columns().Items(1)->SetVisible(false);
+        QCOMPARE(grid->StepShownColumn(0, 1), 2);
+        QCOMPARE(grid->StepShownColumn(2, 1), 0);
+        QCOMPARE(grid->StepShownColumn(0, -1), 2);
+        QCOMPARE(grid->StepShownColumn(2, -1), 0);
     }
 };
 
