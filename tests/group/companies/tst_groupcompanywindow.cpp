@@ -216,6 +216,10 @@ private Q_SLOTS:
                                   "Formal, ' ' ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
             QStringLiteral("20>10 21>11{2}"));
         QCOMPARE(window.ADO_Linked.recordCount(), 2);
+        // Ctrl+A takes every linked row.
+        QTest::keyClick(window.MyDBGrid_Linked, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window.MyDBGrid_Linked->SelectedRows().size(), 2);
+        window.MyDBGrid_Linked->clearSelection();
         // A link is removed only after the question.
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window.pUnlink();
