@@ -9,8 +9,10 @@
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -123,21 +125,39 @@ void TForm_Arm_MultiList::pConfirm()
 
 void TForm_Arm_MultiList::pPopupForm(const QStringList &formClasses)
 {
+    qDeleteAll(vNewItemWindows);
+    vNewItemWindows.clear();
     vNewItemForms.clear();
-    for (const QString &name : formClasses)
-        if (vNewItemForms.size() < 5 && Registry::fHasForm(name.trimmed())) vNewItemForms << name.trimmed();
+    for (const QString &name : formClasses) {
+        if (vNewItemForms.size() >= 5 || !Registry::fHasForm(name.trimmed())) continue;
+        // Made once and kept until the list closes, each under its caption in the new-item menu.
+        const RegisteredForm created = Registry::fCreateForm(name.trimmed(), this);
+        auto *dialog = qobject_cast<QDialog *>(created.form);
+        if (!dialog) {
+            delete created.form;
+            continue;
+        }
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->setWindowTitle(created.caption);
+        vNewItemForms << name.trimmed();
+        vNewItemWindows << dialog;
+    }
     AclNewItem->setVisible(!vNewItemForms.isEmpty());
 }
 
 void TForm_Arm_MultiList::pNewItem()
 {
-    if (vNewItemForms.isEmpty()) return;
-    const RegisteredForm created = Registry::fCreateForm(vNewItemForms.first(), this);
-    if (auto *dialog = qobject_cast<QDialog *>(created.form)) {
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog->exec();
-        delete dialog;
+    if (vNewItemWindows.isEmpty()) return;
+    QDialog *dialog = vNewItemWindows.first();
+    if (vNewItemWindows.size() > 1) {
+        QMenu menu(this);
+        for (QDialog *form : std::as_const(vNewItemWindows))
+            menu.addAction(form->windowTitle())->setData(QVariant::fromValue<QObject *>(form));
+        QAction *chosen = menu.exec(QCursor::pos());
+        if (!chosen) return;
+        dialog = qobject_cast<QDialog *>(chosen->data().value<QObject *>());
     }
+    dialog->exec();
     if (ADO_List.isOpen()) {
         ADO_List.close();
         ADO_List.open();

@@ -33,7 +33,8 @@ public:
     // The definition windows a "new item" may open, by registered class name (up to five); only those the
     // registry offers count, so a module not built yet adds nothing.
     void pPopupForm(const QStringList &formClasses);
-    // Opens the first offered definition window modally and reads the list again.
+    // Opens the offered definition window (with several, the one chosen from a menu of their captions)
+    // modally and reads the list again.
     void pNewItem();
     QStringList fNewItemForms() const { return vNewItemForms; }
     // True when the user confirmed a row of a list that is not empty.
@@ -52,5 +53,6 @@ private:
     // The column whose filter box the keyboard's search opens.
     int vSelectIndex = 0;
     QStringList vNewItemForms;
+    QList<QDialog *> vNewItemWindows;
     QAction *AclNewItem;
 };
