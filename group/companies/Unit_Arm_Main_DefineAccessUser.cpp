@@ -59,6 +59,9 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
                       [this](DataSet &users) { pOpenArmCompanyUsers(users, vCompany, true); },
                       {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")},
                        {QStringLiteral("NameFormal"), QStringLiteral("تفصیلی مرتبط")}});
+        // At the window's left, below its company tree's top.
+        list.resize(400, list.height());
+        list.move(mapToGlobal(QPoint(0, 120)));
         list.exec();
         if (list.fChosen())
             pChooseUser(list.ADO_List.value(QStringLiteral("UserID")).toInt(),

@@ -112,6 +112,24 @@ void TForm_Arm_MultiList::FormInit(const QString &title, const std::function<voi
     MyDBGrid_List->setFocus();
 }
 
+void TForm_Arm_MultiList::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Back from another window, whose work may have added rows: the list is read again on its row.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !ADO_List.isOpen()) return;
+    const int row = ADO_List.recNo();
+    try {
+        ADO_List.close();
+        ADO_List.open();
+    } catch (const SqlError &) {
+        // Told when the list was first read: told again here, its box would bring the list back to the
+        // front and fail once more.
+        return;
+    }
+    if (row > 0 && !ADO_List.isEmpty()) ADO_List.setRecNo(std::min(row, ADO_List.recordCount()));
+    if (MyDBGrid_List) MyDBGrid_List->OpenFilterAt(vSelectIndex);
+}
+
 QList<int> TForm_Arm_MultiList::fSelectedRows() const
 {
     return MyDBGrid_List ? MyDBGrid_List->SelectedRows() : QList<int>();

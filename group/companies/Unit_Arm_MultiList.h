@@ -47,6 +47,9 @@ public:
     QAction *AclExportExcel;
     QAction *AclSelectAll;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void pConfirm();
     bool vChosen = false;
