@@ -245,6 +245,9 @@ private Q_SLOTS:
         QVERIFY(!window.MyDBGrid_Own->Columns()[2]->Visible());
         QVERIFY(!window.AclForm->isEnabled());
         window.ComboBox_Level->setCurrentIndex(2);
+        QVERIFY(window.AclForm->isEnabled());
+        QCOMPARE(window.AclForm->text(), QStringLiteral("حساب های معین"));
+        QVERIFY(window.MyDBGrid_Own->Columns()[2]->Visible());
         window.ADO_Standard.setRecNo(2);
         window.pLoadLevel();
         QCOMPARE(window.ADO_Standard.recNo(), 2);
