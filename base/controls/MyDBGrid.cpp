@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -1081,5 +1082,30 @@ bool TMyDBGrid::writeInTransaction(const std::function<void()> &writes)
         guarded([&] { pReOpenDataSet(*m_dataSet, QStringLiteral("@RecNo")); });
         pMsgError(e.text);
         return false;
+    }
+}
+
+int TMyDBGrid::StepShownColumn(int from, int step) const
+{
+    const int count = m_columns.Count();
+    for (int i = from + step, seen = 0; seen < count; i += step, ++seen) {
+        i = (i + count) % count;
+        if (m_columns.Items(i)->Visible()) return i;
+    }
+    return 0;
+}
+
+void TMyDBGrid::OpenFilterAt(int index)
+{
+    if (index < 0 || index >= m_columns.Count()) return;
+    const TColumn *column = m_columns.Items(index);
+    auto *header = qobject_cast<TMyDBGridHeader *>(horizontalHeader());
+    if (!column->Visible() || column->Field() < 0 || !header) return;
+    QWidget *strip = header->viewport();
+    const QPointF at = header->stripRect(column->Field()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, strip->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &click);
     }
 }

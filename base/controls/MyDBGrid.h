@@ -137,6 +137,11 @@ public:
     // Inverts the current check-box field and posts the record.
     void ToggleCheckCell();
 
+    // The shown column next to index from in the direction of step (1 or -1), round the ends; 0 when none.
+    int StepShownColumn(int from, int step) const;
+    // Opens the filter edit of the column at index with the focus, as a click on its strip cell does.
+    void OpenFilterAt(int index);
+
     // The column that shows the field (a model column), null when none does.
     TColumn *ColumnOfField(int field) const;
     // The text a cell shows: numbers without exponents, in separator columns with "," groups.

@@ -447,3 +447,15 @@ QObject *fFindComponentByName(const QString &name, QObject *owner)
     }
     return nullptr;
 }
+
+void pToggleWholeTree(QTreeView *tree)
+{
+    const QModelIndex first = tree->model() ? tree->model()->index(0, 0) : QModelIndex();
+    if (!first.isValid()) return;
+    const bool collapse = tree->isExpanded(first);
+    if (collapse)
+        tree->collapseAll();
+    else
+        tree->expandAll();
+    tree->setToolTip(collapse ? QStringLiteral("باز نمودن کل درخت") : QStringLiteral("بستن کل درخت"));
+}

@@ -95,6 +95,9 @@ qint64 fFileSize(const QString &path);
 // must then equal the field. An empty value or field leaves the data set unfiltered; invalid input shows
 // the invalid-input message and leaves it unfiltered.
 void pFilterDataSet(DataSet &dataSet, const QString &field, const QString &value, const QString &kind);
+// A rights tree's "باز نمودن کل درخت": the whole tree opened when its first node is closed, else closed;
+// its hint names what a next click does. Nothing on an empty tree.
+void pToggleWholeTree(QTreeView *tree);
 // Selects every row of the grid without moving the current row; the gauge, when given, counts the rows.
 void pSelectAllRows(QTableView *grid, QProgressBar *gauge);
 // Stores the JPEG file in the blob field of the current row, or clears the field when the file is missing;

@@ -3,7 +3,6 @@
 #include "forms/FormBase.h"
 
 #include "controls/MyDBGrid.h"
-#include "controls/MyDBGridParts.h"
 #include "controls/MyDisplayPosition.h"
 #include "controls/MyEdit.h"
 #include "controls/MyFixKeyboard.h"
@@ -23,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSqlRecord>
 #include <QStatusBar>
@@ -646,42 +644,19 @@ void TForm_MultiList::FromLoad(int Index)
 // The filter strip
 
 // The next shown column from `from` on in direction step, -1 when none.
-int TForm_MultiList::fShownColumn(int from, int step) const
-{
-    const TDBGridColumns &columns = MyDBGrid_ListMulti->Columns();
-    for (int i = from; i >= 0 && i < columns.Count(); i += step)
-        if (columns.Items(i)->Visible()) return i;
-    return -1;
-}
-
 void TForm_MultiList::pNextFilter()
 {
-    const int next = fShownColumn(vSelectIndex + 1, 1);
-    vSelectIndex = next >= 0 ? next : std::max(fShownColumn(0, 1), 0);
+    vSelectIndex = MyDBGrid_ListMulti->StepShownColumn(vSelectIndex, 1);
 }
 
 void TForm_MultiList::pBackFilter()
 {
-    const int back = fShownColumn(vSelectIndex - 1, -1);
-    vSelectIndex =
-        back >= 0 ? back : std::max(fShownColumn(MyDBGrid_ListMulti->Columns().Count() - 1, -1), 0);
+    vSelectIndex = MyDBGrid_ListMulti->StepShownColumn(vSelectIndex, -1);
 }
 
-// A click on the column's strip cell, which opens the grid's filter edit there with the focus.
 void TForm_MultiList::pSetFilter()
 {
-    const TDBGridColumns &columns = MyDBGrid_ListMulti->Columns();
-    if (vSelectIndex < 0 || vSelectIndex >= columns.Count()) return;
-    const TColumn *column = columns.Items(vSelectIndex);
-    auto *header = qobject_cast<TMyDBGridHeader *>(MyDBGrid_ListMulti->horizontalHeader());
-    if (!column->Visible() || column->Field() < 0 || !header) return;
-    QWidget *strip = header->viewport();
-    const QPointF at = header->stripRect(column->Field()).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent click(type, at, strip->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(strip, &click);
-    }
+    MyDBGrid_ListMulti->OpenFilterAt(vSelectIndex);
 }
 
 void TForm_MultiList::AclNextSearchExecute()

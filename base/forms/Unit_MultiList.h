@@ -168,7 +168,6 @@ private:
     void pReOpenList();
     // Shows or hides the empty list's line after the list was read.
     void pShowEmptyReason();
-    int fShownColumn(int from, int step) const;
 
     void AclFormShowExecute();
     void FormActivate();

@@ -115,9 +115,10 @@ int fArmMasterCompany()
     return fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode}).toInt();
 }
 
-QString fArmMasterCompanyName()
+QString fArmMasterCompanyName(const QVariant &company)
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"), {Session.CompanyCode});
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"),
+                     {company.isNull() ? QVariant(Session.CompanyCode) : company});
 }
 
 bool fArmIsMasterCompany()

@@ -61,7 +61,8 @@ void pArmDeleteCompany(const QVariant &id);
 QJsonObject fArmCompanySetting(int company);
 void pArmSaveCompanySetting(int company, const QJsonObject &switches, const QVariant &version);
 
-// The main (standard) company of the session's company, its name, and whether the session's company is it.
+// The main (standard) company of the session's company, its name (or that of a company of the session's
+// tree), and whether the session's company is it.
 int fArmMasterCompany();
-QString fArmMasterCompanyName();
+QString fArmMasterCompanyName(const QVariant &company = {});
 bool fArmIsMasterCompany();

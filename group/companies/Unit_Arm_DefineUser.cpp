@@ -26,8 +26,9 @@ TForm_Arm_DefineUser::TForm_Arm_DefineUser(QWidget *parent) : TFormBase(parent)
     vKeyFields = {QStringLiteral("UserID")};
     AclAccess = fAddAction("AclAccess", QStringLiteral("ایجاد دسترسی ها"), [this] {
         if (ADO_User.isEmpty()) return;
+        // A company that has rights already keeps them as they are.
         try {
-            pArmGrantDefaultRights(vCompany, ADO_User.value(QStringLiteral("UserID")));
+            if (fArmGrantDefaultRights(vCompany, ADO_User.value(QStringLiteral("UserID"))) == 0) return;
         } catch (const SqlError &e) {
             pMsgServerRefusal(e);
             return;

@@ -4,6 +4,9 @@
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_MultiList.h"
 #include "companies/Unit_Arm_UserData.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -34,6 +37,12 @@ const std::tuple<int, const char *, const char *> Modules[] = {
     {14, "بودجه", "showbudget"},
     {15, "بهای تمام شده", "showcost"},
     {16, "مدیریت شعب", "showarmmanagement"}};
+// Setting users' rights; and the two rights of the general settings and of this window, which the
+// administrator keeps for himself.
+constexpr int RightSetRights = 11;
+constexpr int RightSettings = 1;
+// An item's right as the database held it when the module was loaded.
+constexpr int HeldRole = Qt::UserRole + 1;
 } // namespace
 
 TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent) : TFormBase(parent)
@@ -48,7 +57,11 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
         TForm_Arm_MultiList list(this);
         list.FormInit(QStringLiteral("ليست کاربران"),
                       [this](DataSet &users) { pOpenArmCompanyUsers(users, vCompany, true); },
-                      {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
+                      {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")},
+                       {QStringLiteral("NameFormal"), QStringLiteral("تفصیلی مرتبط")}});
+        // At the window's left, below its company tree's top.
+        list.resize(400, list.height());
+        list.move(mapToGlobal(QPoint(0, 120)));
         list.exec();
         if (list.fChosen())
             pChooseUser(list.ADO_List.value(QStringLiteral("UserID")).toInt(),
@@ -62,7 +75,25 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
     AclPaste = fAddAction("AclPaste", QStringLiteral("الصاق دسترسی ها"), [this] { AclPasteExecute(); });
     AclPaste->setEnabled(false);
     QAction *paste = AclPaste;
-    toolBar->addActions({choose, copy, paste, AclExit});
+    AclEditRights = fAddAction(
+        "AclEditRights", QStringLiteral("ويرايش"),
+        [this] {
+            if (!fAccessDenied(QStringLiteral("ويرايش"), RightSetRights)) pSetEditing(true);
+        },
+        QKeySequence(Qt::Key_F3));
+    AclSaveRights = fAddAction(
+        "AclSaveRights", QStringLiteral("ثبت"), [this] { AclSaveRightsExecute(); }, QKeySequence(Qt::Key_F2));
+    AclUndoRights = fAddAction(
+        "AclUndoRights", QStringLiteral("انصراف"), [this] { pLoadModule(); },
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AclSelectAll =
+        fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"), [this] { pMarkAll(Qt::Checked); });
+    AclClearAll =
+        fAddAction("AclClearAll", QStringLiteral("خارج کردن از انتخاب"), [this] { pMarkAll(Qt::Unchecked); });
+    AclExpand = fAddAction("AclExpand", QStringLiteral("باز نمودن کل درخت"),
+                           [this] { pToggleWholeTree(TreeView_Access); });
+    toolBar->addActions({choose, AclEditRights, AclSaveRights, AclUndoRights, AclSelectAll, AclClearAll,
+                         AclExpand, copy, paste, AclExit});
     TreeView_Company = new QTreeWidget(this);
     TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
     TreeView_Company->setHeaderLabel(QStringLiteral("لیست شرکت ها"));
@@ -91,10 +122,56 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
         if (item) pChooseCompany(item->data(0, Qt::UserRole).toInt());
     });
     connect(ListBox_Systems, &QListWidget::currentRowChanged, this, [this] { pLoadModule(); });
-    connect(TreeView_Access, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item) {
-        if (!vLoading) pSetRight(item);
+    // Marks change only while editing, by Space or a double click; the save writes them.
+    connect(TreeView_Access, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        if (vEditing)
+            item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
     resize(900, 600);
+    pSetEditing(false);
+}
+
+void TForm_Arm_Main_DefineAccessUser::pSetEditing(bool editing)
+{
+    vEditing = editing;
+    AclEditRights->setEnabled(!editing && vUserID != 0 && TreeView_Access->topLevelItemCount() > 0);
+    for (QAction *action : {AclSaveRights, AclUndoRights, AclSelectAll, AclClearAll})
+        action->setEnabled(editing);
+    ListBox_Systems->setEnabled(!editing);
+    TreeView_Company->setEnabled(!editing);
+    for (QTreeWidgetItemIterator it(TreeView_Access); *it; ++it)
+        (*it)->setFlags(editing ? (*it)->flags() | Qt::ItemIsUserCheckable
+                                : (*it)->flags() & ~Qt::ItemIsUserCheckable);
+}
+
+void TForm_Arm_Main_DefineAccessUser::pMarkAll(Qt::CheckState state)
+{
+    if (!vEditing) return;
+    for (QTreeWidgetItemIterator it(TreeView_Access); *it; ++it)
+        (*it)->setCheckState(0, state);
+}
+
+void TForm_Arm_Main_DefineAccessUser::AclSaveRightsExecute()
+{
+    if (!vEditing) return;
+    // The administrator keeps his own general settings and rights setting, whatever is marked.
+    const bool self = vCompany == Session.CompanyCode && vUserID == Session.UserCode;
+    QList<int> given, taken;
+    for (QTreeWidgetItemIterator it(TreeView_Access); *it; ++it) {
+        const int right = (*it)->data(0, Qt::UserRole).toInt();
+        const bool marked = (*it)->checkState(0) == Qt::Checked;
+        const bool held = (*it)->data(0, HeldRole).toBool();
+        if (marked && !held) given << right;
+        if (!marked && held && !(self && (right == RightSettings || right == RightSetRights))) taken << right;
+    }
+    try {
+        pArmSetUserRights(vCompany, vUserID, given, taken);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pLoadModule();
+    pBalloonStatus(1);
 }
 
 void TForm_Arm_Main_DefineAccessUser::pChooseCompany(int company)
@@ -116,6 +193,7 @@ void TForm_Arm_Main_DefineAccessUser::pChooseCompany(int company)
             item->setData(Qt::UserRole, number);
         }
     if (ListBox_Systems->count() > 0) ListBox_Systems->setCurrentRow(0);
+    pSetEditing(false);
 }
 
 void TForm_Arm_Main_DefineAccessUser::AclPasteExecute()
@@ -152,7 +230,6 @@ void TForm_Arm_Main_DefineAccessUser::pChooseUser(int userId, const QString &nam
 void TForm_Arm_Main_DefineAccessUser::pLoadModule()
 {
     if (vUserID == 0 || !ListBox_Systems->currentItem()) return;
-    vLoading = true;
     TreeView_Access->clear();
     QHash<int, QTreeWidgetItem *> items;
     QList<QPair<int, int>> parents;
@@ -162,6 +239,7 @@ void TForm_Arm_Main_DefineAccessUser::pLoadModule()
         auto *item = new QTreeWidgetItem({right.name});
         item->setData(0, Qt::UserRole, right.recNo);
         item->setCheckState(0, right.held ? Qt::Checked : Qt::Unchecked);
+        item->setData(0, HeldRole, right.held);
         items.insert(right.recNo.toInt(), item);
         parents << qMakePair(right.recNo.toInt(), right.parent);
     }
@@ -171,17 +249,6 @@ void TForm_Arm_Main_DefineAccessUser::pLoadModule()
         else
             TreeView_Access->addTopLevelItem(items.value(id));
     }
-    TreeView_Access->expandToDepth(0);
-    vLoading = false;
-}
-
-void TForm_Arm_Main_DefineAccessUser::pSetRight(QTreeWidgetItem *item)
-{
-    const bool held = item->checkState(0) == Qt::Checked;
-    try {
-        pArmSetUserRight(vCompany, vUserID, item->data(0, Qt::UserRole).toInt(), held);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        pLoadModule();
-    }
+    TreeView_Access->collapseAll();
+    pSetEditing(false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Users' rights per company of the group ("تنظيم محدوده دسترسي کاربران"): the group's companies, the modules
-// a company uses, a user chosen from its active users and that module's rights as a tree of ticks. Each
-// tick is given or taken back by the server, which keeps the giver to the rights it holds.
+// a company uses, a user chosen from its active users and that module's rights as a tree of ticks, changed
+// in edit mode and saved together by the server, which keeps the giver to the rights it holds.
 
 #include "forms/FormBase.h"
 
@@ -23,6 +23,8 @@ public:
     void pLoadModule();
     // The remembered user's rights, every module's, replace the chosen user's (after a question).
     void AclPasteExecute();
+    // The marks that differ from what the database held, given or taken back at once.
+    void AclSaveRightsExecute();
 
     QTreeWidget *TreeView_Company;
     QListWidget *ListBox_Systems;
@@ -34,8 +36,15 @@ public:
     QString ClipBoard_UserName;
     QString vUserName;
     QAction *AclPaste = nullptr;
+    QAction *AclEditRights;
+    QAction *AclSaveRights;
+    QAction *AclUndoRights;
+    QAction *AclSelectAll;
+    QAction *AclClearAll;
+    QAction *AclExpand;
 
 private:
-    void pSetRight(QTreeWidgetItem *item);
-    bool vLoading = false;
+    void pSetEditing(bool editing);
+    void pMarkAll(Qt::CheckState state);
+    bool vEditing = false;
 };

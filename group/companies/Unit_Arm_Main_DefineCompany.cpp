@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLabel>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -157,8 +158,11 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
     body->addWidget(TreeView_Company);
     body->addLayout(fields, 1);
     body->addLayout(more, 1);
+    Label_Master = new QLabel(this);
+    Label_Master->setObjectName(QStringLiteral("Label_Master"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(Label_Master);
     layout->addLayout(body, 1);
 
     pOpenArmCompanyList(ADO_Company);
@@ -243,6 +247,7 @@ void TForm_Arm_Main_DefineCompany::AclFetchExecute()
     ComboBox_Office->setCurrentIndex(
         std::max(0, ComboBox_Office->findData(ADO_Company.value(QStringLiteral("OfficeKolCode")))));
     const int id = ADO_Company.value(QStringLiteral("CompanyID")).toInt();
+    Label_Master->setText(QStringLiteral("شرکت اصلی(استاندارد)") + fArmMasterCompanyName(id));
     for (QTreeWidgetItemIterator it(TreeView_Company); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == id && TreeView_Company->currentItem() != *it) {
             const QSignalBlocker block(TreeView_Company);
@@ -268,10 +273,12 @@ bool TForm_Arm_Main_DefineCompany::fErrorInsert()
         return vFields.fValue(QLatin1String(column)).toString().trimmed();
     };
     if (ComboBox_KindOfCompany->currentIndex() == 0) {
-        if (text("Name1").isEmpty() || text("Family1").isEmpty()) {
-            pMsgEnter(QStringLiteral("نام و نام خانوادگی"));
-            return true;
-        }
+        for (const char *column : {"Name1", "Family1"})
+            if (text(column).isEmpty()) {
+                pMsgEnter(QStringLiteral("نام و نام خانوادگی"));
+                fSetFocus(vFields.fControl(QLatin1String(column)));
+                return true;
+            }
     } else if (text("NameCompany").isEmpty()) {
         pMsgEnter(QStringLiteral("نام شرکت"));
         fSetFocus(MyEdit_NameCompany);

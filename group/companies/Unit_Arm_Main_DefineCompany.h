@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TMyEdit;
@@ -37,6 +38,8 @@ public:
     QComboBox *ComboBox_Office;
     DataSet ADO_Company;
     QAction *AclSettings;
+    // The head company of the shown company's group, whose chart is its standard chart.
+    QLabel *Label_Master;
 
 protected:
     void AclNewExecute() override;

@@ -1,12 +1,13 @@
 #include "companies/Unit_Arm_ManageStandardCoding.h"
 
+#include "chart/Unit_Acc_DefineMoein.h"
 #include "companies/Unit_Arm_CompanyData.h"
 #include "companies/Unit_Arm_ManageStandardCodingData.h"
 #include "controls/MyDBGrid.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
-#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -25,6 +26,9 @@
 
 namespace {
 const char *const Levels[] = {"گروه", "کل", "معین", "تفضیلی", "مراکز مسئولیت", "فعالیت", "سال مالی"};
+// What the lists' captions call a level's rows (the fiscal years have captions of their own).
+const char *const LevelCaptions[] = {
+    "گروه حساب ها", "حساب های کل", "حساب های معین", "تفضیلی ها", "مراکز مسئولیت", "فعالیت ها", ""};
 const QString StructureQuestion =
     QStringLiteral("یک یا چند معین انتخابی داری ساختار ارتباط تفصیلی متفاوتی با معین های استاندارد "
                    "دارند، \r آیا ساختار ارتباط معین های انتخابی با معین استاندارد یکسان شود؟");
@@ -42,35 +46,33 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
         fAddAction("AclImport", QStringLiteral("ورود داده ها از اکسل"), [this] { AclImportExecute(); });
     auto exportOf = [this](DataSet *data, TMyDBGrid *const *grid, const std::function<QString()> &title) {
         return [this, data, grid, title] {
-            if (!data->isOpen()) return;
-            TForm_Main_ExportTo form(this);
-            form.AddFieldToLisBox(data, *grid, title(), title());
-            fShowFormModal(form);
+            if (data->isOpen()) pExportList(this, data, *grid, title(), title());
         };
     };
-    AclExportOwn = fAddAction("AclExportOwn", QStringLiteral("ارسال کدینگ شرکت به اکسل"),
-                              exportOf(&ADO_Own, &MyDBGrid_Own, [this]() -> QString {
-                                  return QStringLiteral("لیست ") + vOwnCaption;
-                              }));
-    AclExportStandard = fAddAction("AclExportStandard", QStringLiteral("ارسال کدینگ استاندارد به اکسل"),
-                                   exportOf(&ADO_Standard, &MyDBGrid_Standard, [this]() -> QString {
-                                       return QStringLiteral("لیست ") + vStandardCaption;
-                                   }));
+    AclExportOwn =
+        fAddAction("AclExportOwn", QStringLiteral("ارسال کدینگ شرکت به اکسل"),
+                   exportOf(&ADO_Own, &MyDBGrid_Own, [this]() -> QString { return Label_Own->text(); }));
+    AclExportStandard = fAddAction(
+        "AclExportStandard", QStringLiteral("ارسال کدینگ استاندارد به اکسل"),
+        exportOf(&ADO_Standard, &MyDBGrid_Standard, [this]() -> QString { return Label_Standard->text(); }));
     AclExportLinked = fAddAction("AclExportLinked", QStringLiteral("ارسال اطلاعات به اکسل"),
                                  exportOf(&ADO_Linked, &MyDBGrid_Linked, [this]() -> QString {
                                      return QStringLiteral("لیست ") + ComboBox_Level->currentText();
                                  }));
+    // Named after the level; at the Moeins it brings up their definition window on the own list's Moein.
+    AclForm = fAddAction("AclForm", QString(), [this] { AclFormExecute(); });
+    AclForm->setEnabled(false);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
-        {AclLink, AclUnlink, AclImport, AclExportOwn, AclExportStandard, AclExportLinked, AclExit});
+        {AclForm, AclLink, AclUnlink, AclImport, AclExportOwn, AclExportStandard, AclExportLinked, AclExit});
     ComboBox_Level = new QComboBox(this);
     ComboBox_Level->setObjectName(QStringLiteral("ComboBox_Level"));
     for (const char *level : Levels)
         ComboBox_Level->addItem(QString::fromUtf8(level));
     ComboBox_Level->setCurrentIndex(-1);
     connect(ComboBox_Level, &QComboBox::currentIndexChanged, this, [this] { pLoadLevel(); });
-    const QString master = fArmMasterCompanyName();
-    Label_Master = new QLabel(QStringLiteral("شرکت اصلی(استاندارد): ") + master, this);
+    vMasterCompanyName = fArmMasterCompanyName();
+    Label_Master = new QLabel(QStringLiteral("شرکت اصلی(استاندارد): ") + vMasterCompanyName, this);
     Label_Head = new QLabel(QStringLiteral("این شرکت، شرکت اصلی گروه است و کدینگ آن خود کدینگ استاندارد است؛ "
                                            "کدهای هر شرکت عضو با ورود به همان شرکت در این پنجره به آن متصل "
                                            "می شوند."),
@@ -96,11 +98,12 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
     MyDBGrid_Linked->setObjectName(QStringLiteral("MyDBGrid_Linked"));
     MyDBGrid_Linked->SetOptions(MyDBGrid_Linked->Options() | dgMultiSelect);
     auto *lists = new QGridLayout;
-    vOwnCaption = QStringLiteral("کدینگ شرکت (") + Session.CompanyTitle + u')';
-    vStandardCaption = QStringLiteral("کدینگ استاندارد (") + master + u')';
-    lists->addWidget(new QLabel(vOwnCaption, this), 0, 0);
-    lists->addWidget(new QLabel(vStandardCaption, this), 0, 1);
-    lists->addWidget(new QLabel(QStringLiteral("کدینگ استاندارد شده"), this), 0, 2);
+    Label_Own = new QLabel(this);
+    Label_Standard = new QLabel(this);
+    Label_Linked = new QLabel(this);
+    lists->addWidget(Label_Own, 0, 0);
+    lists->addWidget(Label_Standard, 0, 1);
+    lists->addWidget(Label_Linked, 0, 2);
     lists->addWidget(MyDBGrid_Own, 1, 0);
     lists->addWidget(MyDBGrid_Standard, 1, 1);
     lists->addWidget(MyDBGrid_Linked, 1, 2);
@@ -125,13 +128,48 @@ void TForm_Arm_ManageStandardCoding::pFiscalPeriods()
     AclLink->setText(QStringLiteral("        اتصال        "));
     ComboBox_Level->setCurrentIndex(int(CodingLevel::FiscalYear));
     ComboBox_Level->setEnabled(false);
-    // A fiscal year's row holds its start and end where a coding's holds its code and title.
+    // A fiscal year's row holds its start and end where a coding's holds its code and title: the own and
+    // standard lists' first two columns, the linked list's first four (its own and its standard year).
     const QString start = QStringLiteral("شروع سال مالی"), end = QStringLiteral("پایان سال مالی");
-    for (TMyDBGrid *grid : {MyDBGrid_Own, MyDBGrid_Standard, MyDBGrid_Linked})
-        for (int i = 0; i < std::min(grid->Columns().Count(), 4); ++i) {
+    for (auto [grid, count] :
+         {std::pair{MyDBGrid_Own, 2}, std::pair{MyDBGrid_Standard, 2}, std::pair{MyDBGrid_Linked, 4}})
+        for (int i = 0; i < count; ++i) {
             grid->Columns()[i]->Title().SetCaption(i % 2 == 0 ? start : end);
             grid->Columns()[i]->SetWidth(140);
         }
+}
+
+void TForm_Arm_ManageStandardCoding::pSetCaptions(int level)
+{
+    const QString company = QStringLiteral(" (") + Session.CompanyTitle + u')';
+    const QString master = QStringLiteral("  (") + vMasterCompanyName + u')';
+    if (level == int(CodingLevel::FiscalYear)) {
+        Label_Own->setText(QStringLiteral("لیست دوره های مالی(") + Session.CompanyTitle + u')');
+        Label_Standard->setText(QStringLiteral("لیست دوره های مالی شرکت استاندارد (") + vMasterCompanyName +
+                                u')');
+        Label_Linked->setText(QStringLiteral("لیست دوره های مالی تلفیق شده") + company);
+    } else {
+        const QString caption = QString::fromUtf8(LevelCaptions[level]);
+        Label_Own->setText(QStringLiteral("لیست کدینگ ") + caption + company);
+        Label_Standard->setText(QStringLiteral("لیست کدینگ استاندارد ") + caption + master);
+        Label_Linked->setText(QStringLiteral("لیست کدینگ  استاندارد شده ی ") + caption + company);
+    }
+    AclForm->setText(QString::fromUtf8(LevelCaptions[level]));
+    AclForm->setEnabled(level == int(CodingLevel::Moein));
+    // The kind is a detail account's, or a Moein's detail structure, which decides whether it links as is.
+    const bool kinds = level == int(CodingLevel::Detail) || level == int(CodingLevel::Moein);
+    for (TMyDBGrid *grid : {MyDBGrid_Own, MyDBGrid_Standard})
+        grid->Columns()[2]->SetVisible(kinds);
+}
+
+void TForm_Arm_ManageStandardCoding::AclFormExecute()
+{
+    if (ComboBox_Level->currentIndex() != int(CodingLevel::Moein)) return;
+    auto *form = qobject_cast<TForm_Acc_DefineMoein *>(
+        Registry::fCallHook(QStringLiteral("TForm_Acc_DefineMoein.pManagerForm"), {QString(), QString(), 0})
+            .value<QObject *>());
+    if (form && ADO_Own.isOpen() && !ADO_Own.isEmpty())
+        form->ADO_DefineMoein->locate({QStringLiteral("RecNo")}, {ADO_Own.value(QStringLiteral("RecNo"))});
 }
 
 void TForm_Arm_ManageStandardCoding::pLoadLevel()
@@ -141,6 +179,7 @@ void TForm_Arm_ManageStandardCoding::pLoadLevel()
     // A row of another level is no row of this one: linking there would take whatever stood at its place.
     const bool sameLevel = level == vLoadedLevel;
     vLoadedLevel = level;
+    if (!sameLevel) pSetCaptions(level);
     for (auto [data, side] :
          {std::pair{&ADO_Own, CodingSide::Own}, std::pair{&ADO_Standard, CodingSide::Standard},
           std::pair{&ADO_Linked, CodingSide::Linked}}) {

@@ -27,17 +27,23 @@ public:
     void pUnlink();
     // Links from a workbook's rows (the file asked for when none is given), every row not linked listed.
     void AclImportExecute(const QString &given = {});
+    void AclFormExecute();
 
     QComboBox *ComboBox_Level;
     QLabel *Label_Master;
     // Shown in the head company itself, whose own list is empty: the members link from their own log-in.
     QLabel *Label_Head;
+    // The lists' captions name the level and whose rows they are.
+    QLabel *Label_Own;
+    QLabel *Label_Standard;
+    QLabel *Label_Linked;
     TMyDBGrid *MyDBGrid_Own;
     TMyDBGrid *MyDBGrid_Standard;
     TMyDBGrid *MyDBGrid_Linked;
     DataSet ADO_Own;
     DataSet ADO_Standard;
     DataSet ADO_Linked;
+    QAction *AclForm;
     QAction *AclLink;
     QAction *AclUnlink;
     QAction *AclImport;
@@ -48,8 +54,8 @@ public:
 private:
     // Gives each pair's own Moeins the standard Moein's structure and links them.
     void pAlign(const QList<QPair<QList<int>, int>> &pairs);
-    QString vOwnCaption;
-    QString vStandardCaption;
+    void pSetCaptions(int level);
+    QString vMasterCompanyName;
     // The level the lists show: a reload of it keeps their rows, another level starts them at the first.
     int vLoadedLevel = -1;
 };

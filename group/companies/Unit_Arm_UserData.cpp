@@ -30,9 +30,10 @@ void pArmDropDefaultUser(int company, const QVariant &id)
     pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_DropDefaultUser(?, ?)"), {company, id});
 }
 
-void pArmGrantDefaultRights(int company, const QVariant &user)
+int fArmGrantDefaultRights(int company, const QVariant &user)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"), {company, user});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"), {company, user});
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 QList<ArmUserRight> fArmUserRights(int company, int user, int module)
@@ -46,10 +47,12 @@ QList<ArmUserRight> fArmUserRights(int company, int user, int module)
     return rights;
 }
 
-void pArmSetUserRight(int company, int user, int right, bool held)
+void pArmSetUserRights(int company, int user, const QList<int> &given, const QList<int> &taken)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, ARRAY[?::integer], ?)"),
-             {company, user, right, held});
+    // One statement, so that a refused grant keeps the takings back from going through alone.
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, ?::integer[], true) + "
+                            "dbo.SP_Arm_SetUserRights(?, ?, ?::integer[], false)"),
+             {company, user, fSqlIntArray(given), company, user, fSqlIntArray(taken)});
 }
 
 void pArmCopyUserRights(int company, int from, int to)

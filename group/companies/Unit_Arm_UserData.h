@@ -19,8 +19,8 @@ void pOpenArmCompanyUsers(DataSet &users, int company, bool activeOnly = false);
 int fArmSaveDefaultUser(int company, const QVariant &id, const QString &name, bool active,
                         const QString &verifier, const QString &hash);
 void pArmDropDefaultUser(int company, const QVariant &id);
-// The administrator's rights given to the user once.
-void pArmGrantDefaultRights(int company, const QVariant &user);
+// The administrator's rights given to the user while the company has none: the number given.
+int fArmGrantDefaultRights(int company, const QVariant &user);
 
 // One right of a module's tree: its number, parent, name and whether the user holds it.
 struct ArmUserRight
@@ -31,7 +31,7 @@ struct ArmUserRight
     bool held = false;
 };
 QList<ArmUserRight> fArmUserRights(int company, int user, int module);
-// The right given or taken back.
-void pArmSetUserRight(int company, int user, int right, bool held);
+// The rights given and those taken back, all or none.
+void pArmSetUserRights(int company, int user, const QList<int> &given, const QList<int> &taken);
 // Every module's rights of from replace those of to, all or none.
 void pArmCopyUserRights(int company, int from, int to);

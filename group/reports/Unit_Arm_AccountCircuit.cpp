@@ -3,6 +3,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Arm_Document.h"
 
@@ -100,6 +101,16 @@ bool fShowGroupAnalysis(const QVariantMap &request, QWidget *parent)
 
 bool fShowGroupVoucher(const QString &fiscalYear, int company, int documentNo, int row, QWidget *parent)
 {
+    // One voucher window at a time: an open one is closed first, after the question, and stays when it
+    // refuses to close (an unsaved voucher the user keeps).
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *open = qobject_cast<TForm_Arm_Document *>(widget);
+        if (!open || !open->isVisible()) continue;
+        if (fMsgYesNo(QStringLiteral("صفحه سند حسابداری باز می باشد.") + QStringLiteral("\r   ") +
+                      QStringLiteral("آیا صفحه سند حسابداری بسته شود؟")) != mrYes)
+            return false;
+        if (!open->close()) return false;
+    }
     const QString year =
         std::exchange(Session.FiscalYearStart, fiscalYear.isEmpty() ? Session.FiscalYearStart : fiscalYear);
     const QString mode = std::exchange(Session.VoucherFormMode, QStringLiteral("0"));

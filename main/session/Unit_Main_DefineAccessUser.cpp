@@ -340,15 +340,7 @@ void TForm_Main_DefineAccessUser::AclNoSelectAllExecute()
 
 void TForm_Main_DefineAccessUser::tbFullExColClick()
 {
-    QTreeWidgetItem *first = WWLDBTreeView1->topLevelItem(0);
-    if (!first) return;
-    const bool collapse = first->isExpanded();
-    if (collapse)
-        WWLDBTreeView1->collapseAll();
-    else
-        WWLDBTreeView1->expandAll();
-    WWLDBTreeView1->setToolTip(collapse ? QStringLiteral("باز نمودن کل درخت")
-                                        : QStringLiteral("بستن کل درخت"));
+    pToggleWholeTree(WWLDBTreeView1);
 }
 
 void TForm_Main_DefineAccessUser::AclEditExecute()

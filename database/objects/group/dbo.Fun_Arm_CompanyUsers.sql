@@ -1,7 +1,9 @@
 -- The users of a company of the session's group tree (rights 11006 or 11008 of the caller): key, name,
--- active flag, and whether the user holds any right there. No password form leaves the server.
-CREATE OR REPLACE FUNCTION dbo.Fun_Arm_CompanyUsers(p_company integer)
-RETURNS TABLE (UserID integer, UserName varchar, Active smallint, HasRights boolean)
+-- active flag, whether the user holds any right there, and the name of the detail account it is tied to.
+-- No password form leaves the server.
+DROP FUNCTION IF EXISTS dbo.Fun_Arm_CompanyUsers(integer);
+CREATE FUNCTION dbo.Fun_Arm_CompanyUsers(p_company integer)
+RETURNS TABLE (UserID integer, UserName varchar, Active smallint, HasRights boolean, NameFormal varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(11006) THEN
@@ -10,7 +12,9 @@ BEGIN
         PERFORM dbo.Fun_Arm_RequireGroupAdmin(p_company, 11008);
     END IF;
     RETURN QUERY SELECT u.UserID, u.UserName::varchar, u.Active::smallint,
-                        EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser a WHERE a.Company = u.Company AND a.UserID = u.UserID)
+                        EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser a WHERE a.Company = u.Company AND a.UserID = u.UserID),
+                        (SELECT f.NameFormal::varchar FROM View_Acc_ListFormal f
+                          WHERE f.Company = u.Company AND f.CodeFormal = u.CodePersona ORDER BY f.StateFormal LIMIT 1)
                    FROM Tbl_Main_DefineUser u WHERE u.Company = p_company ORDER BY u.UserID;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Arm_CompanyUsers(integer) FROM PUBLIC;

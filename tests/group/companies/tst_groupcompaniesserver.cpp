@@ -116,7 +116,16 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT array_to_string(dbo.Fun_Arm_GetCompanyChilds(1), ',')")),
                  QStringLiteral("1,2,5"));
         QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(5)")), QStringLiteral("1"));
+        // The tree names each company's head; another tree's companies are not named.
+        QString head;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(5)"), {}, &head),
+                 QString());
+        QCOMPARE(head, QStringLiteral("مادر"));
         pAs(Foreign, 4);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT coalesce(dbo.Fun_Arm_MasterCompanyName(2), '-')"), {}, &head),
+            QString());
+        QCOMPARE(head, QStringLiteral("-"));
         const QString refused = QStringLiteral("شرکت انتخاب شده در گروه شما نیست");
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(2, 0, ?::jsonb)"),
                               {QStringLiteral("{\"namecompany\": \"ربوده\"}")}),

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "companies/Unit_Arm_CompanyData.h"
 #include "companies/Unit_Arm_Main_DefineAccessUser.h"
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_ManageStandardCoding.h"
@@ -12,8 +13,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace UserRoles;
 
@@ -67,6 +71,7 @@ private Q_SLOTS:
         QCOMPARE(window.ComboBox_Domain->count(), 2); // none chosen, and Tehran's one domain
         QCOMPARE(window.ComboBox_Office->currentText(), QStringLiteral("اداره تهران"));
         QCOMPARE(window.ComboBox_TypeSabte->currentText(), QStringLiteral("کدرهگيري دارم"));
+        QCOMPARE(window.Label_Master->text(), QStringLiteral("شرکت اصلی(استاندارد)مادر"));
         QCOMPARE(window.findChild<TMyEdit *>(QStringLiteral("MyEdit_Name2"))->text(), QStringLiteral("دوم"));
         QVERIFY(!window.findChild<QComboBox *>(QStringLiteral("ComboBox_IndexKindPay"))->isHidden());
 
@@ -124,6 +129,51 @@ private Q_SLOTS:
         QVERIFY(!window.AclPaste->isEnabled());
     }
 
+    // Rights change only in edit mode and are written by the save, those marked and those cleared at
+    // once; undo reads what is stored.
+    void rightsSavedWhole()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active) VALUES (7, 1, "
+            "'ج', "
+            "'x', 1);"
+            "INSERT INTO Main.Tbl_System (Company, ShowAccounting) VALUES (1, 1) ON CONFLICT (Company) DO "
+            "UPDATE SET ShowAccounting = 1")));
+        TForm_Arm_Main_DefineAccessUser window;
+        window.pChooseCompany(1);
+        for (int i = 0; i < window.ListBox_Systems->count(); ++i)
+            if (window.ListBox_Systems->item(i)->text() == QStringLiteral("حسابداري"))
+                window.ListBox_Systems->setCurrentRow(i);
+        window.pChooseUser(7, QStringLiteral("ج"));
+        QVERIFY(window.TreeView_Access->topLevelItemCount() > 0);
+        QVERIFY(!window.AclSaveRights->isEnabled());
+        QVERIFY(!(window.TreeView_Access->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable));
+        const QString held =
+            QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE Company = 1 "
+                           "AND UserID = 7");
+        int items = 0;
+        for (QTreeWidgetItemIterator it(window.TreeView_Access); *it; ++it)
+            ++items;
+        window.AclEditRights->trigger();
+        QVERIFY(window.AclSaveRights->isEnabled());
+        QVERIFY(!window.ListBox_Systems->isEnabled());
+        window.AclSelectAll->trigger();
+        window.TreeView_Access->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(fValue(held), QStringLiteral("0"));
+        window.AclSaveRights->trigger();
+        QCOMPARE(fValue(held), QString::number(items - 1));
+        QVERIFY(!window.AclSaveRights->isEnabled());
+        window.AclEditRights->trigger();
+        window.AclClearAll->trigger();
+        window.AclUndoRights->trigger();
+        QCOMPARE(fValue(held), QString::number(items - 1));
+        QCOMPARE(window.TreeView_Access->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        window.AclEditRights->trigger();
+        window.AclClearAll->trigger();
+        window.AclSaveRights->trigger();
+        QCOMPARE(fValue(held), QStringLiteral("0"));
+    }
+
     // Links from a workbook: what links goes in, a Moein of another structure is aligned once the user
     // agrees, and the rows not taken are listed; the head company's window says where links are made.
     void linksFromAWorkbook()
@@ -166,6 +216,10 @@ private Q_SLOTS:
                                   "Formal, ' ' ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
             QStringLiteral("20>10 21>11{2}"));
         QCOMPARE(window.ADO_Linked.recordCount(), 2);
+        // Ctrl+A takes every linked row.
+        QTest::keyClick(window.MyDBGrid_Linked, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window.MyDBGrid_Linked->SelectedRows().size(), 2);
+        window.MyDBGrid_Linked->clearSelection();
         // A link is removed only after the question.
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window.pUnlink();
@@ -180,7 +234,20 @@ private Q_SLOTS:
                                     "NameTotal) VALUES (1, 2, 1, '12', 'غیرجاری')")));
         window.ComboBox_Level->setCurrentIndex(1);
         QCOMPARE(window.ADO_Standard.recordCount(), 2);
+        // The captions name the level and whose rows each list holds; the kind is a Moein's or a detail's.
+        const QString master = fArmMasterCompanyName();
+        QCOMPARE(window.Label_Own->text(),
+                 QStringLiteral("لیست کدینگ حساب های کل (") + Session.CompanyTitle + u')');
+        QCOMPARE(window.Label_Standard->text(),
+                 QStringLiteral("لیست کدینگ استاندارد حساب های کل  (") + master + u')');
+        QCOMPARE(window.Label_Linked->text(),
+                 QStringLiteral("لیست کدینگ  استاندارد شده ی حساب های کل (") + Session.CompanyTitle + u')');
+        QVERIFY(!window.MyDBGrid_Own->Columns()[2]->Visible());
+        QVERIFY(!window.AclForm->isEnabled());
         window.ComboBox_Level->setCurrentIndex(2);
+        QVERIFY(window.AclForm->isEnabled());
+        QCOMPARE(window.AclForm->text(), QStringLiteral("حساب های معین"));
+        QVERIFY(window.MyDBGrid_Own->Columns()[2]->Visible());
         window.ADO_Standard.setRecNo(2);
         window.pLoadLevel();
         QCOMPARE(window.ADO_Standard.recNo(), 2);
@@ -205,6 +272,12 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{QStringLiteral("شروع سال مالی"), QStringLiteral("پایان سال مالی"),
                                       QStringLiteral("شروع سال مالی"), QStringLiteral("پایان سال مالی")}));
         QCOMPARE(head.MyDBGrid_Own->Columns()[1]->Width(), 140);
+        // The own and standard lists' kind column keeps its title.
+        QCOMPARE(head.MyDBGrid_Standard->Columns()[2]->Title().Caption(), QStringLiteral("نوع"));
+        QCOMPARE(head.Label_Standard->text(),
+                 QStringLiteral("لیست دوره های مالی شرکت استاندارد (") + master + u')');
+        QCOMPARE(head.Label_Linked->text(),
+                 QStringLiteral("لیست دوره های مالی تلفیق شده (") + Session.CompanyTitle + u')');
     }
 };
 

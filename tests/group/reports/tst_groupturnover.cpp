@@ -5,8 +5,10 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Arm_AccountCircuit.h"
+#include "vouchers/Unit_Arm_Document.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -350,6 +352,24 @@ private Q_SLOTS:
                                               {QStringLiteral("Name"), "صندوق"}}});
         QVERIFY(one.pShowTurnover(moein));
         QCOMPARE(rows(), QStringLiteral("-:-:0-0:0 1:1:1000-0:1000 1:4:0-70:930"));
+    }
+
+    // A line's voucher opens only once the voucher window already open has been let go.
+    void openVoucherWindowFirst()
+    {
+        pAs(Accountant);
+        Session.FiscalYearStart = Year;
+        ScriptedResponder::start();
+        TForm_Arm_Document open;
+        open.pManageForm(QString::number(Session.CompanyCode));
+        open.show();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!fShowGroupVoucher(Year, 1, 1, 1, nullptr));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("صفحه سند حسابداری باز می باشد.\r   آیا صفحه سند حسابداری بسته شود؟"));
+        QVERIFY(open.isVisible());
+        QCOMPARE(Session.FiscalYearStart, Year);
+        ScriptedResponder::stop();
     }
 };
 
