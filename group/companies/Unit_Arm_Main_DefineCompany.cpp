@@ -154,15 +154,19 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
             ADO_Company.locate({QStringLiteral("CompanyID")}, {item->data(0, Qt::UserRole)});
     });
 
-    auto *body = new QHBoxLayout;
-    body->addWidget(TreeView_Company);
-    body->addLayout(fields, 1);
-    body->addLayout(more, 1);
+    // The head company is named above the tree, where the fields' columns leave room.
     Label_Master = new QLabel(this);
     Label_Master->setObjectName(QStringLiteral("Label_Master"));
+    Label_Master->setWordWrap(true);
+    auto *tree = new QVBoxLayout;
+    tree->addWidget(Label_Master);
+    tree->addWidget(TreeView_Company, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(tree);
+    body->addLayout(fields, 1);
+    body->addLayout(more, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(Label_Master);
     layout->addLayout(body, 1);
 
     pOpenArmCompanyList(ADO_Company);

@@ -271,6 +271,10 @@ const QMap<QString, QString> NotCalled{
     {QStringLiteral("sal.fun_documentfactorchoices"),
      QStringLiteral("a document's factor choices, only where its process may be viewed, amounts under the "
                     "amounts right")},
+    {QStringLiteral("dbo.fun_arm_companyusers"),
+     QStringLiteral(
+         "the users of a company of the caller's group tree, each with the name of the person's detail "
+         "account it is tied to: no amount, no bank account")},
     {QStringLiteral("dbo.fun_arm_alldocumentrows"),
      QStringLiteral("the group voucher lines of a year without those on the user's hidden bank accounts")},
     {QStringLiteral("dbo.fun_arm_closebalances"),
