@@ -399,6 +399,14 @@ void TForm_Car_Factor::pShowContractor()
     MyEdit_SellerName->setText(service ? rows.asString(QStringLiteral("SellerName")) : QStringLiteral("-"));
 }
 
+void TForm_Car_Factor::AclOkExecute()
+{
+    const bool editing = fEditing();
+    TForm_Sal_SaleDocuments::AclOkExecute();
+    // The sale is complete only once its goods leave the warehouse.
+    if (editing && !fEditing()) pMsgInfo(QStringLiteral("برای تکمیل فروش حواله تحویل فروش را صادر کنید"));
+}
+
 void TForm_Car_Factor::pSave()
 {
     TForm_Sal_SaleDocuments::pSave();

@@ -59,6 +59,7 @@ protected:
     void AclSearchExecute() override;
     void AclClearExecute() override;
     bool fErrorInsert() override;
+    void AclOkExecute() override;
     void pSave() override;
     QString fListStatement(QVariantList &values) const override;
 
