@@ -399,6 +399,28 @@ void TForm_Car_Factor::pShowContractor()
     MyEdit_SellerName->setText(service ? rows.asString(QStringLiteral("SellerName")) : QStringLiteral("-"));
 }
 
+bool TForm_Car_Factor::fDelivered(const QString &action)
+{
+    if (ADO_HeadDocument.isEmpty()) return false;
+    const bool delivered = !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RefSale = ? AND IndexState = 2"),
+        {Session.CompanyCode, ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    if (delivered)
+        pMsgError(QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان ") + action +
+                  QStringLiteral(" وجود ندارد"));
+    return delivered;
+}
+
+void TForm_Car_Factor::AclEditExecute()
+{
+    if (!fDelivered(QStringLiteral("ویرایش"))) TForm_Sal_SaleDocuments::AclEditExecute();
+}
+
+void TForm_Car_Factor::AclDeleteExecute()
+{
+    if (!fDelivered(QStringLiteral("حذف"))) TForm_Sal_SaleDocuments::AclDeleteExecute();
+}
+
 void TForm_Car_Factor::AclOkExecute()
 {
     const bool editing = fEditing();

@@ -59,11 +59,15 @@ protected:
     void AclSearchExecute() override;
     void AclClearExecute() override;
     bool fErrorInsert() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
     void AclOkExecute() override;
     void pSave() override;
     QString fListStatement(QVariantList &values) const override;
 
 private:
+    // The invoice's goods have left the warehouse in a confirmed delivery: the user is told, for the action.
+    bool fDelivered(const QString &action);
     void pPickReception();
     void pPickContractor();
     void pShowContractor();

@@ -220,6 +220,21 @@ private Q_SLOTS:
                             .arg(reception))
                      .toInt(),
                  1);
+        // Once its goods left the warehouse in a confirmed delivery, the invoice is neither changed nor deleted.
+        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, "
+                                           "DocumentDate, IndexDocument, FiscalYear, RNCellar, RefSale, IndexState) "
+                                           "SELECT 1, 9301, 1, '1403/03/02', 1124, '1403/01/01', 500, RefDocument, 2 "
+                                           "FROM "
+                                           "Car.Tbl_Invoice WHERE RefReception = %1")
+                                .arg(reception)));
+        for (QAction *action : {guarantee.AclEdit, guarantee.AclDelete}) {
+            ScriptedResponder::clear();
+            action->trigger();
+            QCOMPARE(fShownMessages().join(u'|'),
+                     QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان %1 وجود ندارد")
+                         .arg(action == guarantee.AclEdit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")));
+            QVERIFY(!guarantee.fEditing());
+        }
     }
 };
 
