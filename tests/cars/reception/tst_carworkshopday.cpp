@@ -235,6 +235,18 @@ private Q_SLOTS:
                          .arg(action == guarantee.AclEdit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")));
             QVERIFY(!guarantee.fEditing());
         }
+        // A delivery still temporary is taken back from the invoice.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1 WHERE RecNo = 9301;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DIndexState, RNObject,"
+            " Value, RecNoAdvert, IndexAdvert) SELECT 1, 93011, 9301, 1124, 1, 1, 1, d.DRecNo, 3001"
+            " FROM Sal.Tbl_DetailDocument d JOIN Tbl_Clr_HeadDocument n ON n.RefSale = d.RefRecNo"
+            " WHERE n.RecNo = 9301 LIMIT 1")));
+        ScriptedResponder::clear();
+        guarantee.AclDelSellCar->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("سند حواله تحویل انبار حذف شد"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 9301")).toInt(),
+                 0);
     }
 };
 
