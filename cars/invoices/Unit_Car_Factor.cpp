@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
+#include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -128,6 +129,8 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     connect(ToolButton_Reception, &QToolButton::clicked, AclSelectAddmition, &QAction::trigger);
     AclExSellCar =
         fAddAction("AclExSellCar", QStringLiteral("صدور حواله انبار"), [this] { pIssueDelivery(); });
+    AclDelSellCar =
+        fAddAction("AclDelSellCar", QStringLiteral("حذف حواله انبار"), [this] { pRemoveDelivery(); });
     AclCarPrint = fAddAction("AclCarPrint", QStringLiteral("چاپ"), [this] { pPrintInvoice(1); });
     AclCarPrintPreview =
         fAddAction("AclCarPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrintInvoice(2); });
@@ -142,12 +145,12 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     menu->setLayoutDirection(Qt::RightToLeft);
-    menu->addAction(AclExSellCar);
+    menu->addActions({AclExSellCar, AclDelSellCar});
     menu->addSeparator();
     menu->addActions({AclCarPrint, AclCarPrintPreview, AclCarPrintSetting});
     button->setMenu(menu);
     // Off while an invoice is typed.
-    for (QAction *action : {AclExSellCar, AclCarPrint, AclCarPrintPreview, AclCarPrintSetting})
+    for (QAction *action : {AclExSellCar, AclDelSellCar, AclCarPrint, AclCarPrintPreview, AclCarPrintSetting})
         connect(AclOk, &QAction::enabledChanged, action,
                 [action](bool editing) { action->setEnabled(!editing); });
     line->insertWidget(0, button);
@@ -399,6 +402,36 @@ void TForm_Car_Factor::pShowContractor()
     MyEdit_SellerName->setText(service ? rows.asString(QStringLiteral("SellerName")) : QStringLiteral("-"));
 }
 
+bool TForm_Car_Factor::fDelivered(const QString &action)
+{
+    if (ADO_HeadDocument.isEmpty()) return false;
+    const bool delivered = !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RefSale = ? AND IndexState = 2"),
+        {Session.CompanyCode, ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    if (delivered)
+        pMsgError(QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان ") + action +
+                  QStringLiteral(" وجود ندارد"));
+    return delivered;
+}
+
+void TForm_Car_Factor::AclEditExecute()
+{
+    if (!fDelivered(QStringLiteral("ویرایش"))) TForm_Sal_SaleDocuments::AclEditExecute();
+}
+
+void TForm_Car_Factor::AclDeleteExecute()
+{
+    if (!fDelivered(QStringLiteral("حذف"))) TForm_Sal_SaleDocuments::AclDeleteExecute();
+}
+
+void TForm_Car_Factor::AclOkExecute()
+{
+    const bool editing = fEditing();
+    TForm_Sal_SaleDocuments::AclOkExecute();
+    // The sale is complete only once its goods leave the warehouse.
+    if (editing && !fEditing()) pMsgInfo(QStringLiteral("برای تکمیل فروش حواله تحویل فروش را صادر کنید"));
+}
+
 void TForm_Car_Factor::pSave()
 {
     TForm_Sal_SaleDocuments::pSave();
@@ -454,6 +487,29 @@ void TForm_Car_Factor::pIssueDelivery()
     CADO_HeadDocument();
     ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {key});
     AclSearchExecute();
+}
+
+void TForm_Car_Factor::pRemoveDelivery()
+{
+    if (fEditing() || ADO_HeadDocument.isEmpty()) return;
+    const QVariant key = ADO_HeadDocument.value(QStringLiteral("RecNo"));
+    if (fSqlValue(QStringLiteral("SELECT coalesce(AdvertNo, 0) FROM Sal.Tbl_HeadDocument WHERE Company = ? AND "
+                                 "RecNo = ?"),
+                  {Session.CompanyCode, key})
+            .toInt() > 0) {
+        pMsgError(QStringLiteral("بدلیل صدور سند حسابداری امکان برگشت از تایید وجود ندارد."));
+        return;
+    }
+    int code = 0;
+    if (!fInTransaction([&] { code = SaleDeliveryData::fRemoveDelivery(key.toInt()); })) return;
+    if (code != 7) {
+        pMsgError(SaleDeliveryData::fRemovalMessage(code));
+        return;
+    }
+    CADO_HeadDocument();
+    ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {key});
+    AclSearchExecute();
+    pMsgInfo(QStringLiteral("سند حواله تحویل انبار حذف شد"));
 }
 
 bool TForm_Car_Factor::fInvoicePrintMaster(DataSet &master) const

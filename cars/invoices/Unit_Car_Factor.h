@@ -25,6 +25,8 @@ public:
     void pSetReception(int recNo);
     // Issues the warehouse delivery of the invoice shown (its message shown).
     void pIssueDelivery();
+    // Takes the issued warehouse delivery of the shown invoice back.
+    void pRemoveDelivery();
     // The invoice print "Rep_Car_BaseFactor": 1 print, 2 preview, 3 design; only while browsing an
     // invoice shown with its reception.
     void pPrintInvoice(int mode);
@@ -51,6 +53,7 @@ public:
     TMyEdit *MyEdit_SellerName;     // «نام پیمانکار»
     QToolButton *ToolButton_Seller; // «فهرست پیمانکاران»
     QAction *AclExSellCar;
+    QAction *AclDelSellCar;
     QAction *AclSelectAddmition;
     QAction *AclCarPrint, *AclCarPrintPreview, *AclCarPrintSetting;
 
@@ -59,10 +62,15 @@ protected:
     void AclSearchExecute() override;
     void AclClearExecute() override;
     bool fErrorInsert() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void AclOkExecute() override;
     void pSave() override;
     QString fListStatement(QVariantList &values) const override;
 
 private:
+    // The invoice's goods have left the warehouse in a confirmed delivery: the user is told, for the action.
+    bool fDelivered(const QString &action);
     void pPickReception();
     void pPickContractor();
     void pShowContractor();

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -61,14 +62,16 @@ TForm_Fin_Report::TForm_Fin_Report(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("طول دوره "), ComboBox_PeriodType);
     vFieldsLayout->addRow(QStringLiteral("مبناي گزارش :"), ComboBox_BaseType);
     vFieldsLayout->addRow(QStringLiteral("سال مالي :"), MyEdit_FiscalYear);
-    auto *period = new QHBoxLayout;
-    period->addWidget(MyEdit_StartPeriodDate);
-    period->addWidget(MyEdit_EndPeriodDate);
-    vFieldsLayout->addRow(QStringLiteral("محدوده تاريخي گزارش "), period);
-    auto *previous = new QHBoxLayout;
-    previous->addWidget(MyEdit_PrevStartPeriodDate);
-    previous->addWidget(MyEdit_PrevEndPeriodDate);
-    vFieldsLayout->addRow(QStringLiteral("محدوده تاريخي سال مالي قبل "), previous);
+    const auto range = [this](const QString &caption, QLineEdit *start, QLineEdit *end) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("تاريخ شروع :"), this));
+        row->addWidget(start);
+        row->addWidget(new QLabel(QStringLiteral("لغايت :"), this));
+        row->addWidget(end);
+        vFieldsLayout->addRow(caption, row);
+    };
+    range(QStringLiteral("محدوده تاريخي گزارش "), MyEdit_StartPeriodDate, MyEdit_EndPeriodDate);
+    range(QStringLiteral("محدوده تاريخي سال مالي قبل "), MyEdit_PrevStartPeriodDate, MyEdit_PrevEndPeriodDate);
     vFields.bindText(MyEdit_Name, QStringLiteral("Name"), QVariant());
     vFields.bindList(ComboBox_PeriodType, QStringLiteral("PeriodType"), 0, int(PeriodType::Year));
     vFields.bindList(ComboBox_BaseType, QStringLiteral("baseType"), 0, QVariant());

@@ -2,8 +2,9 @@
 -- delivery (Sal.SP_SaveDocSellar: one note of kind 1124 per warehouse its goods rows name, written by the
 -- warehouse's own save with its stock, year and numbering rules and the process's confirmation right).
 -- Company and user are the session's. Before it, for every writer: right 7514; the document is a car
--- invoice of the company; each warehouse its goods rows name (the row's, else the header's) is open in the
--- invoice's fiscal year, a year-end closing (kind 1160) of that warehouse refusing the issue with the
+-- invoice of the company, not delivered already (a delivery note of it at hand, named in
+-- the refusal); each warehouse its goods rows name (the row's, else the header's) is open in the invoice's
+-- fiscal year, a year-end closing (kind 1160) of that warehouse refusing the issue with the
 -- invoice's year. An invoice without goods rows issues nothing (no row). When stock is short nothing is
 -- written and one row comes back without a number and with the warning; any other refusal is raised.
 -- The notes are numbered by the warehouse's save in the year's series of their kind (automatic where the
@@ -19,6 +20,7 @@ DECLARE
     v_company integer := Car.Fun_Company(p_company);
     h Sal.Tbl_HeadDocument%ROWTYPE;
     v_closed integer;
+    v_issued record;
     v_message text;
 BEGIN
     PERFORM Main.Fun_RequireRight(v_company, 7514);
@@ -31,6 +33,16 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument r WHERE r.Company = v_company AND r.RefRecNo = h.RecNo
                       AND coalesce(r.KindOfService, 1) = 1 AND coalesce(r.IsGift, 0) = 0) THEN
         RETURN;
+    END IF;
+    SELECT c.NameCellar, w.DocumentDate INTO v_issued
+      FROM Tbl_Clr_HeadDocument w
+      LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = w.Company AND c.RecNo = w.RNCellar
+     WHERE w.Company = v_company AND w.RefSale = h.RecNo AND w.IndexDocument = 1124
+     ORDER BY w.RecNo LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'حواله تحویل فروش   در انبار ' || coalesce(v_issued.NameCellar, '') || '  در تاریخ'''
+                             || v_issued.DocumentDate || ''' برای این فاکتور قبلا صادر گردیده است  '
+                             USING ERRCODE = 'TS003';
     END IF;
     SELECT w.RNCellar INTO v_closed
       FROM (SELECT DISTINCT coalesce(r.RNCellar, h.RefCellar) AS RNCellar FROM Sal.Tbl_DetailDocument r

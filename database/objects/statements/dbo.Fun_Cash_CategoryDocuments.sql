@@ -1,7 +1,7 @@
 -- The documents behind the cash categories of the cash management report, for the session's company and a
--- date range, each with its rial amount: sale invoices settled as they were issued (1); purchase receipts'
--- goods lines (5) and service purchase lines (6) that a payment request paid, by the paying treasury
--- document's date; payroll payments made through the bank files, by pay date, a line a month and kind:
+-- date range, each with its rial amount: sale invoices settled as they were issued, goods (1) and services
+-- (2) by their rows; purchase receipts' goods lines (5) and service purchase lines (6) that a payment request
+-- paid, by the paying treasury document's date; payroll payments made through the bank files, by pay date, a line a month and kind:
 -- payslips and payments outside the work record (10), the year-end bonus (11), years-of-service buy-backs
 -- (12) and leave buy-backs (13). Only what the user may see: sale amounts under right 3341 without the
 -- user's hidden sale processes, no hidden bank account, purchase prices as the purchase windows show them,
@@ -29,12 +29,22 @@ BEGIN
         v_service_prices := dbo.Fun_Buy_ServicePricesShown();
     END IF;
     RETURN QUERY
-    SELECT 1, h.RecNo, 'فاکتور فروش'::varchar, h.DocumentNo, h.DocumentDate::varchar, 'تسویه فاکتور فروش'::varchar,
-           CASE WHEN v_sales THEN s.Rial END
+    SELECT part.Code, h.RecNo, 'فاکتور فروش'::varchar, h.DocumentNo, h.DocumentDate::varchar,
+           'تسویه فاکتور فروش'::varchar, CASE WHEN v_sales THEN part.Amount END
       FROM Sal.Tbl_InvoiceSettlement s
       JOIN Sal.Tbl_HeadDocument h ON h.Company = s.Company AND h.RecNo = s.RefSalDoc
+      -- The settled sum split between the goods and the service rows by their share of the rows' amount,
+      -- the service part rounded and the goods part the rest, so that the two add up to the settlement.
+      CROSS JOIN LATERAL (
+          SELECT coalesce(round(s.Rial * sum(r.Amount) FILTER (WHERE r.KindOfService = 2)
+                                / nullif(sum(r.Amount), 0), 4), 0) AS Service
+            FROM (SELECT d.KindOfService, abs(coalesce(d.Qty, 0) * coalesce(d.Rate, 0)) AS Amount
+                    FROM Sal.Tbl_DetailDocument d WHERE d.Company = s.Company AND d.RefRecNo = s.RefSalDoc) r
+      ) split
+      CROSS JOIN LATERAL (VALUES (1, s.Rial - split.Service), (2, split.Service)) part(Code, Amount)
      WHERE s.Company = p_company AND h.DocumentDate BETWEEN p_start AND p_end
        AND coalesce(h.RefProcess, 0) <> ALL (v_processes) AND coalesce(s.RNAccountBank, 0) <> ALL (v_banks)
+       AND (part.Amount <> 0 OR part.Code = 1 AND split.Service = 0)
     UNION ALL
     SELECT CASE p.KindOfService WHEN 1 THEN 5 ELSE 6 END, t.RecNo,
            (CASE p.KindOfService WHEN 1 THEN 'پرداخت خرید کالا' ELSE 'پرداخت خرید خدمات' END)::varchar,
@@ -63,7 +73,7 @@ REVOKE ALL ON FUNCTION dbo.Fun_Cash_CategoryDocuments(integer, varchar, varchar)
 
 -- The cash categories whose documents the program keeps (dbo.Fun_Cash_CategoryDocuments).
 CREATE OR REPLACE FUNCTION dbo.Fun_Cash_KeptCategories() RETURNS integer[]
-LANGUAGE sql IMMUTABLE AS $$ SELECT ARRAY[1, 5, 6, 10, 11, 12, 13] $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT ARRAY[1, 2, 5, 6, 10, 11, 12, 13] $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Cash_KeptCategories() TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Cash_CategoryDocuments IS

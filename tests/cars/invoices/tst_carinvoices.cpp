@@ -214,8 +214,12 @@ private Q_SLOTS:
             notes);
         // A second issue of a delivered invoice names the note issued before and writes nothing more.
         if (result == QLatin1String("issued")) {
-            QVERIFY(fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo})
-                        .endsWith(QStringLiteral("براي اين فاکتور قبلا صادر گرديده است.")));
+            const QString again =
+                fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo});
+            QVERIFY2(again.startsWith(QStringLiteral("حواله تحویل فروش   در انبار ")) &&
+                         again.contains(QStringLiteral("  در تاریخ'")) &&
+                         again.contains(QStringLiteral("' برای این فاکتور قبلا صادر گردیده است")),
+                     qPrintable(again));
             QCOMPARE(
                 UserRoles::fValue(
                     QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),

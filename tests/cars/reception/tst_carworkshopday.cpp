@@ -137,8 +137,13 @@ private Q_SLOTS:
                                        "DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, "
                                        "IndexStatus, SerialNo) VALUES (1, 700, '1403/01/01', 7, "
                                        "'7', 3001, '1403/03/02', 20, 1, 100, 500, 1, 12);"
-                                       "INSERT INTO Car.Tbl_Invoice VALUES (1, 700, %1, 3, '1403/01/01');")
-                            .arg(reception)));
+                                       "INSERT INTO Car.Tbl_Invoice VALUES (1, 700, %1, 3, '1403/01/01');"
+                                       "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, "
+                                       "RefCellarKind) VALUES (1, 920, 20, 2);"
+                                       "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
+                                       " Active, ViewDocument, InsertDocument) VALUES (9201, 1, 500, %2, 1, 1, 1);")
+                            .arg(reception)
+                            .arg(Session.UserCode)));
         TForm_Car_Factor guarantee;
         guarantee.pManageCarForm(2, 20, 1);
         QCOMPARE(guarantee.windowTitle(), QStringLiteral("فاکتور گارانتی"));
@@ -190,7 +195,58 @@ private Q_SLOTS:
         QVERIFY(button->isVisible());
         QVERIFY(QRect(QPoint(0, 0), guarantee.size())
                     .contains(QRect(button->mapTo(&guarantee, QPoint(0, 0)), button->size())));
+        // Saved, the invoice reminds that the sale is complete only with its warehouse delivery (the
+        // warranty invoice of the reception gone first: a reception has one invoice a year).
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 700")));
+        DataSet &rows = guarantee.Rows->ADO_Exportation;
+        rows.setValue(QStringLiteral("RNObject"), 5);
+        rows.setValue(QStringLiteral("CodeObject"), QStringLiteral("01"));
+        rows.setValue(QStringLiteral("NameObject"), QStringLiteral("تعویض روغن"));
+        rows.setValue(QStringLiteral("RNScruple"), 101);
+        rows.setValue(QStringLiteral("Qty"), 1);
+        rows.setValue(QStringLiteral("Rate"), 1000);
+        guarantee.MyEdit_SerialNo->setText(QStringLiteral("13"));
+        guarantee.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/02"));
+        guarantee.MyEdit_CellarCode->setText(QStringLiteral("101"));
+        Q_EMIT guarantee.MyEdit_CellarCode->textEdited(QStringLiteral("101"));
+        for (QComboBox *box : {guarantee.DBLookupCombo_SaleCenter, guarantee.DBLookupCombo_SaleMethod,
+                               guarantee.DBLookupCombo_DeliverySite})
+            box->setCurrentIndex(box->findData(1));
+        ScriptedResponder::clear();
+        guarantee.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("برای تکمیل فروش حواله تحویل فروش را صادر کنید"));
+        QVERIFY(!guarantee.fEditing());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Car.Tbl_Invoice WHERE RefReception = %1")
+                            .arg(reception))
+                     .toInt(),
+                 1);
+        // Once its goods left the warehouse in a confirmed delivery, the invoice is neither changed nor deleted.
+        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, "
+                                           "DocumentDate, IndexDocument, FiscalYear, RNCellar, RefSale, IndexState) "
+                                           "SELECT 1, 9301, 1, '1403/03/02', 1124, '1403/01/01', 500, RefDocument, 2 "
+                                           "FROM "
+                                           "Car.Tbl_Invoice WHERE RefReception = %1")
+                                .arg(reception)));
+        for (QAction *action : {guarantee.AclEdit, guarantee.AclDelete}) {
+            ScriptedResponder::clear();
+            action->trigger();
+            QCOMPARE(fShownMessages().join(u'|'),
+                     QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان %1 وجود ندارد")
+                         .arg(action == guarantee.AclEdit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")));
+            QVERIFY(!guarantee.fEditing());
+        }
+        // A delivery still temporary is taken back from the invoice.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1 WHERE RecNo = 9301;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DIndexState, RNObject,"
+            " Value, RecNoAdvert, IndexAdvert) SELECT 1, 93011, 9301, 1124, 1, 1, 1, d.DRecNo, 3001"
+            " FROM Sal.Tbl_DetailDocument d JOIN Tbl_Clr_HeadDocument n ON n.RefSale = d.RefRecNo"
+            " WHERE n.RecNo = 9301 LIMIT 1")));
+        ScriptedResponder::clear();
+        guarantee.AclDelSellCar->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("سند حواله تحویل انبار حذف شد"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 9301")).toInt(),
+                 0);
     }
 };
 

@@ -26,12 +26,13 @@ class tst_CashAndInspectors : public QObject
 
     const QString Password = QStringLiteral("Ramz-e-Holding-4");
 
-    // The report's lines for the first half of 1403 from the tree node fromRecNo on: "title=amount", the
-    // amount empty when there is none, and "|note" with notes.
-    static QStringList reportLines(TForm_Cash_CashReportCalculation &report, int fromRecNo, bool notes)
+    // The report's lines for the first half of the year (1403 unless named) from the tree node fromRecNo on:
+    // "title=amount", the amount empty when there is none, and "|note" with notes.
+    static QStringList reportLines(TForm_Cash_CashReportCalculation &report, int fromRecNo, bool notes,
+                                   const QString &year = QStringLiteral("1403"))
     {
-        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        report.MyEdit_StartDate->setText(year + QStringLiteral("/01/01"));
+        report.MyEdit_EndDate->setText(year + QStringLiteral("/06/31"));
         report.pApplyFilter();
         QStringList lines;
         for (int row = 0; row < report.ADO_Result.recordCount(); ++row) {
@@ -180,6 +181,35 @@ private Q_SLOTS:
                  QStringLiteral("|"));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cash_ReportTemplate WHERE RecNo >= 20")));
+    }
+
+    // A settled invoice of goods and services goes to the two sale categories by its rows' share, the
+    // parts adding up to the settlement exactly; an invoice of services only adds nothing to the goods.
+    void cashSalesOfServicesApart()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Cash_ReportTemplate (RecNo, Company, Title, RefParent, ListOrder, HasManualData,"
+            " SummaryType, isNegative, RefData) VALUES (30, 1, 'فروش', NULL, 3, 0, 1, NULL, NULL),"
+            " (31, 1, 'کالا', 30, 1, 1, 0, 0, 1), (32, 1, 'خدمات', 30, 2, 1, 0, 0, 2)")));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "ALTER TABLE Sal.Tbl_InvoiceSettlement DISABLE TRIGGER USER;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate) VALUES"
+            " (1, 904, 14, '1404/02/01'), (1, 905, 15, '1404/02/02');"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty, Rate)"
+            " VALUES (1, 9041, 904, 1, 1, 2, 100), (1, 9042, 904, 2, 2, 1, 100), (1, 9051, 905, 1, 2, 1, 7);"
+            "INSERT INTO Sal.Tbl_InvoiceSettlement (Company, RefSalDoc, ExportType, Rate, Num, Rial, "
+            "RefExchange, ExrDRecNo, UserID) VALUES (1, 904, 2, 1, 1, 1000, 1, 4, 1),"
+            " (1, 905, 2, 1, 1, 70, 1, 5, 1);"
+            "ALTER TABLE Sal.Tbl_InvoiceSettlement ENABLE TRIGGER USER")));
+        TForm_Cash_CashReportCalculation report;
+        const QStringList lines = reportLines(report, 30, false, QStringLiteral("1404"));
+        QCOMPARE(lines, (QStringList{QStringLiteral("فروش=1070.0000"), QStringLiteral("کالا=666.6667"),
+                                     QStringLiteral("خدمات=403.3333")}));
+        TForm_Cash_CashReportCircuit services(2, QStringLiteral("1404/01/01"), QStringLiteral("1404/06/31"));
+        QCOMPARE(services.ADO_Circuit.recordCount(), 2);
+        TForm_Cash_CashReportCircuit goods(1, QStringLiteral("1404/01/01"), QStringLiteral("1404/06/31"));
+        QCOMPARE(goods.ADO_Circuit.recordCount(), 1);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cash_ReportTemplate WHERE RecNo >= 30")));
     }
 
     // The range chosen by months: the dates follow the month chosen.
