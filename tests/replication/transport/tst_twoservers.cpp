@@ -1,6 +1,7 @@
 #include "batches/Unit_Rep_BatchFile.h"
 #include "batches/Unit_Rep_Batches.h"
 #include "compare/Unit_Rep_Compare.h"
+#include "Unit_Rep_Function.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
@@ -1045,7 +1046,12 @@ private Q_SLOTS:
                         QStringLiteral("جاده")),
                  QStringLiteral("جاده"));
         QVERIFY(fServers({QStringLiteral("cut"), Folder}));
-        QTest::qWait(1000);
+        // The sender window says why the two-way stream stands still.
+        const QString state = fSenderStateSql(QStringLiteral("s.RecNo")).replace(u'?', u'1');
+        for (const QString &server : {main, QStringLiteral("branch")})
+            QCOMPARE(fAwait(server, QStringLiteral("SELECT State FROM (%1) w WHERE RecNo = 9").arg(state),
+                            QStringLiteral("قطع ارتباط با فرستنده")),
+                     QStringLiteral("قطع ارتباط با فرستنده"));
         QVERIFY(fServers({QStringLiteral("join"), Folder}));
         QCOMPARE(fTwoWayCatchesUp(QStringLiteral("a second cut link"), 47), QString());
     }
