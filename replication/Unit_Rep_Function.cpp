@@ -70,14 +70,15 @@ bool fApplyErrorsLogged()
 
 QString fSenderStateSql(const QString &columns)
 {
-    // A subscription an apply error stops stays enabled and counts errors: the log names it.
+    // A subscription an apply error stops stays enabled and counts errors: the log names it. One enabled
+    // whose worker is down otherwise has lost its sending server and connects again by itself.
     const QString stopped =
         fApplyErrorsLogged()
             ? QStringLiteral("EXISTS (SELECT 1 FROM Rep.Fun_ApplyErrors() e WHERE e.RecNo = s.RecNo)")
             : QStringLiteral("false");
     return QStringLiteral(
                "SELECT %1, CASE WHEN st.Enabled IS NULL THEN 'ایجاد نشده' WHEN %2 THEN 'متوقف بدلیل خطا' "
-               "WHEN st.Enabled THEN 'فعال' ELSE 'غیرفعال' END AS State, st.ReceivedLsn, st.LatestEndLsn, "
+               "WHEN st.Enabled AND st.Status = 'down' THEN 'قطع ارتباط با فرستنده' WHEN st.Enabled THEN 'فعال' ELSE 'غیرفعال' END AS State, st.ReceivedLsn, st.LatestEndLsn, "
                "to_char(st.LastMessage, 'YYYY-MM-DD HH24:MI:SS') AS LastMessage, st.ApplyErrors "
                "FROM Rep.Tbl_ServerSender s LEFT JOIN Rep.Tbl_DefineServer d ON d.Company = s.Company "
                "AND d.ServerCode = s.ServerCode LEFT JOIN Rep.Fun_SubscriptionState() st ON st.RecNo = "

@@ -1,6 +1,7 @@
 #include "batches/Unit_Rep_BatchFile.h"
 #include "batches/Unit_Rep_Batches.h"
 #include "compare/Unit_Rep_Compare.h"
+#include "Unit_Rep_Function.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -87,6 +89,39 @@ QString fAwait(const QString &server, const QString &sql, const QString &expecte
         QTest::qWait(100);
     }
     return value;
+}
+
+// Once a fault has ended, each server writes a project of the two-way table and the minute's scheduler run
+// wakes what pglogical left down; empty when each reached the other side, which the log tells with the
+// time it took.
+QString fTwoWayCatchesUp(const QString &fault, int recNo)
+{
+    const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
+    for (const QString &server : {main, branch}) {
+        const int key = server == main ? recNo : 100000 + recNo;
+        const QString error =
+            fRun(server, QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, %1, '%1', '%2')")
+                             .arg(key)
+                             .arg(server == main ? QStringLiteral("اصلی") : QStringLiteral("شعبه")));
+        if (!error.isEmpty()) return error;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString &server : {main, branch}) {
+        const QString error = fRun(server, QStringLiteral("SELECT Rep.SP_RunSchedules()"));
+        if (!error.isEmpty()) return error;
+    }
+    const QString both = QStringLiteral("2");
+    const QString sql =
+        QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineProject WHERE RecNo IN (%1, %2)").arg(recNo).arg(100000 + recNo);
+    for (const QString &server : {main, branch}) {
+        if (fAwait(server, sql, both) != both) return QStringLiteral("%1: %2 did not catch up (%3)")
+                .arg(fault, server,
+                     fValue(server, QStringLiteral("SELECT string_agg(concat(RecNo, ' ', Status, ' ', Enabled), ', ') "
+                                                   "FROM Rep.Fun_SubscriptionState()")));
+        qInfo("two-way catch-up after %s: %s in %lld ms", qPrintable(fault), qPrintable(server), clock.elapsed());
+    }
+    return QString();
 }
 
 // A warehouse receipt (kind 1004) of the branch: its header and its lines of item 13 in warehouse 12.
@@ -904,6 +939,11 @@ private Q_SLOTS:
     void senderKilledStreamsResume()
     {
         const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
+        // The main server takes the branch's projects again, so that the two-way table goes both ways.
+        QCOMPARE(fRun(main, QStringLiteral("SELECT Rep.SP_Subscribe(9)")), QString());
+        QCOMPARE(fAwait(main, QStringLiteral("SELECT Status FROM Rep.Fun_SubscriptionState() WHERE RecNo = 9"),
+                        QStringLiteral("replicating")),
+                 QStringLiteral("replicating"));
         QSqlDatabase::removeDatabase(branch);
         QVERIFY(fServers({QStringLiteral("kill"), Folder, branch}));
         QCOMPARE(
@@ -913,6 +953,7 @@ private Q_SLOTS:
             QString());
         QTest::qWait(700); // a retry or two of the main server's worker against the stopped branch
         QVERIFY(fServers({QStringLiteral("up"), Folder, branch}));
+        QCOMPARE(fTwoWayCatchesUp(QStringLiteral("a crash of the branch"), 43), QString());
         const QString before = fValue(main, NewDocuments);
         QCOMPARE(fDocument(100520, {2}), QString());
         QCOMPARE(fVoucher(100521, QStringLiteral("1403/05/01"), 1, QStringLiteral("12")), QString());
@@ -970,6 +1011,7 @@ private Q_SLOTS:
                 QStringLiteral("true"));
         }
         QVERIFY(fServers({QStringLiteral("join"), Folder}));
+        QCOMPARE(fTwoWayCatchesUp(QStringLiteral("a cut link"), 44), QString());
         const QString documents = fValue(branch, NewDocuments);
         QCOMPARE(fAwait(main, NewDocuments, documents), documents);
         const QString lines = fValue(branch, VoucherLines);
@@ -985,6 +1027,33 @@ private Q_SLOTS:
         for (const QString &server : {main, branch})
             QCOMPARE(fValue(server, Drift), QString());
         QCOMPARE(fValue(main, Balances), fValue(branch, Balances));
+    }
+
+    // The main server crashes, then the link is cut again, both sides writing the two-way table: after
+    // each, both two-way streams take it up again with no one enabling them.
+    void twoWayResumesAfterRepeatedFaults()
+    {
+        const QString main = QStringLiteral("main");
+        QSqlDatabase::removeDatabase(main);
+        QVERIFY(fServers({QStringLiteral("kill"), Folder, main}));
+        QCOMPARE(fRun(QStringLiteral("branch"), QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES "
+                                                             "(1, 100045, '145', 'جاده')")),
+                 QString());
+        QTest::qWait(700);
+        QVERIFY(fServers({QStringLiteral("up"), Folder, main}));
+        QCOMPARE(fTwoWayCatchesUp(QStringLiteral("a crash of the main server"), 46), QString());
+        QCOMPARE(fAwait(main, QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 100045"),
+                        QStringLiteral("جاده")),
+                 QStringLiteral("جاده"));
+        QVERIFY(fServers({QStringLiteral("cut"), Folder}));
+        // The sender window says why the two-way stream stands still.
+        const QString state = fSenderStateSql(QStringLiteral("s.RecNo")).replace(u'?', u'1');
+        for (const QString &server : {main, QStringLiteral("branch")})
+            QCOMPARE(fAwait(server, QStringLiteral("SELECT State FROM (%1) w WHERE RecNo = 9").arg(state),
+                            QStringLiteral("قطع ارتباط با فرستنده")),
+                     QStringLiteral("قطع ارتباط با فرستنده"));
+        QVERIFY(fServers({QStringLiteral("join"), Folder}));
+        QCOMPARE(fTwoWayCatchesUp(QStringLiteral("a second cut link"), 47), QString());
     }
 };
 
