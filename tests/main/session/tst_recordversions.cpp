@@ -736,6 +736,36 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753']))"),
       QStringLiteral("پیشین:2")}},
     // The costing module's saves.
+    // Activity allocation 8776 of station 8771 in period 8772, its activity named as its user's.
+    {QStringLiteral("costing activity allocation"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+          " SELECT 1, 8771, '8771', 'تولید', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8771);"
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
+          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 8772);"
+          "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+          " (1, 8773, '8773', 'اولی'), (1, 8774, '8774', 'دومی'), (1, 8775, '8775', 'پیشین'),"
+          " (1, 8777, '8777', 'افزوده') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ProjectCostSharingProjects WHERE Company = 1 AND RefId = 8776;"
+          "DELETE FROM Tbl_Cos_ProjectCostSharingDetails WHERE Company = 1 AND RefId = 8776;"
+          "DELETE FROM Tbl_Cos_ProjectCostSharing WHERE Company = 1 AND Id = 8776;"
+          "INSERT INTO Tbl_Cos_ProjectCostSharing (Id, Company, RNStation, RNPeriod, CalculateMethodIndex,"
+          " KindIndex) VALUES (8776, 1, 8771, 8772, 0, 1);"
+          "INSERT INTO Tbl_Cos_ProjectCostSharingProjects (Company, RefId, RNProject) VALUES (1, 8776, 8775)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY['8776'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 8772, 8771, 1::smallint, 0::smallint,"
+                     " ARRAY(SELECT RecNo FROM Tbl_Acc_DefineProject WHERE Company = 1 AND NameProject = '%2'),"
+                     " %1)"),
+      QStringLiteral("SELECT string_agg(j.NameProject, ',' ORDER BY j.RecNo) FROM"
+                     " Tbl_Cos_ProjectCostSharingProjects p JOIN Tbl_Acc_DefineProject j ON j.Company ="
+                     " p.Company AND j.RecNo = p.RNProject WHERE p.Company = 1 AND p.RefId = 8776"),
+      QStringLiteral("%1"),
+      // The other user's window adds an activity.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 8772, 8771, 1::smallint, 0::smallint,"
+                     " '{8775,8777}', Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY['8776']))"),
+      QStringLiteral("پیشین,افزوده")}},
     // Product line 8758 of a station with its opening rates, the inventory telling the users apart.
     {QStringLiteral("costing opening rates"),
      {QStringLiteral("DELETE FROM dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758;"
