@@ -99,8 +99,8 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
 // temporary exits' further information and price changes' amounts.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
-// The costing module's: changing a station's product lines.
-const QList<int> CostingRights{7177, 7178};
+// The costing module's: changing a station's product lines, keeping its material costs.
+const QList<int> CostingRights{7177, 7178, 7461};
 // The warehouse masters of the fixture, and a new purchase invoice the two users may edit.
 const QString InvoiceFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -765,6 +765,41 @@ const QMap<QString, Guarded> Saves{
       // The other user's window adds an activity.
       QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 8772, 8771, 1::smallint, 0::smallint,"
                      " '{8775,8777}', Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY['8776']))"),
+      QStringLiteral("پیشین,افزوده")}},
+    // Material cost determination 8789 of station 8771 in period 8772, its product named as its user's.
+    {QStringLiteral("costing material cost"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+          " SELECT 1, 8771, '8771', 'تولید', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8771);"
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
+          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 8772);"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r, r,"
+          " n, 101 FROM unnest('{8781,8782,8783,8784}'::integer[], '{کالای اولی,کالای دومی,"
+          "کالای پیشین,کالای افزوده}'::text[]) g(r, n)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "DELETE FROM Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo BETWEEN 8781 AND 8784;"
+          "INSERT INTO Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat, RNProduct)"
+          " SELECT r, 1, 8772, 8771, 1, r FROM generate_series(8781, 8784) r;"
+          "DELETE FROM Tbl_Cos_HeadDeterminProFee WHERE Company = 1 AND RecNo = 8789;"
+          "INSERT INTO Tbl_Cos_HeadDeterminProFee (RecNo, Company, FiscalYear, RNStation, RNPeriod)"
+          " VALUES (8789, 1, '1403/01/01', 8771, 8772);"
+          "INSERT INTO Tbl_Cos_DetailDeterminProFee (Company, RefRecno, RNProduct, ProductFee)"
+          " VALUES (1, 8789, 8783, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.profee', 1, ARRAY['8789'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(1, 8772, 8771, ARRAY(SELECT RecNo FROM"
+                     " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo BETWEEN 8781 AND 8784 AND NameObject ="
+                     " 'کالای %2'), '{0}', %1)"),
+      QStringLiteral("SELECT string_agg(replace(o.NameObject, 'کالای ', ''), ',' ORDER BY o.RecNo) FROM"
+                     " Tbl_Cos_DetailDeterminProFee d JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNProduct WHERE"
+                     " d.Company = 1 AND d.RefRecno = 8789"),
+      QStringLiteral("%1"),
+      // The other user's window ticks a second product.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(1, 8772, 8771, '{8783,8784}', '{0,0}',"
+                     " Main.Fun_RecordVersion('cos.profee', 1, ARRAY['8789']))"),
       QStringLiteral("پیشین,افزوده")}},
     // Product line 8758 of a station with its opening rates, the inventory telling the users apart.
     {QStringLiteral("costing opening rates"),
