@@ -101,6 +101,14 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
 // The costing module's: changing a station's product lines, keeping its material costs.
 const QList<int> CostingRights{7177, 7178, 7461};
+// Station 8771 and standard period 8772 of the costing saves.
+const QString CostingStation = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " SELECT 1, 8771, '8771', 'تولید', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+    " WHERE Company = 1 AND RecNo = 8771);"
+    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
+    " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+    " WHERE Company = 1 AND RecNo = 8772);");
 // The warehouse masters of the fixture, and a new purchase invoice the two users may edit.
 const QString InvoiceFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -738,13 +746,7 @@ const QMap<QString, Guarded> Saves{
     // The costing module's saves.
     // Activity allocation 8776 of station 8771 in period 8772, its activity named as its user's.
     {QStringLiteral("costing activity allocation"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-          " SELECT 1, 8771, '8771', 'تولید', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
-          " WHERE Company = 1 AND RecNo = 8771);"
-          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
-          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
-          " WHERE Company = 1 AND RecNo = 8772);"
+     {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
           " (1, 8773, '8773', 'اولی'), (1, 8774, '8774', 'دومی'), (1, 8775, '8775', 'پیشین'),"
           " (1, 8777, '8777', 'افزوده') ON CONFLICT DO NOTHING;"
@@ -768,13 +770,7 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین,افزوده")}},
     // Material cost determination 8789 of station 8771 in period 8772, its product named as its user's.
     {QStringLiteral("costing material cost"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-          " SELECT 1, 8771, '8771', 'تولید', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
-          " WHERE Company = 1 AND RecNo = 8771);"
-          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
-          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
-          " WHERE Company = 1 AND RecNo = 8772);"
+     {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
           " ON CONFLICT DO NOTHING;"
           "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r, r,"
