@@ -99,8 +99,8 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
 // temporary exits' further information and price changes' amounts.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
-// The costing module's: changing a station's product lines, keeping its material costs.
-const QList<int> CostingRights{7177, 7178, 7461};
+// The costing module's: changing a station's product lines, keeping its material costs and joint weights.
+const QList<int> CostingRights{7177, 7178, 7461, 7404};
 // Station 8771 and standard period 8772 of the costing saves.
 const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
@@ -768,6 +768,36 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 8772, 8771, 1::smallint, 0::smallint,"
                      " '{8775,8777}', Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY['8776']))"),
       QStringLiteral("پیشین,افزوده")}},
+    // Joint weights 8794 of head product 8791 with its one component 8792, each user's working line naming
+    // it; the price tells the users apart.
+    {QStringLiteral("costing joint weights"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r, r,"
+          " n, 101 FROM unnest('{8791,8792}'::integer[], '{سرگروه ۸۷۹۱,جزء ۸۷۹۲}'::text[]) g(r, n)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "INSERT INTO Tbl_Clr_DefineMasterSemi (RecNo, Company, RNGroups, RNObject, Ratio) VALUES"
+          " (8793, 1, 8791, 8792, 100) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 1;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, Row, RNObject, SalePrice)"
+          " VALUES (1, 3, 1, 1, 8792, 10), (1, 4, 1, 1, 8792, 10);"
+          "DELETE FROM Tbl_Cos_DetailDeterminCostObjOfPro WHERE Company = 1 AND RefRecNo = 8794;"
+          "DELETE FROM Tbl_Cos_HeadDeterminCostObjOfPro WHERE Company = 1 AND RecNo = 8794;"
+          "INSERT INTO Tbl_Cos_HeadDeterminCostObjOfPro (RecNo, Company, FiscalYear, RNStation, RNPeriod,"
+          " RNHeadObject, Price, Weight) VALUES (8794, 1, '1403/01/01', 8771, 8772, 8791, 100, 1000)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.joint', 1, ARRAY['8794'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, Main.Fun_SessionUserID(1), 8794, 8771, 8772,"
+                     " 8791, CASE '%2' WHEN 'اولی' THEN 1000 ELSE 2000 END, 1000, NULL, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(Price) WHEN 1000 THEN 'اولی' WHEN 2000 THEN 'دومی' ELSE"
+                     " trim_scale(Price)::text END || ':' || (SELECT count(*) FROM"
+                     " Tbl_Cos_DetailDeterminCostObjOfPro d WHERE d.Company = 1 AND d.RefRecNo = 8794) FROM"
+                     " Tbl_Cos_HeadDeterminCostObjOfPro WHERE Company = 1 AND RecNo = 8794"),
+      QStringLiteral("%1:1"),
+      // The other user's window keeps another price.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, Main.Fun_SessionUserID(1), 8794, 8771, 8772,"
+                     " 8791, 500, 1000, NULL, Main.Fun_RecordVersion('cos.joint', 1, ARRAY['8794']))"),
+      QStringLiteral("500:1")}},
     // Material cost determination 8789 of station 8771 in period 8772, its product named as its user's.
     {QStringLiteral("costing material cost"),
      {CostingStation + QStringLiteral(
