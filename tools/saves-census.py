@@ -10,7 +10,8 @@ exits non-zero on a fault:
   Main.SP_CheckRecordVersion for that family, and every table the function writes to be one of the
   family's (Main.Tbl_RecordFamilyTable, whose rows move the version) or named in the entry's last column;
   `lock HELPER` and `check HELPER` need a call of that helper (an edit lock the server holds, a check of what
-  was read); `new` needs a function that inserts only;
+  was read); `new` needs a function that inserts only; `batch` (a group operation that sets fields of the
+  records it picks, read from none of them) a function that deletes no stored row;
 - a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
   a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
   entry whose table no window changes any more. A window entry is `unguarded` (a read-edit-write still to
@@ -38,7 +39,7 @@ SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|c
                   r'(?:save|insert|update|edit|replace|write|store)\w*)\s*\(', re.I)
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
-GUARDS = ('version', 'lock', 'check', 'new', 'unguarded')
+GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'unguarded')
 # A window's own statement that changes stored rows, by its table.
 WINDOW_WRITE = re.compile(r'\bUPDATE\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)\s+(?:AS\s+)?(?:\w+\s+)?SET\b', re.I)
 WINDOW = 'window:'
@@ -221,6 +222,8 @@ def main():
                 faults.append(f'FAIL {where}: calls no {guard[1]}')
         elif kind == 'new' and re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', code):
             faults.append(f'FAIL {where}: changes stored rows, not only new ones')
+        elif kind == 'batch' and re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', code):
+            faults.append(f'FAIL {where}: deletes stored rows, more than a batch that sets fields')
     for fault in faults:
         print(fault)
     print(f'unguarded ({len(unguarded)}): ' + ' '.join(unguarded))

@@ -420,7 +420,7 @@ void TForm_Cos_ProjectsCostSharing::pSave()
 {
     fLines(); // the total shown follows what is saved
     vSavedKey = fCosSaveProjectCostSharing(vRNPeriod, vRNStation, vKind, RadioGroup_Kind->checkedId(),
-                                           fChosenProjects());
+                                           fChosenProjects(), fEditVersion());
 }
 
 void TForm_Cos_ProjectsCostSharing::pDelete()

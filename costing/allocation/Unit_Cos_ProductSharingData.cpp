@@ -89,6 +89,8 @@ void pOpenCosProjectSharings(DataSet &list, int kind)
     list.setSql(
         QStringLiteral(
             "SELECT h.Id AS RecNo, h.RNStation, h.RNPeriod, h.CalculateMethodIndex AS Kind, h.ReceivedCost, "
+            // each allocation with the version its save sends back (fEditVersion)
+            "Main.Fun_RecordVersion('cos.projectsharing', h.Company, ARRAY[h.Id::text]) AS RecordVersion, "
             "c.CodeCostCenter, c.NameCostCenter, sp.Name AS NamePeriod, g.Name AS NameFormal, CASE "
             "h.CalculateMethodIndex WHEN 0 THEN 'ساعات کار نیروی انسانی' WHEN 1 THEN 'ساعات کار ماشین آلات' "
             "WHEN 2 "
@@ -159,12 +161,13 @@ QList<int> fCosProjectSharingProjects(const QVariant &recNo)
     return projects;
 }
 
-int fCosSaveProjectCostSharing(int period, int station, int kind, int basis, const QList<int> &projects)
+int fCosSaveProjectCostSharing(int period, int station, int kind, int basis, const QList<int> &projects,
+                               const QVariant &version)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT dbo.SP_Cos_SaveProjectCostSharing(?, ?, ?, ?::smallint, ?::smallint, ?::integer[])"),
-        {Session.CompanyCode, period, station, kind, basis, fSqlIntArray(projects)});
+            "SELECT dbo.SP_Cos_SaveProjectCostSharing(?, ?, ?, ?::smallint, ?::smallint, ?::integer[], ?)"),
+        {Session.CompanyCode, period, station, kind, basis, fSqlIntArray(projects), version});
     return fFirstKey(q);
 }
 

@@ -57,5 +57,7 @@ SqlStatement fCosProjectSharingLines(int period, int station, int basis, const Q
 SqlStatement fCosSavedProjectSharingLines(const QVariant &recNo);
 // The activities a saved allocation chose.
 QList<int> fCosProjectSharingProjects(const QVariant &recNo);
-int fCosSaveProjectCostSharing(int period, int station, int kind, int basis, const QList<int> &projects);
+// The allocation's key; version: the stored allocation's, as its window read it (null for a new one).
+int fCosSaveProjectCostSharing(int period, int station, int kind, int basis, const QList<int> &projects,
+                               const QVariant &version);
 void pCosDeleteProjectCostSharing(const QVariant &recNo);

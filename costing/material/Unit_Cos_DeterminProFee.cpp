@@ -128,7 +128,7 @@ void TForm_Cos_DeterminProFee::pSave()
         products << item->data(0, Qt::UserRole + ProductKey).toInt();
         methods << item->data(0, Qt::UserRole + MethodKey).toInt();
     }
-    vSavedKey = fCosSaveDeterminProFee(vRNPeriod, vRNStation, products, methods);
+    vSavedKey = fCosSaveDeterminProFee(vRNPeriod, vRNStation, products, methods, fEditVersion());
 }
 
 void TForm_Cos_DeterminProFee::pDelete()

@@ -12,6 +12,8 @@ void pOpenCosMaterialCosts(DataSet &list)
     list.setSql(
         QStringLiteral(
             "SELECT h.RecNo, h.RNStation, h.RNPeriod, 0 AS Kind, c.CodeCostCenter, c.NameCostCenter, "
+            // each determination with the version its save sends back (fEditVersion)
+            "Main.Fun_RecordVersion('cos.profee', h.Company, ARRAY[h.RecNo::text]) AS RecordVersion, "
             "sp.Name AS NamePeriod, g.Name AS NameFormal, g.Name AS KindName "
             "FROM Tbl_Cos_HeadDeterminProFee h "
             "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
@@ -64,11 +66,12 @@ QList<CosMaterialComponent> fCosMaterialBreakdown(int period, int station, const
     return rows;
 }
 
-int fCosSaveDeterminProFee(int period, int station, const QList<int> &products, const QList<int> &methods)
+int fCosSaveDeterminProFee(int period, int station, const QList<int> &products, const QList<int> &methods,
+                           const QVariant &version)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(?, ?, ?, ?::integer[], ?::integer[])"),
-        {Session.CompanyCode, period, station, fSqlIntArray(products), fSqlIntArray(methods)});
+        QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(?, ?, ?, ?::integer[], ?::integer[], ?)"),
+        {Session.CompanyCode, period, station, fSqlIntArray(products), fSqlIntArray(methods), version});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -31,5 +31,6 @@ QList<CosMaterialComponent> fCosMaterialBreakdown(int period, int station, const
                                                   const QVariant &method, const QVariant &kind);
 
 // Keeps the chosen lines (product and method each) as the station's one determination of the period.
-int fCosSaveDeterminProFee(int period, int station, const QList<int> &products, const QList<int> &methods);
+int fCosSaveDeterminProFee(int period, int station, const QList<int> &products, const QList<int> &methods,
+                           const QVariant &version);
 void pCosDeleteDeterminProFee(const QVariant &recNo);

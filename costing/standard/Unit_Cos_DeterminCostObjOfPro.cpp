@@ -5,6 +5,7 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -264,6 +265,7 @@ bool TForm_Cos_DeterminCostObjOfPro::fIssueDocuments(bool insert)
 void TForm_Cos_DeterminCostObjOfPro::pClearHeader()
 {
     vRecNo = 0;
+    vVersion = QVariant();
     RNHead = 0;
     vClrDocumentRefDRecNo = 0;
     Label_Source->clear();
@@ -278,6 +280,7 @@ void TForm_Cos_DeterminCostObjOfPro::pShowHeader(int recNo)
     CosJointHeader header;
     if (!fCosJointHeader(recNo, header)) return;
     vRecNo = recNo;
+    vVersion = header.version;
     vHeadStation = header.station;
     vHeadPeriod = header.period;
     RNHead = header.head;
@@ -347,7 +350,9 @@ void TForm_Cos_DeterminCostObjOfPro::pBeforeSave()
 void TForm_Cos_DeterminCostObjOfPro::pSaveLines()
 {
     vRecNo = fCosSaveJointWeights(vRecNo, vRNStation, vRNPeriod, RNHead, Edit_Price->value(),
-                                  Edit_Weight->value(), vClrDocumentRefDRecNo);
+                                  Edit_Weight->value(), vClrDocumentRefDRecNo, vVersion);
+    // The version this save left, for the next edit's save.
+    vVersion = fRecordVersion(QStringLiteral("cos.joint"), {QString::number(vRecNo)});
     vHeadStation = vRNStation;
     vHeadPeriod = vRNPeriod;
     pReadHeaders();

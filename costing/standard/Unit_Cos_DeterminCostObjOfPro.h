@@ -45,6 +45,7 @@ public:
     bool fIssueDocuments(bool insert);
 
     int vRecNo = 0;
+    QVariant vVersion; // the determination's, as read
     int RNHead = 0;
     int vActivesystem = 0;
     int vClrDocumentRefDRecNo = 0;

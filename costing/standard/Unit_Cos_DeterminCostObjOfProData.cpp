@@ -30,7 +30,8 @@ bool fCosJointHeader(int recNo, CosJointHeader &header)
             "SELECT h.RNStation, c.NameCostCenter, h.RNPeriod, p.Name, h.RNHeadObject, o.CodeObject, "
             "o.NameObject, h.Price, h.Weight, coalesce(h.ClrDocumentRefDRecNo, 0), (SELECT s.DocumentNo FROM "
             "Tbl_Clr_DetailDocument sd JOIN Tbl_Clr_HeadDocument s ON s.Company = sd.Company AND s.RecNo = "
-            "sd.RefRecNo WHERE sd.Company = h.Company AND sd.DRecNo = h.ClrDocumentRefDRecNo) FROM "
+            "sd.RefRecNo WHERE sd.Company = h.Company AND sd.DRecNo = h.ClrDocumentRefDRecNo), "
+            "Main.Fun_RecordVersion('cos.joint', h.Company, ARRAY[h.RecNo::text]) FROM "
             "Tbl_Cos_HeadDeterminCostObjOfPro h JOIN "
             "Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation JOIN "
             "Tbl_Clr_StandardPeriod p ON p.Company = h.Company AND p.RecNo = h.RNPeriod JOIN "
@@ -49,6 +50,7 @@ bool fCosJointHeader(int recNo, CosJointHeader &header)
     header.weight = q.value(8).toDouble();
     header.sourceRow = q.value(9).toInt();
     header.sourceDocument = q.value(10).toString();
+    header.version = q.value(11);
     return true;
 }
 
@@ -100,12 +102,12 @@ void pCosFollowJointWeights(int window, double headWeight)
 }
 
 int fCosSaveJointWeights(int recNo, int station, int period, int head, double price, double weight,
-                         int sourceRow)
+                         int sourceRow, const QVariant &version)
 {
     return fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "nullif(?, 0))"),
+                                    "nullif(?, 0), ?)"),
                      {Session.CompanyCode, Session.UserCode, recNo, station, period, head, price, weight,
-                      sourceRow})
+                      sourceRow, version})
         .toInt();
 }
 

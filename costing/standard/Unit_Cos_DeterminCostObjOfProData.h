@@ -28,6 +28,7 @@ struct CosJointHeader
     int station = 0, period = 0, head = 0, sourceRow = 0;
     QString stationName, periodName, headCode, headName, sourceDocument;
     double price = 0, weight = 0;
+    QVariant version; // read with it, for its save
 };
 // false when the determination is not the company's.
 bool fCosJointHeader(int recNo, CosJointHeader &header);
@@ -48,9 +49,9 @@ KeyNames fCosKindCellars(const QVariant &kind);
 // The components' forecast weights and sale values for the head's weight, in the window's working lines.
 void pCosFollowJointWeights(int window, double headWeight);
 
-// Saves the determination (recNo 0: a new one); its key.
+// Saves the determination (recNo 0: a new one), a stored one as its window read it at version; its key.
 int fCosSaveJointWeights(int recNo, int station, int period, int head, double price, double weight,
-                         int sourceRow);
+                         int sourceRow, const QVariant &version);
 void pCosDeleteJointWeights(int recNo);
 // Issues (insert) or deletes the chosen components' warehouse documents (keys: the lines' RecNo).
 void pCosJointDocuments(int recNo, int kind, int cellar, const QString &date, const QStringList &keys,

@@ -7,13 +7,18 @@
 -- the cost; a component's direct-material rate is its share over its forecast weight (3 decimals). Returns
 -- the determination's key. p_source, in the warehouse's variant, is the consumption issue row (kind 1121) the
 -- head came from: its item must be the head and no other determination may use it. A component whose
--- warehouse document is issued stays until that document is deleted.
+-- warehouse document is issued stays until that document is deleted. p_version: the version of the stored
+-- determination ('cos.joint', its components included) its window read; one changed since is refused
+-- (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveDeterminCostObjOfPro(integer, integer, integer, integer, integer, integer,
     numeric, numeric);
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveDeterminCostObjOfPro(integer, integer, integer, integer, integer, integer,
+    numeric, numeric, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro(p_company integer, p_user integer, p_recno integer,
                                                               p_station integer, p_period integer, p_head integer,
                                                               p_price numeric, p_weight numeric,
-                                                              p_source integer DEFAULT NULL)
+                                                              p_source integer DEFAULT NULL,
+                                                              p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -89,6 +94,9 @@ BEGIN
     END IF;
     SELECT p.FiscalYear INTO v_year FROM dbo.Tbl_Clr_StandardPeriod p
      WHERE p.Company = p_company AND p.RecNo = p_period;
+    IF v_recno <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('cos.joint', p_company, ARRAY[v_recno::text], p_version);
+    END IF;
     IF v_recno = 0 THEN
         INSERT INTO dbo.Tbl_Cos_HeadDeterminCostObjOfPro (Company, FiscalYear, RNStation, RNGroupFormal, RNPeriod,
                                                           RNHeadObject, Price, Weight, ClrDocumentRefDRecNo)
@@ -121,9 +129,9 @@ BEGIN
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro(integer, integer, integer, integer, integer, integer,
-    numeric, numeric, integer) FROM PUBLIC;
+    numeric, numeric, integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro(integer, integer, integer, integer, integer, integer,
-    numeric, numeric, integer) TO tarvanel_user;
+    numeric, numeric, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro IS
     'Saves a head product''s joint and by-product weights and shares its cost (right 7404). Called by TForm_Cos_DeterminCostObjOfPro.';

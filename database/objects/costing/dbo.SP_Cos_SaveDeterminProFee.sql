@@ -1,9 +1,13 @@
 -- Keeps the material cost of a station's ticked products of a period (right 7461): one determination per
 -- station and period, its products replaced by each save, each with the material cost of one unit as
 -- dbo.Fun_Cos_MaterialCostLines computes it at the save. Refusals: another company, no right, an unknown
--- station or period, nothing ticked, a ticked product that is not the station's in the period.
+-- station or period, nothing ticked, a ticked product that is not the station's in the period. p_version:
+-- the version of the stored determination ('cos.profee', its products included) its window read; one
+-- changed since, or one stored while the window made a new one (no version), is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveDeterminProFee(integer, integer, integer, integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveDeterminProFee(p_company integer, p_period integer, p_station integer,
-                                                         p_products integer[], p_methods integer[])
+                                                         p_products integer[], p_methods integer[],
+                                                         p_version bigint DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -25,11 +29,14 @@ BEGIN
                                      AND s.RNProduct = t.Product AND s.MethodCode = t.Method)) THEN
         RAISE EXCEPTION 'محصول انتخاب شده در این دوره در ایستگاه تولید نمی شود' USING ERRCODE = 'check_violation';
     END IF;
-    -- Two saves of one station and period run one after the other and keep one determination.
+    -- Two saves of one station and period run one after the other and keep one determination, the second
+    -- refused when the first changed what it read.
     PERFORM pg_advisory_xact_lock(p_company, hashtext('dbo.tbl_cos_headdeterminprofee'));
     SELECT h.RecNo INTO v_key FROM dbo.Tbl_Cos_HeadDeterminProFee h
      WHERE h.Company = p_company AND h.RNStation = p_station AND h.RNPeriod = p_period;
-    IF v_key IS NULL THEN
+    IF v_key IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('cos.profee', p_company, ARRAY[v_key::text], p_version);
+    ELSE
         v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Cos_HeadDeterminProFee');
         INSERT INTO dbo.Tbl_Cos_HeadDeterminProFee (RecNo, Company, FiscalYear, RNStation, RNGroupFormal, RNPeriod)
         SELECT v_key, p_company, p.FiscalYear, p_station, c.RNGroupFormal, p_period
@@ -61,8 +68,10 @@ BEGIN
     DROP TABLE Tmp_Cos_ProFee;
     RETURN v_key;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveDeterminProFee(integer, integer, integer, integer[], integer[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveDeterminProFee(integer, integer, integer, integer[], integer[]) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveDeterminProFee(integer, integer, integer, integer[], integer[], bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveDeterminProFee(integer, integer, integer, integer[], integer[], bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveDeterminProFee IS
     'Keeps the material cost of a station''s ticked products of a period (right 7461). Called by TForm_Cos_DeterminProFee.';

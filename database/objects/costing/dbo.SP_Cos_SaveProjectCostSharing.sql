@@ -3,10 +3,13 @@
 -- (right 402) and fixes its basis; later saves change it (403).
 -- Refusals: another company, no right, an unknown station or period, an unknown basis, no activity chosen,
 -- another basis than the saved one, and products whose cost the allocation to products already keeps
--- ("اين رکورد قابل تغییر یا حذف نمي باشد.").
+-- ("اين رکورد قابل تغییر یا حذف نمي باشد."). p_version: the version of the stored allocation
+-- ('cos.projectsharing', its lines and activities included) its window read; one changed since, or one
+-- stored while the window made a new one (no version), is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveProjectCostSharing(integer, integer, integer, smallint, smallint, integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveProjectCostSharing(p_company integer, p_period integer, p_station integer,
                                                              p_kind smallint, p_basis smallint,
-                                                             p_projects integer[])
+                                                             p_projects integer[], p_version bigint DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -27,6 +30,9 @@ BEGIN
      WHERE h.Company = p_company AND h.RNStation = p_station AND h.RNPeriod = p_period AND h.KindIndex = p_kind
        FOR UPDATE;
     PERFORM dbo.Fun_Cos_RequireRight(p_company, CASE WHEN v_head.Id IS NULL THEN 402 ELSE 403 END);
+    IF v_head.Id IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('cos.projectsharing', p_company, ARRAY[v_head.Id::text], p_version);
+    END IF;
     IF v_head.Id IS NOT NULL AND v_head.CalculateMethodIndex <> p_basis THEN
         RAISE EXCEPTION 'روش محاسبه نرخ ثبت شده تغییر نمی کند' USING ERRCODE = 'check_violation';
     END IF;
@@ -59,10 +65,10 @@ BEGIN
      WHERE h.Company = p_company AND h.Id = v_id;
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveProjectCostSharing(integer, integer, integer, smallint, smallint, integer[])
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveProjectCostSharing(integer, integer, integer, smallint, smallint, integer[])
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveProjectCostSharing(integer, integer, integer, smallint, smallint, integer[],
+                                                         bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveProjectCostSharing(integer, integer, integer, smallint, smallint, integer[],
+                                                          bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveProjectCostSharing IS
     'Keeps a production station''s activity allocation over its products (rights 402, 403). Called by TForm_Cos_ProjectsCostSharing.';

@@ -17,8 +17,11 @@ constexpr int Other = 5;   // of company 2
 constexpr int Second = 6;  // a second costing user
 
 const QString ProductSql = QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(1, 1, 9, ?::smallint)");
+// The activity allocation's save, a stored one with its version as read now.
 const QString ProjectSql = QStringLiteral(
-    "SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 1, 9, 1::smallint, ?::smallint, ?::integer[])");
+    "SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 1, 9, 1::smallint, ?::smallint, ?::integer[], "
+    "Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY[(SELECT Id::text FROM Tbl_Cos_ProjectCostSharing "
+    "WHERE Company = 1 AND RNStation = 9 AND RNPeriod = 1 AND KindIndex = 1)]))");
 const QString StationSql = QStringLiteral(
     "SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 1, 8, 1, '{0}', '{21}', 0::smallint)");
 const QString NotChanged = QStringLiteral("اين رکورد قابل تغییر یا حذف نمي باشد.");

@@ -16,8 +16,11 @@ constexpr int Second = 6;  // a second user keeping material costs
 const QString LinesSql = QStringLiteral("SELECT string_agg(RNProduct || ':' || AmountNeeded::numeric(19,3) "
                                         "|| ':' || TotalSum::numeric(19,3), ' ' "
                                         "ORDER BY RNProduct) FROM dbo.Fun_Cos_MaterialCostLines(1, 1, 9)");
-const QString SaveSql =
-    QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(1, 1, 9, ?::integer[], ?::integer[])");
+// The save, a stored determination with its version as read now.
+const QString SaveSql = QStringLiteral(
+    "SELECT dbo.SP_Cos_SaveDeterminProFee(1, 1, 9, ?::integer[], ?::integer[], Main.Fun_RecordVersion("
+    "'cos.profee', 1, ARRAY[(SELECT RecNo::text FROM Tbl_Cos_HeadDeterminProFee WHERE Company = 1 AND "
+    "RNStation = 9 AND RNPeriod = 1)]))");
 } // namespace
 
 // The material cost of a station's products: each direct component of the product's tree priced with the
@@ -104,13 +107,14 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
-    // Two users saving the same station and period at once: the second waits for the first and replaces
-    // its products, so the station keeps one determination.
+    // Two users making the same station and period's determination at once: the second waits for the
+    // first and is refused, so the station keeps one determination, the first's products.
     void twoSessionsKeepOne()
     {
         const QString save =
             QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(1, 1, 9, '{60,61}', '{1,1}')");
-        QCOMPARE(fSecondOfTwoSessions(save, save, Costing, Second, Password), QStringLiteral("saved"));
+        const QString second = fSecondOfTwoSessions(save, save, Costing, Second, Password);
+        QVERIFY2(second.startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")), qPrintable(second));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Cos_DetailDeterminProFee) "
                      "FROM Tbl_Cos_HeadDeterminProFee")),

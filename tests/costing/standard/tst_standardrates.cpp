@@ -32,8 +32,11 @@ constexpr int Maker = 6;      // may make rates only
 constexpr int Issuer = 7;     // may issue the components' documents, but holds no warehouse kind's right
 
 const QString SaveFees = QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, ?, 1, ?)");
-const QString SaveJoint =
-    QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, ?, ?, 8, 1, 30, ?, ?)");
+// The joint weights' save, a stored determination with its version as read now.
+const QString SaveJoint = QStringLiteral(
+    "SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, a.u, a.r, 8, 1, 30, a.p, a.w, NULL, "
+    "Main.Fun_RecordVersion('cos.joint', 1, ARRAY[a.r::text])) FROM (SELECT ?::integer AS u, ?::integer AS r, "
+    "?::numeric AS p, ?::numeric AS w) a");
 
 void pAs(int user, int company = 1)
 {
@@ -487,7 +490,9 @@ private Q_SLOTS:
                 .toInt();
         pAs(Accountant);
         const QString saveFrom =
-            QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, 3, ?, 8, 1, ?, 10000, 1000, ?)");
+            QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, 3, a.r, 8, 1, a.h, 10000, 1000, a.s, "
+                           "Main.Fun_RecordVersion('cos.joint', 1, ARRAY[a.r::text])) FROM (SELECT ?::integer "
+                           "AS r, ?::integer AS h, ?::integer AS s) a");
         pJointLine(31, QStringLiteral("100"));
         pJointLine(32, QStringLiteral("100"));
         // The source must be a consumption issue of the head: a receipt of it is not.

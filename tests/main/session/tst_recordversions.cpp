@@ -99,8 +99,16 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
 // temporary exits' further information and price changes' amounts.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
-// The costing module's: changing a station's product lines.
-const QList<int> CostingRights{7177, 7178};
+// The costing module's: changing a station's product lines, keeping its material costs and joint weights.
+const QList<int> CostingRights{7177, 7178, 7461, 7404};
+// Station 8771 and standard period 8772 of the costing saves.
+const QString CostingStation = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " SELECT 1, 8771, '8771', 'تولید', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+    " WHERE Company = 1 AND RecNo = 8771);"
+    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
+    " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+    " WHERE Company = 1 AND RecNo = 8772);");
 // The warehouse masters of the fixture, and a new purchase invoice the two users may edit.
 const QString InvoiceFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -736,6 +744,89 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753']))"),
       QStringLiteral("پیشین:2")}},
     // The costing module's saves.
+    // Activity allocation 8776 of station 8771 in period 8772, its activity named as its user's.
+    {QStringLiteral("costing activity allocation"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+          " (1, 8773, '8773', 'اولی'), (1, 8774, '8774', 'دومی'), (1, 8775, '8775', 'پیشین'),"
+          " (1, 8777, '8777', 'افزوده') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ProjectCostSharingProjects WHERE Company = 1 AND RefId = 8776;"
+          "DELETE FROM Tbl_Cos_ProjectCostSharingDetails WHERE Company = 1 AND RefId = 8776;"
+          "DELETE FROM Tbl_Cos_ProjectCostSharing WHERE Company = 1 AND Id = 8776;"
+          "INSERT INTO Tbl_Cos_ProjectCostSharing (Id, Company, RNStation, RNPeriod, CalculateMethodIndex,"
+          " KindIndex) VALUES (8776, 1, 8771, 8772, 0, 1);"
+          "INSERT INTO Tbl_Cos_ProjectCostSharingProjects (Company, RefId, RNProject) VALUES (1, 8776, 8775)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY['8776'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 8772, 8771, 1::smallint, 0::smallint,"
+                     " ARRAY(SELECT RecNo FROM Tbl_Acc_DefineProject WHERE Company = 1 AND NameProject = '%2'),"
+                     " %1)"),
+      QStringLiteral("SELECT string_agg(j.NameProject, ',' ORDER BY j.RecNo) FROM"
+                     " Tbl_Cos_ProjectCostSharingProjects p JOIN Tbl_Acc_DefineProject j ON j.Company ="
+                     " p.Company AND j.RecNo = p.RNProject WHERE p.Company = 1 AND p.RefId = 8776"),
+      QStringLiteral("%1"),
+      // The other user's window adds an activity.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 8772, 8771, 1::smallint, 0::smallint,"
+                     " '{8775,8777}', Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY['8776']))"),
+      QStringLiteral("پیشین,افزوده")}},
+    // Joint weights 8794 of head product 8791 with its one component 8792, each user's working line naming
+    // it; the price tells the users apart.
+    {QStringLiteral("costing joint weights"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r, r,"
+          " n, 101 FROM unnest('{8791,8792}'::integer[], '{سرگروه ۸۷۹۱,جزء ۸۷۹۲}'::text[]) g(r, n)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "INSERT INTO Tbl_Clr_DefineMasterSemi (RecNo, Company, RNGroups, RNObject, Ratio) VALUES"
+          " (8793, 1, 8791, 8792, 100) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 1;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, Row, RNObject, SalePrice)"
+          " VALUES (1, 3, 1, 1, 8792, 10), (1, 4, 1, 1, 8792, 10);"
+          "DELETE FROM Tbl_Cos_DetailDeterminCostObjOfPro WHERE Company = 1 AND RefRecNo = 8794;"
+          "DELETE FROM Tbl_Cos_HeadDeterminCostObjOfPro WHERE Company = 1 AND RecNo = 8794;"
+          "INSERT INTO Tbl_Cos_HeadDeterminCostObjOfPro (RecNo, Company, FiscalYear, RNStation, RNPeriod,"
+          " RNHeadObject, Price, Weight) VALUES (8794, 1, '1403/01/01', 8771, 8772, 8791, 100, 1000)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.joint', 1, ARRAY['8794'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, Main.Fun_SessionUserID(1), 8794, 8771, 8772,"
+                     " 8791, CASE '%2' WHEN 'اولی' THEN 1000 ELSE 2000 END, 1000, NULL, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(Price) WHEN 1000 THEN 'اولی' WHEN 2000 THEN 'دومی' ELSE"
+                     " trim_scale(Price)::text END || ':' || (SELECT count(*) FROM"
+                     " Tbl_Cos_DetailDeterminCostObjOfPro d WHERE d.Company = 1 AND d.RefRecNo = 8794) FROM"
+                     " Tbl_Cos_HeadDeterminCostObjOfPro WHERE Company = 1 AND RecNo = 8794"),
+      QStringLiteral("%1:1"),
+      // The other user's window keeps another price.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, Main.Fun_SessionUserID(1), 8794, 8771, 8772,"
+                     " 8791, 500, 1000, NULL, Main.Fun_RecordVersion('cos.joint', 1, ARRAY['8794']))"),
+      QStringLiteral("500:1")}},
+    // Material cost determination 8789 of station 8771 in period 8772, its product named as its user's.
+    {QStringLiteral("costing material cost"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r, r,"
+          " n, 101 FROM unnest('{8781,8782,8783,8784}'::integer[], '{کالای اولی,کالای دومی,"
+          "کالای پیشین,کالای افزوده}'::text[]) g(r, n)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "DELETE FROM Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo BETWEEN 8781 AND 8784;"
+          "INSERT INTO Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat, RNProduct)"
+          " SELECT r, 1, 8772, 8771, 1, r FROM generate_series(8781, 8784) r;"
+          "DELETE FROM Tbl_Cos_HeadDeterminProFee WHERE Company = 1 AND RecNo = 8789;"
+          "INSERT INTO Tbl_Cos_HeadDeterminProFee (RecNo, Company, FiscalYear, RNStation, RNPeriod)"
+          " VALUES (8789, 1, '1403/01/01', 8771, 8772);"
+          "INSERT INTO Tbl_Cos_DetailDeterminProFee (Company, RefRecno, RNProduct, ProductFee)"
+          " VALUES (1, 8789, 8783, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.profee', 1, ARRAY['8789'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(1, 8772, 8771, ARRAY(SELECT RecNo FROM"
+                     " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo BETWEEN 8781 AND 8784 AND NameObject ="
+                     " 'کالای %2'), '{0}', %1)"),
+      QStringLiteral("SELECT string_agg(replace(o.NameObject, 'کالای ', ''), ',' ORDER BY o.RecNo) FROM"
+                     " Tbl_Cos_DetailDeterminProFee d JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNProduct WHERE"
+                     " d.Company = 1 AND d.RefRecno = 8789"),
+      QStringLiteral("%1"),
+      // The other user's window ticks a second product.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(1, 8772, 8771, '{8783,8784}', '{0,0}',"
+                     " Main.Fun_RecordVersion('cos.profee', 1, ARRAY['8789']))"),
+      QStringLiteral("پیشین,افزوده")}},
     // Product line 8758 of a station with its opening rates, the inventory telling the users apart.
     {QStringLiteral("costing opening rates"),
      {QStringLiteral("DELETE FROM dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758;"
