@@ -330,8 +330,6 @@ private Q_SLOTS:
         QTest::keyClick(&edit, Qt::Key_Backspace);
         QTest::keyClicks(&edit, QStringLiteral("7"));
         QCOMPARE(edit.text(), QStringLiteral("00007"));
-        edit.setText(QStringLiteral("00002"));
-        edit.setCursorPosition(0);
         edit.setText(QStringLiteral("12"));
         QTest::keyClicks(&edit, QStringLiteral("3"));
         QCOMPARE(edit.text(), QStringLiteral("123"));
