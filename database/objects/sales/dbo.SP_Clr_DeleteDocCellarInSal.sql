@@ -6,9 +6,9 @@
 -- user may not issue documents in, nor without the kinds' delete right. The removal itself is the status
 -- steps' (Sal.SP_RemoveTemporaryDeliveries: rows with their attributes and serials, headers left empty, the
 -- document undelivered when none is left); the stock and the reserved stock come back by the rows' triggers.
--- Result: 7 removed, 1 nothing temporary to remove (or a note past temporary), 2 used by a later document,
--- 3 an automatic document issued from it, 4 no right on its warehouse. The installation role names the
--- company.
+-- Result: 7 removed, 1 nothing temporary to remove (no row delivering the document's rows, or a note past
+-- temporary), 2 used by a later document, 3 an automatic document issued from it, 4 no right on its
+-- warehouse. The installation role names the company.
 CREATE OR REPLACE FUNCTION dbo.SP_Clr_DeleteDocCellarInSal(p_recno integer, p_drecno integer DEFAULT 0,
                                                            p_company integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -26,7 +26,8 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Sal_DeliveryTargets (RecNo integer, DRecNo integer) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Sal_DeliveryTargets');
     TRUNCATE pg_temp.Tmp_Sal_DeliveryTargets;
-    -- The notes concerned, locked in key order, and the rows that go.
+    -- The notes concerned, locked in key order, and the rows that go: those delivering the document's rows
+    -- (what the removal takes back), so that "removed" is said only of what is.
     PERFORM 1 FROM Tbl_Clr_HeadDocument n
      WHERE n.Company = h.Company AND n.RefSale = h.RecNo AND n.IndexDocument IN (1124, 1044, 1085)
      ORDER BY n.RecNo FOR UPDATE;
@@ -34,8 +35,9 @@ BEGIN
     SELECT r.RefRecNo, r.DRecNo
       FROM Tbl_Clr_HeadDocument n
       JOIN Tbl_Clr_DetailDocument r ON r.Company = n.Company AND r.RefRecNo = n.RecNo
+      JOIN Sal.Tbl_DetailDocument d ON d.Company = r.Company AND d.DRecNo = r.RecNoAdvert AND d.RefRecNo = h.RecNo
      WHERE n.Company = h.Company AND n.RefSale = h.RecNo AND n.IndexDocument IN (1124, 1044, 1085)
-       AND (NOT v_row OR (r.RecNoAdvert = p_drecno AND r.IndexAdvert = h.IndexDocument));
+       AND r.RecNoAdvert > 0 AND r.IndexAdvert = h.IndexDocument AND (NOT v_row OR r.RecNoAdvert = p_drecno);
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryTargets) THEN
         RETURN 1;
     END IF;

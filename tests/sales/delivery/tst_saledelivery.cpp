@@ -567,6 +567,14 @@ private Q_SLOTS:
         QCOMPARE(fMarks(700), QStringLiteral("1/1"));
         QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=10 502/2=5"));
         QCOMPARE(SaleDeliveryData::fRemoveDelivery(700), 1);
+        // A note of the document whose rows deliver none of its rows is not its delivery: nothing is taken
+        // back, and the removal says so rather than "removed".
+        fDeliverCommitted(700);
+        const QString delivered = fNotes();
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RecNoAdvert = 0, IndexAdvert = 0"
+                                           " WHERE RecNoAdvert IN (7001, 7002)")));
+        QCOMPARE(SaleDeliveryData::fRemoveDelivery(700), 1);
+        QCOMPARE(fNotes().count(u'|'), delivered.count(u'|'));
     }
 
     void takenDeliveryHolds_data()
