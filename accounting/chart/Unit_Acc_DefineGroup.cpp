@@ -325,6 +325,12 @@ void TForm_Acc_DefineGroup::pSave()
     }
 }
 
+// The list's current row is still the one before a new group: the saved one is vRecNo.
+QVariantList TForm_Acc_DefineGroup::fSavedKey() const
+{
+    return {vRecNo};
+}
+
 // The server refuses the delete of a group still used, inside this transaction, whatever another user
 // filed under it since the check above.
 void TForm_Acc_DefineGroup::pDelete()

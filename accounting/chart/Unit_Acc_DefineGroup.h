@@ -76,6 +76,7 @@ protected:
     bool fErrorInsert() override;
     bool fInUse() override;
     void pSave() override;
+    QVariantList fSavedKey() const override;
     void pDelete() override;
     void pDone(Verb verb) override;
     void showEvent(QShowEvent *event) override;

@@ -166,6 +166,8 @@ private Q_SLOTS:
         form.MyEdit_Name->setText(QStringLiteral("گروه تازه"));
         form.AclOk->trigger();
         QCOMPARE(groups().contains(proposed + QStringLiteral(":گروه تازه")), saved);
+        if (saved) // the new group is the list's current row, so «معرفي كل» opens under it
+            QCOMPARE(form.ADO_DefineGroup->asString(QStringLiteral("CodeGroup")), proposed);
         if (!saved)
             QCOMPARE(ScriptedResponder::shown().last().text.contains(QStringLiteral("کد گروه 1")), true);
     }
