@@ -686,10 +686,18 @@ bool TForm_Fee_DefineFiat::fSave()
         pMsgInvalid(QStringLiteral("درصد معافيت"));
         return false;
     }
+    // A new company has neither; each message names where its set-up is done.
+    if (ComboBox_Insurance->count() == 0) {
+        pMsgError(QStringLiteral("نوع بیمه ای تعریف نشده است. در «اطلاعات پايه» › «تعريف انواع بيمه» نوع بیمه را"
+                                 " تعریف کنید."));
+        return false;
+    }
     // Without information items for the type and insurance there is nothing to hold the decree's values.
     if (!fFeeHasDecreeInformationItems(ComboBox_EmployeeType->currentData(),
                                        ComboBox_Insurance->currentData())) {
-        pMsgError(QStringLiteral("عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است"));
+        pMsgError(QStringLiteral("عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است\n"
+                                 "عوامل حکمی گروه «اطلاعاتي» را در «تعريف عوامل حقوقي» تعریف و در «ارتباط"
+                                 " عوامل حقوقي» برای این نوع بیمه و استخدام انتخاب کنید."));
         return false;
     }
     if (Grid_Items->editTriggers() != QAbstractItemView::NoEditTriggers && !fBasePayFits()) return false;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -426,6 +427,43 @@ private Q_SLOTS:
         target.pLoad(false, QStringLiteral("000001"), target.vSavedFiat, false);
         QVERIFY(!target.AclPaste->isEnabled());
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
+    }
+
+    // A decree refused for set-up not yet done names where it is done: a company with no insurance type,
+    // an employment type with no information item chosen for it.
+    void setUpNamedWhenMissing_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("employmentType");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no insurance type") << 2 << 1 << QStringLiteral("«تعريف انواع بيمه»");
+        QTest::newRow("no item for the pair") << 1 << 2 << QStringLiteral("«ارتباط عوامل حقوقي»");
+    }
+    void setUpNamedWhenMissing()
+    {
+        QFETCH(int, company);
+        QFETCH(int, employmentType);
+        QFETCH(QString, named);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, Active)"
+            " VALUES (2, 701, '00701', 'سارا', 'کریمی', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel)"
+            " VALUES (2, '000001', 701, '1400/01/01', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT * FROM"
+            " (VALUES (2, 1, 'قراردادی'), (1, 2, 'رسمی')) v WHERE NOT EXISTS (SELECT 1 FROM"
+            " Tbl_Fee_DefineEmployeeType t WHERE t.Company = v.column1 AND t.EmployeeCode = v.column2);"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 2, UserID, StateIndex FROM Tbl_Main_DefineAccessUser"
+            " WHERE Company = 1 ON CONFLICT DO NOTHING")));
+        Session.CompanyCode = company;
+        const auto restore = qScopeGuard([] { Session.CompanyCode = 1; });
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000001"), 0, false);
+        fiat.ComboBox_EmployeeType->setCurrentIndex(fiat.ComboBox_EmployeeType->findData(employmentType));
+        fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/01"));
+        ScriptedResponder::clear();
+        QVERIFY(!fiat.fSave());
+        QVERIFY2(fShownMessages().join(u'|').contains(named), qPrintable(fShownMessages().join(u'|')));
     }
 
     // The information items panel shows the person's file values at the execution date, follows a change
