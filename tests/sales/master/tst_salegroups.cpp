@@ -89,7 +89,9 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, "
-                                    "'یک'), (2, 'دو') ON CONFLICT DO NOTHING")));
+                                    "'یک'), (2, 'دو') ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) VALUES "
+                                    "(1, 7, '7'), (1, 8, '8'), (1, 9, '9'), (1, 11, '11')")));
         pAddUser(Manager, QStringLiteral("مدیر فروش"), Password, GroupRights);
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
         pAddUser(Stranger, QStringLiteral("مدیر دیگر"), Password, GroupRights, 2);
