@@ -32,7 +32,8 @@ PatchStep script(const QString &set, const QString &name)
     return {name, QStringLiteral("update/%1/%2.sql").arg(set, name)};
 }
 
-// A script whose changes all wait for the modules that own their tables (database/PENDING.md).
+// A script whose changes the owning modules' patches make on every database (database/OBJECTS.md): passed
+// over while its file is not written.
 PatchStep awaitedScript(const QString &set, const QString &name)
 {
     PatchStep step = script(set, name);

@@ -103,8 +103,8 @@ private Q_SLOTS:
             fValue(QStringLiteral(
                 "SELECT string_agg(BehoofCode || ':' || AgentTypeIndex || BehoofTypeIndex || INTypeIndex, "
                 "' ' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster WHERE Company = 5")),
-            QStringLiteral("100:222 101:216 103:216 104:222 113:216 114:216 116:116 118:216 119:116 "
-                           "120:216 121:222 139:216 140:216 141:216"));
+            QStringLiteral("30:216 31:216 32:216 35:216 36:216 37:216 38:116 100:222 101:216 103:216 104:222 "
+                           "113:216 114:216 116:116 118:216 119:116 120:216 121:222 139:216 140:216 141:216"));
         QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(3)"))
                     .contains(QStringLiteral("permission denied")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 3")),

@@ -338,7 +338,7 @@ private Q_SLOTS:
         QCOMPARE(
             value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster m JOIN Tbl_Fee_SystemBehoof s "
                                  "USING (BehoofCode, FarsiBehoof)")),
-            QStringLiteral("14"));
+            QStringLiteral("21"));
 
         // Asked once: the next start finds the administrator and asks nothing.
         form.reset();

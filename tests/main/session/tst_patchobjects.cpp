@@ -212,8 +212,9 @@ private Q_SLOTS:
         QCOMPARE(step.file, file);
     }
 
-    // database/OBJECTS.md lists exactly the steps whose files are still to be written, so none is forgotten
-    // and none is passed over by mistake.
+    // database/OBJECTS.md lists exactly the steps whose files are not written (objects still to come, and
+    // script steps whose changes the owners' patches make), so none is forgotten and none is passed over by
+    // mistake.
     void waitingListMatchesTheFiles()
     {
         QFile list(qEnvironmentVariable("TARVANEL_SOURCE_DIR") + QStringLiteral("/database/OBJECTS.md"));
@@ -221,7 +222,7 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(list.readAll());
         const QSet<QString> waiting =
             filesListedUnder(text, QStringLiteral("## Waiting for their module")) +
-            filesListedUnder(text, QStringLiteral("## Script steps waiting for their owners"));
+            filesListedUnder(text, QStringLiteral("## Script steps passed over"));
         const QSet<QString> inPlace = filesListedUnder(text, QStringLiteral("## In place"));
         QVERIFY(!waiting.isEmpty());
 

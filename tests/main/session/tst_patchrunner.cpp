@@ -851,6 +851,114 @@ private Q_SLOTS:
         QCOMPARE(value(keys), current);
     }
 
+    // A database from before the upgrade changes of other modules' tables: two companies with their own
+    // salary items, a membership whose customer is gone, the fixed lists without the civil partnership. It
+    // goes through the base and the sets and ends with a new database's schema; each company's new items
+    // take that company's settings, never another's, and an item of the company's own under a new code
+    // stays. A second run changes nothing; one without the items' settings columns gets them back.
+    void olderDatabaseEndsAsANewOne()
+    {
+        const QString older = TestDatabase::fName() + QStringLiteral("_older");
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("CREATE DATABASE %1 TEMPLATE tarvanel_template OWNER %2 STRATEGY FILE_COPY")
+                         .arg(older, TestDatabase::InstallationRole)),
+                 QString());
+        TestDatabase::pUseDatabase(older);
+        auto back = qScopeGuard([&] {
+            TestDatabase::pUseDatabase(TestDatabase::fName());
+            dropDatabase(older);
+        });
+        QVERIFY(run(QStringLiteral(
+            "ALTER TABLE Sal.Tbl_GroupCustomerDetail DROP CONSTRAINT FK_Tbl_GroupCustomerDetail_Tbl_DefineCustomer;"
+            "DELETE FROM Tbl_Main_Consts;"
+            "INSERT INTO Tbl_Main_Consts VALUES (5, 2, 1, 'طبقه بندی', '1', 'تولیدی');"
+            "DELETE FROM Tbl_Fee_SystemBehoof WHERE BehoofCode < 100;"
+            "ALTER TABLE Tbl_Fee_SystemBehoof DROP CONSTRAINT tbl_fee_systembehoof_behoofcode_check,"
+            " ADD CONSTRAINT tbl_fee_systembehoof_behoofcode_check CHECK (BehoofCode BETWEEN 100 AND 255);"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'الف'), (2, 'ب');"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES"
+            " (1, 1, 'رسمی'), (2, 2, 'قراردادی');"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES"
+            " (1, 1, 'تامین'), (2, 1, 'تامین');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 141, 'مشمول مالیات مستمر نقدی', 2, 1, 6), (1, 119, 'مالیات حقوق', 1, 1, 6),"
+            " (2, 141, 'مشمول مالیات مستمر نقدی', 2, 1, 6), (2, 30, 'مزایای خودم', 0, 0, 0);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, Taxable,"
+            " FormulList, FormulDesList, FormulMerge) VALUES (1, 141, 1, 1, 1, '1000', '1000', '1000'),"
+            " (1, 119, 1, 1, 0, '2000', '2000', '2000'), (2, 141, 2, 1, 1, '3000', '3000', '3000');"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName) VALUES (1, 1, 'عمده');"
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (RecNo, Company, RefGroup, RefCustomer) VALUES (1, 1, 1, 99)")));
+        const QString patches = QStringLiteral(
+            "DELETE FROM Main.Tbl_SchemaPatch WHERE PatchName IN ('8991_sale_group_member_customer_key.sql', "
+            "'8992_civil_partnership_person_kind.sql', '8993_payroll_non_cash_benefit_items.sql')");
+        QVERIFY(run(patches));
+        QVERIFY(setLevel(1515));
+        QCOMPARE(runPatches(fPatchSets(), {}, older).outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(currentLevel(), SchemaPatchRunner::Level);
+
+        const QString items = QStringLiteral(
+            "SELECT string_agg(Company || ':' || BehoofCode || ' ' || FarsiBehoof || ' ' || AgentTypeIndex || "
+            "BehoofTypeIndex || INTypeIndex, ',' ORDER BY Company, BehoofCode) FROM Tbl_Fee_BehoofMaster "
+            "WHERE BehoofCode < 100");
+        QCOMPARE(value(items),
+                 QStringLiteral("1:30 مزایای مستمر غیر نقدی ماه 216,1:31 مزایای مستمر غیر نقدی تا به حال 216,"
+                                "1:32 مزایای غیر مستمر غیر نقدی ماه 216,1:35 مزایای غیر مستمر غیر نقدی تابه حال "
+                                "216,1:36 مزایای غیر مستمر نقدی ماه 216,1:37 مزایای غیر مستمر نقدی تا به حال 216,"
+                                "1:38 مالیات عیدی 116,2:30 مزایای خودم 000,2:31 مزایای مستمر غیر نقدی تا به حال "
+                                "216,2:32 مزایای غیر مستمر غیر نقدی ماه 216,2:35 مزایای غیر مستمر غیر نقدی تابه "
+                                "حال 216,2:36 مزایای غیر مستمر نقدی ماه 216,2:37 مزایای غیر مستمر نقدی تا به حال "
+                                "216,2:38 مالیات عیدی 116"));
+        // The settings of the company's own 141 (119 for the bonus tax), without the formulas; company 2 has
+        // no 119 to take the bonus tax's from.
+        const QString settings = QStringLiteral(
+            "SELECT string_agg(Company || ':' || BehoofCode || ' ' || EmployeeCode || '/' || CodeInsurance || ' ' "
+            "|| Taxable || ' ' || coalesce(FormulList || FormulDesList || FormulMerge, '-'), ',' "
+            "ORDER BY Company, BehoofCode) FROM Tbl_Fee_BehoofDetail WHERE BehoofCode < 100");
+        QCOMPARE(value(settings), QStringLiteral("1:30 1/1 1 -,1:31 1/1 1 -,1:32 1/1 1 -,1:35 1/1 1 -,1:36 1/1 1 -,"
+                                                 "1:37 1/1 1 -,1:38 1/1 0 -,2:31 2/1 1 -,2:32 2/1 1 -,"
+                                                 "2:35 2/1 1 -,2:36 2/1 1 -,2:37 2/1 1 -"));
+        const QString consts = QStringLiteral(
+            "SELECT string_agg(Id || ':' || GroupId || '/' || ConstId || ' ' || Code || ' ' || Title, ',' "
+            "ORDER BY Id) FROM Tbl_Main_Consts");
+        QCOMPARE(value(consts), QStringLiteral("5:2/1 1 تولیدی,6:1/8 9 مشارکت مدنی"));
+        // The membership of a customer that is gone went; another is refused, and one goes with its customer.
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_GroupCustomerDetail")), QStringLiteral("0"));
+        QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_GroupCustomerDetail (RecNo, Company, RefGroup, "
+                                         "RefCustomer) VALUES (2, 1, 1, 99)")));
+        QCOMPARE(value(QStringLiteral("SELECT confdeltype FROM pg_constraint WHERE conname = "
+                                      "'fk_tbl_groupcustomerdetail_tbl_definecustomer'")),
+                 QStringLiteral("c"));
+        const QString schema = schemaDump(older);
+        if (!schema.isEmpty()) QCOMPARE(schema, schemaDump(QStringLiteral("tarvanel_template")));
+
+        // Again, with the patches and the sets: nothing more.
+        QVERIFY(run(patches));
+        QVERIFY(setLevel(1515));
+        QCOMPARE(runPatches(fPatchSets(), {}, older).outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(value(items).count(u','), 13);
+        QCOMPARE(value(settings).count(u','), 11);
+        QCOMPARE(value(consts), QStringLiteral("5:2/1 1 تولیدی,6:1/8 9 مشارکت مدنی"));
+        QCOMPARE(schemaDump(older), schema);
+
+        // Without the settings' columns (and so without the view over them): the third set adds them before
+        // it installs the view again.
+        QVERIFY(run(QStringLiteral("ALTER TABLE Tbl_Fee_BehoofDetail DROP COLUMN YearsBase CASCADE, "
+                                   "DROP COLUMN Marriage CASCADE")));
+        QVERIFY(setLevel(1515));
+        QCOMPARE(runPatches(fPatchSets(), {}, older).outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(column_name || ' ' || data_type, ',' ORDER BY column_name) FROM "
+                     "information_schema.columns WHERE table_name = 'tbl_fee_behoofdetail' "
+                     "AND column_name IN ('yearsbase', 'marriage')")),
+                 QStringLiteral("marriage smallint,yearsbase smallint"));
+        QCOMPARE(value(QStringLiteral("SELECT to_regclass('dbo.view_fee_listbehoof') IS NOT NULL")),
+                 QStringLiteral("true"));
+        const QString added = schemaDump(older);
+        QVERIFY(setLevel(1515));
+        QCOMPARE(runPatches(fPatchSets(), {}, older).outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(schemaDump(older), added);
+    }
+
     void assetCostEntryKeptWhenItExisted_data()
     {
         QTest::addColumn<bool>("existed");

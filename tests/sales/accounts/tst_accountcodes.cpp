@@ -89,6 +89,7 @@ private Q_SLOTS:
             "VALUES"
             " (1, 200, 1, 0, '', 'مشتریان'), (1, 201, 1, 200, '1', 'عمده'), (1, 202, 1, 200, '2', 'خرده'),"
             " (1, 203, 1, 200, '3', 'خالی');"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) VALUES (1, 9, '9'), (1, 10, '10');"
             "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES"
             " (1, 1, 201, 9), (1, 2, 202, 10);"
             "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "

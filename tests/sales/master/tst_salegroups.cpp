@@ -89,7 +89,9 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, "
-                                    "'یک'), (2, 'دو') ON CONFLICT DO NOTHING")));
+                                    "'یک'), (2, 'دو') ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) VALUES "
+                                    "(1, 7, '7'), (1, 8, '8'), (1, 9, '9'), (1, 11, '11'), (2, 12, '12')")));
         pAddUser(Manager, QStringLiteral("مدیر فروش"), Password, GroupRights);
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
         pAddUser(Stranger, QStringLiteral("مدیر دیگر"), Password, GroupRights, 2);
@@ -279,6 +281,12 @@ private Q_SLOTS:
             << QStringLiteral("جای گروه در درخت قابل تغییر نیست.");
         QTest::newRow("group with sub-groups deleted")
             << "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = 1 AND RecNo = 22" << members;
+        // A member is a customer of the group's company.
+        QTest::newRow("another company's customer")
+            << "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 9, 21, "
+               "12)"
+            << QStringLiteral("insert or update on table \"tbl_groupcustomerdetail\" violates foreign key "
+                              "constraint \"fk_tbl_groupcustomerdetail_tbl_definecustomer\"");
     }
 
     void membersOrChildren()

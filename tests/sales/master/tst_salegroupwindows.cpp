@@ -64,7 +64,9 @@ private Q_SLOTS:
         Session.CompanyIsPrimary = true;
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') "
-                           "ON CONFLICT DO NOTHING")));
+                           "ON CONFLICT DO NOTHING;"
+                           "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) VALUES "
+                           "(1, 7, '7'), (1, 8, '8')")));
     }
 
     void cleanupTestCase() { TestDatabase::pDrop(); }
