@@ -112,7 +112,44 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclDelete->trigger();
         QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Fin.Tbl_Report")));
+
+        // The same rules for a clerk writing directly under the clerk's own role.
+        pAddUser(44, QStringLiteral("دفتردار شرکتها"), Password, {5006, 5007, 5008});
+        const QString three =
+            fValue(QStringLiteral("SELECT RecNo FROM Fin.Tbl_MainCompanies WHERE CompanyName = 'فرعی سه'"));
+        const QList<std::pair<QString, QString>> writes{
+            {QStringLiteral("INSERT INTO Fin.Tbl_MainCompanies VALUES (20, ' فرعی دو', 1, 7) RETURNING 'ok'"),
+             QStringLiteral("!نام شرکت تکراري مي باشد")},
+            {QStringLiteral(
+                 "UPDATE Fin.Tbl_MainCompanies SET CompanyName = 'فرعی  دو' WHERE RecNo = %1 RETURNING "
+                 "'ok'")
+                 .arg(three),
+             QStringLiteral("!نام شرکت تکراري مي باشد")},
+            {QStringLiteral(
+                 "UPDATE Fin.Tbl_MainCompanies SET CompanyName = 'فرعی یکم' WHERE RecNo = 1 RETURNING 'ok'"),
+             QStringLiteral("!اين رکورد قابل ويرايش نمي باشد.")},
+            {QStringLiteral("DELETE FROM Fin.Tbl_MainCompanies WHERE RecNo = 1 RETURNING 'ok'"),
+             QStringLiteral("!اين رکورد قابل حذف نمي باشد.")},
+            {QStringLiteral(
+                 "UPDATE Fin.Tbl_MainCompanies SET StartFiscalYearMonth = 1 WHERE RecNo = 1 RETURNING 'ok'"),
+             QStringLiteral("ok")},
+        };
+        for (const auto &[sql, outcome] : writes)
+            QCOMPARE(fValueAs(1, 44, Password, sql), outcome);
+        // Two clerks saving one name at once: the second waits for the first and is refused.
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Fin.Tbl_MainCompanies VALUES (30, 'فرعی چهار', 1, 7)")),
+            QString());
+        const QString second = fSecondSessionAfterWait(
+            1, 44, Password,
+            QStringLiteral("INSERT INTO Fin.Tbl_MainCompanies VALUES (31, 'فرعی  چهار', 1, 7)"),
+            [&] { return main.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("نام شرکت تکراري مي باشد")), qPrintable(second));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Fin.Tbl_Report; DELETE FROM Fin.Tbl_MainCompanies WHERE RecNo = 30")));
     }
 
     // One table, two kinds, each under its own rights on the server.
