@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -207,6 +208,16 @@ private Q_SLOTS:
         for (const QString &expected :
              {QStringLiteral("هلدینگ مادر"), QStringLiteral("60"), QStringLiteral("30.5")})
             QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
+        // Designed under the list's title, not the window's (the hook outlives the test).
+        const auto designed = std::make_shared<QString>();
+        Registry::pRegisterHook(
+            QStringLiteral("pReportDesignQuery"), [designed](const QVariantList &arguments) {
+                *designed = arguments.value(0).toString() + u'|' + arguments.value(1).toString();
+                return QVariant();
+            });
+        window.findChild<QAction *>(QStringLiteral("AclPrintSetup"))->trigger();
+        QCOMPARE(*designed,
+                 QStringLiteral("Rep_Fin_AllowanceMember| شرکت هاي سهام دار مربوط به \"فرعی دو\""));
         // The full shareholder report of the main company: every subsidiary's active holdings, each holder's
         // sum in its subsidiary beside them.
         {
