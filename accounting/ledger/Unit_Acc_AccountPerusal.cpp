@@ -195,7 +195,8 @@ QStringList fPerusalArguments(const PerusalRequest &request, QVariantList &value
     }
     // The variants' own switches, only where they are on.
     for (const auto &[name, on] :
-         {std::pair{"p_budget", request.budget}, std::pair{"p_payroll", request.payroll}})
+         {std::pair{"p_budget", request.budget}, std::pair{"p_payroll", request.payroll},
+          std::pair{"p_adjustments", request.adjustments}})
         if (on) arguments << QLatin1String(name) + QStringLiteral(" => true");
     const QList<QPair<const char *, QList<int>>> filter{{"p_states", request.states},
                                                         {"p_species", request.species},

@@ -47,6 +47,9 @@ struct PerusalRequest
     QString documentDate, dateDetection, noDetection, des;
     // The fiscal year the reference numbers of adverts belong to (empty: any year).
     QString advertYear;
+    // The statements' classification adjustments of the period beside the books' figures (the statements'
+    // worksheet alone; no review of the ledger counts them).
+    bool adjustments = false;
 };
 
 // The special filter «فيلتر خاص» of the review: vouchers picked by reference number, their issuers and

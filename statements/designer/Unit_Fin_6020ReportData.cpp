@@ -125,18 +125,21 @@ void pFin6020RefillBalances(bool previousYear, const QString &level, const QStri
     request.level = level;
     request.startDate = from;
     request.endDate = to;
-    // As the statements read the ledger: no opening nor closing vouchers, nor the closing of profit and loss.
-    // The review holds no classification adjustments, so a filtered worksheet's statements' balance is the
-    // books'.
+    // As the statements read the ledger: no opening nor closing vouchers, nor the closing of profit and loss;
+    // the classification adjustments the filter keeps beside the books' balance, and in the statements'.
     request.closeAccount = false;
     request.noZero = true;
+    request.adjustments = true;
     pApplySpecialFilter(request, filter);
     const QString insert = QStringLiteral(
         "INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
-        "DebrisDebtorFinal, DebrisCreditorFinal, DebrisDebtor, DebrisCreditor, DebrisVDebtor, "
-        "DebrisVCreditor, UserID, Company) SELECT t.CodeTotal, t.NameTotal, m.CodeMoein, m.NameMoein, %2, "
-        "r.DebrisDebtor, r.DebrisCreditor, r.DebrisDebtor, r.DebrisCreditor, "
-        "r.DebrisVDebtor, r.DebrisVCreditor, ?, ? FROM (%3) r JOIN "
+        "DebrisDebtorFinal, DebrisCreditorFinal, DebrisDebtor, DebrisCreditor, DebrisDebtor2, "
+        "DebrisCreditor2, DebrisVDebtor, DebrisVCreditor, UserID, Company) SELECT t.CodeTotal, t.NameTotal, "
+        "m.CodeMoein, m.NameMoein, %2, greatest(r.Net, 0), greatest(-r.Net, 0), r.DebrisDebtor, "
+        "r.DebrisCreditor, r.AdjustmentDebtor, r.AdjustmentCreditor, r.DebrisVDebtor, r.DebrisVCreditor, ?, "
+        "? "
+        "FROM (SELECT *, DebrisDebtor - DebrisCreditor + AdjustmentDebtor - AdjustmentCreditor AS Net "
+        "FROM (%3) b) r JOIN "
         "Tbl_Acc_DefineMoein m ON m.Company = ? AND m.RecNo = %4 JOIN Tbl_Acc_DefineTotal t ON t.Company = "
         "m.Company AND t.RecNo = m.RefTotal");
     const auto run = [&](const PerusalRequest &r, const QString &names, const QString &moein,

@@ -52,7 +52,10 @@ void TFin_SharePie::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int side = qMin(width(), height()) - 20;
+    // Each slice is named by the holder in a legend line under the pie, in the slice's colour.
+    const int line = fontMetrics().height() + 4;
+    const int legend = int(vSlices.size()) * line;
+    const int side = qMax(40, qMin(width(), height() - legend) - 20);
     const QRect circle((width() - side) / 2, 10, side, side);
     static const QList<QColor> colours{QColor(0x4e, 0x79, 0xa7), QColor(0xf2, 0x8e, 0x2b),
                                        QColor(0xe1, 0x57, 0x59), QColor(0x76, 0xb7, 0xb2),
@@ -60,13 +63,20 @@ void TFin_SharePie::paintEvent(QPaintEvent *)
                                        QColor(0xb0, 0x7a, 0xa1), QColor(0xff, 0x9d, 0xa7)};
     // Angles are drawing measures, not amounts: the percentage's text gives them.
     int start = 90 * 16;
+    int top = circle.bottom() + 10;
     for (int i = 0; i < vSlices.size(); ++i) {
         const int span = qRound(vSlices.at(i).second.toString().toDouble() * 3.6 * 16);
-        painter.setBrush(vSlices.at(i).first == QStringLiteral("سهام تعیین نشده")
-                             ? QColor(Qt::white)
-                             : colours.at(i % colours.size()));
+        const QColor colour = vSlices.at(i).first == QStringLiteral("سهام تعیین نشده")
+                                  ? QColor(Qt::white)
+                                  : colours.at(i % colours.size());
+        painter.setBrush(colour);
         painter.drawPie(circle, start, span);
         start += span;
+        const QRect mark(width() - 20, top + 3, line - 8, line - 8);
+        painter.drawRect(mark);
+        painter.drawText(QRect(0, top, mark.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
+                         vSlices.at(i).first);
+        top += line;
     }
     if (vSlices.isEmpty()) painter.drawEllipse(circle);
 }
@@ -302,10 +312,11 @@ TForm_Fin_AllowanceMember::TForm_Fin_AllowanceMember(int MainCompanyID, const QS
            false);
     Label_Right->setText(QStringLiteral(" شرکت هاي سهام دار مربوط به \"") + MainCompanyName +
                          QStringLiteral("\""));
-    // The holdings of the right list as shown print.
-    findChild<QToolBar *>()->insertActions(
-        AclExit, fListPrintActions(
-                     this, [] { return QStringLiteral("Rep_Fin_AllowanceMember"); }, ADO_Right));
+    // The holdings of the right list as shown print, designed under the list's title.
+    findChild<QToolBar *>()->insertActions(AclExit,
+                                           fListPrintActions(
+                                               this, [] { return QStringLiteral("Rep_Fin_AllowanceMember"); },
+                                               ADO_Right, nullptr, nullptr, Label_Right->text()));
     Button_Add->setText(QStringLiteral("افزودن سهامدار به ليست"));
     Button_AddAll->setVisible(false);
     Button_Remove->setText(QStringLiteral("حذف سهامدار از ليست"));

@@ -27,7 +27,7 @@ class TFin_SharePie : public QWidget
 public:
     explicit TFin_SharePie(QWidget *parent = nullptr);
     QList<QPair<QString, Decimal>> vSlices;
-    QSize sizeHint() const override { return {220, 220}; }
+    QSize sizeHint() const override { return {220, 300}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

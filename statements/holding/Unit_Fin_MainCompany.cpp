@@ -14,7 +14,7 @@
 #include <QToolBar>
 
 TForm_Fin_MainCompany::TForm_Fin_MainCompany(QWidget *parent)
-    : TForm_Fin_Record("Form_Fin_MainCompany", QStringLiteral(" شرکتهای فرعي"),
+    : TForm_Fin_Record("Form_Fin_MainCompany", QStringLiteral(" شرکتهای فرعی"),
                        QStringLiteral("Fin.Tbl_MainCompanies"), 5006, 5007, 5008, parent)
 {
     ComboBox_MainCompany = new QComboBox(this);

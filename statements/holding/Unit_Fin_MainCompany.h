@@ -1,6 +1,6 @@
 #pragma once
 
-// The subsidiaries of the holding (" شرکتهای فرعي"), under the main company chosen: name and the month
+// The subsidiaries of the holding (" شرکتهای فرعی"), under the main company chosen: name and the month
 // its fiscal year starts; a subsidiary with statements keeps its name and is not deleted. From here the
 // shareholdings of the current subsidiary.
 

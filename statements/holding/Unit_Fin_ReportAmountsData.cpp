@@ -13,7 +13,7 @@ QList<FinStatementItem> fFinStatementItems(int report)
             "SELECT i.RecNo, i.RefTemplate, coalesce(i.RefParent, 0), coalesce(i.RefData, 0), i.Title,"
             " i.TitleVisible, i.HasManualData, i.HasData, i.SummaryType, coalesce(i.SummaryTitle, ''),"
             " i.SummaryTitleVisible, coalesce(i.isNegative, -1), coalesce(i.PrevIsNegative, -1), i.isNote,"
-            " coalesce(p.isNote, 0) FROM Fin.Tbl_ReportItems i LEFT JOIN Fin.Tbl_ReportItems p ON"
+            " coalesce(p.isNote, 0), i.HasSummaryUnderline FROM Fin.Tbl_ReportItems i LEFT JOIN Fin.Tbl_ReportItems p ON"
             " p.RefReport = i.RefReport AND p.RefTemplate = i.RefParent WHERE i.RefReport = ?"
             " ORDER BY i.ListOrder, i.Title, i.RecNo"),
         {report});
@@ -34,6 +34,7 @@ QList<FinStatementItem> fFinStatementItems(int report)
         i.prevIsNegative = q.value(12).toInt();
         i.isNote = q.value(13).toInt() == 1;
         i.parentIsNote = q.value(14).toInt() == 1;
+        i.hasSummaryUnderline = q.value(15).toInt() == 1;
         items << i;
     }
     return items;

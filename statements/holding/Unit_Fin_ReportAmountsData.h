@@ -25,6 +25,7 @@ struct FinStatementItem
     int summaryType = 0;
     QString summaryTitle;
     bool summaryTitleVisible = false;
+    bool hasSummaryUnderline = false;
     int isNegative = -1; // -1 none, 0 increasing, 1 decreasing
     int prevIsNegative = -1;
     bool isNote = false;

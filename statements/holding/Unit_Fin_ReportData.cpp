@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_HoldingCommon.h"
+#include "holding/Unit_Fin_Report.h"
 #include "holding/Unit_Fin_ReportTemplate.h"
 #include "report/ReportEngine.h"
 #include "text/Unit_Numbers.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,11 +93,46 @@ QLineEdit *FinStatementPage::fEdit(bool readOnly, bool total, int sign)
 void FinStatementPage::pBuild(int parentTemplate, const QHash<int, QPair<QString, QString>> &stored)
 {
     vBuilding = true;
-    // Row 0 is the years' heading of the columns.
-    vRow = 1;
+    vRow = 0;
+    vYearsShown = false;
     pAddLines(parentTemplate, 0, stored);
     vGrid->setRowStretch(vRow, 1);
     vBuilding = false;
+}
+
+namespace {
+// A click on a watched title opens its item.
+class TitleClicks : public QObject
+{
+public:
+    TitleClicks(QObject *parent, std::function<void(int)> open) : QObject(parent), vOpen(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) vOpen(watched->property("finItem").toInt());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> vOpen;
+};
+
+QLabel *fSignLabel(int sign, QWidget *page)
+{
+    auto *label = new QLabel(sign == 1 ? QStringLiteral("-") : QStringLiteral("+"), page);
+    label->setStyleSheet(sign == 1 ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+    return label;
+}
+} // namespace
+
+void FinStatementPage::pAddRule(const QString &name, int height, const QColor &colour)
+{
+    auto *rule = new QFrame(vPage);
+    rule->setObjectName(name);
+    rule->setFixedHeight(height);
+    rule->setStyleSheet(QStringLiteral("background-color: %1").arg(colour.name()));
+    vGrid->addWidget(rule, vRow++, 2, 1, 3);
 }
 
 void FinStatementPage::pAddLines(int parentTemplate, int depth,
@@ -110,8 +148,20 @@ void FinStatementPage::pAddLines(int parentTemplate, int depth,
             QObject::connect(button, &QPushButton::clicked, vPage, [this, item, button] {
                 if (vOpenNote) vOpenNote(*item, button);
             });
-            vGrid->addWidget(button, qMax(0, vRow - 1), 4);
+            vGrid->addWidget(button, qMax(0, vRow - 1), 5);
             continue;
+        }
+        if (item->manual && !vYearsShown && !vYears.isEmpty()) {
+            // The years over the first typed line of the page and of each block after a total.
+            for (int column : {0, 1}) {
+                auto *header = new QLabel(vYears.section(u' ', column, column), vPage);
+                header->setObjectName(
+                    QStringLiteral("lblFiscalYear_%1_%2").arg(item->refTemplate).arg(column));
+                header->setStyleSheet(QStringLiteral("color: rgb(255, 139, 23); font-weight: bold"));
+                vGrid->addWidget(header, vRow, 2 + 2 * column, Qt::AlignCenter);
+            }
+            ++vRow;
+            vYearsShown = true;
         }
         if (item->titleVisible || item->hasData) {
             auto *title =
@@ -127,6 +177,15 @@ void FinStatementPage::pAddLines(int parentTemplate, int depth,
                                  : !both                 ? QString()
                                  : item->isNegative == 1 ? QStringLiteral("color: red")
                                                          : QStringLiteral("color: green"));
+            if (vOpenItem) {
+                if (!vTitleClicks)
+                    vTitleClicks = new TitleClicks(vPage, [this](int recNo) {
+                        if (const FinStatementItem *clicked = fItem(recNo)) vOpenItem(*clicked);
+                    });
+                title->setCursor(Qt::PointingHandCursor);
+                title->setProperty("finItem", item->recNo);
+                title->installEventFilter(vTitleClicks);
+            }
             vGrid->addWidget(title, vRow, 0);
             if (item->hasData) {
                 const bool readOnly = !(item->manual && item->refData < 1);
@@ -136,11 +195,14 @@ void FinStatementPage::pAddLines(int parentTemplate, int depth,
                 previous->setObjectName(QStringLiteral("edtPrev_%1").arg(item->refTemplate));
                 current->setText(fFinAmountText(fFinAmountOf(stored.value(item->recNo).first)));
                 previous->setText(fFinAmountText(fFinAmountOf(stored.value(item->recNo).second)));
-                vGrid->addWidget(
-                    new QLabel(item->isNegative == 1 ? QStringLiteral("-") : QStringLiteral("+"), vPage),
-                    vRow, 1);
+                QLabel *currentSign = fSignLabel(item->isNegative, vPage);
+                currentSign->setObjectName(QStringLiteral("lblCurr_%1").arg(item->refTemplate));
+                QLabel *previousSign = fSignLabel(item->prevIsNegative, vPage);
+                previousSign->setObjectName(QStringLiteral("lblPrev_%1").arg(item->refTemplate));
+                vGrid->addWidget(currentSign, vRow, 1);
                 vGrid->addWidget(current, vRow, 2);
-                vGrid->addWidget(previous, vRow, 3);
+                vGrid->addWidget(previousSign, vRow, 3);
+                vGrid->addWidget(previous, vRow, 4);
                 vCurrent[item->recNo] = current;
                 vPrevious[item->recNo] = previous;
                 for (QLineEdit *edit : {current, previous}) {
@@ -155,6 +217,10 @@ void FinStatementPage::pAddLines(int parentTemplate, int depth,
         pAddLines(item->refTemplate, depth + 1, stored);
         if (!vWithNotes && item->isNote) continue;
         if (item->summaryTitleVisible || item->summaryType > 0) {
+            if (item->summaryType > 0) {
+                vYearsShown = false;
+                pAddRule(QStringLiteral("LineSum_%1").arg(item->refTemplate), 3, Qt::black);
+            }
             if (item->summaryTitleVisible) {
                 auto *caption = new QLabel(QString(depth * 4, u' ') + item->summaryTitle, vPage);
                 caption->setObjectName(QStringLiteral("lblSum_%1").arg(item->refTemplate));
@@ -170,11 +236,13 @@ void FinStatementPage::pAddLines(int parentTemplate, int depth,
                 current->setText(fFinAmountText(fFinAmountOf(stored.value(item->recNo).first)));
                 previous->setText(fFinAmountText(fFinAmountOf(stored.value(item->recNo).second)));
                 vGrid->addWidget(current, vRow, 2);
-                vGrid->addWidget(previous, vRow, 3);
+                vGrid->addWidget(previous, vRow, 4);
                 vSumCurrent[item->recNo] = current;
                 vSumPrevious[item->recNo] = previous;
             }
             ++vRow;
+            if (item->summaryType > 0 && item->hasSummaryUnderline)
+                pAddRule(QStringLiteral("LineFooter_%1").arg(item->refTemplate), 2, QColor(Qt::darkBlue));
         }
     }
 }
@@ -300,7 +368,7 @@ TForm_Fin_ReportData::TForm_Fin_ReportData(bool CallerIsForm, int vReportID, QWi
             pReadPrintRows();
             return fPrintTemplate();
         },
-        &ADO_Print));
+        &ADO_Print, nullptr, nullptr, QStringLiteral("صورت مالی شرکت")));
     bar->addAction(AclExit);
     ComboBox_Company = new QComboBox(this);
     ComboBox_Company->setObjectName(QStringLiteral("ComboBox_Company"));
@@ -421,13 +489,11 @@ void TForm_Fin_ReportData::pGenerate()
         page->setObjectName(QStringLiteral("TabSheet_%1").arg(n));
         page->setProperty("finItem", sheet.recNo);
         auto *sheetPage = new FinStatementPage(page, vItems, false, false);
+        sheetPage->vYears = years;
+        // Opened from the items window, the titles lead nowhere else.
+        if (!vLocalCallerIsForm)
+            sheetPage->vOpenItem = [this](const FinStatementItem &item) { pOpenItems(item); };
         sheetPage->pBuild(sheet.refTemplate, stored);
-        for (int column : {0, 1}) {
-            auto *header = new QLabel(years.section(u' ', column, column), page);
-            header->setObjectName(QStringLiteral("lblFiscalYear_%1_%2").arg(sheet.refTemplate).arg(column));
-            header->setStyleSheet(QStringLiteral("color: rgb(255, 139, 23); font-weight: bold"));
-            static_cast<QGridLayout *>(page->layout())->addWidget(header, 0, 2 + column, Qt::AlignCenter);
-        }
         sheetPage->vOpenNote = [this, sheetPage](const FinStatementItem &note, QWidget *) {
             pOpenNote(note, sheetPage);
         };
@@ -438,6 +504,13 @@ void TForm_Fin_ReportData::pGenerate()
     }
     if (PageControl->count() > 0) PageControl->setCurrentIndex(0);
     QApplication::restoreOverrideCursor();
+}
+
+void TForm_Fin_ReportData::pOpenItems(const FinStatementItem &item)
+{
+    if (fAccessDenied(QStringLiteral("ريز ساختار صورت مالي"), RightStatementItems)) return;
+    TForm_Fin_ReportItems::ShowForm(vLocalReportID.toInt(),
+                                    windowTitle() + u' ' + ComboBox_Company->currentText(), item.recNo);
 }
 
 void TForm_Fin_ReportData::pOpenNote(const FinStatementItem &note, FinStatementPage *page)

@@ -40,12 +40,18 @@ public:
     const FinStatementItem *fItem(int recNo) const;
 
     std::function<void(const FinStatementItem &note, QWidget *button)> vOpenNote;
+    // Set before building: a click on a line's title opens the item (none: titles are not clickable).
+    std::function<void(const FinStatementItem &item)> vOpenItem;
+    // Set before building: the statement's year and the year before, headed over the amounts of each block
+    // of typed lines (none: no headings).
+    QString vYears;
     QHash<int, QLineEdit *> vCurrent, vPrevious, vSumCurrent, vSumPrevious;
 
 private:
     void pAddLines(int parentTemplate, int depth, const QHash<int, QPair<QString, QString>> &stored);
     QList<const FinStatementItem *> fChildren(int parentTemplate) const;
     QLineEdit *fEdit(bool readOnly, bool total, int sign);
+    void pAddRule(const QString &name, int height, const QColor &colour);
 
     QWidget *vPage;
     QGridLayout *vGrid;
@@ -54,6 +60,9 @@ private:
     bool vWithNotes;
     int vRow = 0;
     bool vBuilding = false;
+    // The years are headed over the current block of typed lines.
+    bool vYearsShown = false;
+    QObject *vTitleClicks = nullptr;
 };
 
 // An amount's text: "," between groups of three digits, "-" in front when negative, empty for zero.
@@ -84,6 +93,8 @@ public:
     // The typed amounts stored and the totals worked out by the server; false (told) when refused.
     bool fSave();
     void pOpenNote(const FinStatementItem &note, FinStatementPage *page);
+    // The statement's items window on the item (right 5064), titled by this window and the company.
+    void pOpenItems(const FinStatementItem &item);
     // The active sheet as stored, for its print: its lines in tree order to five levels with the amounts
     // and totals of both years; the sheet's own template "Rep_Fin_CompanyReport<n>" (n from 1) where the
     // installation has one, else "Rep_Fin_CompanyReport".

@@ -1,5 +1,6 @@
 #include "holding/Unit_Fin_Reporting.h"
 
+#include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -23,6 +24,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeView>
+
+#include <functional>
 
 namespace {
 QListWidget *fCheckList(QWidget *parent, const IdNames &read, const IdNames &first = {})
@@ -46,6 +51,21 @@ QListWidget *fCheckList(QWidget *parent, const IdNames &read, const IdNames &fir
     return list;
 }
 
+// The template's nodes from the roots (no parent) down with their level, 1 for a root; a root shows its
+// summary title when that is the one it prints.
+const TreeSource TemplateLevels{
+    "(WITH RECURSIVE n AS (SELECT t.RecNo, 0 AS RefParent, CASE WHEN t.SummaryTitleVisible = 1 AND "
+    "t.SummaryType = 1 THEN t.SummaryTitle ELSE t.Title END AS Title, 1 AS lvl, t.isNote, t.isNegative, "
+    "t.ListOrder FROM Fin.Tbl_ReportTemplate t WHERE COALESCE(t.RefParent, 0) = 0 UNION ALL SELECT c.RecNo, "
+    "c.RefParent, c.Title, n.lvl + 1, c.isNote, c.isNegative, c.ListOrder FROM Fin.Tbl_ReportTemplate c "
+    "JOIN n ON c.RefParent = n.RecNo) SELECT * FROM n)",
+    "RecNo",
+    "Title",
+    "RefParent",
+    {},
+    "",
+    "ListOrder",
+    false};
 } // namespace
 
 TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
@@ -151,6 +171,18 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
     CheckBox_Assign = new QCheckBox(QStringLiteral("انتساب"), this);
     CheckBox_Assign->setObjectName(QStringLiteral("CheckBox_Assign"));
     CheckBox_Assign->setChecked(true);
+    Model_Template = new TreeModel(this);
+    Tree_Template = fTreeView(Model_Template, QStringLiteral("Tree_Template"), this);
+    Label_Node = new QLabel(this);
+    Label_Node->setObjectName(QStringLiteral("Label_Node"));
+    try {
+        Model_Template->pOpen(TemplateLevels);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    Tree_Template->expandAll();
+    // Down to the fourth level, the one first offered; the ratio report keeps that.
+    pFilterTree(5);
 
     auto *bar = new QToolBar(this);
     QAction *run = fAddAction("AclRun", QStringLiteral("اخذ گزارش"), [this] {
@@ -183,9 +215,13 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
         fAddAction("AclExportPivot", QStringLiteral("خروجي به اکسل"), [this] { pExportPivot(this, Model); });
     pivotBar->addActions({rebuild, load, pivotExcel});
     pivotBar->addWidget(CheckBox_Assign);
+    auto *tree = new QVBoxLayout;
+    tree->addWidget(Tree_Template, 1);
+    tree->addWidget(Label_Node);
     auto *top = new QHBoxLayout;
     top->addLayout(choices, 1);
     top->addWidget(scope, 1);
+    top->addLayout(tree, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     layout->addLayout(top);
@@ -194,6 +230,15 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
     for (QRadioButton *radio : {Radio_Specific, Radio_All})
         connect(radio, &QRadioButton::toggled, this, [this] { pEnableScope(); });
     connect(ComboBox_Scope, &QComboBox::currentIndexChanged, this, [this] { pEnableScope(); });
+    connect(ComboBox_Level, &QComboBox::currentIndexChanged, this,
+            [this](int index) { pFilterTree(index + 2); });
+    connect(Tree_Template->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &node) {
+                Label_Node->setText(QStringLiteral(" سطح ") +
+                                    Model_Template->fValue(node, QStringLiteral("lvl")).toString() +
+                                    QStringLiteral(". نود انتخابی: ") + u'"' +
+                                    Model_Template->fValue(node, QStringLiteral("Title")).toString() + u'"');
+            });
     pEnableScope();
     resize(1100, 700);
 }
@@ -213,6 +258,20 @@ void TForm_Fin_Reporting::pEnableScope()
     CheckList_Groups->setEnabled(specific && ComboBox_Scope->currentIndex() == 1);
     CheckBox_ByGroup->setEnabled(specific && ComboBox_Scope->currentIndex() == 1);
     ComboBox_Parent->setEnabled(specific && ComboBox_Scope->currentIndex() == 2);
+}
+
+void TForm_Fin_Reporting::pFilterTree(int fromLevel)
+{
+    // A hidden node hides its branch; a branch shown again is walked again.
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < Model_Template->rowCount(parent); ++row) {
+            const QModelIndex node = Model_Template->index(row, 0, parent);
+            const bool hidden = Model_Template->fValue(node, QStringLiteral("lvl")).toInt() >= fromLevel;
+            Tree_Template->setRowHidden(row, parent, hidden);
+            if (!hidden) walk(node);
+        }
+    };
+    walk({});
 }
 
 QList<int> TForm_Fin_Reporting::fTicked(const QListWidget *list) const

@@ -15,10 +15,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 class QSpinBox;
 class QTableView;
+class QTreeView;
+class TreeModel;
 
 // Taking the statement report and changing its layout; the same of the ratio report.
 static constexpr int RightStatementReport = 5040;
@@ -56,6 +59,10 @@ public:
     // The rows of the last run, as printed and sent to a workbook.
     DataSet ADO_Result;
     QCheckBox *CheckBox_Assign;
+    // The template tree down to the levels the report takes, and under it the chosen node's level and title.
+    TreeModel *Model_Template;
+    QTreeView *Tree_Template;
+    QLabel *Label_Node;
 
     // Runs the report with the choices shown; false (the user told) when a choice is missing.
     bool fOpenReport();
@@ -79,6 +86,8 @@ protected:
 
 private:
     QList<int> fTicked(const QListWidget *list) const;
+    // Hides the template's nodes of the level given and below.
+    void pFilterTree(int fromLevel);
     void pEnableScope();
     PivotLayout fDefaultLayout() const;
     bool fByGroup() const;

@@ -19,6 +19,10 @@
 -- legal-book turnover of the fiscal year p_start_year: one row per Kol of the legal journal, with only its
 -- turnover, whatever the level. The user and the branches and
 -- Moeins the user may report on come from the session; another company's vouchers are refused.
+-- The statements' classification adjustments (vouchers of species 200) are in no review of the ledger:
+-- p_adjustments, for the statements' worksheet alone, gives those dated inside the period, under the same
+-- restrictions and filter, in AdjustmentDebtor and AdjustmentCreditor (0 without it); the other columns
+-- stay the books'. An account with adjustments alone is listed, and p_no_zero keeps it.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varchar, varchar, varchar, integer,
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean);
@@ -35,6 +39,12 @@ DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varcha
     boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
     boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar,
     varchar);
+-- The adjustment columns changed the result, which a replace cannot do.
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar,
+    varchar, varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_company integer,
     p_level text,
@@ -76,12 +86,14 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_date_detection varchar DEFAULT NULL,
     p_no_detection varchar DEFAULT NULL,
     p_des varchar DEFAULT NULL,
-    p_advert_year varchar DEFAULT NULL)
+    p_advert_year varchar DEFAULT NULL,
+    p_adjustments boolean DEFAULT false)
 RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
                StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, PerusalCreditor numeric,
                DebrisDebtor numeric, DebrisCreditor numeric, UnionDebtor numeric, UnionCreditor numeric,
                StartVDebtor numeric, StartVCreditor numeric, PerusalVDebtor numeric, PerusalVCreditor numeric,
-               DebrisVDebtor numeric, DebrisVCreditor numeric, UnionVDebtor numeric, UnionVCreditor numeric)
+               DebrisVDebtor numeric, DebrisVCreditor numeric, UnionVDebtor numeric, UnionVCreditor numeric,
+               AdjustmentDebtor numeric, AdjustmentCreditor numeric)
 -- The sums of a large year's detail accounts fit in memory. The planner chooses its own plans: measured
 -- over 100,000 vouchers (bench_accountperusal), the review with its former switches (no nested loops, no
 -- sorts, one generic plan) ran a period's trial balance at 0.42-1.83 of the bare GROUP BY and whole months
@@ -110,7 +122,7 @@ BEGIN
                    COALESCE(NULLIF(t.NameTotalEN, ''), t.NameTotal)::varchar, NULL::numeric, NULL::numeric,
                    b.D, b.C, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,
                    NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,
-                   NULL::numeric
+                   NULL::numeric, NULL::numeric, NULL::numeric
               FROM (SELECT l.CodeTotal, sum(l.Debtor) AS D, sum(l.Creditor) AS C
                       FROM Fun_Acc_BookLegal(p_company, v_user, p_start_year, 2, 26, 1, 0) l
                      WHERE l.IndexKind = 1 AND COALESCE(l.DocumentNo, '') <> ''
@@ -163,24 +175,26 @@ BEGIN
     RETURN QUERY
         WITH sums AS (
             SELECT s.RNMoein, s.Item,
-                   COALESCE(sum(s.D) FILTER (WHERE s.Before), 0) AS SD,
-                   COALESCE(sum(s.C) FILTER (WHERE s.Before), 0) AS SC,
-                   COALESCE(sum(s.D) FILTER (WHERE NOT s.Before), 0) AS PD,
-                   COALESCE(sum(s.C) FILTER (WHERE NOT s.Before), 0) AS PC,
-                   COALESCE(sum(s.VD) FILTER (WHERE s.Before), 0) AS SVD,
-                   COALESCE(sum(s.VC) FILTER (WHERE s.Before), 0) AS SVC,
-                   COALESCE(sum(s.VD) FILTER (WHERE NOT s.Before), 0) AS PVD,
-                   COALESCE(sum(s.VC) FILTER (WHERE NOT s.Before), 0) AS PVC
+                   COALESCE(sum(s.D) FILTER (WHERE s.Before AND NOT s.Adj), 0) AS SD,
+                   COALESCE(sum(s.C) FILTER (WHERE s.Before AND NOT s.Adj), 0) AS SC,
+                   COALESCE(sum(s.D) FILTER (WHERE NOT s.Before AND NOT s.Adj), 0) AS PD,
+                   COALESCE(sum(s.C) FILTER (WHERE NOT s.Before AND NOT s.Adj), 0) AS PC,
+                   COALESCE(sum(s.VD) FILTER (WHERE s.Before AND NOT s.Adj), 0) AS SVD,
+                   COALESCE(sum(s.VC) FILTER (WHERE s.Before AND NOT s.Adj), 0) AS SVC,
+                   COALESCE(sum(s.VD) FILTER (WHERE NOT s.Before AND NOT s.Adj), 0) AS PVD,
+                   COALESCE(sum(s.VC) FILTER (WHERE NOT s.Before AND NOT s.Adj), 0) AS PVC,
+                   COALESCE(sum(s.D) FILTER (WHERE s.Adj), 0) AS AD,
+                   COALESCE(sum(s.C) FILTER (WHERE s.Adj), 0) AS AC
               -- Each row's side of the period's start is worked out once, not once per sum.
               FROM (SELECT CASE WHEN v_by_moein THEN b.RNMoein END AS RNMoein, b.Item, b.Before, b.Debtor AS D,
-                           b.Creditor AS C, b.VDebtor AS VD, b.VCreditor AS VC
+                           b.Creditor AS C, b.VDebtor AS VD, b.VCreditor AS VC, false AS Adj
                       FROM Acc.Fun_Acc_KeptBalanceRows(
                                p_company, v_user, p_level, v_first, v_last, false, false,
                                v_first_year, NULL, NULL, p_openings, p_closings, p_close_account,
                                p_start_balance, NULL, NULL, NULL) b
                      WHERE v_whole
                     UNION ALL
-                    SELECT r.RNMoein, r.Item, r.Before, r.D, r.C, r.VD, r.VC
+                    SELECT r.RNMoein, r.Item, r.Before, r.D, r.C, r.VD, r.VC, false
                       FROM Fun_Acc_ReviewSums(p_company, v_user, p_level, p_by_date, p_start_date, p_end_date,
                                               p_end_year, v_first_year, p_start_no, p_end_no, p_moeins, p_formals,
                                               p_cost_centres, p_projects, p_valutas, p_arms, p_group_formals,
@@ -190,6 +204,17 @@ BEGIN
                                               p_document_date, p_date_detection, p_no_detection, p_des,
                                               p_advert_year) r
                      WHERE NOT v_whole
+                    UNION ALL
+                    -- The period's adjustments, from their few lines, none carried from before it.
+                    SELECT r.RNMoein, r.Item, false, r.D, r.C, r.VD, r.VC, true
+                      FROM Fun_Acc_ReviewSums(p_company, v_user, p_level, p_by_date, p_start_date, p_end_date,
+                                              p_end_year, v_first_year, p_start_no, p_end_no, p_moeins, p_formals,
+                                              p_cost_centres, p_projects, p_valutas, p_arms, p_group_formals,
+                                              p_group_cost_formals, p_group_projects, false, false, false, false,
+                                              p_budget, p_payroll, p_states, p_species, p_issuers, p_adverts,
+                                              v_by_moein, false, p_document_date, p_date_detection,
+                                              p_no_detection, p_des, p_advert_year, true) r
+                     WHERE p_adjustments
                     OFFSET 0) s
              GROUP BY 1, 2
         ),
@@ -197,7 +222,8 @@ BEGIN
             SELECT CASE p_level WHEN 'Group' THEN m.RefGroup WHEN 'Total' THEN m.RefTotal WHEN 'Moein' THEN m.RecNo
                                 ELSE s.Item END AS Key,
                    sum(s.SD) AS SD, sum(s.SC) AS SC, sum(s.PD) AS PD, sum(s.PC) AS PC,
-                   sum(s.SVD) AS SVD, sum(s.SVC) AS SVC, sum(s.PVD) AS PVD, sum(s.PVC) AS PVC
+                   sum(s.SVD) AS SVD, sum(s.SVC) AS SVC, sum(s.PVD) AS PVD, sum(s.PVC) AS PVC,
+                   sum(s.AD) AS AD, sum(s.AC) AS AC
               FROM sums s
               LEFT JOIN Fun_Acc_PerusalMoeins(p_company, v_user, p_level, p_groups, p_totals, p_moeins, p_formals,
                                               p_cost_centres, p_projects, p_balance_sheet, p_profit_loss,
@@ -207,10 +233,12 @@ BEGIN
         ),
         -- The balance before the period and at its end, each netted once: S and E are debit less credit.
         netted AS (
-            SELECT f.Key, f.SD - f.SC AS S, f.SVD - f.SVC AS SV, f.PD, f.PC, f.PVD, f.PVC FROM folded f OFFSET 0
+            SELECT f.Key, f.SD - f.SC AS S, f.SVD - f.SVC AS SV, f.PD, f.PC, f.PVD, f.PVC, f.AD, f.AC
+              FROM folded f OFFSET 0
         ),
         ended AS (
-            SELECT n.Key, n.S, n.SV, n.PD, n.PC, n.PVD, n.PVC, n.S + n.PD - n.PC AS E, n.SV + n.PVD - n.PVC AS EV
+            SELECT n.Key, n.S, n.SV, n.PD, n.PC, n.PVD, n.PVC, n.S + n.PD - n.PC AS E, n.SV + n.PVD - n.PVC AS EV,
+                   n.AD, n.AC
               FROM netted n OFFSET 0
         ),
         names (RecNo, Code, Name, NameEN) AS (
@@ -246,11 +274,11 @@ BEGIN
                greatest(e.S, 0), greatest(-e.S, 0), e.PD, e.PC, greatest(e.E, 0), greatest(-e.E, 0),
                greatest(e.S, 0) + e.PD, greatest(-e.S, 0) + e.PC,
                greatest(e.SV, 0), greatest(-e.SV, 0), e.PVD, e.PVC, greatest(e.EV, 0), greatest(-e.EV, 0),
-               greatest(e.SV, 0) + e.PVD, greatest(-e.SV, 0) + e.PVC
+               greatest(e.SV, 0) + e.PVD, greatest(-e.SV, 0) + e.PVC, e.AD, e.AC
           FROM ended e
           LEFT JOIN names a ON a.RecNo = e.Key
-         WHERE (e.PD <> 0 OR e.PC <> 0 OR e.S <> 0)
-           AND (NOT p_no_zero OR e.E <> 0)
+         WHERE (e.PD <> 0 OR e.PC <> 0 OR e.S <> 0 OR e.AD <> 0 OR e.AC <> 0)
+           AND (NOT p_no_zero OR e.E <> 0 OR e.AD <> 0 OR e.AC <> 0)
            AND (NOT p_turnover_only OR e.PD <> 0 OR e.PC <> 0)
          ORDER BY a.Code, e.Key;
 END $$;

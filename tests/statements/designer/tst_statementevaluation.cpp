@@ -1176,16 +1176,17 @@ private Q_SLOTS:
     // The filter keeps the balances of the chosen vouchers alone, at every level and in the drill-down;
     // the current list goes to a workbook only under right 30, as it is shown.
     // A classification adjustment (a voucher of species 200) moves the statements' figures and fills the
-    // worksheet's adjustment pair between the books' balance and the statements', and counts in the
-    // worksheet's turnover; the ledger's review and turnover leave it out, even when its species is asked for.
+    // worksheet's adjustment pair between the books' balance and the statements', under the special filter
+    // too, and counts in the worksheet's turnover; the ledger's review and turnover leave it out, even when
+    // its species or its voucher is asked for.
     void classificationAdjustments()
     {
-        const auto review = [](const QList<int> &species) {
+        const auto review = [](const PerusalSpecialFilter &filter) {
             PerusalRequest request;
             request.level = QStringLiteral("Moein");
             request.startDate = QStringLiteral("1403/01/01");
             request.endDate = QStringLiteral("1403/06/31");
-            request.species = species;
+            pApplySpecialFilter(request, filter);
             QVariantList values;
             const QString sql = fPerusalSql(request, values);
             return VoucherTest::value(
@@ -1196,9 +1197,16 @@ private Q_SLOTS:
                 values);
         };
         UserRoles::pRestoreInstallation();
+        pSessionYear1403();
+        const int adjustment = nextVoucher;
+        PerusalSpecialFilter withAdjustment, adjustmentsOnly, withoutAdjustments;
+        withAdjustment.adverts = {3, adjustment};
+        adjustmentsOnly.species = {200};
+        withoutAdjustments.species = {1};
         const QString before = review({});
         QVERIFY2(before.contains(QStringLiteral("1101=1557.5")), qPrintable(before));
-        const int adjustment = nextVoucher;
+        const QString voucher3 = review(withAdjustment);
+        QCOMPARE(voucher3, QStringLiteral("2:1101=550.5 2101=-550.5"));
         QVERIFY(voucher("1403/01/01", "1403/06/31", 2, {{211, 0, "100", "0"}, {111, 501, "0", "100"}}, 200));
         const auto drop = qScopeGuard([adjustment] {
             UserRoles::pRestoreInstallation();
@@ -1230,6 +1238,29 @@ private Q_SLOTS:
         sheet.pShowLevel(AccountLevel::Total);
         QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5|||100|4,001,457.5| "
                                                           "21|فروش||4,001,557.5|100|||4,001,457.5"));
+        // Under the special filter, the adjustment among the chosen vouchers, alone, or left out.
+        struct Case
+        {
+            const PerusalSpecialFilter &filter;
+            AccountLevel level;
+            const char *current;
+        };
+        const Case cases[] = {
+            {withAdjustment, AccountLevel::Total, "11|نقد|550.5|||100|450.5| 21|فروش||550.5|100|||450.5"},
+            {withAdjustment, AccountLevel::Formal,
+             "1101|دریافتنی|501|علی|250.5|||100|150.5| 1101|دریافتنی|502|رضا|300||||300|"},
+            {adjustmentsOnly, AccountLevel::Moein,
+             "11|نقد|1101|دریافتنی||||100||100 21|فروش|2101|فروش کالا|||100||100|"},
+            {withoutAdjustments, AccountLevel::Total,
+             "11|نقد|4,001,557.5||||4,001,557.5| 21|فروش||4,001,557.5||||4,001,557.5"},
+        };
+        for (const Case &c : cases) {
+            TForm_Fin_6020Report filtered;
+            filtered.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+            filtered.vSpecialFilter = c.filter;
+            filtered.pShowLevel(c.level);
+            QCOMPARE(rows(filtered.Grid_Current), QString::fromUtf8(c.current));
+        }
 
         sheet.pDrillDown(0);
         sheet.pDrillDown(0);
@@ -1252,7 +1283,8 @@ private Q_SLOTS:
                  Money::fromText(u"1257.5").value());
         UserRoles::pRestoreInstallation();
         QCOMPARE(review({}), before);
-        QCOMPARE(review({200}), QStringLiteral("0:"));
+        QCOMPARE(review(withAdjustment), voucher3);
+        QCOMPARE(review(adjustmentsOnly), QStringLiteral("0:"));
     }
 
     void worksheetFilterAndExport()

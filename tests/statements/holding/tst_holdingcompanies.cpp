@@ -4,8 +4,10 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "holding/Unit_Fin_AllowanceMember.h"
 #include "holding/Unit_Fin_CompanyGroups.h"
 #include "holding/Unit_Fin_MainCompany.h"
@@ -111,7 +113,44 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclDelete->trigger();
         QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Fin.Tbl_Report")));
+
+        // The same rules for a clerk writing directly under the clerk's own role.
+        pAddUser(44, QStringLiteral("دفتردار شرکتها"), Password, {5006, 5007, 5008});
+        const QString three =
+            fValue(QStringLiteral("SELECT RecNo FROM Fin.Tbl_MainCompanies WHERE CompanyName = 'فرعی سه'"));
+        const QList<std::pair<QString, QString>> writes{
+            {QStringLiteral("INSERT INTO Fin.Tbl_MainCompanies VALUES (20, ' فرعی دو', 1, 7) RETURNING 'ok'"),
+             QStringLiteral("!نام شرکت تکراري مي باشد")},
+            {QStringLiteral(
+                 "UPDATE Fin.Tbl_MainCompanies SET CompanyName = 'فرعی  دو' WHERE RecNo = %1 RETURNING "
+                 "'ok'")
+                 .arg(three),
+             QStringLiteral("!نام شرکت تکراري مي باشد")},
+            {QStringLiteral(
+                 "UPDATE Fin.Tbl_MainCompanies SET CompanyName = 'فرعی یکم' WHERE RecNo = 1 RETURNING 'ok'"),
+             QStringLiteral("!اين رکورد قابل ويرايش نمي باشد.")},
+            {QStringLiteral("DELETE FROM Fin.Tbl_MainCompanies WHERE RecNo = 1 RETURNING 'ok'"),
+             QStringLiteral("!اين رکورد قابل حذف نمي باشد.")},
+            {QStringLiteral(
+                 "UPDATE Fin.Tbl_MainCompanies SET StartFiscalYearMonth = 1 WHERE RecNo = 1 RETURNING 'ok'"),
+             QStringLiteral("ok")},
+        };
+        for (const auto &[sql, outcome] : writes)
+            QCOMPARE(fValueAs(1, 44, Password, sql), outcome);
+        // Two clerks saving one name at once: the second waits for the first and is refused.
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Fin.Tbl_MainCompanies VALUES (30, 'فرعی چهار', 1, 7)")),
+            QString());
+        const QString second = fSecondSessionAfterWait(
+            1, 44, Password,
+            QStringLiteral("INSERT INTO Fin.Tbl_MainCompanies VALUES (31, 'فرعی  چهار', 1, 7)"),
+            [&] { return main.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("نام شرکت تکراري مي باشد")), qPrintable(second));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Fin.Tbl_Report; DELETE FROM Fin.Tbl_MainCompanies WHERE RecNo = 30")));
     }
 
     // One table, two kinds, each under its own rights on the server.
@@ -169,6 +208,16 @@ private Q_SLOTS:
         for (const QString &expected :
              {QStringLiteral("هلدینگ مادر"), QStringLiteral("60"), QStringLiteral("30.5")})
             QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
+        // Designed under the list's title, not the window's (the hook outlives the test).
+        const auto designed = std::make_shared<QString>();
+        Registry::pRegisterHook(
+            QStringLiteral("pReportDesignQuery"), [designed](const QVariantList &arguments) {
+                *designed = arguments.value(0).toString() + u'|' + arguments.value(1).toString();
+                return QVariant();
+            });
+        window.findChild<QAction *>(QStringLiteral("AclPrintSetup"))->trigger();
+        QCOMPARE(*designed,
+                 QStringLiteral("Rep_Fin_AllowanceMember| شرکت هاي سهام دار مربوط به \"فرعی دو\""));
         // The full shareholder report of the main company: every subsidiary's active holdings, each holder's
         // sum in its subsidiary beside them.
         {
@@ -275,6 +324,74 @@ private Q_SLOTS:
         }
         members.pRemoveAll();
         QCOMPARE(members.ADO_Right->recordCount(), 0);
+    }
+
+    // A clerk opens companies to the users of the system company under the clerk's own role: once each,
+    // a main company apart from its subsidiaries; a former user's rows stay listed though the user is not
+    // offered; the rights are the server's too.
+    void usersOpenedToCompaniesOnceEach()
+    {
+        pAddUser(40, QStringLiteral("کاربر دسترسی"), Password, {5013, 5014, 5016});
+        pAddUser(41, QStringLiteral("کاربر پیشین"), Password);
+        pAddUser(42, QStringLiteral("کاربر بی حق"), Password, {5013});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 0 WHERE UserID = 41;"
+                                    "INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (41, 1, 1)")));
+        QCOMPARE(fConnectAs(1, 40, Password), QString());
+        Session.UserCode = 40;
+        TForm_Fin_UserCompanyAccess access;
+        QVERIFY(access.ADO_Left->locate({QStringLiteral("UserID")}, {40}));
+        QVERIFY(!access.ADO_Left->locate({QStringLiteral("UserID")}, {41}));
+        const auto choose = [&](const QString &company) {
+            access.ComboBox_Company->setCurrentIndex(access.ComboBox_Company->findText(company));
+            QCOMPARE(access.Label_Right->text(),
+                     QStringLiteral(" کاربران داراي دسترسي به شرکت \"%1\"").arg(company));
+        };
+        const auto opened = [&] {
+            QStringList names;
+            for (int row = 1; row <= access.ADO_Right->recordCount(); ++row) {
+                access.ADO_Right->setRecNo(row);
+                names << access.ADO_Right->asString(QStringLiteral("UserName"));
+            }
+            return names;
+        };
+        choose(QStringLiteral("فرعی یک"));
+        QCOMPARE(opened(), QStringList{QStringLiteral("کاربر پیشین")});
+        for (int time = 0; time < 2; ++time) {
+            ScriptedResponder::clear();
+            QVERIFY(access.ADO_Left->locate({QStringLiteral("UserID")}, {40}));
+            access.pAdd();
+            QCOMPARE(fShownMessages().join(u'\n'),
+                     time ? QStringLiteral("کاربر انتخاب شده تکراری می باشد ! ( کاربر دسترسی )") : QString());
+        }
+        QCOMPARE(opened(), (QStringList{QStringLiteral("کاربر پیشین"), QStringLiteral("کاربر دسترسی")}));
+        // The subsidiary is opened, not its main company, until that is opened too.
+        const QString seen =
+            QStringLiteral("SELECT Fin.Fun_CompanySeen(1) || '/' || Fin.Fun_CompanySeen(10000007)");
+        QCOMPARE(fSqlValue(seen), QStringLiteral("true/false"));
+        choose(QStringLiteral("هلدینگ مادر"));
+        QCOMPARE(opened(), QStringList());
+        ScriptedResponder::clear();
+        access.pRemove();
+        QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("کاربری در لیست وجود ندارد !"));
+        QVERIFY(access.ADO_Left->locate({QStringLiteral("UserID")}, {40}));
+        access.pAdd();
+        QCOMPARE(fSqlValue(seen), QStringLiteral("true/true"));
+        access.pRemove();
+        QCOMPARE(opened(), QStringList());
+        QCOMPARE(fSqlValue(seen), QStringLiteral("true/false"));
+        // Without the rights the server refuses a grant and a withdrawal written directly.
+        for (const auto &[sql, right] :
+             {std::pair{"INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (42, 1, 2)", "5014"},
+              std::pair{"DELETE FROM Fin.Tbl_UserCompanyAccess WHERE RefUser = 40", "5016"}}) {
+            const QString refusal = fValueAs(1, 42, Password, QLatin1String(sql));
+            QVERIFY2(refusal.startsWith(u'!') && refusal.contains(QLatin1String("needs right ") + right),
+                     qPrintable(refusal));
+        }
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefUser || ':' || RefMainCompany, ' ' ORDER BY RefUser) "
+                                  "FROM Fin.Tbl_UserCompanyAccess")),
+            QStringLiteral("40:1 41:1"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Unit_Fin_Module.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/TreeModel.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
@@ -16,9 +17,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTreeView>
+
+#include <functional>
 
 using namespace UserRoles;
 
@@ -278,6 +284,58 @@ private Q_SLOTS:
             TForm_Fin_Reporting report(false);
             QVERIFY(!report.fLoadLayout());
         }
+        pRestoreInstallation();
+    }
+
+    // The template tree beside the choices shows the levels the report takes (and keeps the fourth's in the
+    // ratio report), the chosen node's level and title under it; a root under its summary title when that
+    // is the one it prints.
+    void templateTreeToTheLevel_data()
+    {
+        QTest::addColumn<bool>("ratio");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList all{QStringLiteral("ترازنامه"),  QStringLiteral("دارایی جاری"),
+                              QStringLiteral("نقد"),       QStringLiteral("موجودی کالا"),
+                              QStringLiteral("بدهی جاری"), QStringLiteral("جمع صورت سود")};
+        QTest::newRow("first") << false << 0 << QStringList{all[0], all[5]};
+        QTest::newRow("second") << false << 1 << QStringList{all[0], all[1], all[4], all[5]};
+        QTest::newRow("third") << false << 2 << all;
+        QTest::newRow("opened") << false << -1 << all;
+        QTest::newRow("ratios") << true << -1 << all;
+    }
+    void templateTreeToTheLevel()
+    {
+        QFETCH(bool, ratio);
+        QFETCH(int, level);
+        QFETCH(QStringList, shown);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Fin.Tbl_ReportTemplate (RecNo, Company, Title, RefParent, ListOrder, HasManualData, "
+            "SummaryType, SummaryTitle, SummaryTitleVisible) VALUES (8, 1, 'صورت سود', NULL, 2, 0, 1, "
+            "'جمع صورت سود', 1)")));
+        const auto drop =
+            qScopeGuard([] { fRun(QStringLiteral("DELETE FROM Fin.Tbl_ReportTemplate WHERE RecNo = 8")); });
+        QCOMPARE(fConnectAs(1, 50, Password), QString());
+        Session.UserCode = 50;
+        TForm_Fin_Reporting report(ratio);
+        if (level >= 0) report.ComboBox_Level->setCurrentIndex(level);
+        QStringList titles;
+        const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < report.Model_Template->rowCount(parent); ++row) {
+                if (report.Tree_Template->isRowHidden(row, parent)) continue;
+                const QModelIndex node = report.Model_Template->index(row, 0, parent);
+                titles << node.data().toString();
+                walk(node);
+            }
+        };
+        walk({});
+        QCOMPARE(titles, shown);
+        QCOMPARE(report.Label_Node->text(), QString());
+        const QModelIndex cash = report.Model_Template->fIndexOfKey(3);
+        report.Tree_Template->setCurrentIndex(cash);
+        QCOMPARE(report.Label_Node->text(), QStringLiteral(" سطح 3. نود انتخابی: \"نقد\""));
+        report.Tree_Template->setCurrentIndex(report.Model_Template->fIndexOfKey(8));
+        QCOMPARE(report.Label_Node->text(), QStringLiteral(" سطح 1. نود انتخابی: \"جمع صورت سود\""));
         pRestoreInstallation();
     }
 

@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "holding/Unit_Fin_Report.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -185,8 +188,65 @@ private Q_SLOTS:
         // Amounts of a line that takes none by hand are refused.
         QVERIFY(
             !fRun(QStringLiteral(
-                      "SELECT Fin.SP_SaveReportData(10, ARRAY[?], ARRAY[5::numeric], ARRAY[NULL::numeric])"),
+                      "SELECT Fin.SP_SaveReportData(10, ARRAY[?::integer], ARRAY[5::numeric], ARRAY[NULL::numeric])"),
                   {item(QStringLiteral("دارایی ها"))}));
+    }
+
+    // A sheet's lines as laid out: each year's sign, the years over every block of typed lines, the rule
+    // over a total and the closing one under it where the item asks; a title opens the statement's items
+    // on it (right 5064) unless the window was opened from there; the sheet is designed under its caption.
+    void sheetLaidOutAndItsTitlesOpenTheItems()
+    {
+        TForm_Fin_ReportData form(false, 10);
+        const auto label = [&form](const QString &name) { return form.findChild<QLabel *>(name); };
+        QCOMPARE(label(QStringLiteral("lblCurr_4"))->text() + label(QStringLiteral("lblPrev_4"))->text() +
+                     label(QStringLiteral("lblCurr_3"))->text() + label(QStringLiteral("lblPrev_3"))->text(),
+                 QStringLiteral("--++"));
+        QCOMPARE(label(QStringLiteral("lblPrev_4"))->styleSheet(), QStringLiteral("color: red"));
+        QStringList years;
+        for (const QLabel *header : form.findChildren<QLabel *>())
+            if (header->objectName().startsWith(QStringLiteral("lblFiscalYear_")))
+                years << header->objectName() + u'=' + header->text();
+        years.sort();
+        QCOMPARE(years, (QStringList{QStringLiteral("lblFiscalYear_3_0=1403"),
+                                     QStringLiteral("lblFiscalYear_3_1=1402"),
+                                     QStringLiteral("lblFiscalYear_6_0=1403"),
+                                     QStringLiteral("lblFiscalYear_6_1=1402")}));
+        QVERIFY(form.findChild<QFrame *>(QStringLiteral("LineSum_2")));
+        QVERIFY(!form.findChild<QFrame *>(QStringLiteral("LineFooter_2")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Fin.Tbl_ReportItems SET HasSummaryUnderline = 1 WHERE RefReport = 10 AND "
+                           "RefTemplate = 2")));
+        form.pGenerate();
+        QVERIFY(form.findChild<QFrame *>(QStringLiteral("LineFooter_2")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Fin.Tbl_ReportItems SET HasSummaryUnderline = 0 WHERE RefReport = 10")));
+
+        ScriptedResponder::clear();
+        QTest::mouseClick(label(QStringLiteral("lbl_3")), Qt::LeftButton);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: ریز ساختار صورت مالي ورود اطلاعات صورت مالي فرعی یک")});
+        pSetRightsLookup([](int, int, int right) { return right != 5064; });
+        ScriptedResponder::clear();
+        QTest::mouseClick(label(QStringLiteral("lbl_3")), Qt::LeftButton);
+        QCOMPARE(fShownMessages().join(u'\n'),
+                 QStringLiteral("کاربر اجازه ريز ساختار صورت مالي اطلاعات را ندارد."));
+        pSetRightsLookup([](int, int, int) { return true; });
+        {
+            TForm_Fin_ReportData fromItems(true, 10);
+            ScriptedResponder::clear();
+            QTest::mouseClick(fromItems.findChild<QLabel *>(QStringLiteral("lbl_3")), Qt::LeftButton);
+            QVERIFY(ScriptedResponder::shown().isEmpty());
+        }
+
+        const auto designed = std::make_shared<QString>();
+        Registry::pRegisterHook(
+            QStringLiteral("pReportDesignQuery"), [designed](const QVariantList &arguments) {
+                *designed = arguments.value(0).toString() + u'|' + arguments.value(1).toString();
+                return QVariant();
+            });
+        form.findChild<QAction *>(QStringLiteral("AclPrintSetup"))->trigger();
+        QCOMPARE(*designed, QStringLiteral("Rep_Fin_CompanyReport|صورت مالی شرکت"));
     }
 
     // The template tree and a statement's items print in tree order, each title under its parent; the
