@@ -414,6 +414,22 @@ bool TForm_Car_Factor::fDelivered(const QString &action)
     return delivered;
 }
 
+bool TForm_Car_Factor::fFactorsRefused(bool adding)
+{
+    if (ADO_HeadDocument.isEmpty()) return false;
+    QString refusal;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Car.Fun_InvoiceRefusal(?, ?)"),
+                                 {ADO_HeadDocument.value(QStringLiteral("RecNo")), adding});
+        if (q.next()) refusal = q.value(0).toString();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return true;
+    }
+    if (!refusal.isEmpty()) pMsgError(refusal);
+    return !refusal.isEmpty();
+}
+
 void TForm_Car_Factor::AclEditExecute()
 {
     if (!fDelivered(QStringLiteral("ویرایش"))) TForm_Sal_SaleDocuments::AclEditExecute();

@@ -130,11 +130,11 @@ inline void pCreate()
 }
 
 // A car invoice of a reception: a new temporary invoice of customer `customer` with referral number
-// `serial` saved through the sale save with rows (item, quantity, warehouse; item 5 a service, done by
-// contractor `contractor`, 0 none), then bound to the reception as the car invoice window does, in one
-// transaction: "saved <RecNo>" or the refusal.
+// `serial` saved through the sale save on sale form `form` with rows (item, quantity, warehouse; item 5 a
+// service, done by contractor `contractor`, 0 none), then bound to the reception as the car invoice window
+// does, in one transaction: "saved <RecNo>" or the refusal.
 inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<int, QString, int>> &rows,
-                            int kind = 2, int contractor = 40, int serial = 7)
+                            int kind = 2, int contractor = 40, int serial = 7, int form = 20)
 {
     QList<QVariantMap> lines;
     int row = 0;
@@ -149,6 +149,7 @@ inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<
         SaleDocumentTestData::fHeader({{QStringLiteral("RefCustomer"), customer},
                                        {QStringLiteral("RefGroupCustomer"), 2},
                                        {QStringLiteral("SerialNo"), serial},
+                                       {QStringLiteral("RefForm"), form},
                                        {QStringLiteral("Accept"), QStringList{"ZeroPrice"}}},
                                       QStringLiteral("1403/03/05"));
     QString outcome;

@@ -235,6 +235,15 @@ private Q_SLOTS:
                          .arg(action == guarantee.AclEdit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")));
             QVERIFY(!guarantee.fEditing());
         }
+        // Nor are its factors: the factor windows do not open.
+        for (const char *name : {"ItemMenu_Amount", "ItemMenu_Qty"}) {
+            auto *factors = guarantee.findChild<QAction *>(QLatin1String(name));
+            QVERIFY(factors != nullptr);
+            ScriptedResponder::clear();
+            factors->trigger();
+            QCOMPARE(fShownMessages().join(u'|'),
+                     QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان ویرایش وجود ندارد"));
+        }
         // A delivery still temporary is taken back from the invoice.
         QVERIFY(fRunAsSteps(QStringLiteral(
             "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1 WHERE RecNo = 9301;"
