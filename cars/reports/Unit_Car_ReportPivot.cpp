@@ -1,6 +1,8 @@
 #include "reports/Unit_Car_ReportPivot.h"
 
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
+#include "text/Unit_SolarDate.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -10,6 +12,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QFormLayout>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -33,6 +39,49 @@ TForm_Car_ReportPivot::TForm_Car_ReportPivot(QWidget *parent)
     setObjectName(QStringLiteral("Form_Car_ReportPivot"));
     AclSetting = fAddAction("AclSetting", QStringLiteral("تنظیمات گزارش"), [this] { pSetting(); });
     ToolBar_Main->addAction(AclSetting);
+}
+
+void TForm_Car_ReportPivot::pApply()
+{
+    const QString start = MyEdit_StartDate->text().trimmed();
+    const QString end = MyEdit_EndDate->text().trimmed();
+    // An empty masked box reads "//": a date is given when it is one.
+    if (!fValidSolarDate(start) || !fValidSolarDate(end) || start >= end) {
+        pMsgError(QStringLiteral("تاریخ ابتدا و انتهای دوره درست وارد نشده است"));
+        return;
+    }
+    TForm_Main_Pivot::pApply();
+}
+
+QString TForm_Car_ReportPivot::fLayoutFile(const QString &name)
+{
+    // A name is the user's text: only its last part names a file, inside the working folder.
+    QString base = QFileInfo(name.trimmed()).fileName();
+    base.replace(u'\\', u'_');
+    return QDir(fTempFilesFolder()).filePath(base + QStringLiteral(".ini"));
+}
+
+bool TForm_Car_ReportPivot::fLayoutSaved(const QString &name)
+{
+    QSaveFile file(fLayoutFile(name));
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(QJsonDocument(Model->layout().toJson()).toJson()) >= 0 && file.commit();
+}
+
+void TForm_Car_ReportPivot::pDeleteLayout(const QString &name)
+{
+    if (fMsgYesNo(QStringLiteral("گزارش حذف شود؟")) != mrYes) return;
+    try {
+        Model->pDeleteLayout(name);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReadLayouts();
+    if (fMsgYesNo(QStringLiteral("فایل گزارش  نیز حذف شود؟")) == mrYes && !QFile::remove(fLayoutFile(name)))
+        pMsgError(QStringLiteral("مشکل در حذف فایل"));
+    pShowLayout({});
+    Model->pClear();
 }
 
 void TForm_Car_ReportPivot::pSetting()

@@ -23,6 +23,17 @@ public:
     QComboBox *ComboBox_SpareMethod = nullptr;
     bool fSaveSetting();
 
+    // The period is refused unless both dates are given, the start before the end.
+    void pApply() override;
+    // Asked first; the layout's file (the folder's copy of a saved layout) on a second Yes; the pivot then
+    // stands empty.
+    void pDeleteLayout(const QString &name) override;
+    // A saved layout's file in the working folder: the layout as the database keeps it.
+    static QString fLayoutFile(const QString &name);
+
+protected:
+    bool fLayoutSaved(const QString &name) override;
+
 private:
     void pSetting();
 };

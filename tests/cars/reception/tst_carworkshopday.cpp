@@ -14,6 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -256,6 +260,63 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("سند حواله تحویل انبار حذف شد"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 9301")).toInt(),
                  0);
+    }
+
+    // The car sales pivot: a period needs both dates, the start before the end; a saved layout keeps a file
+    // in the working folder, and deleting it asks twice, the file going on the second Yes (a file already gone
+    // is told), the pivot then empty.
+    void pivotReports()
+    {
+        TForm_Car_ReportPivot pivot;
+        const QString period = QStringLiteral("تاریخ ابتدا و انتهای دوره درست وارد نشده است");
+        for (const auto &[start, end] : {std::pair{"", "1403/12/29"}, {"1403/01/01", ""},
+                                          {"1403/05/01", "1403/05/01"}, {"1403/06/01", "1403/05/01"}}) {
+            pivot.MyEdit_StartDate->setText(QString::fromUtf8(start));
+            pivot.MyEdit_EndDate->setText(QString::fromUtf8(end));
+            ScriptedResponder::clear();
+            pivot.pApply();
+            QCOMPARE(fShownMessages().join(u'|'), period);
+        }
+        pivot.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        pivot.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        const PivotLayout layout{{QStringLiteral("KindSale")}, {}, {QStringLiteral("Amount")}};
+        pivot.pShowLayout(layout);
+        ScriptedResponder::clear();
+        pivot.pApply();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        const QString name = QStringLiteral("خودروها/ماهانه");
+        const QString file = TForm_Car_ReportPivot::fLayoutFile(name);
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("ماهانه.ini"));
+        pivot.pSaveLayout(name);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(PivotLayout::fromJson(QJsonDocument::fromJson(saved.readAll()).object()), layout);
+        saved.close();
+        QCOMPARE(pivot.ComboBox_Layouts->findText(name) >= 0, true);
+        // No: nothing is deleted.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        pivot.pDeleteLayout(name);
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("گزارش حذف شود؟"));
+        QVERIFY(pivot.ComboBox_Layouts->findText(name) >= 0);
+        for (const bool present : {true, false}) {
+            if (!present) {
+                pivot.pShowLayout(layout);
+                pivot.pSaveLayout(name);
+                QVERIFY(QFile::remove(file));
+            }
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            pivot.pDeleteLayout(name);
+            QCOMPARE(fShownMessages().join(u'|'),
+                     QStringLiteral("گزارش حذف شود؟|فایل گزارش  نیز حذف شود؟") +
+                         (present ? QString() : QStringLiteral("|مشکل در حذف فایل")));
+            QVERIFY(pivot.ComboBox_Layouts->findText(name) < 0);
+            QVERIFY(!QFile::exists(file));
+            QVERIFY(pivot.fLayoutShown().values.isEmpty());
+            QCOMPARE(pivot.Model->rowCount(), 0);
+        }
     }
 };
 
