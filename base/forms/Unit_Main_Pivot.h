@@ -110,7 +110,7 @@ public:
     // Sums the layout shown over the period; saves, reads back and deletes a saved layout. A module's pivot
     // may ask more of each (its own period rule, questions, files).
     virtual void pApply();
-    void pSaveLayout(const QString &name);
+    virtual void pSaveLayout(const QString &name);
     void pLoadLayout(const QString &name);
     virtual void pDeleteLayout(const QString &name);
     PivotLayout fLayoutShown() const;

@@ -39,6 +39,14 @@ TForm_Car_ReportPivot::TForm_Car_ReportPivot(QWidget *parent)
     setObjectName(QStringLiteral("Form_Car_ReportPivot"));
     AclSetting = fAddAction("AclSetting", QStringLiteral("تنظیمات گزارش"), [this] { pSetting(); });
     ToolBar_Main->addAction(AclSetting);
+    AclAclHelp = fAddAction(
+        "AclAclHelp", QStringLiteral("راهنمایی"),
+        [] {
+            pMsgInfo(QStringLiteral("هر گزارش شامل یک رکورد اطلاعاتی و یک فایل در مسیر\"%1\"می باشد")
+                         .arg(QDir::toNativeSeparators(fTempFilesFolder())));
+        },
+        Qt::Key_F1);
+    ToolBar_Main->addAction(AclAclHelp);
 }
 
 void TForm_Car_ReportPivot::pApply()
@@ -61,11 +69,23 @@ QString TForm_Car_ReportPivot::fLayoutFile(const QString &name)
     return QDir(fTempFilesFolder()).filePath(base + QStringLiteral(".ini"));
 }
 
+void TForm_Car_ReportPivot::pSaveLayout(const QString &name)
+{
+    if (name.trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("نام گزارش را وارد کنید"));
+        return;
+    }
+    TForm_Main_Pivot::pSaveLayout(name);
+}
+
 bool TForm_Car_ReportPivot::fLayoutSaved(const QString &name)
 {
     QSaveFile file(fLayoutFile(name));
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(QJsonDocument(Model->layout().toJson()).toJson()) >= 0 && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(Model->layout().toJson()).toJson()) < 0 ||
+        !file.commit())
+        return false;
+    pMsgInfo(QStringLiteral("ذخیره شد"));
+    return true;
 }
 
 void TForm_Car_ReportPivot::pDeleteLayout(const QString &name)

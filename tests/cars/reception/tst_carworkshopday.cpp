@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -287,7 +288,11 @@ private Q_SLOTS:
         const QString name = QStringLiteral("خودروها/ماهانه");
         const QString file = TForm_Car_ReportPivot::fLayoutFile(name);
         QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("ماهانه.ini"));
+        ScriptedResponder::clear();
+        pivot.pSaveLayout(QStringLiteral(" "));
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("نام گزارش را وارد کنید"));
         pivot.pSaveLayout(name);
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("نام گزارش را وارد کنید|ذخیره شد"));
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(PivotLayout::fromJson(QJsonDocument::fromJson(saved.readAll()).object()), layout);
@@ -299,6 +304,12 @@ private Q_SLOTS:
         pivot.pDeleteLayout(name);
         QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("گزارش حذف شود؟"));
         QVERIFY(pivot.ComboBox_Layouts->findText(name) >= 0);
+        // F1 names the folder of the files.
+        ScriptedResponder::clear();
+        pivot.AclAclHelp->trigger();
+        QCOMPARE(fShownMessages().join(u'|'),
+                 QStringLiteral("هر گزارش شامل یک رکورد اطلاعاتی و یک فایل در مسیر\"%1\"می باشد")
+                     .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath())));
         for (const bool present : {true, false}) {
             if (!present) {
                 pivot.pShowLayout(layout);
