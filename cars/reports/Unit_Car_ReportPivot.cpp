@@ -1,12 +1,12 @@
 #include "reports/Unit_Car_ReportPivot.h"
 
 #include "data/Session.h"
-#include "data/Unit_Platform.h"
-#include "text/Unit_SolarDate.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,9 +14,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QFormLayout>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -81,8 +81,8 @@ void TForm_Car_ReportPivot::pSaveLayout(const QString &name)
 bool TForm_Car_ReportPivot::fLayoutSaved(const QString &name)
 {
     QSaveFile file(fLayoutFile(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(Model->layout().toJson()).toJson()) < 0 ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(Model->layout().toJson()).toJson()) < 0 || !file.commit())
         return false;
     pMsgInfo(QStringLiteral("ذخیره شد"));
     return true;

@@ -252,7 +252,8 @@ private Q_SLOTS:
         // A delivery still temporary is taken back from the invoice.
         QVERIFY(fRunAsSteps(QStringLiteral(
             "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1 WHERE RecNo = 9301;"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DIndexState, RNObject,"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DIndexState, "
+            "RNObject,"
             " Value, RecNoAdvert, IndexAdvert) SELECT 1, 93011, 9301, 1124, 1, 1, 1, d.DRecNo, 3001"
             " FROM Sal.Tbl_DetailDocument d JOIN Tbl_Clr_HeadDocument n ON n.RefSale = d.RefRecNo"
             " WHERE n.RecNo = 9301 LIMIT 1")));
@@ -264,14 +265,16 @@ private Q_SLOTS:
     }
 
     // The car sales pivot: a period needs both dates, the start before the end; a saved layout keeps a file
-    // in the working folder, and deleting it asks twice, the file going on the second Yes (a file already gone
-    // is told), the pivot then empty.
+    // in the working folder, and deleting it asks twice, the file going on the second Yes (a file already
+    // gone is told), the pivot then empty.
     void pivotReports()
     {
         TForm_Car_ReportPivot pivot;
         const QString period = QStringLiteral("تاریخ ابتدا و انتهای دوره درست وارد نشده است");
-        for (const auto &[start, end] : {std::pair{"", "1403/12/29"}, {"1403/01/01", ""},
-                                          {"1403/05/01", "1403/05/01"}, {"1403/06/01", "1403/05/01"}}) {
+        for (const auto &[start, end] : {std::pair{"", "1403/12/29"},
+                                         {"1403/01/01", ""},
+                                         {"1403/05/01", "1403/05/01"},
+                                         {"1403/06/01", "1403/05/01"}}) {
             pivot.MyEdit_StartDate->setText(QString::fromUtf8(start));
             pivot.MyEdit_EndDate->setText(QString::fromUtf8(end));
             ScriptedResponder::clear();
