@@ -51,6 +51,18 @@ const QString NoReturnFormNorOptionalFactor =
         "611;"
         "DELETE FROM Sal.Tbl_DefineBelong WHERE RecNo = 61; DELETE FROM Sal.Tbl_DefineGroupBelong WHERE "
         "RecNo = 6");
+
+// Both added by the installation (added tells whether they went in); the guard takes them away again.
+auto fAddReturnFormAndOptionalFactor(bool &added)
+{
+    pRestoreInstallation();
+    auto guard = qScopeGuard([] {
+        pRestoreInstallation();
+        fRunAsSteps(NoReturnFormNorOptionalFactor);
+    });
+    added = fRunAsSteps(ReturnFormAndOptionalFactor);
+    return guard;
+}
 } // namespace
 
 // The car invoice as a sale document: its link to the reception held by the server, its delivery through
@@ -375,12 +387,9 @@ private Q_SLOTS:
         QFETCH(bool, delivered);
         QFETCH(QString, choices);
         QFETCH(QString, outcome);
-        pRestoreInstallation();
-        const auto restore = qScopeGuard([] {
-            pRestoreInstallation();
-            fRunAsSteps(NoReturnFormNorOptionalFactor);
-        });
-        QVERIFY(fRunAsSteps(ReturnFormAndOptionalFactor));
+        bool added = false;
+        const auto restore = fAddReturnFormAndOptionalFactor(added);
+        QVERIFY(added);
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}}, 2, 40, 7, form);
         QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
@@ -454,12 +463,9 @@ private Q_SLOTS:
     {
         QFETCH(int, form);
         QFETCH(QString, outcome);
-        pRestoreInstallation();
-        const auto restore = qScopeGuard([] {
-            pRestoreInstallation();
-            fRunAsSteps(NoReturnFormNorOptionalFactor);
-        });
-        QVERIFY(fRunAsSteps(ReturnFormAndOptionalFactor));
+        bool added = false;
+        const auto restore = fAddReturnFormAndOptionalFactor(added);
+        QVERIFY(added);
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         SaleFactorChoice choice;
         choice.Belong = 61;
