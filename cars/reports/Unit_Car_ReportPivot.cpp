@@ -47,6 +47,9 @@ TForm_Car_ReportPivot::TForm_Car_ReportPivot(QWidget *parent)
         },
         Qt::Key_F1);
     ToolBar_Main->addAction(AclAclHelp);
+    // The saved reports in the report's own words.
+    ComboBox_Layouts->setToolTip(QStringLiteral("(ذخیره/بازبینی) گزارش"));
+    findChild<QAction *>(QStringLiteral("AclLoadLayout"))->setToolTip(QStringLiteral("خواندن گزارش"));
 }
 
 void TForm_Car_ReportPivot::pApply()
