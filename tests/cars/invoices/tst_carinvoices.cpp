@@ -267,6 +267,19 @@ private Q_SLOTS:
                 UserRoles::fValue(
                     QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
                 QStringLiteral("1"));
+            // Taken back while temporary, the delivery is issued anew.
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Clr_DeleteDocCellarInSal(?, 0, 1)"), {recNo},
+                                  &value),
+                     QString());
+            QCOMPARE(value, QStringLiteral("7"));
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Car_SaveDocSellar(?) WHERE "
+                                                 "DocumentNo IS NOT NULL"),
+                                  {recNo}, &value),
+                     QString());
+            QCOMPARE(value, QStringLiteral("1"));
+            QCOMPARE(UserRoles::fValue(
+                         QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
+                     QStringLiteral("1"));
         }
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
