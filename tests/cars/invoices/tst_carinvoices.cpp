@@ -277,9 +277,10 @@ private Q_SLOTS:
                                   {recNo}, &value),
                      QString());
             QCOMPARE(value, QStringLiteral("1"));
-            QCOMPARE(UserRoles::fValue(
-                         QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
-                     QStringLiteral("1"));
+            QCOMPARE(
+                UserRoles::fValue(
+                    QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
+                QStringLiteral("1"));
         }
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
