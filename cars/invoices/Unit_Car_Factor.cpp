@@ -156,6 +156,10 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     line->insertWidget(0, button);
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+    // The sale's serial number is the invoice's referral number.
+    for (int c = 0; c < list.Count(); ++c)
+        if (list[c]->FieldName() == QLatin1String("SerialNo"))
+            list[c]->Title().SetCaption(QStringLiteral("شمار ارجاء"));
     for (const auto &[field, caption] : {std::pair{"AddmissionNo", "شماره پذیرش"},
                                          {"FirstName", "نام "},
                                          {"LastName", "نام خانوادگی"},
