@@ -492,6 +492,25 @@ private Q_SLOTS:
                  QString::number(form == 20 ? 1 : 0));
     }
 
+    // An invoice whose rows a shop sale wrote takes no new factor: the window is told so first.
+    void shopRowsTakeNoFactor()
+    {
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        const int recNo = saved.mid(6).toInt();
+        QString refusal;
+        const QString ask = QStringLiteral("SELECT coalesce(Car.Fun_InvoiceRefusal(?, true), '-')");
+        QCOMPARE(fUserMessage(ask, {recNo}, &refusal), QString());
+        QCOMPARE(refusal, QStringLiteral("-"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Des = ' فروش فروشگاهي' WHERE RefRecNo = %1")
+                .arg(recNo)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(ask, {recNo}, &refusal), QString());
+        QCOMPARE(refusal, QStringLiteral("از سند فوق در اسناد فروشگاه استفاده شده است."));
+    }
+
     // The factor rules of the sales evaluation that a car invoice gets, each a factor valued alone: tiers,
     // spreading a total by quantity, amount or equal parts, halves away from zero, per unit, the priority
     // base, and a customer's factor for the invoice's real customer only.
