@@ -346,13 +346,7 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
     QAction *load = fAddAction("AclLoadLayout", QStringLiteral("بازیابی الگو"),
                                [this] { pLoadLayout(ComboBox_Layouts->currentText()); });
     QAction *remove = fAddAction("AclDeleteLayout", QStringLiteral("حذف الگو"), [this] {
-        if (ComboBox_Layouts->currentText().isEmpty()) return;
-        try {
-            Model->pDeleteLayout(ComboBox_Layouts->currentText());
-        } catch (const SqlError &e) {
-            pMsgServerRefusal(e);
-        }
-        pReadLayouts();
+        if (!ComboBox_Layouts->currentText().isEmpty()) pDeleteLayout(ComboBox_Layouts->currentText());
     });
     QAction *exportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { pExportPivot(this, Model); });
@@ -566,6 +560,7 @@ void TForm_Main_Pivot::pSaveLayout(const QString &name)
         pMsgFindings({reason.isEmpty() ? e.text : reason}, QStringLiteral("مشکل در ثبت گزارش"));
         return;
     }
+    if (!fLayoutSaved(name.trimmed())) pMsgError(QStringLiteral("مشکل در ثبت گزارش"));
     pReadLayouts();
     ComboBox_Layouts->setCurrentText(name.trimmed());
 }
@@ -580,6 +575,16 @@ void TForm_Main_Pivot::pLoadLayout(const QString &name)
     }
     pShowLayout(Model->layout());
     pApply();
+}
+
+void TForm_Main_Pivot::pDeleteLayout(const QString &name)
+{
+    try {
+        Model->pDeleteLayout(name);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    pReadLayouts();
 }
 
 void TForm_Main_Pivot::pReadLayouts()

@@ -107,9 +107,12 @@ class TForm_Main_Pivot : public TFormBase
 public:
     explicit TForm_Main_Pivot(int report, const QString &title, QWidget *parent = nullptr);
 
-    void pApply();
-    void pSaveLayout(const QString &name);
+    // Sums the layout shown over the period; saves, reads back and deletes a saved layout. A module's pivot
+    // may ask more of each (its own period rule, questions, files).
+    virtual void pApply();
+    virtual void pSaveLayout(const QString &name);
     void pLoadLayout(const QString &name);
+    virtual void pDeleteLayout(const QString &name);
     PivotLayout fLayoutShown() const;
     void pShowLayout(const PivotLayout &layout);
     // Pivots another source of the catalogue (a module's window offers its sources): its fields, its
@@ -131,6 +134,15 @@ public:
     // The window's tool bar, where a module's pivot adds its own actions.
     QToolBar *ToolBar_Main;
 
+protected:
+    // What a module keeps beside a layout just saved (false: it could not, and the save says so).
+    virtual bool fLayoutSaved(const QString &name)
+    {
+        Q_UNUSED(name);
+        return true;
+    }
+    void pReadLayouts();
+
 private:
     void pMove(QListWidget *to);
     void pShowFilters();
@@ -138,5 +150,4 @@ private:
     void pChooseFilter();
     QMap<QString, QStringList> vFilters;
     void pReadFields();
-    void pReadLayouts();
 };

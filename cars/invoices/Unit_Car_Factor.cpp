@@ -156,6 +156,10 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     line->insertWidget(0, button);
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+    // The sale's serial number is the invoice's referral number.
+    for (int c = 0; c < list.Count(); ++c)
+        if (list[c]->FieldName() == QLatin1String("SerialNo"))
+            list[c]->Title().SetCaption(QStringLiteral("شمار ارجاء"));
     for (const auto &[field, caption] : {std::pair{"AddmissionNo", "شماره پذیرش"},
                                          {"FirstName", "نام "},
                                          {"LastName", "نام خانوادگی"},
@@ -412,6 +416,22 @@ bool TForm_Car_Factor::fDelivered(const QString &action)
         pMsgError(QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان ") + action +
                   QStringLiteral(" وجود ندارد"));
     return delivered;
+}
+
+bool TForm_Car_Factor::fFactorsRefused(bool adding)
+{
+    if (ADO_HeadDocument.isEmpty()) return false;
+    QString refusal;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Car.Fun_InvoiceRefusal(?, ?)"),
+                                 {ADO_HeadDocument.value(QStringLiteral("RecNo")), adding});
+        if (q.next()) refusal = q.value(0).toString();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return true;
+    }
+    if (!refusal.isEmpty()) pMsgError(refusal);
+    return !refusal.isEmpty();
 }
 
 void TForm_Car_Factor::AclEditExecute()

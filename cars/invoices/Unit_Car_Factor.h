@@ -67,6 +67,9 @@ protected:
     void AclOkExecute() override;
     void pSave() override;
     QString fListStatement(QVariantList &values) const override;
+    // The server's word (Car.Fun_InvoiceRefusal): a delivered invoice's factors stay, and a factor is added
+    // only where its form and process allow.
+    bool fFactorsRefused(bool adding) override;
 
 private:
     // The invoice's goods have left the warehouse in a confirmed delivery: the user is told, for the action.

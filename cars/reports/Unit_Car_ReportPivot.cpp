@@ -2,15 +2,21 @@
 
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -33,6 +39,72 @@ TForm_Car_ReportPivot::TForm_Car_ReportPivot(QWidget *parent)
     setObjectName(QStringLiteral("Form_Car_ReportPivot"));
     AclSetting = fAddAction("AclSetting", QStringLiteral("تنظیمات گزارش"), [this] { pSetting(); });
     ToolBar_Main->addAction(AclSetting);
+    AclAclHelp = fAddAction(
+        "AclAclHelp", QStringLiteral("راهنمایی"),
+        [] {
+            pMsgInfo(QStringLiteral("هر گزارش شامل یک رکورد اطلاعاتی و یک فایل در مسیر\"%1\"می باشد")
+                         .arg(QDir::toNativeSeparators(fTempFilesFolder())));
+        },
+        Qt::Key_F1);
+    ToolBar_Main->addAction(AclAclHelp);
+    // The saved reports in the report's own words.
+    ComboBox_Layouts->setToolTip(QStringLiteral("(ذخیره/بازبینی) گزارش"));
+    findChild<QAction *>(QStringLiteral("AclLoadLayout"))->setToolTip(QStringLiteral("خواندن گزارش"));
+}
+
+void TForm_Car_ReportPivot::pApply()
+{
+    const QString start = MyEdit_StartDate->text().trimmed();
+    const QString end = MyEdit_EndDate->text().trimmed();
+    // An empty masked box reads "//": a date is given when it is one.
+    if (!fValidSolarDate(start) || !fValidSolarDate(end) || start >= end) {
+        pMsgError(QStringLiteral("تاریخ ابتدا و انتهای دوره درست وارد نشده است"));
+        return;
+    }
+    TForm_Main_Pivot::pApply();
+}
+
+QString TForm_Car_ReportPivot::fLayoutFile(const QString &name)
+{
+    // A name is the user's text: only its last part names a file, inside the working folder.
+    QString base = QFileInfo(name.trimmed()).fileName();
+    base.replace(u'\\', u'_');
+    return QDir(fTempFilesFolder()).filePath(base + QStringLiteral(".ini"));
+}
+
+void TForm_Car_ReportPivot::pSaveLayout(const QString &name)
+{
+    if (name.trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("نام گزارش را وارد کنید"));
+        return;
+    }
+    TForm_Main_Pivot::pSaveLayout(name);
+}
+
+bool TForm_Car_ReportPivot::fLayoutSaved(const QString &name)
+{
+    QSaveFile file(fLayoutFile(name));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(Model->layout().toJson()).toJson()) < 0 || !file.commit())
+        return false;
+    pMsgInfo(QStringLiteral("ذخیره شد"));
+    return true;
+}
+
+void TForm_Car_ReportPivot::pDeleteLayout(const QString &name)
+{
+    if (fMsgYesNo(QStringLiteral("گزارش حذف شود؟")) != mrYes) return;
+    try {
+        Model->pDeleteLayout(name);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReadLayouts();
+    if (fMsgYesNo(QStringLiteral("فایل گزارش  نیز حذف شود؟")) == mrYes && !QFile::remove(fLayoutFile(name)))
+        pMsgError(QStringLiteral("مشکل در حذف فایل"));
+    pShowLayout({});
+    Model->pClear();
 }
 
 void TForm_Car_ReportPivot::pSetting()

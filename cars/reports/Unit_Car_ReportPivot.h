@@ -18,10 +18,25 @@ public:
     explicit TForm_Car_ReportPivot(QWidget *parent = nullptr);
 
     QAction *AclSetting;
+    // F1: where the saved layouts' files are.
+    QAction *AclAclHelp;
     // The settings dialog's two choices (built when it opens), and their save; false, told, when refused.
     QComboBox *ComboBox_CarGroup = nullptr;
     QComboBox *ComboBox_SpareMethod = nullptr;
     bool fSaveSetting();
+
+    // The period is refused unless both dates are given, the start before the end.
+    void pApply() override;
+    // A name is asked in the report's own words; saved, the layout's file is written too and "ذخیره شد" told.
+    void pSaveLayout(const QString &name) override;
+    // Asked first; the layout's file (the folder's copy of a saved layout) on a second Yes; the pivot then
+    // stands empty.
+    void pDeleteLayout(const QString &name) override;
+    // A saved layout's file in the working folder: the layout as the database keeps it.
+    static QString fLayoutFile(const QString &name);
+
+protected:
+    bool fLayoutSaved(const QString &name) override;
 
 private:
     void pSetting();

@@ -178,6 +178,8 @@ QList<SaleFactorRow> TSal_SaleDocumentPrices::fFactorRows(const TForm_Sal_SaleDo
 void TSal_SaleDocumentPrices::pShowFactors(TForm_Sal_SaleDocuments *w, TForm_Sal_DocumentFactors &form)
 {
     const int recNo = w->vRecNo;
+    if (w->fFactorsRefused(false)) return;
+    form.vAddRefused = [w] { return w->fFactorsRefused(true); };
     try {
         form.pManagerForm(fFactorDocument(w), fFactorRows(w), SaleDocumentsData::fFactorChoices(recNo),
                           w->ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt() == 1);

@@ -237,6 +237,13 @@ protected:
     void pReflowHeader();
     void pSetCustomerCode(const QString &code);
     virtual void pListOpened() {}
+    // A host's refusal, told, of a change to the shown document's factors (of a factor added, with adding):
+    // the factor windows do not open, or add nothing. None here.
+    virtual bool fFactorsRefused(bool adding)
+    {
+        Q_UNUSED(adding);
+        return false;
+    }
     // The list statement over the list's values (fiscal year, dates, process, form, one document, filter,
     // page size): a host may read its own documents with columns of its own, the values bound as given.
     virtual QString fListStatement(QVariantList &values) const;

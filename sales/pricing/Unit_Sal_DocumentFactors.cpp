@@ -233,7 +233,7 @@ bool TForm_Sal_DocumentFactors::fMayChange(const SaleFactorLine &factor, bool ed
 // An optional factor of this kind with a condition on the document's date, not on the document yet.
 void TForm_Sal_DocumentFactors::AclNewExecute()
 {
-    if (fVerbDenied(Verb::New) || !fMayChange({}, false)) return;
+    if (fVerbDenied(Verb::New) || !fMayChange({}, false) || (vAddRefused && vAddRefused())) return;
     QStringList chosen{QStringLiteral("0")};
     for (const SaleFactorChoice &choice : vChoices)
         chosen << QString::number(choice.Belong);

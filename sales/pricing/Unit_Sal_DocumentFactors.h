@@ -17,6 +17,8 @@
 #include "forms/FormBase.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QStandardItem;
@@ -37,6 +39,8 @@ public:
     QList<SaleFactorLine> fLines() const { return vLines; }
     // Set once a change was kept.
     bool vChangeBelong = false;
+    // The caller's refusal, told, of a factor added (none when unset).
+    std::function<bool()> vAddRefused;
 
     QTableView *MyDBGrid_ListBelong;
     QTableView *MyDBGrid_Exportation;

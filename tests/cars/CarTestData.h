@@ -130,11 +130,12 @@ inline void pCreate()
 }
 
 // A car invoice of a reception: a new temporary invoice of customer `customer` with referral number
-// `serial` saved through the sale save with rows (item, quantity, warehouse; item 5 a service, done by
-// contractor `contractor`, 0 none), then bound to the reception as the car invoice window does, in one
-// transaction: "saved <RecNo>" or the refusal.
+// `serial` saved through the sale save on sale form `form` with rows (item, quantity, warehouse; item 5 a
+// service, done by contractor `contractor`, 0 none) and the factors chosen, then bound to the reception as
+// the car invoice window does, in one transaction: "saved <RecNo>" or the refusal.
 inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<int, QString, int>> &rows,
-                            int kind = 2, int contractor = 40, int serial = 7)
+                            int kind = 2, int contractor = 40, int serial = 7, int form = 20,
+                            const std::optional<QList<SaleFactorChoice>> &choices = std::nullopt)
 {
     QList<QVariantMap> lines;
     int row = 0;
@@ -149,12 +150,13 @@ inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<
         SaleDocumentTestData::fHeader({{QStringLiteral("RefCustomer"), customer},
                                        {QStringLiteral("RefGroupCustomer"), 2},
                                        {QStringLiteral("SerialNo"), serial},
+                                       {QStringLiteral("RefForm"), form},
                                        {QStringLiteral("Accept"), QStringList{"ZeroPrice"}}},
                                       QStringLiteral("1403/03/05"));
     QString outcome;
     try {
         TransactionScope scope;
-        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines, choices);
         pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"), {saved.RecNo, reception, kind});
         scope.commit();
         outcome = QStringLiteral("saved %1").arg(saved.RecNo);

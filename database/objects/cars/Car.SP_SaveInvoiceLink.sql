@@ -2,7 +2,9 @@
 -- golden card), in the caller's transaction: the car invoice window calls it inside its sale save. Holds for
 -- every writer: the document is the session company's, one the user may change in its process and still
 -- temporary (a confirmed document keeps its reception, as it keeps its rows); the reception is the company's
--- and its customer is the document's; a reception is billed by one document a fiscal year.
+-- and its customer is the document's; a reception is billed by one document a fiscal year; a delivered invoice
+-- is not bound again, and a document bound first carries no optional factor its form and process let none add
+-- (Car.Fun_InvoiceRefusal).
 CREATE OR REPLACE FUNCTION Car.SP_SaveInvoiceLink(p_document integer, p_reception integer, p_kind integer,
                                                   p_company integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -10,6 +12,8 @@ DECLARE
     v_company integer := Car.Fun_Company(p_company);
     h Sal.Tbl_HeadDocument%ROWTYPE;
     v_customer integer;
+    v_bound boolean;
+    v_refusal text;
 BEGIN
     SELECT * INTO h FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_company AND d.RecNo = p_document FOR UPDATE;
     IF NOT FOUND THEN
@@ -29,6 +33,7 @@ BEGIN
     IF v_customer IS DISTINCT FROM h.RefCustomer THEN
         RAISE EXCEPTION '%', 'مشتری فاکتور با مشتری پذیرش یکی نیست' USING ERRCODE = 'TS003';
     END IF;
+    v_bound := EXISTS (SELECT 1 FROM Car.Tbl_Invoice i WHERE i.Company = v_company AND i.RefDocument = p_document);
     BEGIN
         INSERT INTO Car.Tbl_Invoice AS i (Company, RefDocument, RefReception, InvoiceKind, FiscalYear)
         VALUES (v_company, p_document, p_reception, p_kind, h.FiscalYear)
@@ -38,6 +43,18 @@ BEGIN
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION '%', 'برای این پذیرش در سال مالی جاری فاکتور صادر شده است' USING ERRCODE = 'TS003';
     END;
+    v_refusal := Car.Fun_InvoiceRefusal(
+        p_document,
+        NOT v_bound AND EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong d
+                                 WHERE d.Company = v_company AND d.IndexDocumentUse = 2
+                                   AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b WHERE b.Company = v_company
+                                                   AND b.RefRecNo = p_document AND b.RefBelong = d.RecNo)
+                                        OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = v_company
+                                                      AND b.RefRecNo = p_document AND b.RefBelong = d.RecNo))),
+        v_company);
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'TS003';
+    END IF;
 END $$;
 REVOKE ALL ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer) TO tarvanel_user;

@@ -2,6 +2,7 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentStatus.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -20,6 +21,48 @@ QString fReceiptSql(int cellar, int item, const QString &qty)
         .arg(qty);
 }
 
+// A return form (sale form 21, whose factors take no quantity factor) in the invoices' process, and an
+// optional factor (61) of a fixed 100 a row valid all year; and both taken away with what names them.
+const QString ReturnFormAndOptionalFactor = QStringLiteral(
+    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar)"
+    " VALUES (1, 21, '21', 'برگشت از فروش', 3005, 3, 1);"
+    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES (1, 21, 1, "
+    "21, 2, 1);"
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
+    "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 21, 1, 21, 3, 1, 1, 1, 1, 1, 1, 1);"
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
+    "IndexDistrictSale) VALUES (1, 6, '6', 'عوامل اختیاری', 2, 4);"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering, "
+    "IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, "
+    "IndexValue, IndexSpecial, IsActive) VALUES (1, 61, 6, '601', 'کارمزد', 1, 1, 2, 2, 1, 2, 1, 1, 1, 1);"
+    "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) "
+    "VALUES (1, 611, 61, '1403/01/01', '1403/12/29', 2);"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo) VALUES (1, 6111, 611);"
+    "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount) "
+    "VALUES (1, 61111, 6111, 1, 999999999, 1, 100)");
+const QString NoReturnFormNorOptionalFactor =
+    QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE RefBelong = 61;") + Clear +
+    QStringLiteral(
+        "DELETE FROM Sal.Tbl_ProcessAccess WHERE RecNo = 21; DELETE FROM Sal.Tbl_ProcessForm WHERE RecNo = "
+        "21;"
+        "DELETE FROM Sal.Tbl_DocumentNo WHERE RefForm = 21; DELETE FROM Sal.Tbl_DefineForm WHERE RecNo = 21;"
+        "DELETE FROM Sal.Tbl_DetailStepwise WHERE RecNo = 61111;"
+        "DELETE FROM Sal.Tbl_DetailClause WHERE DRecNo = 6111; DELETE FROM Sal.Tbl_HeadClause WHERE RecNo = "
+        "611;"
+        "DELETE FROM Sal.Tbl_DefineBelong WHERE RecNo = 61; DELETE FROM Sal.Tbl_DefineGroupBelong WHERE "
+        "RecNo = 6");
+
+// Both added by the installation (added tells whether they went in); the guard takes them away again.
+auto fAddReturnFormAndOptionalFactor(bool &added)
+{
+    pRestoreInstallation();
+    auto guard = qScopeGuard([] {
+        pRestoreInstallation();
+        fRunAsSteps(NoReturnFormNorOptionalFactor);
+    });
+    added = fRunAsSteps(ReturnFormAndOptionalFactor);
+    return guard;
+}
 } // namespace
 
 // The car invoice as a sale document: its link to the reception held by the server, its delivery through
@@ -224,6 +267,20 @@ private Q_SLOTS:
                 UserRoles::fValue(
                     QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
                 QStringLiteral("1"));
+            // Taken back while temporary, the delivery is issued anew.
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Clr_DeleteDocCellarInSal(?, 0, 1)"), {recNo},
+                                  &value),
+                     QString());
+            QCOMPARE(value, QStringLiteral("7"));
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Car_SaveDocSellar(?) WHERE "
+                                                 "DocumentNo IS NOT NULL"),
+                                  {recNo}, &value),
+                     QString());
+            QCOMPARE(value, QStringLiteral("1"));
+            QCOMPARE(
+                UserRoles::fValue(
+                    QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
+                QStringLiteral("1"));
         }
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
@@ -312,6 +369,146 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fUserMessage(sums, {}, &value), QString());
         QCOMPARE(value, QString());
+    }
+
+    // A stored car invoice changed by the clerk's role through the factor save (Sal.SP_SaveBelong, the sale
+    // save beneath it) or bound again: an optional factor is added only where its form and process allow (a
+    // return form takes none, one it carries stays), and nothing changes once a delivery of its goods is
+    // confirmed. The factor window asks the same before it adds one (Car.Fun_InvoiceRefusal).
+    void invoiceChanges_data()
+    {
+        QTest::addColumn<int>("form");        // 20 a sale form, 21 a return form
+        QTest::addColumn<bool>("carried");    // the invoice carries the factor before the change
+        QTest::addColumn<bool>("delivered");  // a confirmed delivery of its goods
+        QTest::addColumn<QString>("choices"); // the save's choices; "" those the invoice holds
+        QTest::addColumn<QString>("outcome"); // "" saved
+        const QString added = QStringLiteral("[{\"Belong\": 61}]");
+        const QString delivered =
+            QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان ویرایش وجود ندارد");
+        QTest::newRow("added") << 20 << false << false << added << "";
+        QTest::newRow("added on a return form")
+            << 21 << false << false << added
+            << "امکان اضافه کردن عامل مقداری در فرم \"فاکتور گارانتی\" وجود ندارد.";
+        QTest::newRow("carried on a return form") << 21 << true << false << ""
+                                                  << "";
+        QTest::newRow("added once delivered") << 20 << false << true << added << delivered;
+        QTest::newRow("saved again once delivered") << 20 << true << true << "" << delivered;
+    }
+    void invoiceChanges()
+    {
+        QFETCH(int, form);
+        QFETCH(bool, carried);
+        QFETCH(bool, delivered);
+        QFETCH(QString, choices);
+        QFETCH(QString, outcome);
+        bool added = false;
+        const auto restore = fAddReturnFormAndOptionalFactor(added);
+        QVERIFY(added);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}}, 2, 40, 7, form);
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        const int recNo = saved.mid(6).toInt();
+        const QString save = QStringLiteral("SELECT Sal.SP_SaveBelong(?, ?::jsonb)");
+        const QString factors =
+            QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE RefBelong = 61 AND RefRecNo = %1")
+                .arg(recNo);
+        // A return form's invoice carries the factor only as written before the form's rule.
+        if (carried && form == 20)
+            QCOMPARE(fUserMessage(save, {recNo, QStringLiteral("[{\"Belong\": 61}]")}), QString());
+        pRestoreInstallation();
+        if (carried && form == 21)
+            QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, "
+                                               "RefDRecNo, RefBelong, IndexType, "
+                                               "SumAmount, Amount, AmountBelong, IsChange, IsLock) SELECT 1, "
+                                               "99001, %1, DRecNo, 61, 1, 1000, 100, "
+                                               "100, 0, 0 FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1")
+                                    .arg(recNo)));
+        if (delivered)
+            QVERIFY(fRunAsSteps(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, "
+                    "IndexDocument, "
+                    "FiscalYear, RNCellar, RefSale, IndexState) VALUES (1, 9301, 1, '1403/03/05', 1124, "
+                    "'1403/01/01', 500, %1, 2)")
+                    .arg(recNo)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(save, {recNo, choices.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                              : QVariant(choices)}),
+                 outcome);
+        QCOMPARE(UserRoles::fValue(factors), QString::number(carried || outcome.isEmpty() ? 1 : 0));
+        if (delivered)
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, 2)"), {recNo, vReception}),
+                outcome);
+        // The window asks before adding; none may be added by a user without the process's rights, nor by a
+        // user of another company.
+        const auto refusal = [recNo](const QString &adding) {
+            QString value;
+            const QString error = fUserMessage(
+                QStringLiteral("SELECT coalesce(Car.Fun_InvoiceRefusal(?, %1), '-')").arg(adding), {recNo},
+                &value);
+            return error.isEmpty() ? value : error;
+        };
+        const QString quantity =
+            QStringLiteral("امکان اضافه کردن عامل مقداری در فرم \"فاکتور گارانتی\" وجود ندارد.");
+        QCOMPARE(refusal(QStringLiteral("true")), delivered    ? outcome
+                                                  : form == 21 ? quantity
+                                                               : QStringLiteral("-"));
+        QCOMPARE(fConnectAs(1, Viewer, Password), QString());
+        QCOMPARE(refusal(QStringLiteral("true")),
+                 delivered ? outcome
+                           : QStringLiteral("امکان اضافه کردن عامل در فرم \"فاکتور گارانتی\" وجود ندارد."));
+        QCOMPARE(refusal(QStringLiteral("false")), delivered ? outcome : QStringLiteral("-"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(refusal(QStringLiteral("true")), QStringLiteral("-"));
+    }
+
+    // A new invoice bound to its reception with an optional factor chosen in its save: refused on a return
+    // form, and nothing of it stays; kept on a sale form.
+    void newInvoiceFactors_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("sale form") << 20 << "saved";
+        QTest::newRow("return form") << 21
+                                     << "امکان اضافه کردن عامل مقداری در فرم \"فاکتور وارانتی\" وجود ندارد.";
+    }
+    void newInvoiceFactors()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, outcome);
+        bool added = false;
+        const auto restore = fAddReturnFormAndOptionalFactor(added);
+        QVERIFY(added);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleFactorChoice choice;
+        choice.Belong = 61;
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}}, 3, 40, 7, form, QList{choice});
+        QVERIFY2(saved.startsWith(outcome), qPrintable(saved));
+        QCOMPARE(UserRoles::fValue(
+                     QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE RefBelong = 61")),
+                 QString::number(form == 20 ? 1 : 0));
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")),
+                 QString::number(form == 20 ? 1 : 0));
+    }
+
+    // An invoice whose rows a shop sale wrote takes no new factor: the window is told so first.
+    void shopRowsTakeNoFactor()
+    {
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        const int recNo = saved.mid(6).toInt();
+        QString refusal;
+        const QString ask = QStringLiteral("SELECT coalesce(Car.Fun_InvoiceRefusal(?, true), '-')");
+        QCOMPARE(fUserMessage(ask, {recNo}, &refusal), QString());
+        QCOMPARE(refusal, QStringLiteral("-"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Des = ' فروش فروشگاهي' WHERE RefRecNo = %1")
+                .arg(recNo)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(ask, {recNo}, &refusal), QString());
+        QCOMPARE(refusal, QStringLiteral("از سند فوق در اسناد فروشگاه استفاده شده است."));
     }
 
     // The factor rules of the sales evaluation that a car invoice gets, each a factor valued alone: tiers,

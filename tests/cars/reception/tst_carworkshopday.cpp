@@ -14,6 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -235,10 +240,20 @@ private Q_SLOTS:
                          .arg(action == guarantee.AclEdit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")));
             QVERIFY(!guarantee.fEditing());
         }
+        // Nor are its factors: the factor windows do not open.
+        for (const char *name : {"ItemMenu_Amount", "ItemMenu_Qty"}) {
+            auto *factors = guarantee.findChild<QAction *>(QLatin1String(name));
+            QVERIFY(factors != nullptr);
+            ScriptedResponder::clear();
+            factors->trigger();
+            QCOMPARE(fShownMessages().join(u'|'),
+                     QStringLiteral("برای این فاکتور حواله تحویل فروش زده شده است، امکان ویرایش وجود ندارد"));
+        }
         // A delivery still temporary is taken back from the invoice.
         QVERIFY(fRunAsSteps(QStringLiteral(
             "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1 WHERE RecNo = 9301;"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DIndexState, RNObject,"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DIndexState, "
+            "RNObject,"
             " Value, RecNoAdvert, IndexAdvert) SELECT 1, 93011, 9301, 1124, 1, 1, 1, d.DRecNo, 3001"
             " FROM Sal.Tbl_DetailDocument d JOIN Tbl_Clr_HeadDocument n ON n.RefSale = d.RefRecNo"
             " WHERE n.RecNo = 9301 LIMIT 1")));
@@ -247,6 +262,75 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("سند حواله تحویل انبار حذف شد"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 9301")).toInt(),
                  0);
+    }
+
+    // The car sales pivot: a period needs both dates, the start before the end; a saved layout keeps a file
+    // in the working folder, and deleting it asks twice, the file going on the second Yes (a file already
+    // gone is told), the pivot then empty.
+    void pivotReports()
+    {
+        TForm_Car_ReportPivot pivot;
+        const QString period = QStringLiteral("تاریخ ابتدا و انتهای دوره درست وارد نشده است");
+        for (const auto &[start, end] : {std::pair{"", "1403/12/29"},
+                                         {"1403/01/01", ""},
+                                         {"1403/05/01", "1403/05/01"},
+                                         {"1403/06/01", "1403/05/01"}}) {
+            pivot.MyEdit_StartDate->setText(QString::fromUtf8(start));
+            pivot.MyEdit_EndDate->setText(QString::fromUtf8(end));
+            ScriptedResponder::clear();
+            pivot.pApply();
+            QCOMPARE(fShownMessages().join(u'|'), period);
+        }
+        pivot.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        pivot.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        const PivotLayout layout{{QStringLiteral("KindSale")}, {}, {QStringLiteral("Amount")}};
+        pivot.pShowLayout(layout);
+        ScriptedResponder::clear();
+        pivot.pApply();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        const QString name = QStringLiteral("خودروها/ماهانه");
+        const QString file = TForm_Car_ReportPivot::fLayoutFile(name);
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("ماهانه.ini"));
+        ScriptedResponder::clear();
+        pivot.pSaveLayout(QStringLiteral(" "));
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("نام گزارش را وارد کنید"));
+        pivot.pSaveLayout(name);
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("نام گزارش را وارد کنید|ذخیره شد"));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(PivotLayout::fromJson(QJsonDocument::fromJson(saved.readAll()).object()), layout);
+        saved.close();
+        QCOMPARE(pivot.ComboBox_Layouts->findText(name) >= 0, true);
+        // No: nothing is deleted.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        pivot.pDeleteLayout(name);
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("گزارش حذف شود؟"));
+        QVERIFY(pivot.ComboBox_Layouts->findText(name) >= 0);
+        // F1 names the folder of the files.
+        ScriptedResponder::clear();
+        pivot.AclAclHelp->trigger();
+        QCOMPARE(fShownMessages().join(u'|'),
+                 QStringLiteral("هر گزارش شامل یک رکورد اطلاعاتی و یک فایل در مسیر\"%1\"می باشد")
+                     .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath())));
+        for (const bool present : {true, false}) {
+            if (!present) {
+                pivot.pShowLayout(layout);
+                pivot.pSaveLayout(name);
+                QVERIFY(QFile::remove(file));
+            }
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            pivot.pDeleteLayout(name);
+            QCOMPARE(fShownMessages().join(u'|'),
+                     QStringLiteral("گزارش حذف شود؟|فایل گزارش  نیز حذف شود؟") +
+                         (present ? QString() : QStringLiteral("|مشکل در حذف فایل")));
+            QVERIFY(pivot.ComboBox_Layouts->findText(name) < 0);
+            QVERIFY(!QFile::exists(file));
+            QVERIFY(pivot.fLayoutShown().values.isEmpty());
+            QCOMPARE(pivot.Model->rowCount(), 0);
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_DetailBelong.h"
 #include "pricing/Unit_Sal_DetailQtyBelong.h"
@@ -830,6 +831,16 @@ private Q_SLOTS:
         form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, false);
         form.AclEdit->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("سند در وضعیت موقت نمی باشد.")});
+        // A host that refuses a new factor has its word, and no factor is offered.
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        form.vAddRefused = [] {
+            pMsgError(QStringLiteral("امکان اضافه کردن عامل در فرم \"فاکتور\" وجود ندارد."));
+            return true;
+        };
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().join(u'|'),
+                 QStringLiteral("MessageDlg: امکان اضافه کردن عامل در فرم \"فاکتور\" وجود ندارد."));
         ScriptedResponder::stop();
     }
 
