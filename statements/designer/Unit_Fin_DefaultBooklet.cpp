@@ -385,9 +385,21 @@ QList<TFinChartGroup> fStatementChart(int company)
         g.accounts.last().moeins << q.value(5).toString();
         natures.last() += q.value(6).toInt();
     }
-    for (int i = 0; i < chart.size(); ++i)
+    for (int i = 0; i < chart.size(); ++i) {
         chart[i].creditSide = !chart[i].profitAndLoss && natures[i] > 0;
+        chart[i].natureGiven = chart[i].profitAndLoss || natures[i] != 0;
+    }
     return chart;
+}
+
+QStringList fGroupsWithoutNature(int reportId)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CompanyID FROM Fin_Reports WHERE ReportID = ?"), {reportId});
+    QStringList groups;
+    if (q.next())
+        for (const TFinChartGroup &g : fStatementChart(q.value(0).toInt()))
+            if (!g.natureGiven && !g.accounts.isEmpty()) groups << g.name;
+    return groups;
 }
 
 TFinTemplate fDefaultBookletTemplate(int reportId)

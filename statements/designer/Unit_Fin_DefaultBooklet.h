@@ -84,9 +84,12 @@ struct TFinChartGroup
     QString name;
     bool profitAndLoss = false;
     bool creditSide = false;
+    bool natureGiven = true; // false: a balance-sheet group none of whose accounts has a nature
     QList<TFinChartAccount> accounts;
 };
 QList<TFinChartGroup> fStatementChart(int company);
+// The balance-sheet groups of the booklet's company laid on the assets side for want of a nature.
+QStringList fGroupsWithoutNature(int reportId);
 
 // One line read; numbers are 0 when empty or not numbers, flags "1" or "True".
 TFinPage pParseDefaultPage(const QString &line);

@@ -164,6 +164,12 @@ void TForm_Fin_Financial::Action_DefaultExecute()
     if (!merged)
         return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + result.error);
     pReopen(0);
+    // A group whose accounts' natures are all «مهم نيست» cannot tell its side of the balance sheet.
+    if (const QStringList groups = fGroupsWithoutNature(vReportId); !groups.isEmpty())
+        pMsgInfo(QStringLiteral("حسابهای گروه «%1» ماهیت ندارند و در ترازنامه در سمت دارایی ها آمده اند. ماهیت کل یا"
+                                " معین های آن را در «سرفصل حسابها» تعیین کنید، صفحه «ترازنامه» را حذف و «صورت مالي"
+                                " پيش فرض» را دوباره بزنید.")
+                     .arg(groups.join(QStringLiteral("»، «"))));
 }
 
 void TForm_Fin_Financial::Action_ReportDesignExecute()

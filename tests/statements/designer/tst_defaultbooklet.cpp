@@ -8,6 +8,7 @@
 #include "designer/Unit_Fin_PagePrint.h"
 #include "report/ReportEngine.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 // The default booklet merged into a fresh company's booklet by an accountant's own role: its balance sheet
@@ -178,6 +179,21 @@ private Q_SLOTS:
                               QStringLiteral("Cبدهي هاي جاري 21:2101"),
                               QStringLiteral("Cحقوق صاحبان سهام 31:3101,32:3201"),
                               QStringLiteral("Pدرآمدها 41:4101"), QStringLiteral("Pهزينه ها 51:5101")}));
+    }
+
+    // A balance-sheet group none of whose accounts has a nature cannot tell its side: the booklet names it
+    // (here the liabilities, their general account set to «مهم نيست» for the case), none while all have one.
+    void groupsWithoutNatureNamed()
+    {
+        QCOMPARE(fGroupsWithoutNature(booklet), QStringList());
+        const auto nature = [](int essence) {
+            return UserRoles::fRun(
+                QStringLiteral("UPDATE Tbl_Acc_DefineTotal SET EssenceAccount = ? WHERE Company = 1 AND RecNo = 21"),
+                {essence});
+        };
+        QVERIFY(nature(0));
+        const auto restore = qScopeGuard([&] { QVERIFY(nature(2)); });
+        QCOMPARE(fGroupsWithoutNature(booklet), QStringList{QStringLiteral("بدهي هاي جاري")});
     }
 
     // Every figure of the two statements, worked out by hand from the vouchers above. 1405: cash 950,000
