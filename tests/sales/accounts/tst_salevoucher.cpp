@@ -17,10 +17,10 @@ constexpr int NoRights = 4;
 constexpr int BuildsOnly = 5;
 constexpr int Other = 6;
 
-// A statement on the main connection (as whoever it runs as): its first value, or "error: " and the text.
-QString fAsMain(const QString &sql, const QVariantList &values = {})
+// A statement on a connection (as whoever it runs as): its first value, or "error: " and the text.
+QString fOn(const QString &connection, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    QSqlQuery q(QSqlDatabase::database(connection));
     q.prepare(sql);
     for (const QVariant &v : values)
         q.addBindValue(v);
@@ -28,18 +28,46 @@ QString fAsMain(const QString &sql, const QVariantList &values = {})
     return q.next() ? q.value(0).toString() : QString();
 }
 
+QString fAsMain(const QString &sql, const QVariantList &values = {})
+{
+    return fOn(Connection::Main, sql, values);
+}
+
+QString fBuildSql(const QString &documents, bool sale = true,
+                  const QString &options = QStringLiteral("1, 1, 1, 1, 0"))
+{
+    return QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                          "Sal.SP_BuildPosting(1, %1, %2, false, %3)")
+        .arg(documents, sale ? QStringLiteral("true") : QStringLiteral("false"), options);
+}
+
 QString fBuild(const QString &documents, bool sale = true,
                const QString &options = QStringLiteral("1, 1, 1, 1, 0"))
 {
-    return fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
-                                  "Sal.SP_BuildPosting(1, %1, %2, false, %3)")
-                       .arg(documents, sale ? QStringLiteral("true") : QStringLiteral("false"), options));
+    return fAsMain(fBuildSql(documents, sale, options));
 }
 
-QString fSend(const QString &date = QStringLiteral("1403/02/29"))
+QString fSend(const QString &date = QStringLiteral("1403/02/29"),
+              const QString &connection = Connection::Main)
 {
-    return fAsMain(QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(1, ?, ?, 'سند فروش', 0, 1, 1)"),
-                   {Year, date});
+    return fOn(connection,
+               QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(1, ?, ?, 'سند فروش', 0, 1, 1)"),
+               {Year, date});
+}
+
+// A voucher's documents as the ledger recorded them and as their references say, and its totals.
+QString fVoucher(const QString &advert)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT (SELECT string_agg(p.RNDocument::text, ',' ORDER BY p.RNDocument) FROM "
+            "Acc.Tbl_PostedDocuments p JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = p.Company AND "
+            "h.RecNo = p.RefRecNo WHERE h.AdvertNo = $1) || ' ' || (SELECT string_agg(RecNo::text, ',' "
+            "ORDER BY RecNo) FROM Sal.Tbl_HeadDocument WHERE AdvertNo = $1) || ' ' || (SELECT "
+            "trim_scale(sum(l.Debtor)) || '/' || trim_scale(sum(l.Creditor)) FROM "
+            "Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = "
+            "l.Company AND h.RecNo = l.RefRecNo WHERE h.AdvertNo = $1)"),
+        {advert.toInt()});
 }
 
 QString fTakeBack(const QString &advert)
@@ -187,12 +215,14 @@ private Q_SLOTS:
         const QString before = fSnapshot();
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QVERIFY(!fBuild(QStringLiteral("'{1,2,3,4}'")).startsWith(QStringLiteral("error")));
-        // A second session of the same user builds the same documents before the first sends.
+        // A second session builds the same documents before the first sends: they are being posted.
         QCOMPARE(fConnectAs(1, Other, Password, QStringLiteral("Second")), QString());
         {
             QSqlQuery q(QSqlDatabase::database(QStringLiteral("Second")));
-            QVERIFY2(q.exec(QStringLiteral("SELECT * FROM Sal.SP_BuildPosting(1, '{1,2}', true, false)")),
-                     qPrintable(q.lastError().text()));
+            QVERIFY(!q.exec(QStringLiteral("SELECT * FROM Sal.SP_BuildPosting(1, '{1,2}', true, false)")));
+            QVERIFY2(q.lastError().databaseText().contains(
+                         QStringLiteral("فاکتور فروش شماره F1 در جای دیگر درحال صدور به حسابداری می باشد")),
+                     qPrintable(q.lastError().databaseText()));
         }
         const QString advert = fSend();
         QVERIFY2(advert.toInt() > 0, qPrintable(advert));
@@ -201,7 +231,7 @@ private Q_SLOTS:
             QSqlQuery q(QSqlDatabase::database(QStringLiteral("Second")));
             QVERIFY(!q.exec(QStringLiteral("SELECT * FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', "
                                            "'دوباره', 0, 1, 1)")));
-            QVERIFY2(q.lastError().databaseText().contains(QStringLiteral("به روز رسانی")),
+            QVERIFY2(q.lastError().databaseText().contains(QStringLiteral("هیچ رکوردی برای صدور سند")),
                      qPrintable(q.lastError().databaseText()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("Second"));
@@ -224,25 +254,97 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
-    // Two users sending runs over the same document at once: the second waits for the first and is refused
-    // once it has committed; one voucher holds the document.
+    // Two users building and sending runs over the same document at once: the second waits for the first
+    // and is refused once it has committed; one voucher holds the document.
     void twoSessionsPostOnce()
     {
         QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 2, 20)));
-        QCOMPARE(fConnectAs(1, Poster, Password), QString());
-        QVERIFY(!fBuild(QStringLiteral("'{1,2}'")).startsWith(QStringLiteral("error")));
-        QCOMPARE(fConnectAs(1, Other, Password), QString());
-        QVERIFY(!fBuild(QStringLiteral("'{2}'")).startsWith(QStringLiteral("error")));
-        pRestoreInstallation();
-        const QString send =
-            QStringLiteral("SELECT * FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', 'سند', 0, 1, 1)");
-        const QString second = fSecondOfTwoSessions(send, send, Poster, Other, Password);
+        const QString run = QStringLiteral(
+            "DO $$ BEGIN PERFORM * FROM Sal.SP_BuildPosting(1, '%1', true, false); PERFORM * FROM "
+            "Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', 'سند', 0, 1, 1); END $$");
+        const QString second = fSecondOfTwoSessions(run.arg(QStringLiteral("{1,2}")),
+                                                    run.arg(QStringLiteral("{2}")), Poster, Other, Password);
         QVERIFY2(second.contains(QStringLiteral("به روز رسانی")), qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("1"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(DISTINCT AdvertNo) FROM Sal.Tbl_HeadDocument WHERE AdvertNo > 0")),
                  QStringLiteral("1"));
+    }
+
+    // Two sessions of one user each post what their own build chose: A builds, B builds other documents,
+    // each sends its own run; B building documents A holds is refused, naming the first, and leaves B's run
+    // as it was; a session reviews only its own lines; once A's session ends its documents are free.
+    void sessionsOfOneUserPostTheirOwn_data()
+    {
+        QTest::addColumn<bool>("sale");
+        QTest::newRow("sale invoices") << true;
+        QTest::newRow("return invoices") << false;
+    }
+    void sessionsOfOneUserPostTheirOwn()
+    {
+        QFETCH(bool, sale);
+        const QString a = QStringLiteral("SessionA"), b = QStringLiteral("SessionB");
+        QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 6, sale ? 20 : 21)));
+        QCOMPARE(fConnectAs(1, Poster, Password, a), QString());
+        QCOMPARE(fConnectAs(1, Poster, Password, b), QString());
+        const QString builtA = fOn(a, fBuildSql(QStringLiteral("'{1,2,3}'"), sale));
+        const QString builtB = fOn(b, fBuildSql(QStringLiteral("'{4,5}'"), sale));
+        QVERIFY2(!builtA.startsWith(QStringLiteral("error")), qPrintable(builtA));
+        QVERIFY2(!builtB.startsWith(QStringLiteral("error")), qPrintable(builtB));
+        QVERIFY(builtA != builtB);
+        const QString lines = QStringLiteral(
+            "SELECT trim_scale(sum(Debtor)) || '/' || trim_scale(sum(Creditor)) FROM Sal.Tbl_TempAccounting");
+        QCOMPARE(fOn(a, lines), builtA);
+        QCOMPARE(fOn(b, lines), builtB);
+        // The user's role completes only its own session's lines.
+        QCOMPARE(fOn(b, QStringLiteral("UPDATE Sal.Tbl_TempAccounting SET CompleteDes = 'ب' RETURNING 1")),
+                 QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempAccounting WHERE CompleteDes = 'ب'")),
+            fOn(b, QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempAccounting")));
+
+        const QString refused = fOn(b, fBuildSql(QStringLiteral("'{5,3,1}'"), sale));
+        QVERIFY2(refused.contains(
+                     QStringLiteral("فاکتور فروش شماره F3 در جای دیگر درحال صدور به حسابداری می باشد")),
+                 qPrintable(refused));
+        QCOMPARE(fOn(b, lines), builtB);
+
+        const QString advertA = fSend(QStringLiteral("1403/02/29"), a);
+        QVERIFY2(advertA.toInt() > 0, qPrintable(advertA));
+        QCOMPARE(fVoucher(advertA), QStringLiteral("1,2,3 1,2,3 ") + builtA);
+        const QString advertB = fSend(QStringLiteral("1403/02/29"), b);
+        QVERIFY2(advertB.toInt() > 0, qPrintable(advertB));
+        QCOMPARE(fVoucher(advertB), QStringLiteral("4,5 4,5 ") + builtB);
+
+        // A's hold lives with A's session alone.
+        QVERIFY(!fOn(a, fBuildSql(QStringLiteral("'{6}'"), sale)).startsWith(QStringLiteral("error")));
+        QVERIFY(fOn(b, fBuildSql(QStringLiteral("'{6}'"), sale)).contains(QStringLiteral("F6 در جای دیگر")));
+        const QString pidA = fOn(a, QStringLiteral("SELECT pg_backend_pid()"));
+        pRemoveConnection(a);
+        QTRY_COMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pidA.toInt()}),
+            QStringLiteral("0"));
+        QVERIFY(!fOn(b, fBuildSql(QStringLiteral("'{6}'"), sale)).startsWith(QStringLiteral("error")));
+        const QString advert = fSend(QStringLiteral("1403/02/29"), b);
+        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
+        QCOMPARE(fVoucher(advert).section(u' ', 0, 1), QStringLiteral("6 6"));
+        pRemoveConnection(b);
+    }
+
+    // Two sessions of one user building the same documents at once: the second waits for the first and is
+    // told the documents are being posted (not a key's violation), and holds nothing.
+    void sameDocumentsBuiltAtOnce()
+    {
+        QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 3, 20)));
+        const QString build = fBuildSql(QStringLiteral("'{1,2,3}'"));
+        const QString second =
+            fSecondOfTwoSessions(build, fBuildSql(QStringLiteral("'{3}'")), Poster, Poster, Password);
+        QVERIFY2(second.contains(QStringLiteral("فاکتور فروش شماره F3 در جای دیگر درحال صدور به حسابداری")),
+                 qPrintable(second));
+        // The first session is gone (its server process ends soon after): its hold holds nothing.
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QTRY_VERIFY(fBuild(QStringLiteral("'{3}'")).contains(u'/'));
     }
 
     // The reference is written in the voucher's transaction: when the write-back fails, no voucher stays.
