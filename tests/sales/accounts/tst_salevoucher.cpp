@@ -1,3 +1,4 @@
+#include "PostingSessions.h"
 #include "SaleVoucherFixture.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -17,20 +18,10 @@ constexpr int NoRights = 4;
 constexpr int BuildsOnly = 5;
 constexpr int Other = 6;
 
-// A statement on a connection (as whoever it runs as): its first value, or "error: " and the text.
-QString fOn(const QString &connection, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(QSqlDatabase::database(connection));
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) return QStringLiteral("error: ") + q.lastError().databaseText();
-    return q.next() ? q.value(0).toString() : QString();
-}
-
+// A statement on the main connection (as whoever it runs as): its first value, or "error: " and the text.
 QString fAsMain(const QString &sql, const QVariantList &values = {})
 {
-    return fOn(Connection::Main, sql, values);
+    return fValueOn(Connection::Main, sql, values);
 }
 
 QString fBuildSql(const QString &documents, bool sale = true,
@@ -47,27 +38,10 @@ QString fBuild(const QString &documents, bool sale = true,
     return fAsMain(fBuildSql(documents, sale, options));
 }
 
-QString fSend(const QString &date = QStringLiteral("1403/02/29"),
-              const QString &connection = Connection::Main)
+QString fSend(const QString &date = QStringLiteral("1403/02/29"))
 {
-    return fOn(connection,
-               QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(1, ?, ?, 'سند فروش', 0, 1, 1)"),
-               {Year, date});
-}
-
-// A voucher's documents as the ledger recorded them and as their references say, and its totals.
-QString fVoucher(const QString &advert)
-{
-    return fValue(
-        QStringLiteral(
-            "SELECT (SELECT string_agg(p.RNDocument::text, ',' ORDER BY p.RNDocument) FROM "
-            "Acc.Tbl_PostedDocuments p JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = p.Company AND "
-            "h.RecNo = p.RefRecNo WHERE h.AdvertNo = $1) || ' ' || (SELECT string_agg(RecNo::text, ',' "
-            "ORDER BY RecNo) FROM Sal.Tbl_HeadDocument WHERE AdvertNo = $1) || ' ' || (SELECT "
-            "trim_scale(sum(l.Debtor)) || '/' || trim_scale(sum(l.Creditor)) FROM "
-            "Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = "
-            "l.Company AND h.RecNo = l.RefRecNo WHERE h.AdvertNo = $1)"),
-        {advert.toInt()});
+    return fAsMain(QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(1, ?, ?, 'سند فروش', 0, 1, 1)"),
+                   {Year, date});
 }
 
 QString fTakeBack(const QString &advert)
@@ -272,9 +246,8 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
-    // Two sessions of one user each post what their own build chose: A builds, B builds other documents,
-    // each sends its own run; B building documents A holds is refused, naming the first, and leaves B's run
-    // as it was; a session reviews only its own lines; once A's session ends its documents are free.
+    // Two sessions of one user each post what their own build chose (the shared two-session run), for sale
+    // and return invoices.
     void sessionsOfOneUserPostTheirOwn_data()
     {
         QTest::addColumn<bool>("sale");
@@ -284,52 +257,24 @@ private Q_SLOTS:
     void sessionsOfOneUserPostTheirOwn()
     {
         QFETCH(bool, sale);
-        const QString a = QStringLiteral("SessionA"), b = QStringLiteral("SessionB");
         QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 6, sale ? 20 : 21)));
-        QCOMPARE(fConnectAs(1, Poster, Password, a), QString());
-        QCOMPARE(fConnectAs(1, Poster, Password, b), QString());
-        const QString builtA = fOn(a, fBuildSql(QStringLiteral("'{1,2,3}'"), sale));
-        const QString builtB = fOn(b, fBuildSql(QStringLiteral("'{4,5}'"), sale));
-        QVERIFY2(!builtA.startsWith(QStringLiteral("error")), qPrintable(builtA));
-        QVERIFY2(!builtB.startsWith(QStringLiteral("error")), qPrintable(builtB));
-        QVERIFY(builtA != builtB);
-        const QString lines = QStringLiteral(
-            "SELECT trim_scale(sum(Debtor)) || '/' || trim_scale(sum(Creditor)) FROM Sal.Tbl_TempAccounting");
-        QCOMPARE(fOn(a, lines), builtA);
-        QCOMPARE(fOn(b, lines), builtB);
-        // The user's role completes only its own session's lines.
-        QCOMPARE(fOn(b, QStringLiteral("UPDATE Sal.Tbl_TempAccounting SET CompleteDes = 'ب' RETURNING 1")),
-                 QStringLiteral("1"));
-        QCOMPARE(
-            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempAccounting WHERE CompleteDes = 'ب'")),
-            fOn(b, QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempAccounting")));
-
-        const QString refused = fOn(b, fBuildSql(QStringLiteral("'{5,3,1}'"), sale));
-        QVERIFY2(refused.contains(
-                     QStringLiteral("فاکتور فروش شماره F3 در جای دیگر درحال صدور به حسابداری می باشد")),
-                 qPrintable(refused));
-        QCOMPARE(fOn(b, lines), builtB);
-
-        const QString advertA = fSend(QStringLiteral("1403/02/29"), a);
-        QVERIFY2(advertA.toInt() > 0, qPrintable(advertA));
-        QCOMPARE(fVoucher(advertA), QStringLiteral("1,2,3 1,2,3 ") + builtA);
-        const QString advertB = fSend(QStringLiteral("1403/02/29"), b);
-        QVERIFY2(advertB.toInt() > 0, qPrintable(advertB));
-        QCOMPARE(fVoucher(advertB), QStringLiteral("4,5 4,5 ") + builtB);
-
-        // A's hold lives with A's session alone.
-        QVERIFY(!fOn(a, fBuildSql(QStringLiteral("'{6}'"), sale)).startsWith(QStringLiteral("error")));
-        QVERIFY(fOn(b, fBuildSql(QStringLiteral("'{6}'"), sale)).contains(QStringLiteral("F6 در جای دیگر")));
-        const QString pidA = fOn(a, QStringLiteral("SELECT pg_backend_pid()"));
-        pRemoveConnection(a);
-        QTRY_COMPARE(
-            fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pidA.toInt()}),
-            QStringLiteral("0"));
-        QVERIFY(!fOn(b, fBuildSql(QStringLiteral("'{6}'"), sale)).startsWith(QStringLiteral("error")));
-        const QString advert = fSend(QStringLiteral("1403/02/29"), b);
-        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
-        QCOMPARE(fVoucher(advert).section(u' ', 0, 1), QStringLiteral("6 6"));
-        pRemoveConnection(b);
+        const SessionPosting posting{
+            .Build = fBuildSql(QStringLiteral("%1"), sale),
+            .Send = QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', "
+                                   "'سند فروش', 0, 1, 1)"),
+            .Staged = QStringLiteral("Sal.Tbl_TempAccounting"),
+            // the documents the ledger recorded, which must be those marked with the reference
+            .Documents = QStringLiteral(
+                "WITH posted AS (SELECT string_agg(p.RNDocument::text, ',' ORDER BY p.RNDocument) AS Docs "
+                "FROM"
+                " Acc.Tbl_PostedDocuments p JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = p.Company "
+                "AND"
+                " h.RecNo = p.RefRecNo WHERE h.AdvertNo = $1), marked AS (SELECT string_agg(RecNo::text, ','"
+                " ORDER BY RecNo) AS Docs FROM Sal.Tbl_HeadDocument WHERE AdvertNo = $1)"
+                " SELECT CASE WHEN posted.Docs = marked.Docs THEN posted.Docs ELSE posted.Docs || ' marked '"
+                " || coalesce(marked.Docs, '') END FROM posted, marked"),
+            .Held = QStringLiteral("فاکتور فروش شماره F%1 در جای دیگر درحال صدور به حسابداری می باشد")};
+        pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 
     // Two sessions of one user building the same documents at once: the second waits for the first and is
