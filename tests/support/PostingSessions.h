@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+
 // A statement on a named connection (as whoever it runs as): its first value, or "error: " and the server's
 // text.
 inline QString fValueOn(const QString &connection, const QString &sql, const QVariantList &values = {})
@@ -29,17 +31,34 @@ inline QString fValueOn(const QString &connection, const QString &sql, const QVa
 // A build-then-send posting as its tests call it.
 struct SessionPosting
 {
-    // %1 the documents as an array literal; its first value the run's totals "debit/credit"
-    QString Build;
+    // the SQL of a build of the documents, its first value the run's totals "debit/credit"
+    std::function<QString(const QList<int> &)> Build;
     // its first value the voucher's reference
     QString Send;
     // the staging table (Debtor, Creditor, CompleteDes)
     QString Staged;
     // $1 a reference; the documents that voucher holds, "1,2,3", read as the installation
     QString Documents;
-    // the refusal of a document another session holds, %1 the document's key
+    // the refusal of a document another session holds, %1 (where it names one) the document's key
     QString Held;
 };
+
+// The documents as "1,2,3".
+inline QString fKeys(const QList<int> &documents)
+{
+    QStringList keys;
+    for (int d : documents)
+        keys << QString::number(d);
+    return keys.join(u',');
+}
+
+// A build taking the documents' keys as an integer array: sql with %1 the array literal.
+inline std::function<QString(const QList<int> &)> fArrayBuild(const QString &sql)
+{
+    return [sql](const QList<int> &documents) {
+        return sql.arg(QStringLiteral("'{%1}'").arg(fKeys(documents)));
+    };
+}
 
 // What a voucher holds: its documents as the posting tells them, and its totals "debit/credit".
 inline QString fSessionVoucher(const SessionPosting &posting, const QString &advert)
@@ -50,15 +69,6 @@ inline QString fSessionVoucher(const SessionPosting &posting, const QString &adv
                               "FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h "
                               "ON h.Company = l.Company AND h.RecNo = l.RefRecNo WHERE h.AdvertNo = ?"),
                {advert.toInt()});
-}
-
-// The documents as "1,2,3".
-inline QString fKeys(const QList<int> &documents)
-{
-    QStringList keys;
-    for (int d : documents)
-        keys << QString::number(d);
-    return keys.join(u',');
 }
 
 // Session A builds a, B builds b; B building overlap (b's first, then a's last) is refused, leaving B's run;
@@ -73,8 +83,11 @@ inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company,
         pRemoveConnection(sessionA);
         pRemoveConnection(sessionB);
     });
+    auto held = [&](int document) {
+        return posting.Held.contains(QStringLiteral("%1")) ? posting.Held.arg(document) : posting.Held;
+    };
     auto build = [&](const QString &session, const QList<int> &documents) {
-        return fValueOn(session, posting.Build.arg(QStringLiteral("'{%1}'").arg(fKeys(documents))));
+        return fValueOn(session, posting.Build(documents));
     };
     QCOMPARE(UserRoles::fConnectAs(company, user, password, sessionA), QString());
     QCOMPARE(UserRoles::fConnectAs(company, user, password, sessionB), QString());
@@ -96,7 +109,7 @@ inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company,
              fValueOn(sessionB, QStringLiteral("SELECT count(*) FROM %1").arg(posting.Staged)));
 
     const QString refused = build(sessionB, {b.first(), a.last()});
-    QVERIFY2(refused.contains(posting.Held.arg(a.last())), qPrintable(refused));
+    QVERIFY2(refused.contains(held(a.last())), qPrintable(refused));
     QCOMPARE(fValueOn(sessionB, staged), builtB);
 
     const QString advertA = fValueOn(sessionA, posting.Send);
@@ -108,7 +121,7 @@ inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company,
 
     const QString builtLater = build(sessionA, {later});
     QVERIFY2(!builtLater.startsWith(QStringLiteral("error")), qPrintable(builtLater));
-    QVERIFY(build(sessionB, {later}).contains(posting.Held.arg(later)));
+    QVERIFY(build(sessionB, {later}).contains(held(later)));
     const int pidA = fValueOn(sessionA, QStringLiteral("SELECT pg_backend_pid()")).toInt();
     pRemoveConnection(sessionA);
     // (its server process ends soon after the connection closes)

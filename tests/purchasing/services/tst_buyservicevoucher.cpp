@@ -212,8 +212,9 @@ private Q_SLOTS:
                 fDocument(n, 1014) + fRow(n, 1, Plain) + fPrice(n, 1, 1, 1, QString::number(100 * n));
         QVERIFY(fRunAsBuySteps(documents));
         const SessionPosting posting{
-            .Build = QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
-                                    "dbo.SP_Buy_BuildPosting(1, %1, NULL, 0, 0, 0, 0, 0)"),
+            .Build = fArrayBuild(
+                QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                               "dbo.SP_Buy_BuildPosting(1, %1, NULL, 0, 0, 0, 0, 0)")),
             .Send =
                 QStringLiteral("SELECT AdvertNo FROM dbo.SP_Buy_SendPosting(1, '1403/02/20', 'خرید خدمات', "
                                "0, 1, 1)"),

@@ -259,7 +259,7 @@ private Q_SLOTS:
         QFETCH(bool, sale);
         QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 6, sale ? 20 : 21)));
         const SessionPosting posting{
-            .Build = fBuildSql(QStringLiteral("%1"), sale),
+            .Build = fArrayBuild(fBuildSql(QStringLiteral("%1"), sale)),
             .Send = QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', "
                                    "'سند فروش', 0, 1, 1)"),
             .Staged = QStringLiteral("Sal.Tbl_TempAccounting"),

@@ -653,8 +653,9 @@ private Q_SLOTS:
         for (int n = 1; n <= 6; ++n)
             pDocument(n, 1122, {{1, QString::number(100 * n)}}, Usage);
         const SessionPosting posting{
-            .Build = QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
-                                    "Clr.SP_BuildPosting(1, %1, NULL, 0, 0, 0, 0, 0)"),
+            .Build = fArrayBuild(
+                QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                               "Clr.SP_BuildPosting(1, %1, NULL, 0, 0, 0, 0, 0)")),
             .Send = QStringLiteral("SELECT AdvertNo FROM Clr.SP_SendPosting(1, '1403/01/01', '1403/02/20', "
                                    "'سند انبار', 0, 1, 1)"),
             .Staged = QStringLiteral("Tbl_Clr_TempAccounting"),
