@@ -6,6 +6,7 @@
 // holds nothing.
 
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 
 #include <QScopeGuard>
@@ -71,6 +72,27 @@ inline QString fSessionVoucher(const SessionPosting &posting, const QString &adv
                {advert.toInt()});
 }
 
+// The refusal naming a document another session holds.
+inline QString fHeldRefusal(const SessionPosting &posting, int document)
+{
+    return posting.Held.contains(QStringLiteral("%1")) ? posting.Held.arg(document) : posting.Held;
+}
+
+// Two sessions of one user building the same documents at once: the second waits for the first and is
+// told the last of them is being posted, not a key's violation. Returns once the first session is gone.
+inline void pSameDocumentsBuiltAtOnce(const SessionPosting &posting, int user, const QString &password,
+                                      const QList<int> &documents)
+{
+    const QString sessions = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = ?");
+    const QString role = UserRoles::fRoleName(1, user);
+    const QString before = UserRoles::fValue(sessions, {role});
+    const QString second = fSecondOfTwoSessions(posting.Build(documents), posting.Build({documents.last()}),
+                                                user, user, password);
+    // (the first session's server process ends soon after its connection closes)
+    QTRY_COMPARE(UserRoles::fValue(sessions, {role}), before);
+    QVERIFY2(second.contains(fHeldRefusal(posting, documents.last())), qPrintable(second));
+}
+
 // Session A builds a, B builds b; B building overlap (b's first, then a's last) is refused, leaving B's run;
 // each session reviews and completes only its own lines; A sends and B sends, each voucher holding its own
 // build; then A builds later, B's build of it is refused until A's session ends.
@@ -83,9 +105,6 @@ inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company,
         pRemoveConnection(sessionA);
         pRemoveConnection(sessionB);
     });
-    auto held = [&](int document) {
-        return posting.Held.contains(QStringLiteral("%1")) ? posting.Held.arg(document) : posting.Held;
-    };
     auto build = [&](const QString &session, const QList<int> &documents) {
         return fValueOn(session, posting.Build(documents));
     };
@@ -109,7 +128,7 @@ inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company,
              fValueOn(sessionB, QStringLiteral("SELECT count(*) FROM %1").arg(posting.Staged)));
 
     const QString refused = build(sessionB, {b.first(), a.last()});
-    QVERIFY2(refused.contains(held(a.last())), qPrintable(refused));
+    QVERIFY2(refused.contains(fHeldRefusal(posting, a.last())), qPrintable(refused));
     QCOMPARE(fValueOn(sessionB, staged), builtB);
 
     const QString advertA = fValueOn(sessionA, posting.Send);
@@ -121,7 +140,7 @@ inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company,
 
     const QString builtLater = build(sessionA, {later});
     QVERIFY2(!builtLater.startsWith(QStringLiteral("error")), qPrintable(builtLater));
-    QVERIFY(build(sessionB, {later}).contains(held(later)));
+    QVERIFY(build(sessionB, {later}).contains(fHeldRefusal(posting, later)));
     const int pidA = fValueOn(sessionA, QStringLiteral("SELECT pg_backend_pid()")).toInt();
     pRemoveConnection(sessionA);
     // (its server process ends soon after the connection closes)

@@ -649,8 +649,9 @@ private Q_SLOTS:
         pDepRun(QStringLiteral("1403/01/01"), 2, {a});
     }
 
-    // Two sessions of one user each post what their own build chose (the shared two-session run): six
-    // months of an asset's depreciation, each month a source of its own.
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): six months of an asset's depreciation, each month a source of
+    // its own.
     void sessionsOfOneUserPostTheirOwn()
     {
         const int a = fAsset(QStringLiteral("7200000"));
@@ -678,6 +679,7 @@ private Q_SLOTS:
                 QStringLiteral("SELECT string_agg(DISTINCT Month::text, ',') FROM Tbl_Ass_CalcAsset WHERE "
                                "IndexKind = 11 AND AdvertNo = $1"),
             .Held = QStringLiteral("اسناد انتخابی در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Clerk, Password, {1, 2, 3});
         pTwoSessionsPostTheirOwn(posting, 1, Clerk, Password, {1, 2, 3}, {4, 5}, 6);
     }
 

@@ -755,8 +755,8 @@ private Q_SLOTS:
         QVERIFY2(!message.isEmpty() || !error.isEmpty(), qPrintable(sql));
         QCOMPARE(state(), before);
     }
-    // Two sessions of one user each post what their own build chose (the shared two-session run): three
-    // settled instalments, each its own run.
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): three settled instalments, each its own run.
     void sessionsOfOneUserPostTheirOwn()
     {
         pSettledInstalments();
@@ -773,6 +773,7 @@ private Q_SLOTS:
             .Documents = QStringLiteral(
                 "SELECT string_agg(Id::text, ',' ORDER BY Id) FROM Tbl_Loan_PaymentLoan WHERE AdvertNo = $1"),
             .Held = QStringLiteral("تسهیلات انتخابی در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Clerk, Password, {payment(0), payment(1)});
         pTwoSessionsPostTheirOwn(posting, 1, Clerk, Password, {payment(0)}, {payment(1)}, payment(2));
     }
 

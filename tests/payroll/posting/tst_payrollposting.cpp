@@ -303,8 +303,8 @@ private Q_SLOTS:
         QVERIFY(post(Poster2).toInt() > 0);
     }
 
-    // Two sessions of one user each post what their own build chose (the shared two-session run): months
-    // 1 to 6, each month's payslips a multiple of the first's.
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): months 1 to 6, each month's payslips a multiple of the first's.
     void sessionsOfOneUserPostTheirOwn()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -336,6 +336,7 @@ private Q_SLOTS:
             .Documents = QStringLiteral(
                 "SELECT string_agg(DISTINCT Month::text, ',') FROM Tbl_Fee_MonthFee WHERE AdvertNo = $1"),
             .Held = QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
         pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 

@@ -203,7 +203,8 @@ private Q_SLOTS:
             "UPDATE Tbl_Acc_DefineMoein SET Active = 1;")));
     }
 
-    // Two sessions of one user each post what their own build chose (the shared two-session run).
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs).
     void sessionsOfOneUserPostTheirOwn()
     {
         QString documents;
@@ -224,6 +225,7 @@ private Q_SLOTS:
                 "SELECT string_agg(DISTINCT RefRecNo::text, ',') FROM Tbl_Buy_DetailDocument WHERE "
                 "RNAccounting = $1"),
             .Held = QStringLiteral("سند خرید خدمات شماره %1 در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
         pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 

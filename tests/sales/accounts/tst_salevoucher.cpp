@@ -246,8 +246,8 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
-    // Two sessions of one user each post what their own build chose (the shared two-session run), for sale
-    // and return invoices.
+    // Two sessions of one user building the same invoices at once, and each posting what its own build
+    // chose (the shared two-session runs), for sale and return invoices.
     void sessionsOfOneUserPostTheirOwn_data()
     {
         QTest::addColumn<bool>("sale");
@@ -274,22 +274,8 @@ private Q_SLOTS:
                 " SELECT CASE WHEN posted.Docs = marked.Docs THEN posted.Docs ELSE posted.Docs || ' marked '"
                 " || coalesce(marked.Docs, '') END FROM posted, marked"),
             .Held = QStringLiteral("فاکتور فروش شماره F%1 در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
         pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
-    }
-
-    // Two sessions of one user building the same documents at once: the second waits for the first and is
-    // told the documents are being posted (not a key's violation), and holds nothing.
-    void sameDocumentsBuiltAtOnce()
-    {
-        QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 3, 20)));
-        const QString build = fBuildSql(QStringLiteral("'{1,2,3}'"));
-        const QString second =
-            fSecondOfTwoSessions(build, fBuildSql(QStringLiteral("'{3}'")), Poster, Poster, Password);
-        QVERIFY2(second.contains(QStringLiteral("فاکتور فروش شماره F3 در جای دیگر درحال صدور به حسابداری")),
-                 qPrintable(second));
-        // The first session is gone (its server process ends soon after): its hold holds nothing.
-        QCOMPARE(fConnectAs(1, Poster, Password), QString());
-        QTRY_VERIFY(fBuild(QStringLiteral("'{3}'")).contains(u'/'));
     }
 
     // The reference is written in the voucher's transaction: when the write-back fails, no voucher stays.

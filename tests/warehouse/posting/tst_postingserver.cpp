@@ -646,8 +646,8 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
-    // Two sessions of one user each post what their own build chose (the shared two-session run): the
-    // warehouse's documents, and a purchase invoice's priced receipts alike.
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): six issues.
     void sessionsOfOneUserPostTheirOwn()
     {
         for (int n = 1; n <= 6; ++n)
@@ -664,6 +664,7 @@ private Q_SLOTS:
                 "SELECT string_agg(DISTINCT RefRecNo::text, ',') FROM Tbl_Clr_DetailDocument WHERE "
                 "RNAccounting = $1"),
             .Held = QStringLiteral("سند انبار شماره %1 در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
         pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 
