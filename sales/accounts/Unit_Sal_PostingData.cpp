@@ -10,6 +10,7 @@ const PostingModule &fSalPostingModule()
     static const PostingModule module{.StagingTable = QStringLiteral("Sal.Tbl_TempAccounting"),
                                       .SendFunction = QStringLiteral("Sal.SP_SendPosting"),
                                       .TakeBackFunction = QStringLiteral("Sal.SP_TakeBackPosting"),
+                                      .ReleaseFunction = QStringLiteral("Sal.SP_ReleasePosting"),
                                       .Rights = fPostingRights(3138, 3139),
                                       .DesSystemCode = 6,
                                       .Columns = fStandardPostingColumns(),

@@ -20,7 +20,8 @@ struct SalePostingOptions
 };
 
 // The sales' posting: lines in Sal.Tbl_TempAccounting, codes 105 and 114, rights 3138 and 3139, standard
-// descriptions of system 6, one issue attempt per window; the build holds nothing.
+// descriptions of system 6, one issue attempt per window; the run is the session's, its documents held
+// against other sessions until it is sent or the window closes.
 const PostingModule &fSalPostingModule();
 
 // Builds and groups the voucher lines of confirmed sale (sale) or return invoices, rial or currency rows.

@@ -1,4 +1,5 @@
--- The query that reads a module's staged lines (staging table p_table; $1 the company, $2 the user) as the
+-- The query that reads a module's staged lines (staging table p_table; $1 the company, $2 the user, the
+-- session's own where the table keeps sessions apart: Acc.Fun_StagedRows) as the
 -- rows dbo.Fun_Acc_VoucherLines gives: its columns in its order and types, "Ordinal" the AutoNumber order,
 -- each key from the column Acc.Fun_StagedLineColumns names, a key the table lacks null. A value reaches
 -- its type as through the json lines (Acc.Fun_StagedVoucherLines): a column of the key's own kind by a plain
@@ -8,7 +9,7 @@
 CREATE OR REPLACE FUNCTION Acc.Fun_StagedLinesQuery(p_table regclass)
 RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    RETURN (SELECT format('SELECT %s FROM %s t WHERE t.Company = $1 AND t.UserID = $2',
+    RETURN (SELECT format('SELECT %s FROM %s',
                   string_agg(
                       CASE WHEN o.Name = 'Ordinal' THEN 'row_number() OVER (ORDER BY t.AutoNumber)'
                            WHEN c.Expr IS NULL THEN format('NULL::%s', o.Type)
@@ -22,7 +23,7 @@ BEGIN
                            THEN format('(%s)::%s', c.Expr, o.Type)
                            ELSE format('(to_jsonb(%s) #>> %L)::%s', c.Expr, '{}', o.Type) END
                       || format(' AS %I', o.Name), ', ' ORDER BY o.Pos),
-                  p_table)
+                  Acc.Fun_StagedRows(p_table))
       FROM pg_proc f
      CROSS JOIN LATERAL unnest(f.proargnames, f.proallargtypes::regtype[], f.proargmodes::text[])
                         WITH ORDINALITY AS o(Name, Type, Mode, Pos)

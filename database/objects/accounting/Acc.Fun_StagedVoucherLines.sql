@@ -1,5 +1,6 @@
 -- The voucher lines of a module's staged lines (the module's staging table p_table, the user's rows in
--- AutoNumber order) as a jsonb array the posting interface takes (dbo.Fun_Acc_VoucherLines), the columns
+-- AutoNumber order, the session's own where the table keeps sessions apart: Acc.Fun_StagedRows) as a
+-- jsonb array the posting interface takes (dbo.Fun_Acc_VoucherLines), the columns
 -- those of Acc.Fun_StagedLineColumns; only the values a line has: the interface reads a missing one as none.
 -- Executed only by the owner's functions, which name their own table. The modules' sends post their
 -- staged lines straight from the table instead (Acc.SP_SendAndSaveDocument's staged form).
@@ -14,7 +15,7 @@ BEGIN
     SELECT string_agg(format('%L, %s', c.Name, c.Expr), ', ' ORDER BY c.Ord) INTO v_fields
       FROM Acc.Fun_StagedLineColumns(p_table) c;
     EXECUTE format('SELECT json_agg(json_strip_nulls(json_build_object(%s)) ORDER BY t.AutoNumber)::jsonb
-                      FROM %s t WHERE t.Company = $1 AND t.UserID = $2', v_fields, p_table)
+                      FROM %s', v_fields, Acc.Fun_StagedRows(p_table))
       INTO v_lines USING p_company, p_user;
     RETURN v_lines;
 END $$;

@@ -35,7 +35,7 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Acc.SP_ReleaseHolds('Tbl_Ass_TempAdverts', v_c, v_actor.UserID);
-    DELETE FROM Tbl_Ass_TempAccounting t WHERE t.Company = v_c AND t.UserID = v_actor.UserID;
+    PERFORM Acc.SP_ReleaseHolds('Tbl_Ass_TempAccounting', v_c, v_actor.UserID);
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Ass_Chosen;
     CREATE TEMP TABLE Tmp_Ass_Chosen ON COMMIT DROP AS
@@ -330,7 +330,7 @@ BEGIN
      ORDER BY r.Ord;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Ass_TempAccounting t
-                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID;
+                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_BuildPosting(integer, integer[], integer[], boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Ass_BuildPosting(integer, integer[], integer[], boolean) TO tarvanel_user;

@@ -1,4 +1,4 @@
--- Sends the session user's staged asset lines as one voucher of code 113 through
+-- Sends the session's own staged asset lines as one voucher of code 113 through
 -- Acc.SP_SendAndSaveDocument and writes its reference back into the sources the build held, in the
 -- caller's transaction: the depreciation rows one by one (a row of the month computed after the build
 -- stays free), the acquisition, exit and change headers. Needs right 3633 and the session's own company.
@@ -19,7 +19,8 @@ BEGIN
     PERFORM Clr.SP_RequireRight(3633);
     IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                       AND h.Pid = pg_backend_pid())
-       OR NOT EXISTS (SELECT 1 FROM Tbl_Ass_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
+       OR NOT EXISTS (SELECT 1 FROM Tbl_Ass_TempAccounting t
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Ass_Held;
@@ -67,7 +68,8 @@ BEGIN
      WHERE x.Company = v_actor.Company AND x.RecNo IN (SELECT RNDocument FROM pg_temp.Tmp_Ass_Held WHERE Kind IN (3542, 3543));
     DELETE FROM Tbl_Ass_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                                         AND h.Pid = pg_backend_pid();
-    DELETE FROM Tbl_Ass_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+    DELETE FROM Tbl_Ass_TempAccounting t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

@@ -37,7 +37,7 @@ BEGIN
     END IF;
     v_taxoffice := coalesce((SELECT s.Fee_Acc_Tax FROM Main.Tbl_SystemManager s WHERE s.Company = v_c), 0) = 1;
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingSimultaneous', v_c, v_actor.UserID);
-    DELETE FROM Tbl_Fee_TempAccounting t WHERE t.Company = v_c AND t.UserID = v_actor.UserID;
+    PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccounting', v_c, v_actor.UserID);
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Chosen;
     CREATE TEMP TABLE Tmp_Fee_Chosen ON COMMIT DROP AS
@@ -96,7 +96,7 @@ BEGIN
     PERFORM dbo.SP_Fee_StageVoucherLines(v_c, v_actor.UserID, v_taxoffice, p_merge);
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Fee_TempAccounting t
-                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID;
+                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_BuildPosting(integer, varchar, jsonb, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_BuildPosting(integer, varchar, jsonb, boolean) TO tarvanel_user;

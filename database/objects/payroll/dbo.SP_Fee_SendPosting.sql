@@ -1,4 +1,4 @@
--- Sends the session user's staged payroll lines as one voucher of code 106 through Acc.SP_SendAndSaveDocument
+-- Sends the session's own staged payroll lines as one voucher of code 106 through Acc.SP_SendAndSaveDocument
 -- and writes its reference back into the payroll rows of the documents the build held, in the caller's one
 -- transaction (a failure anywhere leaves neither voucher nor reference). Needs right 734 and the session's
 -- own company. The session must hold its build's documents, each still with unposted rows; no line may carry
@@ -26,7 +26,8 @@ BEGIN
       FROM Tbl_Fee_TempAccountingSimultaneous h
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid();
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents)
-       OR NOT EXISTS (SELECT 1 FROM Tbl_Fee_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
+       OR NOT EXISTS (SELECT 1 FROM Tbl_Fee_TempAccounting t
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- The rows the voucher marks, read once: no document may have lost its unposted rows since the build
@@ -59,7 +60,8 @@ BEGIN
     PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, p_fiscalyear, v_end, 0, v_voucher.AdvertNo, true);
     DELETE FROM Tbl_Fee_TempAccountingSimultaneous h
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid();
-    DELETE FROM Tbl_Fee_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+    DELETE FROM Tbl_Fee_TempAccounting t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

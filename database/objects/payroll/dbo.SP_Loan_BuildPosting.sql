@@ -22,7 +22,7 @@ BEGIN
         RAISE EXCEPTION 'invalid posting kind %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
     PERFORM Acc.SP_ReleaseHolds('Tbl_Loan_TempAdverts', v_actor.Company, v_actor.UserID);
-    DELETE FROM Tbl_Loan_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+    PERFORM Acc.SP_ReleaseHolds('Tbl_Loan_TempAccounting', v_actor.Company, v_actor.UserID);
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Loan_Movements;
     CREATE TEMP TABLE Tmp_Loan_Movements ON COMMIT DROP AS
@@ -81,7 +81,7 @@ BEGIN
      ORDER BY m.TempId, l.Line;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Loan_TempAccounting t
-                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Loan_BuildPosting(integer, integer, varchar, varchar, integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Loan_BuildPosting(integer, integer, varchar, varchar, integer[]) TO tarvanel_user;

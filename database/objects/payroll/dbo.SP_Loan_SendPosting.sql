@@ -1,4 +1,4 @@
--- Sends the session user's staged loan-fund lines as one voucher of code 117 through
+-- Sends the session's own staged loan-fund lines as one voucher of code 117 through
 -- Acc.SP_SendAndSaveDocument and writes its reference back, in the caller's transaction: a request's into
 -- AdvertNo, an instalment's into AdvertNo (kind 1) or AdvertNo1 (kind 2). Needs right 14040 and the
 -- session's own company. Under the movements' row locks the build must still be true: every held movement
@@ -19,7 +19,8 @@ BEGIN
     PERFORM Clr.SP_RequireRight(14040);
     IF NOT EXISTS (SELECT 1 FROM Tbl_Loan_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                       AND h.Pid = pg_backend_pid())
-       OR NOT EXISTS (SELECT 1 FROM Tbl_Loan_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
+       OR NOT EXISTS (SELECT 1 FROM Tbl_Loan_TempAccounting t
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM 1 FROM Tbl_Loan_RequestLoan r
@@ -40,7 +41,7 @@ BEGIN
            AND NOT CASE WHEN h.Movement = 0 THEN coalesce(r.RequestStatus_Index >= 3 AND r.AdvertNo IS NULL, false)
                         ELSE coalesce(p.Status_Index >= 2 AND p.AdvertNo IS NULL AND p.AdvertNo1 IS NULL, false) END)
        OR EXISTS (SELECT 1 FROM Tbl_Loan_TempAccounting t
-                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID
+                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()
                      AND NOT EXISTS (SELECT 1 FROM Tbl_Loan_TempAdverts h WHERE h.Company = t.Company
                                         AND h.UserID = t.UserID AND h.Pid = pg_backend_pid() AND h.TempId = t.RefRecNo))
       INTO v_stale;
@@ -73,7 +74,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Loan.RequestState', false);
     DELETE FROM Tbl_Loan_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                                          AND h.Pid = pg_backend_pid();
-    DELETE FROM Tbl_Loan_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+    DELETE FROM Tbl_Loan_TempAccounting t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Loan_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

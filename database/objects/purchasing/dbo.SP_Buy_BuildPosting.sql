@@ -1,12 +1,13 @@
--- Builds the voucher lines of a service purchase posting run for the session user, in one transaction:
+-- Builds the voucher lines of the session's service purchase posting run, in one transaction:
 -- documents in selection order (p_documents, at most 2000), or the price rows p_cardex of one document.
 -- Needs right 1282 and the session's own company (p_company, any other refused); every document must be
 -- the company's, one the user reads (its issuer among
 -- dbo.Fun_Buy_ViewableIssuers), a kind that posts (1013, 1014, 1017, 1091, 1092: the orders in transit 1016
 -- never), and priced (state 3 or 4); the first that is not stops the run with its number. The price rows of
 -- the documents are held against other runs (dbo.Tbl_Buy_TempAccountingPrice): a row another live session
--- holds refuses the run naming the first such document. The user's earlier lines, documents and holds are
--- replaced (and the user's warehouse run list, whose send would otherwise find these lines). Then groups the
+-- holds, the same user's too, refuses the run naming the first such document. The session's earlier lines,
+-- documents and holds are replaced (dbo.SP_Buy_ReleasePosting; and the session's warehouse run list, whose
+-- send would otherwise find these lines). Then groups the
 -- lines (Clr.SP_FilterAndSaveDocument). Any failure leaves nothing built. Result: the totals and HaveRepair.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer, integer);
 CREATE FUNCTION dbo.SP_Buy_BuildPosting(p_company integer, p_documents integer[], p_cardex integer[], p_indexinv integer,
@@ -58,9 +59,9 @@ BEGIN
             USING ERRCODE = 'check_violation';
     END IF;
 
-    PERFORM Acc.SP_ReleaseHolds('Tbl_Buy_TempAccountingPrice', v_actor.Company, v_actor.UserID);
-    DELETE FROM Tbl_Buy_TempAccountingDocument l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
-    DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
+    PERFORM dbo.SP_Buy_ReleasePosting(v_actor.Company);
+    DELETE FROM Clr.Tbl_TempListRecNo r
+     WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID AND r.Pid = pg_backend_pid();
 
     -- The hold: every price row of the documents (the chosen ones in price-row mode), each marked when the
     -- build turns it into lines (unposted, not 0 in whole rials or an actual price).
@@ -84,12 +85,12 @@ BEGIN
             USING ERRCODE = 'lock_not_available';
     END;
 
-    INSERT INTO Tbl_Buy_TempAccountingDocument (Company, UserID, RecNo, Detail)
-    SELECT DISTINCT v_actor.Company, v_actor.UserID, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
+    INSERT INTO Tbl_Buy_TempAccountingDocument (Company, UserID, Pid, RecNo, Detail)
+    SELECT DISTINCT v_actor.Company, v_actor.UserID, pg_backend_pid(), d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
       FROM unnest(p_documents) d;
     SELECT * INTO v_built FROM dbo.SP_Buy_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex);
     UPDATE Tbl_Buy_TempAccountingDocument l SET Deductions = true
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo = ANY (v_built.Deductions);
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid() AND l.RecNo = ANY (v_built.Deductions);
 
     RETURN QUERY SELECT g.SumDebtor, g.SumCreditor, v_built.HaveRepair
                    FROM Clr.SP_FilterAndSaveDocument(v_actor.Company, p_indexinv, p_indexformal, p_checktax,

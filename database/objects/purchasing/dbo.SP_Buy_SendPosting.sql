@@ -1,5 +1,5 @@
--- Sends the session user's reviewed service purchase lines (Tbl_Clr_TempAccounting, each line's
--- complementary description appended) as one voucher of code 118 through Acc.SP_SendAndSaveDocument and
+-- Sends the reviewed service purchase lines of the session's own run (Tbl_Clr_TempAccounting, each line's
+-- complementary description appended; another session's run, the same user's too, is not this one's) as one voucher of code 118 through Acc.SP_SendAndSaveDocument and
 -- writes its reference back, in the caller's transaction, under its documents' species (Clr.SP_SetPostingSpecies). Needs right 1282 and the session's own company. The fiscal year is the
 -- documents' own (they must share one). Under the lock of the documents' headers the build must still be
 -- true: every held price row as the build found it, none posted since, no unposted one added, the
@@ -31,7 +31,7 @@ BEGIN
             DETAIL = 'right 1282';
     END IF;
     SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Tbl_Buy_TempAccountingDocument l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
     IF v_heads IS NULL THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -49,7 +49,7 @@ BEGIN
      WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.Pid = pg_backend_pid();
     ALTER TABLE pg_temp.Tmp_Buy_SendHolds ADD PRIMARY KEY (RecNo);
     SELECT array_agg(l.RecNo) INTO v_whole FROM Tbl_Buy_TempAccountingDocument l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Detail = 0;
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid() AND l.Detail = 0;
 
     -- Whole documents: every price row of theirs held, as it was; chosen price rows: each as it was.
     SELECT coalesce(bool_or(c.RecNo IS NULL OR k.RecNo IS NULL OR c.Tot IS DISTINCT FROM k.Tot
@@ -69,11 +69,12 @@ BEGIN
        OR EXISTS (SELECT 1 FROM Tbl_Buy_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
                      AND h.IndexState NOT IN (3, 4))
        OR EXISTS (SELECT 1 FROM Tbl_Clr_TempAccounting t
-                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID
+                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()
                      AND t.RNDocument NOT IN (1013, 1014, 1017, 1091, 1092)) THEN
         RAISE EXCEPTION '%', v_stale USING ERRCODE = 'serialization_failure';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_TempAccounting t
+                    WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Acc.SP_RequireStagedLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID);
@@ -87,7 +88,8 @@ BEGIN
              SELECT jsonb_build_object('RecNo', k.RecNo, 'Kind', 1) AS Doc FROM pg_temp.Tmp_Buy_SendHolds k WHERE k.Met
              UNION ALL
              SELECT jsonb_build_object('RecNo', l.RecNo, 'Kind', 2) FROM Tbl_Buy_TempAccountingDocument l
-              WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Deductions) x),
+              WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+                AND l.Deductions) x),
         'Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID) v;
     PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
     PERFORM Clr.SP_SetPostingSpecies(v_actor.Company, v_voucher.RecNo, ARRAY(
@@ -113,8 +115,7 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo;
     PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', false);
     PERFORM Main.SP_SwitchRule('Buy.Posting', false);
-    PERFORM Acc.SP_ReleaseHolds('Tbl_Buy_TempAccountingPrice', v_actor.Company, v_actor.UserID);
-    DELETE FROM Tbl_Buy_TempAccountingDocument l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    PERFORM dbo.SP_Buy_ReleasePosting(v_actor.Company);
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Buy_SendPosting(integer, varchar, text, integer, integer, integer) FROM PUBLIC;

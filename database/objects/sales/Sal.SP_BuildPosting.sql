@@ -1,4 +1,4 @@
--- Builds the voucher lines of the session user's run from confirmed, unposted sale invoices (p_issale) or
+-- Builds the voucher lines of the session's run from confirmed, unposted sale invoices (p_issale) or
 -- return invoices of the session's company, in one pass over their rows and factor rows, and groups them
 -- (Sal.SP_GroupPosting, with the grouping options): in rial mode the rows without currency, in currency
 -- mode (p_currency) the rows in a currency, their rial amounts beside the currency's. Gift rows and their
@@ -15,6 +15,9 @@
 --     account, its detail account as the factor's IndexFormal says (5 as 4).
 -- Cost centre (the sale centre's) and project (the row's, else the document's) go on a line whose account
 -- asks for them. A missing account leaves the line in with its error. Needs the posting right 3138.
+-- The run is the session's: its documents are held (Sal.Tbl_TempListRecNo, one session a document) after
+-- the session's own earlier run and the runs of sessions gone are released (Sal.SP_ReleasePosting); a
+-- document another live session holds, the same user's too, refuses the run naming the first such one.
 -- Refusals: a document that is not the company's, not confirmed, already posted, of another kind or
 -- without a row of the mode: "اسناد انتخابی وضعیت صدور سند را ندارند". Result: the grouped totals.
 DROP FUNCTION IF EXISTS Sal.SP_BuildPosting(integer, integer[], boolean, boolean, integer, integer, integer,
@@ -30,27 +33,38 @@ DECLARE
     v_wanted integer;
     v_found integer;
     v_formal integer;
+    v_held text;
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
     IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3138) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    DELETE FROM Sal.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
-    DELETE FROM Sal.Tbl_TempAccountingBuilt b WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID;
-    DELETE FROM Sal.Tbl_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+    PERFORM Sal.SP_ReleasePosting(v_actor.Company);
 
     SELECT count(DISTINCT x) INTO v_wanted FROM unnest(p_documents) x WHERE x IS NOT NULL;
-    INSERT INTO Sal.Tbl_TempListRecNo (Company, UserID, RecNo, Version, IsSale, IsCurrency)
-    SELECT v_actor.Company, v_actor.UserID, h.RecNo, h.xmin, p_issale, p_currency
-      FROM (SELECT DISTINCT x AS RecNo FROM unnest(p_documents) x WHERE x IS NOT NULL) s
-      JOIN Sal.Tbl_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.RecNo
-      JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
-     WHERE h.IndexStatus = 2 AND coalesce(h.AdvertNo, 0) = 0
-       AND f.IndexSpecial = CASE WHEN p_issale THEN 2 ELSE 3 END
-       AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                    WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.IsGift = 0
-                      AND (coalesce(d.RNValuta, 0) <> 0) = p_currency);
-    GET DIAGNOSTICS v_found = ROW_COUNT;
+    BEGIN
+        INSERT INTO Sal.Tbl_TempListRecNo (Company, UserID, Pid, RecNo, Version, IsSale, IsCurrency)
+        SELECT v_actor.Company, v_actor.UserID, pg_backend_pid(), h.RecNo, h.xmin, p_issale, p_currency
+          FROM (SELECT DISTINCT x AS RecNo FROM unnest(p_documents) x WHERE x IS NOT NULL) s
+          JOIN Sal.Tbl_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.RecNo
+          JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
+         WHERE h.IndexStatus = 2 AND coalesce(h.AdvertNo, 0) = 0
+           AND f.IndexSpecial = CASE WHEN p_issale THEN 2 ELSE 3 END
+           AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
+                        WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.IsGift = 0
+                          AND (coalesce(d.RNValuta, 0) <> 0) = p_currency);
+        GET DIAGNOSTICS v_found = ROW_COUNT;
+    EXCEPTION WHEN unique_violation THEN
+        SELECT coalesce(h.FinalNo, h.DocumentNo::text) INTO v_held
+          FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
+          JOIN Sal.Tbl_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.Document
+         WHERE EXISTS (SELECT 1 FROM Sal.Tbl_TempListRecNo l
+                        WHERE l.Company = v_actor.Company AND l.RecNo = s.Document)
+         ORDER BY s.Ordinal LIMIT 1;
+        RAISE EXCEPTION '%', 'فاکتور فروش شماره ' || coalesce(v_held, '')
+                             || ' در جای دیگر درحال صدور به حسابداری می باشد'
+            USING ERRCODE = 'lock_not_available';
+    END;
     IF v_wanted = 0 OR v_found <> v_wanted THEN
         RAISE EXCEPTION 'اسناد انتخابی وضعیت صدور سند را ندارند' USING ERRCODE = 'check_violation';
     END IF;
@@ -61,7 +75,8 @@ BEGIN
     -- run of bench_salevoucher's 10,000 invoices walked its rows one key lookup at a time).
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingDocuments;
     CREATE TEMP TABLE Tmp_Sal_PostingDocuments ON COMMIT DROP AS
-    SELECT l.RecNo FROM Sal.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    SELECT l.RecNo FROM Sal.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
     ANALYZE pg_temp.Tmp_Sal_PostingDocuments;
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingRows;
     CREATE TEMP TABLE Tmp_Sal_PostingRows ON COMMIT DROP AS
@@ -115,10 +130,10 @@ BEGIN
      WHERE b.IndexType IN (1, 2, 3);
 
     INSERT INTO Sal.Tbl_TempAccountingBuilt
-        (Company, UserID, RefRecNo, DRecNo, Sources, IndexKind, RefGroup, KindOfService, RefObject, RefBelong, RNMoein,
+        (Company, UserID, Pid, RefRecNo, DRecNo, Sources, IndexKind, RefGroup, KindOfService, RefObject, RefBelong, RNMoein,
          RNPersona, RNCompany, RNSaleGroupObject, RNSaleGroupCustomer, RNCostcenter, RNProject, RNValuta,
          CurEqualRate, Debtor, Creditor, VDebtor, VCreditor, FinalNo, DesError, DateDetection, NoDetection)
-    SELECT v_actor.Company, v_actor.UserID, x.RecNo, x.DRecNo, x.Sources, x.IndexKind, x.GoodsGroup, x.KindOfService,
+    SELECT v_actor.Company, v_actor.UserID, pg_backend_pid(), x.RecNo, x.DRecNo, x.Sources, x.IndexKind, x.GoodsGroup, x.KindOfService,
            x.RNObject, x.RefBelong, x.Moein,
            CASE WHEN x.Detail = 4 THEN x.CustomerPersona END, CASE WHEN x.Detail = 4 THEN x.CustomerCompany END,
            CASE WHEN x.Detail = 2 THEN x.GoodsGroup END, CASE WHEN x.Detail = 3 THEN x.CustomerGroup END,
@@ -186,4 +201,4 @@ GRANT EXECUTE ON FUNCTION Sal.SP_BuildPosting(integer, integer[], boolean, boole
                                               integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_BuildPosting IS
-    'Builds and groups the voucher lines of the session user''s sale or return documents; the contract is in the file''s head. Called by the voucher issue window.';
+    'Builds and groups the voucher lines of the session''s sale or return documents; the contract is in the file''s head. Called by the voucher issue window.';

@@ -91,10 +91,11 @@ BEGIN
         END;
     END IF;
 
-    DELETE FROM Tbl_Clr_TempAccounting t WHERE t.Company = s.Company AND t.UserID = v_actor.UserID;
+    DELETE FROM Tbl_Clr_TempAccounting t
+     WHERE t.Company = s.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
     IF cardinality(v_errors) > 0 THEN
-        INSERT INTO Tbl_Clr_TempAccounting (Company, UserID, RNDocument, NoDetection, DateDetection, DesError)
-        SELECT s.Company, v_actor.UserID, 1, s.FinalNo, p_date, e FROM unnest(v_errors) e;
+        INSERT INTO Tbl_Clr_TempAccounting (Company, UserID, Pid, RNDocument, NoDetection, DateDetection, DesError)
+        SELECT s.Company, v_actor.UserID, pg_backend_pid(), 1, s.FinalNo, p_date, e FROM unnest(v_errors) e;
         RETURN jsonb_build_object('recno', 0, 'errors',
                                   (SELECT jsonb_agg(jsonb_build_object('rndocument', 1, 'nodetection', s.FinalNo,
                                                                        'datedetection', p_date, 'deserror', e))

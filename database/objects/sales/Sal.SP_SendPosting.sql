@@ -1,7 +1,8 @@
--- Sends the session user's reviewed sales voucher lines (Sal.Tbl_TempAccounting, each line's supplementary
--- description appended) as one voucher through Acc.SP_SendAndSaveDocument, under code 105 for sale
--- invoices or 114 for return invoices, and writes the voucher's reference into AdvertNo of the run's
--- documents, all in the caller's transaction: a failure anywhere leaves neither voucher nor reference.
+-- Sends the reviewed sales voucher lines of the session's own run (Sal.Tbl_TempAccounting, each line's
+-- supplementary description appended; another session's run, the same user's too, is not this one's) as
+-- one voucher through Acc.SP_SendAndSaveDocument, under code 105 for sale invoices or 114 for return
+-- invoices, and writes the voucher's reference into AdvertNo of the run's documents, all in the caller's
+-- transaction: a failure anywhere leaves neither voucher nor reference; the run's hold goes with it.
 -- Under the lock of the documents' headers each must still be as the build found it (confirmed, unposted,
 -- its header unchanged since), else the run must be built again; no line may carry an error (the first is
 -- named). The ledger records the documents against the voucher, so a document is never in two live
@@ -25,9 +26,10 @@ BEGIN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT array_agg(l.RecNo ORDER BY l.RecNo), bool_and(l.IsSale) INTO v_heads, v_sale FROM Sal.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
     IF v_heads IS NULL OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_TempAccounting t
-                                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
+                                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID
+                                         AND t.Pid = pg_backend_pid()) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- In key order, so that two runs over shared documents wait for each other rather than deadlock.
@@ -39,7 +41,7 @@ BEGIN
       INTO v_stale
       FROM Sal.Tbl_TempListRecNo l
       LEFT JOIN Sal.Tbl_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RecNo
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
     IF v_stale THEN
         RAISE EXCEPTION '%', 'اسناد فروش پس از ساخت آرتیکل ها تغییر کرده یا صادر شده اند؛ لطفا به روز رسانی کنید.'
             USING ERRCODE = 'serialization_failure';
@@ -57,8 +59,10 @@ BEGIN
     UPDATE Sal.Tbl_HeadDocument h SET AdvertNo = v_voucher.AdvertNo
      WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads);
     PERFORM Main.SP_SwitchRule('Sal.Posting', false);
-    DELETE FROM Sal.Tbl_TempAccountingBuilt b WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID;
-    DELETE FROM Sal.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    DELETE FROM Sal.Tbl_TempAccountingBuilt b
+     WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID AND b.Pid = pg_backend_pid();
+    DELETE FROM Sal.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;
@@ -66,4 +70,4 @@ GRANT EXECUTE ON FUNCTION Sal.SP_SendPosting(integer, varchar, varchar, text, in
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SendPosting IS
-    'Sends the session user''s reviewed sales voucher lines as one voucher (105 or 114) and writes the reference back, in the caller''s transaction; the contract is in the file''s head. Called by the voucher issue window.';
+    'Sends the session''s reviewed sales voucher lines as one voucher (105 or 114) and writes the reference back, in the caller''s transaction; the contract is in the file''s head. Called by the voucher issue window.';

@@ -1,4 +1,4 @@
--- Builds the voucher lines of a posting run for the session user and holds the documents' stock-card rows
+-- Builds the voucher lines of the session's posting run and holds the documents' stock-card rows
 -- against other runs (Clr.Tbl_TempAccountingCardex), in one transaction: documents in selection order
 -- (p_documents, at most 2000), or the stock-card rows p_cardex of one document (price rows). Needs right
 -- 1282 for every document's kind (Clr.SP_RequireKindRight); every document must be the company's, of a kind the user may read, priced (state 3 or 4), a
@@ -6,8 +6,8 @@
 -- and neither the opening (1001) nor the closing (1160) of a period: the stock they carry reaches the ledger
 -- through its own opening and closing vouchers, so a warehouse voucher of them would count it twice. A row
 -- held by another live session refuses the run naming the first such document of the selection; rows held
--- by sessions that are gone are cleared first (Acc.SP_ReleaseHolds), and the session's own earlier holds; the
--- user's earlier lines and list are replaced.
+-- by sessions that are gone are cleared first, and the session's own earlier run (Clr.SP_ReleasePosting); the
+-- session's earlier lines are replaced. Another session's run, the same user's too, stays as it was.
 -- Then groups the lines (Clr.SP_FilterAndSaveDocument). Result: the totals and HaveRepair.
 DROP FUNCTION IF EXISTS Clr.SP_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer,
                                             integer);
@@ -63,12 +63,11 @@ BEGIN
     PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, p_documents);
     PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, p_documents);
 
-    PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
-    DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
+    PERFORM Clr.SP_ReleasePosting(v_actor.Company);
 
     -- The hold is written by the line builder from the rows it reads (Clr.SP_CreateDocument).
-    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RecNo, Detail)
-    SELECT DISTINCT v_actor.Company, v_actor.UserID, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
+    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, Pid, RecNo, Detail)
+    SELECT DISTINCT v_actor.Company, v_actor.UserID, pg_backend_pid(), d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
       FROM unnest(p_documents) d;
     SELECT b.HaveRepair INTO v_repair FROM Clr.SP_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex,
                                                          p_indexinv, p_indexformal) b;

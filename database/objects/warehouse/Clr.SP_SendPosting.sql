@@ -1,9 +1,9 @@
--- Sends the session user's reviewed lines (Tbl_Clr_TempAccounting, each line's complementary description
--- appended) as one voucher of code 112 through Acc.SP_SendAndSaveDocument and writes its reference back,
+-- Sends the reviewed lines of the session's own run (Tbl_Clr_TempAccounting, each line's complementary
+-- description appended; another session's run, the same user's too, is not this one's) as one voucher of code 112 through Acc.SP_SendAndSaveDocument and writes its reference back,
 -- in the caller's transaction: the stock-card rows met by the build take the reference, their document rows
 -- go to posted (5, or 4 while a row keeps an unposted value) with the reference, the documents follow their
 -- rows. Needs right 1282 for every listed document's kind (Clr.SP_RequireKindRight) and, for every listed document, the document's kind. Under the lock of the
--- documents' headers the build must still be true: every stock-card row of the run held by this user with
+-- documents' headers the build must still be true: every stock-card row of the run held by this session with
 -- the value it had, none posted since, no unposted row added; otherwise the run must be built again. No line
 -- may carry an error (the first is named), and purchasing must not refuse it (Clr.SP_RequirePurchasingPosting).
 -- The voucher is filed under its documents' species (Clr.SP_SetPostingSpecies). Each stock-card row is recorded
@@ -26,7 +26,8 @@ BEGIN
     PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, NULL);
 
     SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo IS NOT NULL;
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+       AND l.RecNo IS NOT NULL;
     IF v_heads IS NULL THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -42,7 +43,8 @@ BEGIN
     ALTER TABLE pg_temp.Tmp_Clr_SendHolds ADD PRIMARY KEY (RecNo);
     ANALYZE pg_temp.Tmp_Clr_SendHolds;
     SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo IS NOT NULL AND l.Detail = 0;
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+       AND l.RecNo IS NOT NULL AND l.Detail = 0;
 
     -- One walk of the documents' rows and their stock-card rows, kept a row each: what the checks below and
     -- the marking need (whether the send marks the row, whether it stays open, whether its stock-card rows
@@ -130,8 +132,7 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo
        AND h.IndexState IS DISTINCT FROM CASE WHEN coalesce(o.Open, false) THEN 4 ELSE 5 END;
     PERFORM Main.SP_SwitchRule('Clr.StateOnly', false);
-    PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
-    DELETE FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    PERFORM Clr.SP_ReleasePosting(v_actor.Company);
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

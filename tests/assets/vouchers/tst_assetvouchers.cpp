@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "AssetTestRows.h"
+#include "PostingSessions.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
@@ -618,10 +619,11 @@ private Q_SLOTS:
         QCOMPARE(issue.ADO_Lines->recordCount(), 2);
         QVERIFY(issue.Label_NoTemplate->text().isEmpty());
         // A side without a template: its lines read the stand-in text, and the window says so once.
-        const QString template_ = fValue(QStringLiteral(
-            "SELECT ENCreditor FROM Tbl_Main_DesAccounting WHERE Company = 1 AND RefSystem = 7 AND IndexItems = 12"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DesAccounting SET ENCreditor = '[]' WHERE Company = 1 AND "
-                                    "RefSystem = 7 AND IndexItems = 12")));
+        const QString template_ = fValue(QStringLiteral("SELECT ENCreditor FROM Tbl_Main_DesAccounting WHERE "
+                                                        "Company = 1 AND RefSystem = 7 AND IndexItems = 12"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Main_DesAccounting SET ENCreditor = '[]' WHERE Company = 1 AND "
+                                "RefSystem = 7 AND IndexItems = 12")));
         QVERIFY(issue.pBuild());
         QCOMPARE(issue.Label_NoTemplate->text().section(u':', 0, 0),
                  QStringLiteral("شرح 1 سطر «شرح معرفی نشده است» است"));
@@ -645,6 +647,40 @@ private Q_SLOTS:
         QVERIFY(list.ADO_Document->isEmpty());
         pDepRun(QStringLiteral("1403/02/01"), 2, {a});
         pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): six months of an asset's depreciation, each month a source of
+    // its own.
+    void sessionsOfOneUserPostTheirOwn()
+    {
+        const int a = fAsset(QStringLiteral("7200000"));
+        for (int m = 1; m <= 6; ++m)
+            pDepRun(QStringLiteral("1403/%1/01").arg(m, 2, 10, QLatin1Char('0')), 1, {a});
+        const SessionPosting posting{
+            .Build =
+                [](const QList<int> &months) {
+                    QStringList kinds, docs;
+                    for (int m : months) {
+                        kinds << QStringLiteral("1");
+                        docs << QString::number(140300 + m);
+                    }
+                    return QStringLiteral(
+                               "SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                               "dbo.SP_Ass_BuildPosting(1, '{%1}', '{%2}')")
+                        .arg(kinds.join(u','), docs.join(u','));
+                },
+            .Send =
+                QStringLiteral("SELECT AdvertNo FROM dbo.SP_Ass_SendPosting(1, '1403/01/01', '1403/06/31', "
+                               "'استهلاک', 0, 0, 1)"),
+            .Staged = QStringLiteral("Tbl_Ass_TempAccounting"),
+            // the months whose depreciation rows carry the reference
+            .Documents =
+                QStringLiteral("SELECT string_agg(DISTINCT Month::text, ',') FROM Tbl_Ass_CalcAsset WHERE "
+                               "IndexKind = 11 AND AdvertNo = $1"),
+            .Held = QStringLiteral("اسناد انتخابی در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Clerk, Password, {1, 2, 3});
+        pTwoSessionsPostTheirOwn(posting, 1, Clerk, Password, {1, 2, 3}, {4, 5}, 6);
     }
 
     // As user roles: no build, send or take-back without the rights; the sources and the staged lines

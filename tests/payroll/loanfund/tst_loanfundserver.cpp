@@ -1,3 +1,4 @@
+#include "PostingSessions.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -56,6 +57,21 @@ class tst_LoanFundServer : public QObject
         const QString message =
             as(user, Operation, {vRequest, payment, operation, date, amount, count, first}, 1, &error);
         return message.isEmpty() ? error : message;
+    }
+
+    // The request confirmed for 900,000 and paid out in three instalments from 1403/02/01, all three
+    // settled on 1403/05/01.
+    void pSettledInstalments()
+    {
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("900000")),
+                 QString());
+        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
+                     3, QStringLiteral("1403/02/01")),
+                 QString());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/05/01"), QStringLiteral("0"), 0, {},
+                         payment(i)),
+                     QString());
     }
 
     int payment(int row) const
@@ -739,19 +755,34 @@ private Q_SLOTS:
         QVERIFY2(!message.isEmpty() || !error.isEmpty(), qPrintable(sql));
         QCOMPARE(state(), before);
     }
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): three settled instalments, each its own run.
+    void sessionsOfOneUserPostTheirOwn()
+    {
+        pSettledInstalments();
+        if (QTest::currentTestFailed()) return;
+        const SessionPosting posting{
+            .Build = fArrayBuild(
+                QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                               "dbo.SP_Loan_BuildPosting(1, 1, '1403/01/01', '1403/12/29', %1)")),
+            .Send =
+                QStringLiteral("SELECT AdvertNo FROM dbo.SP_Loan_SendPosting(1, '1403/01/01', '1403/05/02', "
+                               "'اقساط', 0, 1, 1)"),
+            .Staged = QStringLiteral("Tbl_Loan_TempAccounting"),
+            // the instalments that carry the reference
+            .Documents = QStringLiteral(
+                "SELECT string_agg(Id::text, ',' ORDER BY Id) FROM Tbl_Loan_PaymentLoan WHERE AdvertNo = $1"),
+            .Held = QStringLiteral("تسهیلات انتخابی در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Clerk, Password, {payment(0), payment(1)});
+        pTwoSessionsPostTheirOwn(posting, 1, Clerk, Password, {payment(0)}, {payment(1)}, payment(2));
+    }
+
     // Settled instalments post once: under payroll's kind they take the voucher (species 117) and its
     // reference in one transaction, and the bank's kind finds nothing left; taken back, they post again.
     void vouchers()
     {
-        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("900000")),
-                 QString());
-        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
-                     3, QStringLiteral("1403/02/01")),
-                 QString());
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/05/01"), QStringLiteral("0"), 0, {},
-                         payment(i)),
-                     QString());
+        pSettledInstalments();
+        if (QTest::currentTestFailed()) return;
         const QString build =
             QStringLiteral("SELECT SumDebtor FROM dbo.SP_Loan_BuildPosting(1, ?, '1403/01/01',"
                            " '1403/12/29');");
@@ -917,13 +948,15 @@ private Q_SLOTS:
         QFETCH(bool, made);
         pAddUser(user, QStringLiteral("مسئول%1").arg(user), Password, {right});
         const int recNo = 9000 + user;
-        const QString refusal = as(user, QStringLiteral("SELECT Acc.SP_SavePersona(1, ?, true, "
-                                                        "jsonb_build_object('codepersona', ?::text, "
-                                                        "'namepersona', 'عضو صندوق'))"),
+        const QString refusal = as(user,
+                                   QStringLiteral("SELECT Acc.SP_SavePersona(1, ?, true, "
+                                                  "jsonb_build_object('codepersona', ?::text, "
+                                                  "'namepersona', 'عضو صندوق'))"),
                                    {recNo, QString::number(recNo)});
         QVERIFY2(refusal.isEmpty() == made, qPrintable(refusal));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePersona WHERE RecNo = ?"), {recNo}),
-                 made ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePersona WHERE RecNo = ?"), {recNo}),
+            made ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // Another company's user sees none of this company's fund.

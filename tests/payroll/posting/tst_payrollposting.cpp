@@ -1,4 +1,5 @@
 #include "PayrollPostingRows.h"
+#include "PostingSessions.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -300,6 +301,43 @@ private Q_SLOTS:
                 .arg(fRoleName(1, Poster)));
         QSqlDatabase::removeDatabase(QStringLiteral("Holder"));
         QVERIFY(post(Poster2).toInt() > 0);
+    }
+
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): months 1 to 6, each month's payslips a multiple of the first's.
+    void sessionsOfOneUserPostTheirOwn()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear,"
+            " FiatCode, EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo)"
+            " SELECT Company, PersonelCode, Year, m, OrderCode, FiscalYear, FiatCode, EmployeeCode,"
+            " CodeInsurance, ISFee, SumAdd * m, SumUnder * m, Pay * m, 0"
+            " FROM Tbl_Fee_MonthFee, generate_series(2, 6) m WHERE Month = 1;"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName,"
+            " Amount) SELECT Company, PersonelCode, Year, m, OrderCode, ItemName, Amount * m"
+            " FROM Tbl_Fee_MonthFeeItems, generate_series(2, 6) m WHERE Month = 1")));
+        const SessionPosting posting{
+            .Build =
+                [](const QList<int> &months) {
+                    QStringList documents;
+                    for (int m : months)
+                        documents << QStringLiteral(
+                                         "{\"Kind\": 1, \"Year\": 1403, \"Month\": %1, \"PayDate\": "
+                                         "\"\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}")
+                                         .arg(m);
+                    return QStringLiteral(
+                               "SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                               "dbo.SP_Fee_BuildPosting(1, '1403/01/01', '[%1]'::jsonb)")
+                        .arg(documents.join(QStringLiteral(", ")));
+                },
+            .Send = Send,
+            .Staged = QStringLiteral("Tbl_Fee_TempAccounting"),
+            // the months whose payslips carry the reference
+            .Documents = QStringLiteral(
+                "SELECT string_agg(DISTINCT Month::text, ',') FROM Tbl_Fee_MonthFee WHERE AdvertNo = $1"),
+            .Held = QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
+        pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 
     // A write-back that fails takes the voucher with it; a line without its Moein stops the send, and the

@@ -1095,11 +1095,11 @@ private Q_SLOTS:
         QCOMPARE(fTakeBackPosting(advert, &message), 7);
         // a receipt slipped into the built run's list is refused by the send
         QCOMPARE(fOutcome([&] { fBuildPosting({recNo}, {}, {}); }), QString());
-        pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RecNo, Detail) "
-                                    "VALUES (1, ?, 990000, 0)"),
-                     {Purchaser}));
-        pAs(Purchaser);
+        QString session;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT pg_backend_pid()"), {}, &session), QString());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, Pid, RecNo, Detail) "
+                                    "VALUES (1, ?, ?, 990000, 0)"),
+                     {Purchaser, session.toInt()}));
         const QString sent = fOutcome(
             [&] { fSendPosting(QStringLiteral("1403/02/20"), QStringLiteral("خرید"), 0, true, true); });
         QVERIFY2(sent.contains(denied), qPrintable(sent));

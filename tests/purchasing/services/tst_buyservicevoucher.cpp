@@ -1,3 +1,4 @@
+#include "PostingSessions.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -200,6 +201,32 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Buy_SelectDeductionsTreaty; UPDATE Tbl_Buy_HeadDocument SET IndexState = 1;"
             "DELETE FROM Tbl_Buy_HeadDocument;"
             "UPDATE Tbl_Acc_DefineMoein SET Active = 1;")));
+    }
+
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs).
+    void sessionsOfOneUserPostTheirOwn()
+    {
+        QString documents;
+        for (int n = 1; n <= 6; ++n)
+            documents +=
+                fDocument(n, 1014) + fRow(n, 1, Plain) + fPrice(n, 1, 1, 1, QString::number(100 * n));
+        QVERIFY(fRunAsBuySteps(documents));
+        const SessionPosting posting{
+            .Build = fArrayBuild(
+                QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                               "dbo.SP_Buy_BuildPosting(1, %1, NULL, 0, 0, 0, 0, 0)")),
+            .Send =
+                QStringLiteral("SELECT AdvertNo FROM dbo.SP_Buy_SendPosting(1, '1403/02/20', 'خرید خدمات', "
+                               "0, 1, 1)"),
+            .Staged = QStringLiteral("Tbl_Clr_TempAccounting"),
+            // the documents whose rows carry the reference
+            .Documents = QStringLiteral(
+                "SELECT string_agg(DISTINCT RefRecNo::text, ',') FROM Tbl_Buy_DetailDocument WHERE "
+                "RNAccounting = $1"),
+            .Held = QStringLiteral("سند خرید خدمات شماره %1 در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
+        pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 
     // The lines of one priced document, as the user reviews them before the issue: every amount a line
@@ -512,23 +539,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("marks");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("where");
-        QTest::newRow("price row's reference written")
-            << "Tbl_Buy_DetailPrice" << "AdvertNo = 7" << "Des = Des" << "RecNo = 102";
-        QTest::newRow("row posted by hand")
-            << "Tbl_Buy_DetailDocument" << "DIndexState = 5" << "Des = Des" << "DRecNo = 12";
-        QTest::newRow("row back to confirmed by hand")
-            << "Tbl_Buy_DetailDocument" << "DIndexState = 2" << "Des = Des" << "DRecNo = 12";
+        QTest::newRow("price row's reference written") << "Tbl_Buy_DetailPrice"
+                                                       << "AdvertNo = 7"
+                                                       << "Des = Des"
+                                                       << "RecNo = 102";
+        QTest::newRow("row posted by hand") << "Tbl_Buy_DetailDocument"
+                                            << "DIndexState = 5"
+                                            << "Des = Des"
+                                            << "DRecNo = 12";
+        QTest::newRow("row back to confirmed by hand") << "Tbl_Buy_DetailDocument"
+                                                       << "DIndexState = 2"
+                                                       << "Des = Des"
+                                                       << "DRecNo = 12";
         // only the second of the statement's rows changes
         QTest::newRow("one row of two posted by hand")
             << "Tbl_Buy_DetailDocument"
             << "DIndexState = CASE WHEN DRecNo = 12 THEN 5 ELSE DIndexState END, RNAccounting = 9"
-            << "Des = Des" << "DRecNo IN (11, 12)";
-        QTest::newRow("document posted by hand")
-            << "Tbl_Buy_HeadDocument" << "IndexState = 5" << "FullDes = FullDes" << "RecNo = 1";
-        QTest::newRow("document back to temporary")
-            << "Tbl_Buy_HeadDocument" << "IndexState = 1" << "FullDes = FullDes" << "RecNo = 1";
-        QTest::newRow("document back to confirmed by hand")
-            << "Tbl_Buy_HeadDocument" << "IndexState = 2" << "FullDes = FullDes" << "RecNo = 1";
+            << "Des = Des"
+            << "DRecNo IN (11, 12)";
+        QTest::newRow("document posted by hand") << "Tbl_Buy_HeadDocument"
+                                                 << "IndexState = 5"
+                                                 << "FullDes = FullDes"
+                                                 << "RecNo = 1";
+        QTest::newRow("document back to temporary") << "Tbl_Buy_HeadDocument"
+                                                    << "IndexState = 1"
+                                                    << "FullDes = FullDes"
+                                                    << "RecNo = 1";
+        QTest::newRow("document back to confirmed by hand") << "Tbl_Buy_HeadDocument"
+                                                            << "IndexState = 2"
+                                                            << "FullDes = FullDes"
+                                                            << "RecNo = 1";
     }
 
     void marksHeld()
@@ -541,7 +581,8 @@ private Q_SLOTS:
                                fPrice(1, 1, 1, 2, "1000") + fPrice(1, 2, 2, 2, "500")));
         const QString before = fSnapshot();
         const QString alone = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, marks, where);
-        const QString beside = QStringLiteral("UPDATE %1 SET %2, %3 WHERE %4").arg(table, marks, other, where);
+        const QString beside =
+            QStringLiteral("UPDATE %1 SET %2, %3 WHERE %4").arg(table, marks, other, where);
         const PgResult byRule = fExecText(QSqlDatabase::database(Connection::Main), beside);
         QVERIFY(!byRule.ok());
         const PgResult byMarks = fExecText(QSqlDatabase::database(Connection::Main), alone);
@@ -575,10 +616,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("marks");
-        QTest::newRow("price rows") << "trg_buy_detailprice_chainupdate" << "tbl_buy_detailprice" << "advertno";
-        QTest::newRow("rows") << "trg_buy_detaildocument_stateupdate" << "tbl_buy_detaildocument"
+        QTest::newRow("price rows") << "trg_buy_detailprice_chainupdate"
+                                    << "tbl_buy_detailprice"
+                                    << "advertno";
+        QTest::newRow("rows") << "trg_buy_detaildocument_stateupdate"
+                              << "tbl_buy_detaildocument"
                               << "dindexstate,rnaccounting";
-        QTest::newRow("documents") << "trg_buy_headdocument_stateupdate" << "tbl_buy_headdocument"
+        QTest::newRow("documents") << "trg_buy_headdocument_stateupdate"
+                                   << "tbl_buy_headdocument"
                                    << "indexstate";
     }
 
@@ -587,14 +632,16 @@ private Q_SLOTS:
         QFETCH(QString, trigger);
         QFETCH(QString, table);
         QFETCH(QString, marks);
-        QCOMPARE(fValue(QStringLiteral(
-                            "SELECT coalesce(string_agg(a.attname, ',' ORDER BY a.attname), '') FROM pg_attribute a "
-                            "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-                            "AND n.nspname = 'dbo' WHERE c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
-                            "AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = ? "
-                            "AND a.attnum = ANY (t.tgattr))"),
-                        {table, trigger}),
-                 marks);
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT coalesce(string_agg(a.attname, ',' ORDER BY a.attname), '') FROM pg_attribute a "
+                    "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                    "AND n.nspname = 'dbo' WHERE c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
+                    "AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = ? "
+                    "AND a.attnum = ANY (t.tgattr))"),
+                {table, trigger}),
+            marks);
     }
 
     // The take-back refuses a voucher the ledger checked, one whose account was deactivated, and a user

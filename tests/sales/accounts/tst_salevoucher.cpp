@@ -1,3 +1,4 @@
+#include "PostingSessions.h"
 #include "SaleVoucherFixture.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -20,20 +21,21 @@ constexpr int Other = 6;
 // A statement on the main connection (as whoever it runs as): its first value, or "error: " and the text.
 QString fAsMain(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::Main));
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) return QStringLiteral("error: ") + q.lastError().databaseText();
-    return q.next() ? q.value(0).toString() : QString();
+    return fValueOn(Connection::Main, sql, values);
+}
+
+QString fBuildSql(const QString &documents, bool sale = true,
+                  const QString &options = QStringLiteral("1, 1, 1, 1, 0"))
+{
+    return QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                          "Sal.SP_BuildPosting(1, %1, %2, false, %3)")
+        .arg(documents, sale ? QStringLiteral("true") : QStringLiteral("false"), options);
 }
 
 QString fBuild(const QString &documents, bool sale = true,
                const QString &options = QStringLiteral("1, 1, 1, 1, 0"))
 {
-    return fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
-                                  "Sal.SP_BuildPosting(1, %1, %2, false, %3)")
-                       .arg(documents, sale ? QStringLiteral("true") : QStringLiteral("false"), options));
+    return fAsMain(fBuildSql(documents, sale, options));
 }
 
 QString fSend(const QString &date = QStringLiteral("1403/02/29"))
@@ -187,12 +189,14 @@ private Q_SLOTS:
         const QString before = fSnapshot();
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QVERIFY(!fBuild(QStringLiteral("'{1,2,3,4}'")).startsWith(QStringLiteral("error")));
-        // A second session of the same user builds the same documents before the first sends.
+        // A second session builds the same documents before the first sends: they are being posted.
         QCOMPARE(fConnectAs(1, Other, Password, QStringLiteral("Second")), QString());
         {
             QSqlQuery q(QSqlDatabase::database(QStringLiteral("Second")));
-            QVERIFY2(q.exec(QStringLiteral("SELECT * FROM Sal.SP_BuildPosting(1, '{1,2}', true, false)")),
-                     qPrintable(q.lastError().text()));
+            QVERIFY(!q.exec(QStringLiteral("SELECT * FROM Sal.SP_BuildPosting(1, '{1,2}', true, false)")));
+            QVERIFY2(q.lastError().databaseText().contains(
+                         QStringLiteral("فاکتور فروش شماره F1 در جای دیگر درحال صدور به حسابداری می باشد")),
+                     qPrintable(q.lastError().databaseText()));
         }
         const QString advert = fSend();
         QVERIFY2(advert.toInt() > 0, qPrintable(advert));
@@ -201,7 +205,7 @@ private Q_SLOTS:
             QSqlQuery q(QSqlDatabase::database(QStringLiteral("Second")));
             QVERIFY(!q.exec(QStringLiteral("SELECT * FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', "
                                            "'دوباره', 0, 1, 1)")));
-            QVERIFY2(q.lastError().databaseText().contains(QStringLiteral("به روز رسانی")),
+            QVERIFY2(q.lastError().databaseText().contains(QStringLiteral("هیچ رکوردی برای صدور سند")),
                      qPrintable(q.lastError().databaseText()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("Second"));
@@ -224,25 +228,54 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
-    // Two users sending runs over the same document at once: the second waits for the first and is refused
-    // once it has committed; one voucher holds the document.
+    // Two users building and sending runs over the same document at once: the second waits for the first
+    // and is refused once it has committed; one voucher holds the document.
     void twoSessionsPostOnce()
     {
         QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 2, 20)));
-        QCOMPARE(fConnectAs(1, Poster, Password), QString());
-        QVERIFY(!fBuild(QStringLiteral("'{1,2}'")).startsWith(QStringLiteral("error")));
-        QCOMPARE(fConnectAs(1, Other, Password), QString());
-        QVERIFY(!fBuild(QStringLiteral("'{2}'")).startsWith(QStringLiteral("error")));
-        pRestoreInstallation();
-        const QString send =
-            QStringLiteral("SELECT * FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', 'سند', 0, 1, 1)");
-        const QString second = fSecondOfTwoSessions(send, send, Poster, Other, Password);
+        const QString run = QStringLiteral(
+            "DO $$ BEGIN PERFORM * FROM Sal.SP_BuildPosting(1, '%1', true, false); PERFORM * FROM "
+            "Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', 'سند', 0, 1, 1); END $$");
+        const QString second = fSecondOfTwoSessions(run.arg(QStringLiteral("{1,2}")),
+                                                    run.arg(QStringLiteral("{2}")), Poster, Other, Password);
         QVERIFY2(second.contains(QStringLiteral("به روز رسانی")), qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("1"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(DISTINCT AdvertNo) FROM Sal.Tbl_HeadDocument WHERE AdvertNo > 0")),
                  QStringLiteral("1"));
+    }
+
+    // Two sessions of one user building the same invoices at once, and each posting what its own build
+    // chose (the shared two-session runs), for sale and return invoices.
+    void sessionsOfOneUserPostTheirOwn_data()
+    {
+        QTest::addColumn<bool>("sale");
+        QTest::newRow("sale invoices") << true;
+        QTest::newRow("return invoices") << false;
+    }
+    void sessionsOfOneUserPostTheirOwn()
+    {
+        QFETCH(bool, sale);
+        QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 6, sale ? 20 : 21)));
+        const SessionPosting posting{
+            .Build = fArrayBuild(fBuildSql(QStringLiteral("%1"), sale)),
+            .Send = QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', "
+                                   "'سند فروش', 0, 1, 1)"),
+            .Staged = QStringLiteral("Sal.Tbl_TempAccounting"),
+            // the documents the ledger recorded, which must be those marked with the reference
+            .Documents = QStringLiteral(
+                "WITH posted AS (SELECT string_agg(p.RNDocument::text, ',' ORDER BY p.RNDocument) AS Docs "
+                "FROM"
+                " Acc.Tbl_PostedDocuments p JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = p.Company "
+                "AND"
+                " h.RecNo = p.RefRecNo WHERE h.AdvertNo = $1), marked AS (SELECT string_agg(RecNo::text, ','"
+                " ORDER BY RecNo) AS Docs FROM Sal.Tbl_HeadDocument WHERE AdvertNo = $1)"
+                " SELECT CASE WHEN posted.Docs = marked.Docs THEN posted.Docs ELSE posted.Docs || ' marked '"
+                " || coalesce(marked.Docs, '') END FROM posted, marked"),
+            .Held = QStringLiteral("فاکتور فروش شماره F%1 در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
+        pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 
     // The reference is written in the voucher's transaction: when the write-back fails, no voucher stays.

@@ -206,6 +206,21 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The built run holds its documents while the window is open; closing it releases them for another
+    // session.
+    void closingReleasesTheRun()
+    {
+        const QString held = QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempListRecNo");
+        {
+            TForm_Sal_Accounting issue(session.mainWindow.get());
+            issue.pConfigue({1, 2}, true, 0, QStringLiteral("1403/02/02"));
+            QVERIFY(issue.pBuild());
+            QCOMPARE(fValue(held), QStringLiteral("2"));
+            issue.reject();
+        }
+        QCOMPARE(fValue(held), QStringLiteral("0"));
+    }
+
     // The editor's items: a typed text with "+" and an apostrophe, a field, the last removed and saved.
     void templateEditor()
     {

@@ -1,4 +1,5 @@
 #include "PostingFixture.h"
+#include "PostingSessions.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -643,6 +644,28 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Clr.Tbl_TempAccountingCardex) + (SELECT "
                                        "count(*) FROM Clr.Tbl_TempAccountingRaw)")),
                  QStringLiteral("0"));
+    }
+
+    // Two sessions of one user building the same documents at once, and each posting what its own build
+    // chose (the shared two-session runs): six issues.
+    void sessionsOfOneUserPostTheirOwn()
+    {
+        for (int n = 1; n <= 6; ++n)
+            pDocument(n, 1122, {{1, QString::number(100 * n)}}, Usage);
+        const SessionPosting posting{
+            .Build = fArrayBuild(
+                QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                               "Clr.SP_BuildPosting(1, %1, NULL, 0, 0, 0, 0, 0)")),
+            .Send = QStringLiteral("SELECT AdvertNo FROM Clr.SP_SendPosting(1, '1403/01/01', '1403/02/20', "
+                                   "'سند انبار', 0, 1, 1)"),
+            .Staged = QStringLiteral("Tbl_Clr_TempAccounting"),
+            // the documents whose rows carry the reference
+            .Documents = QStringLiteral(
+                "SELECT string_agg(DISTINCT RefRecNo::text, ',') FROM Tbl_Clr_DetailDocument WHERE "
+                "RNAccounting = $1"),
+            .Held = QStringLiteral("سند انبار شماره %1 در جای دیگر درحال صدور به حسابداری می باشد")};
+        pSameDocumentsBuiltAtOnce(posting, Poster, Password, {1, 2, 3});
+        pTwoSessionsPostTheirOwn(posting, 1, Poster, Password, {1, 2, 3}, {4, 5}, 6);
     }
 
     // What a user's role may not do: post without the right, post a document of a kind it may not read
