@@ -164,11 +164,13 @@ void TForm_Fin_Financial::Action_DefaultExecute()
     if (!merged)
         return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + result.error);
     pReopen(0);
-    // A group whose accounts' natures are all «مهم نيست» cannot tell its side of the balance sheet.
+    // A group whose accounts' natures are all «مهم نيست» cannot tell its side of the balance sheet. A page
+    // merged again into a booklet that keeps its other pages loses the sums into them (the year's profit
+    // on the balance sheet), so the booklet is made anew.
     if (const QStringList groups = fGroupsWithoutNature(vReportId); !groups.isEmpty())
         pMsgInfo(QStringLiteral("حسابهای گروه «%1» ماهیت ندارند و در ترازنامه در سمت دارایی ها آمده اند. ماهیت کل یا"
-                                " معین های آن را در «سرفصل حسابها» تعیین کنید، صفحه «ترازنامه» را حذف و «صورت مالي"
-                                " پيش فرض» را دوباره بزنید.")
+                                " معین های آن را در «سرفصل حسابها» تعیین کنید و «صورت مالي پيش فرض» را در گزارشی"
+                                " تازه بسازید.")
                      .arg(groups.join(QStringLiteral("»، «"))));
 }
 
