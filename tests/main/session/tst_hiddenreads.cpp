@@ -268,6 +268,7 @@ const QList<Call> Calls{
 const QMap<QString, QString> NotCalled{
     // Whether a row is used, a number taken, a date in order, a state: no hidden row or amount.
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    {QStringLiteral("car.fun_invoicerefusal"), QStringLiteral("whether a car invoice may change: a message")},
     {QStringLiteral("sal.fun_documentfactorchoices"),
      QStringLiteral("a document's factor choices, only where its process may be viewed, amounts under the "
                     "amounts right")},

@@ -125,6 +125,7 @@ const QString CellarFunctions = QStringLiteral(
 const QMap<QString, QString> FunctionsNotCalled{
     // Whether something is so, a state or a date: no stock, movement or amount.
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    {QStringLiteral("car.fun_invoicerefusal"), QStringLiteral("whether a car invoice may change: a message")},
     {QStringLiteral("dbo.fun_acc_companyuse"), QStringLiteral("where a master row is used")},
     {QStringLiteral("dbo.fun_acc_costcenteruse"), QStringLiteral("where a master row is used")},
     {QStringLiteral("dbo.fun_acc_projectuse"), QStringLiteral("where a master row is used")},
