@@ -1,5 +1,5 @@
 -- The users of a company of the session's group tree (rights 11006 or 11008 of the caller): key, name,
--- active flag, whether the user holds any right there, and the name of the detail account it is tied to.
+-- active flag, whether the user holds any right there, and the name of the person it stands for.
 -- No password form leaves the server.
 DROP FUNCTION IF EXISTS dbo.Fun_Arm_CompanyUsers(integer);
 CREATE FUNCTION dbo.Fun_Arm_CompanyUsers(p_company integer)
@@ -13,9 +13,10 @@ BEGIN
     END IF;
     RETURN QUERY SELECT u.UserID, u.UserName::varchar, u.Active::smallint,
                         EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser a WHERE a.Company = u.Company AND a.UserID = u.UserID),
-                        (SELECT f.NameFormal::varchar FROM View_Acc_ListFormal f
-                          WHERE f.Company = u.Company AND f.CodeFormal = u.CodePersona ORDER BY f.StateFormal LIMIT 1)
-                   FROM Tbl_Main_DefineUser u WHERE u.Company = p_company ORDER BY u.UserID;
+                        nullif(btrim(concat_ws(' ', p.NamePersona, p.FamilyPersona)), '')::varchar
+                   FROM Tbl_Main_DefineUser u
+                   LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = u.Company AND p.RecNo = u.RNPersona
+                  WHERE u.Company = p_company ORDER BY u.UserID;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Arm_CompanyUsers(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Arm_CompanyUsers(integer) TO tarvanel_user;

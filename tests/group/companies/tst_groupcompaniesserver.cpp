@@ -209,6 +209,13 @@ private Q_SLOTS:
             QStringLiteral("true"));
         QCOMPARE(fSaveUser(company, QVariant(QMetaType::fromType<int>()), QStringLiteral("دومی")),
                  QStringLiteral("برای این شرکت کاربر پیشفرض تعریف شده است"));
+        // The company's users as the default user and rights windows list them.
+        const auto users = [&] {
+            return fValue(QStringLiteral("SELECT string_agg(UserName || ':' || HasRights || ':' || "
+                                         "coalesce(NameFormal, '-'), ',') FROM dbo.Fun_Arm_CompanyUsers(?)"),
+                          {company});
+        };
+        QCOMPARE(users(), QStringLiteral("کاربر پیشفرض:false:-"));
         QString given;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"), {company, user},
                               &given),
@@ -221,6 +228,7 @@ private Q_SLOTS:
                               &given),
                  QString());
         QCOMPARE(given, QStringLiteral("0"));
+        QCOMPARE(users(), QStringLiteral("کاربر پیشفرض:true:-"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, ARRAY[457], true)"),
                               {company, user}),
                  QStringLiteral("شما فقط دسترسی هایی را که دارید می توانید بدهید"));
