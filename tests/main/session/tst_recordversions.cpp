@@ -73,11 +73,20 @@ struct Guarded
     QString refusal = RecordRefusal;
 };
 
+// Item 95 of the item window, named «پیشین».
+const QString ItemFixture = QStringLiteral(
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 95;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active)"
+    " VALUES (1, 95, '9595', 'پیشین', 101, 1)");
+
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
-// periods, internal transit permits, car receptions.
-const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511};
+// periods, internal transit permits, car receptions, master products' components.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511,
+                           13591};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -1596,12 +1605,7 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE Company = 1 AND RecNo = 90"),
       QStringLiteral("پیشین:1")}},
     {QStringLiteral("item"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 95;"
-          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active)"
-          " VALUES (1, 95, '9595', 'پیشین', 101, 1)"),
+     {ItemFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.object', 1, ARRAY['95'])"),
       QStringLiteral(
           "SELECT Clr.SP_UpdateObject(1, 95, '9595', '%2', '', '', '', 101, NULL, 0, 0, 0, 0, 0, 1, 0,"
@@ -1613,6 +1617,41 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
                      "ANY(CAST('{95}' AS integer[]))"),
       QStringLiteral("پیشین:2")}},
+    {QStringLiteral("item master product"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r, r,"
+          " 'کالای ' || r, 101 FROM generate_series(8961, 8964) r"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "DELETE FROM Tbl_Clr_DefineMasterSemi WHERE Company = 1 AND RNGroups = 8961;"
+          "INSERT INTO Tbl_Clr_DefineMasterSemi (RecNo, Company, RNGroups, RNObject, Ratio, Timewage)"
+          " VALUES (8961, 1, 8961, 8964, 100, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.mastersemi', 1, ARRAY['8961'])"),
+      // Each user's window makes another item the master product's one component.
+      QStringLiteral("SELECT dbo.SP_Clr_SaveDefineMasterSemi(8961, jsonb_build_array(jsonb_build_object("
+                     "'RNObject', CASE WHEN '%2' = 'اولی' THEN 8962 ELSE 8963 END, 'Ratio', 100)), NULL, %1)"),
+      QStringLiteral("SELECT string_agg(CASE m.RNObject WHEN 8962 THEN 'اولی' WHEN 8963 THEN 'دومی'"
+                     " ELSE 'پیشین' END || ':' || trim_scale(m.Timewage), ',') FROM Tbl_Clr_DefineMasterSemi m"
+                     " WHERE m.Company = 1 AND m.RNGroups = 8961"),
+      QStringLiteral("%1:0"),
+      // The item window gives the master product a goods type: its row is the components' record's.
+      QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
+                     "ANY(CAST('{8961}' AS integer[]))"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("item specials"),
+     {ItemFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.object', 1, ARRAY['95'])"),
+      // The name built from the one read, with the specials' description and code.
+      QStringLiteral("SELECT Clr.SP_UpdateObjectSpecials(1, 95, '%2', 'قرمز', '01', %1)"),
+      QStringLiteral("SELECT NameObject || ':' || TTMS_GoodsType FROM Tbl_Clr_DefineObject WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:0"),
+      // The item window gives the chosen items a goods type.
+      QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
+                     "ANY(CAST('{95}' AS integer[]))"),
+      // the goods type stays: the specials step writes none
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
     {QStringLiteral("cash box"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96;"
                      "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, Active)"
