@@ -26,6 +26,8 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
 // companies (whose save writes the company's row and seeds its currency), persons, Moeins, items,
 // cash boxes, general accounts, account groups, banks.
 const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328, 407, 403, 433};
+// The chart's trees and bank accounts: editing detail accounts' groups, Moein groups, bank accounts.
+const QList<int> ChartRights{415, 446, 441};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -1929,6 +1931,18 @@ const QMap<QString, Guarded> Saves{
       // The general account window closes its Moeins.
       QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 91"),
       QStringLiteral("-:0")}},
+    {QStringLiteral("moein group"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupMoein WHERE Company = 1 AND RecNo = 8961;"
+                     "INSERT INTO Tbl_Acc_DefineGroupMoein (RecNo, Company, Parent, Name, CodeGroup, CodeParent,"
+                     " RNTotal) VALUES (8961, 1, 0, 'پیشین', '1', '0', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.groupmoein', 1, ARRAY['8961'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateGroupMoein(1, 8961, '%2', '1', '0', %1)"),
+      QStringLiteral("SELECT Name || ':' || CodeGroup FROM Tbl_Acc_DefineGroupMoein WHERE Company = 1"
+                     " AND RecNo = 8961"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement gives it another code.
+      QStringLiteral("UPDATE Tbl_Acc_DefineGroupMoein SET CodeGroup = '2' WHERE Company = 1 AND RecNo = 8961"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("general account"),
      {QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (1, 0)"
                      " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 0;"
@@ -1969,6 +1983,33 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement gives it a Latin name.
       QStringLiteral("UPDATE Tbl_Acc_DefineBank SET NameLatinBank = 'Bank' WHERE Company = 1 AND RecNo = 99"),
       QStringLiteral("پیشین:Bank")}},
+    {QStringLiteral("bank account"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank WHERE Company = 1 AND RecNo = 8961;"
+                     "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, DateOpen)"
+                     " VALUES (1, 8961, 'B8961', 'پیشین', '1403/01/01')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.accountbank', 1, ARRAY['8961'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateAccountBank(1, 8961, 'B8961', 0, '%2', 0, 0, '', '1403/01/01', '',"
+                     " NULL, '', 1, 0, 0, 0, NULL, %1)"),
+      QStringLiteral("SELECT NumberAccount || ':' || Active FROM Tbl_Acc_DefineAccountBank WHERE Company = 1"
+                     " AND RecNo = 8961"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement makes it inactive.
+      QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Active = 0 WHERE Company = 1 AND RecNo = 8961"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("detail accounts' group"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupFormal WHERE Company = 1 AND RecNo IN (8961, 8962);"
+                     "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router)"
+                     " VALUES (1, 8961, 'پیشین', 0, 1, '{8961}'), (1, 8962, 'مقصد', 0, 1, '{8962}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.groupformal', 1, ARRAY['8961'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateGroupFormal(1, 8961, '%2', %1)"),
+      QStringLiteral("SELECT Name || ':' || Parent FROM Tbl_Acc_DefineGroupFormal WHERE Company = 1"
+                     " AND RecNo = 8961"),
+      QStringLiteral("%1:0"),
+      // The window's paste moves it under the other group.
+      QStringLiteral("UPDATE Tbl_Acc_DefineGroupFormal SET Parent = 8962, Router = '{8962}{8961}'"
+                     " WHERE Company = 1 AND RecNo = 8961"),
+      // a rename after it keeps the group where it was moved
+      QStringLiteral("پیشین:8962"), QStringLiteral("%1:8962")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
@@ -2020,7 +2061,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
-        QList<int> rights = Rights + MainRights + SaleRights + PayrollRights + AssetRights + CostingRights +
+        QList<int> rights = Rights + MainRights + ChartRights + SaleRights + PayrollRights + AssetRights + CostingRights +
                             ClrRights + BuyRights + ProductionRights + BudgetRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
