@@ -399,6 +399,29 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
           .arg(FormRecord),
       QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
+    {QStringLiteral("salary item formula"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
+          " SELECT 1, 1, 'قراردادی' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType"
+          " WHERE Company = 1 AND EmployeeCode = 1);"
+          "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1);"
+          "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+          " BehoofTypeIndex, INTypeIndex, ListType) SELECT 1, 250, 'فرمولی', 0, 0, 6, 0 WHERE NOT EXISTS"
+          " (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 250);"
+          "DELETE FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND BehoofCode = 250;"
+          "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate,"
+          " FormulList) VALUES (1, 250, 1, 1, '1400/01/01', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.itemsettings', 1, ARRAY['250', '1', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(1, 250, 1, 1, '1400/01/01', NULL, false, '%2', '%2',"
+                     " '%2', %1)"),
+      QStringLiteral("SELECT string_agg(FormulList, ',' ORDER BY FromDate) FROM Tbl_Fee_BehoofDetail"
+                     " WHERE Company = 1 AND BehoofCode = 250"),
+      QStringLiteral("%1"),
+      // The other user's window adds a later dated row of the item's settings.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(1, 250, 1, 1, NULL, '1401/01/01', false, 'نو', 'نو',"
+                     " 'نو')"),
+      QStringLiteral("پیشین,نو"), QStringLiteral("%1,نو")}},
     {QStringLiteral("savings fund"),
      {FundFixture, QStringLiteral("SELECT Main.Fun_RecordVersion('fee.depository', 1, ARRAY['70'])"),
       QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(1, 70, '%2', 0, 1, %1)"),
