@@ -194,8 +194,8 @@ const QString BuyDocumentFixture = QStringLiteral(
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
 // The production module's saves: what their users need besides Rights (editing production orders,
-// production lines and making methods).
-const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361};
+// production lines, making methods and project work reports).
+const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
 // posting rows' items).
 const QList<int> BudgetRights{426, 7045};
@@ -1455,6 +1455,52 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900']))"),
       QStringLiteral("5")}},
     // The production module's records.
+    // Project work report 8963 of process 8963 at station 8963, its description its user's.
+    {QStringLiteral("production work report"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8963,"
+          " '1403/01/01', 'اردیبهشت', '1403/02/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 8963);"
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+          " SELECT 1, 8963, '8963', 'ایستگاه' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8963);"
+          "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity)"
+          " SELECT 8963, 1, '8963', 'پروژه' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_ProductionActivity"
+          " WHERE Company = 1 AND RecNo = 8963);"
+          "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
+          " SELECT 8963, 1, 2, 8963, 8963 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_ProductionLineStation"
+          " WHERE Company = 1 AND RowID = 8963);"
+          "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) SELECT 1, 8963,"
+          " '8963', 'توقف' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineProject WHERE Company = 1"
+          " AND RecNo = 8963);"
+          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 3000 AND UserID IN (3, 4);"
+          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessEdit)"
+          " VALUES (1, 3, 4, 3000, 1), (1, 4, 3, 3000, 1);"
+          "DELETE FROM Tbl_Por_StopTime WHERE Company = 1 AND RefRecNo = 8963;"
+          "DELETE FROM Tbl_Por_DailyReport WHERE Company = 1 AND RecNo = 8963;"
+          "INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate, IssuantID, ReportNo, FiscalYear,"
+          " Status, IndexDocument, RNProductionActivity, RNCostCenter, RNPeriod, Description)"
+          " VALUES (1, 8963, '1403/02/10', 3, '8963', '1403/01/01', 1, 4004, 8963, 8963, 8963, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.report', 1, ARRAY['8963'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 8963, '{\"IndexDocument\": 4004, \"ReportNo\": \"8963\","
+                     " \"FiscalYear\": \"1403/01/01\", \"ReportDate\": \"1403/02/10\","
+                     " \"RNProductionActivity\": 8963, \"RNCostCenter\": 8963, \"RNPeriod\": 8963,"
+                     " \"Description\": \"%2\"}', '[]', '[]', %1)"),
+      QStringLiteral("SELECT Description || ':' || (SELECT count(*) FROM Tbl_Por_StopTime s WHERE"
+                     " s.Company = 1 AND s.RefRecNo = 8963) FROM Tbl_Por_DailyReport WHERE Company = 1"
+                     " AND RecNo = 8963"),
+      QStringLiteral("%1:0"),
+      // The other user's window adds a stoppage to it.
+      QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 8963, '{\"IndexDocument\": 4004, \"ReportNo\": \"8963\","
+                     " \"FiscalYear\": \"1403/01/01\", \"ReportDate\": \"1403/02/10\","
+                     " \"RNProductionActivity\": 8963, \"RNCostCenter\": 8963, \"RNPeriod\": 8963,"
+                     " \"Description\": \"پیشین\"}', '[]', '[{\"RNProject\": 8963, \"TimeProject\": \"01:00\"}]',"
+                     " Main.Fun_RecordVersion('por.report', 1, ARRAY['8963']))"),
+      // a save after it writes the report's stoppages anew
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:0"), DocumentRefusal}},
     {QStringLiteral("production line"),
      {QStringLiteral("DELETE FROM Tbl_Por_ProductionLineStation WHERE Company = 1 AND ParentKind = 1"
                      " AND RefDRecNo = 900;"
