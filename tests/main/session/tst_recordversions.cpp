@@ -286,6 +286,8 @@ const QString SaleFactorFixture = QStringLiteral(
 const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692,
                                694, 766,   767,   656,   14120, 748,   749,   750,   676,
                                677, 678,   742,   713,   714,   642,   641};
+// The loan fund's bank statements: new and edit.
+const QList<int> LoanFundRights{14070, 14071};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
 // fixture starts alone.
 const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
@@ -485,6 +487,28 @@ const QMap<QString, Guarded> Saves{
                      " Tbl_Fee_PaymentDepository WHERE Month = 9))")
           .arg(FundMember),
       QStringLiteral("5:3")}},
+    // Loan fund bank statement 8964 of loans, dated by its user's window, with one row.
+    {QStringLiteral("loan bank statement"),
+     {QStringLiteral("DELETE FROM Tbl_Loan_DetailFiles WHERE Company = 1 AND Id_Head = 8964;"
+                     "DELETE FROM Tbl_Loan_HeadFiles WHERE Company = 1 AND Id = 8964;"
+                     "INSERT INTO Tbl_Loan_HeadFiles (Id, Company, DocumentDate, IndexState, IndexType)"
+                     " VALUES (8964, 1, '1403/02/01', 0, 1);"
+                     "INSERT INTO Tbl_Loan_DetailFiles (Company, Id_Head, Row, Amount_Loan) VALUES"
+                     " (1, 8964, 1, 1000)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('loan.bankfile', 1, ARRAY['8964'])"),
+      // Each user's window dates it a day of its own.
+      QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(1, 8964, CASE WHEN '%2' = 'اولی' THEN '1403/02/05'"
+                     " ELSE '1403/02/06' END, 0, 1, %1)"),
+      QStringLiteral("SELECT CASE DocumentDate WHEN '1403/02/05' THEN 'اولی' WHEN '1403/02/06' THEN 'دومی'"
+                     " ELSE 'پیشین' END || ':' || trim_scale(SumAmount) FROM Tbl_Loan_HeadFiles"
+                     " WHERE Company = 1 AND Id = 8964"),
+      QStringLiteral("%1:1000"),
+      // The other user's window deletes the row.
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Loan_SaveDetailFiles(1, 1, 0, 8964, jsonb_build_array("
+                     "jsonb_build_object('Id', (SELECT Id FROM Tbl_Loan_DetailFiles WHERE Company = 1 AND"
+                     " Id_Head = 8964), 'Deleted', true)), Main.Fun_RecordVersion('loan.bankfile', 1,"
+                     " ARRAY['8964']))"),
+      QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
     {QStringLiteral("loan request"),
      {PayrollMonthFixture +
           QStringLiteral(
@@ -2130,7 +2154,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
-        QList<int> rights = Rights + MainRights + ChartRights + SaleRights + PayrollRights + AssetRights + CostingRights +
+        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights + AssetRights + CostingRights +
                             ClrRights + BuyRights + ProductionRights + BudgetRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
