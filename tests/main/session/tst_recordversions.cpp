@@ -86,9 +86,9 @@ const QString ItemFixture = QStringLiteral(
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
-// periods, internal transit permits, car receptions, master products' components.
+// periods, internal transit permits, car receptions, master products' components, transfer settings.
 const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511,
-                           13591};
+                           13591, 27};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -1920,6 +1920,18 @@ const QMap<QString, Guarded> Saves{
           " '0912', 'MemberShipNo', 74), '[]', '{95}', NULL,"
           " Main.Fun_RecordVersion('car.reception', 1, ARRAY['95']))"),
       QStringLiteral("پیشین:100")}},
+    {QStringLiteral("transfer settings"),
+     {QStringLiteral("DELETE FROM Clr.Tbl_TransferData WHERE Company = 1;"
+                     "INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
+                     " DataBaseName, RefCompany, RegistryKey) VALUES (8965, 1, 0, 'پیشین', 'u', 'd', 2, 100000)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.transferdata', 1, ARRAY['1'])"),
+      QStringLiteral("SELECT Clr.SP_SaveTransferData(1, false, '%2', 'u', 'd', 2, 100000, %1)"),
+      QStringLiteral("SELECT ServerName || ':' || IsMaster FROM Clr.Tbl_TransferData WHERE Company = 1"),
+      QStringLiteral("%1:0"),
+      // The other administrator's window makes this company the master.
+      QStringLiteral("SELECT Clr.SP_SaveTransferData(1, true, 'پیشین', 'u', 'd', 2, 100000,"
+                     " Main.Fun_RecordVersion('clr.transferdata', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("cheque book"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
                      " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
