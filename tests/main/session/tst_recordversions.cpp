@@ -86,9 +86,10 @@ const QString ItemFixture = QStringLiteral(
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
-// periods, internal transit permits, car receptions, master products' components, transfer settings.
+// periods, internal transit permits, car receptions, master products' components, transfer settings, a
+// purchase invoice's carriage rows.
 const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511,
-                           13591, 27};
+                           13591, 27, 1247};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -1920,6 +1921,30 @@ const QMap<QString, Guarded> Saves{
           " '0912', 'MemberShipNo', 74), '[]', '{95}', NULL,"
           " Main.Fun_RecordVersion('car.reception', 1, ARRAY['95']))"),
       QStringLiteral("پیشین:100")}},
+    {QStringLiteral("carriage row"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+              " SELECT 500, 1, '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+              " WHERE Company = 1 AND RecNo = 500);"
+              "DELETE FROM Tbl_Clr_InfoCarry WHERE Company = 1 AND RefRecNo = 8966;"
+              "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 8966;"
+              "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+              " IndexDocument, RNCellar, IndexState) VALUES (1, 8966, 8966, '1403/01/01', '1403/02/10', 1,"
+              " 1002, 500, 1);"
+              "INSERT INTO Tbl_Clr_InfoCarry (Company, DRecNo, IndexType, RefRecNo, ManifestNo, NameCompany)"
+              " VALUES (1, 8966, 1, 8966, '1', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.infocarry', 1, ARRAY['8966'])"),
+      QStringLiteral("SELECT Clr.SP_SaveInfoCarry('{\"DRecNo\": 8966, \"RefRecNo\": 8966, \"IndexCompany\": 0,"
+                     " \"NameCompany\": \"%2\", \"NameEmployee\": \"رضا\", \"ManifestNo\": \"1\"}', NULL, %1)"),
+      QStringLiteral("SELECT NameCompany || ':' || coalesce(Plaque, '-') FROM Tbl_Clr_InfoCarry"
+                     " WHERE Company = 1 AND DRecNo = 8966"),
+      QStringLiteral("%1:-"),
+      // The other user's window gives it a plaque.
+      QStringLiteral("SELECT Clr.SP_SaveInfoCarry('{\"DRecNo\": 8966, \"RefRecNo\": 8966, \"IndexCompany\": 0,"
+                     " \"NameCompany\": \"پیشین\", \"NameEmployee\": \"رضا\", \"ManifestNo\": \"1\","
+                     " \"Plaque\": \"12\"}', NULL, Main.Fun_RecordVersion('clr.infocarry', 1, ARRAY['8966']))"),
+      QStringLiteral("پیشین:12")}},
     {QStringLiteral("transfer settings"),
      {QStringLiteral("DELETE FROM Clr.Tbl_TransferData WHERE Company = 1;"
                      "INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
