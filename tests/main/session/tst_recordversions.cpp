@@ -87,9 +87,9 @@ const QString ItemFixture = QStringLiteral(
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
 // periods, internal transit permits, car receptions, master products' components, transfer settings, a
-// purchase invoice's carriage rows.
+// purchase invoice's carriage rows, counting methods' warehouses.
 const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511,
-                           13591, 27, 1247};
+                           13591, 27, 1247, 1293};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -1945,6 +1945,27 @@ const QMap<QString, Guarded> Saves{
                      " \"NameCompany\": \"پیشین\", \"NameEmployee\": \"رضا\", \"ManifestNo\": \"1\","
                      " \"Plaque\": \"12\"}', NULL, Main.Fun_RecordVersion('clr.infocarry', 1, ARRAY['8966']))"),
       QStringLiteral("پیشین:12")}},
+    {QStringLiteral("counting method warehouses"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT r, 1,"
+          " c, n, f FROM (VALUES (500, '101', 'انبار الف', '001'), (8967, '8967', 'انبار ب', '8967')) v(r, c, n, f)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = v.r);"
+          "DELETE FROM Tbl_Clr_SelectCellar WHERE Company = 1 AND RefRecNo = 8967;"
+          "DELETE FROM Tbl_Clr_CellarMethod WHERE Company = 1 AND RecNo = 8967;"
+          "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (8967, 1, 'روش');"
+          "INSERT INTO Tbl_Clr_SelectCellar (Company, DRecNo, RefRecNo, RNCellar) VALUES (1, 8967, 8967, 500)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.methodcellars', 1, ARRAY['8967'])"),
+      // Each user's dialog ticks warehouses of its own.
+      QStringLiteral("SELECT Clr.SP_SaveSelectCellar(8967, CASE WHEN '%2' = 'اولی' THEN '{500,8967}'"
+                     " ELSE '{8967}' END::integer[], NULL, %1)"),
+      QStringLiteral("SELECT coalesce((SELECT CASE string_agg(s.RNCellar::text, ',' ORDER BY s.RNCellar)"
+                     " WHEN '500,8967' THEN 'اولی' WHEN '8967' THEN 'دومی' WHEN '500' THEN 'پیشین' END FROM"
+                     " Tbl_Clr_SelectCellar s WHERE s.Company = 1 AND s.RefRecNo = 8967), '-')"),
+      QStringLiteral("%1"),
+      // The other user's dialog takes every warehouse off the method.
+      QStringLiteral("SELECT Clr.SP_SaveSelectCellar(8967, '{}', NULL, Main.Fun_RecordVersion("
+                     "'clr.methodcellars', 1, ARRAY['8967']))"),
+      QStringLiteral("-")}},
     {QStringLiteral("transfer settings"),
      {QStringLiteral("DELETE FROM Clr.Tbl_TransferData WHERE Company = 1;"
                      "INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
