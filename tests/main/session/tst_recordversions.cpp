@@ -87,9 +87,9 @@ const QString ItemFixture = QStringLiteral(
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
 // periods, internal transit permits, car receptions, master products' components, transfer settings, a
-// purchase invoice's carriage rows, counting methods' warehouses.
+// purchase invoice's carriage rows, counting methods' warehouses, standard rates.
 const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511,
-                           13591, 27, 1247, 1293};
+                           13591, 27, 1247, 1293, 1287};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -1966,6 +1966,27 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Clr.SP_SaveSelectCellar(8967, '{}', NULL, Main.Fun_RecordVersion("
                      "'clr.methodcellars', 1, ARRAY['8967']))"),
       QStringLiteral("-")}},
+    {QStringLiteral("standard rate"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8968,"
+              " '1403/01/01', 'خرداد', '1403/03/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+              " WHERE Company = 1 AND RecNo = 8968);"
+              "DELETE FROM Tbl_Clr_StandardRate WHERE Company = 1 AND RecNo = 8968;"
+              "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate)"
+              " VALUES (8968, 1, 8968, 93, 5)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.standardrate', 1, ARRAY['8968'])"),
+      // Each user's window types a standard rate of its own.
+      QStringLiteral("SELECT Clr.SP_SaveStandardRate(8968, 1, CASE WHEN '%2' = 'اولی' THEN '10' ELSE '20' END,"
+                     " '0', NULL, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(PriStandardRate) WHEN 10 THEN 'اولی' WHEN 20 THEN 'دومی' ELSE"
+                     " 'پیشین' END || ':' || trim_scale(PriActualRate) FROM Tbl_Clr_StandardRate"
+                     " WHERE Company = 1 AND RecNo = 8968"),
+      QStringLiteral("%1:0"),
+      // The other user's window types the row's actual rate.
+      QStringLiteral("SELECT Clr.SP_SaveStandardRate(8968, 2, '7', '0', NULL, Main.Fun_RecordVersion("
+                     "'clr.standardrate', 1, ARRAY['8968']))"),
+      QStringLiteral("پیشین:7"), QStringLiteral("%1:7")}},
     {QStringLiteral("transfer settings"),
      {QStringLiteral("DELETE FROM Clr.Tbl_TransferData WHERE Company = 1;"
                      "INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
