@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
@@ -245,15 +246,21 @@ void TForm_Acc_DefineAccountBank::pReadBranch()
         QStringLiteral(
             "SELECT t.*, v.NameValuta, (?::text[])[t.TypeAccount + 1] AS Account, "
             "CASE WHEN t.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, g.Name AS NameGroup, "
-            "b.NameBank, a.NameArm FROM Tbl_Acc_DefineAccountBank r "
-            // The balance shown and printed is the treasury's kept one.
-            "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT k.Stock FROM "
-            "Exr.Fun_KeptStock(r.Company, 1::smallint, r.RecNo, r.RNValuta) k))) t "
-            "LEFT JOIN Tbl_Acc_DefineArm a ON a.Company = t.Company AND a.RecNo = t.RefArm "
-            "LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = a.Company AND b.RecNo = a.RefBank "
-            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = t.Company AND v.RecNo = t.RNValuta "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupFormal "
-            "WHERE r.Company = ? AND (? = 0 OR r.RefArm = ?) ORDER BY r.RecNo"),
+            "b.NameBank, a.NameArm, ") +
+            // Each account with the version its save sends back (fEditVersion).
+            fRecordVersionSql(QStringLiteral("acc.accountbank"), QStringLiteral("r.Company"),
+                              {QStringLiteral("r.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Acc_DefineAccountBank r "
+                // The balance shown and printed is the treasury's kept one.
+                "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT k.Stock"
+                " FROM Exr.Fun_KeptStock(r.Company, 1::smallint, r.RecNo, r.RNValuta) k))) t "
+                "LEFT JOIN Tbl_Acc_DefineArm a ON a.Company = t.Company AND a.RecNo = t.RefArm "
+                "LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = a.Company AND b.RecNo = a.RefBank "
+                "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = t.Company AND v.RecNo = t.RNValuta "
+                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company"
+                " AND g.RecNo = t.RNGroupFormal "
+                "WHERE r.Company = ? AND (? = 0 OR r.RefArm = ?) ORDER BY r.RecNo"),
         {QString(QStringLiteral("{\"") + fTypeAccounts().join(QStringLiteral("\",\"")) +
                  QStringLiteral("\"}")),
          Session.CompanyCode, refArm, refArm});
@@ -452,19 +459,13 @@ void TForm_Acc_DefineAccountBank::pSave()
                                        fEditAmount(MyEdit_Num).toString()});
         return;
     }
-    // The balance moves by the change of the opening amount, on the row as it is now; a balance that has
-    // moved keeps its currency.
-    if (!fOpenQuery(
-             QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET CodeAccount = ?, RNGroupFormal = ?, "
-                            "NumberAccount = ?, TypeAccount = ?, IndexInvoice = ?, TermRemoval = ?, "
-                            "DateOpen = ?, CodeValuta = ?, RNValuta = ?, DateVariance = ?, Active = ?, "
-                            "AttachedPos = ?, RateValuta = ?::numeric, Stock = Stock + (?::numeric - Num), "
-                            "Num = ?::numeric WHERE Company = ? AND RecNo = ? "
-                            "AND (RNValuta IS NOT DISTINCT FROM ? OR NOT (SELECT k.Moved FROM "
-                            "Exr.Fun_KeptStock(Company, 1::smallint, RecNo, RNValuta) k)) RETURNING RecNo"),
-             values.mid(0, 14) +
-                 QVariantList{fEditAmount(MyEdit_Num).toString(), Session.CompanyCode, vRecNo, vRNValuta})
-             .next()) {
+    // The account as the list read it (fEditVersion): the server refuses one changed since. The balance
+    // moves by the change of the opening amount; a balance that has moved keeps its currency.
+    if (fSqlValue(QStringLiteral(
+                      "SELECT Acc.SP_UpdateAccountBank(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer, ?, ?, ?,"
+                      " ?::numeric, ?::numeric, ?::integer, ?::bigint)"),
+                  QVariantList{Session.CompanyCode, vRecNo} + values.mid(0, 14) +
+                      QVariantList{vRNValuta, fEditVersion()}) != u"true") {
         pMsgNotAllowed(QStringLiteral("تغییر ارز"));
         throw ActionAborted();
     }

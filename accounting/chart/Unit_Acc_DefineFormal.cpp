@@ -9,6 +9,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
@@ -35,9 +36,18 @@
 namespace {
 constexpr TDBGridOptions ListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
                                      dgTabs | dgMultiSelect};
-const TreeSource GroupsOfKind{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {},
-                              " AND K1.FormalType = ?"};
-const TreeSource AllGroups{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent"};
+// Each group with the version its rename sends back.
+const TreeSource GroupsOfKind{.table = "Tbl_Acc_DefineGroupFormal",
+                              .keyField = "RecNo",
+                              .itemField = "Name",
+                              .parentField = "Parent",
+                              .tail = " AND K1.FormalType = ?",
+                              .family = "acc.groupformal"};
+const TreeSource AllGroups{.table = "Tbl_Acc_DefineGroupFormal",
+                           .keyField = "RecNo",
+                           .itemField = "Name",
+                           .parentField = "Parent",
+                           .family = "acc.groupformal"};
 
 // The kinds the new-item menu offers when all kinds are shown.
 constexpr int MenuKinds[] = {1, 2, 3, 6, 10, 9, 12, 13};
@@ -389,6 +399,7 @@ void TForm_Acc_DefineFormal::ToolButton_EditClick()
     vMode = TreeMode::Edit;
     MyEdit_NameGroupFormal->setText(
         Model->fValue(TreeView->currentIndex(), QStringLiteral("Name")).toString());
+    vVersion = Model->fValue(TreeView->currentIndex(), RecordVersionColumn);
     pLock();
     MyEdit_NameGroupFormal->setFocus();
 }
@@ -415,9 +426,14 @@ void TForm_Acc_DefineFormal::ToolButton_OkClick()
                  {Session.CompanyCode, key, fNormalizePersian(name), RNChild, vStateFormal,
                   Session.CompanyCode, RNChild, key});
     } else if (vMode == TreeMode::Edit) {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_DefineGroupFormal SET Name = ? WHERE Company = ? AND RecNo = ?"),
-            {fNormalizePersian(name), Session.CompanyCode, key});
+        // The group as the tree read it: the server refuses one changed since, and the user may have the
+        // tree read again.
+        try {
+            pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateGroupFormal(?, ?, ?, ?::bigint)"),
+                     {Session.CompanyCode, key, fNormalizePersian(name), vVersion});
+        } catch (const SqlError &e) {
+            if (!fRefusedReadAgain(e)) return;
+        }
     }
     vMode = TreeMode::Browse;
     pOpenTree(key);

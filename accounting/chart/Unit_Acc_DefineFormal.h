@@ -4,6 +4,7 @@
 // accounts under leaf groups and take them out, open a kind's definition form for new accounts.
 
 #include <QDialog>
+#include <QVariant>
 
 class DataSet;
 class QComboBox;
@@ -83,6 +84,7 @@ private:
     void pLock();
 
     TreeMode vMode = TreeMode::Browse;
+    QVariant vVersion; // the renamed group's, read with the tree
     int RNChild = 0;
     int RNCuted = 0;
     bool vShown = false;

@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -20,8 +21,13 @@
 
 namespace {
 const QString NodeTable = QStringLiteral("Tbl_Acc_DefineGroupMoein");
-const TreeSource MoeinGroupNodes{"Tbl_Acc_DefineGroupMoein", "RecNo", "Name", "Parent", nullptr,
-                                 " AND K1.RNTotal = ?"};
+// Each group with the version its save sends back.
+const TreeSource MoeinGroupNodes{.table = "Tbl_Acc_DefineGroupMoein",
+                                 .keyField = "RecNo",
+                                 .itemField = "Name",
+                                 .parentField = "Parent",
+                                 .tail = " AND K1.RNTotal = ?",
+                                 .family = "acc.groupmoein"};
 } // namespace
 
 TForm_Acc_DefineGroupMoein::TForm_Acc_DefineGroupMoein(QWidget *parent) : TFormBase(parent)
@@ -212,6 +218,7 @@ void TForm_Acc_DefineGroupMoein::AclEditExecute()
     if (!TreeView->currentIndex().isValid() || vParent == 0 || fErrorDelete() || fVerbDenied(Verb::Edit))
         return;
     vNew = false;
+    vVersion = fCurrent(RecordVersionColumn);
     pLock(false);
     fSetFocus(MyEdit_Code);
 }
@@ -275,14 +282,19 @@ void TForm_Acc_DefineGroupMoein::pSave()
             {vRecNo, Session.CompanyCode, vParent, MyEdit_Name->text(), MyEdit_Code->text(),
              MyEdit_CodeParent->text(), vRNTotal.toInt()});
     } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineGroupMoein SET Name = ?, CodeGroup = ?, CodeParent = ?"
-                                " WHERE Company = ? AND RecNo = ?"),
-                 {MyEdit_Name->text(), MyEdit_Code->text(), MyEdit_CodeParent->text(), Session.CompanyCode,
-                  vRecNo});
+        // The group as the tree read it: the server refuses one changed since.
+        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateGroupMoein(?, ?, ?, ?, ?, ?::bigint)"),
+                 {Session.CompanyCode, vRecNo, MyEdit_Name->text(), MyEdit_Code->text(),
+                  MyEdit_CodeParent->text(), vVersion});
     }
 }
 
 void TForm_Acc_DefineGroupMoein::pDone(Verb)
+{
+    pReadTree(vRecNo);
+}
+
+void TForm_Acc_DefineGroupMoein::pReadList()
 {
     pReadTree(vRecNo);
 }

@@ -55,6 +55,8 @@ protected:
     void pSave() override;
     // The tree read again on the saved node.
     void pDone(Verb verb) override;
+    // The tree read again on the node shown (after a refused save the user chose to read again).
+    void pReadList() override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -63,6 +65,7 @@ private:
     void pFind(int step);
 
     int vParent = 0;
+    QVariant vVersion; // the edited group's, read with the tree
     QModelIndexList vHits;
     int vHit = -1;
 };

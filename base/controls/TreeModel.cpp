@@ -1,6 +1,7 @@
 #include "controls/TreeModel.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QAction>
@@ -41,8 +42,13 @@ void TreeModel::pOpen(const TreeSource &source, const QVariantList &tailValues)
     vByKey.clear();
     vFields.clear();
     try {
+        const QString version =
+            source.family ? QStringLiteral(", ") +
+                                fRecordVersionSql(QLatin1String(source.family), QStringLiteral("K1.Company"),
+                                                  {QStringLiteral("K1.") + QLatin1String(source.keyField)})
+                          : QString();
         QSqlQuery q =
-            fOpenQuery(fSelect(QStringLiteral("K1.*, 11 AS IconField"),
+            fOpenQuery(fSelect(QStringLiteral("K1.*, 11 AS IconField") + version,
                                QStringLiteral(" ORDER BY K1.%1, K1.%2")
                                    .arg(QLatin1String(source.orderBy ? source.orderBy : source.itemField),
                                         QLatin1String(source.keyField))),

@@ -23,6 +23,9 @@ struct TreeSource
     const char *tail = "";        // " AND K1.Active = ?": begins with AND; its values are bound
     const char *orderBy = {};     // the order of brothers, the item column when null
     bool byCompany = true;        // only the session company's rows (K1.Company)
+    // The record family whose version each node is read with (RecordVersionColumn), for its save to send
+    // back; none when null.
+    const char *family = {};
 };
 
 class QTreeView;

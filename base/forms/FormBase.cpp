@@ -400,6 +400,8 @@ bool TFormBase::fInTransaction(const std::function<void()> &work)
         pReOpenDataSet(*vDataSet, QStringLiteral("@RecNo"));
     }
     if (reload) {
+        // A form over rows of its own (a tree) reads them again itself.
+        if (!vDataSet) pReadList();
         AclSearchExecute();
         pFocusFirst(vBrowseControls);
     }

@@ -148,7 +148,8 @@ protected:
     virtual void pDone(Verb verb) { Q_UNUSED(verb) }
     // The key (vKeyFields) of the row just saved; by default the current row's.
     virtual QVariantList fSavedKey() const;
-    // Reads the list again after a save or delete; by default it reopens the data set.
+    // Reads the list again after a save or delete, and after a refused save the user chose to read again;
+    // by default it reopens the data set.
     virtual void pReadList();
     // Runs work in one transaction; false (rolled back, the user told) when it failed. When the server
     // refused because the record changed elsewhere (fChangedElsewhere), the user may have it read again:

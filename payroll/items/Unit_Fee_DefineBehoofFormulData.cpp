@@ -85,6 +85,9 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
                            " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
             {Session.CompanyCode, target.formItem});
     } else {
+        version = fRecordVersion(QStringLiteral("fee.itemsettings"),
+                                 {QString::number(target.behoof), QString::number(target.employee),
+                                  QString::number(target.insurance)});
         q = fOpenQuery(
             QStringLiteral(
                 "SELECT FromDate, coalesce(%1, ''), coalesce(%2, '') FROM Tbl_Fee_BehoofDetail WHERE"
@@ -96,8 +99,10 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
     }
     if (q.next()) {
         stored.found = true;
-        // A share's version only of one stored; a form item is one whatever its formula.
-        if (target.kind == FormulaTarget::FundShare) stored.version = version;
+        // A share's and an item's settings' version only of one stored; a form item is one whatever its
+        // formula.
+        if (target.kind == FormulaTarget::FundShare || target.kind == FormulaTarget::ItemSettings)
+            stored.version = version;
         stored.fromDate = q.value(0).toString();
         stored.tokens = q.value(1).toString();
         stored.descriptions = q.value(2).toString();
@@ -127,8 +132,8 @@ void pFeeSaveFormula(const FormulaTarget &target, const FeeFormulaText &text, co
             QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?, ?::bigint)"),
             {Session.CompanyCode, target.formItem, text.tokens, text.descriptions, text.merged, version});
     } else {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
                  {Session.CompanyCode, target.behoof, target.employee, target.insurance, orNull(fromDate),
-                  orNull(newDate), target.ceiling, text.tokens, text.descriptions, text.merged});
+                  orNull(newDate), target.ceiling, text.tokens, text.descriptions, text.merged, version});
     }
 }

@@ -66,7 +66,8 @@ KeyNames fFeeActiveFunds();
 
 // A stored formula: the token and description lines (one a line), for an item's settings the date of the
 // row (found false when the pair has no row at that place), and the version of its record where it is one
-// (a form's item, a stored fund share), read before the formula, for the save to send back.
+// (a form's item, a stored fund share, an item's stored settings), read before the formula, for the save
+// to send back.
 struct FeeStoredFormula
 {
     bool found = false;

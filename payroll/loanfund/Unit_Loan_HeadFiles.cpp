@@ -8,6 +8,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
@@ -537,14 +538,18 @@ void TForm_Loan_HeadFiles::pSave()
 {
     ADO_Rows->checkBrowseMode();
     const QJsonArray changed = fChangedRows();
+    // The statement as the list read it (fEditVersion): the server refuses one changed since.
+    QVariant version = fEditVersion();
     if (!changed.isEmpty()) {
         const QStringList refused =
-            fLoanSaveDetailFiles(BankFileDomain(vDomain), fKind(), vNew ? 0 : vId, changed);
+            fLoanSaveDetailFiles(BankFileDomain(vDomain), fKind(), vNew ? 0 : vId, changed, version);
         // A refused row keeps the statement unsaved, the rows as they were edited.
         if (!refused.isEmpty()) throw SqlError(refused.join(u'\n'));
+        // The rows just written moved it; it is held for this transaction since the check.
+        if (!vNew) version = fRecordVersion(QStringLiteral("loan.bankfile"), {QString::number(vId)});
     }
     vId = fLoanSaveHeadFiles(vNew ? 0 : vId,
                              vFields.fValue(QStringLiteral("DocumentDate")).toString().trimmed(), fKind(),
-                             BankFileDomain(vDomain));
+                             BankFileDomain(vDomain), version);
     pReadRows();
 }

@@ -1,6 +1,7 @@
 #include "loanfund/Unit_Loan_HeadFilesData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 
@@ -26,13 +27,17 @@ QStringList refusedRows(QSqlQuery &q)
 
 SqlStatement fLoanHeadFiles(BankFileDomain domain, int kind)
 {
-    return {
-        QStringLiteral("SELECT h.*, h.SumAmount AS Amount, u.UserName AS Issuant FROM Tbl_Loan_HeadFiles h"
-                       " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.IssuantID"
-                       " WHERE h.Company = ? AND h.IndexType = ? AND h.IndexState = ?"
-                       " AND (? = 0 OR coalesce(h.RecNoFiscalYear, ?) = ?) ORDER BY h.Id"),
-        {Session.CompanyCode, int(domain), kind, Session.FiscalYearNo, Session.FiscalYearNo,
-         Session.FiscalYearNo}};
+    // Each statement with the version its save sends back (fEditVersion).
+    return {QStringLiteral("SELECT h.*, h.SumAmount AS Amount, u.UserName AS Issuant, ") +
+                fRecordVersionSql(QStringLiteral("loan.bankfile"), QStringLiteral("h.Company"),
+                                  {QStringLiteral("h.Id")}) +
+                QStringLiteral(
+                    " FROM Tbl_Loan_HeadFiles h"
+                    " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.IssuantID"
+                    " WHERE h.Company = ? AND h.IndexType = ? AND h.IndexState = ?"
+                    " AND (? = 0 OR coalesce(h.RecNoFiscalYear, ?) = ?) ORDER BY h.Id"),
+            {Session.CompanyCode, int(domain), kind, Session.FiscalYearNo, Session.FiscalYearNo,
+             Session.FiscalYearNo}};
 }
 
 SqlStatement fLoanBankFileRows(int head)
@@ -95,18 +100,21 @@ QStringList fLoanConfirmBankFile(int head, BankFileStep step, const QList<int> &
     return refused;
 }
 
-QStringList fLoanSaveDetailFiles(BankFileDomain domain, int kind, int head, const QJsonArray &rows)
+QStringList fLoanSaveDetailFiles(BankFileDomain domain, int kind, int head, const QJsonArray &rows,
+                                 const QVariant &version)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Loan_SaveDetailFiles(?, ?, ?, ?, ?::jsonb)"),
-        {Session.CompanyCode, int(domain), kind, head, jsonText(rows)});
+        QStringLiteral(
+            "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_SaveDetailFiles(?, ?, ?, ?, ?::jsonb, ?::bigint)"),
+        {Session.CompanyCode, int(domain), kind, head, jsonText(rows), version});
     return refusedRows(q);
 }
 
-int fLoanSaveHeadFiles(int head, const QString &date, int kind, BankFileDomain domain)
+int fLoanSaveHeadFiles(int head, const QString &date, int kind, BankFileDomain domain,
+                       const QVariant &version)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(?, ?, ?, ?, ?)"),
-                             {Session.CompanyCode, head, date, kind, int(domain)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(?, ?, ?, ?, ?, ?::bigint)"),
+                             {Session.CompanyCode, head, date, kind, int(domain), version});
     const int id = q.next() ? q.value(0).toInt() : 0;
     q.finish();
     return id;

@@ -53,7 +53,11 @@ QStringList fLoanInsertBankFile(BankFileDomain domain, int kind, const QJsonArra
 // The rows confirmed or cancelled as one unit of work (fresh: a second pass making an insurance
 // statement's new requests): the refused rows.
 QStringList fLoanConfirmBankFile(int head, BankFileStep step, const QList<int> &rows, int fresh);
-// The edited rows saved with the statement, inside the caller's save: the refused rows.
-QStringList fLoanSaveDetailFiles(BankFileDomain domain, int kind, int head, const QJsonArray &rows);
-// The statement saved (head 0: a new one), inside the caller's save: its key.
-int fLoanSaveHeadFiles(int head, const QString &date, int kind, BankFileDomain domain);
+// The edited rows saved with the statement, inside the caller's save, a stored statement's with the version
+// read with it (refused, SQLSTATE TV001, when it changed since): the refused rows.
+QStringList fLoanSaveDetailFiles(BankFileDomain domain, int kind, int head, const QJsonArray &rows,
+                                 const QVariant &version);
+// The statement saved (head 0: a new one), inside the caller's save, a stored one with its version as
+// fLoanSaveDetailFiles: its key.
+int fLoanSaveHeadFiles(int head, const QString &date, int kind, BankFileDomain domain,
+                       const QVariant &version);

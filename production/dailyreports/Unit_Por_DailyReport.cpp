@@ -547,6 +547,7 @@ void TForm_Por_DailyReport::pManageForm(int id)
     }
     if (!report) return;
     vRecNo = id;
+    vVersion = report->version;
     vStatus = report->status;
     Edit_ReportNo->setText(report->number);
     Edit_ReportDate->setText(report->date);
@@ -575,6 +576,7 @@ void TForm_Por_DailyReport::pManageForm(int id)
 void TForm_Por_DailyReport::pNew()
 {
     vRecNo = 0;
+    vVersion = QVariant();
     vStatus = 0;
     vProducts = QJsonArray();
     vStops = QJsonArray();
@@ -1016,7 +1018,13 @@ bool TForm_Por_DailyReport::fSave()
     pSumTime();
     const QJsonObject header = fHeader();
     int saved = 0;
-    if (!fPorTry([&] { saved = fPorSaveReport(vRecNo, header, vProducts, vStops); })) return false;
+    try {
+        saved = fPorSaveReport(vRecNo, header, vProducts, vStops, vVersion);
+    } catch (const SqlError &e) {
+        // Changed elsewhere since it was read: the user may have the stored report shown again.
+        if (fRefusedReadAgain(e)) pManageForm(vRecNo);
+        return false;
+    }
     pShowAgain(saved);
     pRefreshList();
     pBalloonStatus(1);

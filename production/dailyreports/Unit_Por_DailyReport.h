@@ -95,6 +95,7 @@ public:
     void pOpenExportRows();
     void pExportList();
     int vRecNo = 0;
+    QVariant vVersion; // the stored report's, read with it
     int vStatus = 0;
     // The rows as the save takes them: products, each with "Waster" and "Activities" (each with "Personel").
     QJsonArray vProducts;

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 
@@ -217,6 +218,8 @@ SqlStatement fPorReportOrderRows(const QString &date, int process)
 
 std::optional<PorReport> fPorReport(int id, ReportKind kind)
 {
+    // Read before the report: a change in between refuses the save, never lets it through.
+    const QVariant version = fRecordVersion(QStringLiteral("por.report"), {QString::number(id)});
     QSqlQuery h = fOpenQuery(
         QStringLiteral(
             "SELECT ReportNo, ReportDate, Status, RNProductionActivity, RNCostCenter, RNShiftWork, "
@@ -238,7 +241,8 @@ std::optional<PorReport> fPorReport(int id, ReportKind kind)
                      .base = h.value(10),
                      .description = h.value(9).toString(),
                      .products = {},
-                     .stops = {}};
+                     .stops = {},
+                     .version = version};
     const QString products =
         fFirst(
             QStringLiteral(
@@ -372,12 +376,14 @@ int fPorShiftMinutes(int shift)
         .toInt();
 }
 
-int fPorSaveReport(int report, const QJsonObject &header, const QJsonArray &products, const QJsonArray &stops)
+int fPorSaveReport(int report, const QJsonObject &header, const QJsonArray &products, const QJsonArray &stops,
+                   const QVariant &version)
 {
-    return fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
+    return fPorCall(QStringLiteral(
+                        "SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?::bigint)"),
                     {Session.CompanyCode, report,
                      QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact)),
-                     fCompactJson(products), fCompactJson(stops)})
+                     fCompactJson(products), fCompactJson(stops), version})
         .toInt();
 }
 

@@ -92,6 +92,7 @@ struct PorReport
     QVariant process, station, shift, period, cellarUse, cellarService, cellarPro, base;
     QString description;
     QJsonArray products, stops;
+    QVariant version; // read before the report, for its save to send back
 };
 // The report of the kind with its rows as stored, each product with what it consumed and its activities
 // with their people.
@@ -116,9 +117,10 @@ QList<QVariant> fPorPersonelOfCode(const QString &code);
 // The shift's length in minutes, counted round the clock (22:00 to 06:00 is 480).
 int fPorShiftMinutes(int shift);
 
-// Saves the report (0: a new one) with all its rows; its key.
-int fPorSaveReport(int report, const QJsonObject &header, const QJsonArray &products,
-                   const QJsonArray &stops);
+// Saves the report (0: a new one) with all its rows, a stored one with the version read with it (refused,
+// SQLSTATE TV001, when it changed since); its key.
+int fPorSaveReport(int report, const QJsonObject &header, const QJsonArray &products, const QJsonArray &stops,
+                   const QVariant &version);
 void pPorDeleteReport(int report);
 void pPorConfirmReport(int report, bool confirm);
 // The confirmed quantity of one product row, or of every row (row null) their produced quantity.

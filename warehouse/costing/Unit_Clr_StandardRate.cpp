@@ -7,6 +7,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -432,7 +433,9 @@ void TForm_Clr_StandardRate::pReadRates()
             "r.Pri%1Rate::text AS Value, r.For%1Rate::text AS ValueTotal, "
             "r.Pri%1Rate::text AS OldValue, r.For%1Rate::text AS OldValueTotal, "
             "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue, "
-            "Clr.Fun_StandardRateRowLocked(r.RecNo, %4) AS Locked "
+            "Clr.Fun_StandardRateRowLocked(r.RecNo, %4) AS Locked, "
+            // Each row with the version its save sends back.
+            "Main.Fun_RecordVersion('clr.standardrate', r.Company, ARRAY[r.RecNo::text]) AS RecordVersion "
             "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
             "r.RNObject %3"
             "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject")
@@ -451,7 +454,9 @@ void TForm_Clr_StandardRate::pSetEditing(bool editing)
 
 void TForm_Clr_StandardRate::pSaveRates(const QVariant &key, const QString &value, const QString &total)
 {
-    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?)"), {key, fKind(), value, total});
+    // The row as the list read it (the current one): the server refuses one changed since.
+    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?, NULL, ?::bigint)"),
+             {key, fKind(), value, total, ADO_Exportation->value(RecordVersionColumn)});
 }
 
 void TForm_Clr_StandardRate::pRemoveItem(const QVariant &object)

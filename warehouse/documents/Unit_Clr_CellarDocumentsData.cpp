@@ -74,7 +74,8 @@ PgResult CellarDocumentsData::fCall(const QString &sql, const QVariantList &valu
     if (state.startsWith(QLatin1String("P0")) || state.startsWith(QLatin1String("23")) ||
         state == QLatin1String("42501") || state == QLatin1String("55P03"))
         throw CellarDocumentRefused(0, 0, result.error());
-    throw SqlError(result.error());
+    // With its state, by which a window knows a record changed elsewhere (fChangedElsewhere).
+    throw SqlError(result.error(), state);
 }
 
 QString CellarDocumentsData::fJson(const QVariantMap &row)

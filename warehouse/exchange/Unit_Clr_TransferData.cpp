@@ -4,7 +4,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
@@ -139,7 +141,11 @@ ConnectionTarget TForm_Clr_TransferData::fTarget(const QString &database) const
 void TForm_Clr_TransferData::AclFetchExecute()
 {
     QSqlQuery q;
+    vVersion = QVariant();
+    QVariant version;
     try {
+        // Read before the settings: a change in between refuses the save, never lets it through.
+        version = fRecordVersion(QStringLiteral("clr.transferdata"), {QString::number(Session.CompanyCode)});
         q = fOpenQuery(QStringLiteral("SELECT IsMaster, ServerName, UserName, DataBaseName, RefCompany,"
                                       " RegistryKey FROM Clr.Tbl_TransferData WHERE Company = ?"
                                       " ORDER BY RecNo LIMIT 1"),
@@ -149,6 +155,7 @@ void TForm_Clr_TransferData::AclFetchExecute()
         return;
     }
     if (!q.next()) return;
+    vVersion = version;
     (q.value(0).toInt() == 1 ? RadioButton_Master : RadioButton_Slave)->setChecked(true);
     ComboBox_ServerName->setEditText(q.value(1).toString());
     MyEdit_UserName->setText(q.value(2).toString());
@@ -266,11 +273,20 @@ bool TForm_Clr_TransferData::fErrorValue()
 void TForm_Clr_TransferData::AclOkExecute()
 {
     if (fAccessDenied(QStringLiteral("ويرايش"), RightSystemManager) || fErrorValue()) return;
-    const bool saved = fInTransaction([this] {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveTransferData(?, ?, ?, ?, ?, ?, ?)"),
+    try {
+        TransactionScope scope;
+        // The settings as read (vVersion): the server refuses ones stored or changed since.
+        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveTransferData(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
                  {Session.CompanyCode, RadioButton_Master->isChecked(), ComboBox_ServerName->currentText(),
                   MyEdit_UserName->text(), ComboBox_DataBaseName->currentText(),
-                  ComboBox_CompanyName->currentData().toInt(), MyEdit_RegistryKey->text().trimmed().toInt()});
-    });
-    if (saved) pBalloonStatus(1);
+                  ComboBox_CompanyName->currentData().toInt(), MyEdit_RegistryKey->text().trimmed().toInt(),
+                  vVersion});
+        scope.commit();
+        // Saved: a further save goes with the version as this one left it.
+        vVersion = fRecordVersion(QStringLiteral("clr.transferdata"), {QString::number(Session.CompanyCode)});
+    } catch (const SqlError &e) {
+        if (fRefusedReadAgain(e)) AclFetchExecute();
+        return;
+    }
+    pBalloonStatus(1);
 }

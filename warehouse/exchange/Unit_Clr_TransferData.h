@@ -49,4 +49,5 @@ private:
     bool fErrorValue();
     // The counterpart as the boxes name it, on the named database (the server's own when empty).
     ConnectionTarget fTarget(const QString &database) const;
+    QVariant vVersion; // the stored settings', read with them; null when there were none
 };

@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
@@ -153,6 +154,8 @@ bool TForm_Clr_DefineMasterSemi::fSetMaster(const QString &code)
     Label_NameObject->setText(name);
     const QSignalBlocker blocker(MyDBGrid_Components);
     MyDBGrid_Components->setRowCount(0);
+    // Read before the rows: a change in between refuses the save, never lets it through.
+    vVersion = recNo ? fRecordVersion(QStringLiteral("clr.mastersemi"), {QString::number(recNo)}) : QVariant();
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT o.CodeObject, o.NameObject, trim_scale(m.Ratio), m.RNObject, "
                        "trim_scale(m.Overheadtime), trim_scale(m.Timewage) "
@@ -210,14 +213,19 @@ bool TForm_Clr_DefineMasterSemi::AclOkExecute()
     }
     try {
         TransactionScope scope;
-        FormulaData::pSaveMasterSemi(vMaster, rows);
+        FormulaData::pSaveMasterSemi(vMaster, rows, vVersion);
         scope.commit();
     } catch (const CellarDocumentRefused &refused) {
         pMsgError(refused.text);
         if (refused.Line > 0) MyDBGrid_Components->setCurrentCell(refused.Line - 1, colCode);
         return false;
     } catch (const SqlError &error) {
-        pMsgSqlError(error.text);
+        // Changed by another user since read: shown, and the stored components read again if the user wants.
+        if (fChangedElsewhere(error)) {
+            if (fRefusedReadAgain(error)) fSetMaster(MyEdit_CodeObject->text());
+        } else {
+            pMsgSqlError(error.text);
+        }
         return false;
     }
     pBalloonStatus(1);

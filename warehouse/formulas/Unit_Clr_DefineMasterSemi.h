@@ -6,6 +6,7 @@
 // product at most.
 
 #include <QDialog>
+#include <QVariant>
 
 class DataSet;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     // The components grid's rows: RNObject, CodeObject, NameObject, Ratio, Overheadtime, Timewage.
     QList<QVariantMap> fRows() const;
     int vMaster = 0;
+    QVariant vVersion; // the master product's components', read with them
 };
 
 void pRegisterMasterSemiForm();

@@ -68,10 +68,11 @@ QString fIssueContractor(int invoice, const QList<QVariantMap> &products,
     return result.rows() > 0 ? result.text(0, 0) : QString();
 }
 
-void pSaveMasterSemi(int master, const QList<QVariantMap> &rows)
+void pSaveMasterSemi(int master, const QList<QVariantMap> &rows, const QVariant &version)
 {
-    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Clr_SaveDefineMasterSemi(?, ?::jsonb, ?)"),
-                               {master, CellarDocumentsData::fJson(rows), Session.CompanyCode});
+    CellarDocumentsData::fCall(
+        QStringLiteral("SELECT dbo.SP_Clr_SaveDefineMasterSemi(?, ?::jsonb, ?, ?::bigint)"),
+        {master, CellarDocumentsData::fJson(rows), Session.CompanyCode, version});
 }
 
 bool fShowRefusal(const std::exception &error)

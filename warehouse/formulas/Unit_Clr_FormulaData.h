@@ -28,7 +28,9 @@ int fIssue(int setting, int base, const QVariantMap &header, const QList<QPair<i
 QString fIssueContractor(int invoice, const QList<QVariantMap> &products,
                          const QList<QVariantMap> &consumptions);
 
-void pSaveMasterSemi(int master, const QList<QVariantMap> &rows);
+// Replaces a master product's components, as read with the version of 'clr.mastersemi' (refused when it
+// moved since).
+void pSaveMasterSemi(int master, const QList<QVariantMap> &rows, const QVariant &version);
 
 // Shows a refusal's message (true) or lets anything else through to the caller's handler.
 bool fShowRefusal(const std::exception &error);

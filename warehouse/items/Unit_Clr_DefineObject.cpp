@@ -1067,11 +1067,12 @@ void TForm_Clr_DefineObject::pObjectSpecial(bool info)
         return;
     }
     pRunObjectSpecial(group.value(0).toInt(), group.value(1).toString(), group.value(2).toString(),
-                      ADO_List->asString(QStringLiteral("NameObject")), info);
+                      ADO_List->asString(QStringLiteral("NameObject")), ADO_List->value(RecordVersionColumn),
+                      info);
 }
 
 void TForm_Clr_DefineObject::pRunObjectSpecial(int group, const QString &codeGroup, const QString &nameGroup,
-                                               const QString &name, bool info)
+                                               const QString &name, const QVariant &version, bool info)
 {
     TForm_Clr_NewObjectSpecial form(this);
     form.vCodeGroup = codeGroup;
@@ -1088,9 +1089,10 @@ void TForm_Clr_DefineObject::pRunObjectSpecial(int group, const QString &codeGro
         return;
     }
     if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = ?, DesObject = ?, "
-                                    "CodeSpecialObject = ? WHERE Company = ? AND RecNo = ?"),
-                     {newName, form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
+            // The item as read with its name (version): the server refuses one changed since.
+            pExecSQL(QStringLiteral("SELECT Clr.SP_UpdateObjectSpecials(?, ?, ?, ?, ?, ?::bigint)"),
+                     {Session.CompanyCode, vRecNo, newName, form.vObjectSpecialDes, form.vObjectSpecialCode,
+                      version});
         }))
         pReopen();
 }
@@ -1110,7 +1112,8 @@ void TForm_Clr_DefineObject::pDone(Verb verb)
             {Session.CompanyCode, vRefGroup});
         if (group.next())
             pRunObjectSpecial(vRefGroup, group.value(0).toString(), group.value(1).toString(),
-                              MyEdit_NameObject->text(), false);
+                              MyEdit_NameObject->text(),
+                              fRecordVersion(QStringLiteral("clr.object"), {QString::number(vRecNo)}), false);
     } catch (const SqlError &) {
     }
 }

@@ -217,9 +217,10 @@ protected:
 private:
     void pFillUnits();
     // The values of the group's fixed specials for the item; with info false they give it its name
-    // suffix, description and code (refused, told, when another item then reads the same).
+    // suffix, description and code (refused, told, when another item then reads the same, and by the
+    // server when the item changed since its version was read with the name).
     void pRunObjectSpecial(int group, const QString &codeGroup, const QString &nameGroup, const QString &name,
-                           bool info);
+                           const QVariant &version, bool info);
     // Reopens the list on the current item after a companion window changed what it shows.
     void pReopen();
     int vRecNo = 0;

@@ -5,6 +5,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -149,7 +150,8 @@ void TForm_Clr_CellarMethod::AclSelectCellarExecute()
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // The company's warehouses, the method's ticked; a warehouse with a count still open in the year is
-    // not offered to another method.
+    // not offered to another method. The version is read first, for the save to send back.
+    const QVariant version = fRecordVersion(QStringLiteral("clr.methodcellars"), {QString::number(fRecNo())});
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT c.RecNo, c.CodeCellar || ' - ' || c.NameCellar, EXISTS (SELECT 1 FROM "
@@ -168,8 +170,8 @@ void TForm_Clr_CellarMethod::AclSelectCellarExecute()
             chosen << list->item(i)->data(Qt::UserRole).toString();
     const int method = fRecNo();
     if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(?, ?::integer[])"),
-                     {method, QStringLiteral("{%1}").arg(chosen.join(u','))});
+            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(?, ?::integer[], NULL, ?::bigint)"),
+                     {method, QStringLiteral("{%1}").arg(chosen.join(u',')), version});
         }))
         pBalloonStatus(1);
 }

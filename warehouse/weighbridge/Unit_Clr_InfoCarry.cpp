@@ -25,8 +25,10 @@
 #include <QVBoxLayout>
 
 namespace {
+// Each row with the version its save sends back (fEditVersion).
 const QString CarrySql = QStringLiteral(
-    "SELECT c.*, CASE WHEN c.IndexCompany = 1 THEN f.NameFormal ELSE c.NameCompany END AS FullCompany, "
+    "SELECT c.*, Main.Fun_RecordVersion('clr.infocarry', c.Company, ARRAY[c.DRecNo::text]) AS RecordVersion, "
+    "CASE WHEN c.IndexCompany = 1 THEN f.NameFormal ELSE c.NameCompany END AS FullCompany, "
     "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee, o.NameObject, "
     "s.NameScruple, CASE WHEN c.IndexCompany = 1 THEN 'ثبت شده' ELSE 'متفرقه' END AS SCompany, "
     "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار', 'تانکر', 'کشتی'])[c.IndexTransport + 1] AS "
@@ -261,8 +263,8 @@ void TForm_Clr_InfoCarry::pSave()
           MyEdit_NoCRM, MyEdit_EntranceBorder, MyEdit_EntryProcedure, MyEdit_OutputProcedure, MyEdit_NoTali})
         row.insert(e->objectName().mid(int(sizeof("MyEdit_")) - 1), e->text().trimmed());
     const PgResult result =
-        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveInfoCarry(?::jsonb, ?)"),
-                                   {CellarDocumentsData::fJson(row), Session.CompanyCode});
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveInfoCarry(?::jsonb, ?, ?::bigint)"),
+                                   {CellarDocumentsData::fJson(row), Session.CompanyCode, fEditVersion()});
     vSavedRecNo = result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }
 

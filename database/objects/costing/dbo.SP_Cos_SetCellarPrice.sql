@@ -89,7 +89,10 @@ BEGIN
         PERFORM Clr.SP_SaveStandardRate(v_rate.RecNo, p_kind, round(v_rate.Rate, 3)::text,
                                         CASE WHEN v_rate.RNSecScruple IS NULL THEN '0'
                                              ELSE round(v_rate.Rate * v_rate.Each / v_rate.Equal, 3)::text END,
-                                        p_company);
+                                        p_company,
+                                        -- The costing's own figures, over the row as it stands now.
+                                        Main.Fun_RecordVersion('clr.standardrate', p_company,
+                                                               ARRAY[v_rate.RecNo::text]));
     END LOOP;
     DROP TABLE Tmp_Cos_CellarPrice;
 END $$;

@@ -2,10 +2,15 @@
 -- with p_ceiling, its ceiling) of the dated settings row p_fromdate, or of a new row dated p_newdate when
 -- p_fromdate is null. The token list, its descriptions and the merged lines are kept as given, as text that
 -- is never run; an empty main formula is stored as null. A formula that would close a ring of items through
--- the pair's formulas ("@P1" naming "@P2" naming "@P1") is refused. Returns the row's FromDate.
+-- the pair's formulas ("@P1" naming "@P2" naming "@P1") is refused. p_version: the version of the item's
+-- settings ('fee.itemsettings') the window read with a stored row; one changed since is refused (SQLSTATE
+-- TV001). Returns the row's FromDate.
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveItemFormula(integer, integer, integer, integer, varchar, varchar, boolean,
+                                                   text, text, text);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveItemFormula(p_company integer, p_behoof integer, p_employee integer,
                                                       p_insurance integer, p_fromdate varchar, p_newdate varchar,
-                                                      p_ceiling boolean, p_list text, p_des text, p_merge text)
+                                                      p_ceiling boolean, p_list text, p_des text, p_merge text,
+                                                      p_version bigint DEFAULT NULL)
 RETURNS varchar LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_date varchar := p_fromdate;
@@ -17,6 +22,10 @@ BEGIN
     -- The pair's formulas are checked against what is committed, one save at a time.
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_BehoofDetail:' || p_company),
                                   hashtext(p_employee || ':' || p_insurance));
+    IF p_fromdate IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.itemsettings', p_company,
+                                           ARRAY[p_behoof::text, p_employee::text, p_insurance::text], p_version);
+    END IF;
     IF NOT p_ceiling THEN
         SELECT dbo.Fun_Fee_FormulaRing(p_behoof, jsonb_object_agg(l.BehoofCode, l.Lists)) INTO v_ring
           FROM (SELECT d.BehoofCode, jsonb_agg(coalesce(d.FormulList, '')) AS Lists
@@ -63,9 +72,9 @@ BEGIN
     RETURN v_date;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveItemFormula(integer, integer, integer, integer, varchar, varchar, boolean,
-                                                  text, text, text) FROM PUBLIC;
+                                                  text, text, text, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveItemFormula(integer, integer, integer, integer, varchar, varchar, boolean,
-                                                     text, text, text) TO tarvanel_user;
+                                                     text, text, text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveItemFormula IS
-    'Saves a salary item''s formula or ceiling for an employment type and insurance, refusing a ring of items. Called by the formula window.';
+    'Saves a salary item''s formula or ceiling for an employment type and insurance, refusing a ring of items and a stored one changed since read. Called by the formula window.';

@@ -4,9 +4,11 @@
 -- the user's unattached row (the statement's save attaches it). The rows named must be the user's own
 -- unattached ones (p_head 0) or the statement's (p_head) and not confirmed. Each row's cells are read as the
 -- workbook's of the domain and kind (dbo.Fun_Loan_BankFileRow), every one a bound value; the refused rows
--- are returned with their row number and reason, the others written.
+-- are returned with their row number and reason, the others written. p_version: the version of the stored
+-- statement p_head ('loan.bankfile') its window read; one changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Loan_SaveDetailFiles(integer, integer, integer, integer, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Loan_SaveDetailFiles(p_company integer, p_domain integer, p_kind integer,
-                                                       p_head integer, p_rows jsonb)
+                                                       p_head integer, p_rows jsonb, p_version bigint DEFAULT NULL)
 RETURNS TABLE (SheetRow integer, ErrorText text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -25,6 +27,9 @@ BEGIN
     IF v_head <> 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Loan_HeadFiles h WHERE h.Company = v_actor.Company
                                       AND h.Id = v_head AND h.IndexType = p_domain AND h.IndexState = p_kind) THEN
         RAISE EXCEPTION 'صورتحساب یافت نشد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF v_head <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('loan.bankfile', v_actor.Company, ARRAY[v_head::text], p_version);
     END IF;
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_detailfiles', true);
     FOR r IN SELECT (SELECT jsonb_object_agg(lower(x.key), x.value) FROM jsonb_each(e) x)
@@ -108,8 +113,8 @@ BEGIN
     END LOOP;
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_detailfiles', false);
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Loan_SaveDetailFiles(integer, integer, integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Loan_SaveDetailFiles(integer, integer, integer, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Loan_SaveDetailFiles(integer, integer, integer, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Loan_SaveDetailFiles(integer, integer, integer, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Loan_SaveDetailFiles IS
     'Saves a bank statement''s edited rows (bound cells), the user''s own or the statement''s unconfirmed ones, returning the refused ones. Called by the statement windows.';

@@ -3,9 +3,12 @@
 -- user's unattached rows, and only the user's, become the statement's (unconfirmed), its rows are numbered
 -- 1..n in their order, and its total is the sum of its amounts (loans kind 0 the loan amounts, kinds 1 and 2
 -- the instalment amounts, insurance the premiums). The date must be a date of one of the company's fiscal
--- years, for insurance the fiscal year's own. Returns the statement's key.
+-- years, for insurance the fiscal year's own. p_version: the version of the stored statement
+-- ('loan.bankfile') its window read; one changed since, its rows included, is refused (SQLSTATE TV001).
+-- Returns the statement's key.
+DROP FUNCTION IF EXISTS dbo.SP_Loan_SaveHeadFiles(integer, integer, varchar, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Loan_SaveHeadFiles(p_company integer, p_id integer, p_date varchar, p_kind integer,
-                                                     p_domain integer)
+                                                     p_domain integer, p_version bigint DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -27,6 +30,7 @@ BEGIN
         VALUES (v_actor.Company, p_date, v_year, v_actor.UserID, p_kind, p_domain)
         RETURNING Id INTO v_id;
     ELSE
+        PERFORM Main.SP_CheckRecordVersion('loan.bankfile', v_actor.Company, ARRAY[v_id::text], p_version);
         UPDATE Tbl_Loan_HeadFiles h SET DocumentDate = p_date, RecNoFiscalYear = coalesce(v_year, h.RecNoFiscalYear)
          WHERE h.Company = v_actor.Company AND h.Id = v_id;
         IF NOT FOUND THEN
@@ -50,8 +54,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_headfiles', false);
     RETURN v_id;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Loan_SaveHeadFiles(integer, integer, varchar, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Loan_SaveHeadFiles(integer, integer, varchar, integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Loan_SaveHeadFiles(integer, integer, varchar, integer, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Loan_SaveHeadFiles(integer, integer, varchar, integer, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Loan_SaveHeadFiles IS
     'Saves a bank statement with the user''s own unattached rows, its key from its insert. Called by the statement windows.';

@@ -21,9 +21,11 @@
 --                 Personel: [{RNPersonel, Supervisor, Des}]}]}.
 -- p_stops: [{RNProject, RNGroupProjectFormal, TimeProject, Des}].
 -- Stored product rows keep their keys; stored rows not sent go; consumption, activity, people and stoppage
--- rows are written anew. Returns the report's key.
+-- rows are written anew. p_version: the version of the stored report ('por.report') its window read; one
+-- changed since, its rows included, is refused (SQLSTATE TV001). Returns the report's key.
+DROP FUNCTION IF EXISTS dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocument(p_company integer, p_recno integer, p_report jsonb,
-                                                   p_products jsonb, p_stops jsonb)
+                                                   p_products jsonb, p_stops jsonb, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company constant integer := dbo.Fun_Por_Company(p_company);
@@ -192,6 +194,8 @@ BEGIN
         IF NOT FOUND OR v_old.IndexDocument <> v_kind THEN
             RAISE EXCEPTION 'گزارش کار پیدا نشد' USING ERRCODE = 'no_data_found';
         END IF;
+        -- Its rows are replaced by those sent: the report as its window read it, or nothing.
+        PERFORM Main.SP_CheckRecordVersion('por.report', v_company, ARRAY[v_recno::text], p_version);
         IF dbo.Fun_Por_ReportHasDocuments(v_company, v_recno) THEN
             RAISE EXCEPTION 'از سند فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
         END IF;
@@ -329,8 +333,8 @@ BEGIN
       FROM jsonb_array_elements(coalesce(p_stops, '[]')) WITH ORDINALITY s(v, n);
     RETURN v_recno;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_SaveDocument IS
-    'Saves a daily or project work report with all its rows in one. Called by the work report windows (TForm_Por_DailyReport, TForm_Por_DailyReportProject).';
+    'Saves a daily or project work report with all its rows in one, refused when changed since read. Called by the work report windows (TForm_Por_DailyReport, TForm_Por_DailyReportProject).';

@@ -1,8 +1,11 @@
 -- Saves one carriage row of a warehouse document (DRecNo 0 for a new one) with the rights of the
 -- document's kind (1002: 1246 new, 1247 edit; other kinds 1251, 1252). A registered carrier and driver are
 -- kept by their keys, typed ones by their names; the carried quantities of one item and unit stay within
--- what the document holds of them. Result: the row's DRecNo.
-CREATE OR REPLACE FUNCTION Clr.SP_SaveInfoCarry(p_row jsonb, p_company integer DEFAULT NULL)
+-- what the document holds of them. p_version: the version of the stored row ('clr.infocarry') its window
+-- read; one changed since is refused (SQLSTATE TV001). Result: the row's DRecNo.
+DROP FUNCTION IF EXISTS Clr.SP_SaveInfoCarry(jsonb, integer);
+CREATE OR REPLACE FUNCTION Clr.SP_SaveInfoCarry(p_row jsonb, p_company integer DEFAULT NULL,
+                                                p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_r jsonb := (SELECT coalesce(jsonb_object_agg(lower(e.key), e.value), '{}') FROM jsonb_each(p_row) e);
@@ -25,6 +28,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('clr.infocarry', v_company, ARRAY[v_drecno::text], p_version);
     END IF;
     SELECT h.IndexDocument INTO v_kind FROM Tbl_Clr_HeadDocument h
      WHERE h.Company = v_company AND h.RecNo = v_document FOR SHARE;
@@ -74,7 +78,7 @@ BEGIN
      WHERE c.Company = v_company AND c.DRecNo = v_drecno;
     RETURN v_drecno;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveInfoCarry(jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveInfoCarry(jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveInfoCarry(jsonb, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveInfoCarry(jsonb, integer, bigint) TO tarvanel_user;
 COMMENT ON FUNCTION Clr.SP_SaveInfoCarry IS
     'Saves a carriage row of a warehouse document under its kind''s rights and the carried-quantity rule; returns its DRecNo. Called by the carriage window (TForm_Clr_InfoCarry).';

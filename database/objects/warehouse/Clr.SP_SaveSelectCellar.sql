@@ -1,8 +1,11 @@
 -- Makes a counting method's warehouses the given list (right 1293): warehouses no longer listed go, new ones
 -- come; refused once a tag names the method, and for a warehouse of another company or one with a count
--- still open in another method.
+-- still open in another method. p_version: the version of the method's warehouses ('clr.methodcellars')
+-- its dialog read; ones changed since are refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS Clr.SP_SaveSelectCellar(integer, integer[], integer);
-CREATE FUNCTION Clr.SP_SaveSelectCellar(p_method integer, p_cellars integer[], p_company integer DEFAULT NULL)
+DROP FUNCTION IF EXISTS Clr.SP_SaveSelectCellar(integer, integer[], integer, bigint);
+CREATE FUNCTION Clr.SP_SaveSelectCellar(p_method integer, p_cellars integer[], p_company integer DEFAULT NULL,
+                                        p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -14,6 +17,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'روش انبارگردانی یافت نشد.' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('clr.methodcellars', v_actor.Company, ARRAY[p_method::text], p_version);
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadSupplyTag t WHERE t.Company = v_actor.Company AND t.RNMethod = p_method) THEN
         RAISE EXCEPTION 'از این روش در انبار گردانی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
@@ -36,8 +40,8 @@ BEGIN
                             WHERE s.Company = v_actor.Company AND s.RefRecNo = p_method AND s.RNCellar = x.c);
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveSelectCellar(integer, integer[], integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveSelectCellar(integer, integer[], integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveSelectCellar(integer, integer[], integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveSelectCellar(integer, integer[], integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveSelectCellar IS
-    'Saves the warehouses of a counting method. Called by the counting methods window.';
+    'Saves the warehouses of a counting method, refused when they changed since read. Called by the counting methods window.';

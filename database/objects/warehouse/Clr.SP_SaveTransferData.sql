@@ -1,8 +1,11 @@
 -- Writes the session company's transfer settings: the company's first row is changed, or the row made when
--- it has none. Held here for every writer: the right, the company and the number's range.
+-- it has none. Held here for every writer: the right, the company and the number's range. p_version: the
+-- version of the company's settings ('clr.transferdata') its window read with them, null when it read none;
+-- settings stored or changed since are refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS Clr.SP_SaveTransferData(integer, boolean, text, text, text, integer, integer);
 CREATE OR REPLACE FUNCTION Clr.SP_SaveTransferData(p_company integer, p_is_master boolean, p_server text,
                                                    p_user text, p_database text, p_ref_company integer,
-                                                   p_registry_key integer)
+                                                   p_registry_key integer, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_recno integer;
@@ -24,15 +27,17 @@ BEGIN
         VALUES (Main.Fun_TakeKeys(p_company, 'Clr', 'Tbl_TransferData'), p_company, p_is_master::integer,
                 p_server, p_user, p_database, p_ref_company, p_registry_key);
     ELSE
+        PERFORM Main.SP_CheckRecordVersion('clr.transferdata', p_company, ARRAY[p_company::text], p_version);
         UPDATE Clr.Tbl_TransferData
            SET IsMaster = p_is_master::integer, ServerName = p_server, UserName = p_user,
                DataBaseName = p_database, RefCompany = p_ref_company, RegistryKey = p_registry_key
          WHERE Company = p_company AND RecNo = v_recno;
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveTransferData(integer, boolean, text, text, text, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveTransferData(integer, boolean, text, text, text, integer, integer)
+REVOKE ALL ON FUNCTION Clr.SP_SaveTransferData(integer, boolean, text, text, text, integer, integer, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveTransferData(integer, boolean, text, text, text, integer, integer, bigint)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveTransferData IS
-    'Saves the session company''s counterpart server settings under right 27. Called by the transfer settings window.';
+    'Saves the session company''s counterpart server settings under right 27, refused when changed since read. Called by the transfer settings window.';

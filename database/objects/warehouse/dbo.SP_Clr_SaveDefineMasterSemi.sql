@@ -2,9 +2,12 @@
 -- transaction: each an item of the company, not the master product itself, once, and no component of
 -- another master product; their shares (exact) total 100, unless there are none. Saves of the company's
 -- master products queue on one lock, so an item cannot become a component of two at once.
--- p_rows: [{RNObject, Ratio, Overheadtime, Timewage}].
+-- p_rows: [{RNObject, Ratio, Overheadtime, Timewage}]. p_version: the version of the master product's
+-- components ('clr.mastersemi') its window read; one changed since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDefineMasterSemi(integer, jsonb, integer);
-CREATE FUNCTION dbo.SP_Clr_SaveDefineMasterSemi(p_master integer, p_rows jsonb, p_company integer DEFAULT NULL)
+DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDefineMasterSemi(integer, jsonb, integer, bigint);
+CREATE FUNCTION dbo.SP_Clr_SaveDefineMasterSemi(p_master integer, p_rows jsonb, p_company integer DEFAULT NULL,
+                                                p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -18,6 +21,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = p_master) THEN
         RAISE EXCEPTION 'لطفا محصول سرگروه را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('clr.mastersemi', v_company, ARRAY[p_master::text], p_version);
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_MasterSemi (Line integer, RNObject integer, Ratio numeric,
         Overheadtime numeric, Timewage numeric) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_MasterSemi');
@@ -58,8 +62,8 @@ BEGIN
           FROM pg_temp.Tmp_Clr_MasterSemi t;
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Clr_SaveDefineMasterSemi(integer, jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Clr_SaveDefineMasterSemi(integer, jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Clr_SaveDefineMasterSemi(integer, jsonb, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Clr_SaveDefineMasterSemi(integer, jsonb, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Clr_SaveDefineMasterSemi IS
-    'Replaces a master product''s components and their shares. Called by the master products window.';
+    'Replaces a master product''s components and their shares, refused when they changed since read. Called by the master products window.';

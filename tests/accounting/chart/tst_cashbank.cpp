@@ -10,6 +10,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_LogIn.h"
@@ -623,6 +624,8 @@ private Q_SLOTS:
         form.AclUndo->trigger();
 
         QVERIFY(fRun(moveKept(1, form.vRecNo, 802, -800)));
+        // The statement changed the account's row: the window reads it again before editing it.
+        pReOpenDataSet(*form.ADO_DefineAccountBank, QStringLiteral("RecNo"));
         for (const QString answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(answer);

@@ -26,6 +26,8 @@ const QList<int> Rights{663,  664,  665,  666,  668,  669,  693,  769,  3115, 31
 // companies (whose save writes the company's row and seeds its currency), persons, Moeins, items,
 // cash boxes, general accounts, account groups, banks.
 const QList<int> MainRights{761, 762, 499, 500, 507, 11, 11006, 4, 416, 417, 412, 1033, 328, 407, 403, 433};
+// The chart's trees and bank accounts: editing detail accounts' groups, Moein groups, bank accounts.
+const QList<int> ChartRights{415, 446, 441};
 // Company 9 under company 1, its name and three module switches as given.
 const QString GroupCompany = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, Parent, NameCompany, Active, TypeSabte)"
@@ -73,11 +75,21 @@ struct Guarded
     QString refusal = RecordRefusal;
 };
 
+// Item 95 of the item window, named «پیشین».
+const QString ItemFixture = QStringLiteral(
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+    " ON CONFLICT DO NOTHING;"
+    "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 95;"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active)"
+    " VALUES (1, 95, '9595', 'پیشین', 101, 1)");
+
 // The warehouse, treasury, accounting and cars saves' rights: cheque books (every bank account's) and
 // their leaves, note books and their leaves, item formulas, automatic document settings, accounts' cost
 // behaviour (a cost-factor type's edit right is among MainRights), a goods receipt's accounts, standard
-// periods, internal transit permits, car receptions.
-const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511};
+// periods, internal transit permits, car receptions, master products' components, transfer settings, a
+// purchase invoice's carriage rows, counting methods' warehouses, standard rates.
+const QList<int> ClrRights{232, 233, 7151, 256, 350, 351, 375, 1051, 1052, 1322, 512, 4042, 1317, 1332, 7511,
+                           13591, 27, 1247, 1293, 1287};
 
 // The fiscal year 1403 and item 93 of unit 101 of company 1, for the warehouse records' fixtures.
 const QString ClrItemFixture = QStringLiteral(
@@ -183,8 +195,8 @@ const QString BuyDocumentFixture = QStringLiteral(
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
 // The production module's saves: what their users need besides Rights (editing production orders,
-// production lines and making methods).
-const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361};
+// production lines, making methods and project work reports).
+const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
 // posting rows' items).
 const QList<int> BudgetRights{426, 7045};
@@ -275,6 +287,8 @@ const QString SaleFactorFixture = QStringLiteral(
 const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13939, 692,
                                694, 766,   767,   656,   14120, 748,   749,   750,   676,
                                677, 678,   742,   713,   714,   642,   641};
+// The loan fund's bank statements: new and edit.
+const QList<int> LoanFundRights{14070, 14071};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
 // fixture starts alone.
 const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
@@ -388,6 +402,29 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
           .arg(FormRecord),
       QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
+    {QStringLiteral("salary item formula"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
+          " SELECT 1, 1, 'قراردادی' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType"
+          " WHERE Company = 1 AND EmployeeCode = 1);"
+          "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1);"
+          "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+          " BehoofTypeIndex, INTypeIndex, ListType) SELECT 1, 250, 'فرمولی', 0, 0, 6, 0 WHERE NOT EXISTS"
+          " (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 250);"
+          "DELETE FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND BehoofCode = 250;"
+          "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate,"
+          " FormulList) VALUES (1, 250, 1, 1, '1400/01/01', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.itemsettings', 1, ARRAY['250', '1', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(1, 250, 1, 1, '1400/01/01', NULL, false, '%2', '%2',"
+                     " '%2', %1)"),
+      QStringLiteral("SELECT string_agg(FormulList, ',' ORDER BY FromDate) FROM Tbl_Fee_BehoofDetail"
+                     " WHERE Company = 1 AND BehoofCode = 250"),
+      QStringLiteral("%1"),
+      // The other user's window adds a later dated row of the item's settings.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(1, 250, 1, 1, NULL, '1401/01/01', false, 'نو', 'نو',"
+                     " 'نو')"),
+      QStringLiteral("پیشین,نو"), QStringLiteral("%1,نو")}},
     {QStringLiteral("savings fund"),
      {FundFixture, QStringLiteral("SELECT Main.Fun_RecordVersion('fee.depository', 1, ARRAY['70'])"),
       QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(1, 70, '%2', 0, 1, %1)"),
@@ -451,6 +488,28 @@ const QMap<QString, Guarded> Saves{
                      " Tbl_Fee_PaymentDepository WHERE Month = 9))")
           .arg(FundMember),
       QStringLiteral("5:3")}},
+    // Loan fund bank statement 8964 of loans, dated by its user's window, with one row.
+    {QStringLiteral("loan bank statement"),
+     {QStringLiteral("DELETE FROM Tbl_Loan_DetailFiles WHERE Company = 1 AND Id_Head = 8964;"
+                     "DELETE FROM Tbl_Loan_HeadFiles WHERE Company = 1 AND Id = 8964;"
+                     "INSERT INTO Tbl_Loan_HeadFiles (Id, Company, DocumentDate, IndexState, IndexType)"
+                     " VALUES (8964, 1, '1403/02/01', 0, 1);"
+                     "INSERT INTO Tbl_Loan_DetailFiles (Company, Id_Head, Row, Amount_Loan) VALUES"
+                     " (1, 8964, 1, 1000)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('loan.bankfile', 1, ARRAY['8964'])"),
+      // Each user's window dates it a day of its own.
+      QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(1, 8964, CASE WHEN '%2' = 'اولی' THEN '1403/02/05'"
+                     " ELSE '1403/02/06' END, 0, 1, %1)"),
+      QStringLiteral("SELECT CASE DocumentDate WHEN '1403/02/05' THEN 'اولی' WHEN '1403/02/06' THEN 'دومی'"
+                     " ELSE 'پیشین' END || ':' || trim_scale(SumAmount) FROM Tbl_Loan_HeadFiles"
+                     " WHERE Company = 1 AND Id = 8964"),
+      QStringLiteral("%1:1000"),
+      // The other user's window deletes the row.
+      QStringLiteral("SELECT count(*) FROM dbo.SP_Loan_SaveDetailFiles(1, 1, 0, 8964, jsonb_build_array("
+                     "jsonb_build_object('Id', (SELECT Id FROM Tbl_Loan_DetailFiles WHERE Company = 1 AND"
+                     " Id_Head = 8964), 'Deleted', true)), Main.Fun_RecordVersion('loan.bankfile', 1,"
+                     " ARRAY['8964']))"),
+      QStringLiteral("پیشین:0"), QStringLiteral("%1:0")}},
     {QStringLiteral("loan request"),
      {PayrollMonthFixture +
           QStringLiteral(
@@ -1421,6 +1480,52 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900']))"),
       QStringLiteral("5")}},
     // The production module's records.
+    // Project work report 8963 of process 8963 at station 8963, its description its user's.
+    {QStringLiteral("production work report"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8963,"
+          " '1403/01/01', 'اردیبهشت', '1403/02/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 8963);"
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+          " SELECT 1, 8963, '8963', 'ایستگاه' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8963);"
+          "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity)"
+          " SELECT 8963, 1, '8963', 'پروژه' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_ProductionActivity"
+          " WHERE Company = 1 AND RecNo = 8963);"
+          "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
+          " SELECT 8963, 1, 2, 8963, 8963 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_ProductionLineStation"
+          " WHERE Company = 1 AND RowID = 8963);"
+          "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) SELECT 1, 8963,"
+          " '8963', 'توقف' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineProject WHERE Company = 1"
+          " AND RecNo = 8963);"
+          "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 3000 AND UserID IN (3, 4);"
+          "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessEdit)"
+          " VALUES (1, 3, 4, 3000, 1), (1, 4, 3, 3000, 1);"
+          "DELETE FROM Tbl_Por_StopTime WHERE Company = 1 AND RefRecNo = 8963;"
+          "DELETE FROM Tbl_Por_DailyReport WHERE Company = 1 AND RecNo = 8963;"
+          "INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate, IssuantID, ReportNo, FiscalYear,"
+          " Status, IndexDocument, RNProductionActivity, RNCostCenter, RNPeriod, Description)"
+          " VALUES (1, 8963, '1403/02/10', 3, '8963', '1403/01/01', 1, 4004, 8963, 8963, 8963, 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.report', 1, ARRAY['8963'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 8963, '{\"IndexDocument\": 4004, \"ReportNo\": \"8963\","
+                     " \"FiscalYear\": \"1403/01/01\", \"ReportDate\": \"1403/02/10\","
+                     " \"RNProductionActivity\": 8963, \"RNCostCenter\": 8963, \"RNPeriod\": 8963,"
+                     " \"Description\": \"%2\"}', '[]', '[]', %1)"),
+      QStringLiteral("SELECT Description || ':' || (SELECT count(*) FROM Tbl_Por_StopTime s WHERE"
+                     " s.Company = 1 AND s.RefRecNo = 8963) FROM Tbl_Por_DailyReport WHERE Company = 1"
+                     " AND RecNo = 8963"),
+      QStringLiteral("%1:0"),
+      // The other user's window adds a stoppage to it.
+      QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 8963, '{\"IndexDocument\": 4004, \"ReportNo\": \"8963\","
+                     " \"FiscalYear\": \"1403/01/01\", \"ReportDate\": \"1403/02/10\","
+                     " \"RNProductionActivity\": 8963, \"RNCostCenter\": 8963, \"RNPeriod\": 8963,"
+                     " \"Description\": \"پیشین\"}', '[]', '[{\"RNProject\": 8963, \"TimeProject\": \"01:00\"}]',"
+                     " Main.Fun_RecordVersion('por.report', 1, ARRAY['8963']))"),
+      // a save after it writes the report's stoppages anew
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:0"), DocumentRefusal}},
     {QStringLiteral("production line"),
      {QStringLiteral("DELETE FROM Tbl_Por_ProductionLineStation WHERE Company = 1 AND ParentKind = 1"
                      " AND RefDRecNo = 900;"
@@ -1596,12 +1701,7 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE Company = 1 AND RecNo = 90"),
       QStringLiteral("پیشین:1")}},
     {QStringLiteral("item"),
-     {QStringLiteral(
-          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
-          " ON CONFLICT DO NOTHING;"
-          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 95;"
-          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active)"
-          " VALUES (1, 95, '9595', 'پیشین', 101, 1)"),
+     {ItemFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.object', 1, ARRAY['95'])"),
       QStringLiteral(
           "SELECT Clr.SP_UpdateObject(1, 95, '9595', '%2', '', '', '', 101, NULL, 0, 0, 0, 0, 0, 1, 0,"
@@ -1613,6 +1713,41 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
                      "ANY(CAST('{95}' AS integer[]))"),
       QStringLiteral("پیشین:2")}},
+    {QStringLiteral("item master product"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r, r,"
+          " 'کالای ' || r, 101 FROM generate_series(8961, 8964) r"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "DELETE FROM Tbl_Clr_DefineMasterSemi WHERE Company = 1 AND RNGroups = 8961;"
+          "INSERT INTO Tbl_Clr_DefineMasterSemi (RecNo, Company, RNGroups, RNObject, Ratio, Timewage)"
+          " VALUES (8961, 1, 8961, 8964, 100, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.mastersemi', 1, ARRAY['8961'])"),
+      // Each user's window makes another item the master product's one component.
+      QStringLiteral("SELECT dbo.SP_Clr_SaveDefineMasterSemi(8961, jsonb_build_array(jsonb_build_object("
+                     "'RNObject', CASE WHEN '%2' = 'اولی' THEN 8962 ELSE 8963 END, 'Ratio', 100)), NULL, %1)"),
+      QStringLiteral("SELECT string_agg(CASE m.RNObject WHEN 8962 THEN 'اولی' WHEN 8963 THEN 'دومی'"
+                     " ELSE 'پیشین' END || ':' || trim_scale(m.Timewage), ',') FROM Tbl_Clr_DefineMasterSemi m"
+                     " WHERE m.Company = 1 AND m.RNGroups = 8961"),
+      QStringLiteral("%1:0"),
+      // The item window gives the master product a goods type: its row is the components' record's.
+      QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
+                     "ANY(CAST('{8961}' AS integer[]))"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("item specials"),
+     {ItemFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.object', 1, ARRAY['95'])"),
+      // The name built from the one read, with the specials' description and code.
+      QStringLiteral("SELECT Clr.SP_UpdateObjectSpecials(1, 95, '%2', 'قرمز', '01', %1)"),
+      QStringLiteral("SELECT NameObject || ':' || TTMS_GoodsType FROM Tbl_Clr_DefineObject WHERE Company = 1"
+                     " AND RecNo = 95"),
+      QStringLiteral("%1:0"),
+      // The item window gives the chosen items a goods type.
+      QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = 2 WHERE Company = 1 AND RecNo = "
+                     "ANY(CAST('{95}' AS integer[]))"),
+      // the goods type stays: the specials step writes none
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
     {QStringLiteral("cash box"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96;"
                      "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, Active)"
@@ -1786,6 +1921,84 @@ const QMap<QString, Guarded> Saves{
           " '0912', 'MemberShipNo', 74), '[]', '{95}', NULL,"
           " Main.Fun_RecordVersion('car.reception', 1, ARRAY['95']))"),
       QStringLiteral("پیشین:100")}},
+    {QStringLiteral("carriage row"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+              " SELECT 500, 1, '101', 'انبار الف', '001' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+              " WHERE Company = 1 AND RecNo = 500);"
+              "DELETE FROM Tbl_Clr_InfoCarry WHERE Company = 1 AND RefRecNo = 8966;"
+              "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 8966;"
+              "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+              " IndexDocument, RNCellar, IndexState) VALUES (1, 8966, 8966, '1403/01/01', '1403/02/10', 1,"
+              " 1002, 500, 1);"
+              "INSERT INTO Tbl_Clr_InfoCarry (Company, DRecNo, IndexType, RefRecNo, ManifestNo, NameCompany)"
+              " VALUES (1, 8966, 1, 8966, '1', 'پیشین')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.infocarry', 1, ARRAY['8966'])"),
+      QStringLiteral("SELECT Clr.SP_SaveInfoCarry('{\"DRecNo\": 8966, \"RefRecNo\": 8966, \"IndexCompany\": 0,"
+                     " \"NameCompany\": \"%2\", \"NameEmployee\": \"رضا\", \"ManifestNo\": \"1\"}', NULL, %1)"),
+      QStringLiteral("SELECT NameCompany || ':' || coalesce(Plaque, '-') FROM Tbl_Clr_InfoCarry"
+                     " WHERE Company = 1 AND DRecNo = 8966"),
+      QStringLiteral("%1:-"),
+      // The other user's window gives it a plaque.
+      QStringLiteral("SELECT Clr.SP_SaveInfoCarry('{\"DRecNo\": 8966, \"RefRecNo\": 8966, \"IndexCompany\": 0,"
+                     " \"NameCompany\": \"پیشین\", \"NameEmployee\": \"رضا\", \"ManifestNo\": \"1\","
+                     " \"Plaque\": \"12\"}', NULL, Main.Fun_RecordVersion('clr.infocarry', 1, ARRAY['8966']))"),
+      QStringLiteral("پیشین:12")}},
+    {QStringLiteral("counting method warehouses"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT r, 1,"
+          " c, n, f FROM (VALUES (500, '101', 'انبار الف', '001'), (8967, '8967', 'انبار ب', '8967')) v(r, c, n, f)"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = v.r);"
+          "DELETE FROM Tbl_Clr_SelectCellar WHERE Company = 1 AND RefRecNo = 8967;"
+          "DELETE FROM Tbl_Clr_CellarMethod WHERE Company = 1 AND RecNo = 8967;"
+          "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (8967, 1, 'روش');"
+          "INSERT INTO Tbl_Clr_SelectCellar (Company, DRecNo, RefRecNo, RNCellar) VALUES (1, 8967, 8967, 500)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.methodcellars', 1, ARRAY['8967'])"),
+      // Each user's dialog ticks warehouses of its own.
+      QStringLiteral("SELECT Clr.SP_SaveSelectCellar(8967, CASE WHEN '%2' = 'اولی' THEN '{500,8967}'"
+                     " ELSE '{8967}' END::integer[], NULL, %1)"),
+      QStringLiteral("SELECT coalesce((SELECT CASE string_agg(s.RNCellar::text, ',' ORDER BY s.RNCellar)"
+                     " WHEN '500,8967' THEN 'اولی' WHEN '8967' THEN 'دومی' WHEN '500' THEN 'پیشین' END FROM"
+                     " Tbl_Clr_SelectCellar s WHERE s.Company = 1 AND s.RefRecNo = 8967), '-')"),
+      QStringLiteral("%1"),
+      // The other user's dialog takes every warehouse off the method.
+      QStringLiteral("SELECT Clr.SP_SaveSelectCellar(8967, '{}', NULL, Main.Fun_RecordVersion("
+                     "'clr.methodcellars', 1, ARRAY['8967']))"),
+      QStringLiteral("-")}},
+    {QStringLiteral("standard rate"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8968,"
+              " '1403/01/01', 'خرداد', '1403/03/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+              " WHERE Company = 1 AND RecNo = 8968);"
+              "DELETE FROM Tbl_Clr_StandardRate WHERE Company = 1 AND RecNo = 8968;"
+              "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate)"
+              " VALUES (8968, 1, 8968, 93, 5)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.standardrate', 1, ARRAY['8968'])"),
+      // Each user's window types a standard rate of its own.
+      QStringLiteral("SELECT Clr.SP_SaveStandardRate(8968, 1, CASE WHEN '%2' = 'اولی' THEN '10' ELSE '20' END,"
+                     " '0', NULL, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(PriStandardRate) WHEN 10 THEN 'اولی' WHEN 20 THEN 'دومی' ELSE"
+                     " 'پیشین' END || ':' || trim_scale(PriActualRate) FROM Tbl_Clr_StandardRate"
+                     " WHERE Company = 1 AND RecNo = 8968"),
+      QStringLiteral("%1:0"),
+      // The other user's window types the row's actual rate.
+      QStringLiteral("SELECT Clr.SP_SaveStandardRate(8968, 2, '7', '0', NULL, Main.Fun_RecordVersion("
+                     "'clr.standardrate', 1, ARRAY['8968']))"),
+      QStringLiteral("پیشین:7"), QStringLiteral("%1:7")}},
+    {QStringLiteral("transfer settings"),
+     {QStringLiteral("DELETE FROM Clr.Tbl_TransferData WHERE Company = 1;"
+                     "INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
+                     " DataBaseName, RefCompany, RegistryKey) VALUES (8965, 1, 0, 'پیشین', 'u', 'd', 2, 100000)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.transferdata', 1, ARRAY['1'])"),
+      QStringLiteral("SELECT Clr.SP_SaveTransferData(1, false, '%2', 'u', 'd', 2, 100000, %1)"),
+      QStringLiteral("SELECT ServerName || ':' || IsMaster FROM Clr.Tbl_TransferData WHERE Company = 1"),
+      QStringLiteral("%1:0"),
+      // The other administrator's window makes this company the master.
+      QStringLiteral("SELECT Clr.SP_SaveTransferData(1, true, 'پیشین', 'u', 'd', 2, 100000,"
+                     " Main.Fun_RecordVersion('clr.transferdata', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("cheque book"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, DateOpen)"
                      " VALUES (1, 95, 'B95', '1403/01/01') ON CONFLICT DO NOTHING;"
@@ -1890,6 +2103,18 @@ const QMap<QString, Guarded> Saves{
       // The general account window closes its Moeins.
       QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 91"),
       QStringLiteral("-:0")}},
+    {QStringLiteral("moein group"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupMoein WHERE Company = 1 AND RecNo = 8961;"
+                     "INSERT INTO Tbl_Acc_DefineGroupMoein (RecNo, Company, Parent, Name, CodeGroup, CodeParent,"
+                     " RNTotal) VALUES (8961, 1, 0, 'پیشین', '1', '0', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.groupmoein', 1, ARRAY['8961'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateGroupMoein(1, 8961, '%2', '1', '0', %1)"),
+      QStringLiteral("SELECT Name || ':' || CodeGroup FROM Tbl_Acc_DefineGroupMoein WHERE Company = 1"
+                     " AND RecNo = 8961"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement gives it another code.
+      QStringLiteral("UPDATE Tbl_Acc_DefineGroupMoein SET CodeGroup = '2' WHERE Company = 1 AND RecNo = 8961"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("general account"),
      {QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (1, 0)"
                      " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 0;"
@@ -1930,6 +2155,33 @@ const QMap<QString, Guarded> Saves{
       // Another writer's own statement gives it a Latin name.
       QStringLiteral("UPDATE Tbl_Acc_DefineBank SET NameLatinBank = 'Bank' WHERE Company = 1 AND RecNo = 99"),
       QStringLiteral("پیشین:Bank")}},
+    {QStringLiteral("bank account"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank WHERE Company = 1 AND RecNo = 8961;"
+                     "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, DateOpen)"
+                     " VALUES (1, 8961, 'B8961', 'پیشین', '1403/01/01')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.accountbank', 1, ARRAY['8961'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateAccountBank(1, 8961, 'B8961', 0, '%2', 0, 0, '', '1403/01/01', '',"
+                     " NULL, '', 1, 0, 0, 0, NULL, %1)"),
+      QStringLiteral("SELECT NumberAccount || ':' || Active FROM Tbl_Acc_DefineAccountBank WHERE Company = 1"
+                     " AND RecNo = 8961"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement makes it inactive.
+      QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Active = 0 WHERE Company = 1 AND RecNo = 8961"),
+      QStringLiteral("پیشین:0")}},
+    {QStringLiteral("detail accounts' group"),
+     {QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupFormal WHERE Company = 1 AND RecNo IN (8961, 8962);"
+                     "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router)"
+                     " VALUES (1, 8961, 'پیشین', 0, 1, '{8961}'), (1, 8962, 'مقصد', 0, 1, '{8962}')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('acc.groupformal', 1, ARRAY['8961'])"),
+      QStringLiteral("SELECT Acc.SP_UpdateGroupFormal(1, 8961, '%2', %1)"),
+      QStringLiteral("SELECT Name || ':' || Parent FROM Tbl_Acc_DefineGroupFormal WHERE Company = 1"
+                     " AND RecNo = 8961"),
+      QStringLiteral("%1:0"),
+      // The window's paste moves it under the other group.
+      QStringLiteral("UPDATE Tbl_Acc_DefineGroupFormal SET Parent = 8962, Router = '{8962}{8961}'"
+                     " WHERE Company = 1 AND RecNo = 8961"),
+      // a rename after it keeps the group where it was moved
+      QStringLiteral("پیشین:8962"), QStringLiteral("%1:8962")}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
@@ -1981,7 +2233,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
-        QList<int> rights = Rights + MainRights + SaleRights + PayrollRights + AssetRights + CostingRights +
+        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights + AssetRights + CostingRights +
                             ClrRights + BuyRights + ProductionRights + BudgetRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());

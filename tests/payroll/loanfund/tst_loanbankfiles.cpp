@@ -81,8 +81,10 @@ class tst_LoanBankFiles : public QObject
     {
         QString value;
         const QString message =
-            as(user, QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(1, ?, '1403/02/01', ?, ?)"),
-               {id, kind, domain}, &value);
+            as(user,
+               QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(1, ?, '1403/02/01', ?, ?,"
+                              " Main.Fun_RecordVersion('loan.bankfile', 1, ARRAY[?::text]))"),
+               {id, kind, domain, id}, &value);
         if (!message.isEmpty()) qWarning() << message;
         return value.toInt();
     }
@@ -227,8 +229,10 @@ private Q_SLOTS:
                 as(user,
                    QStringLiteral(
                        "SELECT coalesce(string_agg(SheetRow || ':' || ErrorText, ';' ORDER BY SheetRow),"
-                       " '') FROM dbo.SP_Loan_SaveDetailFiles(1, 1, 0, ?, ?::jsonb)"),
-                   {head, QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact))}, &value);
+                       " '') FROM dbo.SP_Loan_SaveDetailFiles(1, 1, 0, ?, ?::jsonb,"
+                       " Main.Fun_RecordVersion('loan.bankfile', 1, ARRAY[?::text]))"),
+                   {head, QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact)), head},
+                   &value);
             return message.isEmpty() ? value : message;
         };
         const auto row = [](const QString &id, const QString &amount, const QString &des) {

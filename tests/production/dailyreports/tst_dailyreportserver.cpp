@@ -17,7 +17,9 @@ constexpr int Clerk = 4;    // reports, no confirmation
 constexpr int Stranger = 5; // another company's foreman
 const QString Year = QStringLiteral("1403/01/01");
 
-const QString Save = QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)");
+// The window's save, a stored report with its version as read now.
+const QString Save = QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb,"
+                                    " Main.Fun_RecordVersion('por.report', 1, ARRAY[?::text]))");
 const QString Step = QStringLiteral("SELECT dbo.SP_Por_ReportStep(1, ?, ?)");
 
 void pAs(int user, int company = 1)
@@ -54,7 +56,7 @@ QString fProduct(const QString &time, const QString &consumed = QStringLiteral("
 QString fSave(int recno, const QString &header, const QString &products,
               const QString &stops = QStringLiteral("[]"), QString *key = nullptr)
 {
-    return fUserMessage(Save, {1, recno, header, products, stops}, key);
+    return fUserMessage(Save, {1, recno, header, products, stops, recno}, key);
 }
 // A warehouse document of one row of the item taken from a daily report's row (base 4002), as the session's
 // user: its refusal, empty when saved.

@@ -16,7 +16,9 @@ constexpr int Foreman = 4;  // daily reports with their confirmation, no project
 constexpr int Stranger = 5; // another company's planner
 const QString Year = QStringLiteral("1403/01/01");
 
-const QString Save = QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)");
+// The window's save, a stored report with its version as read now.
+const QString Save = QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb,"
+                                    " Main.Fun_RecordVersion('por.report', 1, ARRAY[?::text]))");
 const QString Step = QStringLiteral("SELECT dbo.SP_Por_ReportStep(1, ?, ?)");
 const QString Issue = QStringLiteral("SELECT dbo.SP_Por_SaveDoProjectInCellar(1, ?)");
 
@@ -57,7 +59,7 @@ QString fProduct(int object, int project, const QString &confirmed = QStringLite
 QString fSave(int recno, const QString &header, const QString &products, QString *key = nullptr,
               const QString &stops = QStringLiteral("[]"))
 {
-    return fUserMessage(Save, {1, recno, header, products, stops}, key);
+    return fUserMessage(Save, {1, recno, header, products, stops, recno}, key);
 }
 
 QString fNewReport(const QString &products = QStringLiteral("[%1]").arg(fProduct(40, 15)))

@@ -103,9 +103,11 @@ QString fRefusals(const QList<QVariantMap> &refused)
 // One carriage row of an invoice through the server as the session's user: empty when saved.
 QString fCarrySql(int invoice, int drecNo, const char *qty)
 {
+    // A stored row as read now, with its version.
     return QStringLiteral("SELECT Clr.SP_SaveInfoCarry('{\"DRecNo\": %1, \"RefRecNo\": %2, \"ManifestNo\": "
                           "\"9\", \"NameCompany\": \"باربری\", \"NameEmployee\": \"رضا\", \"RNObject\": 3, "
-                          "\"RNScruple\": 101, \"PriValue\": \"%3\"}'::jsonb)")
+                          "\"RNScruple\": 101, \"PriValue\": \"%3\"}'::jsonb, NULL,"
+                          " Main.Fun_RecordVersion('clr.infocarry', 1, ARRAY['%1']))")
         .arg(drecNo)
         .arg(invoice)
         .arg(QString::fromLatin1(qty));

@@ -189,14 +189,19 @@ private Q_SLOTS:
         const QString rate =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_StandardRate WHERE RNObject = 1"));
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 1, '1,000', '83.333')"), {rate}),
+            fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 1, '1,000', '83.333', NULL,"
+                                        " Main.Fun_RecordVersion('clr.standardrate', 1, ARRAY[?::text]))"),
+                         {rate, rate}),
             QString());
         QCOMPARE(fSavePeriod(900, QStringLiteral("بهار"), "1403/01/01", "1403/03/30"),
                  QStringLiteral("از دوره انتخابی استفاده شده است."));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteStandardPeriod(900)")),
                  QStringLiteral("از دوره انتخابی استفاده شده است."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 1, '0', '0')"), {rate}),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 1, '0', '0', NULL,"
+                                        " Main.Fun_RecordVersion('clr.standardrate', 1, ARRAY[?::text]))"),
+                         {rate, rate}),
+            QString());
         // Its zero actual and real rates go with it, as its standard ones.
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Clr_ActualRate (Company, RNPeriod, RNObject) VALUES (1, 900, 1);"
@@ -282,12 +287,20 @@ private Q_SLOTS:
             "DocumentDate, IndexKind, IndexDocument) VALUES (1, 1, 1, 1, '1403/02/01', 1, 1122)")));
         const QString rate =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_StandardRate WHERE RNObject = 1"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 1, '5', '1')"), {rate}),
-                 QStringLiteral("نرخ در کاردکس کالا استفاده شده است و قابل تغییر نیست."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 2, '۱۲٫۵', '-1')"), {rate}),
-                 QStringLiteral("نرخ نامعتبر است."));
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 2, '۱۲٫۵', '۱٬۰۰۰')"), {rate}),
+            fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 1, '5', '1', NULL,"
+                                        " Main.Fun_RecordVersion('clr.standardrate', 1, ARRAY[?::text]))"),
+                         {rate, rate}),
+            QStringLiteral("نرخ در کاردکس کالا استفاده شده است و قابل تغییر نیست."));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 2, '۱۲٫۵', '-1', NULL,"
+                                        " Main.Fun_RecordVersion('clr.standardrate', 1, ARRAY[?::text]))"),
+                         {rate, rate}),
+            QStringLiteral("نرخ نامعتبر است."));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, 2, '۱۲٫۵', '۱٬۰۰۰', NULL,"
+                                        " Main.Fun_RecordVersion('clr.standardrate', 1, ARRAY[?::text]))"),
+                         {rate, rate}),
             QString());
         QCOMPARE(fRate(900, 1, "PriActualRate || '/' || ForActualRate || '/' || PriStandardRate"),
                  QStringLiteral("12.500/1000.000/0.000"));

@@ -127,9 +127,10 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, 2, Password), QString());
         QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SaveTransferData(1, true, 'a', 'u', 'd', 2, 100000)")),
                  QString());
-        QCOMPARE(
-            fAsUser(QStringLiteral("SELECT Clr.SP_SaveTransferData(1, false, 'b', 'u', 'd', 1, 200000)")),
-            QString());
+        // The stored row as read again with its version.
+        QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SaveTransferData(1, false, 'b', 'u', 'd', 1, 200000,"
+                                        " Main.Fun_RecordVersion('clr.transferdata', 1, ARRAY['1']))")),
+                 QString());
         QCOMPARE(fStored(), QStringLiteral("0:b:u:d:1:200000"));
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TransferData")));

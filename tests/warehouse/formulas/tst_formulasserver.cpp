@@ -746,11 +746,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, rows);
         QFETCH(QString, refusal);
+        // Each master product's components as read with their version now.
         QCOMPARE(
             fUser(QStringLiteral("SELECT dbo.SP_Clr_SaveDefineMasterSemi(14, '[{\"RNObject\": 10, \"Ratio\": "
-                                 "100}]')")),
+                                 "100}]', NULL, Main.Fun_RecordVersion('clr.mastersemi', 1, ARRAY['14']))")),
             QString());
-        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_SaveDefineMasterSemi(11, ?::jsonb)"), {rows}),
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_SaveDefineMasterSemi(11, ?::jsonb, NULL,"
+                                      " Main.Fun_RecordVersion('clr.mastersemi', 1, ARRAY['11']))"),
+                       {rows}),
                  refusal);
         if (refusal.isEmpty())
             QCOMPARE(

@@ -153,7 +153,8 @@ private Q_SLOTS:
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
         QVERIFY(q.exec(
             QStringLiteral("INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (5, 1, 'یک')")));
-        QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(5, '{500}')")));
+        QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(5, '{500}', NULL,"
+                                      " Main.Fun_RecordVersion('clr.methodcellars', 1, ARRAY['5']))")));
         QVERIFY(q.exec(
             QStringLiteral("INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, "
                            "DatePeriod, RNMethod) VALUES (5, 1, '1403/01/01', 'بهار', '1403/03/01', 5)")));

@@ -98,7 +98,10 @@ int fNumberedTag(int cellar, int counts, const QString &date, const QString &obj
             "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name, Count, TwoAllObject, TwoVarianceOne)"
             " VALUES (?, 1, ?, ?, ?, 1 - ?::smallint) RETURNING RecNo"),
         {cellar, QStringLiteral("روش %1").arg(cellar), counts, second, second});
-    if (!fUser(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(?, ARRAY[?]::integer[])"), {method, cellar})
+    // The method's warehouses as read now, with their version.
+    if (!fUser(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(?, ARRAY[?]::integer[], NULL,"
+                              " Main.Fun_RecordVersion('clr.methodcellars', 1, ARRAY[?::text]))"),
+               {method, cellar, method})
              .isEmpty())
         return 0;
     const int period =

@@ -115,7 +115,10 @@ private Q_SLOTS:
         QVERIFY(method > 0);
         {
             QSqlQuery q(QSqlDatabase::database(Connection::Main));
-            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(%1, '{500}')").arg(method)));
+            // The method's warehouses as read now, with their version.
+            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(%1, '{500}', NULL,"
+                                          " Main.Fun_RecordVersion('clr.methodcellars', 1, ARRAY['%1']))")
+                               .arg(method)));
         }
         {
             TForm_Clr_PeriodInventory form;
@@ -398,7 +401,8 @@ private Q_SLOTS:
             QSqlQuery q(QSqlDatabase::database(Connection::Main));
             QVERIFY(q.exec(QStringLiteral("INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES "
                                           "(77, 1, 'سریالی')")));
-            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(77, '{501}')")));
+            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(77, '{501}', NULL,"
+                                          " Main.Fun_RecordVersion('clr.methodcellars', 1, ARRAY['77']))")));
             QVERIFY(q.exec(QStringLiteral("INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, "
                                           "NamePeriod, DatePeriod, RNMethod) VALUES (77, 1, '1403/01/01', "
                                           "'سریالی', '1403/03/01', 77)")));

@@ -26,7 +26,9 @@ constexpr int OtherCarrier = 4;
 QString fSaveRow(int document, const QString &quantity, int drecNo = 0, int registered = 0)
 {
     QSqlQuery q(QSqlDatabase::database(Connection::Main));
-    q.prepare(QStringLiteral("SELECT Clr.SP_SaveInfoCarry(?::jsonb)"));
+    // A stored row as read now, with its version.
+    q.prepare(QStringLiteral("SELECT Clr.SP_SaveInfoCarry(?::jsonb, NULL,"
+                             " Main.Fun_RecordVersion('clr.infocarry', 1, ARRAY[?::text]))"));
     q.addBindValue(
         QStringLiteral("{\"DRecNo\": %1, \"RefRecNo\": %2, \"IndexCompany\": %3, \"RNCompany\": 30, "
                        "\"RNEmployee\": 31, \"NameCompany\": \"باربری\", \"NameEmployee\": \"رضا\", "
@@ -35,6 +37,7 @@ QString fSaveRow(int document, const QString &quantity, int drecNo = 0, int regi
             .arg(document)
             .arg(registered)
             .arg(quantity));
+    q.addBindValue(drecNo);
     return q.exec() ? QString() : q.lastError().databaseText();
 }
 } // namespace
