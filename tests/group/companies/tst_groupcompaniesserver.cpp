@@ -196,6 +196,9 @@ private Q_SLOTS:
                               {QStringLiteral("{\"namecompany\": \"تازه\", \"typesabte\": 2}")}, &id),
                  QString());
         const int company = id.toInt();
+        // A member makes its own master rows (its chart first), as the first company does.
+        QCOMPARE(fValue(QStringLiteral("SELECT IsPrimary FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company}),
+                 QStringLiteral("1"));
         QCOMPARE(
             fSaveUser(company, QVariant(QMetaType::fromType<int>()), QStringLiteral("کاربر پیشفرض"), &id),
             QString());
