@@ -23,6 +23,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_c integer;
     v_len integer := (dbo.Fun_Ass_Settings(p_company)).LenSpecies;
@@ -59,12 +60,12 @@ BEGIN
 
     -- The sources held: a month's depreciation rows one by one with their amounts, else the headers.
     BEGIN
-        INSERT INTO Tbl_Ass_TempAdverts (Company, UserID, Kind, RNDocument, Amount, Pid)
-        SELECT v_c, v_actor.UserID, 1, c.RecNo, c.DepStock, pg_backend_pid()
+        INSERT INTO Tbl_Ass_TempAdverts (Company, UserID, Kind, RNDocument, Amount, SessionKey)
+        SELECT v_c, v_actor.UserID, 1, c.RecNo, c.DepStock, v_session
           FROM Tbl_Ass_CalcAsset c JOIN pg_temp.Tmp_Ass_Chosen s ON s.Kind = 1 AND s.Doc = c.Year * 100 + c.Month
          WHERE c.Company = v_c AND c.IndexKind = 11 AND c.AdvertNo = 0 AND c.DepStock <> 0
         UNION ALL
-        SELECT v_c, v_actor.UserID, s.Kind, s.Doc, NULL, pg_backend_pid() FROM pg_temp.Tmp_Ass_Chosen s WHERE s.Kind <> 1;
+        SELECT v_c, v_actor.UserID, s.Kind, s.Doc, NULL, v_session FROM pg_temp.Tmp_Ass_Chosen s WHERE s.Kind <> 1;
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION 'اسناد انتخابی در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';
     END;
@@ -106,7 +107,7 @@ BEGIN
                                                                AND m.RecNo = t.RefModify AND m.IndexStatus = 4)
                                                 THEN 8 ELSE 2 END),
                                  (2, false, 3)) AS l(n, Debit, Slot)
-     WHERE hd.Company = v_c AND hd.UserID = v_actor.UserID AND hd.Pid = pg_backend_pid() AND hd.Kind = 1
+     WHERE hd.Company = v_c AND hd.UserID = v_actor.UserID AND hd.SessionKey = v_session AND hd.Kind = 1
      ORDER BY c.Year, c.Month, st.NoPlaque, c.RecNo, p.Ord, l.n;
 
     -- Acquisitions: the asset (slot 1) with its value-added tax and duties (10, 11) against the document's

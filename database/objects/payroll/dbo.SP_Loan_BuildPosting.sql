@@ -15,6 +15,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
 BEGIN
     PERFORM Clr.SP_RequireRight(14040);
@@ -46,8 +47,8 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     BEGIN
-        INSERT INTO Tbl_Loan_TempAdverts (Company, UserID, Movement, TempId, PostKind, Pid)
-        SELECT v_actor.Company, v_actor.UserID, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END, m.TempId, p_kind, pg_backend_pid()
+        INSERT INTO Tbl_Loan_TempAdverts (Company, UserID, Movement, TempId, PostKind, SessionKey)
+        SELECT v_actor.Company, v_actor.UserID, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END, m.TempId, p_kind, v_session
           FROM pg_temp.Tmp_Loan_Movements m;
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION 'تسهیلات انتخابی در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';

@@ -17,6 +17,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric, HaveRepair integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     -- (the installation's own runs read every issuer's)
     v_issuers integer[] := CASE WHEN Main.Fun_IsInstallationRole() THEN NULL ELSE dbo.Fun_Buy_ViewableIssuers() END;
@@ -66,8 +67,8 @@ BEGIN
     -- The hold: every price row of the documents (the chosen ones in price-row mode), each marked when the
     -- build turns it into lines (unposted, not 0 in whole rials or an actual price).
     BEGIN
-        INSERT INTO Tbl_Buy_TempAccountingPrice (Company, RecNo, Tot, RefDRecNo, RefDocument, UserID, Pid, Met)
-        SELECT p.Company, p.RecNo, p.Tot, p.RefRecNo, d.RefRecNo, v_actor.UserID, pg_backend_pid(),
+        INSERT INTO Tbl_Buy_TempAccountingPrice (Company, RecNo, Tot, RefDRecNo, RefDocument, UserID, SessionKey, Met)
+        SELECT p.Company, p.RecNo, p.Tot, p.RefRecNo, d.RefRecNo, v_actor.UserID, v_session,
                coalesce(p.AdvertNo, 0) = 0 AND (round(p.Tot, 0) <> 0 OR p.IndexKind = 2)
           FROM Tbl_Buy_DetailDocument d
           JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo

@@ -17,6 +17,7 @@ RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_heads integer[];
     v_whole integer[];
@@ -46,7 +47,7 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Buy_SendHolds;
     CREATE TEMP TABLE Tmp_Buy_SendHolds ON COMMIT DROP AS
     SELECT k.RecNo, k.Tot, k.RefDRecNo, k.RefDocument, k.Met FROM Tbl_Buy_TempAccountingPrice k
-     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.Pid = pg_backend_pid();
+     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.SessionKey = v_session;
     ALTER TABLE pg_temp.Tmp_Buy_SendHolds ADD PRIMARY KEY (RecNo);
     SELECT array_agg(l.RecNo) INTO v_whole FROM Tbl_Buy_TempAccountingDocument l
      WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid() AND l.Detail = 0;

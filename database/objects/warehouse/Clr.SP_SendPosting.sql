@@ -15,6 +15,7 @@ RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record;
     v_heads integer[];
     v_whole integer[];
@@ -39,7 +40,7 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendHolds;
     CREATE TEMP TABLE Tmp_Clr_SendHolds ON COMMIT DROP AS
     SELECT k.RecNo, k.Tot, k.RefDRecNo, k.Met FROM Clr.Tbl_TempAccountingCardex k
-     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.Pid = pg_backend_pid();
+     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.SessionKey = v_session;
     ALTER TABLE pg_temp.Tmp_Clr_SendHolds ADD PRIMARY KEY (RecNo);
     ANALYZE pg_temp.Tmp_Clr_SendHolds;
     SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
