@@ -309,11 +309,11 @@ BEGIN
          WHERE k.Amount <> 0)
     SELECT l.*, nullif(l.DesError, '') AS Errors FROM lined l;
 
-    INSERT INTO Tbl_Ass_TempAccounting (Company, UserID, RNMoein, CodeMoein, AssetGroup, RNPersona, RNCompany,
+    INSERT INTO Tbl_Ass_TempAccounting (Company, UserID, SessionKey, RNMoein, CodeMoein, AssetGroup, RNPersona, RNCompany,
                                         RNAccountBank, RNOther, RNFCellar, CodeFormal, RNCostCenter, CodeCostCenter,
                                         RNProject, CodeProject, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal,
                                         Des, Debtor, Creditor, Error, DesError, RNDOCUMENT, IndexDocument)
-    SELECT v_c, v_actor.UserID, r.RNMoein, r.CodeMoein, r.AssetGroup, r.Persona, r.CompanyD, r.Bank, r.Other, r.Cellar,
+    SELECT v_c, v_actor.UserID, v_session, r.RNMoein, r.CodeMoein, r.AssetGroup, r.Persona, r.CompanyD, r.Bank, r.Other, r.Cellar,
            (SELECT x.CodeFormal FROM View_Acc_ListFormal x WHERE x.Company = v_c
                AND x.RecNo = coalesce(r.Persona, r.CompanyD, r.Bank, r.Other, r.Cellar) ORDER BY x.StateFormal LIMIT 1),
            r.CC, (SELECT c.CodeCostCenter FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = v_c AND c.RecNo = r.CC),
@@ -331,7 +331,7 @@ BEGIN
      ORDER BY r.Ord;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Ass_TempAccounting t
-                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_BuildPosting(integer, integer[], integer[], boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Ass_BuildPosting(integer, integer[], integer[], boolean) TO tarvanel_user;

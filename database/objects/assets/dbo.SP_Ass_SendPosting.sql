@@ -21,7 +21,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                       AND h.SessionKey = v_session)
        OR NOT EXISTS (SELECT 1 FROM Tbl_Ass_TempAccounting t
-                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Ass_Held;
@@ -70,7 +70,7 @@ BEGIN
     DELETE FROM Tbl_Ass_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                                         AND h.SessionKey = v_session;
     DELETE FROM Tbl_Ass_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

@@ -22,4 +22,4 @@ REVOKE ALL ON FUNCTION Main.Fun_SessionKey() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.Fun_SessionKey() TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.Fun_SessionKey IS
-    'The session''s key for holds that name their session (Main.Fun_SessionIsLive tells whether it is live). Written by the postings'' builds of the warehouse, purchases, payroll, loans and assets and by the supplementary payslips'' drafts.';
+    'The session''s key for holds that name their session (Main.Fun_SessionIsLive tells whether it is live). Written by the posting runs (holds, lists and staged lines) of sales, the warehouse, purchases, payroll, loans and assets and by the supplementary payslips'' drafts.';

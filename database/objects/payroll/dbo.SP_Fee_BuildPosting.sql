@@ -97,7 +97,7 @@ BEGIN
     PERFORM dbo.SP_Fee_StageVoucherLines(v_c, v_actor.UserID, v_taxoffice, p_merge);
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Fee_TempAccounting t
-                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_BuildPosting(integer, varchar, jsonb, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_BuildPosting(integer, varchar, jsonb, boolean) TO tarvanel_user;

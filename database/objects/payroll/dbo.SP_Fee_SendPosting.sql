@@ -28,7 +28,7 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session;
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents)
        OR NOT EXISTS (SELECT 1 FROM Tbl_Fee_TempAccounting t
-                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- The rows the voucher marks, read once: no document may have lost its unposted rows since the build
@@ -62,7 +62,7 @@ BEGIN
     DELETE FROM Tbl_Fee_TempAccountingSimultaneous h
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session;
     DELETE FROM Tbl_Fee_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

@@ -54,9 +54,9 @@ BEGIN
         RAISE EXCEPTION 'تسهیلات انتخابی در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';
     END;
 
-    INSERT INTO Tbl_Loan_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, CodeFormal, Des, Debtor,
+    INSERT INTO Tbl_Loan_TempAccounting (Company, UserID, SessionKey, RNMoein, CodeMoein, RNPersona, CodeFormal, Des, Debtor,
                                          Creditor, RNDocument, RefRecNo, Error, DesError)
-    SELECT v_actor.Company, v_actor.UserID, l.RNMoein, mo.CodeMoein,
+    SELECT v_actor.Company, v_actor.UserID, v_session, l.RNMoein, mo.CodeMoein,
            CASE WHEN strpos(coalesce(mo.Formal, ''), '{2}') > 0 THEN m.RecNoPersona END,
            CASE WHEN strpos(coalesce(mo.Formal, ''), '{2}') > 0 THEN m.CodePersona END,
            left(l.Des || ' ' || m.NameLoan || ' ' || m.NamePerson || ' درخواست ' || m.Id_Request
@@ -82,7 +82,7 @@ BEGIN
      ORDER BY m.TempId, l.Line;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Loan_TempAccounting t
-                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Loan_BuildPosting(integer, integer, varchar, varchar, integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Loan_BuildPosting(integer, integer, varchar, varchar, integer[]) TO tarvanel_user;

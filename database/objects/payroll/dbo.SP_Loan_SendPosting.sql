@@ -21,7 +21,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Tbl_Loan_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                       AND h.SessionKey = v_session)
        OR NOT EXISTS (SELECT 1 FROM Tbl_Loan_TempAccounting t
-                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM 1 FROM Tbl_Loan_RequestLoan r
@@ -42,7 +42,7 @@ BEGIN
            AND NOT CASE WHEN h.Movement = 0 THEN coalesce(r.RequestStatus_Index >= 3 AND r.AdvertNo IS NULL, false)
                         ELSE coalesce(p.Status_Index >= 2 AND p.AdvertNo IS NULL AND p.AdvertNo1 IS NULL, false) END)
        OR EXISTS (SELECT 1 FROM Tbl_Loan_TempAccounting t
-                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()
+                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session
                      AND NOT EXISTS (SELECT 1 FROM Tbl_Loan_TempAdverts h WHERE h.Company = t.Company
                                         AND h.UserID = t.UserID AND h.SessionKey = v_session AND h.TempId = t.RefRecNo))
       INTO v_stale;
@@ -76,7 +76,7 @@ BEGIN
     DELETE FROM Tbl_Loan_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
                                          AND h.SessionKey = v_session;
     DELETE FROM Tbl_Loan_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Loan_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

@@ -62,7 +62,7 @@ BEGIN
 
     PERFORM dbo.SP_Buy_ReleasePosting(v_actor.Company);
     DELETE FROM Clr.Tbl_TempListRecNo r
-     WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID AND r.Pid = pg_backend_pid();
+     WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID AND r.SessionKey = v_session;
 
     -- The hold: every price row of the documents (the chosen ones in price-row mode), each marked when the
     -- build turns it into lines (unposted, not 0 in whole rials or an actual price).
@@ -86,12 +86,12 @@ BEGIN
             USING ERRCODE = 'lock_not_available';
     END;
 
-    INSERT INTO Tbl_Buy_TempAccountingDocument (Company, UserID, Pid, RecNo, Detail)
-    SELECT DISTINCT v_actor.Company, v_actor.UserID, pg_backend_pid(), d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
+    INSERT INTO Tbl_Buy_TempAccountingDocument (Company, UserID, SessionKey, RecNo, Detail)
+    SELECT DISTINCT v_actor.Company, v_actor.UserID, v_session, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
       FROM unnest(p_documents) d;
     SELECT * INTO v_built FROM dbo.SP_Buy_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex);
     UPDATE Tbl_Buy_TempAccountingDocument l SET Deductions = true
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid() AND l.RecNo = ANY (v_built.Deductions);
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session AND l.RecNo = ANY (v_built.Deductions);
 
     RETURN QUERY SELECT g.SumDebtor, g.SumCreditor, v_built.HaveRepair
                    FROM Clr.SP_FilterAndSaveDocument(v_actor.Company, p_indexinv, p_indexformal, p_checktax,

@@ -27,7 +27,7 @@ BEGIN
     PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, NULL);
 
     SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session
        AND l.RecNo IS NOT NULL;
     IF v_heads IS NULL THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
@@ -44,7 +44,7 @@ BEGIN
     ALTER TABLE pg_temp.Tmp_Clr_SendHolds ADD PRIMARY KEY (RecNo);
     ANALYZE pg_temp.Tmp_Clr_SendHolds;
     SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session
        AND l.RecNo IS NOT NULL AND l.Detail = 0;
 
     -- One walk of the documents' rows and their stock-card rows, kept a row each: what the checks below and
