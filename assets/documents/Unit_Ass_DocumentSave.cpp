@@ -10,6 +10,8 @@
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
 
+#include <QCryptographicHash>
+#include <QHash>
 #include <QJsonDocument>
 #include <QSqlQuery>
 
@@ -167,12 +169,23 @@ bool fAssImportEstablishments(const QString &path, int &saved, QStringList &repo
     const QString formal =
         QStringLiteral("SELECT RecNo, StateFormal FROM View_Acc_ListFormal WHERE Company = ? "
                        "AND CodeFormal = ? AND StateFormal IN (%1) ORDER BY StateFormal LIMIT 1");
+    const int columns = int(fAssImportColumns().size());
+    QHash<QByteArray, int> seen; // like rows so far: the second of two like rows is an asset of its own
+    int repeated = 0;
     for (int row = 3; row < sheet.rowCount(); ++row) {
         bool keyEmpty = false;
         for (int c = 0; c < 5; ++c)
             keyEmpty = keyEmpty || cell(row, c).isEmpty();
         if (keyEmpty) break;
-        QVariantMap a{{QStringLiteral("RecNo"), 0}};
+        QByteArray cells;
+        for (int c = 0; c < columns; ++c)
+            cells += cell(row, c).toUtf8() + '\x1f';
+        const int before = seen[cells]++;
+        cells += QByteArray::number(before);
+        QVariantMap a{
+            {QStringLiteral("RecNo"), 0},
+            {QStringLiteral("ImportKey"),
+             QString::fromLatin1(QCryptographicHash::hash(cells, QCryptographicHash::Sha256).toHex())}};
         a[QStringLiteral("RNGroup")] =
             fKey(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Company = ? AND Code = ?"),
                  cell(row, 0));
@@ -211,6 +224,12 @@ bool fAssImportEstablishments(const QString &path, int &saved, QStringList &repo
             fAssSaveEstablishment(a);
             ++saved;
         } catch (const SqlError &e) {
+            if (e.state == QLatin1String("TV002")) {
+                ++repeated;
+                report << QStringLiteral("دارایی ردیف  %1 پیش از این وارد شده است و دوباره ثبت نشد")
+                              .arg(row + 1);
+                continue;
+            }
             // The server's own reason, without the statement's context lines.
             const QString reason = fServerRefusalText(e);
             report << QStringLiteral("دارایی ردیف  %1 بدلیل خطا ثبت نشد:%2")
@@ -219,5 +238,8 @@ bool fAssImportEstablishments(const QString &path, int &saved, QStringList &repo
         }
     }
     if (saved == 0 && report.isEmpty()) error = QStringLiteral("هيچ سطر معتبري وجود ندارد");
+    if (saved == 0 && repeated > 0 && repeated == report.size())
+        error = QStringLiteral("همه ردیف‌های این فایل پیش از این وارد شده‌اند و چیزی ثبت "
+                               "نشد.");
     return error.isEmpty();
 }

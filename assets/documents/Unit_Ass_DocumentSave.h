@@ -49,8 +49,10 @@ void pAssDeletePriceChange(int recNo);
 // The workbook's establishments (its first sheet, rows from the fourth down to the first with an empty
 // cell among A to E, columns A to W as the import template lays them out), each saved through
 // fAssSaveEstablishment in its own transaction, earlier rows staying saved. The rows saved; each row not
-// saved adds "دارایی ردیف  <row> بدلیل خطا ثبت نشد:<reason>" to report. False with the reason in error
-// when the workbook cannot be read.
+// saved adds "دارایی ردیف  <row> بدلیل خطا ثبت نشد:<reason>" to report. A row imported before (its cells,
+// and how many like rows precede it in the sheet, name it: ImportKey) is not saved again, whichever session
+// imports it, and adds "دارایی ردیف  <row> پیش از این وارد شده است و دوباره ثبت نشد". False with the reason
+// in error when the workbook cannot be read, or when every row was imported before.
 bool fAssImportEstablishments(const QString &path, int &saved, QStringList &report, QString &error);
 // The import template's columns, A to W: the row's field and its title.
 QList<std::pair<QString, QString>> fAssImportColumns();

@@ -17,7 +17,7 @@
 // the server and hands them to dbo.SP_Fee_CalcMotamam, internal (no user executes it, so no user stores
 // figures of their own), which stores them and the differences: new less the regular payslip less what
 // earlier supplements paid for the month; the total is what month M's payslip reads as the month's other
-// rows. Uncalculated rows belong to the session that made them (dbo.Fun_Fee_SessionKey):
+// rows. Uncalculated rows belong to the session that made them (Main.Fun_SessionKey):
 // dbo.SP_Fee_DropUncalculatedSupplements drops only the caller's and those of ended sessions.
 // dbo.SP_Fee_DeleteSupplements removes supplements (right 707), never another live session's uncalculated
 // ones. dbo.SP_Fee_CalcMotamam_Initial gives a supplement's item comparison: per month and item the regular

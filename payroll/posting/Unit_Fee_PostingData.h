@@ -12,7 +12,7 @@
 //   with the month (1). With the setting FeeMember the group value is that decree item's value and is part
 //   of the document (two group values are two documents).
 // - dbo.SP_Fee_BuildPosting (right 734) holds the documents in Tbl_Fee_TempAccountingSimultaneous (a row per
-//   document with the session's pid: a second live session is refused, a session gone holds nothing) and
+//   document naming its session: a second live session is refused, a session gone holds nothing) and
 //   stages the lines: the months of payslips (kind 1) from their items to the staged lines in one statement
 //   (dbo.SP_Fee_StageVoucherLines), with the lines dbo.SP_Fee_DocumentLines made of the others, each in one
 //   pass over the document's rows (dbo.SP_Fee_StageDocumentRows: the unposted rows with their decrees);

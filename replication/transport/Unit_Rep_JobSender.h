@@ -3,7 +3,8 @@
 // The receiving schedule of each sender row ("زمانبندي اجراي اطلاعات دريافتي", right 8034 to change):
 // none, every n days or every n weeks from a solar start date, between two times of the day. While a
 // schedule is open the subscription is enabled and takes the stream, otherwise it is disabled and the
-// sending server's slot keeps what comes (Rep.SP_RunSchedules, run each minute on the receiving server).
+// sending server's slot keeps what comes (Rep.SP_RunSchedules, run every two seconds on the receiving
+// server by Rep.SP_RunSchedulesFor).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

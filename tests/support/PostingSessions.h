@@ -93,9 +93,31 @@ inline void pSameDocumentsBuiltAtOnce(const SessionPosting &posting, int user, c
     QVERIFY2(second.contains(fHeldRefusal(posting, documents.last())), qPrintable(second));
 }
 
+// Every row a session's key names (its holds, lists and staged lines) renamed to a session of process pid
+// that started long before: what a crashed session leaves when a later backend is given its number.
+inline void pAgeSessionRun(const QString &key, int pid)
+{
+    QVERIFY2(key.contains(u'@'), qPrintable(key));
+    const QString aged = key + u'|' + QString::number(pid);
+    QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT set_config('tarvanel_test.aged', ?, false)"), {aged}), aged);
+    QVERIFY(UserRoles::fRun(QStringLiteral(
+        "DO $$ DECLARE t regclass; k text[] := string_to_array(current_setting('tarvanel_test.aged'), '|'); "
+        "BEGIN FOR t IN SELECT a.attrelid::regclass FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+        "                WHERE a.attname = 'sessionkey' AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped LOOP "
+        "  EXECUTE format('UPDATE %s SET SessionKey = $1 WHERE SessionKey = $2', t) "
+        "    USING k[2] || '@20000101000000000000', k[1]; "
+        "  IF EXISTS (SELECT 1 FROM pg_attribute p WHERE p.attrelid = t AND p.attname = 'pid' AND NOT p.attisdropped) THEN "
+        "    EXECUTE format('UPDATE %s SET Pid = $1::integer WHERE SessionKey = $2', t) "
+        "      USING k[2], k[2] || '@20000101000000000000'; "
+        "  END IF; "
+        "END LOOP; END $$")));
+}
+
 // Session A builds a, B builds b; B building overlap (b's first, then a's last) is refused, leaving B's run;
 // each session reviews and completes only its own lines; A sends and B sends, each voucher holding its own
-// build; then A builds later, B's build of it is refused until A's session ends.
+// build; then A builds later, B's build of it is refused; A's run made a dead session's under B's process
+// number is not B's and no longer blocks B's build of later, which A's build is refused until B's session
+// ends.
 inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company, int user,
                                      const QString &password, const QList<int> &a, const QList<int> &b,
                                      int later)
@@ -141,14 +163,26 @@ inline void pTwoSessionsPostTheirOwn(const SessionPosting &posting, int company,
     const QString builtLater = build(sessionA, {later});
     QVERIFY2(!builtLater.startsWith(QStringLiteral("error")), qPrintable(builtLater));
     QVERIFY(build(sessionB, {later}).contains(fHeldRefusal(posting, later)));
-    const int pidA = fValueOn(sessionA, QStringLiteral("SELECT pg_backend_pid()")).toInt();
-    pRemoveConnection(sessionA);
+
+    // A's run as a crashed session's whose process number B's backend was given (a live pid, an older
+    // start): it neither blocks B's build nor passes for B's own run
+    const QString stagedB = fValueOn(sessionB, staged);
+    QVERIFY(stagedB != builtLater);
+    pAgeSessionRun(fValueOn(sessionA, QStringLiteral("SELECT Main.Fun_SessionKey()")),
+                   fValueOn(sessionB, QStringLiteral("SELECT pg_backend_pid()")).toInt());
+    QCOMPARE(fValueOn(sessionB, staged), stagedB);
+    QVERIFY(fValueOn(sessionB, posting.Send).startsWith(QStringLiteral("error")));
+    QCOMPARE(build(sessionB, {later}), builtLater);
+    QVERIFY(build(sessionA, {later}).contains(fHeldRefusal(posting, later)));
+
+    const int pidB = fValueOn(sessionB, QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    pRemoveConnection(sessionB);
     // (its server process ends soon after the connection closes)
     QTRY_COMPARE(
-        UserRoles::fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pidA}),
+        UserRoles::fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pidB}),
         QStringLiteral("0"));
-    QCOMPARE(build(sessionB, {later}), builtLater);
-    const QString advert = fValueOn(sessionB, posting.Send);
+    QCOMPARE(build(sessionA, {later}), builtLater);
+    const QString advert = fValueOn(sessionA, posting.Send);
     QVERIFY2(advert.toInt() > 0, qPrintable(advert));
     QCOMPARE(fSessionVoucher(posting, advert), fKeys({later}) + u' ' + builtLater);
 }

@@ -23,6 +23,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_c integer;
     v_len integer := (dbo.Fun_Ass_Settings(p_company)).LenSpecies;
@@ -59,12 +60,12 @@ BEGIN
 
     -- The sources held: a month's depreciation rows one by one with their amounts, else the headers.
     BEGIN
-        INSERT INTO Tbl_Ass_TempAdverts (Company, UserID, Kind, RNDocument, Amount, Pid)
-        SELECT v_c, v_actor.UserID, 1, c.RecNo, c.DepStock, pg_backend_pid()
+        INSERT INTO Tbl_Ass_TempAdverts (Company, UserID, Kind, RNDocument, Amount, SessionKey)
+        SELECT v_c, v_actor.UserID, 1, c.RecNo, c.DepStock, v_session
           FROM Tbl_Ass_CalcAsset c JOIN pg_temp.Tmp_Ass_Chosen s ON s.Kind = 1 AND s.Doc = c.Year * 100 + c.Month
          WHERE c.Company = v_c AND c.IndexKind = 11 AND c.AdvertNo = 0 AND c.DepStock <> 0
         UNION ALL
-        SELECT v_c, v_actor.UserID, s.Kind, s.Doc, NULL, pg_backend_pid() FROM pg_temp.Tmp_Ass_Chosen s WHERE s.Kind <> 1;
+        SELECT v_c, v_actor.UserID, s.Kind, s.Doc, NULL, v_session FROM pg_temp.Tmp_Ass_Chosen s WHERE s.Kind <> 1;
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION 'اسناد انتخابی در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';
     END;
@@ -106,7 +107,7 @@ BEGIN
                                                                AND m.RecNo = t.RefModify AND m.IndexStatus = 4)
                                                 THEN 8 ELSE 2 END),
                                  (2, false, 3)) AS l(n, Debit, Slot)
-     WHERE hd.Company = v_c AND hd.UserID = v_actor.UserID AND hd.Pid = pg_backend_pid() AND hd.Kind = 1
+     WHERE hd.Company = v_c AND hd.UserID = v_actor.UserID AND hd.SessionKey = v_session AND hd.Kind = 1
      ORDER BY c.Year, c.Month, st.NoPlaque, c.RecNo, p.Ord, l.n;
 
     -- Acquisitions: the asset (slot 1) with its value-added tax and duties (10, 11) against the document's
@@ -308,11 +309,11 @@ BEGIN
          WHERE k.Amount <> 0)
     SELECT l.*, nullif(l.DesError, '') AS Errors FROM lined l;
 
-    INSERT INTO Tbl_Ass_TempAccounting (Company, UserID, RNMoein, CodeMoein, AssetGroup, RNPersona, RNCompany,
+    INSERT INTO Tbl_Ass_TempAccounting (Company, UserID, SessionKey, RNMoein, CodeMoein, AssetGroup, RNPersona, RNCompany,
                                         RNAccountBank, RNOther, RNFCellar, CodeFormal, RNCostCenter, CodeCostCenter,
                                         RNProject, CodeProject, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal,
                                         Des, Debtor, Creditor, Error, DesError, RNDOCUMENT, IndexDocument)
-    SELECT v_c, v_actor.UserID, r.RNMoein, r.CodeMoein, r.AssetGroup, r.Persona, r.CompanyD, r.Bank, r.Other, r.Cellar,
+    SELECT v_c, v_actor.UserID, v_session, r.RNMoein, r.CodeMoein, r.AssetGroup, r.Persona, r.CompanyD, r.Bank, r.Other, r.Cellar,
            (SELECT x.CodeFormal FROM View_Acc_ListFormal x WHERE x.Company = v_c
                AND x.RecNo = coalesce(r.Persona, r.CompanyD, r.Bank, r.Other, r.Cellar) ORDER BY x.StateFormal LIMIT 1),
            r.CC, (SELECT c.CodeCostCenter FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = v_c AND c.RecNo = r.CC),
@@ -330,7 +331,7 @@ BEGIN
      ORDER BY r.Ord;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Ass_TempAccounting t
-                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_BuildPosting(integer, integer[], integer[], boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Ass_BuildPosting(integer, integer[], integer[], boolean) TO tarvanel_user;

@@ -8,7 +8,8 @@
 -- establishment date is refused but for PutIntoUse, the window of assets before use (right 3690). Each check refuses with its message,
 -- whoever calls. The document date is the day after the company's establishment date. p_version: the
 -- version of the document ('ass.document', its assets included) its window read; a stored one changed since
--- is refused (SQLSTATE TV001).
+-- is refused (SQLSTATE TV001). ImportKey (a new one only): the workbook row it comes from (patch 8988); a row
+-- whose asset stands is refused with SQLSTATE TV002, also while another session imports it.
 DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveEstablishment(jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveEstablishment(p jsonb, p_version bigint DEFAULT NULL, OUT RecNo integer,
                                                         OUT DRecNo integer)
@@ -41,8 +42,16 @@ DECLARE
     v_thread integer;
     v_held text;
     v_number integer;
+    v_import varchar := CASE WHEN v_new THEN nullif(btrim(p ->> 'ImportKey'), '') END;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN 3524 ELSE 3525 END);
+    IF v_import IS NOT NULL THEN
+        -- A second importer of the row waits for the first and then sees its asset.
+        PERFORM pg_advisory_xact_lock(v_company, hashtext('dbo.tbl_ass_detailasset.importkey:' || v_import));
+        IF EXISTS (SELECT 1 FROM Tbl_Ass_DetailAsset d WHERE d.Company = v_company AND d.ImportKey = v_import) THEN
+            RAISE EXCEPTION '%', 'این ردیف پیش از این وارد شده است.' USING ERRCODE = 'TV002';
+        END IF;
+    END IF;
     SELECT s.AssStabilizationDate INTO v_stab FROM Main.Tbl_SystemManager s WHERE s.Company = v_company;
     IF NOT dbo.Fun_Main_ValidSolarDate(v_stab) THEN
         RAISE EXCEPTION '%', 'تاریخ آخرین محاسبه استهلاک شرکت تعریف نشده است.' USING ERRCODE = 'check_violation';
@@ -160,7 +169,8 @@ BEGIN
         INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, Qty)
         VALUES (v_company, v_head, p ->> 'FiscalYear', 3500, v_number, dbo.Fun_Ass_DayAfter(v_stab), 0);
         v_asset := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_DetailAsset');
-        INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset) VALUES (v_company, v_asset, v_head, '');
+        INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, ImportKey)
+        VALUES (v_company, v_asset, v_head, '', v_import);
         INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking)
         VALUES (v_company, Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_AssetModify'), v_asset, 1);
         v_thread := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_CalcThread');

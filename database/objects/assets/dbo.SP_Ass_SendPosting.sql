@@ -12,21 +12,22 @@ RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_voucher record;
     v_stale boolean;
 BEGIN
     PERFORM Clr.SP_RequireRight(3633);
     IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
-                      AND h.Pid = pg_backend_pid())
+                      AND h.SessionKey = v_session)
        OR NOT EXISTS (SELECT 1 FROM Tbl_Ass_TempAccounting t
-                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Ass_Held;
     CREATE TEMP TABLE Tmp_Ass_Held ON COMMIT DROP AS
     SELECT h.Kind, h.RNDocument, h.Amount FROM Tbl_Ass_TempAdverts h
-     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid();
+     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session;
     PERFORM 1 FROM Tbl_Ass_CalcAsset c WHERE c.Company = v_actor.Company
        AND c.RecNo IN (SELECT RNDocument FROM pg_temp.Tmp_Ass_Held WHERE Kind = 1) ORDER BY c.RecNo FOR UPDATE;
     PERFORM 1 FROM Tbl_Ass_HeadAsset x WHERE x.Company = v_actor.Company
@@ -67,9 +68,9 @@ BEGIN
     UPDATE Tbl_Ass_HeadModify x SET AdvertNo = v_voucher.AdvertNo
      WHERE x.Company = v_actor.Company AND x.RecNo IN (SELECT RNDocument FROM pg_temp.Tmp_Ass_Held WHERE Kind IN (3542, 3543));
     DELETE FROM Tbl_Ass_TempAdverts h WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID
-                                        AND h.Pid = pg_backend_pid();
+                                        AND h.SessionKey = v_session;
     DELETE FROM Tbl_Ass_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

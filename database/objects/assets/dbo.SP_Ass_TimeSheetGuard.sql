@@ -16,7 +16,7 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Ass_TempAdverts h
                  JOIN Tbl_Ass_CalcAsset c ON c.Company = h.Company AND c.RecNo = h.RNDocument
                 WHERE h.Company = v_company AND h.Kind = 1 AND c.Year = p_year AND c.Month = p_month
-                  AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = h.Pid)) THEN
+                  AND Main.Fun_SessionIsLive(h.SessionKey)) THEN
         RAISE EXCEPTION '%', 'استهلاک این ماه در حال صدور سند حسابداری است.' USING ERRCODE = 'lock_not_available';
     END IF;
     RETURN v_company;

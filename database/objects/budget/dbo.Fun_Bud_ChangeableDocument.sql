@@ -26,7 +26,7 @@ BEGIN
         RAISE EXCEPTION 'بدلیل  ارتباط سند با اسناد  شرکت های دیگر امکان تغییر سند وجود ندارد!'
             USING ERRCODE = 'check_violation';
     END IF;
-    IF dbo.Fun_Bud_BusyHeld(p_company, v_head.isbusy, v_head.BusyPid) THEN
+    IF dbo.Fun_Bud_BusyHeld(v_head.isbusy, v_head.BusySession) THEN
         RAISE EXCEPTION '%', dbo.Fun_Bud_BusyHolder(p_company, v_head.isbusy) USING ERRCODE = 'lock_not_available';
     END IF;
     IF v_user <> 0 AND coalesce(v_head.RNArm, 0) > 0 AND NOT EXISTS (

@@ -220,7 +220,7 @@ BEGIN
     UPDATE Tbl_Bud_HeadDocumentAccounting h
        SET Tot = CASE WHEN v_debit = v_credit THEN v_debit ELSE 0 END,
            VTot = CASE WHEN v_debit = v_credit THEN v_vdebit ELSE 0 END,
-           isbusy = 0, BusyPid = NULL
+           isbusy = 0, BusyPid = NULL, BusySession = NULL
      WHERE h.Company = p_company AND h.RecNo = v_recno;
     -- The saved voucher's lines are the stored ones from now on.
     DELETE FROM Tbl_Bud_TempExportation t WHERE t.Company = p_company AND t.UserID = v_user;

@@ -6,16 +6,17 @@
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_TakeDocument(p_company integer, p_recno integer, p_take boolean)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_user integer;
     v_inactive text;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN p_take THEN 7114 END);
     v_user := coalesce(Main.Fun_SessionUserID(p_company), 0);
     IF NOT p_take THEN
-        UPDATE Tbl_Bud_HeadDocumentAccounting h SET isbusy = 0, BusyPid = NULL
+        UPDATE Tbl_Bud_HeadDocumentAccounting h SET isbusy = 0, BusyPid = NULL, BusySession = NULL
          WHERE h.Company = p_company
-           AND (h.BusyPid = pg_backend_pid()
-                OR h.isbusy = v_user AND NOT dbo.Fun_Bud_BusyHeld(h.Company, h.isbusy, h.BusyPid));
+           AND (h.BusySession = v_session
+                OR h.isbusy = v_user AND NOT dbo.Fun_Bud_BusyHeld(h.isbusy, h.BusySession));
         RETURN NULL;
     END IF;
     BEGIN
@@ -27,9 +28,10 @@ BEGIN
     IF v_inactive IS NOT NULL THEN
         RETURN v_inactive;
     END IF;
-    UPDATE Tbl_Bud_HeadDocumentAccounting h SET isbusy = v_user, BusyPid = pg_backend_pid()
+    UPDATE Tbl_Bud_HeadDocumentAccounting h
+       SET isbusy = v_user, BusyPid = pg_backend_pid(), BusySession = v_session
      WHERE h.Company = p_company AND h.RecNo = p_recno
-       AND NOT dbo.Fun_Bud_BusyHeld(h.Company, h.isbusy, h.BusyPid);
+       AND NOT dbo.Fun_Bud_BusyHeld(h.isbusy, h.BusySession);
     IF FOUND THEN
         RETURN NULL;
     END IF;

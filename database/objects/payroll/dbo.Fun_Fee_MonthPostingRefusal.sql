@@ -6,7 +6,7 @@ RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, p
     SELECT CASE
         WHEN EXISTS (SELECT 1 FROM Tbl_Fee_TempAccountingSimultaneous h
                       WHERE h.Company = p_company AND h.DocumentType = 1 AND h.Year = p_year AND h.Month = p_month
-                        AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = h.Pid))
+                        AND Main.Fun_SessionIsLive(h.SessionKey))
             THEN 'سند حقوق در جای دیگر درحال صدور به حسابداری می باشد'
         WHEN EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
                       WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0

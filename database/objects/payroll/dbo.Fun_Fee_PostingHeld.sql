@@ -7,13 +7,15 @@
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PostingHeld(p_company integer, p_kinds integer[], p_year integer,
                                                    p_month integer, p_paydate varchar, p_behoof integer)
 RETURNS boolean LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_session varchar := Main.Fun_SessionKey();
 BEGIN
     PERFORM pg_advisory_xact_lock_shared(hashtext('Tbl_Fee_TempAccountingSimultaneous'), p_company);
     RETURN EXISTS (SELECT 1 FROM Tbl_Fee_TempAccountingSimultaneous h
                     WHERE h.Company = p_company AND h.DocumentType = ANY (p_kinds) AND h.Year = p_year
                       AND h.Month = p_month AND (p_paydate IS NULL OR h.PayDate = p_paydate)
-                      AND (p_behoof IS NULL OR h.BehoofCode = p_behoof) AND h.Pid <> pg_backend_pid()
-                      AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = h.Pid));
+                      AND (p_behoof IS NULL OR h.BehoofCode = p_behoof) AND h.SessionKey <> v_session
+                      AND Main.Fun_SessionIsLive(h.SessionKey));
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PostingHeld(integer, integer[], integer, integer, varchar, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PostingHeld(integer, integer[], integer, integer, varchar, integer) TO tarvanel_user;

@@ -21,6 +21,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_c integer;
     v_end varchar;
@@ -76,9 +77,9 @@ BEGIN
     END IF;
     BEGIN
         INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, PayDate, BehoofCode,
-                                                        FiatValue, IndexKind, UserID, Pid)
+                                                        FiatValue, IndexKind, UserID, SessionKey)
         SELECT v_c, c.Kind, c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue,
-               CASE WHEN c.Kind IN (5, 7) THEN 1 ELSE 0 END, v_actor.UserID, pg_backend_pid()
+               CASE WHEN c.Kind IN (5, 7) THEN 1 ELSE 0 END, v_actor.UserID, v_session
           FROM pg_temp.Tmp_Fee_Chosen c;
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION 'سند حقوق در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';
@@ -96,7 +97,7 @@ BEGIN
     PERFORM dbo.SP_Fee_StageVoucherLines(v_c, v_actor.UserID, v_taxoffice, p_merge);
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Fee_TempAccounting t
-                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_c AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_BuildPosting(integer, varchar, jsonb, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_BuildPosting(integer, varchar, jsonb, boolean) TO tarvanel_user;

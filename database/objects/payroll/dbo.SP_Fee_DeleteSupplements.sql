@@ -8,6 +8,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Fee_DeleteSupplements(p_company integer, p_fis
                                                        p_person varchar)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_count integer;
     v_closed text;
 BEGIN
@@ -18,8 +19,8 @@ BEGIN
      WHERE f.Company = p_company AND f.OrderCode IN (p_month, p_month + 100) AND f.FiscalYear = p_fiscal_start
        AND f.CodeInsurance = p_insurance AND f.EmployeeCode = p_employee
        AND (p_person IS NULL OR f.PersonelCode = p_person)
-       AND (f.ISFee = 1 OR f.DraftSession IS NULL OR f.DraftSession = dbo.Fun_Fee_SessionKey()
-            OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE dbo.Fun_Fee_SessionKey(a.pid) = f.DraftSession));
+       AND (f.ISFee = 1 OR f.DraftSession IS NULL OR f.DraftSession = v_session
+            OR NOT Main.Fun_SessionIsLive(f.DraftSession));
     SELECT string_agg(DISTINCT d.PersonelCode, '، ') INTO v_closed FROM Tmp_Fee_DeleteSupplements d
      WHERE EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee r
                     WHERE r.Company = p_company AND r.PersonelCode = d.PersonelCode AND r.Year = p_year

@@ -20,7 +20,7 @@ DECLARE
     v_month integer;
     v_paid text;
     v_codetax integer;
-    v_session varchar := dbo.Fun_Fee_SessionKey();
+    v_session varchar := Main.Fun_SessionKey();
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 706);

@@ -6,6 +6,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Fee_DropUncalculatedSupplements(p_company inte
                                                                  p_insurance integer, p_employee integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_count integer;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
@@ -16,9 +17,8 @@ BEGIN
        AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee t
                     WHERE t.Company = f.Company AND t.PersonelCode = f.PersonelCode AND t.Year = p_year
                       AND t.Month = p_month AND t.OrderCode = p_month AND t.FiscalYear = f.FiscalYear)
-       AND (f.DraftSession IS NULL OR f.DraftSession = dbo.Fun_Fee_SessionKey()
-            OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a
-                            WHERE dbo.Fun_Fee_SessionKey(a.pid) = f.DraftSession));
+       AND (f.DraftSession IS NULL OR f.DraftSession = v_session
+            OR NOT Main.Fun_SessionIsLive(f.DraftSession));
     DELETE FROM Tbl_Fee_MonthFeeItems i USING Tmp_Fee_DropSupplements d
      WHERE i.Company = p_company AND i.PersonelCode = d.PersonelCode AND i.Year = d.Year AND i.Month = d.Month
        AND i.OrderCode = d.OrderCode;

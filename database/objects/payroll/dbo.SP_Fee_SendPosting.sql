@@ -11,6 +11,7 @@ RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_end varchar;
     v_voucher record;
@@ -19,15 +20,15 @@ BEGIN
     SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = v_actor.Company AND y.StartFiscalYear = p_fiscalyear;
     PERFORM 1 FROM Tbl_Fee_TempAccountingSimultaneous h
-     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid() FOR UPDATE;
+     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session FOR UPDATE;
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Documents;
     CREATE TEMP TABLE Tmp_Fee_Documents ON COMMIT DROP AS
     SELECT h.DocumentType AS Kind, h.Year, h.Month, h.PayDate, h.BehoofCode, h.FiatValue
       FROM Tbl_Fee_TempAccountingSimultaneous h
-     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid();
+     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session;
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents)
        OR NOT EXISTS (SELECT 1 FROM Tbl_Fee_TempAccounting t
-                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
+                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- The rows the voucher marks, read once: no document may have lost its unposted rows since the build
@@ -59,9 +60,9 @@ BEGIN
 
     PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, p_fiscalyear, v_end, 0, v_voucher.AdvertNo, true);
     DELETE FROM Tbl_Fee_TempAccountingSimultaneous h
-     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.Pid = pg_backend_pid();
+     WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session;
     DELETE FROM Tbl_Fee_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

@@ -33,6 +33,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_use
                                                         p_merge boolean)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off AS $$
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_first varchar;
     v_last varchar;
 BEGIN
@@ -40,7 +41,7 @@ BEGIN
            max(c.Year || '/' || lpad(c.Month::text, 2, '0') || '/01')
       INTO v_first, v_last
       FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind = 1;
-    INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal,
+    INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, SessionKey, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal,
                                         RNCostCenter, CodeCostCenter, RNProject, CodeProject, RNGroupFormal,
                                         RNGroupCostFormal, RNGroupProjectFormal, Des, Debtor, Creditor, Error, DesError)
     WITH dm AS (
@@ -232,7 +233,7 @@ BEGIN
           FROM w
          GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.Persona, w.RNCompany, w.GroupFormal, w.CC,
                   w.CCGroup, w.Prj, w.PrjGroup, w.DebitSide, w.CodeMoein, w.CodeFormal, w.Errors)
-    SELECT p_company, p_user, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
+    SELECT p_company, p_user, v_session, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
            g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup,
            left(CASE WHEN g.Last >= 1e50
                      THEN (SELECT t.Des FROM pg_temp.Tmp_Fee_Lines t WHERE t.Ord = (g.Last - 1e50)::bigint)

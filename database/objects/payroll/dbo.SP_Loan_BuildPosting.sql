@@ -15,6 +15,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
 BEGIN
     PERFORM Clr.SP_RequireRight(14040);
@@ -46,16 +47,16 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     BEGIN
-        INSERT INTO Tbl_Loan_TempAdverts (Company, UserID, Movement, TempId, PostKind, Pid)
-        SELECT v_actor.Company, v_actor.UserID, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END, m.TempId, p_kind, pg_backend_pid()
+        INSERT INTO Tbl_Loan_TempAdverts (Company, UserID, Movement, TempId, PostKind, SessionKey)
+        SELECT v_actor.Company, v_actor.UserID, CASE WHEN p_kind = 0 THEN 0 ELSE 1 END, m.TempId, p_kind, v_session
           FROM pg_temp.Tmp_Loan_Movements m;
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION 'تسهیلات انتخابی در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';
     END;
 
-    INSERT INTO Tbl_Loan_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, CodeFormal, Des, Debtor,
+    INSERT INTO Tbl_Loan_TempAccounting (Company, UserID, SessionKey, RNMoein, CodeMoein, RNPersona, CodeFormal, Des, Debtor,
                                          Creditor, RNDocument, RefRecNo, Error, DesError)
-    SELECT v_actor.Company, v_actor.UserID, l.RNMoein, mo.CodeMoein,
+    SELECT v_actor.Company, v_actor.UserID, v_session, l.RNMoein, mo.CodeMoein,
            CASE WHEN strpos(coalesce(mo.Formal, ''), '{2}') > 0 THEN m.RecNoPersona END,
            CASE WHEN strpos(coalesce(mo.Formal, ''), '{2}') > 0 THEN m.CodePersona END,
            left(l.Des || ' ' || m.NameLoan || ' ' || m.NamePerson || ' درخواست ' || m.Id_Request
@@ -81,7 +82,7 @@ BEGIN
      ORDER BY m.TempId, l.Line;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Loan_TempAccounting t
-                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Loan_BuildPosting(integer, integer, varchar, varchar, integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Loan_BuildPosting(integer, integer, varchar, varchar, integer[]) TO tarvanel_user;

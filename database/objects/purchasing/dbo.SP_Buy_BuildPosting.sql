@@ -17,6 +17,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric, HaveRepair integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     -- (the installation's own runs read every issuer's)
     v_issuers integer[] := CASE WHEN Main.Fun_IsInstallationRole() THEN NULL ELSE dbo.Fun_Buy_ViewableIssuers() END;
@@ -61,13 +62,13 @@ BEGIN
 
     PERFORM dbo.SP_Buy_ReleasePosting(v_actor.Company);
     DELETE FROM Clr.Tbl_TempListRecNo r
-     WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID AND r.Pid = pg_backend_pid();
+     WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID AND r.SessionKey = v_session;
 
     -- The hold: every price row of the documents (the chosen ones in price-row mode), each marked when the
     -- build turns it into lines (unposted, not 0 in whole rials or an actual price).
     BEGIN
-        INSERT INTO Tbl_Buy_TempAccountingPrice (Company, RecNo, Tot, RefDRecNo, RefDocument, UserID, Pid, Met)
-        SELECT p.Company, p.RecNo, p.Tot, p.RefRecNo, d.RefRecNo, v_actor.UserID, pg_backend_pid(),
+        INSERT INTO Tbl_Buy_TempAccountingPrice (Company, RecNo, Tot, RefDRecNo, RefDocument, UserID, SessionKey, Met)
+        SELECT p.Company, p.RecNo, p.Tot, p.RefRecNo, d.RefRecNo, v_actor.UserID, v_session,
                coalesce(p.AdvertNo, 0) = 0 AND (round(p.Tot, 0) <> 0 OR p.IndexKind = 2)
           FROM Tbl_Buy_DetailDocument d
           JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo
@@ -85,12 +86,12 @@ BEGIN
             USING ERRCODE = 'lock_not_available';
     END;
 
-    INSERT INTO Tbl_Buy_TempAccountingDocument (Company, UserID, Pid, RecNo, Detail)
-    SELECT DISTINCT v_actor.Company, v_actor.UserID, pg_backend_pid(), d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
+    INSERT INTO Tbl_Buy_TempAccountingDocument (Company, UserID, SessionKey, RecNo, Detail)
+    SELECT DISTINCT v_actor.Company, v_actor.UserID, v_session, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
       FROM unnest(p_documents) d;
     SELECT * INTO v_built FROM dbo.SP_Buy_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex);
     UPDATE Tbl_Buy_TempAccountingDocument l SET Deductions = true
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid() AND l.RecNo = ANY (v_built.Deductions);
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session AND l.RecNo = ANY (v_built.Deductions);
 
     RETURN QUERY SELECT g.SumDebtor, g.SumCreditor, v_built.HaveRepair
                    FROM Clr.SP_FilterAndSaveDocument(v_actor.Company, p_indexinv, p_indexformal, p_checktax,

@@ -17,6 +17,7 @@ RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_heads integer[];
     v_whole integer[];
@@ -31,7 +32,7 @@ BEGIN
             DETAIL = 'right 1282';
     END IF;
     SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Tbl_Buy_TempAccountingDocument l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session;
     IF v_heads IS NULL THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -46,10 +47,10 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Buy_SendHolds;
     CREATE TEMP TABLE Tmp_Buy_SendHolds ON COMMIT DROP AS
     SELECT k.RecNo, k.Tot, k.RefDRecNo, k.RefDocument, k.Met FROM Tbl_Buy_TempAccountingPrice k
-     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.Pid = pg_backend_pid();
+     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.SessionKey = v_session;
     ALTER TABLE pg_temp.Tmp_Buy_SendHolds ADD PRIMARY KEY (RecNo);
     SELECT array_agg(l.RecNo) INTO v_whole FROM Tbl_Buy_TempAccountingDocument l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid() AND l.Detail = 0;
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session AND l.Detail = 0;
 
     -- Whole documents: every price row of theirs held, as it was; chosen price rows: each as it was.
     SELECT coalesce(bool_or(c.RecNo IS NULL OR k.RecNo IS NULL OR c.Tot IS DISTINCT FROM k.Tot
@@ -69,12 +70,12 @@ BEGIN
        OR EXISTS (SELECT 1 FROM Tbl_Buy_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
                      AND h.IndexState NOT IN (3, 4))
        OR EXISTS (SELECT 1 FROM Tbl_Clr_TempAccounting t
-                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()
+                   WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session
                      AND t.RNDocument NOT IN (1013, 1014, 1017, 1091, 1092)) THEN
         RAISE EXCEPTION '%', v_stale USING ERRCODE = 'serialization_failure';
     END IF;
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_TempAccounting t
-                    WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid()) THEN
+                    WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Acc.SP_RequireStagedLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID);
@@ -88,7 +89,7 @@ BEGIN
              SELECT jsonb_build_object('RecNo', k.RecNo, 'Kind', 1) AS Doc FROM pg_temp.Tmp_Buy_SendHolds k WHERE k.Met
              UNION ALL
              SELECT jsonb_build_object('RecNo', l.RecNo, 'Kind', 2) FROM Tbl_Buy_TempAccountingDocument l
-              WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+              WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session
                 AND l.Deductions) x),
         'Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID) v;
     PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);

@@ -29,6 +29,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record;
     v_wanted integer;
     v_found integer;
@@ -43,8 +44,8 @@ BEGIN
 
     SELECT count(DISTINCT x) INTO v_wanted FROM unnest(p_documents) x WHERE x IS NOT NULL;
     BEGIN
-        INSERT INTO Sal.Tbl_TempListRecNo (Company, UserID, Pid, RecNo, Version, IsSale, IsCurrency)
-        SELECT v_actor.Company, v_actor.UserID, pg_backend_pid(), h.RecNo, h.xmin, p_issale, p_currency
+        INSERT INTO Sal.Tbl_TempListRecNo (Company, UserID, SessionKey, RecNo, Version, IsSale, IsCurrency)
+        SELECT v_actor.Company, v_actor.UserID, v_session, h.RecNo, h.xmin, p_issale, p_currency
           FROM (SELECT DISTINCT x AS RecNo FROM unnest(p_documents) x WHERE x IS NOT NULL) s
           JOIN Sal.Tbl_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.RecNo
           JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
@@ -76,7 +77,7 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingDocuments;
     CREATE TEMP TABLE Tmp_Sal_PostingDocuments ON COMMIT DROP AS
     SELECT l.RecNo FROM Sal.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session;
     ANALYZE pg_temp.Tmp_Sal_PostingDocuments;
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingRows;
     CREATE TEMP TABLE Tmp_Sal_PostingRows ON COMMIT DROP AS
@@ -130,10 +131,10 @@ BEGIN
      WHERE b.IndexType IN (1, 2, 3);
 
     INSERT INTO Sal.Tbl_TempAccountingBuilt
-        (Company, UserID, Pid, RefRecNo, DRecNo, Sources, IndexKind, RefGroup, KindOfService, RefObject, RefBelong, RNMoein,
+        (Company, UserID, SessionKey, RefRecNo, DRecNo, Sources, IndexKind, RefGroup, KindOfService, RefObject, RefBelong, RNMoein,
          RNPersona, RNCompany, RNSaleGroupObject, RNSaleGroupCustomer, RNCostcenter, RNProject, RNValuta,
          CurEqualRate, Debtor, Creditor, VDebtor, VCreditor, FinalNo, DesError, DateDetection, NoDetection)
-    SELECT v_actor.Company, v_actor.UserID, pg_backend_pid(), x.RecNo, x.DRecNo, x.Sources, x.IndexKind, x.GoodsGroup, x.KindOfService,
+    SELECT v_actor.Company, v_actor.UserID, v_session, x.RecNo, x.DRecNo, x.Sources, x.IndexKind, x.GoodsGroup, x.KindOfService,
            x.RNObject, x.RefBelong, x.Moein,
            CASE WHEN x.Detail = 4 THEN x.CustomerPersona END, CASE WHEN x.Detail = 4 THEN x.CustomerCompany END,
            CASE WHEN x.Detail = 2 THEN x.GoodsGroup END, CASE WHEN x.Detail = 3 THEN x.CustomerGroup END,

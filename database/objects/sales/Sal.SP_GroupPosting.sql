@@ -18,6 +18,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record;
     v_sale boolean;
     v_species integer;
@@ -37,10 +38,10 @@ BEGIN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT bool_and(l.IsSale) INTO v_sale FROM Sal.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session;
     v_species := CASE WHEN v_sale THEN 105 ELSE 114 END;
     DELETE FROM Sal.Tbl_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 
     -- The grouped lines, each with its template and whether the template is rendered for it.
     DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingGroups;
@@ -56,7 +57,7 @@ BEGIN
                CASE WHEN b.IndexKind = 3 AND p_add = 0 OR b.IndexKind = 4 AND p_sub = 0 THEN b.RefBelong END
                    AS GBelong
           FROM Sal.Tbl_TempAccountingBuilt b
-         WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID AND b.Pid = pg_backend_pid()),
+         WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID AND b.SessionKey = v_session),
     g AS (
         SELECT b.IndexKind, b.GDoc, b.GGroup, b.GKind, b.GObject, b.GBelong, b.RNMoein, b.RNPersona, b.RNCompany,
                b.RNSaleGroupObject, b.RNSaleGroupCustomer, b.RNCostcenter, b.RNProject, b.RNValuta, b.CurEqualRate,
@@ -118,7 +119,7 @@ BEGIN
     END IF;
 
     INSERT INTO Sal.Tbl_TempAccounting
-        (AutoNumber, Company, UserID, Pid, RefRecNo, IndexKind, RefGroup, RefObject, Error, DesError, CodeMoein,
+        (AutoNumber, Company, UserID, SessionKey, RefRecNo, IndexKind, RefGroup, RefObject, Error, DesError, CodeMoein,
          CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor, NameValuta, RNValuta, CurEqualRate,
          VDebtor, VCreditor, DateDetection, NoDetection, RNMoein, RNCostcenter, RNProject, RNPersona, RNCompany,
          RNSaleGroupObject, RNSaleGroupCustomer)
@@ -128,7 +129,7 @@ BEGIN
           FROM pg_temp.Tmp_Sal_PostingGroups g
           LEFT JOIN pg_temp.Tmp_Sal_PostingDes d ON d.Key = g.N
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_actor.Company AND m.RecNo = g.RNMoein)
-    SELECT l.N::integer, v_actor.Company, v_actor.UserID, pg_backend_pid(), CASE WHEN l.OneDocument THEN l.Document END,
+    SELECT l.N::integer, v_actor.Company, v_actor.UserID, v_session, CASE WHEN l.OneDocument THEN l.Document END,
            l.IndexKind, l.GGroup, l.GObject, CASE WHEN l.DesError IS NOT NULL OR c.Message IS NOT NULL THEN '*' END,
            left(concat_ws(' - ', l.DesError, btrim(c.Message)), 1000), l.CodeMoein,
            coalesce(fp.CodePersona, fc.CodeCompany, fo.CodeFormal, fg.CodeFormal),
@@ -151,7 +152,7 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_actor.Company AND v.RecNo = l.RNValuta;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Sal.Tbl_TempAccounting t
-                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_GroupPosting(integer, integer, integer, integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_GroupPosting(integer, integer, integer, integer, integer, integer) TO tarvanel_user;

@@ -14,6 +14,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_SaveCopyDocument(p_recno integer, p_fiscal_yea
                                                    p_company integer DEFAULT NULL)
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_Actor(p_company);
     s Sal.Tbl_HeadDocument%ROWTYPE;
     p Sal.Tbl_DefineProcess%ROWTYPE;
@@ -92,10 +93,10 @@ BEGIN
     END IF;
 
     DELETE FROM Tbl_Clr_TempAccounting t
-     WHERE t.Company = s.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+     WHERE t.Company = s.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
     IF cardinality(v_errors) > 0 THEN
-        INSERT INTO Tbl_Clr_TempAccounting (Company, UserID, Pid, RNDocument, NoDetection, DateDetection, DesError)
-        SELECT s.Company, v_actor.UserID, pg_backend_pid(), 1, s.FinalNo, p_date, e FROM unnest(v_errors) e;
+        INSERT INTO Tbl_Clr_TempAccounting (Company, UserID, SessionKey, RNDocument, NoDetection, DateDetection, DesError)
+        SELECT s.Company, v_actor.UserID, v_session, 1, s.FinalNo, p_date, e FROM unnest(v_errors) e;
         RETURN jsonb_build_object('recno', 0, 'errors',
                                   (SELECT jsonb_agg(jsonb_build_object('rndocument', 1, 'nodetection', s.FinalNo,
                                                                        'datedetection', p_date, 'deserror', e))

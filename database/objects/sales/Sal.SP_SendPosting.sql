@@ -15,6 +15,7 @@ RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record;
     v_heads integer[];
     v_sale boolean;
@@ -26,10 +27,10 @@ BEGIN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT array_agg(l.RecNo ORDER BY l.RecNo), bool_and(l.IsSale) INTO v_heads, v_sale FROM Sal.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session;
     IF v_heads IS NULL OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_TempAccounting t
                                        WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID
-                                         AND t.Pid = pg_backend_pid()) THEN
+                                         AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- In key order, so that two runs over shared documents wait for each other rather than deadlock.
@@ -41,7 +42,7 @@ BEGIN
       INTO v_stale
       FROM Sal.Tbl_TempListRecNo l
       LEFT JOIN Sal.Tbl_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RecNo
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session;
     IF v_stale THEN
         RAISE EXCEPTION '%', 'اسناد فروش پس از ساخت آرتیکل ها تغییر کرده یا صادر شده اند؛ لطفا به روز رسانی کنید.'
             USING ERRCODE = 'serialization_failure';
@@ -60,9 +61,9 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads);
     PERFORM Main.SP_SwitchRule('Sal.Posting', false);
     DELETE FROM Sal.Tbl_TempAccountingBuilt b
-     WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID AND b.Pid = pg_backend_pid();
+     WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID AND b.SessionKey = v_session;
     DELETE FROM Sal.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid();
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;

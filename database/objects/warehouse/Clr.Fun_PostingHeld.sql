@@ -16,7 +16,7 @@ BEGIN
                     WHERE l.Company = p_company AND d.RNObject = p_object
                       AND (p_cellar IS NULL OR d.DRNCellar = p_cellar)
                       AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
-                      AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = l.Pid)));
+                      AND Main.Fun_SessionIsLive(l.SessionKey)));
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_PostingHeld(integer, integer, integer, integer) FROM PUBLIC;
 

@@ -18,6 +18,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric, HaveRepair integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record;
     v_bad record;
     v_kinds integer[];
@@ -66,8 +67,8 @@ BEGIN
     PERFORM Clr.SP_ReleasePosting(v_actor.Company);
 
     -- The hold is written by the line builder from the rows it reads (Clr.SP_CreateDocument).
-    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, Pid, RecNo, Detail)
-    SELECT DISTINCT v_actor.Company, v_actor.UserID, pg_backend_pid(), d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
+    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, SessionKey, RecNo, Detail)
+    SELECT DISTINCT v_actor.Company, v_actor.UserID, v_session, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
       FROM unnest(p_documents) d;
     SELECT b.HaveRepair INTO v_repair FROM Clr.SP_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex,
                                                          p_indexinv, p_indexformal) b;

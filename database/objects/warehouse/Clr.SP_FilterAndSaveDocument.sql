@@ -20,6 +20,7 @@ RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET enable_sort = off AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record;
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
@@ -33,12 +34,12 @@ BEGIN
     PERFORM Acc.SP_ReleaseHolds('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID);
 
     INSERT INTO Tbl_Clr_TempAccounting
-        (Company, UserID, Pid, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor, CodeValuta,
+        (Company, UserID, SessionKey, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor, CodeValuta,
          NameValuta, VDebtor, VCreditor, CurEqualRate, RNValuta, RNDocument, Error, DesError, RNCellar, RNObject,
          RefRecNo, IndexPrice, IndexKind, DateDetection, NoDetection, RNMoein, RNCostCenter, RNProject, RNOther,
          RNPersona, RNCompany, RNCredibility, RNAccountBank, RNFCellar, RNAsset, RNCash, RNSaleGroupObject,
          RNSaleGroupCustomer, DRNGroupFormal, DRNGroupProjectFormal, DRNGroupCostFormal)
-    SELECT v_actor.Company, v_actor.UserID, pg_backend_pid(), m.CodeMoein, CASE WHEN k.Kept THEN f.CodeFormal END,
+    SELECT v_actor.Company, v_actor.UserID, v_session, m.CodeMoein, CASE WHEN k.Kept THEN f.CodeFormal END,
            CASE WHEN k.Cost THEN cc.CodeCostCenter END, CASE WHEN k.Proj THEN pj.CodeProject END,
            g.Des, g.Debtor, g.Creditor, cv.CodeFormal, cv.NameValuta, g.VDebtor, g.VCreditor, g.CurEqualRate,
            g.RNValuta, g.RNDocument,
@@ -111,7 +112,7 @@ BEGIN
      ORDER BY g.IndexKind, g.RNDocument, g.Creditor, g.Debtor, g.RefRecNo, g.RNMoein;
 
     RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Clr_TempAccounting t
-                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Pid = pg_backend_pid();
+                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_FilterAndSaveDocument(integer, integer, integer, integer, integer, integer) FROM PUBLIC;
 

@@ -15,6 +15,7 @@ RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_actor record;
     v_heads integer[];
     v_whole integer[];
@@ -26,7 +27,7 @@ BEGIN
     PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, NULL);
 
     SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session
        AND l.RecNo IS NOT NULL;
     IF v_heads IS NULL THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
@@ -39,11 +40,11 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendHolds;
     CREATE TEMP TABLE Tmp_Clr_SendHolds ON COMMIT DROP AS
     SELECT k.RecNo, k.Tot, k.RefDRecNo, k.Met FROM Clr.Tbl_TempAccountingCardex k
-     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.Pid = pg_backend_pid();
+     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.SessionKey = v_session;
     ALTER TABLE pg_temp.Tmp_Clr_SendHolds ADD PRIMARY KEY (RecNo);
     ANALYZE pg_temp.Tmp_Clr_SendHolds;
     SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Pid = pg_backend_pid()
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.SessionKey = v_session
        AND l.RecNo IS NOT NULL AND l.Detail = 0;
 
     -- One walk of the documents' rows and their stock-card rows, kept a row each: what the checks below and

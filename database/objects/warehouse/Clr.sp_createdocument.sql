@@ -28,6 +28,7 @@ RETURNS TABLE (HaveRepair integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_session varchar := Main.Fun_SessionKey();
     v_p integer;
     v_repair integer;
     v_tax integer;
@@ -150,8 +151,8 @@ BEGIN
     -- The hold, from the rows just read (one walk of the documents' rows and stock-card rows for both): a row
     -- another session holds (or is taking at this moment) stops the run. Each row is marked as met or not.
     BEGIN
-        INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid, Met)
-        SELECT p_company, r.Cardex, r.HeldTot, r.DRecNo, p_user, pg_backend_pid(), r.Met
+        INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, SessionKey, Met)
+        SELECT p_company, r.Cardex, r.HeldTot, r.DRecNo, p_user, v_session, r.Met
           FROM pg_temp.Tmp_Clr_PostRows r;
     EXCEPTION WHEN unique_violation THEN
         -- Only now is the first document with a held row looked for (the insert above was undone).

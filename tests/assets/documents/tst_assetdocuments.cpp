@@ -4,6 +4,7 @@
 #include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
@@ -1162,6 +1163,62 @@ private Q_SLOTS:
                      "SELECT h.Qty || ' ' || h.Tel || ' ' || d.IsExploit FROM Tbl_Ass_DetailAsset d "
                      "JOIN Tbl_Ass_HeadAsset h ON h.RecNo = d.RefRecNo WHERE d.NameAsset = 'وارده ۱'")),
                  QStringLiteral("12 021 1"));
+
+        // The same workbook again: its imported rows are not saved twice, the refused ones are refused
+        // again; nothing is written. Then with its refused rows gone: every row was imported before.
+        const QString states =
+            QStringLiteral("SELECT count(*) || ' ' || count(DISTINCT RefRecNo) FROM Tbl_Ass_AssetModify");
+        const QString statesBefore = fValue(states);
+        QVERIFY2(fAssImportEstablishments(path, saved, report, error), qPrintable(error));
+        QCOMPARE(saved, 0);
+        QCOMPARE(report.size(), 4);
+        QCOMPARE(report[0], QStringLiteral("دارایی ردیف  4 پیش از این وارد شده است و دوباره ثبت نشد"));
+        QCOMPARE(report[2], QStringLiteral("دارایی ردیف  6 پیش از این وارد شده است و دوباره ثبت نشد"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset")).toInt(), before + 2);
+        QCOMPARE(fValue(states), statesBefore);
+        for (int c = 0; c < titles.size(); ++c) {
+            sheet.setValue(4, c, sheet.value(5, c));
+            sheet.setValue(5, c, QString());
+            sheet.setValue(6, c, QString());
+        }
+        book.sheets = {sheet};
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        QVERIFY(!fAssImportEstablishments(path, saved, report, error));
+        QCOMPARE(error, QStringLiteral("همه ردیف‌های این فایل پیش از این وارد شده‌اند و چیزی ثبت "
+                                       "نشد."));
+        QCOMPARE(saved, 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset")).toInt(), before + 2);
+    }
+
+    // Two sessions of a user importing one workbook row at once: the second waits for the first and is
+    // refused, so the row makes one asset with one first state row. Two like rows of one sheet (their
+    // keys differ by their place among like rows) are two assets.
+    void importRowTwoSessionsAtOnce()
+    {
+        pAddUser(97, QStringLiteral("importer"), Password, {3524});
+        const auto save = [this](const QString &key) {
+            QVariantMap a = fAsset(QStringLiteral("همزمان"), QStringLiteral("700000"));
+            a[QStringLiteral("ImportKey")] = key;
+            a[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
+            return QStringLiteral("SELECT dbo.SP_Ass_SaveEstablishment(%1::jsonb)").arg(fQuoted(fAssJson(a)));
+        };
+        const QString key(64, u'a');
+        const QString second = fSecondOfTwoSessions(save(key), save(key), 97, 97, Password);
+        QVERIFY2(second.contains(QStringLiteral("این ردیف پیش از این وارد شده است.")), qPrintable(second));
+        QCOMPARE(fSecondOfTwoSessions(save(QString(64, u'b')), save(QString(64, u'c')), 97, 97, Password),
+                 QStringLiteral("saved"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(d.ImportKey || ':' || (SELECT count(*) FROM Tbl_Ass_AssetModify m "
+                     "WHERE m.RefRecNo = d.DRecNo AND m.Ranking = 1), ' ' ORDER BY d.ImportKey) "
+                     "FROM Tbl_Ass_DetailAsset d WHERE d.NameAsset = 'همزمان'")),
+                 QString(64, u'a') + QStringLiteral(":1 ") + QString(64, u'b') + QStringLiteral(":1 ") +
+                     QString(64, u'c') + QStringLiteral(":1"));
+        // No writer gives an asset a second state row of a rank.
+        const QString twice =
+            fValue(QStringLiteral("INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking) "
+                                  "SELECT Company, RecNo + 100000, RefRecNo, 1 FROM Tbl_Ass_AssetModify "
+                                  "WHERE Ranking = 1 LIMIT 1"));
+        QVERIFY2(twice.contains(QLatin1String("uq_tbl_ass_assetmodify_ranking")), qPrintable(twice));
     }
 
     // The establishment window: a row shows its group's method; a new cost starts the book value again

@@ -420,8 +420,9 @@ private Q_SLOTS:
             QVERIFY(client.fWaitsFor(QStringLiteral("advisory")));
             // The last step of the send clears the holds, whose rows the gate keeps locked.
             QVERIFY(gate.exec(QStringLiteral("BEGIN")));
-            QVERIFY(gate.exec(QStringLiteral("SELECT 1 FROM Tbl_Ass_TempAdverts WHERE Pid = %1 FOR UPDATE")
-                                  .arg(client.pid)));
+            QVERIFY(gate.exec(
+                QStringLiteral("SELECT 1 FROM Tbl_Ass_TempAdverts WHERE SessionKey LIKE '%1@%' FOR UPDATE")
+                    .arg(client.pid)));
             QVERIFY(gate.exec(QStringLiteral("SELECT pg_advisory_unlock(7113)")));
             QVERIFY(client.fWaitsFor(QStringLiteral("transactionid")));
             QVERIFY(client.fKilled());
@@ -716,9 +717,9 @@ private Q_SLOTS:
                                              "set_config('tarvanel.posting', 'on', false)")),
                  QString());
         for (const char *write :
-             {"UPDATE Tbl_Ass_TempAdverts SET Pid = 0", "DELETE FROM Tbl_Ass_TempAdverts",
-              "INSERT INTO Tbl_Ass_TempAdverts (Company, UserID, Kind, RNDocument, Pid) VALUES (1, 1, 1, "
-              "999, 1)",
+             {"UPDATE Tbl_Ass_TempAdverts SET SessionKey = '0'", "DELETE FROM Tbl_Ass_TempAdverts",
+              "INSERT INTO Tbl_Ass_TempAdverts (Company, UserID, Kind, RNDocument, SessionKey) VALUES (1, 1, "
+              "1, 999, Main.Fun_SessionKey())",
               "UPDATE Tbl_Ass_TempAccounting SET Debtor = Debtor + 1", "DELETE FROM Tbl_Ass_TempAccounting"})
             QVERIFY2(!fUserMessage(QLatin1String(write)).isEmpty(), write);
         // The lines' description is the one column a user writes, and only on his own staged lines: another

@@ -268,8 +268,9 @@ private Q_SLOTS:
     }
 
     // The edit mark: one user's session takes it, another user's take names the holder and a save or
-    // delete of the voucher by that other user is refused; once the holder's session ends the mark holds
-    // nothing. Two sessions taking it at once: one of them gets it.
+    // delete of the voucher by that other user is refused; once the holder's session ends (also while a
+    // later backend has its process number) the mark holds nothing. Two sessions taking it at once: one of
+    // them gets it.
     void editMark()
     {
         const int recNo = fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Bud_HeadDocumentAccounting WHERE "
@@ -297,6 +298,23 @@ private Q_SLOTS:
         QCOMPARE(fSave(recNo, 1), QStringLiteral("این سند در حال ویرایش توسط کاربر برنامه ریز می باشد"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}),
                  QStringLiteral("این سند در حال ویرایش توسط کاربر برنامه ریز می باشد"));
+        // A mark of a crashed session whose process number a live backend (the holder's) has since been
+        // given, with an older start, holds nothing.
+        const QString mark = fValue(QStringLiteral("SELECT isbusy || ',' || BusyPid || ',' || BusySession "
+                                                   "FROM Tbl_Bud_HeadDocumentAccounting WHERE RecNo = ?"),
+                                    {recNo});
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Bud_HeadDocumentAccounting SET BusySession = "
+                                "split_part(BusySession, '@', 1) || '@20000101000000000000' WHERE RecNo = ?"),
+                 {recNo}));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(1, ?, true)"), {recNo}, &answer)
+                    .isEmpty());
+        QCOMPARE(answer, QString());
+        QVERIFY(fRun(QStringLiteral(
+                         "UPDATE Tbl_Bud_HeadDocumentAccounting SET isbusy = split_part(?, ',', 1)::integer, "
+                         "BusyPid = split_part(?, ',', 2)::integer, BusySession = split_part(?, ',', 3) "
+                         "WHERE RecNo = ?"),
+                     {mark, mark, mark, recNo}));
         QSqlDatabase::database(QStringLiteral("Holder")).close();
         QSqlDatabase::removeDatabase(QStringLiteral("Holder"));
         for (int i = 0;

@@ -651,7 +651,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, "
                            "FiscalYear, FiatCode, "
                            "EmployeeCode, CodeInsurance, ISFee, SumAdd, DraftSession) VALUES"
-                           " (1, '105', 1403, 6, 6, '1403/01/01', 1, 1, 1, 0, 0, dbo.Fun_Fee_SessionKey()),"
+                           " (1, '105', 1403, 6, 6, '1403/01/01', 1, 1, 1, 0, 0, Main.Fun_SessionKey()),"
                            " (1, '101', 1403, 6, 6, '1403/01/01', 1, 1, 1, 0, 0, '1@20000101000000000000'),"
                            " (1, '102', 1403, 6, 6, '1403/01/01', 1, 1, 1, 1, 500, NULL)")));
         QString value;

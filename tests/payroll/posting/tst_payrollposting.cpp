@@ -116,11 +116,12 @@ private Q_SLOTS:
         QVERIFY(!as(Viewer, Build, {Month1}).isEmpty());
         QVERIFY(!as(Viewer, TakeBack, {1}).isEmpty());
         QVERIFY(!as(Stranger, Build, {Month1}, nullptr, 2).isEmpty());
-        QVERIFY(!as(Poster,
-                    QStringLiteral("INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType,"
-                                   " Year, Month, PayDate, BehoofCode, FiatValue, UserID, Pid) VALUES (1, 1,"
-                                   " 1403, 2, '', 0, '0', 3, 1)"))
-                     .isEmpty());
+        QVERIFY(
+            !as(Poster, QStringLiteral(
+                            "INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType,"
+                            " Year, Month, PayDate, BehoofCode, FiatValue, UserID, SessionKey) VALUES (1, 1,"
+                            " 1403, 2, '', 0, '0', 3, Main.Fun_SessionKey())"))
+                 .isEmpty());
         QVERIFY(!as(Poster, QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 5")).isEmpty());
         QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
     }
@@ -287,7 +288,8 @@ private Q_SLOTS:
     }
 
     // One live session holds a payroll document: a second session's build is refused, and so is a payslip of
-    // the month; when the holding session is gone the document is free again.
+    // the month; a hold naming a session that ended frees it, also while a live backend has its process
+    // number; when the holding session is gone the document is free again.
     void holdBetweenSessions()
     {
         QCOMPARE(holdDocument(Month1), QString());
@@ -295,6 +297,13 @@ private Q_SLOTS:
                  QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
         QVERIFY(fValue(SavePayslip)
                     .contains(QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد")));
+        // A crashed session's hold whose process number a live backend (the holder's) has since been given,
+        // with that backend's process number and an older start, holds nothing.
+        QVERIFY(
+            !fValue(QStringLiteral("UPDATE Tbl_Fee_TempAccountingSimultaneous SET SessionKey = "
+                                   "split_part(SessionKey, '@', 1) || '@20000101000000000000' RETURNING 1"))
+                 .isEmpty());
+        QCOMPARE(as(Poster2, Build, {Month1}), QString());
         TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
                            " WHERE usename = '%1'")

@@ -145,18 +145,30 @@ private Q_SLOTS:
         const QString builder = QStringLiteral("voucher_builder");
         QCOMPARE(fOpenConnection(builder, TestDatabase::fInstallationTarget()), QString());
         QSqlQuery q(QSqlDatabase::database(builder));
-        QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+        QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid(), Main.Fun_SessionKey()")) && q.next());
         const int pid = q.value(0).toInt();
+        const QString session = q.value(1).toString();
         QVERIFY(UserRoles::fRun(
             QStringLiteral(
                 "INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, "
-                "PayDate, BehoofCode, FiatValue, UserID, Pid) VALUES (1, 2, 1403, 7, '1403/07/20', "
+                "PayDate, BehoofCode, FiatValue, UserID, SessionKey) VALUES (1, 2, 1403, 7, '1403/07/20', "
                 "250, '0', 9, ?)"),
-            {pid}));
+            {session}));
         const QString held = QStringLiteral("پرداخت خارج کارکرد در فرم صدور سند حسابداري باز است. ");
         QCOMPARE(as(Officer, Save.arg(QStringLiteral("NULL"), QStringLiteral("10")), {list}), held);
         QCOMPARE(as(Officer, Save.arg(order, QStringLiteral("10")), {list}), held);
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(1, %1)").arg(order)), held);
+        // A hold of a crashed session whose process number a live backend has since been given (the
+        // builder's, with an older start) holds nothing.
+        pRestoreInstallation();
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("UPDATE Tbl_Fee_TempAccountingSimultaneous SET SessionKey = ?"),
+                            {QStringLiteral("%1@20000101000000000000").arg(pid)}));
+        QCOMPARE(as(Officer, Save.arg(order, QStringLiteral("10")), {list}), QString());
+        pRestoreInstallation();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Tbl_Fee_TempAccountingSimultaneous SET SessionKey = ?"), {session}));
+        QCOMPARE(as(Officer, Save.arg(order, QStringLiteral("10")), {list}), held);
         QCOMPARE(as(Officer,
                     QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(1, NULL, 1, 1, '1403/07/20', 200, "
                                    "10, '{}', ?::jsonb)"),

@@ -717,17 +717,18 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString builder = QStringLiteral("voucher_builder");
         QCOMPARE(fOpenConnection(builder, TestDatabase::fInstallationTarget()), QString());
-        const QString pid = [&] {
+        const QString session = [&] {
             QSqlQuery q(QSqlDatabase::database(builder));
-            return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toString()
-                                                                                 : QString();
+            return q.exec(QStringLiteral("SELECT Main.Fun_SessionKey()")) && q.next() ? q.value(0).toString()
+                                                                                      : QString();
         }();
-        QVERIFY(!pid.isEmpty());
+        QVERIFY(!session.isEmpty());
+        const QString pid = session.section(u'@', 0, 0);
         const QString hold = QStringLiteral(
             "INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, PayDate, "
-            "BehoofCode, FiatValue, UserID, Pid) VALUES (1, 3, 1403, 7, '1403/07/30', 0, '0', 9, %1), "
-            "(1, 2, 1403, 7, '1403/07/15', 109, '0', 9, %1)");
-        QVERIFY(UserRoles::fRun(hold.arg(pid)));
+            "BehoofCode, FiatValue, UserID, SessionKey) VALUES (1, 3, 1403, 7, '1403/07/30', 0, '0', 9, "
+            "'%1'), (1, 2, 1403, 7, '1403/07/15', 109, '0', 9, '%1')");
+        QVERIFY(UserRoles::fRun(hold.arg(session)));
         const QString locked = QStringLiteral("عیدی ماه مهر  در فرم صدور سند حسابداري باز است. ");
         QCOMPARE(save(Officer, run), locked.trimmed());
         QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve('Tide', 1, '101', 1403, 7, 0)"))
@@ -758,7 +759,7 @@ private Q_SLOTS:
                                 "DELETE FROM Tbl_Fee_TempAccountingSimultaneous; SELECT "
                                 "pg_advisory_xact_lock(hashtext('Tbl_Fee_TempAccountingSimultaneous'), 1)"))
                 .ok());
-        QVERIFY(fExecText(main, hold.arg(QStringLiteral("pg_backend_pid()"))).ok());
+        QVERIFY(fExecText(main, hold.arg(QStringLiteral("' || Main.Fun_SessionKey() || '"))).ok());
         const QString outcome = fSecondSessionAfterWait(
             1, Officer, Password,
             QStringLiteral(

@@ -1096,10 +1096,10 @@ private Q_SLOTS:
         // a receipt slipped into the built run's list is refused by the send
         QCOMPARE(fOutcome([&] { fBuildPosting({recNo}, {}, {}); }), QString());
         QString session;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT pg_backend_pid()"), {}, &session), QString());
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, Pid, RecNo, Detail) "
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Main.Fun_SessionKey()"), {}, &session), QString());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, SessionKey, RecNo, Detail) "
                                     "VALUES (1, ?, ?, 990000, 0)"),
-                     {Purchaser, session.toInt()}));
+                     {Purchaser, session}));
         const QString sent = fOutcome(
             [&] { fSendPosting(QStringLiteral("1403/02/20"), QStringLiteral("خرید"), 0, true, true); });
         QVERIFY2(sent.contains(denied), qPrintable(sent));

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -91,11 +92,42 @@ QString fAwait(const QString &server, const QString &sql, const QString &expecte
     return value;
 }
 
-// Once a fault has ended, each server writes a project of the two-way table and the minute's scheduler run
-// wakes what pglogical left down; empty when each reached the other side, which the log tells with the
-// time it took.
+// The receiving servers' own machines: each calls the schedules' run each minute, and the run goes on
+// every two seconds for most of that minute (CALL Rep.SP_RunSchedulesFor()); here one call a server for
+// the rest of the test run. A crashed server's call ends with it, and its machine calls again.
+QMap<QString, QProcess *> Schedulers;
+
+void pStartScheduler(const QString &server)
+{
+    delete Schedulers.take(server);
+    auto *run = new QProcess;
+    run->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run->start(QStringLiteral("psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
+                Folder + u'/' + server + QStringLiteral("/sock"), QStringLiteral("-U"),
+                QStringLiteral("tarvanel_install"), QStringLiteral("-d"), QStringLiteral("tarvanel"),
+                QStringLiteral("-c"), QStringLiteral("CALL Rep.SP_RunSchedulesFor(3600)")});
+    run->waitForStarted();
+    Schedulers.insert(server, run);
+}
+
+void pStopSchedulers()
+{
+    for (QProcess *run : std::as_const(Schedulers)) {
+        run->kill();
+        run->waitForFinished();
+    }
+    qDeleteAll(Schedulers);
+    Schedulers.clear();
+}
+
+// Once a fault has ended, each server writes a project of the two-way table; empty when each reached the
+// other side with no one waking the streams but the machines' runs, which the log tells with the time it
+// took from the fault's end.
 QString fTwoWayCatchesUp(const QString &fault, int recNo)
 {
+    QElapsedTimer clock;
+    clock.start();
     const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
     for (const QString &server : {main, branch}) {
         const int key = server == main ? recNo : 100000 + recNo;
@@ -103,12 +135,6 @@ QString fTwoWayCatchesUp(const QString &fault, int recNo)
             fRun(server, QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, %1, '%1', '%2')")
                              .arg(key)
                              .arg(server == main ? QStringLiteral("اصلی") : QStringLiteral("شعبه")));
-        if (!error.isEmpty()) return error;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString &server : {main, branch}) {
-        const QString error = fRun(server, QStringLiteral("SELECT Rep.SP_RunSchedules()"));
         if (!error.isEmpty()) return error;
     }
     const QString both = QStringLiteral("2");
@@ -317,6 +343,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
+        pStopSchedulers();
         for (const QString &server : {QStringLiteral("main"), QStringLiteral("branch")})
             QSqlDatabase::removeDatabase(server);
         QVERIFY(fServers({QStringLiteral("stop"), Folder}));
@@ -944,6 +971,8 @@ private Q_SLOTS:
         QCOMPARE(fAwait(main, QStringLiteral("SELECT Status FROM Rep.Fun_SubscriptionState() WHERE RecNo = 9"),
                         QStringLiteral("replicating")),
                  QStringLiteral("replicating"));
+        for (const QString &server : {main, branch})
+            pStartScheduler(server);
         QSqlDatabase::removeDatabase(branch);
         QVERIFY(fServers({QStringLiteral("kill"), Folder, branch}));
         QCOMPARE(
@@ -954,6 +983,7 @@ private Q_SLOTS:
         QTest::qWait(700); // a retry or two of the main server's worker against the stopped branch
         QVERIFY(fServers({QStringLiteral("up"), Folder, branch}));
         QCOMPARE(fTwoWayCatchesUp(QStringLiteral("a crash of the branch"), 43), QString());
+        pStartScheduler(branch);
         const QString before = fValue(main, NewDocuments);
         QCOMPARE(fDocument(100520, {2}), QString());
         QCOMPARE(fVoucher(100521, QStringLiteral("1403/05/01"), 1, QStringLiteral("12")), QString());
@@ -1030,7 +1060,7 @@ private Q_SLOTS:
     }
 
     // The main server crashes, then the link is cut again, both sides writing the two-way table: after
-    // each, both two-way streams take it up again with no one enabling them.
+    // each, both two-way streams take it up again within seconds with no one enabling them.
     void twoWayResumesAfterRepeatedFaults()
     {
         const QString main = QStringLiteral("main");
@@ -1042,6 +1072,7 @@ private Q_SLOTS:
         QTest::qWait(700);
         QVERIFY(fServers({QStringLiteral("up"), Folder, main}));
         QCOMPARE(fTwoWayCatchesUp(QStringLiteral("a crash of the main server"), 46), QString());
+        pStartScheduler(main);
         QCOMPARE(fAwait(main, QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 100045"),
                         QStringLiteral("جاده")),
                  QStringLiteral("جاده"));

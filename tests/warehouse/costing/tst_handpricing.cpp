@@ -411,9 +411,9 @@ private Q_SLOTS:
         PriceData::fSave(11, PriceKind::Actual, 0, fActual(QStringLiteral("400")));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid)"
-            " SELECT c.Company, c.RecNo, c.Tot, c.RefDRecNo, 9, pg_backend_pid() FROM Tbl_Clr_CardexObject c"
-            " WHERE c.Company = 1 AND c.RefDRecNo = 11")));
+            "INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, SessionKey)"
+            " SELECT c.Company, c.RecNo, c.Tot, c.RefDRecNo, 9, Main.Fun_SessionKey()"
+            " FROM Tbl_Clr_CardexObject c WHERE c.Company = 1 AND c.RefDRecNo = 11")));
         pAs(Pricer);
         const QString price =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 11"));
@@ -432,7 +432,9 @@ private Q_SLOTS:
                                   "'1403/12/29', true, 1)"),
                    {Cellar, Average});
         QVERIFY2(run.startsWith(QStringLiteral("true")) && run.endsWith(held), qPrintable(run));
-        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TempAccountingCardex SET Pid = 0")));
+        // the holding session gone, while a live backend (this one) has its process number
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TempAccountingCardex SET SessionKey = "
+                                    "split_part(SessionKey, '@', 1) || '@20000101000000000000'")));
         pAs(Pricer);
         QCOMPARE(fRefusal([&] { PriceData::fDelete(price.toInt()); }), QString());
         pRestoreInstallation();

@@ -1112,9 +1112,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("takeBack");
         QTest::addColumn<QString>("refusal");
         const QString hold = QStringLiteral(
-            "INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid) SELECT "
-            "c.Company, c.RecNo, c.Tot, c.RefDRecNo, 9, pg_backend_pid() FROM Tbl_Clr_CardexObject c WHERE "
-            "c.Company = 1 AND c.RefDRecNo = 11");
+            "INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, SessionKey) "
+            "SELECT c.Company, c.RecNo, c.Tot, c.RefDRecNo, 9, Main.Fun_SessionKey() "
+            "FROM Tbl_Clr_CardexObject c WHERE c.Company = 1 AND c.RefDRecNo = 11");
         QTest::newRow("held by a posting run, pricing")
             << hold << false << QStringLiteral("در فرم صدور سند حسابداری انتخاب شده است");
         QTest::newRow("held by a posting run, take-back")

@@ -729,7 +729,7 @@ private Q_SLOTS:
         // Another live session holds document 8's row.
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, "
-                                "UserID, Pid) VALUES (1, 801, 100, 81, 99, pg_backend_pid())")));
+                                "UserID, SessionKey) VALUES (1, 801, 100, 81, 99, Main.Fun_SessionKey())")));
         const QString before = fSnapshot();
         QCOMPARE(fConnectAs(1, user, Password), QString());
         const QString outcome = fAsMain(sql);
@@ -747,15 +747,17 @@ private Q_SLOTS:
         pDocument(8, 1122, {{2, QStringLiteral("100")}}, Usage);
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, "
-                                "UserID, Pid) VALUES (1, 801, 100, 81, ?, pg_backend_pid())"),
+                                "UserID, SessionKey) VALUES (1, 801, 100, 81, ?, Main.Fun_SessionKey())"),
                  {Poster}));
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_ReleasePosting(1)::text")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
                  QStringLiteral("1"));
         QVERIFY(fBuild(QStringLiteral("'{8}'")).contains(QStringLiteral("سند انبار شماره 8 در جای دیگر")));
-        // Once that session is gone its hold holds nothing.
-        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TempAccountingCardex SET Pid = 0")));
+        // Once that session is gone its hold holds nothing, also while a live backend (this one) has its
+        // process number.
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TempAccountingCardex SET SessionKey = "
+                                    "split_part(SessionKey, '@', 1) || '@20000101000000000000'")));
         QCOMPARE(fBuild(QStringLiteral("'{8}'")), QStringLiteral("100/100"));
         QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_ReleasePosting(1)::text")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
