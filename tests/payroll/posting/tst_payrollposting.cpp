@@ -777,6 +777,75 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 20")));
     }
 
+    // A fresh company's delivered personnel form carries a person's cost centre and insurance into the next
+    // decree, through the calls the records page and the decree window make, and the voucher then takes the
+    // person; until then the left-out reason names where it is mended. Only the installation delivers it, the
+    // company gets it once, and the second company none of it.
+    void deliveredPersonnelForm()
+    {
+        constexpr int Officer = 12; // the payroll officer: personnel records and decrees
+        if (!fRoleExists(1, Officer))
+            pAddUser(Officer, QStringLiteral("کارگزين"), Password, {663, 692, 693, 694, 668, 669, 729, 732});
+        const QString leftOut =
+            QStringLiteral("SELECT coalesce(string_agg(Reason, ' | '), '') FROM dbo.Fun_Fee_PostingLeftOut(1,"
+                           " '1403/01/01', ?::jsonb)");
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
+        QString listed;
+        QCOMPARE(as(Officer, leftOut, {Month1}, &listed), QString());
+        QCOMPARE(listed, QStringLiteral("حکم کارگزینی مرکز هزینه ندارد: «عامل مرکز هزينه» در «تنظیمات سیستم»"
+                                        " انتخاب نشده است (کار مدیر سیستم)"));
+
+        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SeedPersonnelForm(1)")).contains(u"permission denied"));
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Fee_SeedPersonnelForm(1); SELECT dbo.SP_Fee_SeedPersonnelForm(1)")));
+        const QString delivered = QStringLiteral(
+            "SELECT (SELECT count(*) FROM Main.Tbl_CodingTypes WHERE ctSystem = ? AND ctType = 1) || '/' ||"
+            " (SELECT count(*) FROM Main.Tbl_FormItems WHERE Company = ? AND fLeadToFiat = 1) || '/' ||"
+            " coalesce((SELECT string_agg(BehoofCode || ':' || FarsiBehoof || ':' || INTypeIndex, ' '"
+            " ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND AgentTypeIndex = 2), '')");
+        QCOMPARE(fValue(delivered, {1, 1, 1}), QStringLiteral("1/3/252:مرکز هزينه:7 253:نوع بيمه:7 254:تاريخ اجرا:9"));
+        QCOMPARE(fValue(delivered, {2, 2, 2}), QStringLiteral("0/0/"));
+        QCOMPARE(fValue(QStringLiteral("SELECT FeeBaseDate || '/' || FeeCostCenter || '/' || (FeeInsuranceForm ="
+                                       " (SELECT ID FROM Main.Tbl_CodingTypes WHERE ctSystem = 1 AND ctType = 1))"
+                                       " FROM Main.Tbl_SystemManager WHERE Company = 1")),
+                 QStringLiteral("254/252/true"));
+        QCOMPARE(as(Officer, leftOut, {Month1}, &listed), QString());
+        QVERIFY2(listed.contains(QStringLiteral("«سوابق پرسنلي»")), qPrintable(listed));
+
+        // The records page saves the person's record; the decree window reads the insurance and saves.
+        const QString form = fValue(QStringLiteral("SELECT FeeInsuranceForm FROM Main.Tbl_SystemManager WHERE Company = 1"));
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
+                    {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"20\"}")}),
+                 QString());
+        QString status;
+        QCOMPARE(as(Officer, QStringLiteral("SELECT CodeInsurance FROM dbo.Fun_Fee_LastStatus(1, '2', '1403/01/15')"),
+                    {}, &status),
+                 QString());
+        QCOMPARE(status, QStringLiteral("1"));
+        QString fiat;
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '2', NULL, ?::jsonb, '[]', '[]', '[]')"),
+                    {QStringLiteral("{\"exportdate\": \"1403/01/01\", \"executedate\": \"1403/01/15\","
+                                    " \"expdate\": \"1403/12/30\", \"employeecode\": 1, \"codeinsurance\": 1}")},
+                    &fiat),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT RNCostCenter || '/' || CodeInsurance FROM Tbl_Fee_FiatMaster"
+                                       " WHERE Company = 1 AND PersonelCode = '2' AND FiatCode = ?"),
+                        {fiat.toInt()}),
+                 QStringLiteral("20/1"));
+        // The month's payslip stands on the new decree; the voucher takes both persons.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET FiatCode = ? WHERE PersonelCode = '2'"),
+                     {fiat.toInt()}));
+        QCOMPARE(as(Officer, leftOut, {Month1}, &listed), QString());
+        QCOMPARE(listed, QString());
+        QString totals;
+        QCOMPARE(as(Poster, Build, {Month1}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("2000002.0000/2000002.0000"));
+        // Another company's poster reads none of it.
+        QCOMPARE(as(Stranger, QStringLiteral("SELECT count(*) FROM Main.Tbl_FormsObjectData"), {}, &listed, 2),
+                 QString());
+        QCOMPARE(listed, QStringLiteral("0"));
+    }
+
     // The links are written by holders of right 731 only, within their company.
     void links()
     {
