@@ -1,15 +1,16 @@
 -- Gives a company the delivered personnel-file form a decree reads its cost centre and insurance from, when
 -- the company has none of its own (none of the settings FeeBaseDate, FeeCostCenter and FeeInsuranceForm
--- chosen): the process «سوابق بيمه و مرکز هزينه پرسنل» (a coding type of kind form) with three decree
+-- chosen): the process dbo.Fun_Fee_DeliveredFormTitle (a coding type of kind form) with three decree
 -- information items that lead to a decree (the execution date, the insurance and the cost centre, these two
 -- chosen from the company's own insurances and cost centres), and the settings naming them. Every row is the
 -- company's own; the two catalogue entries the coded items list from are the installation's data dictionary,
 -- made once when missing. The items take the highest free codes; an item title the company already uses
--- for another kind of item, or no free code, leaves the company without the form (its own set-up stays). Callers as dbo.SP_Fee_SeedSystemItems.
+-- for another kind of item, or no free code, leaves the company without the form (its own set-up stays).
+-- Callers as dbo.SP_Fee_SeedSystemItems.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SeedPersonnelForm(p_company integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, Rpt, pg_temp AS $$
 DECLARE
-    c_form_title constant text := 'سوابق بيمه و مرکز هزينه پرسنل';
+    c_form_title constant text := dbo.Fun_Fee_DeliveredFormTitle();
     v_form integer;
     v_item integer;
     v_items integer[] := '{}';
@@ -83,11 +84,12 @@ BEGIN
         INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat, fMandatory, RefParent)
         VALUES (v_item, p_company, v_form, v_items[i], i, 1, CASE WHEN i = 1 THEN 1 ELSE 0 END, 0);
     END LOOP;
-    INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate, FeeCostCenter, FeeInsuranceForm)
-    VALUES (p_company, v_items[1], v_items[3], v_form)
-    ON CONFLICT (Company) DO UPDATE
-        SET FeeBaseDate = EXCLUDED.FeeBaseDate, FeeCostCenter = EXCLUDED.FeeCostCenter,
-            FeeInsuranceForm = EXCLUDED.FeeInsuranceForm;
+    -- A company without its settings row yet gets them when the row is first written
+    -- (dbo.Trg_Fee_DeliveredSettings): the settings window tells a new row by there being none.
+    UPDATE Main.Tbl_SystemManager s
+       SET FeeBaseDate = d.BaseDate, FeeCostCenter = d.CostCenter, FeeInsuranceForm = d.Form
+      FROM dbo.Fun_Fee_DeliveredPersonnelForm(p_company) d
+     WHERE s.Company = p_company;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SeedPersonnelForm(integer) FROM PUBLIC;
 
