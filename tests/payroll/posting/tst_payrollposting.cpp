@@ -3,7 +3,9 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "forms/Unit_Fee_FormCaller.h"
 
+#include <QComboBox>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
@@ -821,8 +823,19 @@ private Q_SLOTS:
         QCOMPARE(as(Officer, leftOut, {Month1}, &listed), QString());
         QVERIFY2(listed.contains(QStringLiteral("«سوابق پرسنلي»")), qPrintable(listed));
 
-        // The records page saves the person's record; the decree window reads the insurance and saves.
+        // The records page offers the company's insurances and cost centres and saves the person's record;
+        // the decree window reads the insurance and saves.
         const QString form = fValue(QStringLiteral("SELECT FeeInsuranceForm FROM Main.Tbl_SystemManager WHERE Company = 1"));
+        {
+            TFrame_Fee_FormCaller page(form.toInt(), QStringLiteral("2"));
+            QStringList offered;
+            for (const TFrame_Fee_FormCaller::Item &item : page.Items)
+                if (const auto *combo = qobject_cast<const QComboBox *>(item.Control))
+                    for (int i = 1; i < combo->count(); ++i)
+                        offered << QString::number(item.Behoof) + u'=' + combo->itemData(i).toString() + u':' +
+                                       combo->itemText(i);
+            QCOMPARE(offered.join(u' '), QStringLiteral("253=1:تامین 252=20:تولید"));
+        }
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
                     {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"20\"}")}),
                  QString());
