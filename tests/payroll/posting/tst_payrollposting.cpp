@@ -836,6 +836,10 @@ private Q_SLOTS:
                                        combo->itemText(i);
             QCOMPARE(offered.join(u' '), QStringLiteral("253=1:تامین 252=20:تولید"));
         }
+        const QString unknown =
+            as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
+               {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"99\"}")});
+        QVERIFY2(unknown.contains(QStringLiteral("گزینه انتخاب شده برای مرکز هزينه وجود ندارد")), qPrintable(unknown));
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
                     {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"20\"}")}),
                  QString());
