@@ -150,18 +150,9 @@ BEGIN
         RAISE EXCEPTION 'پست سازمانی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     -- A decree that may change and names no cost centre takes the one the person's file gives at its
-    -- execution (the item of the setting FeeCostCenter), whoever writes it.
+    -- execution, whoever writes it.
     IF NOT v_frozen AND m.rncostcenter IS NULL THEN
-        SELECT btrim(dbo.Fun_Fee_FormValueAt(p_company, p_person, i.RefForm, i.RefBehoof, m.executedate))
-          INTO v_cost
-          FROM Main.Tbl_SystemManager s
-          JOIN Main.Tbl_FormItems i ON i.Company = s.Company AND i.RefBehoof = s.FeeCostCenter AND i.fLeadToFiat = 1
-         WHERE s.Company = p_company
-         ORDER BY i.ID LIMIT 1;
-        IF v_cost ~ '^[0-9]{1,9}$' THEN
-            m.rncostcenter := v_cost::integer;
-        END IF;
-        v_cost := NULL;
+        m.rncostcenter := dbo.Fun_Fee_FileCostCenter(p_company, p_person, m.executedate);
     END IF;
     IF m.rncostcenter IS NOT NULL THEN
         SELECT CodeCostCenter INTO v_cost FROM Tbl_Acc_DefineCostCenter

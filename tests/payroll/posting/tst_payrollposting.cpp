@@ -843,6 +843,13 @@ private Q_SLOTS:
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
                     {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"20\"}")}),
                  QString());
+        // The decree window shows the cost centre the save will take: the file's at the execution date.
+        QString centre;
+        QCOMPARE(as(Officer, QStringLiteral("SELECT coalesce(dbo.Fun_Fee_FileCostCenter(1, '2', '1402/12/29')::text,"
+                                            " '-') || '/' || dbo.Fun_Fee_FileCostCenter(1, '2', '1403/01/15')"),
+                    {}, &centre),
+                 QString());
+        QCOMPARE(centre, QStringLiteral("-/20"));
         QString status;
         QCOMPARE(as(Officer, QStringLiteral("SELECT CodeInsurance FROM dbo.Fun_Fee_LastStatus(1, '2', '1403/01/15')"),
                     {}, &status),
