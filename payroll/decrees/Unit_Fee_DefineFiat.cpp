@@ -422,11 +422,15 @@ void TForm_Fee_DefineFiat::pFillInformation()
         }
     }
     ScrollBox_Behoof->setWidget(panel);
-    // The cost centre follows its item while the decree may still change (the server keeps a frozen one's).
-    if (!vView && !vLockBox)
-        if (const std::optional<QString> centre = fSettingItemValue(DecreeSetting::CostCenter);
-            centre && !centre->isEmpty() && fIsDigits(*centre))
+    // The cost centre follows its item while the decree may still change (the server keeps a frozen one's);
+    // an item the panel does not show gives the file's, as the save takes it.
+    if (!vView && !vLockBox) {
+        const std::optional<QString> centre = fSettingItemValue(DecreeSetting::CostCenter);
+        if (centre && !centre->isEmpty() && fIsDigits(*centre))
             vKept.costCenter = centre->toInt();
+        else if (!centre && vKept.costCenter.isNull())
+            vKept.costCenter = fFeeFileCostCenter(vPerson, MyEdit_ExecuteDate->text());
+    }
     pShowCostCenter();
 }
 

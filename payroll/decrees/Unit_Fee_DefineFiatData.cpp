@@ -145,6 +145,13 @@ QString fFeeFiatCostCenterTitle(const QVariant &costCenter)
                      {Session.CompanyCode, costCenter});
 }
 
+QVariant fFeeFileCostCenter(const QString &person, const QString &date)
+{
+    const QString centre = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FileCostCenter(?, ?, ?)"),
+                                     {Session.CompanyCode, person, date});
+    return centre.isEmpty() ? QVariant() : QVariant(centre.toInt());
+}
+
 int fFeeDecreeSettingItem(DecreeSetting setting)
 {
     QString column;

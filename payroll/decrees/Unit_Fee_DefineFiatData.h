@@ -78,6 +78,9 @@ QList<FeeDecreeInformation> fFeeDecreeInformation(const QString &person, const Q
                                                   const QVariant &type, const QVariant &insurance);
 // The cost centre as «name (code)».
 QString fFeeFiatCostCenterTitle(const QVariant &costCenter);
+// The cost centre the person's file gives at the date, as the save takes it for a decree naming none; null
+// when none.
+QVariant fFeeFileCostCenter(const QString &person, const QString &date);
 
 // The settings (Main.Tbl_SystemManager) that name the information item a decree column is taken from.
 enum class DecreeSetting

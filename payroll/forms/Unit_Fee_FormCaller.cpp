@@ -779,6 +779,11 @@ void TForm_Main_FormsCaller::ShowForm(QWidget *owner, const QString &personCode,
 {
     if (fAccessDenied(QStringLiteral("سوابق پرسنلي"), RightFormRecordsView)) return;
     TForm_Main_FormsCaller window(personCode, form, owner, persons);
+    // Without a form there is nothing to enter: say what is missing and where it is made, not an empty pane.
+    if (window.Frames.isEmpty()) {
+        pMsgInfo(NoFormsMessage);
+        return;
+    }
     // One form without items has told so already and is not shown.
     if (form != 0 && window.Frames.size() == 1 && window.Frames.first()->Items.isEmpty()) return;
     window.exec();

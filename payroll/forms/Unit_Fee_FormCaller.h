@@ -140,6 +140,10 @@ public:
     QAction *AclNext;
 
     static void ShowForm(QWidget *owner, const QString &personCode, int form = 0, DataSet *persons = nullptr);
+    // What ShowForm tells when the company has no form to show.
+    static inline const QString NoFormsMessage = QStringLiteral(
+        "فرآیندی برای «سوابق پرسنلي» تعریف نشده است: فرآیند (کدینگ از نوع «فرآيندي») و عوامل آن در «تعريف کدينگ "
+        "سيستم» تعریف و در «تنظیمات سیستم» در «فرآيند بيمه پرسنل» و «عامل تاريخ اجرا» انتخاب می شوند.");
 
 protected:
     void reject() override;

@@ -70,6 +70,10 @@ KeyNames fFeeItemChoices(int linked, bool score, const QString &person)
                                         "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
                                         " WHERE ID = ?))"),
                          {Session.CompanyCode, linked, person, linked});
+    // A key up to 100000 is a catalogued table's (the insurances, the cost centres …), above it a coding's.
+    if (linked > 0 && linked <= 100000)
+        return fKeyNames(QStringLiteral("SELECT Key, Title FROM dbo.Fun_Fee_CatalogChoices(?, ?) ORDER BY Title"),
+                         {Session.CompanyCode, linked});
     return fKeyNames(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
                                     " cType = ? ORDER BY cCode"),
                      {Session.CompanyCode, linked});

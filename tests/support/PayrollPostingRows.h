@@ -12,8 +12,10 @@
 
 inline void pPayrollPostingRows()
 {
-    // The fixture's own items stand in for the system items the first administrator's company was given.
+    // The fixture's own items stand in for the system items and the delivered personnel form the first
+    // administrator's company was given.
     QVERIFY(UserRoles::fRun(QStringLiteral(
+        "DELETE FROM Main.Tbl_CodingTypes WHERE ctSystem = 1 AND ctType = 1;"
         "DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = 1;"
         "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
         "EndFiscalYear)"

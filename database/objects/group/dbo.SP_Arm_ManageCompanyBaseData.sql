@@ -1,8 +1,8 @@
 -- The base data a company of the group needs on behalf of company p_from: p_mode 1 makes its module
 -- switches row (accounting and the group's own module on; the system voucher species come with the company
--- row itself) and gives it the home currency and the system salary items, as the first company has them;
--- p_mode 2 removes them before the company goes (a currency still in use stops the delete, and salary items
--- attached to an employment type are left to their window). Called only by the group's company functions.
+-- row itself) and gives it the home currency and the system salary items with the delivered personnel form,
+-- as the first company has them; p_mode 2 removes them before the company goes (a currency still in use
+-- stops the delete, and salary items attached to an employment type are left to their window). Called only by the group's company functions.
 CREATE OR REPLACE FUNCTION dbo.SP_Arm_ManageCompanyBaseData(p_company integer, p_from integer, p_mode integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -18,6 +18,7 @@ BEGIN
         PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, true);
         DELETE FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company;
         PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, false);
+        PERFORM dbo.SP_Fee_RemoveDeliveredForm(p_company);
         PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_behoofmaster', true);
         DELETE FROM Tbl_Fee_BehoofMaster m
          WHERE m.Company = p_company AND m.BehoofCode IN (SELECT s.BehoofCode FROM Tbl_Fee_SystemBehoof s)

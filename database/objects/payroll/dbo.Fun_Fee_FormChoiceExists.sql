@@ -1,6 +1,7 @@
 -- Whether a coding or score item's stored key names a row of what the item links to: a coding of the
--- company's coding type, or a record of the company's form (kind 11 always names a record). A link to a
--- catalogued table is taken as given.
+-- company's coding type, or a record of the company's form (kind 11 always names a record), or a row of a
+-- catalogued table dbo.Fun_Fee_CatalogChoices lists for the company; a link to another catalogued table, or
+-- one the company has no rows of, is taken as given.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_FormChoiceExists(p_company integer, p_linked integer, p_key bigint,
                                                         p_kind integer)
 RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -12,6 +13,8 @@ RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main
         WHEN coalesce(p_linked, 0) > 100000
             THEN EXISTS (SELECT 1 FROM Main.Tbl_Codings c
                           WHERE c.Company = p_company AND c.cType = p_linked AND c.ID = p_key)
+        WHEN EXISTS (SELECT 1 FROM dbo.Fun_Fee_CatalogChoices(p_company, p_linked))
+            THEN EXISTS (SELECT 1 FROM dbo.Fun_Fee_CatalogChoices(p_company, p_linked) c WHERE c.Key = p_key::text)
         ELSE true
     END
 $$;

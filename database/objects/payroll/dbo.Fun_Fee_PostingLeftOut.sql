@@ -1,7 +1,8 @@
 -- The persons whose unposted rows of the chosen payroll documents (p_documents as dbo.SP_Fee_BuildPosting
 -- takes them) the build leaves out, one row a person and reason, with where the reason is mended: the build
 -- posts only rows whose person has a personnel file with a detail account and whose decree names a cost
--- centre of the company (dbo.SP_Fee_StageDocumentRows). Read as the caller, with the payroll voucher's right.
+-- centre of the company (dbo.SP_Fee_StageDocumentRows). A reason names the payroll windows that mend it, or
+-- the administrator's setting that is missing. Read as the caller, with the payroll voucher's right.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PostingLeftOut(p_company integer, p_fiscalyear varchar, p_documents jsonb)
 RETURNS TABLE (PersonelCode varchar, PersonName text, Reason text)
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -27,8 +28,11 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                         THEN 'حساب تفصیلی ندارد (نام و نام خانوادگي در «معرفي پرسنل» از تفصیلی ها انتخاب شود)'
                     WHEN x.FiatCode IS NULL
                         THEN 'حکم کارگزینی فیش یافت نشد («حکم کارگزيني»)'
+                    -- Mended by the payroll officer's own windows, or by the administrator's setting.
+                    WHEN x.RNCostCenter IS NULL AND s.FeeCostCenter IS NULL
+                        THEN 'حکم کارگزینی مرکز هزینه ندارد: «عامل مرکز هزينه» در «تنظیمات سیستم» انتخاب نشده است (کار مدیر سیستم)'
                     WHEN x.RNCostCenter IS NULL
-                        THEN 'حکم کارگزینی مرکز هزینه ندارد (عامل مرکز هزینه تنظیمات سیستم در پرونده پرسنلی ثبت و حکم در «حکم کارگزيني» ذخیره شود)'
+                        THEN 'حکم کارگزینی مرکز هزینه ندارد (مرکز هزینه در «سوابق پرسنلي» پرسنل در «معرفي پرسنل» ثبت و حکم در «حکم کارگزيني» دوباره ذخیره شود)'
                     WHEN cc.RecNo IS NULL
                         THEN 'مرکز هزینه حکم کارگزینی در این شرکت تعریف نشده است'
                END AS Reason
@@ -37,7 +41,8 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
           LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal
           LEFT JOIN Tbl_Fee_FiatMaster x ON x.Company = p_company AND x.PersonelCode = r.PersonelCode
                                         AND x.FiatCode = r.FiatCode
-          LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = p_company AND cc.RecNo = x.RNCostCenter)
+          LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = p_company AND cc.RecNo = x.RNCostCenter
+          LEFT JOIN Main.Tbl_SystemManager s ON s.Company = p_company)
     SELECT DISTINCT w.PersonelCode, w.PersonName, w.Reason FROM w
      WHERE w.Reason IS NOT NULL AND Main.Fun_RequireAnyRight('{732}')
      ORDER BY 1, 3

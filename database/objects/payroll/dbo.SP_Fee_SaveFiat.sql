@@ -9,7 +9,8 @@
 -- employment type and, unless exempt, an insurance; a regions exemption of 0 to 100; a unit that is a unit
 -- and a post that is a post of the company's chart and a cost centre of the company (each locked FOR KEY
 -- SHARE, so its delete waits and then refuses); the decree's items and information items only; exemption
--- months inside the decree's months; at most 255 decrees a person. The person's row is locked first.
+-- months inside the decree's months; at most 255 decrees a person. One that may change and names no cost
+-- centre takes the person's file's. The person's row is locked first.
 -- SumFiats is the sum of the stored amounts and SumNones of the exemption months; the issuer is the session's user.
 -- Returns the number.
 --   p_master: {exportdate, executedate, expdate, employeecode, rncostcenter, unitcode, postcode,
@@ -147,6 +148,11 @@ BEGIN
     IF m.postcode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization WHERE Company = p_company
                                                  AND Parent = m.postcode AND Flag = 1 FOR KEY SHARE) THEN
         RAISE EXCEPTION 'پست سازمانی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    -- A decree that may change and names no cost centre takes the one the person's file gives at its
+    -- execution, whoever writes it.
+    IF NOT v_frozen AND m.rncostcenter IS NULL THEN
+        m.rncostcenter := dbo.Fun_Fee_FileCostCenter(p_company, p_person, m.executedate);
     END IF;
     IF m.rncostcenter IS NOT NULL THEN
         SELECT CodeCostCenter INTO v_cost FROM Tbl_Acc_DefineCostCenter

@@ -98,13 +98,15 @@ private Q_SLOTS:
                      "SELECT string_agg(CodeFormal || '|' || CodeValuta || '|' || NameValuta "
                      "|| '|' || DefaultValue, ' ') FROM Tbl_Acc_DefineValuta WHERE Company = 5")),
                  QStringLiteral("000001|1|ريال ايران|1"));
-        // And the system salary items, with the codes the payslip and the insurance and tax files read.
+        // And the system salary items, with the codes the payslip and the insurance and tax files read, and
+        // the delivered personnel form's three items.
         QCOMPARE(
             fValue(QStringLiteral(
                 "SELECT string_agg(BehoofCode || ':' || AgentTypeIndex || BehoofTypeIndex || INTypeIndex, "
                 "' ' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster WHERE Company = 5")),
             QStringLiteral("30:216 31:216 32:216 35:216 36:216 37:216 38:116 100:222 101:216 103:216 104:222 "
-                           "113:216 114:216 116:116 118:216 119:116 120:216 121:222 139:216 140:216 141:216"));
+                           "113:216 114:216 116:116 118:216 119:116 120:216 121:222 139:216 140:216 141:216 253:207 "
+                           "254:207 255:209"));
         QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(3)"))
                     .contains(QStringLiteral("permission denied")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 3")),

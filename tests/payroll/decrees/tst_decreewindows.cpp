@@ -648,6 +648,34 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 110;"
                                                " DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 110")));
     }
+
+    // With the delivered personnel form, the person's record gives a new decree its insurance and cost
+    // centre: the window shows them at the execution date and the save keeps them.
+    void deliveredFormFillsTheDecree()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " VALUES (1, 40, '401', 'اداری') ON CONFLICT DO NOTHING;"
+            "UPDATE Main.Tbl_SystemManager SET FeeBaseDate = NULL, FeeCostCenter = NULL, FeeInsuranceForm = NULL"
+            " WHERE Company = 1;"
+            "SELECT dbo.SP_Fee_SeedPersonnelForm(1);"
+            "SELECT dbo.SP_Fee_SaveFormRecord(1, s.FeeInsuranceForm, '000002', NULL, jsonb_build_object("
+            " s.FeeBaseDate::text, '1403/01/01', i.RefBehoof::text, '1', s.FeeCostCenter::text, '40'))"
+            " FROM Main.Tbl_SystemManager s JOIN Main.Tbl_FormItems i ON i.Company = s.Company"
+            " AND i.RefForm = s.FeeInsuranceForm AND i.fOrder = 2 WHERE s.Company = 1")));
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000002"), 0, false);
+        fiat.ComboBox_EmployeeType->setCurrentIndex(fiat.ComboBox_EmployeeType->findData(1));
+        fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/01"));
+        Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
+        QCOMPARE(fiat.ComboBox_Insurance->currentData().toInt(), 1);
+        QCOMPARE(fiat.MyEdit_CostCenter->text(), QStringLiteral("اداری (401)"));
+        QVERIFY(fiat.fSave());
+        QCOMPARE(value(QStringLiteral("SELECT RNCostCenter || '/' || CodeInsurance FROM Tbl_Fee_FiatMaster WHERE"
+                                      " Company = 1 AND PersonelCode = '000002' AND FiatCode = %1")
+                           .arg(fiat.vSavedFiat)),
+                 QStringLiteral("40/1"));
+    }
 };
 
 QTEST_MAIN(tst_DecreeWindows)

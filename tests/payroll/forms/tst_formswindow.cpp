@@ -11,12 +11,14 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -526,6 +528,23 @@ private Q_SLOTS:
             QCOMPARE(shown(), QString::fromUtf8(wanted));
             QCOMPARE(records->LocalRefRecNo, persons.value(QStringLiteral("PersonelCode")).toString());
         }
+    }
+
+    // A company without a form is told what is missing and where it is made, and no empty pane opens.
+    void recordsWithoutForms()
+    {
+        QVERIFY(fGrantOnly({663, 692}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Main.Tbl_CodingTypes SET ctSystem = -ctSystem WHERE ctSystem = 1")));
+        const auto restore = qScopeGuard([] {
+            UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_CodingTypes SET ctSystem = 1 WHERE ctSystem = -1"));
+        });
+        ScriptedResponder::clear();
+        TForm_Main_FormsCaller::ShowForm(nullptr, QStringLiteral("000001"));
+        QCOMPARE(fShownMessages(), QStringList{TForm_Main_FormsCaller::NoFormsMessage});
+        QVERIFY(TForm_Main_FormsCaller::NoFormsMessage.contains(QStringLiteral("«تعريف کدينگ سيستم»")));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // Without the rights the page changes nothing.

@@ -569,8 +569,8 @@ private Q_SLOTS:
                  QStringLiteral("عیدی:P12:@P12"));
     }
 
-    // A company is given the system items it lacks: its own item of a system code, and its own title of a
-    // system item, stay as they are; a second run adds nothing; no user's role runs it, not even the
+    // A company is given the system items it lacks and the delivered personnel form: its own item of a
+    // system code, and its own title of a system item, stay as they are; a second run adds nothing; no user's role runs it, not even the
     // items' officer.
     void systemItemsSeeded()
     {
@@ -579,7 +579,11 @@ private Q_SLOTS:
                                     " VALUES (1, 100, 'کارکرد', 2, 2, 2), (1, 7, 'مالیات حقوق', 1, 1, 6)")));
         const QString items = QStringLiteral(
             "SELECT string_agg(BehoofCode || '=' || FarsiBehoof, ', ' ORDER BY BehoofCode) FROM "
-            "Tbl_Fee_BehoofMaster WHERE Company = 1 AND (BehoofCode >= 100 OR BehoofCode = 7)");
+            "Tbl_Fee_BehoofMaster WHERE Company = 1 AND (BehoofCode >= 100 OR BehoofCode = 7)"
+            " AND BehoofCode NOT IN (SELECT RefBehoof FROM Main.Tbl_FormItems WHERE Company = 1)");
+        // With them the delivered personnel form, its three items once (dbo.SP_Fee_SeedPersonnelForm).
+        const QString form = QStringLiteral("SELECT count(*) FROM Main.Tbl_FormItems i JOIN Main.Tbl_CodingTypes t"
+                                            " ON t.ID = i.RefForm AND t.ctSystem = 1 WHERE i.Company = 1");
         QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(1)"))
                     .contains(u"permission denied"));
         pRestoreInstallation();
@@ -590,8 +594,10 @@ private Q_SLOTS:
             "بیمه, 120=درآمد مشمول مالیات, 121=روزهای کسر کارکرد, 139=مشمول مالیات تا ماه قبل, 140=مالیات تا "
             "ماه قبل, 141=مشمول مالیات مستمر نقدی");
         QCOMPARE(fValue(items), expected);
+        QCOMPARE(fValue(form), QStringLiteral("3"));
         QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(1)")));
         QCOMPARE(fValue(items), expected);
+        QCOMPARE(fValue(form), QStringLiteral("3"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 2")),
                  QStringLiteral("1"));
     }

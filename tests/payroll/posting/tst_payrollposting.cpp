@@ -4,7 +4,9 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "forms/Unit_Fee_FormCaller.h"
 
+#include <QComboBox>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
@@ -822,6 +824,107 @@ private Q_SLOTS:
         QCOMPARE(as(Stranger, leftOut, {Month1}, &listed, 2), QString());
         QCOMPARE(listed, QString());
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 20")));
+    }
+
+    // A fresh company's delivered personnel form carries a person's cost centre and insurance into the next
+    // decree, through the calls the records page and the decree window make, and the voucher then takes the
+    // person; until then the left-out reason names where it is mended. Only the installation delivers it, the
+    // company gets it once, and the second company none of it.
+    void deliveredPersonnelForm()
+    {
+        constexpr int Officer = 12; // the payroll officer: personnel records and decrees
+        if (!fRoleExists(1, Officer))
+            pAddUser(Officer, QStringLiteral("کارگزين"), Password, {663, 692, 693, 694, 668, 669, 729, 732});
+        const QString leftOut =
+            QStringLiteral("SELECT coalesce(string_agg(Reason, ' | '), '') FROM dbo.Fun_Fee_PostingLeftOut(1,"
+                           " '1403/01/01', ?::jsonb)");
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
+        QString listed;
+        QCOMPARE(as(Officer, leftOut, {Month1}, &listed), QString());
+        QCOMPARE(listed, QStringLiteral("حکم کارگزینی مرکز هزینه ندارد: «عامل مرکز هزينه» در «تنظیمات سیستم»"
+                                        " انتخاب نشده است (کار مدیر سیستم)"));
+
+        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SeedPersonnelForm(1)")).contains(u"permission denied"));
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Fee_SeedPersonnelForm(1); SELECT dbo.SP_Fee_SeedPersonnelForm(1)")));
+        const QString delivered = QStringLiteral(
+            "SELECT (SELECT count(*) FROM Main.Tbl_CodingTypes WHERE ctSystem = ? AND ctType = 1) || '/' ||"
+            " (SELECT count(*) FROM Main.Tbl_FormItems WHERE Company = ? AND fLeadToFiat = 1) || '/' ||"
+            " coalesce((SELECT string_agg(BehoofCode || ':' || FarsiBehoof || ':' || INTypeIndex, ' '"
+            " ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND AgentTypeIndex = 2), '')");
+        QCOMPARE(fValue(delivered, {1, 1, 1}), QStringLiteral("1/3/252:مرکز هزينه:7 253:نوع بيمه:7 254:تاريخ اجرا:9"));
+        QCOMPARE(fValue(delivered, {2, 2, 2}), QStringLiteral("0/0/"));
+        // A company whose settings row comes later has it name its own delivered form when first written.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = 2;"
+                                    " SELECT dbo.SP_Fee_SeedPersonnelForm(2);"
+                                    " INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (2, 1)")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (s.FeeInsuranceForm = t.ID) || '/' || s.FeeBaseDate || '/' || s.FeeCostCenter || '/' ||"
+                     " (SELECT count(*) FROM Main.Tbl_FormItems i WHERE i.RefForm = t.ID AND i.Company = 2)"
+                     " FROM Main.Tbl_SystemManager s JOIN Main.Tbl_CodingTypes t ON t.ctSystem = 2 AND t.ctType = 1"
+                     " WHERE s.Company = 2")),
+                 QStringLiteral("true/255/253/3"));
+        QCOMPARE(fValue(QStringLiteral("SELECT FeeBaseDate || '/' || FeeCostCenter || '/' || (FeeInsuranceForm ="
+                                       " (SELECT ID FROM Main.Tbl_CodingTypes WHERE ctSystem = 1 AND ctType = 1))"
+                                       " FROM Main.Tbl_SystemManager WHERE Company = 1")),
+                 QStringLiteral("254/252/true"));
+        QCOMPARE(as(Officer, leftOut, {Month1}, &listed), QString());
+        QVERIFY2(listed.contains(QStringLiteral("«سوابق پرسنلي»")), qPrintable(listed));
+
+        // The records page offers the company's insurances and cost centres and saves the person's record;
+        // the decree window reads the insurance and saves.
+        const QString form = fValue(QStringLiteral("SELECT FeeInsuranceForm FROM Main.Tbl_SystemManager WHERE Company = 1"));
+        {
+            TFrame_Fee_FormCaller page(form.toInt(), QStringLiteral("2"));
+            QStringList offered;
+            for (const TFrame_Fee_FormCaller::Item &item : page.Items)
+                if (const auto *combo = qobject_cast<const QComboBox *>(item.Control))
+                    for (int i = 1; i < combo->count(); ++i)
+                        offered << QString::number(item.Behoof) + u'=' + combo->itemData(i).toString() + u':' +
+                                       combo->itemText(i);
+            QCOMPARE(offered.join(u' '), QStringLiteral("253=1:تامین 252=20:تولید"));
+        }
+        const QString unknown =
+            as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
+               {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"99\"}")});
+        QVERIFY2(unknown.contains(QStringLiteral("گزینه انتخاب شده برای مرکز هزينه وجود ندارد")), qPrintable(unknown));
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
+                    {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"20\"}")}),
+                 QString());
+        // The decree window shows the cost centre the save will take: the file's at the execution date.
+        QString centre;
+        QCOMPARE(as(Officer, QStringLiteral("SELECT coalesce(dbo.Fun_Fee_FileCostCenter(1, '2', '1402/12/29')::text,"
+                                            " '-') || '/' || dbo.Fun_Fee_FileCostCenter(1, '2', '1403/01/15')"),
+                    {}, &centre),
+                 QString());
+        QCOMPARE(centre, QStringLiteral("-/20"));
+        QString status;
+        QCOMPARE(as(Officer, QStringLiteral("SELECT CodeInsurance FROM dbo.Fun_Fee_LastStatus(1, '2', '1403/01/15')"),
+                    {}, &status),
+                 QString());
+        QCOMPARE(status, QStringLiteral("1"));
+        QString fiat;
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '2', NULL, ?::jsonb, '[]', '[]', '[]')"),
+                    {QStringLiteral("{\"exportdate\": \"1403/01/01\", \"executedate\": \"1403/01/15\","
+                                    " \"expdate\": \"1403/12/30\", \"employeecode\": 1, \"codeinsurance\": 1}")},
+                    &fiat),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT RNCostCenter || '/' || CodeInsurance FROM Tbl_Fee_FiatMaster"
+                                       " WHERE Company = 1 AND PersonelCode = '2' AND FiatCode = ?"),
+                        {fiat.toInt()}),
+                 QStringLiteral("20/1"));
+        // The month's payslip stands on the new decree; the voucher takes both persons.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET FiatCode = ? WHERE PersonelCode = '2'"),
+                     {fiat.toInt()}));
+        QCOMPARE(as(Officer, leftOut, {Month1}, &listed), QString());
+        QCOMPARE(listed, QString());
+        QString totals;
+        QCOMPARE(as(Poster, Build, {Month1}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("2000002.0000/2000002.0000"));
+        // Another company's poster reads none of it.
+        QCOMPARE(as(Stranger, QStringLiteral("SELECT count(*) FROM Main.Tbl_FormsObjectData"), {}, &listed, 2),
+                 QString());
+        QCOMPARE(listed, QStringLiteral("0"));
     }
 
     // The links are written by holders of right 731 only, within their company.
