@@ -38,8 +38,11 @@ BEGIN
              ORDER BY RecNo LIMIT 1;
             IF v_catalog IS NULL THEN
                 SELECT coalesce(max(RecNo), 0) + 1 INTO v_catalog FROM Rpt.Tbl_CatalogTables;
+                -- The data dictionary's entry is the installation's, whoever's company asks for it first.
+                PERFORM Main.SP_SwitchRule('TableRights.rpt.tbl_catalogtables', true);
                 INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN, TableNameFA)
                 VALUES (v_catalog, 'dbo', v_spec.CatalogTable, v_spec.CatalogTitle);
+                PERFORM Main.SP_SwitchRule('TableRights.rpt.tbl_catalogtables', false);
             END IF;
         END IF;
         SELECT BehoofCode INTO v_item FROM Tbl_Fee_BehoofMaster

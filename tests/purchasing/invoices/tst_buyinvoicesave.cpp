@@ -165,7 +165,7 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 1268});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2146});
         QVERIFY(fRun(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو')")));
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (2, 'دو', 0)")));
         pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, {2146, 2147, 2148, 2149, 2150, 1268},
                  2);
         QVERIFY(fRun(
