@@ -1,12 +1,16 @@
 // Imports of many rows through the rules their tables keep for every writer: ROWS persons with checked
 // national codes and their detail accounts (the personnel rules), ROWS asset state rows with their plaques
 // (the plaque claims, the claim table analysed while empty, as on a new company), the deletion of ROWS
-// barcodes (their use check) and ROWS prices of receipt rows (the check of the rows' state), each in one
-// statement, at a tenth of ROWS and at ROWS. Prints each time, the
-// same rows written into a copy of the table with its indexes and no rules (the plain statement), their
-// ratio, and the cost per 1,000 rows at both sizes: the aim is a linear cost (the larger size's within 1.5
-// times the smaller's). Another size: bench_bulkimports ROWS. Works in a company of its own and removes it,
-// also after a failure; a step that fails ends the run non-zero.
+// barcodes (their use check), ROWS prices of receipt rows (the check of the rows' state) and ROWS actual
+// prices of purchase invoice rows (the rows' state and the invoices' spreads, each row looked up by its key
+// in the statement triggers), each in one statement on a company the statistics have not seen, at a hundredth,
+// a tenth and all of ROWS (default 100,000). Prints each time, the same rows written into a logged copy of the
+// table with its indexes and no rules (the plain statement: the import's extra work is its table's rules and
+// triggers, nothing else), their ratio (and, for this release, the ratio to a temporary copy as printed
+// before, which wrote no log and so flattered the reference), and the cost per 1,000 rows at each size:
+// the aim is a linear cost (the largest size's within 1.5 times the smallest's). Another size:
+// bench_bulkimports ROWS. Works in a company of its own and removes it, also after a failure; a step that
+// fails ends the run non-zero.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_bulkimports
 
@@ -14,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <functional>
 
 namespace {
 const QString Name = QStringLiteral("محک ورود انبوه");
@@ -28,40 +33,49 @@ void pRun(const QString &sql)
 
 void pClean()
 {
+    pRun(QStringLiteral("DROP TABLE IF EXISTS bench_plain"));
     pClearWarehouseDocuments(Company);
     for (const char *table :
          {"Tbl_Ass_PlaqueClaim", "Tbl_Ass_AssetModify", "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset",
           "Tbl_Fee_DefinePersonel", "Tbl_Acc_DefinePersona", "Tbl_Clr_ObjectBarCode", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject",
           "Tbl_Clr_DefineCellar", "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear",
           "Main.Tbl_SystemManager"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+        // (each table analysed once emptied: the cascades from the next table's rows would otherwise look
+        // for their rows through statistics that still count the rows just deleted, one company read a row)
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2; ANALYZE %1").arg(QLatin1String(table)).arg(Company));
     pRemoveBenchCompany(Company);
 }
 
 // One import's timing at one size: the statement with the table's rules against the same statement on a
-// plain copy of the table.
+// plain copy of the table, logged as the table is (its rows written to the server's log, as the import's
+// are), and, for the figure printed before, on a temporary copy, which writes no log.
 struct Timing
 {
     double rules = 0;
     double plain = 0;
+    double temporary = 0;
 };
 
 // prepare fills what the statement needs; the statement is run on the table and, with %1 for the table's
-// name, on its plain copy.
+// name, on its plain copies.
 Timing fTimed(const char *table, const QString &prepare, const QString &statement, bool copyFilled = false)
 {
     pRun(prepare);
-    pRun(QStringLiteral("DROP TABLE IF EXISTS bench_plain; CREATE TEMP TABLE bench_plain (LIKE %1 "
-                             "INCLUDING DEFAULTS INCLUDING INDEXES)")
-                  .arg(QLatin1String(table)));
-    if (copyFilled)
-        pRun(QStringLiteral("INSERT INTO bench_plain SELECT * FROM %1 WHERE Company = %2")
-                      .arg(QLatin1String(table))
-                      .arg(Company));
-    pRun(QStringLiteral("VACUUM ANALYZE bench_plain"));
+    pRun(QStringLiteral("CREATE TABLE bench_plain (LIKE %1 INCLUDING DEFAULTS INCLUDING INDEXES); CREATE TEMP "
+                        "TABLE bench_plain_temp (LIKE %1 INCLUDING DEFAULTS INCLUDING INDEXES)")
+             .arg(QLatin1String(table)));
+    for (const char *copy : {"bench_plain", "bench_plain_temp"}) {
+        if (copyFilled)
+            pRun(QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE Company = %3")
+                     .arg(QLatin1String(copy), QLatin1String(table))
+                     .arg(Company));
+        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(copy)));
+    }
     Timing t;
+    t.temporary = fSecondsOf([&] { pRun(statement.arg(QStringLiteral("bench_plain_temp"))); });
     t.plain = fSecondsOf([&] { pRun(statement.arg(QStringLiteral("bench_plain"))); });
     t.rules = fSecondsOf([&] { pRun(statement.arg(QLatin1String(table))); });
+    pRun(QStringLiteral("DROP TABLE bench_plain; DROP TABLE bench_plain_temp"));
     return t;
 }
 
@@ -103,6 +117,9 @@ Timing fPlaques(int rows)
                        "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
                        "DocumentDate, Qty) SELECT %1, h, '1403/01/01', 3500, h, '1403/01/01', 0 FROM "
                        "generate_series(1, %2) h;"
+                       // (the headers analysed: the assets' key checks of a company the statistics have not
+                       // seen read its headers whole for each asset, which is the set-up, not the import)
+                       "ANALYZE Tbl_Ass_HeadAsset;"
                        "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, ReceiptDate, "
                        "IsExploit, CalculationDate, Total, DepStock) SELECT %1, a, a, 'دارایی ' || a, "
                        "'1400/01/01', 1, '1400/01/01', 1000000, 0 FROM generate_series(1, %2) a;"
@@ -135,38 +152,52 @@ Timing fBarcodes(int rows)
                   QStringLiteral("DELETE FROM %2 WHERE Company = %1").arg(c, QStringLiteral("%1")), true);
 }
 
-// Prices of receipt rows written just before, one price a row, as an import of a document's prices does.
-Timing fPrices(int rows)
+// Prices of rows written just before, one price a row, as an import of a document's prices does: receipt
+// rows' prices (kind 1, the check of the rows' state), or purchase invoice rows' actual prices (kind 2, the
+// check of the invoice's spreads as well).
+Timing fPrices(int rows, int document, int kind)
 {
     const QString c = QString::number(Company);
     pClearWarehouseDocuments(Company);
     return fTimed("Tbl_Clr_DetailPrice",
                   QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = %1;"
                                  "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
-                                 "DocumentNo, DocumentDate, RNCellar) SELECT %1, d, '1403/01/01', 1002, d, "
-                                 "'1403/02/01', 1001 FROM generate_series(1, %2 / 100) d;"
+                                 "DocumentNo, DocumentDate, RNCellar) SELECT %1, d, '1403/01/01', %3, d, "
+                                 "'1403/02/01', 1001 FROM generate_series(1, greatest(%2 / 100, 1)) d;"
                                  "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
                                  "RNScruple, Value, PriValue, DIndexState, DDocumentDate, DFiscalYear, "
                                  "DIndexDocument, DRNCellar) SELECT %1, g, 1 + (g - 1) / 100, 1 + (g - 1) % 100, "
-                                 "1000001 + g % 100, 101, 1, 1, 1, '1403/02/01', '1403/01/01', 1002, 1001 FROM "
+                                 "1000001 + g % 100, 101, 1, 1, 1, '1403/02/01', '1403/01/01', %3, 1001 FROM "
                                  "generate_series(1, %2) g")
                       .arg(c)
-                      .arg(rows),
-                  QStringLiteral("INSERT INTO %3 (RecNo, Company, RefRecNo, IndexKind, Tot, Date) SELECT g, %1, g, "
-                                 "1, 1000 + g % 97, '1403/02/01' FROM generate_series(1, %2) g")
+                      .arg(rows)
+                      .arg(document),
+                  QStringLiteral("INSERT INTO %4 (RecNo, Company, RefRecNo, IndexKind, Tot, Date) SELECT g, %1, g, "
+                                 "%3, 1000 + g % 97, '1403/02/01' FROM generate_series(1, %2) g")
                       .arg(c)
                       .arg(rows)
+                      .arg(kind)
                       .arg(QStringLiteral("%1")));
 }
 
-void pReport(const char *what, const Timing &small, int smallRows, const Timing &large, int largeRows)
+// Each size's time, its plain statement's and their ratio, and the cost per 1,000 rows at each size, the
+// growth being the largest size's cost per row over the smallest's.
+void pReport(const char *what, const std::function<Timing(int rows)> &timed, const int (&sizes)[3])
 {
-    const double perSmall = small.rules / smallRows * 1000 * 1000;
-    const double perLarge = large.rules / largeRows * 1000 * 1000;
-    std::printf("%s: %d rows %.2f s (plain %.2f s, ratio %.2f); %d rows %.2f s (plain %.2f s, ratio %.2f); "
-                "per 1,000 rows %.1f ms and %.1f ms, growth %.2f (aim: 1.5 or less)\n",
-                what, smallRows, small.rules, small.plain, small.rules / small.plain, largeRows, large.rules,
-                large.plain, large.rules / large.plain, perSmall, perLarge, perLarge / perSmall);
+    std::printf("%s:", what);
+    double first = 0;
+    double last = 0;
+    for (const int rows : sizes) {
+        const Timing t = timed(rows);
+        last = t.rules / rows * 1000 * 1000;
+        if (first == 0) first = last;
+        std::printf(" %d rows %.2f s (plain %.2f s, ratio %.2f; before, temporary plain copy: ratio %.2f; "
+                    "%.1f ms per 1,000);",
+                    rows, t.rules, t.plain, t.rules / t.plain, t.rules / t.temporary, last);
+        std::fflush(stdout);
+    }
+    std::printf(" growth %.2f (aim: 1.5 or less)\n", last / first);
+    std::fflush(stdout);
 }
 } // namespace
 
@@ -189,19 +220,12 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) VALUES "
                                 "(?, 1001, 'P1', 'انبار')"),
                  {Company});
-        const int small = rows / 10;
-        const Timing personsSmall = fPersons(small);
-        const Timing personsLarge = fPersons(rows);
-        pReport("persons", personsSmall, small, personsLarge, rows);
-        const Timing plaquesSmall = fPlaques(small);
-        const Timing plaquesLarge = fPlaques(rows);
-        pReport("plaques", plaquesSmall, small, plaquesLarge, rows);
-        const Timing barcodesSmall = fBarcodes(small);
-        const Timing barcodesLarge = fBarcodes(rows);
-        pReport("barcodes deleted", barcodesSmall, small, barcodesLarge, rows);
-        const Timing pricesSmall = fPrices(small);
-        const Timing pricesLarge = fPrices(rows);
-        pReport("prices", pricesSmall, small, pricesLarge, rows);
+        const int sizes[3] = {rows / 100, rows / 10, rows};
+        pReport("persons", fPersons, sizes);
+        pReport("plaques", fPlaques, sizes);
+        pReport("barcodes deleted", fBarcodes, sizes);
+        pReport("receipt prices", [](int rows) { return fPrices(rows, 1002, 1); }, sizes);
+        pReport("purchase invoice actual prices", [](int rows) { return fPrices(rows, 1169, 2); }, sizes);
     } catch (const SqlError &e) {
         std::fprintf(stderr, "failed: %s\n", qPrintable(e.text));
         failed = 1;

@@ -19,9 +19,11 @@ BEGIN
     IF TG_LEVEL = 'ROW' THEN
         IF OLD.IndexKind = 2 THEN
             SELECT d.Company, d.RefRecNo INTO v_doc
-              FROM Tbl_Clr_DetailDocument d
-              JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-             WHERE d.Company = OLD.Company AND d.DRecNo = OLD.RefRecNo AND h.IndexDocument = 1169;
+              FROM (SELECT d.Company, d.RefRecNo FROM Tbl_Clr_DetailDocument d
+                     WHERE d.DRecNo = OLD.RefRecNo OFFSET 0) d
+             CROSS JOIN LATERAL (SELECT h.Company, h.IndexDocument FROM Tbl_Clr_HeadDocument h
+                                  WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+             WHERE d.Company = OLD.Company AND h.Company = d.Company AND h.IndexDocument = 1169;
             IF FOUND THEN
                 PERFORM Clr.SP_CheckNoSpread(v_doc.Company, v_doc.RefRecNo);
             END IF;
@@ -50,16 +52,17 @@ BEGIN
     END IF;
     -- Each row found by its key alone (OFFSET 0 keeps the company, checked on what the key finds, out of
     -- the index search: without statistics any index that begins with the company looked as cheap, and
-    -- each row read the company's rows), then each document's header by its key, once a document (joined
-    -- to the rows, a header estimated as one row was read once for every row).
+    -- each row read the company's rows), then each document's header by its key alone, once a document
+    -- (joined to the rows, a header estimated as one row was read once for every row).
     FOR v_doc IN SELECT DISTINCT d.Company, d.RefRecNo
                    FROM unnest(v_company, v_drecno) k(Company, DRecNo)
                   CROSS JOIN LATERAL (SELECT d.Company, d.RefRecNo FROM Tbl_Clr_DetailDocument d
                                        WHERE d.DRecNo = k.DRecNo OFFSET 0) d
                   WHERE d.Company = k.Company
                   ORDER BY d.Company, d.RefRecNo LOOP
-        IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                    WHERE h.Company = v_doc.Company AND h.RecNo = v_doc.RefRecNo AND h.IndexDocument = 1169) THEN
+        IF EXISTS (SELECT 1 FROM (SELECT h.Company, h.IndexDocument FROM Tbl_Clr_HeadDocument h
+                                   WHERE h.RecNo = v_doc.RefRecNo OFFSET 0) h
+                    WHERE h.Company = v_doc.Company AND h.IndexDocument = 1169) THEN
             PERFORM Clr.SP_CheckNoSpread(v_doc.Company, v_doc.RefRecNo);
         END IF;
     END LOOP;

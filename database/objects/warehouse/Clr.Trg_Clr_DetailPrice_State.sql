@@ -15,14 +15,18 @@ BEGIN
     -- The row's document row by its key, and the one it moves to only when it moves (each one key look-up:
     -- a pricing run removes and rewrites its prices row by row through here).
     SELECT d.Row, d.DRecNo, d.DIndexState, greatest(d.DIndexState, h.IndexState) AS State INTO v_row
-      FROM Tbl_Clr_DetailDocument d
-      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-     WHERE d.Company = OLD.Company AND d.DRecNo = OLD.RefRecNo;
+      FROM (SELECT d.Company, d.Row, d.DRecNo, d.DIndexState, d.RefRecNo FROM Tbl_Clr_DetailDocument d
+             WHERE d.DRecNo = OLD.RefRecNo OFFSET 0) d
+     CROSS JOIN LATERAL (SELECT h.Company, h.IndexState FROM Tbl_Clr_HeadDocument h
+                          WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+     WHERE d.Company = OLD.Company AND h.Company = d.Company;
     IF TG_OP = 'UPDATE' AND (NEW.Company, NEW.RefRecNo) IS DISTINCT FROM (OLD.Company, OLD.RefRecNo) THEN
         SELECT d.Row, d.DRecNo, d.DIndexState, greatest(d.DIndexState, h.IndexState) AS State INTO v_other
-          FROM Tbl_Clr_DetailDocument d
-          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-         WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RefRecNo;
+          FROM (SELECT d.Company, d.Row, d.DRecNo, d.DIndexState, d.RefRecNo FROM Tbl_Clr_DetailDocument d
+                 WHERE d.DRecNo = NEW.RefRecNo OFFSET 0) d
+         CROSS JOIN LATERAL (SELECT h.Company, h.IndexState FROM Tbl_Clr_HeadDocument h
+                              WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+         WHERE d.Company = NEW.Company AND h.Company = d.Company;
         IF coalesce(v_other.State, 0) > coalesce(v_row.State, 0) THEN
             v_row := v_other;
         END IF;

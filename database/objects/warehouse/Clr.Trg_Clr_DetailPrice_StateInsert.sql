@@ -2,8 +2,10 @@
 -- for every writer, the installation role's direct statements too, only through pricing's own steps, which
 -- switch 'Clr.PricingState' off in their definer function (see Clr.Trg_Clr_DetailPrice_State): checked once
 -- a statement over the rows it added, so that a document's save pays one look-up, not one a row. Planned
--- for the statement (EXECUTE), each price's row and header probed by their keys (LATERAL ... LIMIT 1): a
--- plan kept from a one-row save read the document rows whole for every price of a large statement.
+-- for the statement (EXECUTE), each price's row and header probed by their keys alone (the company checked
+-- on what the key finds, OFFSET 0 keeping it out of the index search): a plan kept from a one-row save read
+-- the document rows whole for every price of a large statement, and a company the statistics have not seen
+-- made any index that begins with the company look as cheap as the key's.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailPrice_StateInsert()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -24,11 +26,12 @@ BEGIN
     END IF;
     EXECUTE 'SELECT d.Row, d.DRecNo, greatest(d.DIndexState, h.IndexState) AS State, n.RecNo
                FROM clr_new_prices n
-               CROSS JOIN LATERAL (SELECT d.Row, d.DRecNo, d.DIndexState, d.RefRecNo FROM Tbl_Clr_DetailDocument d
-                                    WHERE d.Company = n.Company AND d.DRecNo = n.RefRecNo LIMIT 1) d
-               CROSS JOIN LATERAL (SELECT h.IndexState FROM Tbl_Clr_HeadDocument h
-                                    WHERE h.Company = n.Company AND h.RecNo = d.RefRecNo LIMIT 1) h
-              WHERE greatest(d.DIndexState, h.IndexState) >= 4
+               CROSS JOIN LATERAL (SELECT d.Company, d.Row, d.DRecNo, d.DIndexState, d.RefRecNo
+                                     FROM Tbl_Clr_DetailDocument d WHERE d.DRecNo = n.RefRecNo OFFSET 0) d
+               CROSS JOIN LATERAL (SELECT h.Company, h.IndexState FROM Tbl_Clr_HeadDocument h
+                                    WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+              WHERE d.Company = n.Company AND h.Company = n.Company
+                AND greatest(d.DIndexState, h.IndexState) >= 4
               ORDER BY n.Company, d.DRecNo, n.RecNo LIMIT 1' INTO v_row;
     IF v_row.RecNo IS NOT NULL THEN
         RAISE EXCEPTION '%', 'ردیف ' || coalesce(v_row.Row::text, '') || ' در وضعیت "'
