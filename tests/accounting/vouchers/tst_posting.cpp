@@ -87,14 +87,15 @@ QString postStaged(const QString &table, int code, int sort, int moein, const QS
 {
     const QString rows = QStringLiteral(
         "INSERT INTO %1 (AutoNumber, Company, UserID, RNMoein, RNProject, Debtor, Creditor, VDebtor, VCreditor, "
-        "CurEqualRate, Des, CompleteDes, DateDetection, NoDetection) VALUES "
-        "(5, 1, 1, 10, NULL, 100.5, 0, 0, 0, 0, 'الف', '  تکمیلی  ', NULL, NULL), "
-        "(2, 1, 1, 14, 5, 0, 100.5, 0, 0, 0, NULL, 'فقط تکمیلی', NULL, NULL), "
+        "CurEqualRate, Des, CompleteDes, DateDetection, NoDetection, SessionKey) VALUES "
+        "(5, 1, 1, 10, NULL, 100.5, 0, 0, 0, 0, 'الف', '  تکمیلی  ', NULL, NULL, Main.Fun_SessionKey()), "
+        "(2, 1, 1, 14, 5, 0, 100.5, 0, 0, 0, NULL, 'فقط تکمیلی', NULL, NULL, Main.Fun_SessionKey()), "
         "(9, 1, 1, 10, NULL, 0.1234, 0, 3.5, 0, 1.12345678, repeat('ب', 495), 'پایان دراز', '1403/02/01', "
-        "'77'), "
-        "(7, 1, 1, %2, NULL, 0, 0.1234, 0, 0, 0, %3, '   ', NULL, NULL), "
-        "(8, 2, 1, 10, NULL, 9, 0, 0, 0, 0, 'دیگری', NULL, NULL, NULL), "
-        "(6, 1, 2, 10, NULL, 9, 0, 0, 0, 0, 'دیگری', NULL, NULL, NULL)")
+        "'77', Main.Fun_SessionKey()), "
+        "(7, 1, 1, %2, NULL, 0, 0.1234, 0, 0, 0, %3, '   ', NULL, NULL, Main.Fun_SessionKey()), "
+        "(8, 2, 1, 10, NULL, 9, 0, 0, 0, 0, 'دیگری', NULL, NULL, NULL, Main.Fun_SessionKey()), "
+        "(6, 1, 2, 10, NULL, 9, 0, 0, 0, 0, 'دیگری', NULL, NULL, NULL, Main.Fun_SessionKey()), "
+        "(4, 1, 1, 10, NULL, 9, 0, 0, 0, 0, 'دیگری', NULL, NULL, NULL, '1@2000-01-01 00:00:00')")
                              .arg(table)
                              .arg(moein)
                              .arg(fQuoted(des));
@@ -456,7 +457,7 @@ private Q_SLOTS:
     }
 
     // Every module's staging table posted straight from the table gives the voucher its json gives, to the
-    // digit: the lines' order by AutoNumber (or the sales order), only the user's rows of the company, the
+    // digit: the lines' order by AutoNumber (or the sales order), only the session's rows of the company, the
     // description with the supplementary one trimmed and appended within 500 characters, the amounts, the
     // codes; a line its Moein refuses is refused with the same message.
     void stagedLinesAsTheirJson_data()
