@@ -1,7 +1,7 @@
 #!/bin/bash
 # pg_fixture.sh start|stop DIR [DBSETUP [MODULES]]
 # pg_fixture.sh run-start|run-stop PREFIX [DBSETUP [MODULES]]  (ctest's pg_start and pg_stop)
-# pg_fixture.sh in-run PREFIX COMMAND [ARG...]                  (each test of the server, PGHOST set)
+# pg_fixture.sh in-run PREFIX COMMAND [ARG...]                  (each test of the server: PGHOST, HOME)
 # One throwaway PostgreSQL server for a whole test run: Unix socket only, data under DIR, run as the
 # postgres system user when the caller is root (initdb refuses root). "start" also builds the template
 # database that every test program clones. The schema is installed, and the programs connect, as the
@@ -22,8 +22,9 @@ D=${2:?directory}
 case $cmd in
 run-start | run-stop | in-run) D=$D-$PPID ;;
 esac
+# The run's HOME too, for the settings and files the programs keep there.
 if [ "$cmd" = in-run ]; then
-  PGHOST=$D/sock exec "${@:3}"
+  HOME=$D/home PGHOST=$D/sock exec "${@:3}"
 fi
 DBSETUP=${3:-}
 MODULES=${4:-}
@@ -75,6 +76,7 @@ start | run-start)
   need_space 100
   mkdir -p "$D"
   chmod 700 "$D"
+  mkdir "$D/home"
   [ "$(id -u)" = 0 ] && chown postgres: "$D"
   as_owner mkdir "$D/sock"
   as_owner "$PGBIN/initdb" -D "$D/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
