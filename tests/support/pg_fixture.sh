@@ -1,5 +1,7 @@
 #!/bin/bash
 # pg_fixture.sh start|stop DIR [DBSETUP [MODULES]]
+# pg_fixture.sh run-start|run-stop PREFIX [DBSETUP [MODULES]]  (ctest's pg_start and pg_stop)
+# pg_fixture.sh in-run PREFIX COMMAND [ARG...]                  (each test of the server: PGHOST, HOME)
 # One throwaway PostgreSQL server for a whole test run: Unix socket only, data under DIR, run as the
 # postgres system user when the caller is root (initdb refuses root). "start" also builds the template
 # database that every test program clones. The schema is installed, and the programs connect, as the
@@ -8,10 +10,22 @@
 # (database/superuser/): the roles' (the groups, and the definers through which alone users' roles are
 # made), and the functions over the modules of the build folder MODULES (the calculation's and the count
 # of refused passwords'), which the server finds through dynamic_library_path.
+# Under ctest each run has a server of its own, in PREFIX-<pid of that ctest>: ctest gives its tests no run
+# id, but it is the parent of every test it runs, its fixture's set-up and clean-up among them. So two runs
+# of one build at once neither share nor stop each other's server, and a clean-up removes only its own.
+# A run's set-up also removes the servers of this PREFIX whose ctest is gone (stopped before its clean-up).
+# "start" first checks the free space the run needs (see need_space) and fails with one line naming it.
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-cmd=${1:?start|stop}
+cmd=${1:?start|stop|run-start|run-stop|in-run}
 D=${2:?directory}
+case $cmd in
+run-start | run-stop | in-run) D=$D-$PPID ;;
+esac
+# The run's HOME too, for the settings and files the programs keep there.
+if [ "$cmd" = in-run ]; then
+  HOME=$D/home PGHOST=$D/sock exec "${@:3}"
+fi
 DBSETUP=${3:-}
 MODULES=${4:-}
 STEP="$(cd "$(dirname "$0")/../.." && pwd)/tools/superuser-step.sh"
@@ -20,18 +34,49 @@ INSTALL=tarvanel_install
 
 as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
 
-stop() {
-  if [ -f "$D/data/postmaster.pid" ]; then
-    as_owner "$PGBIN/pg_ctl" -D "$D/data" -m immediate -w stop >/dev/null 2>&1 || true
+stop_server() {
+  if [ -f "$1/data/postmaster.pid" ]; then
+    as_owner "$PGBIN/pg_ctl" -D "$1/data" -m immediate -w stop >/dev/null 2>&1 || true
   fi
-  rm -rf "$D"
+  rm -rf "$1"
+}
+stop() { stop_server "$D"; }
+
+# The servers of runs whose ctest is gone (its pid ended, or is another program's now).
+stop_orphans() {
+  local dir pid
+  for dir in "${D%-*}"-*; do
+    pid=${dir##*-}
+    [[ -d $dir && $pid =~ ^[0-9]+$ && $dir != "$D" ]] || continue
+    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = ctest ] || stop_server "$dir"
+  done
+}
+
+# need_space DATABASE_MB: the free space a run needs under DIR's parent, or one line naming it and exit.
+# A run holds the template, a clone of it for each test program running (ctest -j: test.sh runs twice as
+# many as there are cores) and up to max_wal_size (1 GB by default) of write-ahead log. A database is
+# reckoned at DATABASE_MB: 100 MB before the template is made (it is some 65 MB, with room for the rows a
+# test writes), its own size when larger; PG_FIXTURE_DATABASE_MB sets it.
+need_space() {
+  local per=${PG_FIXTURE_DATABASE_MB:-$1} databases=$(($(nproc) * 2 + 1)) free
+  local need=$((databases * per + 1024))
+  free=$(($(df -Pk "$(dirname "$D")" | awk 'NR == 2 { print $4 }') / 1024))
+  if [ "$free" -lt "$need" ]; then
+    echo "pg_fixture: the test server needs $need MB free under $(dirname "$D") ($databases databases of" \
+      "$per MB and 1024 MB of write-ahead log); $free MB are free" >&2
+    stop
+    exit 1
+  fi
 }
 
 case $cmd in
-start)
+start | run-start)
   stop
+  [ "$cmd" = run-start ] && stop_orphans
+  need_space 100
   mkdir -p "$D"
   chmod 700 "$D"
+  mkdir "$D/home"
   [ "$(id -u)" = 0 ] && chown postgres: "$D"
   as_owner mkdir "$D/sock"
   as_owner "$PGBIN/initdb" -D "$D/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
@@ -93,9 +138,11 @@ CONF
     psql -X -q -c "GRANT tarvanel_user TO $INSTALL"
   fi
   psql -X -q -c "ALTER DATABASE $TEMPLATE WITH IS_TEMPLATE true"
+  template_mb=$(psql -X -At -c "SELECT pg_database_size('$TEMPLATE') / 1048576")
+  [ "$template_mb" -gt 100 ] && need_space "$template_mb"
   echo "test server up: PGHOST=$PGHOST"
   ;;
-stop)
+stop | run-stop)
   stop
   echo "test server stopped"
   ;;
