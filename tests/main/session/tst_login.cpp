@@ -1317,7 +1317,8 @@ private Q_SLOTS:
         QCOMPARE(fApplicationTag(), 1);
         QCOMPARE(mainWindow->Tag, 0);
         QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
-        QVERIFY(run(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)));
+        // The refused log-in's own session may not have left yet: only the superuser ends another role's.
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)), QString());
     }
 
     // A database whose upgrade stopped short of the program's level is told of, and the log-in goes on.
