@@ -647,7 +647,8 @@ private Q_SLOTS:
         QVERIFY(shown.at(2).text.contains(QStringLiteral("lc_collate : C")));
         QCOMPARE(shown.at(3).kind, QStringLiteral("Exit"));
         QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
-        QVERIFY(run(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)));
+        // A session the check opened there may not have left yet: only the superuser ends another role's.
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)), QString());
     }
 
     // The window after the log-in, drawn offscreen: Persian text shaped with real glyphs, the module menu
