@@ -193,9 +193,12 @@ int main(int argc, char **argv)
             "WHERE d.Company = ? AND d.RefRecNo = ?"),
         {Company, recNo});
     clock.restart();
+    // Saved again as its window sends it: with the version it read the invoice at.
     const int again =
-        fSqlValue(QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(?::jsonb, ?::jsonb)"),
-                  {fHeader(recNo), kept})
+        fSqlValue(QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(?::jsonb || jsonb_build_object("
+                                 "'recordversion', Main.Fun_RecordVersion('clr.document', ?, ARRAY[?::text])), "
+                                 "?::jsonb)"),
+                  {fHeader(recNo), Company, recNo, kept})
             .toInt();
     const double resaved = clock.nsecsElapsed() / 1e6;
     if (recNo <= 0 || again != recNo) {

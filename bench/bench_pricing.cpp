@@ -17,8 +17,6 @@
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <cstdio>
 
 namespace {
@@ -187,21 +185,11 @@ QString fReferenceWritesSql(int style)
 }
 
 
-// A value of the query, stopping the bench when it fails (fSqlValue would read a failure as "0").
-QString fExactValue(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-    if (!q.exec(sql) || !q.next()) {
-        std::fprintf(stderr, "query failed: %s\n", qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-    return q.value(0).toString();
-}
 
 // The rows a side wrote: stock-card rows, layer records, rows and headers priced.
 QString fWritten(const char *cards, const char *layers, const char *rows, const char *heads)
 {
-    return fExactValue(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE Company = %5) || '/' || "
+    return fBenchExact(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE Company = %5) || '/' || "
                                       "(SELECT count(*) FROM %2 WHERE Company = %5) || '/' || "
                                       "(SELECT count(*) FROM %3 WHERE Company = %5 AND DIndexState = 3) || '/' || "
                                       "(SELECT count(*) FROM %4 WHERE Company = %5 AND IndexState = 3)")
@@ -261,7 +249,7 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("SET enable_nestloop = off"));
         pExecSQL(QStringLiteral("SET enable_mergejoin = off"));
         const double queryAlone =
-            fSeconds([&] { fExactValue(QStringLiteral("SELECT count(*) FROM (%1) x").arg(reference)); });
+            fSeconds([&] { fBenchExact(QStringLiteral("SELECT count(*) FROM (%1) x").arg(reference)); });
         const double baseline = fSeconds([&] { pExecSQL(fReferenceWritesSql(style)); });
         pExecSQL(QStringLiteral("RESET enable_nestloop"));
         pExecSQL(QStringLiteral("RESET enable_mergejoin"));
@@ -280,12 +268,12 @@ int main(int argc, char **argv)
         const QString runWrote =
             fWritten("Tbl_Clr_CardexObject", "Tbl_Clr_SubCardex", "Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument");
         // A second run finds every value in place and writes nothing.
-        const QString cardRows = fExactValue(
+        const QString cardRows = fBenchExact(
             QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE Company = %1").arg(Company));
         const double again = fSeconds(priceAll);
         const bool unchanged =
             cardRows ==
-            fExactValue(
+            fBenchExact(
                 QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE Company = %1").arg(Company));
         // Both ways: a value the run wrote that the query does not give, and one the query gives that the run
         // did not write.
@@ -300,7 +288,7 @@ int main(int argc, char **argv)
                 .arg(Company)
                 .arg(reference);
         const QString differ =
-            fExactValue(QStringLiteral("SELECT count(*) FROM ((%1 EXCEPT %2) UNION ALL (%2 "
+            fBenchExact(QStringLiteral("SELECT count(*) FROM ((%1 EXCEPT %2) UNION ALL (%2 "
                                        "EXCEPT %1)) d")
                             .arg(issues, expected));
         std::printf("%s, %d items x %d rows: reference %.3f s (= 1); pricing run %.3f s (%.2f; before, to the "
