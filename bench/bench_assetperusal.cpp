@@ -46,7 +46,9 @@ void pClean()
          {"Tbl_Ass_CalcAsset", "Tbl_Ass_CalcThread", "Tbl_Ass_PlaqueClaim", "Tbl_Ass_AssetModify",
           "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset", "Tbl_Ass_SpeciesAsset", "Tbl_Ass_PlaceAsset",
           "Tbl_Ass_DefineDepreciation", "Tbl_Ass_DefineEdict"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+        // Vacuumed at once: the next table's cascading deletes would otherwise read this one's dead rows
+        // for every row they delete (100,000 assets took minutes).
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2; VACUUM ANALYZE %1").arg(QLatin1String(table)).arg(Company));
 }
 
 void pCreate(int assets)
