@@ -12,7 +12,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
