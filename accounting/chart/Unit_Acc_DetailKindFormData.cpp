@@ -3,11 +3,11 @@
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 
-SqlStatement fAccDetailKindRows(const FormalKind &kind, bool withGroup)
+SqlStatement fAccDetailKindRows(const FormalKind &kind, bool withGroup, const SqlStatement &condition)
 {
     return {QStringLiteral("SELECT T1.*, CASE WHEN T1.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive,"
                            " %4 AS NameGroup%1 FROM %2 T1%5"
-                           " WHERE T1.Company = ? ORDER BY T1.%3, T1.RecNo")
+                           " WHERE T1.Company = ?%6 ORDER BY T1.%3, T1.RecNo")
                 .arg(kind.number == 4
                          ? QStringLiteral(", (ARRAY['توليدي', 'خدماتي', 'اداري'])[T1.IndexTypeCostCenter + 1] AS "
                                           "TypeCostCenter,"
@@ -19,8 +19,9 @@ SqlStatement fAccDetailKindRows(const FormalKind &kind, bool withGroup)
                      withGroup ? QStringLiteral("G.Name") : QStringLiteral("NULL::varchar"),
                      withGroup ? QStringLiteral(" LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = T1.Company"
                                                 "  AND G.RecNo = T1.RNGroupFormal")
-                               : QString()),
-            {Session.CompanyCode}};
+                               : QString(),
+                     condition.sql),
+            QVariantList{Session.CompanyCode} + condition.values};
 }
 
 int fAccNewDetailKey()

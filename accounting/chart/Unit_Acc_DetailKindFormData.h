@@ -11,8 +11,8 @@
 #include <QVariantList>
 
 // The company's accounts of the kind in code order, with the state's word, the group's name (null without
-// groups) and, for cost centres, their type and task words.
-SqlStatement fAccDetailKindRows(const FormalKind &kind, bool withGroup);
+// groups) and, for cost centres, their type and task words; only those the condition on T1 keeps when given.
+SqlStatement fAccDetailKindRows(const FormalKind &kind, bool withGroup, const SqlStatement &condition = {});
 // A new account's key, from the detail accounts' one series.
 int fAccNewDetailKey();
 // Writes the columns (names of the program's own) of a new account with the key, or of a kept one.
