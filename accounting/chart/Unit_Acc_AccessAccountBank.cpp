@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_AccessAccountBank.h"
 
+#include "chart/Unit_Acc_DefineAccountBankData.h"
 #include "chart/Unit_Acc_DefineCash.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -30,12 +31,8 @@ TForm_Acc_AccessAccountBank::TForm_Acc_AccessAccountBank(int refAccount, const Q
     vBalloonNew = vBalloonChanged = 0;
 
     ADO_AccessAccountBank = new DataSet(this);
-    ADO_AccessAccountBank->setSql(
-        QStringLiteral(
-            "SELECT a.*, u.UserName FROM Tbl_Acc_AccessAccountBank a LEFT JOIN Tbl_Main_DefineUser u "
-            "ON u.Company = a.Company AND u.UserID = a.UserID WHERE a.Company = ? AND a.RefAccount = ? "
-            "ORDER BY a.RecNo"),
-        {Session.CompanyCode, vRefAccount});
+    const SqlStatement rows = fAccBankAccessRows(vRefAccount);
+    ADO_AccessAccountBank->setSql(rows.sql, rows.values);
     ADO_AccessAccountBank->open();
 
     Label_Heading = new QLabel(heading, this);
@@ -80,13 +77,9 @@ void TForm_Acc_AccessAccountBank::AclSelectUserExecute()
 {
     if (!fEditing()) return;
     TForm_MultiList list(this);
-    // Users' roles read only the users' public columns.
-    list.FormInit(QStringLiteral("(SELECT Company, UserID, UserName FROM Tbl_Main_DefineUser) U"),
-                  QStringLiteral("لیست کاربران"), QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
-                  QString(), QString(),
-                  QStringLiteral(" And UserID Not In (Select UserID From Tbl_Acc_AccessAccountBank "
-                                 "Where Company = ? And RefAccount = ?)"),
-                  {Session.CompanyCode, vRefAccount}, false);
+    const SqlStatement notReaders = fAccBankUsersNotReaders(vRefAccount);
+    list.FormInit(fAccBankUsersSource(), QStringLiteral("لیست کاربران"), QStringLiteral("UserName"),
+                  QStringLiteral("نام کاربر"), QString(), QString(), notReaders.sql, notReaders.values, false);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -112,12 +105,9 @@ void TForm_Acc_AccessAccountBank::AclClearExecute()
 
 bool TForm_Acc_AccessAccountBank::fErrorInsert()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineUser WHERE Company = ? AND UserID = ?"),
-                    {Session.CompanyCode, vUserID})) {
+    if (!fAccUserExists(vUserID)) {
         pMsgInvalid(QStringLiteral("نام کاربر"));
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_AccessAccountBank WHERE Company = ? AND "
-                                           "RefAccount = ? AND UserID = ? AND RecNo <> ?"),
-                            {Session.CompanyCode, vRefAccount, vUserID, vNew ? 0 : vRecNo})) {
+    } else if (fAccBankReaderHeld(vRefAccount, vUserID, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("نام کاربر"));
     } else {
         return false;
@@ -130,20 +120,15 @@ void TForm_Acc_AccessAccountBank::pSave()
 {
     if (vNew) {
         vRecNo = fGeneratePK(vKeySchema, vKeyTable);
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) "
-                                "VALUES (?, ?, ?, ?)"),
-                 {Session.CompanyCode, vRecNo, vRefAccount, vUserID});
+        pAccInsertBankReader(vRecNo, vRefAccount, vUserID);
     } else {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_AccessAccountBank SET UserID = ? WHERE Company = ? AND RecNo = ?"),
-            {vUserID, Session.CompanyCode, vRecNo});
+        pAccUpdateBankReader(vRecNo, vUserID);
     }
 }
 
 void TForm_Acc_AccessAccountBank::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteBankReader(vRecNo);
 }
 
 QVariantList TForm_Acc_AccessAccountBank::fSavedKey() const

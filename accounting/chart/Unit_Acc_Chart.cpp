@@ -16,6 +16,7 @@
 #include "chart/Unit_Acc_DefineGroupFormal.h"
 #include "chart/Unit_Acc_DefineGroupMoein.h"
 #include "chart/Unit_Acc_DefineMoein.h"
+#include "chart/Unit_Acc_DefineMoeinData.h"
 #include "chart/Unit_Acc_DefineOther.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "chart/Unit_Acc_DefineProject.h"
@@ -26,8 +27,6 @@
 #include "chart/Unit_Main_DetailStation.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_MultiList.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
@@ -38,11 +37,7 @@ void pRegisterChartForms()
     TForm_MultiList::pRegisterEmptyReason(QStringLiteral("Tbl_Acc_DefineValuta"), fNoCurrencyReason);
     // The posting maps pick Moeins: a company without its chart is told where Moeins are made.
     TForm_MultiList::pRegisterEmptyReason(QStringLiteral("Tbl_Acc_DefineMoein"), [] {
-        if (fOpenQuery(
-                QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 LIMIT 1"),
-                {Session.CompanyCode})
-                .next())
-            return QString();
+        if (fAccHasActiveMoein()) return QString();
         return QStringLiteral("حساب معین فعالی تعریف نشده است؛ معین ها را در «حسابداري» → «سرفصل حسابها» → "
                               "«معين» تعریف کنید.");
     });

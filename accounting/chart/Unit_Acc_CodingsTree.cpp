@@ -1,12 +1,12 @@
 #include "chart/Unit_Acc_CodingsTree.h"
 
 #include "chart/Unit_Acc_Chart.h"
+#include "chart/Unit_Acc_CodingsTreeData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -43,7 +43,7 @@ TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(QWidget *parent) : TForm_Acc_Coding
 }
 
 TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(const CodingsTreeChart &chart, QWidget *parent)
-    : TFormBase(parent), vChart(chart), vFunction(QLatin1String(chart.function))
+    : TFormBase(parent), vChart(chart)
 {
     setObjectName(QStringLiteral("Form_Acc_CodingsTree"));
     setWindowTitle(QStringLiteral("درخت کدینگ حسابها"));
@@ -53,7 +53,8 @@ TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(const CodingsTreeChart &chart, QWid
     TreeView = fTreeView(Model, QStringLiteral("TreeView"), this);
     TreeView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ADO_Codeing = new DataSet(this);
-    ADO_Codeing->setSql(QStringLiteral("SELECT * FROM %1 ORDER BY SortCode").arg(vFunction), fArguments());
+    const SqlStatement rows = fAccChartTreeRows(chart.function, chart.withUser);
+    ADO_Codeing->setSql(rows.sql, rows.values);
     MyDBGrid_Export = fListGrid(ADO_Codeing, Shown, this);
     MyDBGrid_Export->setVisible(false);
     // The shared text box, so a searched title is spelt as the chart windows store titles.
@@ -112,19 +113,13 @@ void TForm_Acc_CodingsTree::showEvent(QShowEvent *event)
     AclRefreshExecute();
 }
 
-QVariantList TForm_Acc_CodingsTree::fArguments() const
-{
-    if (vChart.withUser) return {Session.CompanyCode, Session.UserCode};
-    return {Session.CompanyCode};
-}
-
 void TForm_Acc_CodingsTree::AclRefreshExecute()
 {
     pScreenCursor(Qt::WaitCursor);
     try {
         const TreeSource nodes{vChart.function, "AutoNumber", "Name",     "Parent",
                                nullptr,         "",           "SortCode", false};
-        Model->pOpen(nodes, fArguments());
+        Model->pOpen(nodes, fAccChartTreeArguments(vChart.withUser));
     } catch (const SqlError &e) {
         pScreenCursor(Qt::ArrowCursor);
         pMsgSqlError(e);

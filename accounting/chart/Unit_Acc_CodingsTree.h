@@ -70,8 +70,6 @@ protected:
 
 private:
     void pShowNode();
-    QVariantList fArguments() const;
     CodingsTreeChart vChart;
-    QString vFunction;
     QList<QLineEdit *> vShown;
 };

@@ -1,10 +1,9 @@
 #include "chart/Unit_Acc_DefaultFormal.h"
 
+#include "chart/Unit_Acc_DefaultFormalData.h"
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "chart/Unit_Acc_SelectFormal.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -34,12 +32,6 @@ constexpr const char *DefaultFormalCaptions[14] = {"",
                                                    "صندوق:",
                                                    "گروه کالا و فروش:",
                                                    "گروه مشتریان:"};
-
-// The group column of a kind's default: "RNGroupFormal" + the account column without "RN".
-QString fGroupColumn(const FormalKind &kind)
-{
-    return QStringLiteral("RNGroupFormal") + QLatin1String(kind.memberField).mid(2);
-}
 } // namespace
 
 TForm_Acc_DefineFormalAssumption::TForm_Acc_DefineFormalAssumption(QWidget *owner) : QDialog(owner)
@@ -82,10 +74,7 @@ void TForm_Acc_DefineFormalAssumption::AclOkExecute()
                            "دارید؟")) != mrYes)
         return;
     try {
-        TransactionScope transaction;
-        fOpenQuery(QStringLiteral("SELECT dbo.Sp_Arm_ConfirmTransferedDocuments(?, ?, ?)"),
-                   {Session.FiscalYearStart, Session.CompanyCode, Session.UserCode});
-        transaction.commit();
+        pAccConfirmTransferredNotes();
         pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -113,29 +102,10 @@ void TForm_Acc_DefineFormalAssumption::AclFetchExecute()
         MyEdit_Group[kind]->clear();
     }
     try {
-        // One row per kind: the default account's code and name from the list of every kind, its group's
-        // name.
-        QStringList kinds;
-        for (int kind = 1; kind <= FormalKindCount; ++kind) {
-            const FormalKind &k = *fFormalKind(kind);
-            kinds << QStringLiteral("(%1, A.%2, A.%3)")
-                         .arg(kind)
-                         .arg(QLatin1String(k.memberField), fGroupColumn(k));
-        }
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT K.Kind, L.CodeFormal, L.NameFormal, G.Name FROM Tbl_Acc_DefineFormalAssumption A "
-                "CROSS JOIN LATERAL (VALUES %1) K(Kind, Account, GroupKey) "
-                "LEFT JOIN View_Acc_ListFormal L ON L.Company = A.Company AND L.RecNo = K.Account "
-                "AND L.StateFormal = K.Kind LEFT JOIN Tbl_Acc_DefineGroupFormal G ON "
-                "G.Company = A.Company AND G.RecNo = K.GroupKey WHERE A.Company = ?")
-                .arg(kinds.join(QLatin1String(", "))),
-            {Session.CompanyCode});
-        while (q.next()) {
-            const int kind = q.value(0).toInt();
-            MyEdit_Code[kind]->setText(q.value(1).toString());
-            MyEdit_Name[kind]->setText(q.value(2).toString());
-            MyEdit_Group[kind]->setText(q.value(3).toString());
+        for (const AccDefaultFormal &row : fAccDefaultFormals()) {
+            MyEdit_Code[row.kind]->setText(row.code);
+            MyEdit_Name[row.kind]->setText(row.name);
+            MyEdit_Group[row.kind]->setText(row.group);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -161,23 +131,7 @@ void TForm_Acc_DefineFormalAssumption::pSelectFormalAssumption(int kind)
 
 void TForm_Acc_DefineFormalAssumption::pSaveDefault(int kind, int account, int group)
 {
-    const FormalKind *k = fFormalKind(kind);
-    if (!k) return;
-    const QString columns =
-        QLatin1String(k->memberField) + QStringLiteral(" = ?, ") + fGroupColumn(*k) + QStringLiteral(" = ?");
-    const QVariant groupValue = group != 0 ? QVariant(group) : QVariant(QMetaType::fromType<int>());
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineFormalAssumption WHERE Company = ?"),
-                    {Session.CompanyCode})) {
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineFormalAssumption (Company, RecNo, %1, %2) "
-                                "VALUES (?, ?, ?, ?)")
-                     .arg(QLatin1String(k->memberField), fGroupColumn(*k)),
-                 {Session.CompanyCode,
-                  fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineFormalAssumption")),
-                  account, groupValue});
-    } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineFormalAssumption SET ") + columns +
-                     QStringLiteral(" WHERE Company = ?"),
-                 {account, groupValue, Session.CompanyCode});
-    }
+    if (!fFormalKind(kind)) return;
+    pAccSaveDefaultFormal(kind, account, group);
     AclFetchExecute();
 }

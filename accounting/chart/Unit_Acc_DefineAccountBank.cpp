@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineAccountBank.h"
 
 #include "chart/Unit_Acc_AccessAccountBank.h"
+#include "chart/Unit_Acc_DefineAccountBankData.h"
 #include "chart/Unit_Acc_DefineCash.h"
 #include "chart/Unit_Acc_DefineGroupFormal.h"
 #include "chart/Unit_Acc_DefineValuta.h"
@@ -31,7 +32,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -113,13 +113,8 @@ TForm_Acc_DefineAccountBank::TForm_Acc_DefineAccountBank(QWidget *parent) : TFor
 
     ADO_DefineAccountBank = new DataSet(this);
     DBLookupComboBox_ListBank = new QComboBox(this);
-    QSqlQuery arms = fOpenQuery(
-        QStringLiteral("SELECT a.RecNo, concat_ws(' ', b.NameBank, a.NameArm) FROM Tbl_Acc_DefineArm a "
-                       "JOIN Tbl_Acc_DefineBank b ON b.Company = a.Company AND b.RecNo = a.RefBank "
-                       "WHERE a.Company = ? ORDER BY a.RecNo"),
-        {Session.CompanyCode});
-    while (arms.next())
-        DBLookupComboBox_ListBank->addItem(arms.value(1).toString(), arms.value(0).toInt());
+    for (const IdName &branch : fAccBankBranches())
+        DBLookupComboBox_ListBank->addItem(branch.name, branch.key);
     CheckBox_BankArm = new QCheckBox(QStringLiteral("نام بانک و شعبه :"), this);
     CheckBox_BankArm->setChecked(true);
 
@@ -242,28 +237,8 @@ TForm_Acc_DefineAccountBank::~TForm_Acc_DefineAccountBank()
 void TForm_Acc_DefineAccountBank::pReadBranch()
 {
     const int refArm = CheckBox_BankArm->isChecked() ? DBLookupComboBox_ListBank->currentData().toInt() : 0;
-    ADO_DefineAccountBank->setSql(
-        QStringLiteral(
-            "SELECT t.*, v.NameValuta, (?::text[])[t.TypeAccount + 1] AS Account, "
-            "CASE WHEN t.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, g.Name AS NameGroup, "
-            "b.NameBank, a.NameArm, ") +
-            // Each account with the version its save sends back (fEditVersion).
-            fRecordVersionSql(QStringLiteral("acc.accountbank"), QStringLiteral("r.Company"),
-                              {QStringLiteral("r.RecNo")}) +
-            QStringLiteral(
-                " FROM Tbl_Acc_DefineAccountBank r "
-                // The balance shown and printed is the treasury's kept one.
-                "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT k.Stock"
-                " FROM Exr.Fun_KeptStock(r.Company, 1::smallint, r.RecNo, r.RNValuta) k))) t "
-                "LEFT JOIN Tbl_Acc_DefineArm a ON a.Company = t.Company AND a.RecNo = t.RefArm "
-                "LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = a.Company AND b.RecNo = a.RefBank "
-                "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = t.Company AND v.RecNo = t.RNValuta "
-                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company"
-                " AND g.RecNo = t.RNGroupFormal "
-                "WHERE r.Company = ? AND (? = 0 OR r.RefArm = ?) ORDER BY r.RecNo"),
-        {QString(QStringLiteral("{\"") + fTypeAccounts().join(QStringLiteral("\",\"")) +
-                 QStringLiteral("\"}")),
-         Session.CompanyCode, refArm, refArm});
+    const SqlStatement rows = fAccBankAccountRows(refArm, fTypeAccounts());
+    ADO_DefineAccountBank->setSql(rows.sql, rows.values);
     ADO_DefineAccountBank->open();
     AclSearchExecute();
 }
@@ -315,10 +290,7 @@ void TForm_Acc_DefineAccountBank::pChooseValuta(int recNo, const QString &code, 
     vCodeValuta = code;
     MyEdit_NameValuta->setText(name);
     // The base currency is worth one rial.
-    const bool base =
-        recNo > 0 && code == fSqlValue(QStringLiteral("SELECT CodeFormal FROM Tbl_Acc_DefineValuta "
-                                                      "WHERE Company = ? AND CodeValuta = '1'"),
-                                       {Session.CompanyCode});
+    const bool base = recNo > 0 && code == fAccBaseValutaCode();
     if (base && fEditing()) MyEdit_RateValuta->setText(QStringLiteral("1"));
     MyEdit_RateValuta->setReadOnly(base || !fEditing());
     pRial();
@@ -430,42 +402,29 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
 
 void TForm_Acc_DefineAccountBank::pSave()
 {
-    const QVariant group = vGroup > 0 ? QVariant(vGroup) : QVariant(0);
-    const QVariantList values{
-        MyEdit_CodeAccount->text().trimmed(),
-        group,
-        MyEdit_NumberAccount->text().trimmed(),
-        ComboBox_TypeAccount->currentIndex() < 0 ? 0 : ComboBox_TypeAccount->currentIndex(),
-        ComboBox_IndexInvoice->currentIndex() < 0 ? 0 : ComboBox_IndexInvoice->currentIndex(),
-        MyEdit_TermRemoval->text().trimmed(),
-        fStoredDate(MyEdit_DateOpen->text()),
-        vCodeValuta,
-        vRNValuta,
-        fStoredDate(MyEdit_DateVariance->text()),
-        CheckBox_Active->isChecked() ? 1 : 0,
-        CheckBox_AttachedPos->isChecked() ? 1 : 0,
-        fEditRate(MyEdit_RateValuta).toString(),
-        fEditAmount(MyEdit_Num).toString(),
-        Session.CompanyCode};
+    const AccBankAccount account{
+        .code = MyEdit_CodeAccount->text().trimmed(),
+        .group = vGroup > 0 ? QVariant(vGroup) : QVariant(0),
+        .number = MyEdit_NumberAccount->text().trimmed(),
+        .type = ComboBox_TypeAccount->currentIndex() < 0 ? 0 : ComboBox_TypeAccount->currentIndex(),
+        .invoice = ComboBox_IndexInvoice->currentIndex() < 0 ? 0 : ComboBox_IndexInvoice->currentIndex(),
+        .term = MyEdit_TermRemoval->text().trimmed(),
+        .dateOpen = fStoredDate(MyEdit_DateOpen->text()),
+        .codeValuta = vCodeValuta,
+        .valuta = vRNValuta,
+        .dateVariance = fStoredDate(MyEdit_DateVariance->text()),
+        .active = CheckBox_Active->isChecked() ? 1 : 0,
+        .attachedPos = CheckBox_AttachedPos->isChecked() ? 1 : 0,
+        .rate = fEditRate(MyEdit_RateValuta).toString(),
+        .num = fEditAmount(MyEdit_Num).toString()};
     if (vNew) {
         vRecNo = fGeneratePK(vKeySchema, vKeyTable);
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Acc_DefineAccountBank (CodeAccount, RNGroupFormal, NumberAccount, "
-                     "TypeAccount, IndexInvoice, TermRemoval, DateOpen, CodeValuta, RNValuta, DateVariance, "
-                     "Active, AttachedPos, RateValuta, Num, Company, RecNo, RefArm, Stock) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, "
-                     "?::numeric)"),
-                 values + QVariantList{vRecNo, DBLookupComboBox_ListBank->currentData().toInt(),
-                                       fEditAmount(MyEdit_Num).toString()});
+        pAccInsertBankAccount(vRecNo, DBLookupComboBox_ListBank->currentData().toInt(), account);
         return;
     }
     // The account as the list read it (fEditVersion): the server refuses one changed since. The balance
     // moves by the change of the opening amount; a balance that has moved keeps its currency.
-    if (fSqlValue(QStringLiteral(
-                      "SELECT Acc.SP_UpdateAccountBank(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer, ?, ?, ?,"
-                      " ?::numeric, ?::numeric, ?::integer, ?::bigint)"),
-                  QVariantList{Session.CompanyCode, vRecNo} + values.mid(0, 14) +
-                      QVariantList{vRNValuta, fEditVersion()}) != u"true") {
+    if (!fAccUpdateBankAccount(vRecNo, account, fEditVersion())) {
         pMsgNotAllowed(QStringLiteral("تغییر ارز"));
         throw ActionAborted();
     }
@@ -486,13 +445,7 @@ void TForm_Acc_DefineAccountBank::AclDeleteExecute()
 
 void TForm_Acc_DefineAccountBank::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE Company = ? AND RefAccount = ?"),
-             {Session.CompanyCode, vRecNo});
-    if (!fOpenQuery(QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND RecNo = ? "
-                                   "AND NOT (SELECT k.Moved FROM Exr.Fun_KeptStock(Company, 1::smallint, "
-                                   "RecNo, RNValuta) k) RETURNING RecNo"),
-                    {Session.CompanyCode, vRecNo})
-             .next()) {
+    if (!fAccDeleteBankAccount(vRecNo)) {
         pMsgNotAllowed(QStringLiteral("حذف"));
         throw ActionAborted();
     }

@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_DefineArm.h"
 
+#include "chart/Unit_Acc_DefineBankData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -31,11 +32,8 @@ TForm_Acc_DefineArm::TForm_Acc_DefineArm(int refBank, const QString &nameBank, Q
     pSetRight(Verb::Delete, 438);
 
     ADO_DefineArm = new DataSet(this);
-    ADO_DefineArm->setSql(QStringLiteral("SELECT T1.*, T2.NameBank FROM Tbl_Acc_DefineArm T1"
-                                         " LEFT JOIN Tbl_Acc_DefineBank T2"
-                                         "  ON T2.Company = T1.Company AND T2.RecNo = T1.RefBank"
-                                         " WHERE T1.Company = ? AND T1.RefBank = ? ORDER BY T1.CodeArm"),
-                          {Session.CompanyCode, vRefBank});
+    const SqlStatement rows = fAccBranchRows(vRefBank);
+    ADO_DefineArm->setSql(rows.sql, rows.values);
     ADO_DefineArm->open();
 
     Label_NameBank = new QLabel(nameBank, this);
@@ -100,8 +98,7 @@ void TForm_Acc_DefineArm::showEvent(QShowEvent *event)
 
 bool TForm_Acc_DefineArm::fHasAccounts() const
 {
-    return vRecNo > 0 && fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_ArmInUse(?, ?)"),
-                                   {Session.CompanyCode, vRecNo}) == QLatin1String("true");
+    return vRecNo > 0 && fAccBranchInUse(vRecNo);
 }
 
 void TForm_Acc_DefineArm::pLockUsedNames()
@@ -145,10 +142,7 @@ bool TForm_Acc_DefineArm::fErrorInsert()
     } else if (MyEdit_NameArm->text().trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("نام شعبه"));
         focus = MyEdit_NameArm;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineArm WHERE Company = ? AND CodeArm = ? "
-                                  "AND RecNo <> ?"),
-                   {Session.CompanyCode, code, vNew ? 0 : vRecNo})) {
+    } else if (fAccBranchCodeHeld(code, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("کد شعبه"));
     } else {
         return false;
@@ -166,25 +160,22 @@ bool TForm_Acc_DefineArm::fInUse()
 
 void TForm_Acc_DefineArm::pSave()
 {
-    const QVariantList values{MyEdit_CodeArm->text().trimmed(),      MyEdit_NameArm->text().trimmed(),
-                              MyEdit_NameLatinArm->text().trimmed(), MyEdit_TelArm->text().trimmed(),
-                              MyEdit_AddressArm->text().trimmed(),   Session.CompanyCode};
+    const AccBranch branch{.code = MyEdit_CodeArm->text().trimmed(),
+                           .name = MyEdit_NameArm->text().trimmed(),
+                           .latinName = MyEdit_NameLatinArm->text().trimmed(),
+                           .tel = MyEdit_TelArm->text().trimmed(),
+                           .address = MyEdit_AddressArm->text().trimmed()};
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineArm (CodeArm, NameArm, NameLatinArm, TelArm, "
-                                "AddressArm, Company, RecNo, RefBank) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{vRecNo, vRefBank});
+        pAccInsertBranch(vRecNo, vRefBank, branch);
     } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineArm SET CodeArm = ?, NameArm = ?, NameLatinArm = ?, "
-                                "TelArm = ?, AddressArm = ? WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{vRecNo});
+        pAccUpdateBranch(vRecNo, branch);
     }
 }
 
 void TForm_Acc_DefineArm::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineArm WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteBranch(vRecNo);
 }
 
 void TForm_Acc_DefineArm::pDone(Verb verb)

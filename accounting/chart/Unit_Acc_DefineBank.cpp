@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineBank.h"
 
 #include "chart/Unit_Acc_DefineArm.h"
+#include "chart/Unit_Acc_DefineBankData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -27,26 +28,6 @@
 
 namespace {
 const QString BankTable = QStringLiteral("Tbl_Acc_DefineBank");
-
-// The detail accounts' list comes with their kinds; a database without it yet shows the banks without
-// their detail account.
-QString fBankListSql()
-{
-    const bool formals =
-        !fSqlValue(QStringLiteral("SELECT to_regclass('dbo.View_Acc_ListFormal')::text")).isEmpty();
-    // Each bank with the version its save sends back (fEditVersion).
-    const QString version = fRecordVersionSql(QStringLiteral("acc.bank"), QStringLiteral("T1.Company"),
-                                              {QStringLiteral("T1.RecNo")});
-    return formals ? QStringLiteral("SELECT T1.*, ") + version +
-                         QStringLiteral(", T2.vCodeFormal AS CodeFormal, T2.NameFormal"
-                                        " FROM Tbl_Acc_DefineBank T1"
-                                        " LEFT JOIN View_Acc_ListFormal T2"
-                                        "  ON T1.Company = T2.Company AND T1.RefFormal = T2.RecNo"
-                                        " WHERE T1.Company = ? ORDER BY T1.RecNo")
-                   : QStringLiteral("SELECT T1.*, ") + version +
-                         QStringLiteral(", NULL::text AS CodeFormal, NULL::text AS NameFormal"
-                                        " FROM Tbl_Acc_DefineBank T1 WHERE T1.Company = ? ORDER BY T1.RecNo");
-}
 } // namespace
 
 TForm_Acc_DefineBank::TForm_Acc_DefineBank(QWidget *parent) : TFormBase(parent)
@@ -61,7 +42,8 @@ TForm_Acc_DefineBank::TForm_Acc_DefineBank(QWidget *parent) : TFormBase(parent)
     pSetRight(Verb::Delete, 434);
 
     ADO_DefineBank = new DataSet(this);
-    ADO_DefineBank->setSql(fBankListSql(), {Session.CompanyCode});
+    const SqlStatement rows = fAccBankRows();
+    ADO_DefineBank->setSql(rows.sql, rows.values);
     ADO_DefineBank->open();
 
     MyEdit_NameBank = new TMyEdit(this);
@@ -199,10 +181,7 @@ bool TForm_Acc_DefineBank::fErrorInsert()
     const QString name = MyEdit_NameBank->text().trimmed();
     if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("نام بانک"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineBank WHERE Company = ? AND NameBank = ? "
-                                  "AND RecNo <> ?"),
-                   {Session.CompanyCode, name, vNew ? 0 : vRecNo})) {
+    } else if (fAccBankNameHeld(name, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("نام بانک"));
     } else {
         return false;
@@ -213,10 +192,7 @@ bool TForm_Acc_DefineBank::fErrorInsert()
 
 bool TForm_Acc_DefineBank::fInUse()
 {
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineArm WHERE Company = ? AND RefBank = ? LIMIT 1"),
-            {Session.CompanyCode, vRecNo}))
-        return false;
+    if (!fAccBankHasBranches(vRecNo)) return false;
     pMsgNotAllowed(QStringLiteral("حذف"));
     return true;
 }
@@ -225,25 +201,19 @@ void TForm_Acc_DefineBank::pSave()
 {
     // A cleared detail account is cleared in the row too.
     const QVariant refFormal = vRefFormal > 0 ? QVariant(vRefFormal) : QVariant(QMetaType(QMetaType::Int));
-    const QVariantList values{MyEdit_NameBank->text().trimmed(), MyEdit_NameLatinBank->text().trimmed(),
-                              refFormal};
+    const QString name = MyEdit_NameBank->text().trimmed(), latinName = MyEdit_NameLatinBank->text().trimmed();
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), BankTable);
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (NameBank, NameLatinBank, RefFormal, Company, "
-                           "RecNo) VALUES (?, ?, ?, ?, ?)"),
-            values + QVariantList{Session.CompanyCode, vRecNo});
+        pAccInsertBank(vRecNo, name, latinName, refFormal);
     } else {
         // The bank as the list read it (fEditVersion): the server refuses one changed since.
-        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateBank(?, ?, ?, ?, ?::integer, ?::bigint)"),
-                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
+        pAccUpdateBank(vRecNo, name, latinName, refFormal, fEditVersion());
     }
 }
 
 void TForm_Acc_DefineBank::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineBank WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteBank(vRecNo);
 }
 
 void TForm_Acc_DefineBank::pDone(Verb verb)

@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_DefineCash.h"
 
+#include "chart/Unit_Acc_DefineCashData.h"
 #include "chart/Unit_Acc_DefineCashier.h"
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "chart/Unit_Acc_StockCash.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -78,12 +78,8 @@ TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
     pSetRight(Verb::Delete, 329);
 
     ADO_DefineCash = new DataSet(this);
-    ADO_DefineCash->setSql(
-        QStringLiteral("SELECT *, CASE WHEN Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, ") +
-            fRecordVersionSql(QStringLiteral("acc.cash"), QStringLiteral("Company"),
-                              {QStringLiteral("RecNo")}) +
-            QStringLiteral(" FROM Tbl_Acc_DefineCash WHERE Company = ? ORDER BY CodeCash"),
-        {Session.CompanyCode});
+    const SqlStatement rows = fAccCashRows();
+    ADO_DefineCash->setSql(rows.sql, rows.values);
     ADO_DefineCash->open();
 
     MyEdit_CodeCash = new TMyEdit(this);
@@ -219,15 +215,7 @@ void TForm_Acc_DefineCash::Acl_Allow_Edit_For_SupportersExecute()
 int TForm_Acc_DefineCash::fErrorDelete(bool tell) const
 {
     if (vRecNo <= 0) return 0;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND IndexDocument IN (201, 202) "
-            "AND CodeCash = (SELECT CodeCash FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ?) "
-            "UNION ALL SELECT 2 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-            "UNION ALL SELECT 3 FROM Tbl_Acc_StockCash WHERE Company = ? AND RefCash = ? LIMIT 1"),
-        {Session.CompanyCode, Session.CompanyCode, vRecNo, Session.CompanyCode, vRecNo, Session.CompanyCode,
-         vRecNo});
-    const int state = q.next() ? q.value(0).toInt() : 0;
+    const int state = fAccCashUse(vRecNo);
     if (tell && state == 1) pMsgError(QStringLiteral("صندوق در عملیات صندوق شرکت کرده است."));
     if (tell && state == 2) pMsgError(QStringLiteral("برای صندوق صندوق دار معرفی شده است"));
     if (tell && state == 3) pMsgError(QStringLiteral("برای صندوق موجودی تعریف  شده است"));
@@ -266,35 +254,25 @@ bool TForm_Acc_DefineCash::fErrorInsert()
 
 void TForm_Acc_DefineCash::pSave()
 {
-    const QVariantList values{MyEdit_CodeCash->text().trimmed(), MyEdit_NameCash->text().trimmed(),
-                              MyEdit_NameCashEN->text().trimmed(), fStoredDate(MyEdit_DateOpen->text()),
-                              CheckBox_Active->isChecked() ? 1 : 0};
+    const AccCash cash{.code = MyEdit_CodeCash->text().trimmed(),
+                       .name = MyEdit_NameCash->text().trimmed(),
+                       .nameEN = MyEdit_NameCashEN->text().trimmed(),
+                       .dateOpen = fStoredDate(MyEdit_DateOpen->text()),
+                       .active = CheckBox_Active->isChecked() ? 1 : 0};
     if (vNew) {
         vRecNo = fGeneratePK(vKeySchema, vKeyTable);
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Acc_DefineCash (CodeCash, NameCash, NameCashEN, DateOpen, Active, "
-                     "Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{Session.CompanyCode, vRecNo});
         // A new box keeps the company's home currency, so that its first cash receipt is taken; others
         // come through «موجودي اوليه».
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
-                           "RateValuta, Rial, Stock, Active) SELECT v.Company, ?, ?, v.RecNo, 0, 1, 0, 0, 1 "
-                           "FROM Tbl_Acc_DefineValuta v WHERE v.Company = ? AND v.DefaultValue = 1 "
-                           "ORDER BY v.RecNo LIMIT 1"),
-            {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_StockCash")), vRecNo,
-             Session.CompanyCode});
+        pAccInsertCash(vRecNo, cash);
     } else {
         // The box as the list read it (fEditVersion): the server refuses one changed since.
-        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateCash(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
-                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
+        pAccUpdateCash(vRecNo, cash, fEditVersion());
     }
 }
 
 void TForm_Acc_DefineCash::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteCash(vRecNo);
 }
 
 void TForm_Acc_DefineCash::pDone(Verb verb)

@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineCashier.h"
 
 #include "chart/Unit_Acc_DefineCash.h"
+#include "chart/Unit_Acc_DefineCashData.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -21,7 +22,6 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QStatusBar>
 
 TForm_Acc_DefineCashier::TForm_Acc_DefineCashier(QWidget *parent) : TFormBase(parent)
@@ -90,12 +90,8 @@ void TForm_Acc_DefineCashier::pSetCash(int refCash, const QString &nameCash, con
     StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
     // Read afresh each time the window is shown, also for the box shown before (others change its rows).
     ADO_DefineCashier->close();
-    ADO_DefineCashier->setSql(QStringLiteral("SELECT c.*, p.CodePersona AS vCodePersona, "
-                                             "concat_ws(' ', p.NamePersona, p.FamilyPersona) AS NamePersona "
-                                             "FROM Tbl_Acc_DefineCashier c LEFT JOIN Tbl_Acc_DefinePersona p "
-                                             "ON p.Company = c.Company AND p.RecNo = c.RNPersona "
-                                             "WHERE c.Company = ? AND c.RefCash = ? ORDER BY c.NoOrder"),
-                              {Session.CompanyCode, vRefCash});
+    const SqlStatement rows = fAccCashierRows(vRefCash);
+    ADO_DefineCashier->setSql(rows.sql, rows.values);
     ADO_DefineCashier->open();
     AclSearchExecute();
 }
@@ -160,18 +156,14 @@ void TForm_Acc_DefineCashier::AclNewExecute()
     // The day after the last cashier's period; none while that period is open. A box's first cashier keeps
     // it from its opening (today for a box without one), not from tomorrow: the box is used the day it is
     // set up.
-    QSqlQuery last = fOpenQuery(QStringLiteral("SELECT EndDate FROM Tbl_Acc_DefineCashier WHERE Company = ? "
-                                               "AND RefCash = ? ORDER BY NoOrder DESC LIMIT 1"),
-                                {Session.CompanyCode, vRefCash});
+    bool hasCashier = false;
+    const QString lastEnd = fAccLastCashierEnd(vRefCash, &hasCashier);
     QString start;
-    if (!last.next()) {
-        start =
-            fShownDate(fSqlValue(QStringLiteral("SELECT DateOpen FROM Tbl_Acc_DefineCash WHERE Company = ? "
-                                                "AND RecNo = ?"),
-                                 {Session.CompanyCode, vRefCash}));
+    if (!hasCashier) {
+        start = fShownDate(fAccCashOpenDate(vRefCash));
         if (start.isEmpty()) start = Session.TodaySolar;
-    } else if (!fShownDate(last.value(0).toString()).isEmpty()) {
-        start = fDateAdd(last.value(0).toString(), QStringLiteral("Day"), QStringLiteral("+"), 1);
+    } else if (!fShownDate(lastEnd).isEmpty()) {
+        start = fDateAdd(lastEnd, QStringLiteral("Day"), QStringLiteral("+"), 1);
     }
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
@@ -192,10 +184,7 @@ void TForm_Acc_DefineCashier::AclEditExecute()
 
 bool TForm_Acc_DefineCashier::fErrorChange() const
 {
-    return vRecNo > 0 &&
-           !fSqlIsEmpty(QStringLiteral(
-                            "SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RNCashier = ? LIMIT 1"),
-                        {Session.CompanyCode, vRecNo});
+    return vRecNo > 0 && fAccCashierUsed(vRecNo);
 }
 
 bool TForm_Acc_DefineCashier::fErrorInsert()
@@ -219,17 +208,10 @@ bool TForm_Acc_DefineCashier::fErrorInsert()
     } else if (!end.isEmpty() && !fValidSolarDate(end)) {
         pMsgInvalid(QStringLiteral("تاریخ پایان"));
         failed = MyEdit_EndDate;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-                                  "AND RNPersona = ? AND RecNo <> ?"),
-                   {Session.CompanyCode, vRefCash, vRNPersona, recNo})) {
+    } else if (fAccCashierPersonHeld(vRefCash, vRNPersona, recNo)) {
         pMsgError(QStringLiteral("صندوق دار تکراری می باشد"));
         failed = MyEdit_NamePersona;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-                                  "AND RecNo <> ? AND StartDate <= coalesce(nullif(?, ''), '9999/99/99') "
-                                  "AND ? <= coalesce(nullif(btrim(EndDate, ' /'), ''), '9999/99/99')"),
-                   {Session.CompanyCode, vRefCash, recNo, end, start})) {
+    } else if (fAccCashierPeriodHeld(vRefCash, recNo, start, end)) {
         // Two cashiers on one day would leave the box's documents without one owner.
         pMsgError(QStringLiteral("دوره صندوقدار با دوره صندوقدار دیگری از این صندوق هم پوشانی دارد."));
     } else {
@@ -242,29 +224,20 @@ bool TForm_Acc_DefineCashier::fErrorInsert()
 void TForm_Acc_DefineCashier::pSave()
 {
     // One save per box at a time, so the next position is taken once.
-    pExecSQL(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ? FOR UPDATE"),
-             {Session.CompanyCode, vRefCash});
-    const QVariant group = vGroup > 0 ? QVariant(vGroup) : QVariant(QMetaType(QMetaType::Int));
-    const QVariantList values{vRNPersona, MyEdit_StartDate->text().trimmed(),
-                              fStoredDate(MyEdit_EndDate->text()), group, Session.CompanyCode};
+    pAccLockCash(vRefCash);
+    const AccCashier cashier{.persona = vRNPersona,
+                             .start = MyEdit_StartDate->text().trimmed(),
+                             .end = fStoredDate(MyEdit_EndDate->text()),
+                             .group = vGroup > 0 ? QVariant(vGroup) : QVariant(QMetaType(QMetaType::Int))};
     if (vNew) {
         vRecNo = fGeneratePK(vKeySchema, vKeyTable);
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (RNPersona, StartDate, EndDate, RNGroupFormal, "
-                           "Company, RecNo, RefCash, NoOrder) VALUES (?, ?, ?, ?, ?, ?, ?, (SELECT "
-                           "coalesce(max(NoOrder), 0) + 1 FROM Tbl_Acc_DefineCashier "
-                           "WHERE Company = ? AND RefCash = ?))"),
-            values + QVariantList{vRecNo, vRefCash, Session.CompanyCode, vRefCash});
+        pAccInsertCashier(vRecNo, vRefCash, cashier);
     } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET RNPersona = ?, StartDate = ?, EndDate = ?, "
-                                "RNGroupFormal = coalesce(?, RNGroupFormal) WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{vRecNo});
+        pAccUpdateCashier(vRecNo, cashier);
     }
     // The session's user made its own person a cashier: its treasury windows find the box at once, not
     // after the next log-in.
-    const QString code = fSqlValue(
-        QStringLiteral("SELECT CodePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, vRNPersona});
+    const QString code = fAccPersonaCode(vRNPersona);
     if (Session.UserPersonaCode != 0 && code.toInt() == Session.UserPersonaCode)
         pSessionPersona(code, Session.UserFullName);
 }
@@ -275,9 +248,7 @@ bool TForm_Acc_DefineCashier::fInUse()
         pMsgError(QStringLiteral(".صندوقدار در اسناد استفاده شده است"));
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-                                    "AND NoOrder > ?"),
-                     {Session.CompanyCode, vRefCash, vNoOrder})) {
+    if (fAccCashierFollowed(vRefCash, vNoOrder)) {
         pMsgError(QStringLiteral("بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است."));
         return true;
     }
@@ -286,8 +257,7 @@ bool TForm_Acc_DefineCashier::fInUse()
 
 void TForm_Acc_DefineCashier::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteCashier(vRecNo);
 }
 
 void TForm_Acc_DefineCashier::pDone(Verb verb)

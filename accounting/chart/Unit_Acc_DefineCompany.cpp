@@ -1,6 +1,8 @@
 #include "chart/Unit_Acc_DefineCompany.h"
 
+#include "chart/Unit_Acc_DefineCompanyData.h"
 #include "chart/Unit_Acc_DefineEmployee.h"
+#include "chart/Unit_Acc_DetailKindFormData.h"
 #include "chart/Unit_Acc_TaxLists.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -24,7 +26,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -90,10 +91,7 @@ TForm_Acc_DefineCompany::TForm_Acc_DefineCompany(QWidget *parent)
 
     ComboBox_TypeCompany = new QComboBox(this);
     ComboBox_TypeCompany->setObjectName(QStringLiteral("ComboBox_TypeCompany"));
-    QSqlQuery types = fOpenQuery(
-        QStringLiteral("SELECT TypeCompany FROM Tbl_Main_StaticValue WHERE Number <= 10 ORDER BY Number"));
-    while (types.next())
-        ComboBox_TypeCompany->addItem(types.value(0).toString());
+    ComboBox_TypeCompany->addItems(fAccCompanyTypes());
     vFields.bindList(ComboBox_TypeCompany, QStringLiteral("TypeCompany"), 0, 1);
     third->addRow(QStringLiteral("نوع موسسه :"), ComboBox_TypeCompany);
     ComboBox_KindPersona = new QComboBox(this);
@@ -165,12 +163,8 @@ void TForm_Acc_DefineCompany::AclFetchExecute()
         ->setChecked(true);
     Tax->pShowDomain(ADO_List->value(QStringLiteral("RefDomain")).toInt());
     // The boxes show what the company already is, so a save never carries another row's choice.
-    CheckBox_Customer->setChecked(!fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RefFormal = ?"),
-        {Session.CompanyCode, vRecNo}));
-    CheckBox_Seller->setChecked(
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineSeller WHERE Company = ? AND RNPersona = ?"),
-                     {Session.CompanyCode, vRecNo}));
+    CheckBox_Customer->setChecked(fAccCompanyIsCustomer(vRecNo));
+    CheckBox_Seller->setChecked(fAccCompanyIsSeller(vRecNo));
 }
 
 void TForm_Acc_DefineCompany::AclClearExecute()
@@ -214,9 +208,7 @@ bool TForm_Acc_DefineCompany::fErrorOwn()
             pMsgError(QStringLiteral("شناسه ملی وارد شده صحیح نمی باشد"));
             return refuse(MyEdit_NationalCode);
         }
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCompany WHERE Company = ? AND RecNo <> ?"
-                                        " AND NationalCode = ?"),
-                         {Session.CompanyCode, vNew ? 0 : vRecNo, nationalCode})) {
+        if (fAccCompanyNationalCodeHeld(nationalCode, vNew ? 0 : vRecNo)) {
             pMsgDuplicate(QStringLiteral("شناسه ملی"));
             return refuse(MyEdit_NationalCode);
         }
@@ -249,15 +241,12 @@ void TForm_Acc_DefineCompany::pApplyLockBox()
 
 void TForm_Acc_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QString>> &filter)
 {
-    static const QString order = QStringLiteral(" ORDER BY ");
-    QString sql = ADO_List->sql();
-    // The list's own statement without an earlier search.
-    const qsizetype searched = sql.indexOf(QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo"));
-    if (searched >= 0) sql = sql.left(searched) + sql.mid(sql.indexOf(order, searched));
-    QVariantList values{Session.CompanyCode};
-    sql.insert(sql.indexOf(order), fEmployeeCondition(QStringLiteral("Tbl_Acc_DefineEmployee"), filter, values));
+    // The list's own statement, without an earlier search.
+    SqlStatement condition;
+    condition.sql = fEmployeeCondition(QStringLiteral("Tbl_Acc_DefineEmployee"), filter, condition.values);
+    const SqlStatement rows = fAccDetailKindRows(vKind, TForm_Acc_DetailKind::vTexts.group, condition);
     ADO_List->close();
-    ADO_List->setSql(sql, values);
+    ADO_List->setSql(rows.sql, rows.values);
     ADO_List->open();
     AclSearchExecute();
 }
@@ -281,9 +270,7 @@ void TForm_Acc_DefineCompany::pDone(Verb verb)
     pControlUsers(this, fDoneOperation(verb), vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), QString());
     if (verb == Verb::Delete || (!CheckBox_Customer->isChecked() && !CheckBox_Seller->isChecked())) return;
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.Sp_Acc_DefineFormalAsOtherEntities(?, ?, 3, ?, ?, false, '', '', "
-                                "'', 0, false, false)"),
-                 {Session.CompanyCode, vRecNo, CheckBox_Customer->isChecked(), CheckBox_Seller->isChecked()});
+        pAccCompanyAsOtherEntities(vRecNo, CheckBox_Customer->isChecked(), CheckBox_Seller->isChecked());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

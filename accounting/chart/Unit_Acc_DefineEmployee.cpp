@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_DefineEmployee.h"
 
+#include "chart/Unit_Acc_DefineCompanyData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -22,7 +23,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -143,13 +143,8 @@ void TForm_Acc_DefineEmployee::pReadList()
 {
     // The picture is read for the row shown only, never with the list.
     ADO_DefineEmployee->close();
-    ADO_DefineEmployee->setSql(
-        QStringLiteral(
-            "SELECT RecNo, RefRecNo, Company, NameEmployee, FamilyEmployee, FullName, NationalCode,"
-            " IndexJob, Job, Tel, Mobile, Email, PassportCode FROM %1"
-            " WHERE Company = ? AND RefRecNo = ? ORDER BY RecNo")
-            .arg(vView),
-        {Session.CompanyCode, vRefRecNo});
+    const SqlStatement rows = fAccEmployeeRows(vView, vRefRecNo);
+    ADO_DefineEmployee->setSql(rows.sql, rows.values);
     ADO_DefineEmployee->open();
 }
 
@@ -157,9 +152,7 @@ void TForm_Acc_DefineEmployee::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
     vRecNo = ADO_DefineEmployee->value(QStringLiteral("RecNo")).toInt();
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT PassportFile FROM %1 WHERE Company = ? AND RecNo = ?").arg(vTable),
-                             {Session.CompanyCode, vRecNo});
-    vPicture = q.next() ? q.value(0).toByteArray() : QByteArray();
+    vPicture = fAccEmployeePicture(vTable, vRecNo);
     vPictureChosen = false;
     pShowPicture();
     MyEdit_Job->setReadOnly(!fEditing() || ComboBox_Job->currentIndex() != OtherJob);
@@ -240,11 +233,8 @@ bool TForm_Acc_DefineEmployee::fErrorInsert()
         pMsgEnter(QStringLiteral("سمت"));
         return refuse(MyEdit_Job);
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefRecNo = ?"
-                                    " AND RecNo <> ? AND replace(FullName, ' ', '') = replace(?, ' ', '')")
-                         .arg(vView),
-                     {Session.CompanyCode, vRefRecNo, vNew ? 0 : vRecNo,
-                      QString(MyEdit_NameEmployee->text() + MyEdit_FamilyEmployee->text())})) {
+    if (fAccEmployeeNameHeld(vView, vRefRecNo, vNew ? 0 : vRecNo,
+                             MyEdit_NameEmployee->text() + MyEdit_FamilyEmployee->text())) {
         pMsgDuplicate(QStringLiteral("نام کارمند"));
         return refuse(MyEdit_NameEmployee);
     }
@@ -258,7 +248,7 @@ void TForm_Acc_DefineEmployee::pSave()
                               QStringLiteral("Job"),          QStringLiteral("Tel"),
                               QStringLiteral("Mobile"),       QStringLiteral("Email"),
                               QStringLiteral("PassportCode")};
-    QVariantList values{MyEdit_NameEmployee->text(),
+    const QVariantList values{MyEdit_NameEmployee->text(),
                         MyEdit_FamilyEmployee->text(),
                         MyEdit_NationalCode->text().trimmed(),
                         qMax(0, ComboBox_Job->currentIndex()),
@@ -269,41 +259,23 @@ void TForm_Acc_DefineEmployee::pSave()
                         MyEdit_PassportCode->text().trimmed()};
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), vTable);
-        pExecSQL(QStringLiteral("INSERT INTO %1 (%2, Company, RecNo, RefRecNo)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                     .arg(vTable, columns.join(u',')),
-                 values + QVariantList{Session.CompanyCode, vRecNo, vRefRecNo});
+        pAccInsertEmployee(vTable, vRecNo, vRefRecNo, columns, values);
     } else {
-        QStringList sets;
-        for (const QString &c : columns)
-            sets << c + QStringLiteral(" = ?");
-        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?").arg(vTable, sets.join(u',')),
-                 values + QVariantList{Session.CompanyCode, vRecNo});
+        pAccUpdateEmployee(vTable, vRecNo, columns, values);
     }
     // A picture not chosen again keeps the stored one.
-    if (vPictureChosen)
-        pExecSQL(QStringLiteral("UPDATE %1 SET PassportFile = ? WHERE Company = ? AND RecNo = ?").arg(vTable),
-                 {vPicture, Session.CompanyCode, vRecNo});
+    if (vPictureChosen) pAccSetEmployeePicture(vTable, vRecNo, vPicture);
 }
 
 void TForm_Acc_DefineEmployee::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vTable),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteEmployee(vTable, vRecNo);
 }
 
 QVariantList TForm_Acc_DefineEmployee::fSavedKey() const
 {
     return {vRecNo};
 }
-
-namespace {
-// The employees' fields the search offers, by their columns.
-const QList<QPair<const char *, const char *>> EmployeeSearch{
-    {"NameEmployee", "نام"}, {"FamilyEmployee", "نام خانوادگی"}, {"NationalCode", "کد ملی"},
-    {"Tel", "تلفن ثابت"},    {"Mobile", "تلفن همراه"},           {"Email", "Email"},
-    {"Job", "سمت"}};
-} // namespace
 
 bool fEmployeeSearchDialog(QWidget *parent, QList<QPair<QString, QString>> &filter)
 {
@@ -312,7 +284,7 @@ bool fEmployeeSearchDialog(QWidget *parent, QList<QPair<QString, QString>> &filt
     dialog.setLayoutDirection(Qt::RightToLeft);
     auto *form = new QFormLayout(&dialog);
     QList<QPair<QString, TMyEdit *>> boxes;
-    for (const auto &[column, caption] : EmployeeSearch) {
+    for (const auto &[column, caption] : fAccEmployeeSearchFields()) {
         auto *edit = new TMyEdit(&dialog);
         for (const auto &[chosen, text] : std::as_const(filter))
             if (chosen == QLatin1String(column)) edit->setText(text);
@@ -325,22 +297,4 @@ bool fEmployeeSearchDialog(QWidget *parent, QList<QPair<QString, QString>> &filt
     for (const auto &[column, edit] : std::as_const(boxes))
         if (!edit->text().trimmed().isEmpty()) filter << qMakePair(column, edit->text().trimmed());
     return true;
-}
-
-QString fEmployeeCondition(const QString &view, const QList<QPair<QString, QString>> &filter,
-                           QVariantList &values)
-{
-    QStringList conditions;
-    for (const auto &[column, text] : filter) {
-        // Only the offered columns are named; the texts are bound patterns.
-        bool offered = false;
-        for (const auto &field : EmployeeSearch)
-            offered = offered || column == QLatin1String(field.first);
-        if (!offered || text.trimmed().isEmpty()) continue;
-        conditions << QStringLiteral("e.%1 ILIKE ? ESCAPE '!'").arg(column);
-        values << fContainsPattern(text.trimmed());
-    }
-    if (conditions.isEmpty()) return {};
-    return QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo FROM %1 e WHERE e.Company = T1.Company AND %2)")
-        .arg(view, conditions.join(QStringLiteral(" AND ")));
 }

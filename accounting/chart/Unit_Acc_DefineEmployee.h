@@ -68,7 +68,3 @@ private:
 // The companies' advanced search "جستجوي پيشرفته" over their employees: the dialog of the employees'
 // fields, filled with the (column, text) pairs of filter and giving them back; false when cancelled.
 bool fEmployeeSearchDialog(QWidget *parent, QList<QPair<QString, QString>> &filter);
-// The condition on a company list aliased T1 keeping the companies with an employee in view (with
-// Company and RefRecNo) whose every given field contains its text; empty for no field. Binds the texts.
-QString fEmployeeCondition(const QString &view, const QList<QPair<QString, QString>> &filter,
-                           QVariantList &values);

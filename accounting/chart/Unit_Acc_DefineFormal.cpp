@@ -1,4 +1,5 @@
 #include "chart/Unit_Acc_DefineFormal.h"
+#include "chart/Unit_Acc_DefineFormalData.h"
 
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
@@ -11,7 +12,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
@@ -28,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -293,13 +292,8 @@ void TForm_Acc_DefineFormal::pExportList()
     }
     pScreenCursor(Qt::WaitCursor);
     DataSet rows;
-    rows.setSql(QStringLiteral("SELECT L.CodeFormal, L.NameFormal, L.NameFormalEN, L.TypeFormal, L.SActive, "
-                               "G.Name FROM View_Acc_ListFormal L LEFT JOIN Tbl_Acc_GroupFormal M ON "
-                               "M.Company = L.Company AND M.RNMember = L.RecNo LEFT JOIN "
-                               "Tbl_Acc_DefineGroupFormal G ON G.Company = M.Company AND G.RecNo = "
-                               "M.RNGroupFormal WHERE L.Company = ? AND (? = 0 OR L.StateFormal = ?) "
-                               "ORDER BY L.StateFormal, L.CodeFormal"),
-                {Session.CompanyCode, vStateFormal, vStateFormal});
+    const SqlStatement statement = fAccFormalExportRows(vStateFormal);
+    rows.setSql(statement.sql, statement.values);
     rows.open();
     QList<ExportColumn> columns;
     for (const auto &[field, caption] : {std::pair{"CodeFormal", "کد تفضيلي"},
@@ -330,12 +324,8 @@ void TForm_Acc_DefineFormal::pExportGroups()
 {
     if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
     auto *groups = new DataSet;
-    groups->setSql(
-        QStringLiteral("SELECT G.RecNo, G.Name, K.TypeFormal FROM Tbl_Acc_DefineGroupFormal G "
-                       "LEFT JOIN (SELECT DISTINCT StateFormal, TypeFormal FROM View_Acc_ListFormal) K "
-                       "ON K.StateFormal = G.FormalType WHERE G.Company = ? AND (? = 0 OR "
-                       "G.FormalType = ?) ORDER BY G.FormalType, G.Router"),
-        {Session.CompanyCode, vStateFormal, vStateFormal});
+    const SqlStatement statement = fAccFormalGroupRows(vStateFormal);
+    groups->setSql(statement.sql, statement.values);
     groups->open();
     auto *form = new TForm_Main_ExportTo(this);
     form->setAttribute(Qt::WA_DeleteOnClose);
@@ -418,19 +408,12 @@ void TForm_Acc_DefineFormal::ToolButton_OkClick()
             pMsgError(QStringLiteral("گروه تفصیلی مشخص نشده!"));
             return;
         }
-        key = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineGroupFormal"));
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, "
-                     "Router) SELECT ?, ?, ?, ?, ?, COALESCE((SELECT Router FROM "
-                     "Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?), '') || '{' || ? || '}'"),
-                 {Session.CompanyCode, key, fNormalizePersian(name), RNChild, vStateFormal,
-                  Session.CompanyCode, RNChild, key});
+        key = fAccInsertFormalGroup(fNormalizePersian(name), RNChild, vStateFormal);
     } else if (vMode == TreeMode::Edit) {
         // The group as the tree read it: the server refuses one changed since, and the user may have the
         // tree read again.
         try {
-            pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateGroupFormal(?, ?, ?, ?::bigint)"),
-                     {Session.CompanyCode, key, fNormalizePersian(name), vVersion});
+            pAccRenameFormalGroup(key, fNormalizePersian(name), vVersion);
         } catch (const SqlError &e) {
             if (!fRefusedReadAgain(e)) return;
         }
@@ -449,10 +432,11 @@ void TForm_Acc_DefineFormal::ToolButton_DeleteClick()
 {
     const int group = fSelectedGroup();
     if (group == 0 || fMsgDelete() != mrYes || fErrorChangeNode(group)) return;
-    if (!fExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, group})) {
+    try {
+        pAccDeleteFormalGroup(group);
+    } catch (const SqlError &e) {
         pMsgError(QStringLiteral("از  گروه تفضیلی مورد نظر در عملیات بعدی استفاده شده است\r\r پیغام خطا:") +
-                  fLastSqlError());
+                  e.text);
         return;
     }
     pOpenTree();
@@ -471,21 +455,16 @@ void TForm_Acc_DefineFormal::AclPasteExecute()
 {
     const int target = fSelectedGroup();
     if (RNCuted == 0 || target == 0) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.IsbaseGroup, c.FormalType = t.FormalType, left(t.Router, length(c.Router)) = "
-            "c.Router FROM Tbl_Acc_DefineGroupFormal c, Tbl_Acc_DefineGroupFormal t "
-            "WHERE c.Company = ? AND c.RecNo = ? AND t.Company = c.Company AND t.RecNo = ?"),
-        {Session.CompanyCode, RNCuted, target});
-    if (!q.next()) return;
+    AccFormalGroupMove move;
+    if (!fAccFormalGroupMove(RNCuted, target, &move)) return;
     // A base group stays at the top; a group moves within its kind, never under itself, and not under a
     // group that holds accounts (accounts are filed only in groups without subgroups).
     QString refusal;
-    if (q.value(0).toInt() == 1)
+    if (move.base)
         refusal = QStringLiteral("امکان تغییر گروه های مبنا وجود ندارد");
-    else if (!q.value(1).toBool())
+    else if (!move.sameKind)
         refusal = QStringLiteral("گروه مقصد از نوع تفصیلی دیگری است");
-    else if (q.value(2).toBool())
+    else if (move.underItself)
         refusal = QStringLiteral("گروه را نمی توان به زیر گروه های خودش منتقل کرد");
     else if (fGroupHasMembers(target))
         refusal = QStringLiteral("گروه مورد نظر با تفضیلی ارتباط دارد");
@@ -493,16 +472,7 @@ void TForm_Acc_DefineFormal::AclPasteExecute()
         pMsgError(refusal);
         return;
     }
-    // The group and everything below it take the target's path in one statement.
-    pExecSQL(
-        QStringLiteral("WITH moved AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? "
-                       "AND RecNo = ?), target AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE "
-                       "Company = ? AND RecNo = ?) UPDATE Tbl_Acc_DefineGroupFormal g SET Parent = CASE "
-                       "WHEN g.RecNo = ? THEN ? ELSE g.Parent END, Router = target.Router || "
-                       "substr(g.Router, length(moved.Router) - length('{' || ? || '}') + 1) FROM moved, "
-                       "target WHERE g.Company = ? AND left(g.Router, length(moved.Router)) = moved.Router"),
-        {Session.CompanyCode, RNCuted, Session.CompanyCode, target, RNCuted, target, RNCuted,
-         Session.CompanyCode});
+    pAccMoveFormalGroup(RNCuted, target);
     const int moved = RNCuted;
     RNCuted = 0;
     pOpenTree(moved);
@@ -519,10 +489,7 @@ bool TForm_Acc_DefineFormal::fErrorChangeNode(int group)
             pMsgError(QStringLiteral("گروه مورد نظر با تفضیلی ارتباط دارد"));
             return true;
         }
-        if (fSqlValue(
-                QStringLiteral("SELECT IsbaseGroup FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND "
-                               "RecNo = ?"),
-                {Session.CompanyCode, group}) == QLatin1String("1")) {
+        if (fAccFormalGroupIsBase(group)) {
             pMsgError(QStringLiteral("امکان تغییر گروه های مبنا وجود ندارد"));
             return true;
         }
@@ -554,10 +521,7 @@ void TForm_Acc_DefineFormal::ToolButton_AddToGroapClick()
     for (int row : rows) {
         const int account = ADO_DefineFormal->valueAt(row, QStringLiteral("RecNo")).toInt();
         const int kind = ADO_DefineFormal->valueAt(row, QStringLiteral("StateFormal")).toInt();
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Acc_GroupFormal WHERE Company = ? AND RNGroupFormal = ? "
-                               "AND RNMember = ?"),
-                {Session.CompanyCode, group, account})) {
+        if (fAccIsFormalGroupMember(group, account)) {
             report += QStringLiteral("\" ") +
                       ADO_DefineFormal->valueAt(row, QStringLiteral("NameFormal")).toString() +
                       QStringLiteral(" \" قبلا در گروه \"") + groupName +
@@ -594,9 +558,11 @@ void TForm_Acc_DefineFormal::ToolButton_DeleteFromGroupClick()
     for (int row : rows) {
         const QVariant membership = ADO_DefineFormal->valueAt(row, QStringLiteral("RNMembership"));
         if (membership.toInt() == 0) continue;
-        if (!fExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal WHERE Company = ? AND RecNo = ?"),
-                      {Session.CompanyCode, membership}))
-            report += fLastSqlError() + u'\n';
+        try {
+            pAccDeleteFormalMembership(membership);
+        } catch (const SqlError &e) {
+            report += e.text + u'\n';
+        }
     }
     pOpenList(vStateFormal);
     if (rows.size() > 1 || !report.isEmpty()) {

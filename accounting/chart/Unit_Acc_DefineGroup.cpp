@@ -3,6 +3,7 @@
 #include "chart/Unit_Acc_Chart.h"
 #include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_CodingsTree.h"
+#include "chart/Unit_Acc_DefineGroupData.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -75,12 +76,8 @@ TForm_Acc_DefineGroup::TForm_Acc_DefineGroup(QWidget *parent) : TFormBase(parent
     pSetRight(Verb::Delete, 404);
 
     ADO_DefineGroup = new DataSet(this);
-    ADO_DefineGroup->setSql(
-        QStringLiteral("SELECT *, ") +
-            fRecordVersionSql(QStringLiteral("acc.group"), QStringLiteral("Company"),
-                              {QStringLiteral("RecNo")}) +
-            QStringLiteral(" FROM Tbl_Acc_DefineGroup WHERE Company = ? ORDER BY CodeGroup"),
-        {Session.CompanyCode});
+    const SqlStatement rows = fAccGroupRows();
+    ADO_DefineGroup->setSql(rows.sql, rows.values);
     ADO_DefineGroup->open();
     pUpdateCriteriaKey(*ADO_DefineGroup);
     ADO_MultiTask = new DataSet(this);
@@ -232,9 +229,7 @@ void TForm_Acc_DefineGroup::AclNewExecute()
     vLockBox = false;
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
-    QString code = fSqlValue(QStringLiteral("SELECT (COALESCE(MAX(CodeGroup::numeric), 0) + 1)::text"
-                                            " FROM Tbl_Acc_DefineGroup WHERE Company = ?"),
-                             {Session.CompanyCode});
+    QString code = fAccNextGroupCode();
     if (code.size() < Session.AccLenGroup) code = code.rightJustified(Session.AccLenGroup, u'0');
     MyEdit_Code->setMaxLength(std::max<int>(Session.AccLenGroup, int(code.size())));
     MyEdit_Code->setText(code);
@@ -255,17 +250,11 @@ void TForm_Acc_DefineGroup::AclEditExecute()
 
 bool TForm_Acc_DefineGroup::fErrorChange(bool show)
 {
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein m"
-                           " JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
-                           " WHERE m.Company = ? AND t.RefGroup = ? LIMIT 1"),
-            {Session.CompanyCode, vRecNo})) {
+    if (fAccGroupHasMoeins(vRecNo)) {
         if (show) pMsgUsedIn(QStringLiteral("معرفی معین ها"));
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RefGroup = ? LIMIT 1"),
-            {Session.CompanyCode, vRecNo})) {
+    if (fAccGroupHasTotals(vRecNo)) {
         if (show) pMsgUsedIn(QStringLiteral("معرفی کل"));
         return true;
     }
@@ -280,11 +269,7 @@ bool TForm_Acc_DefineGroup::fInUse()
 bool TForm_Acc_DefineGroup::fRepeatCode(const QString &value, const QString &column)
 {
     // column is one of this form's own column names.
-    return !fSqlIsEmpty(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo <> ? AND %1 = ? LIMIT 1")
-            .arg(column),
-        {Session.CompanyCode, vNew ? 0 : vRecNo, value});
+    return fAccGroupValueHeld(column, value, vNew ? 0 : vRecNo);
 }
 
 bool TForm_Acc_DefineGroup::fErrorInsert()
@@ -312,16 +297,11 @@ void TForm_Acc_DefineGroup::pSave()
 {
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), GroupTable);
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Acc_DefineGroup (RecNo, Company, CodeGroup, NameGroup, NameGroupEN,"
-                     " TypeAccount) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {vRecNo, Session.CompanyCode, MyEdit_Code->text(), MyEdit_Name->text(),
-                  MyEdit_NameEN->text(), fTypeAccount()});
+        pAccInsertGroup(vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), MyEdit_NameEN->text(), fTypeAccount());
     } else {
         // The group as the list read it (fEditVersion): the server refuses one changed since.
-        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateGroup(?, ?, ?, ?, ?, ?, ?::bigint)"),
-                 {Session.CompanyCode, vRecNo, MyEdit_Code->text(), MyEdit_Name->text(),
-                  MyEdit_NameEN->text(), fTypeAccount(), fEditVersion()});
+        pAccUpdateGroup(vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), MyEdit_NameEN->text(), fTypeAccount(),
+                        fEditVersion());
     }
 }
 
@@ -335,8 +315,7 @@ QVariantList TForm_Acc_DefineGroup::fSavedKey() const
 // filed under it since the check above.
 void TForm_Acc_DefineGroup::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteGroup(vRecNo);
 }
 
 void TForm_Acc_DefineGroup::pDone(Verb verb)
@@ -397,22 +376,14 @@ const DataSet *TForm_Acc_DefineGroup::fPrintData(bool withTotals, bool withMoein
     if (!withTotals) return ADO_DefineGroup;
     if (withMoeins && !direct) {
         ADO_MultiTask1->close();
-        ADO_MultiTask1->setSql(
-            QStringLiteral(
-                "SELECT m.*, t.CodeTotal, t.NameTotal, g.CodeGroup, g.NameGroup FROM Tbl_Acc_DefineMoein m"
-                " JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
-                " JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup"
-                " WHERE m.Company = ? ORDER BY m.CodeMoein"),
-            {Session.CompanyCode});
+        const SqlStatement rows = fAccGroupMoeinPrintRows();
+        ADO_MultiTask1->setSql(rows.sql, rows.values);
         ADO_MultiTask1->open();
         return ADO_MultiTask1;
     }
     ADO_MultiTask->close();
-    ADO_MultiTask->setSql(QStringLiteral("SELECT T1.CodeGroup, T1.NameGroup, T2.* FROM Tbl_Acc_DefineGroup T1"
-                                         " LEFT JOIN Tbl_Acc_DefineTotal T2 ON T2.Company = T1.Company"
-                                         " AND T2.RefGroup = T1.RecNo"
-                                         " WHERE T1.Company = ? ORDER BY T1.CodeGroup, T2.CodeTotal"),
-                          {Session.CompanyCode});
+    const SqlStatement rows = fAccGroupTotalPrintRows();
+    ADO_MultiTask->setSql(rows.sql, rows.values);
     ADO_MultiTask->open();
     return ADO_MultiTask;
 }
@@ -489,21 +460,13 @@ bool TForm_Acc_DefineGroup::fImportSheet(const XlsxSheet &sheet, QStringList &li
                 refused << fRowLine(sheetRow, QStringLiteral(" کد گروه ") + quoted(code) +
                                                   QStringLiteral(" باید ") + QString::number(length) +
                                                   QStringLiteral(" رقم باشد"));
-            } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroup WHERE Company = ?"
-                                                   " AND CodeGroup = ?"),
-                                    {Session.CompanyCode, code})) {
+            } else if (fAccGroupValueHeld(QStringLiteral("CodeGroup"), code, 0)) {
                 refused << fRowLine(sheetRow, QStringLiteral(" کد گروه ") + quoted(code) +
                                                   QStringLiteral(" قبلا در سیستم وارد شده"));
-            } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroup WHERE Company = ?"
-                                                   " AND NameGroup = ?"),
-                                    {Session.CompanyCode, name})) {
+            } else if (fAccGroupValueHeld(QStringLiteral("NameGroup"), name, 0)) {
                 refused << fRowLine(sheetRow, QStringLiteral(" عنوان ") + quoted(name) +
                                                   QStringLiteral(" قبلا در سیستم وارد شده"));
-            } else if (!fExecSQL(QStringLiteral(
-                                     "INSERT INTO Tbl_Acc_DefineGroup (RecNo, Company, CodeGroup, NameGroup,"
-                                     " NameGroupEN, TypeAccount) VALUES (?, ?, ?, ?, ?, 0)"),
-                                 {fGeneratePK(QStringLiteral("dbo"), GroupTable), Session.CompanyCode, code,
-                                  name, latin})) {
+            } else if (!fAccImportGroup(code, name, latin)) {
                 refused << fRowLine(sheetRow, QStringLiteral(" : ") + fLastSqlError());
             }
         }

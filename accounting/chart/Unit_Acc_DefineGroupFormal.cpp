@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_DefineGroupFormal.h"
 
+#include "chart/Unit_Acc_DefineFormalData.h"
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -96,13 +97,7 @@ void TForm_Acc_DefineGroupFormal::AclFormShowExecute()
 {
     if (vRNFormal.isEmpty()) return;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeFormal, StateFormal FROM View_Acc_ListFormal "
-                                                "WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, vRNFormal.toInt()});
-        if (q.next()) {
-            vCodeformal = q.value(0).toString();
-            vStateFormal = q.value(1).toInt();
-        }
+        fAccFormalAccount(vRNFormal.toInt(), &vCodeformal, &vStateFormal);
         pOpenMemberships();
         Model->pOpen(FormalGroupsOfKind, {vStateFormal});
         TreeView->expandAll();
@@ -115,13 +110,8 @@ void TForm_Acc_DefineGroupFormal::pOpenMemberships()
 {
     MyDBGrid_GroupFormal->SetDataSource(nullptr);
     ADO_GroupFormal->close();
-    ADO_GroupFormal->setSql(
-        QStringLiteral("SELECT T1.*, T2.Name AS NameGroup, dbo.Fun_Acc_Router(T2.Company, "
-                       "T2.Router) AS NameRouter FROM Tbl_Acc_GroupFormal T1 "
-                       "JOIN Tbl_Acc_DefineGroupFormal T2 ON T2.Company = T1.Company "
-                       "AND T2.RecNo = T1.RNGroupFormal WHERE T1.Company = ? "
-                       "AND T1.RNMember = ? ORDER BY T1.RecNo"),
-        {Session.CompanyCode, vRNFormal.toInt()});
+    const SqlStatement memberships = fAccFormalMemberships(vRNFormal.toInt());
+    ADO_GroupFormal->setSql(memberships.sql, memberships.values);
     ADO_GroupFormal->open();
     MyDBGrid_GroupFormal->SetDataSource(ADO_GroupFormal);
     QString groups;
@@ -141,9 +131,7 @@ void TForm_Acc_DefineGroupFormal::AclNewExecute()
             pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
             return;
         }
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_GroupFormal WHERE Company = ? "
-                                        "AND RNGroupFormal = ? AND RNMember = ?"),
-                         {Session.CompanyCode, group, vRNFormal.toInt()})) {
+        if (fAccIsFormalGroupMember(group, vRNFormal.toInt())) {
             pMsgError(QStringLiteral("این تفضیلی قبلا در گروه \"") +
                       Model->fValue(node, QStringLiteral("Name")).toString() +
                       QStringLiteral("\" اضافه شده است"));
@@ -163,8 +151,7 @@ void TForm_Acc_DefineGroupFormal::pRemoveExecute()
         mrYes)
         return;
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal WHERE Company = ? AND RecNo = ?"),
-                 {Session.CompanyCode, ADO_GroupFormal->value(QStringLiteral("RecNo"))});
+        pAccDeleteFormalMembership(ADO_GroupFormal->value(QStringLiteral("RecNo")));
         pOpenMemberships();
     } catch (const SqlError &e) {
         pMsgError(e.text);

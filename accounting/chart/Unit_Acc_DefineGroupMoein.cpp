@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_DefineGroupMoein.h"
 
+#include "chart/Unit_Acc_DefineGroupMoeinData.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
@@ -102,20 +103,7 @@ void TForm_Acc_DefineGroupMoein::showEvent(QShowEvent *event)
 void TForm_Acc_DefineGroupMoein::AclFormShowExecute()
 {
     try {
-        const int total = vRNTotal.toInt();
-        if (fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RNTotal = ?"),
-                {Session.CompanyCode, total})) {
-            const QString name = fSqlValue(
-                QStringLiteral("SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RecNo = ?"),
-                {Session.CompanyCode, total});
-            if (!name.isEmpty())
-                pExecSQL(QStringLiteral(
-                             "INSERT INTO Tbl_Acc_DefineGroupMoein (RecNo, Company, Parent, Name, CodeGroup,"
-                             " CodeParent, RNTotal) SELECT ?, Company, 0, NameTotal, CodeTotal, '', RecNo"
-                             " FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RecNo = ?"),
-                         {fGeneratePK(QStringLiteral("dbo"), NodeTable), Session.CompanyCode, total});
-        }
+        pAccEnsureGroupMoeinRoot(vRNTotal.toInt());
         pReadTree(0);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -184,16 +172,11 @@ bool TForm_Acc_DefineGroupMoein::fErrorDelete()
 {
     const QString full = fFullCode(fCurrent(QStringLiteral("CodeParent")).toString(),
                                    fCurrent(QStringLiteral("CodeGroup")).toString());
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein LIKE ? || '%'"
-                           " LIMIT 1"),
-            {Session.CompanyCode, full})) {
+    if (fAccGroupMoeinHasMoeins(full)) {
         pMsgError(QStringLiteral("برای این گروه معین تعریف شده است"));
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND Parent = ? LIMIT 1"),
-            {Session.CompanyCode, fCurrent(QStringLiteral("RecNo")).toInt()})) {
+    if (fAccGroupMoeinHasChildren(fCurrent(QStringLiteral("RecNo")).toInt())) {
         pMsgError(QStringLiteral("این گروه داری زیر مجموعه می باشد"));
         return true;
     }
@@ -229,8 +212,7 @@ void TForm_Acc_DefineGroupMoein::AclDeleteExecute()
     if (fMsgDelete() != mrYes) return;
     const int parent = vParent;
     if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, vRecNo});
+            pAccDeleteGroupMoein(vRecNo);
         }))
         return;
     pReadTree(parent);
@@ -250,21 +232,14 @@ bool TForm_Acc_DefineGroupMoein::fErrorInsert()
         return true;
     }
     const int self = vNew ? 0 : vRecNo;
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo <> ?"
-                           " AND Parent = ? AND replace(Name, ' ', '') = replace(?, ' ', '') LIMIT 1"),
-            {Session.CompanyCode, self, vParent, MyEdit_Name->text()})) {
+    if (fAccGroupMoeinNameHeld(self, vParent, MyEdit_Name->text())) {
         pMsgError(QStringLiteral("گروه ها نمی توانند هم نام باشند"));
         fSetFocus(MyEdit_Name);
         return true;
     }
     const QString parentCode =
         MyEdit_CodeParent->text().isEmpty() ? QStringLiteral("0") : MyEdit_CodeParent->text();
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo <> ?"
-                           " AND CodeGroup::numeric = ?::numeric"
-                           " AND COALESCE(NULLIF(CodeParent, ''), '0')::numeric = ?::numeric LIMIT 1"),
-            {Session.CompanyCode, self, MyEdit_Code->text(), parentCode})) {
+    if (fAccGroupMoeinCodeHeld(self, MyEdit_Code->text(), parentCode)) {
         pMsgError(QStringLiteral("کدها تکراری اند"));
         fSetFocus(MyEdit_Name);
         return true;
@@ -276,16 +251,11 @@ void TForm_Acc_DefineGroupMoein::pSave()
 {
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), NodeTable);
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupMoein (RecNo, Company, Parent, Name, CodeGroup,"
-                           " CodeParent, RNTotal) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {vRecNo, Session.CompanyCode, vParent, MyEdit_Name->text(), MyEdit_Code->text(),
-             MyEdit_CodeParent->text(), vRNTotal.toInt()});
+        pAccInsertGroupMoein(vRecNo, vParent, MyEdit_Name->text(), MyEdit_Code->text(), MyEdit_CodeParent->text(),
+                             vRNTotal.toInt());
     } else {
         // The group as the tree read it: the server refuses one changed since.
-        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateGroupMoein(?, ?, ?, ?, ?, ?::bigint)"),
-                 {Session.CompanyCode, vRecNo, MyEdit_Name->text(), MyEdit_Code->text(),
-                  MyEdit_CodeParent->text(), vVersion});
+        pAccUpdateGroupMoein(vRecNo, MyEdit_Name->text(), MyEdit_Code->text(), MyEdit_CodeParent->text(), vVersion);
     }
 }
 

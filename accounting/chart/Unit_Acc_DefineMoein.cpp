@@ -256,13 +256,8 @@ void TForm_Acc_DefineMoein::pOpenList()
 {
     const int total = vCalledFromTotal ? vRefTotal : 0;
     ADO_DefineMoein->close();
-    // Each Moein with the version its save sends back (fEditVersion).
-    ADO_DefineMoein->setSql(QStringLiteral("SELECT l.*, ") +
-                                fRecordVersionSql(QStringLiteral("acc.moein"), QStringLiteral("l.Company"),
-                                                  {QStringLiteral("l.RecNo")}) +
-                                QStringLiteral(" FROM (") + fMoeinListSql() +
-                                QStringLiteral(") l ORDER BY l.CodeMoein"),
-                            {Session.CompanyCode, total, total});
+    const SqlStatement rows = fAccMoeinRows(total);
+    ADO_DefineMoein->setSql(rows.sql, rows.values);
     ADO_DefineMoein->open();
 }
 
@@ -326,14 +321,12 @@ void TForm_Acc_DefineMoein::AclNewExecute()
 void TForm_Acc_DefineMoein::AclEditExecute()
 {
     if (ADO_DefineMoein->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 412)) return;
-    QSqlQuery use = fOpenQuery(QStringLiteral("SELECT * FROM Acc.Fun_MoeinVoucherUse(?, ?, ?)"),
-                               {Session.CompanyCode, vRecNo, Session.FiscalYearStart});
-    const bool checked = use.next() && use.value(0).toBool();
-    if (checked) {
+    const AccMoeinVoucherUse use = fAccMoeinVoucherUse(vRecNo);
+    if (use.checked) {
         pMsgError(QStringLiteral("اسنادی قطعی یا بررسی شده است."));
         return;
     }
-    vLockBox = use.value(1).toBool();
+    vLockBox = use.used;
     TFormBase::AclEditExecute();
     if (!vLockBox) return;
     for (TMyEdit *box : {MyEdit_CodeMoein, MyEdit_NameMoein})
@@ -389,10 +382,7 @@ bool TForm_Acc_DefineMoein::fErrorInsert()
         fSetFocus(MyEdit_CodeMoein);
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ? AND RecNo <> ?"),
-            {Session.CompanyCode, QString(kol + own), vNew ? 0 : vRecNo})) {
+    if (fAccMoeinCodeHeld(kol + own, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("کد معین"));
         fSetFocus(MyEdit_CodeMoein);
         return true;
@@ -401,18 +391,12 @@ bool TForm_Acc_DefineMoein::fErrorInsert()
         return false;
     // Detail kinds that change: copies in other companies hold this Moein's kinds, and this year's
     // vouchers on it go back to notes after the user's Yes (turned inside the save's transaction).
-    if (fSqlValue(QStringLiteral("SELECT Acc.Fun_MoeinCopied(?, ?)::int"), {Session.CompanyCode, vRecNo}) !=
-        QLatin1String("0")) {
+    if (fAccMoeinCopied(vRecNo)) {
         pMsgError(QStringLiteral("این معین در شرکت های دیگر تکثیر شده است."));
         return true;
     }
     // Asked only when there are such vouchers: a Moein no temporary voucher uses changes without a word.
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
-                                   "h.FiscalYear = ? AND h.DocumentStateNo = 2 AND EXISTS (SELECT 1 FROM "
-                                   "Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = h.Company AND "
-                                   "d.RefRecNo = h.RecNo AND d.RNMoein = ?)"),
-                    {Session.CompanyCode, Session.FiscalYearStart, vRecNo}))
-        return false;
+    if (!fAccMoeinInTemporaryVouchers(vRecNo)) return false;
     const QString code = kol + own;
     return fMsgYesNo(QStringLiteral("کلیه اسناد موقت مربوط به کد معین ") + MoeinQuote + code + MoeinQuote +
                      QStringLiteral("یادداشت می شود.") + u'\r' + QStringLiteral("آیا عملیات انجام شود؟")) !=
@@ -423,34 +407,22 @@ void TForm_Acc_DefineMoein::pSave()
 {
     const QString formal = pFormalCheckList(CheckListBox_Formal, QString(), QStringLiteral("Save"));
     const QString code = MyEdit_CodeTotal->text().trimmed() + MyEdit_CodeMoein->text().trimmed();
-    const QVariantList values{vRefTotal,
-                              code,
-                              MyEdit_NameMoein->text().trimmed(),
-                              MyEdit_NameMoeinEN->text().trimmed(),
-                              std::max(RadioGroup_EssenceAccount->checkedId(), 0),
-                              CheckBox_Active->isChecked() ? 1 : 0,
-                              CheckBox_IsDetection->isChecked() ? 1 : 0,
-                              CheckBox_BudgetReporting->isChecked() ? 1 : 0,
-                              CheckBox_COG->isChecked() ? 1 : 0,
-                              std::max(RadioGroup_MoeinType->checkedId(), 0),
-                              vRNMoeinType,
-                              vRNGroupMoein,
-                              formal};
+    AccMoein moein = fShownFlags();
+    moein.total = vRefTotal;
+    moein.code = code;
+    moein.name = MyEdit_NameMoein->text().trimmed();
+    moein.latinName = MyEdit_NameMoeinEN->text().trimmed();
+    moein.essence = std::max(RadioGroup_EssenceAccount->checkedId(), 0);
+    moein.typeRef = vRNMoeinType;
+    moein.group = vRNGroupMoein;
+    moein.formal = formal;
     try {
         if (vNew) {
             vRecNo = fGeneratePK(QStringLiteral("dbo"), MoeinTable);
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Acc_DefineMoein (RefTotal, CodeMoein, NameMoein, NameMoeinEN,"
-                         " EssenceAccount, Active, IsDetection, BudgetReporting, COG, MoeinType, RNMoeinType,"
-                         " RNGroupMoein, Formal, IndexCash, Company, RecNo)"
-                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-                     values + QVariantList{Session.CompanyCode, vRecNo});
+            pAccInsertMoein(vRecNo, moein);
             return;
         }
-        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateMoein(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer,"
-                                " ?::integer, ?, ?, ?::bigint)"),
-                 QVariantList{Session.CompanyCode, vRecNo} + values +
-                     QVariantList{Session.FiscalYearStart, fEditVersion()});
+        pAccUpdateMoein(vRecNo, moein, fEditVersion());
     } catch (const SqlError &e) {
         if (!e.text.contains(QStringLiteral("Tr_Tbl_Acc_DefineMoein_CheckOnFormalChange"))) throw;
         pMsgError(QStringLiteral("معین در سیستم ") + MoeinQuote +
@@ -458,6 +430,17 @@ void TForm_Acc_DefineMoein::pSave()
                   QStringLiteral(" استفاده شده است!"));
         throw ActionAborted();
     }
+}
+
+AccMoein TForm_Acc_DefineMoein::fShownFlags() const
+{
+    AccMoein flags;
+    flags.active = CheckBox_Active->isChecked() ? 1 : 0;
+    flags.isDetection = CheckBox_IsDetection->isChecked() ? 1 : 0;
+    flags.budgetReporting = CheckBox_BudgetReporting->isChecked() ? 1 : 0;
+    flags.cog = CheckBox_COG->isChecked() ? 1 : 0;
+    flags.type = std::max(RadioGroup_MoeinType->checkedId(), 0);
+    return flags;
 }
 
 QVariantList TForm_Acc_DefineMoein::fSavedKey() const
@@ -471,15 +454,11 @@ bool TForm_Acc_DefineMoein::fUsedElsewhere(int recNo, const QString &name)
         {1, QStringLiteral("خزانه داري")},           {2, QStringLiteral("حسابداري")},
         {3, QStringLiteral("حقوق و دستمزد")},        {5, QStringLiteral("انبار و حسابداري انبار")},
         {6, QStringLiteral("فروش و حسابداري فروش")}, {7, QStringLiteral("اموال و دارايي ثابت")}};
-    QSqlQuery uses = fOpenQuery(QStringLiteral("SELECT SystemNo FROM Acc.Fun_ErrorChangeMoien(?, ?)"),
-                                {Session.CompanyCode, recNo});
+    const QList<int> systems = fAccMoeinUsingSystems(recNo);
     QString names;
-    bool used = false;
-    while (uses.next()) {
-        used = true;
-        if (Systems.contains(uses.value(0).toInt()))
-            names += u' ' + MoeinQuote + Systems.value(uses.value(0).toInt()) + MoeinQuote + u' ';
-    }
+    const bool used = !systems.isEmpty();
+    for (int system : systems)
+        if (Systems.contains(system)) names += u' ' + MoeinQuote + Systems.value(system) + MoeinQuote + u' ';
     if (used)
         pMsgError(QStringLiteral(" معین ") + MoeinQuote + name + MoeinQuote +
                   QStringLiteral(" در سیستم(های) ") + names +
@@ -505,8 +484,7 @@ void TForm_Acc_DefineMoein::AclDeleteExecute()
 
 void TForm_Acc_DefineMoein::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteMoein(vRecNo);
 }
 
 void TForm_Acc_DefineMoein::pDone(Verb verb)
@@ -589,11 +567,7 @@ void TForm_Acc_DefineMoein::AclFlagsEditExecute()
 void TForm_Acc_DefineMoein::AclFlagsOkExecute()
 {
     const bool saved = fInTransaction([this] {
-        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateMoeinFlags(?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
-                 {Session.CompanyCode, vRecNo, CheckBox_Active->isChecked() ? 1 : 0,
-                  CheckBox_IsDetection->isChecked() ? 1 : 0, CheckBox_BudgetReporting->isChecked() ? 1 : 0,
-                  CheckBox_COG->isChecked() ? 1 : 0, std::max(RadioGroup_MoeinType->checkedId(), 0),
-                  vFlagsVersion});
+        pAccUpdateMoeinFlags(vRecNo, fShownFlags(), vFlagsVersion);
     });
     if (!saved) return;
     pControlUsers(this, TOperationType::OpEdit, vRecNo,

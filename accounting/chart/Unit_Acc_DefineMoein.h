@@ -4,6 +4,7 @@
 // nature and flags; protected while vouchers or other systems use them; imported from a workbook and
 // exported; printed as a list. Opened for one Kol through pManagerForm, or for every Kol.
 
+#include "chart/Unit_Acc_DefineMoeinData.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -100,6 +101,8 @@ private:
     bool fUsedElsewhere(int recNo, const QString &name);
     void pOpenList();
     void pFlagsEditing(bool editing);
+    // The flags as the boxes show them.
+    AccMoein fShownFlags() const;
     QWidget *vFlags = nullptr;
     // The window is an application-wide filter too: the Kol's boxes are watched once they all exist.
     bool vKolBoxesWatched = false;

@@ -1,4 +1,5 @@
 #include "chart/Unit_Acc_DefinePersona.h"
+#include "chart/Unit_Acc_DefinePersonaData.h"
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "chart/Unit_Acc_TaxLists.h"
 
@@ -33,12 +34,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <memory>
 
@@ -60,14 +58,6 @@ TMyEdit *fEdit(QWidget *parent, const char *name, int maxLength)
     return edit;
 }
 
-// A field's value for the save's columns: a null (an empty box never typed in among them) stays null.
-QJsonValue fJsonValue(const QVariant &value)
-{
-    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull()))
-        return QJsonValue::Null;
-    return QJsonValue::fromVariant(value);
-}
-
 } // namespace
 
 TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(parent)
@@ -82,17 +72,8 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     pSetRight(Verb::Delete, 418, QStringLiteral("حذف"));
 
     ADO_DefinePersona = new DataSet(this);
-    ADO_DefinePersona->setSql(
-        QStringLiteral("SELECT P.*, trim(coalesce(P.NamePersona, '') || ' ' || coalesce(P.FamilyPersona, ''))"
-                       " AS NameAndFamily, G.Name AS NameGroup,"
-                       " CASE WHEN P.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, ") +
-            fRecordVersionSql(QStringLiteral("acc.persona"), QStringLiteral("P.Company"),
-                              {QStringLiteral("P.RecNo")}) +
-            QStringLiteral(" FROM Tbl_Acc_DefinePersona P"
-                           " LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = P.Company"
-                           "  AND G.RecNo = P.RNGroupFormal"
-                           " WHERE P.Company = ? ORDER BY P.CodePersona"),
-        {Session.CompanyCode});
+    const SqlStatement rows = fAccPersonaRows();
+    ADO_DefinePersona->setSql(rows.sql, rows.values);
     ADO_DefinePersona->open();
     pUniqueTable(*ADO_DefinePersona, QStringLiteral("Tbl_Acc_DefinePersona"));
     pUpdateCriteriaKey(*ADO_DefinePersona);
@@ -437,9 +418,7 @@ bool TForm_Acc_DefinePersona::fErrorChange(bool vShow, bool NotesCount)
 {
     bool used = true;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Acc.Fun_PersonaInUse(?, ?, ?)"),
-                                 {Session.CompanyCode, vRecNo, NotesCount});
-        used = !q.next() || q.value(0).toBool();
+        used = fAccPersonaInUse(vRecNo, NotesCount);
     } catch (const SqlError &e) {
         // A check that cannot run refuses: a person still in use is never deleted on a failure.
         if (vShow) pMsgSqlError(e);
@@ -456,21 +435,13 @@ bool TForm_Acc_DefinePersona::fInUse()
 
 bool TForm_Acc_DefinePersona::fRepeatCode(const QString &CodePersona)
 {
-    return fOpenQuery(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ?"
-                                     " AND CodeFormal = ? AND (? OR StateFormal = 2) LIMIT 1"),
-                      {Session.CompanyCode, vRecNo, CodePersona, Session.PreventDuplicateFormalCode})
-        .next();
+    return fAccPersonaCodeHeld(CodePersona, vRecNo, Session.PreventDuplicateFormalCode);
 }
 
 bool TForm_Acc_DefinePersona::fRepeatName(const QString &NamePersona, const QString &FamilyPersona,
                                           bool ShowErrMessage)
 {
-    const QString name = QString(NamePersona + FamilyPersona).remove(QLatin1Char(' '));
-    const bool repeated =
-        fOpenQuery(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ?"
-                                  " AND replace(NameFormal, ' ', '') = ? LIMIT 1"),
-                   {Session.CompanyCode, vRecNo, name})
-            .next();
+    const bool repeated = fAccFormalNameHeld(NamePersona + FamilyPersona, vRecNo);
     if (!repeated || !ShowErrMessage) return repeated;
     return fMsgYesNo(QStringLiteral("نام تفضیلی تکرار می باشد.") + QLatin1Char('\r') +
                      QString(8, QLatin1Char(' ')) + QStringLiteral("آیا اطلاعات ذخیره شود؟")) != mrYes;
@@ -539,19 +510,11 @@ bool TForm_Acc_DefinePersona::fErrorInsert()
         pMsgError(QStringLiteral("کد ملی وارد شده صحیح نمی باشد"));
         return refuse(MyEdit_NationalCode);
     }
-    if (CheckBox_AsCash->isChecked() &&
-        fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo <> ?"
-                                  " AND AsCash = 1 LIMIT 1"),
-                   {Session.CompanyCode, vRecNo})
-            .next()) {
+    if (CheckBox_AsCash->isChecked() && fAccOtherCashPersona(vRecNo)) {
         pMsgDuplicate(QStringLiteral("واسط ارزی"));
         return refuse(CheckBox_AsCash);
     }
-    if (Session.AccCheckNationalCode &&
-        fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo <> ?"
-                                  " AND NationalCode = ? LIMIT 1"),
-                   {Session.CompanyCode, vRecNo, nationalCode})
-            .next()) {
+    if (Session.AccCheckNationalCode && fAccPersonaNationalCodeHeld(nationalCode, vRecNo)) {
         pMsgDuplicate(QStringLiteral("کد ملی"));
         return refuse(MyEdit_NationalCode);
     }
@@ -594,19 +557,13 @@ void TForm_Acc_DefinePersona::pSave()
     columns << QStringLiteral("Nationality") << QStringLiteral("RNGroupFormal");
     values << (RadioButton_Iranian->isChecked() ? 1 : 0) << vRNGroupFormal;
     Tax->pValues(columns, values);
-    QJsonObject person;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        person.insert(columns.at(i).toLower(), fJsonValue(values.at(i)));
     // A stored person as the list read it (fEditVersion): the server refuses one changed since.
-    pExecSQL(QStringLiteral("SELECT Acc.SP_SavePersona(?, ?, ?, ?::jsonb, ?::bigint)"),
-             {Session.CompanyCode, vRecNo, vNew,
-              QString::fromUtf8(QJsonDocument(person).toJson(QJsonDocument::Compact)), fEditVersion()});
+    pAccSavePersona(vRecNo, vNew, columns, values, fEditVersion());
 }
 
 void TForm_Acc_DefinePersona::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeletePersona(vRecNo);
 }
 
 QVariantList TForm_Acc_DefinePersona::fSavedKey() const
@@ -633,11 +590,13 @@ void TForm_Acc_DefinePersona::pDefineAsOtherEntities()
     const auto shown = qScopeGuard([this] { pShowRoles(); });
     if (personnel && !fCheckPersonel()) return;
     try {
-        pExecSQL(QStringLiteral(
-                     "SELECT dbo.Sp_Acc_DefineFormalAsOtherEntities(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, vRecNo, KindPersona, customer, seller, personnel,
-                  MyEdit_Certificate->text(), MyEdit_CertificateSerial->text(), MyEdit_BirthDate->text(),
-                  vBirthPlaceCode, RadioButton_Male->isChecked(), CheckBox_Single->isChecked()});
+        pAccPersonaAsOtherEntities(vRecNo, KindPersona, customer, seller, personnel,
+                                   {.certificate = MyEdit_Certificate->text(),
+                                    .certificateSerial = MyEdit_CertificateSerial->text(),
+                                    .birthDate = MyEdit_BirthDate->text(),
+                                    .birthPlace = vBirthPlaceCode,
+                                    .male = RadioButton_Male->isChecked(),
+                                    .single = CheckBox_Single->isChecked()});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -646,27 +605,21 @@ void TForm_Acc_DefinePersona::pDefineAsOtherEntities()
 void TForm_Acc_DefinePersona::pShowRoles()
 {
     // Each role read on its own: one the user may not read shows as not held, the others still show.
-    const auto held = [this](const QString &sql) {
+    const auto held = [this](AccPersonaRole role) {
         if (vRecNo <= 0) return false;
         try {
-            QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode, vRecNo});
-            return q.next();
+            return fAccPersonaHasRole(vRecNo, role);
         } catch (const SqlError &) {
             return false;
         }
     };
-    const std::pair<QCheckBox *, QString> roles[] = {
-        {CheckBox_Customer,
-         QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RefFormal = ? LIMIT 1")},
-        {CheckBox_Seller,
-         QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineSeller WHERE Company = ? AND RNPersona = ? LIMIT 1")},
-        {CheckBox_Personel,
-         QStringLiteral(
-             "SELECT 1 FROM dbo.Tbl_Fee_DefinePersonel WHERE Company = ? AND RNFormal = ? LIMIT 1")}};
+    const std::pair<QCheckBox *, AccPersonaRole> roles[] = {{CheckBox_Customer, AccPersonaRole::Customer},
+                                                            {CheckBox_Seller, AccPersonaRole::Seller},
+                                                            {CheckBox_Personel, AccPersonaRole::Personnel}};
     vHeldRoles.clear();
-    for (const auto &[box, sql] : roles)
-        if (held(sql)) vHeldRoles << box;
-    for (const auto &[box, sql] : roles) {
+    for (const auto &[box, role] : roles)
+        if (held(role)) vHeldRoles << box;
+    for (const auto &[box, role] : roles) {
         box->setEnabled(!vHeldRoles.contains(box));
         box->setChecked(vHeldRoles.contains(box));
     }

@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineTotal.h"
 
 #include "chart/Unit_Acc_ChartCodes.h"
+#include "chart/Unit_Acc_DefineTotalData.h"
 #include "chart/Unit_Acc_ExcelFormals.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
@@ -186,13 +187,8 @@ void TForm_Acc_DefineTotal::pManagerForm(const QString &vCode, const QString &vN
 void TForm_Acc_DefineTotal::pOpenList()
 {
     ADO_DefineTotal->close();
-    // Each account with the version its save sends back (fEditVersion).
-    ADO_DefineTotal->setSql(QStringLiteral("SELECT l.*, ") +
-                                fRecordVersionSql(QStringLiteral("acc.total"), QStringLiteral("l.Company"),
-                                                  {QStringLiteral("l.RecNo")}) +
-                                QStringLiteral(" FROM (") + fTotalListSql() +
-                                QStringLiteral(") l ORDER BY l.CodeTotal"),
-                            {Session.CompanyCode, vOpenedRefGroup, vOpenedRefGroup});
+    const SqlStatement rows = fAccTotalRows(vOpenedRefGroup);
+    ADO_DefineTotal->setSql(rows.sql, rows.values);
     ADO_DefineTotal->open();
 }
 
@@ -225,10 +221,7 @@ void TForm_Acc_DefineTotal::AclClearExecute()
 
 bool TForm_Acc_DefineTotal::fHasMoeins(const QString &code) const
 {
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND (RefTotal = ? OR"
-                       " substring(CodeMoein, 1, ?) = ?) LIMIT 1"),
-        {Session.CompanyCode, vRecNo, Session.AccLenTotal, code});
+    return fAccTotalHasMoeins(vRecNo, code);
 }
 
 void TForm_Acc_DefineTotal::pLockBox()
@@ -271,12 +264,10 @@ void TForm_Acc_DefineTotal::pGroupFromCode()
     if (!vOpenedFor.isEmpty() || vLockBox || Session.AccLenGroup <= 0 || code.size() < Session.AccLenGroup)
         return;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CodeGroup, NameGroup FROM Tbl_Acc_DefineGroup "
-                                                "WHERE Company = ? AND CodeGroup = ?"),
-                                 {Session.CompanyCode, code.left(Session.AccLenGroup)});
-        if (!q.next()) return;
-        vRefGroup = q.value(0).toInt();
-        Label_Group->setText(q.value(1).toString() + u' ' + q.value(2).toString());
+        AccGroupRef group;
+        if (!fAccGroupOfCode(code.left(Session.AccLenGroup), &group)) return;
+        vRefGroup = group.recNo;
+        Label_Group->setText(group.code + u' ' + group.name);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -288,9 +279,7 @@ bool TForm_Acc_DefineTotal::fErrorInsert()
     pGroupFromCode();
     const QString code = MyEdit_CodeTotal->text().trimmed();
     const QString name = MyEdit_NameTotal->text().trimmed();
-    const QString groupCode =
-        fSqlValue(QStringLiteral("SELECT CodeGroup FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, vRefGroup});
+    const QString groupCode = fAccGroupCode(vRefGroup);
     auto fail = [](QWidget *focus) {
         fSetFocus(focus);
         return true;
@@ -320,24 +309,15 @@ bool TForm_Acc_DefineTotal::fErrorInsert()
         return fail(MyEdit_NameTotal);
     }
     const int self = vNew ? 0 : vRecNo;
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ? AND RecNo <> ?"),
-            {Session.CompanyCode, code, self})) {
+    if (fAccTotalCodeHeld(code, self)) {
         pMsgDuplicate(QStringLiteral("کد کل"));
         return fail(MyEdit_CodeTotal);
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND NameTotal = ? AND RecNo <> ?"),
-            {Session.CompanyCode, name, self})) {
+    if (fAccTotalNameHeld(name, self)) {
         pMsgDuplicate(QStringLiteral("عنوان حساب کل"));
         return fail(MyEdit_NameTotal);
     }
-    if (CheckBox_IsCash->isChecked() &&
-        !fSqlIsEmpty(QStringLiteral(
-                         "SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND IsCash = 1 AND RecNo <> ?"),
-                     {Session.CompanyCode, self})) {
+    if (CheckBox_IsCash->isChecked() && fAccOtherCashTotal(self)) {
         pMsgError(QStringLiteral("حساب کل موجودی نقد انتخاب شده است."));
         return fail(CheckBox_IsCash);
     }
@@ -346,31 +326,22 @@ bool TForm_Acc_DefineTotal::fErrorInsert()
 
 void TForm_Acc_DefineTotal::pSave()
 {
-    const QString code = MyEdit_CodeTotal->text().trimmed();
-    const QVariantList values{code,
-                              MyEdit_NameTotal->text().trimmed(),
-                              MyEdit_NameTotalEN->text().trimmed(),
-                              std::max(RadioGroup_EssenceAccount->checkedId(), 0),
-                              CheckBox_Active->isChecked() ? 1 : 0,
-                              CheckBox_IsCash->isChecked() ? 1 : 0,
-                              vRefGroup};
+    const AccTotal total{.code = MyEdit_CodeTotal->text().trimmed(),
+                         .name = MyEdit_NameTotal->text().trimmed(),
+                         .latinName = MyEdit_NameTotalEN->text().trimmed(),
+                         .essence = std::max(RadioGroup_EssenceAccount->checkedId(), 0),
+                         .active = CheckBox_Active->isChecked() ? 1 : 0,
+                         .isCash = CheckBox_IsCash->isChecked() ? 1 : 0,
+                         .group = vRefGroup};
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), TotalTable);
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Acc_DefineTotal (CodeTotal, NameTotal, NameTotalEN, EssenceAccount,"
-                     " Active, IsCash, RefGroup, Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{Session.CompanyCode, vRecNo});
+        pAccInsertTotal(vRecNo, total);
     } else {
         // The account as the list read it (fEditVersion): the server refuses one changed since.
-        pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateTotal(?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
-                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
+        pAccUpdateTotal(vRecNo, total, fEditVersion());
     }
     // The Kol's activity reaches its Moeins, in the same transaction.
-    if (!CheckBox_Active->isHidden())
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = ? WHERE Company = ? AND RefTotal = ?"
-                                " AND Active <> ?"),
-                 {CheckBox_Active->isChecked() ? 1 : 0, Session.CompanyCode, vRecNo,
-                  CheckBox_Active->isChecked() ? 1 : 0});
+    if (!CheckBox_Active->isHidden()) pAccSetTotalMoeinsActive(vRecNo, CheckBox_Active->isChecked());
 }
 
 QVariantList TForm_Acc_DefineTotal::fSavedKey() const
@@ -393,8 +364,7 @@ void TForm_Acc_DefineTotal::AclDeleteExecute()
 
 void TForm_Acc_DefineTotal::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteTotal(vRecNo);
 }
 
 void TForm_Acc_DefineTotal::pDone(Verb verb)
@@ -512,12 +482,8 @@ void TForm_Acc_DefineTotal::pPrint(int action)
         return;
     }
     DataSet withMoeins;
-    withMoeins.setSql(
-        QStringLiteral("SELECT T.CodeTotal, T.NameTotal, M.* FROM Tbl_Acc_DefineTotal T"
-                       " LEFT JOIN Tbl_Acc_DefineMoein M ON M.Company = T.Company AND M.RefTotal = T.RecNo"
-                       " WHERE T.Company = ? AND (? = 0 OR T.RefGroup = ?)"
-                       " ORDER BY T.CodeTotal, M.CodeMoein"),
-        {Session.CompanyCode, vOpenedRefGroup, vOpenedRefGroup});
+    const SqlStatement rows = fAccTotalMoeinPrintRows(vOpenedRefGroup);
+    withMoeins.setSql(rows.sql, rows.values);
     withMoeins.open();
     pReportPreviewQuery(latin ? QStringLiteral("Rep_Acc_DefineTotalMoeinLatin")
                               : QStringLiteral("Rep_Acc_DefineTotalMoein"),

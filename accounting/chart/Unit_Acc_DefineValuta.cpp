@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_DefineValuta.h"
 
+#include "chart/Unit_Acc_DefineValutaData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -45,9 +45,8 @@ TForm_Acc_DefineValuta::TForm_Acc_DefineValuta(QWidget *parent) : TFormBase(pare
     pSetRight(Verb::Delete, 418);
 
     ADO_DefineValuta = new DataSet(this);
-    ADO_DefineValuta->setSql(
-        QStringLiteral("SELECT * FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY CodeFormal, RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement rows = fAccValutaRows();
+    ADO_DefineValuta->setSql(rows.sql, rows.values);
     ADO_DefineValuta->open();
 
     MyEdit_CodeFormal = new TMyEdit(this);
@@ -61,10 +60,8 @@ TForm_Acc_DefineValuta::TForm_Acc_DefineValuta(QWidget *parent) : TFormBase(pare
     for (TMyEdit *edit : {MyEdit_NameValuta, MyEdit_NameLatin, MyEdit_Country, MyEdit_Alpha})
         edit->setMaxLength(50);
     ComboBox_TTMS = new QComboBox(this);
-    QSqlQuery types = fOpenQuery(QStringLiteral("SELECT DISTINCT F2, F3 FROM Tbl_TTMS_Base WHERE F1 = 'ARZ' "
-                                                "ORDER BY F3, F2"));
-    while (types.next())
-        ComboBox_TTMS->addItem(types.value(1).toString(), types.value(0).toString());
+    for (const KeyName &type : fAccValutaTypes())
+        ComboBox_TTMS->addItem(type.name, type.key);
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
     CheckBox_DefaultValue = new QCheckBox(QStringLiteral("پيش فرض"), this);
     CheckBox_ValutaDecimal = new QCheckBox(QStringLiteral("اعشار پذیر"), this);
@@ -140,8 +137,7 @@ void TForm_Acc_DefineValuta::showEvent(QShowEvent *event)
 
 bool TForm_Acc_DefineValuta::fUsed() const
 {
-    return vRecNo > 0 && fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_ValutaInUse(?, ?)"),
-                                   {Session.CompanyCode, vRecNo}) == QLatin1String("true");
+    return vRecNo > 0 && fAccValutaInUse(vRecNo);
 }
 
 void TForm_Acc_DefineValuta::pLockValuta()
@@ -184,11 +180,7 @@ void TForm_Acc_DefineValuta::AclClearExecute()
 QString TForm_Acc_DefineValuta::fNextCode()
 {
     // No currency yet gives no largest code: the proposal is then zeros only.
-    const QString largest = fSqlValue(
-        QStringLiteral("SELECT max(CASE WHEN CodeFormal ~ '^[0-9]+$' THEN CodeFormal::numeric ELSE 0 "
-                       "END) + 1 FROM Tbl_Acc_DefineValuta WHERE Company = ?"),
-        {Session.CompanyCode});
-    return largest.rightJustified(Session.AccLenKind[ValutaKind], u'0');
+    return fAccNextValutaCode().rightJustified(Session.AccLenKind[ValutaKind], u'0');
 }
 
 void TForm_Acc_DefineValuta::AclNewExecute()
@@ -223,24 +215,22 @@ bool TForm_Acc_DefineValuta::fInUse()
 
 void TForm_Acc_DefineValuta::pChooseStandard(int codeValuta)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NameValuta, NameLatin, Country, Alpha"
-                                            " FROM dbo.Fun_Acc_StandardValuta(?) WHERE CodeValuta = ?"),
-                             {Session.CompanyCode, codeValuta});
-    if (!q.next()) return;
+    AccStandardValuta standard;
+    if (!fAccStandardValuta(codeValuta, &standard)) return;
     vCodeValuta = codeValuta;
-    MyEdit_NameValuta->setText(q.value(0).toString());
-    MyEdit_NameLatin->setText(q.value(1).toString());
-    MyEdit_Country->setText(q.value(2).toString());
-    MyEdit_Alpha->setText(q.value(3).toString());
+    MyEdit_NameValuta->setText(standard.name);
+    MyEdit_NameLatin->setText(standard.latinName);
+    MyEdit_Country->setText(standard.country);
+    MyEdit_Alpha->setText(standard.alpha);
 }
 
 void TForm_Acc_DefineValuta::AclSelectValutaExecute()
 {
     if (!AclSelectValuta->isEnabled()) return;
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("dbo.Fun_Acc_StandardValuta(?)"), QStringLiteral("لیست ارزها"),
-                  QStringLiteral("CodeValuta"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
-                  QStringLiteral("عنوان"), QString(), QVariantList{Session.CompanyCode}, false);
+    const SqlStatement standard = fAccStandardValutaSource();
+    list.FormInit(standard.sql, QStringLiteral("لیست ارزها"), QStringLiteral("CodeValuta"), QStringLiteral("کد"),
+                  QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QString(), standard.values, false);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -257,12 +247,7 @@ bool TForm_Acc_DefineValuta::fErrorInsert()
         pMsgEnter(word);
     } else if (length > 0 && code.size() != length) {
         pMsgDigitFormat(word + u' ' + QString::number(length));
-    } else if (!fSqlIsEmpty(Session.PreventDuplicateFormalCode
-                                ? QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? "
-                                                 "AND CodeFormal = ? AND RecNo <> ?")
-                                : QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? "
-                                                 "AND CodeFormal = ? AND RecNo <> ?"),
-                            {Session.CompanyCode, code, vNew ? 0 : vRecNo})) {
+    } else if (fAccValutaCodeHeld(code, vNew ? 0 : vRecNo, Session.PreventDuplicateFormalCode)) {
         pMsgDuplicate(QStringLiteral("کد تفضیلی"));
     } else {
         return false;
@@ -276,10 +261,7 @@ void TForm_Acc_DefineValuta::pSave()
     if (vNew) vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
     QVariant codeValuta = vCodeValuta;
     if (codeValuta.isNull()) {
-        const int largest = fSqlValue(QStringLiteral("SELECT coalesce(max(CodeValuta), 0) FROM "
-                                                     "Tbl_Acc_DefineValuta WHERE Company = ?"),
-                                      {Session.CompanyCode})
-                                .toInt();
+        const int largest = fAccLargestValutaNumber();
         // Never a standard currency's number, so every standard currency can still be picked (with
         // none defined yet, M + 26 would take the last standard number).
         codeValuta = largest <= LastStandardNumber
@@ -287,42 +269,28 @@ void TForm_Acc_DefineValuta::pSave()
                          : largest + 1;
     }
     // One default currency per company: the others lose the flag before this one takes it.
-    if (CheckBox_DefaultValue->isChecked())
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineValuta SET DefaultValue = 0 WHERE Company = ? "
-                                "AND RecNo <> ? AND DefaultValue <> 0"),
-                 {Session.CompanyCode, vRecNo});
+    if (CheckBox_DefaultValue->isChecked()) pAccClearOtherDefaultValuta(vRecNo);
     const QString type = ComboBox_TTMS->currentData().toString();
-    const QVariantList values{MyEdit_CodeFormal->text().trimmed(),
-                              codeValuta,
-                              MyEdit_NameValuta->text().trimmed(),
-                              MyEdit_NameLatin->text().trimmed(),
-                              MyEdit_Country->text().trimmed(),
-                              MyEdit_Alpha->text().trimmed(),
-                              CheckBox_Active->isChecked() ? 1 : 0,
-                              CheckBox_DefaultValue->isChecked() ? 1 : 0,
-                              CheckBox_ValutaDecimal->isChecked() ? 1 : 0,
-                              type.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(type),
-                              Session.CompanyCode,
-                              vRecNo};
+    const AccValuta valuta{.codeFormal = MyEdit_CodeFormal->text().trimmed(),
+                           .codeValuta = codeValuta,
+                           .name = MyEdit_NameValuta->text().trimmed(),
+                           .latinName = MyEdit_NameLatin->text().trimmed(),
+                           .country = MyEdit_Country->text().trimmed(),
+                           .alpha = MyEdit_Alpha->text().trimmed(),
+                           .active = CheckBox_Active->isChecked() ? 1 : 0,
+                           .defaultValue = CheckBox_DefaultValue->isChecked() ? 1 : 0,
+                           .decimals = CheckBox_ValutaDecimal->isChecked() ? 1 : 0,
+                           .type = type.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(type)};
     if (vNew)
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (CodeFormal, CodeValuta, NameValuta, NameLatin,"
-                           " Country, Alpha, Active, DefaultValue, ValutaDecimal, TTMS_Value, Company, RecNo)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values);
+        pAccInsertValuta(vRecNo, valuta);
     else
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_DefineValuta SET CodeFormal = ?, CodeValuta = ?, NameValuta = ?,"
-                           " NameLatin = ?, Country = ?, Alpha = ?, Active = ?, DefaultValue = ?,"
-                           " ValutaDecimal = ?, TTMS_Value = ? WHERE Company = ? AND RecNo = ?"),
-            values);
+        pAccUpdateValuta(vRecNo, valuta);
     vCodeValuta = codeValuta;
 }
 
 void TForm_Acc_DefineValuta::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteValuta(vRecNo);
 }
 
 void TForm_Acc_DefineValuta::pDone(Verb verb)
@@ -338,9 +306,6 @@ QVariantList TForm_Acc_DefineValuta::fSavedKey() const
 
 QString fNoCurrencyReason()
 {
-    if (fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = ? LIMIT 1"),
-                   {Session.CompanyCode})
-            .next())
-        return {};
+    if (fAccHasValuta()) return {};
     return QStringLiteral("ارزی تعریف نشده است؛ ارز را در «تعريف ارز» تعریف کنید.");
 }

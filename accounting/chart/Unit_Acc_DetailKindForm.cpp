@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_DetailKindForm.h"
 
+#include "chart/Unit_Acc_DetailKindFormData.h"
 #include "chart/Unit_Acc_ExcelFormals.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
@@ -76,24 +77,8 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     vKeyFields = {QStringLiteral("RecNo")};
 
     ADO_List = new DataSet(this);
-    ADO_List->setSql(
-        QStringLiteral("SELECT T1.*, CASE WHEN T1.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive,"
-                       " %4 AS NameGroup%1 FROM %2 T1%5"
-                       " WHERE T1.Company = ? ORDER BY T1.%3, T1.RecNo")
-            .arg(kind.number == 4
-                     ? QStringLiteral(
-                           ", (ARRAY['توليدي', 'خدماتي', 'اداري'])[T1.IndexTypeCostCenter + 1] AS "
-                           "TypeCostCenter,"
-                           " (ARRAY['مراكز هزينه', 'مراكز درآمد', 'مراكز سود', 'مراكز سرمايه گذاري'])"
-                           "[T1.IndexTypeTask + 1] AS TypeTask")
-                     : QString(),
-                 kind.tableName(), kind.codeField,
-                 texts.group ? QStringLiteral("G.Name") : QStringLiteral("NULL::varchar"),
-                 texts.group
-                     ? QStringLiteral(" LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = T1.Company"
-                                      "  AND G.RecNo = T1.RNGroupFormal")
-                     : QString()),
-        {Session.CompanyCode});
+    const SqlStatement rows = fAccDetailKindRows(kind, texts.group);
+    ADO_List->setSql(rows.sql, rows.values);
     ADO_List->open();
 
     MyEdit_Code = new TMyEdit(this);
@@ -395,31 +380,19 @@ void TForm_Acc_DetailKind::pSave()
     }
 }
 
-void TForm_Acc_DetailKind::pWrite(QStringList columns, QVariantList values)
+void TForm_Acc_DetailKind::pWrite(const QStringList &columns, const QVariantList &values)
 {
     if (vNew) {
-        vRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Acc_ListFormal"));
-        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
-        values << vRecNo << Session.CompanyCode;
-        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(vKind.tableName(), columns.join(u','),
-                          QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                 values);
+        vRecNo = fAccNewDetailKey();
+        pAccInsertDetailKind(vKind, vRecNo, columns, values);
     } else {
-        QStringList sets;
-        for (const QString &c : std::as_const(columns))
-            sets << c + QStringLiteral(" = ?");
-        values << Session.CompanyCode << vRecNo;
-        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?")
-                     .arg(vKind.tableName(), sets.join(u',')),
-                 values);
+        pAccUpdateDetailKind(vKind, vRecNo, columns, values);
     }
 }
 
 void TForm_Acc_DetailKind::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vKind.tableName()),
-             {Session.CompanyCode, vRecNo});
+    pAccDeleteDetailKind(vKind, vRecNo);
 }
 
 QVariantList TForm_Acc_DetailKind::fSavedKey() const

@@ -116,7 +116,7 @@ protected:
     Texts vTexts;
 
 private:
-    void pWrite(QStringList columns, QVariantList values);
+    void pWrite(const QStringList &columns, const QVariantList &values);
 
 protected:
     QFormLayout *vFieldsLayout;

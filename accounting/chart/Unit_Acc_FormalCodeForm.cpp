@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_FormalCodeForm.h"
 
+#include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -109,11 +110,7 @@ bool TForm_Acc_FormalCodeForm::fInUse()
 
 bool TForm_Acc_FormalCodeForm::fCodeHeld(const QString &condition, const QVariantList &values)
 {
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ? AND ") +
-                condition + QStringLiteral(" LIMIT 1"),
-            QVariantList{Session.CompanyCode, vRecNo} + values))
-        return false;
+    if (!fFormalCodeHeld(vRecNo, condition, values)) return false;
     pMsgDuplicate(QStringLiteral("کد تفضیلی"));
     fSetFocus(MyEdit_CodeFormal);
     return true;

@@ -92,6 +92,13 @@ bool fFormalCodeUsed(const FormalKind &kind, const QString &code, int recNo)
     return fOpenQuery(sql + QStringLiteral(" LIMIT 1"), values).next();
 }
 
+bool fFormalCodeHeld(int recNo, const QString &condition, const QVariantList &values)
+{
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ? AND ") +
+                            condition + QStringLiteral(" LIMIT 1"),
+                        QVariantList{Session.CompanyCode, recNo} + values);
+}
+
 bool fIsCodeClash(const FormalKind &kind, const QString &error)
 {
     // The unique index of a kind's codes is named after its table (patch 0460).

@@ -40,6 +40,9 @@ QString fPaddedCode(const FormalKind &kind, const QString &code);
 // Another detail account (RecNo other than recNo) of the kind, or of any kind when the company forbids
 // repeated codes, has the code. Throws SqlError.
 bool fFormalCodeUsed(const FormalKind &kind, const QString &code, int recNo);
+// Another detail account (RecNo other than recNo) meets the condition, an SQL text of the program's own whose
+// values are bound. False when none does, true when one does or the check could not be made.
+bool fFormalCodeHeld(int recNo, const QString &condition, const QVariantList &values);
 // The error of a write that the unique index of the kind's codes refused (a concurrent save took the code).
 bool fIsCodeClash(const FormalKind &kind, const QString &error);
 // Another detail account of any kind has the name, spaces ignored on both sides. Throws SqlError.

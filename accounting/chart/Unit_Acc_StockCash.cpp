@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_StockCash.h"
 
 #include "chart/Unit_Acc_DefineCash.h"
+#include "chart/Unit_Acc_DefineCashData.h"
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -20,7 +21,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QStatusBar>
 
 namespace {
@@ -115,16 +115,8 @@ void TForm_Acc_StockCash::pSetCash(int refCash, const QString &nameCash)
     StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
     // Read afresh each time the window is shown, also for the box shown before (others change its rows).
     ADO_StockCash->close();
-    ADO_StockCash->setSql(
-        // The balance shown and printed is the treasury's kept one.
-        QStringLiteral(
-            "SELECT s.*, v.CodeFormal, v.NameValuta, v.CodeValuta FROM Tbl_Acc_StockCash r "
-            "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT "
-            "k.Stock FROM Exr.Fun_KeptStock(r.Company, 0::smallint, r.RefCash, r.RefValuta) k))) s "
-            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company "
-            "AND v.RecNo = s.RefValuta WHERE r.Company = ? AND r.RefCash = ? "
-            "ORDER BY r.RecNo"),
-        {Session.CompanyCode, vRefCash});
+    const SqlStatement rows = fAccStockCashRows(vRefCash);
+    ADO_StockCash->setSql(rows.sql, rows.values);
     ADO_StockCash->open();
     AclSearchExecute();
 }
@@ -148,22 +140,13 @@ void TForm_Acc_StockCash::pRial()
     MyEdit_Rial->setText(rial.toString());
 }
 
-QString TForm_Acc_StockCash::fFreeValutaCondition() const
-{
-    return QStringLiteral(" And RecNo Not In (Select RefValuta From Tbl_Acc_StockCash Where Company = %1 And "
-                          "RefCash = %2 And RecNo <> %3)")
-        .arg(Session.CompanyCode)
-        .arg(vRefCash)
-        .arg(vNew ? 0 : vRecNo);
-}
-
 void TForm_Acc_StockCash::AclSelectValutaExecute()
 {
     if (!fEditing()) return;
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                   QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-                  QStringLiteral("کد"), fFreeValutaCondition(), false);
+                  QStringLiteral("کد"), fAccFreeValutaCondition(vRefCash, vNew ? 0 : vRecNo), false);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -211,16 +194,9 @@ bool TForm_Acc_StockCash::fErrorInsert()
     QWidget *failed = MyEdit_NameValuta;
     if (vRefValuta <= 0) {
         pMsgEnter(QStringLiteral("نوع ارز"));
-    } else if (fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?") +
-                       fFreeValutaCondition(),
-                   {Session.CompanyCode, vRefValuta})) {
+    } else if (!fAccValutaFree(vRefCash, vNew ? 0 : vRecNo, vRefValuta)) {
         pMsgInvalid(QStringLiteral("نوع ارز"));
-    } else if (CheckBox_Active->isChecked() &&
-               !fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Acc_StockCash WHERE Company = ? AND RefCash = ? "
-                                  "AND Active = 1 AND RecNo <> ?"),
-                   {Session.CompanyCode, vRefCash, vNew ? 0 : vRecNo})) {
+    } else if (CheckBox_Active->isChecked() && fAccOtherDefaultValuta(vRefCash, vNew ? 0 : vRecNo)) {
         pMsgError(QStringLiteral("ارز پیش فرض مشخص شده است."));
         failed = CheckBox_Active;
     } else if (!vNew && vRefValuta != ADO_StockCash->value(QStringLiteral("RefValuta")).toInt() &&
@@ -236,15 +212,11 @@ bool TForm_Acc_StockCash::fErrorInsert()
 void TForm_Acc_StockCash::pSave()
 {
     if (vNew) vRecNo = fGeneratePK(vKeySchema, vKeyTable);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.Fun_Acc_SaveStockCash(?, ?, ?, ?, ?, ?::numeric, ?::numeric, "
-                                  "?::numeric, ?::smallint)"),
-                   {Session.CompanyCode, vRecNo, vNew, vRefCash, vRefValuta, fAmount(MyEdit_Num).toString(),
-                    fRate(MyEdit_RateValuta).toString(), fAmount(MyEdit_Rial).toString(),
-                    CheckBox_Active->isChecked() ? 1 : 0});
-    q.next();
+    const Money stock = fAccSaveStockCash(vRecNo, vNew, vRefCash, vRefValuta, fAmount(MyEdit_Num).toString(),
+                                          fRate(MyEdit_RateValuta).toString(), fAmount(MyEdit_Rial).toString(),
+                                          CheckBox_Active->isChecked());
     // Movements already paid out of the opening amount may not take the balance below zero.
-    if (Money::fromText(q.value(0).toString()).value_or(Money()).isNegative()) {
+    if (stock.isNegative()) {
         pMsgError(NegativeStock);
         throw ActionAborted();
     }
@@ -265,11 +237,7 @@ void TForm_Acc_StockCash::AclDeleteExecute()
 
 void TForm_Acc_StockCash::pDelete()
 {
-    if (!fOpenQuery(QStringLiteral("DELETE FROM Tbl_Acc_StockCash WHERE Company = ? AND RecNo = ? "
-                                   "AND NOT (SELECT k.Moved FROM Exr.Fun_KeptStock(Company, 0::smallint, "
-                                   "RefCash, RefValuta) k) RETURNING RecNo"),
-                    {Session.CompanyCode, vRecNo})
-             .next()) {
+    if (!fAccDeleteStockCash(vRecNo)) {
         pMsgError(StockMoved);
         throw ActionAborted();
     }

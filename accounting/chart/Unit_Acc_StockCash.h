@@ -55,6 +55,4 @@ protected:
 
 private:
     void pRial();
-    // The company's currencies without a row in this box, and the edited row's own: a condition on RecNo.
-    QString fFreeValutaCondition() const;
 };

@@ -1,5 +1,6 @@
 #include "chart/Unit_Main_DetailStation.h"
 
+#include "chart/Unit_Main_DetailStationData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -23,7 +24,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -196,10 +196,8 @@ void TForm_Main_DetailStation::showEvent(QShowEvent *event)
     if (fStarted) return;
     fStarted = true;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Clr_StandardPeriod WHERE Company = ?"
-                                                " AND FiscalYear = ? ORDER BY RecNo DESC LIMIT 1"),
-                                 {Session.CompanyCode, Session.FiscalYearStart});
-        if (q.next()) pSetPeriod(q.value(0).toInt());
+        int period = 0;
+        if (fStationLatestPeriod(&period)) pSetPeriod(period);
         if (!vRefRecNo.isEmpty()) {
             pSetStation(vRefRecNo.toInt(), 0);
             AclSelectStation->setVisible(false);
@@ -220,23 +218,15 @@ void TForm_Main_DetailStation::pRefresh()
 {
     const int station = vRefRecNo.toInt();
     ADO_Rows->close();
-    ADO_Rows->setSql(
-        QStringLiteral(
-            "SELECT T1.*, T2.ShiftName, T2.RENGSHIFT / 60 AS RengShift, T2.RENGSHIFT % 60 AS RengShiftMin,"
-            " T3.NameProject FROM Tbl_Main_StationSpecifications T1"
-            " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
-            " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
-            " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
-        {Session.CompanyCode, vRNPeriod, station});
+    const SqlStatement rows = fStationRows(vRNPeriod, station);
+    ADO_Rows->setSql(rows.sql, rows.values);
     ADO_Rows->open();
 }
 
 void TForm_Main_DetailStation::pSetPeriod(int recNo)
 {
     vRNPeriod = recNo;
-    Label_Period->setText(
-        fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, recNo}));
+    Label_Period->setText(fStationPeriodName(recNo));
     pRefresh();
     pRefreshList();
     AclSearchExecute();
@@ -245,9 +235,8 @@ void TForm_Main_DetailStation::pSetPeriod(int recNo)
 void TForm_Main_DetailStation::pRefreshList()
 {
     ADO_List->close();
-    ADO_List->setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Cos_StationInformationList(?, 1, 0, ?, ?, false, false)"),
-        {Session.CompanyCode, vRNPeriod, Session.FiscalYearStart});
+    const SqlStatement list = fStationList(vRNPeriod);
+    ADO_List->setSql(list.sql, list.values);
     ADO_List->open();
 }
 
@@ -260,15 +249,12 @@ void TForm_Main_DetailStation::pListChosen()
 
 void TForm_Main_DetailStation::pSetStation(int recNo, int group)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CodeCostCenter, NameCostCenter FROM Tbl_Acc_DefineCostCenter"
-                                  " WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, recNo});
-    if (!q.next()) return;
+    QString code, name;
+    if (!fStationCostCenter(recNo, &code, &name)) return;
     vRefRecNo = QString::number(recNo);
     vRNGroupFormal = group;
-    MyEdit_CodeStation->setText(q.value(0).toString());
-    MyEdit_NameStation->setText(q.value(1).toString());
+    MyEdit_CodeStation->setText(code);
+    MyEdit_NameStation->setText(name);
     if (fEditing()) return;
     pRefresh();
     AclSearchExecute();
@@ -276,14 +262,13 @@ void TForm_Main_DetailStation::pSetStation(int recNo, int group)
 
 void TForm_Main_DetailStation::pSetShift(int recNo)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ShiftName, RENGSHIFT FROM Tbl_Main_DefineShiftWork"
-                                            " WHERE Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, recNo});
-    if (!q.next()) return;
+    QString name;
+    int minutes = 0;
+    if (!fStationShift(recNo, &name, &minutes)) return;
     vShift = recNo;
-    MyEdit_ShiftName->setText(q.value(0).toString());
-    MyEdit_ShiftHour->setText(QString::number(q.value(1).toInt() / 60));
-    MyEdit_ShiftMin->setText(QString::number(q.value(1).toInt() % 60));
+    MyEdit_ShiftName->setText(name);
+    MyEdit_ShiftHour->setText(QString::number(minutes / 60));
+    MyEdit_ShiftMin->setText(QString::number(minutes % 60));
 }
 
 void TForm_Main_DetailStation::pBasisChanged()
@@ -361,24 +346,12 @@ bool TForm_Main_DetailStation::fErrorInsert()
         return true;
     }
     // The day is counted in minutes: shifts of 16:00 and 8:00 hours fill it, 16:00 and 8:15 do not fit.
-    const int others =
-        fSqlValue(QStringLiteral("SELECT coalesce(sum((T2.EndTime * 60 + coalesce(T2.EndTimeMin, 0))"
-                                 " - (T2.StartTime * 60 + coalesce(T2.StartTimeMin, 0))), 0)"
-                                 " FROM Tbl_Main_StationSpecifications T1 JOIN Tbl_Main_DefineShiftWork T2"
-                                 "  ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
-                                 " WHERE T1.Company = ? AND T1.RNStation = ? AND T1.RNPeriod = ?"
-                                 "  AND T1.ActivityBasisIndex = ? AND T1.FiscalYear = ? AND T1.Id <> ?"),
-                  {Session.CompanyCode, vRefRecNo.toInt(), vRNPeriod, ComboBox_Basis->currentIndex(),
-                   Session.FiscalYearStart, vId})
-            .toInt();
+    const int others = fStationOtherShiftMinutes(vRefRecNo.toInt(), vRNPeriod, ComboBox_Basis->currentIndex(), vId);
     if (others + shiftMinutes > 24 * 60) {
         pMsgError(QStringLiteral("مجموع زمان شیفت از 24 بیشتر می باشد."));
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Main_StationSpecifications WHERE Company = ? AND RNStation = ?"
-                           " AND FiscalYear = ? AND RNShift = ? AND Id <> ?"),
-            {Session.CompanyCode, vRefRecNo.toInt(), Session.FiscalYearStart, vShift, vId})) {
+    if (fStationShiftHeld(vRefRecNo.toInt(), vShift, vId)) {
         pMsgError(QStringLiteral("شیفت وارد شده تکراری می باشد"));
         return true;
     }
@@ -388,14 +361,16 @@ bool TForm_Main_DetailStation::fErrorInsert()
 void TForm_Main_DetailStation::pSave()
 {
     const bool labour = ComboBox_Basis->currentIndex() == 0;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {vNew ? 0 : vId, Session.CompanyCode, Session.FiscalYearStart, vRNPeriod, vRefRecNo.toInt(),
-         vRNGroupFormal == 0 ? QVariant() : QVariant(vRNGroupFormal), vShift, ComboBox_Basis->currentIndex(),
-         labour ? fNumber(MyEdit_PeopleNumber) : 0, labour ? 0 : fNumber(MyEdit_MachineNumber),
-         labour ? 0 : fNumber(MyEdit_MachineHour), labour ? 0 : fNumber(MyEdit_MachineMin)});
-    q.next();
-    vId = q.value(0).toInt();
+    vId = fStationSaveShiftRow({.id = vNew ? 0 : vId,
+                                .period = vRNPeriod,
+                                .station = vRefRecNo.toInt(),
+                                .group = vRNGroupFormal,
+                                .shift = vShift,
+                                .basis = ComboBox_Basis->currentIndex(),
+                                .people = labour ? fNumber(MyEdit_PeopleNumber) : 0,
+                                .machines = labour ? 0 : fNumber(MyEdit_MachineNumber),
+                                .machineHours = labour ? 0 : fNumber(MyEdit_MachineHour),
+                                .machineMinutes = labour ? 0 : fNumber(MyEdit_MachineMin)});
 }
 
 QVariantList TForm_Main_DetailStation::fSavedKey() const
@@ -406,8 +381,7 @@ QVariantList TForm_Main_DetailStation::fSavedKey() const
 void TForm_Main_DetailStation::AclDeleteExecute()
 {
     if (ADO_Rows->isEmpty()) return;
-    const QString user = fSqlValue(QStringLiteral("SELECT dbo.Fun_Main_StationUse(?, ?, ?)"),
-                                   {Session.CompanyCode, vRefRecNo.toInt(), vRNPeriod});
+    const QString user = fStationUse(vRefRecNo.toInt(), vRNPeriod);
     if (!user.isEmpty()) {
         pMsgError(QStringLiteral("ازاطلاعات ایستگاه در فرم ") + user + QStringLiteral(" استفاده شده است!"));
         return;
@@ -417,11 +391,7 @@ void TForm_Main_DetailStation::AclDeleteExecute()
 
 void TForm_Main_DetailStation::pDelete()
 {
-    pExecSQL(
-        QStringLiteral("DELETE FROM Tbl_Main_StationSpecificationsDetail WHERE Company = ? AND RefId = ?"),
-        {Session.CompanyCode, vId});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_StationSpecifications WHERE Company = ? AND Id = ?"),
-             {Session.CompanyCode, vId});
+    pStationDeleteShiftRow(vId);
 }
 
 void TForm_Main_DetailStation::AclSelectPeriodExecute()
@@ -531,14 +501,7 @@ void TForm_Main_DetailStation::pSaveMonthData()
     const int id = vId;
     const int shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
     if (!fInTransaction([&] {
-            const QStringList fields = fMonthFields();
-            pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Main_StationSpecificationsDetail d SET %2 = t.%2, %3 = t.%3,"
-                         " %4 = t.%4 FROM %1 t WHERE d.Company = ? AND d.RefId = ? AND d.RNCalendar = t.Id")
-                         .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
-                     {Session.CompanyCode, id});
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Main_UpdateStationCapacity(?, ?, ?)"),
-                     {Session.CompanyCode, id, shiftMinutes});
+            pStationSaveDays(id, fMonthFields(), shiftMinutes);
         }))
         return;
     try {
@@ -601,18 +564,9 @@ bool fStationApplyDays(TForm_Cos_MonthData &month, const QStringList &fields, do
         pMsgError(QStringLiteral("زمان تلف شده نمی تواند از زمان شیفت بیشتر باشد."));
         return false;
     }
-    const QString table = TForm_Cos_MonthData::fTableName();
-    QString sql;
-    QVariantList values;
+    bool written = false;
     if (month.Radio_Day->isChecked()) {
-        QStringList sets;
-        const QStringList given{count, time, lost};
-        for (int i = 0; i < 3; ++i) {
-            if (given[i].isEmpty()) continue;
-            sets << fields[i] + QStringLiteral(" = ?::numeric");
-            values << given[i];
-        }
-        sql = QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", ")));
+        written = fStationSetEachDay(fields, {count, time, lost});
     } else {
         if (count.isEmpty() || time.isEmpty() || lost.isEmpty()) {
             pMsgError(QStringLiteral("تمام  موارد خواسته شده را وارد کنید"));
@@ -623,15 +577,9 @@ bool fStationApplyDays(TForm_Cos_MonthData &month, const QStringList &fields, do
             pMsgError(QStringLiteral("هیچ ماهی انتخاب نشده است"));
             return false;
         }
-        const int monthOnly = month.Radio_Month->isChecked() ? chosen : 0;
-        sql = QStringLiteral("UPDATE %1 SET %2 = round(?::numeric / n.days, 2), %3 = ?::numeric,"
-                             " %4 = round(?::numeric / n.days, 2)"
-                             " FROM (SELECT count(*) AS days FROM %1 WHERE ? = 0 OR Month = ?) n"
-                             " WHERE n.days > 0 AND (? = 0 OR Month = ?)")
-                  .arg(table, fields[1], fields[0], fields[2]);
-        values = {time, count, lost, monthOnly, monthOnly, monthOnly, monthOnly};
+        written = fStationSpreadDays(fields, count, time, lost, month.Radio_Month->isChecked() ? chosen : 0);
     }
-    if (!fExecSQL(sql, values)) {
+    if (!written) {
         pMsgError(QStringLiteral("خطا"));
         return false;
     }
@@ -647,9 +595,7 @@ bool fStationClearDays(TForm_Cos_MonthData &month, const QStringList &fields)
         return false;
     }
     const int monthOnly = month.Radio_Month->isChecked() ? chosen : 0;
-    if (!fExecSQL(QStringLiteral("UPDATE %1 SET %2 = NULL, %3 = NULL, %4 = NULL WHERE ? = 0 OR Month = ?")
-                      .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
-                  {monthOnly, monthOnly})) {
+    if (!fStationClearDayValues(fields, monthOnly)) {
         pMsgError(QStringLiteral("خطا"));
         return false;
     }

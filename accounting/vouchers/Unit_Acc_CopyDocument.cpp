@@ -11,24 +11,17 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
-#include "vouchers/Unit_Acc_Vouchers.h"
+#include "vouchers/Unit_Acc_CopyDocumentData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
 constexpr int NewVoucherRight = 455;
-
-const QString YearVouchers =
-    QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, NameDocumentSpecies, DocumentState FROM "
-                   "VIEW_Acc_HeadDocumentAccounting "
-                   "WHERE Company = ? AND FiscalYear = ? AND CodeDocumentSpecies IS DISTINCT FROM 200 "
-                   "ORDER BY DocumentDate, DocumentNo");
 
 TMyDBGrid *fVoucherGrid(DataSet *vouchers, const char *name, QWidget *parent)
 {
@@ -98,14 +91,10 @@ TForm_Acc_CopyDocument::TForm_Acc_CopyDocument(QWidget *parent) : QDialog(parent
     layout->addLayout(panels);
 
     try {
-        QSqlQuery years = fOpenQuery(QStringLiteral("SELECT FiscalYear, StartFiscalYear, EndFiscalYear "
-                                                    "FROM Tbl_Main_DefineFiscalYear WHERE Company = ? "
-                                                    "ORDER BY StartFiscalYear"),
-                                     {Session.CompanyCode});
-        while (years.next())
-            DBLookupComboBox_StartFiscalYear->addItem(
-                years.value(0).toString(), QStringList{years.value(1).toString(), years.value(2).toString()});
-        ADO_EndDocument.setSql(YearVouchers, {Session.CompanyCode, Session.FiscalYearStart});
+        for (const AccFiscalYear &year : fAccFiscalYears())
+            DBLookupComboBox_StartFiscalYear->addItem(year.name, QStringList{year.start, year.end});
+        const SqlStatement vouchers = fAccCopyYearVouchers(Session.FiscalYearStart);
+        ADO_EndDocument.setSql(vouchers.sql, vouchers.values);
         ADO_EndDocument.open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -126,7 +115,8 @@ void TForm_Acc_CopyDocument::DBLookupComboBox_StartFiscalYearClick()
     Label_StartTo->setText(dates.value(1));
     try {
         ADO_StartDocument.close();
-        ADO_StartDocument.setSql(YearVouchers, {Session.CompanyCode, dates.value(0)});
+        const SqlStatement vouchers = fAccCopyYearVouchers(dates.value(0));
+        ADO_StartDocument.setSql(vouchers.sql, vouchers.values);
         ADO_StartDocument.open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -149,7 +139,7 @@ void TForm_Acc_CopyDocument::AclCopyExecute()
     }
     if (ADO_StartDocument.isEmpty() || fAccessDenied(QStringLiteral("ايجاد سند"), NewVoucherRight)) return;
     try {
-        const int copy = fCopy(ADO_StartDocument.value(QStringLiteral("RecNo")).toInt());
+        const int copy = fAccCopyVoucher(ADO_StartDocument.value(QStringLiteral("RecNo")).toInt());
         pReOpenDataSet(ADO_EndDocument, {});
         ADO_EndDocument.locate({QStringLiteral("RecNo")}, {copy});
     } catch (const SqlError &e) {
@@ -157,47 +147,3 @@ void TForm_Acc_CopyDocument::AclCopyExecute()
     }
 }
 
-int TForm_Acc_CopyDocument::fCopy(int sourceRecNo) const
-{
-    QSqlQuery header =
-        fOpenQuery(QStringLiteral("SELECT CodeDocumentSpecies, coalesce(RNArm, 0) "
-                                  "FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, sourceRecNo});
-    if (!header.next()) throw SqlError(QStringLiteral("سند مورد نظر یافت نشد"));
-    VoucherToSave voucher;
-    voucher.FiscalYear = Session.FiscalYearStart;
-    voucher.DocumentStateNo = 1;
-    voucher.DocumentDate =
-        Session.TodaySolar >= Session.FiscalYearStart && Session.TodaySolar <= Session.FiscalYearEnd
-            ? Session.TodaySolar
-            : Session.FiscalYearStart;
-    voucher.IssuantID = Session.UserCode;
-    voucher.CodeDocumentSpecies = header.value(0).toInt();
-    voucher.SystemDocument = voucher.CodeDocumentSpecies == 101   ? 1
-                             : voucher.CodeDocumentSpecies == 102 ? 2
-                                                                  : 0;
-    voucher.RNArm = header.value(1).toInt();
-
-    TransactionScope transaction;
-    pExecSQL(
-        QStringLiteral("DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp WHERE Company = ? AND UserID = ?"),
-        {Session.CompanyCode, Session.UserCode});
-    pExecSQL(
-        QStringLiteral(
-            "INSERT INTO Tbl_Acc_AccountingDocumentIssueTemp (UserID, Company, DRecNo, Row, CodeMoein, "
-            "CodeFormal, CodeCostCenter, CodeProject, Des, CodeValuta, Debtor, Creditor, VDebtor, VCreditor, "
-            "SaveRecord, RNValuta, RNGroupFormal, RNGroupProjectFormal, RNGroupCostFormal, DRNArm, RNMoein, "
-            "RNCostcenter, RNProject, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCellar, "
-            "RNAsset, RNCash, RNSaleGroupObject, RNSaleGroupCustomer, CurEqualRate) "
-            "SELECT ?, Company, 0, Row, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Des, CodeValuta, "
-            "Debtor, Creditor, VDebtor, VCreditor, 1, RNValuta, RNGroupFormal, RNGroupProjectFormal, "
-            "RNGroupCostFormal, DRNArm, RNMoein, RNCostcenter, RNProject, RNOther, RNPersona, RNCompany, "
-            "RNCredibility, RNAccountBank, RNCellar, RNAsset, RNCash, RNSaleGroupObject, "
-            "RNSaleGroupCustomer, "
-            "CurEqualRate FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ? "
-            "ORDER BY Row, DRecNo"),
-        {Session.UserCode, Session.CompanyCode, sourceRecNo});
-    const SavedVoucher saved = fSaveDocument(voucher);
-    transaction.commit();
-    return saved.RecNo;
-}

@@ -36,8 +36,6 @@ public:
     void DBLookupComboBox_StartFiscalYearClick();
 
 private:
-    // The copy of the source grid's voucher; its RecNo. Throws SqlError.
-    int fCopy(int sourceRecNo) const;
     void pHighlight(TMyDBGrid *grid);
     QString vEndOfStartYear;
 };

@@ -11,6 +11,7 @@
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "vouchers/Unit_Acc_DefineDocumentSpeciesData.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QAction>
@@ -126,10 +127,7 @@ void TForm_Acc_DefineDocumentSpecies::AclClearExecute()
 
 bool TForm_Acc_DefineDocumentSpecies::fRepeatName(const QString &column, const QString &name) const
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %2 WHERE Company = ? "
-                                       "AND RecNo <> ? AND rtrim(%1) = rtrim(?)")
-                            .arg(column, vBook.Table),
-                        {Session.CompanyCode, vNew ? 0 : vRecNo, name});
+    return fSpeciesNameHeld(vBook.Table, column, name, vNew ? 0 : vRecNo);
 }
 
 bool TForm_Acc_DefineDocumentSpecies::fErrorInsert()
@@ -157,19 +155,12 @@ bool TForm_Acc_DefineDocumentSpecies::fErrorInsert()
 void TForm_Acc_DefineDocumentSpecies::pSave()
 {
     if (vNew) {
-        vRecNo =
-            fSqlValue(QStringLiteral("SELECT %1(?)").arg(vBook.NextFunction), {Session.CompanyCode}).toInt();
-        pExecSQL(QStringLiteral("INSERT INTO %1 (Company, RecNo, NameDocumentSpecies, "
-                                "NameDocumentSpeciesLatin, NoDelete) VALUES (?, ?, ?, ?, 0)")
-                     .arg(vBook.Table),
-                 {Session.CompanyCode, vRecNo, MyEdit_NameDocumentSpecies->text(),
-                  MyEdit_NameDocumentSpeciesLatin->text()});
+        vRecNo = fSpeciesNextNumber(vBook.NextFunction);
+        pSpeciesInsert(vBook.Table, vRecNo, MyEdit_NameDocumentSpecies->text(),
+                       MyEdit_NameDocumentSpeciesLatin->text());
     } else {
-        pExecSQL(QStringLiteral("UPDATE %1 SET NameDocumentSpecies = ?, "
-                                "NameDocumentSpeciesLatin = ? WHERE Company = ? AND RecNo = ?")
-                     .arg(vBook.Table),
-                 {MyEdit_NameDocumentSpecies->text(), MyEdit_NameDocumentSpeciesLatin->text(),
-                  Session.CompanyCode, vRecNo});
+        pSpeciesUpdate(vBook.Table, vRecNo, MyEdit_NameDocumentSpecies->text(),
+                       MyEdit_NameDocumentSpeciesLatin->text());
     }
 }
 
@@ -179,11 +170,7 @@ bool TForm_Acc_DefineDocumentSpecies::fInUse()
         pMsgError(QStringLiteral("نوع سند جزء اسناد سيستمي مي باشد و قابل حذف نمي باشد."));
         return true;
     }
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 "
-                                   "WHERE Company = ? AND CodeDocumentSpecies = ? LIMIT 1")
-                        .arg(vBook.VoucherTable),
-                    {Session.CompanyCode, vRecNo}))
-        return false;
+    if (!fSpeciesUsed(vBook.VoucherTable, vRecNo)) return false;
     pMsgNotAllowed(QStringLiteral("حذف"));
     return true;
 }
@@ -197,9 +184,7 @@ void TForm_Acc_DefineDocumentSpecies::AclDeleteExecute()
 
 void TForm_Acc_DefineDocumentSpecies::pDelete()
 {
-    pExecSQL(
-        QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND NoDelete = 0").arg(vBook.Table),
-        {Session.CompanyCode, vRecNo});
+    pSpeciesDelete(vBook.Table, vRecNo);
 }
 
 void TForm_Acc_DefineDocumentSpecies::pDone(Verb verb)

@@ -10,6 +10,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Acc_DocumentCheckingData.h"
 
 #include <QList>
 #include <functional>
@@ -20,29 +21,6 @@ class QRadioButton;
 class QTabWidget;
 class QToolBar;
 class TMyDBGrid;
-
-// Checks (temporary to checked) or unchecks the vouchers; with run, recNos holds the selected voucher and
-// the run is every voucher the user may see up to it (checking) or from it on (unchecking), by date and
-// daily number. Returns the number changed and the number of the run left out for a hidden issuer; throws
-// SqlError with the server's refusal, nothing changed.
-struct CheckResult
-{
-    int changed = 0;
-    int hidden = 0;
-};
-CheckResult fCheckDocuments(const QList<int> &recNos, bool checked, bool run = false);
-
-// Where a review window reads its ledger: the list (binding company, fiscal year and state), the lines of
-// the listed voucher (binding the list fields named), and whether the issuers hidden from the user are
-// counted under the list. The group ledger's windows read theirs.
-struct VoucherReviewSource
-{
-    QString headSql;
-    QString linesSql;
-    QStringList masterFields;
-    bool hiddenIssuersNote = true;
-};
-VoucherReviewSource fAccountingReviewSource();
 
 class VoucherReviewForm : public TFormBase
 {

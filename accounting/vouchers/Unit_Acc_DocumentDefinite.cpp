@@ -10,20 +10,12 @@
 
 #include <QAction>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
 constexpr int DefiniteRight = 464;
 constexpr int NotDefiniteRight = 465;
 } // namespace
-
-int fDefiniteDocuments(int recNo, bool definite, bool cascade)
-{
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Acc.SP_DefiniteDocuments(?, ?, ?, ?, ?)"),
-                             {recNo, definite, cascade, Session.CompanyCode, Session.UserCode});
-    return q.next() ? q.value(0).toInt() : 0;
-}
 
 QString fDefiniteOutcome(const QString &number, bool definite, int changed)
 {
@@ -93,27 +85,20 @@ void TForm_Acc_DocumentDefinite::pChange(bool definite)
         return;
     const int recNo = fRecNo();
     const int number = fDocumentNo();
-    const QVariantList where{Session.CompanyCode, Session.FiscalYearStart, number};
-    const QString others = QStringLiteral(
-        "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND h.FiscalYear = ? "
-        "AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND ");
     bool cascade = false;
     if (definite) {
-        if (!fSqlIsEmpty(others + QStringLiteral("h.DocumentNo < ? AND h.DocumentStateNo < 3 LIMIT 1"),
-                         where)) {
+        if (fAccUncheckedBefore(number)) {
             pMsgError(QStringLiteral("تعداد از اسناد بررسي نشده است."));
             return;
         }
-        cascade = !fSqlIsEmpty(others + QStringLiteral("h.DocumentNo < ? AND h.DocumentStateNo = 3 LIMIT 1"),
-                               where);
+        cascade = fAccCheckedBefore(number);
         if (cascade && fMsgYesNo(QStringLiteral("اسناد قبل از اين سند قطعي شود؟")) != mrYes) return;
     } else {
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 WHERE Acc.Fun_FinalInSummary(?, ?, ?)"), where)) {
+        if (fAccFinalInSummary(number)) {
             pMsgError(QStringLiteral("برای اسناد انتخابی سند کل صادر شده است."));
             return;
         }
-        cascade = !fSqlIsEmpty(others + QStringLiteral("h.DocumentNo > ? AND h.DocumentStateNo = 4 LIMIT 1"),
-                               where);
+        cascade = fAccFinalAfter(number);
         if (cascade &&
             fMsgYesNo(QStringLiteral(
                 "بعد از اين سند ، سند قطعي وجود دارد.\n          آيا اسناد لغو قطعي شوند؟")) != mrYes)

@@ -5,11 +5,7 @@
 // refused inside a summary voucher's range when going back).
 
 #include "vouchers/Unit_Acc_DocumentChecking.h"
-
-// Finalises the checked voucher (definite) or takes the final one back; cascade: the user agreed that the
-// checked vouchers below it (or the final ones above it) change with it. Returns the number changed;
-// throws SqlError with the server's refusal, nothing changed.
-int fDefiniteDocuments(int recNo, bool definite, bool cascade);
+#include "vouchers/Unit_Acc_DocumentDefiniteData.h"
 
 // The outcome told after a run on voucher number: the voucher alone, or, when others changed with it, the
 // range (in number order, as the run takes them) and how many changed.

@@ -17,6 +17,7 @@
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
+#include "vouchers/Unit_Acc_DocumentTotalData.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QAction>
@@ -57,12 +58,7 @@ const TSummaryLedger &fAccSummaryLedger()
 int fIssueDocumentTotal(int kind, int entry, int fromNo, int toNo, const QString &documentDate,
                         QString *error, const TSummaryLedger &ledger)
 {
-    const PgResult r = fExecParams(QSqlDatabase::database(Connection::Main, false),
-                                   QStringLiteral("SELECT %1(?, ?, ?, ?, ?, ?, ?)").arg(ledger.issue),
-                                   {Session.CompanyCode, Session.FiscalYearStart, kind, entry, fromNo, toNo,
-                                    documentDate.isEmpty() ? QVariant() : QVariant(documentDate)});
-    if (error) *error = r.error();
-    return r.ok() ? r.text(0, 0).toInt() : 0;
+    return fAccIssueSummary(ledger.issue, kind, entry, fromNo, toNo, documentDate, error);
 }
 
 TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent)
@@ -147,12 +143,9 @@ void TForm_Acc_DocumentTotal::AclDeleteExecute()
     QStringList keys;
     for (int row : rows)
         keys << vList->valueAt(row, QStringLiteral("RecNo")).toString();
-    const PgResult r = fExecParams(
-        QSqlDatabase::database(Connection::Main, false),
-        QStringLiteral("DELETE FROM Tbl_Acc_DocumentTotal WHERE Company = ? AND RecNo = ANY (?::integer[])"),
-        {Session.CompanyCode, QString(u'{' + keys.join(u',') + u'}')});
-    if (!r.ok()) {
-        pMsgSqlError(r.error());
+    QString error;
+    if (!fAccDeleteSummaries(keys, &error)) {
+        pMsgSqlError(error);
         return;
     }
     vReload();
@@ -315,29 +308,17 @@ int TForm_Acc_ExportationDocumentTotal::SearchDocument()
 {
     const bool byNumber = ToolButton_Number->isChecked();
     const int entry = fEntry();
-    const QString sql =
-        QStringLiteral(
-            "SELECT min(DocumentNo), max(DocumentNo), min(DocumentDate), max(DocumentDate), count(*), "
-            "count(DISTINCT DocumentDate) FROM %2 WHERE %3 AND FiscalYear = ? "
-            "AND CodeDocumentSpecies <> 200 AND DocumentStateNo = 4 AND %1 "
-            "AND (?::integer <> 1 OR CASE ?::integer WHEN 1 THEN coalesce(SystemDocument, 0) = 1 WHEN 2 THEN "
-            "coalesce(SystemDocument, 0) = 2 ELSE coalesce(SystemDocument, 0) NOT IN (1, 2) END)")
-            .arg(byNumber ? QStringLiteral("DocumentNo BETWEEN ? AND ?")
-                          : QStringLiteral("DocumentDate BETWEEN ? AND ?"),
-                 vLedger.heads, vLedger.scope);
-    const QVariantList from = byNumber
-                                  ? QVariantList{MyEdit_StartNo->text().toInt(), MyEdit_EndNo->text().toInt()}
-                                  : QVariantList{MyEdit_StartDate->text(), MyEdit_EndDate->text()};
-    const PgResult r = fExecParams(QSqlDatabase::database(Connection::Main, false), sql,
-                                   QVariantList{Session.CompanyCode, Session.FiscalYearStart} + from +
-                                       QVariantList{fKind(), entry});
-    if (!r.ok()) {
-        pMsgSqlError(r.error());
+    const QVariant from = byNumber ? QVariant(MyEdit_StartNo->text().toInt()) : QVariant(MyEdit_StartDate->text());
+    const QVariant to = byNumber ? QVariant(MyEdit_EndNo->text().toInt()) : QVariant(MyEdit_EndDate->text());
+    AccSummaryRange range;
+    QString error;
+    if (!fAccSummaryRange(vLedger.heads, vLedger.scope, byNumber, from, to, fKind(), entry, &range, &error)) {
+        pMsgSqlError(error);
         return 0;
     }
-    const int found = r.text(0, 4).toInt();
+    const int found = range.count;
     Label_Count->setText(QString::number(fKind() == 1   ? (found > 0 ? 1 : 0)
-                                         : fKind() == 2 ? r.text(0, 5).toInt()
+                                         : fKind() == 2 ? range.days
                                                         : found));
     // An empty range keeps what the user chose or typed (clearing it would ask for dates already given);
     // only the other pair, which follows the vouchers found, is emptied.
@@ -347,10 +328,10 @@ int TForm_Acc_ExportationDocumentTotal::SearchDocument()
             e->clear();
         return 0;
     }
-    MyEdit_StartNo->setText(r.text(0, 0));
-    MyEdit_EndNo->setText(r.text(0, 1));
-    MyEdit_StartDate->setText(r.text(0, 2));
-    MyEdit_EndDate->setText(r.text(0, 3));
+    MyEdit_StartNo->setText(range.firstNo);
+    MyEdit_EndNo->setText(range.lastNo);
+    MyEdit_StartDate->setText(range.firstDate);
+    MyEdit_EndDate->setText(range.lastDate);
     return found;
 }
 
@@ -488,15 +469,8 @@ void TForm_Acc_ViewDocumentTotal::AclPrintPreviewExecute()
     if (summaries.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     QList<int> advertNos;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT AdvertNo FROM %1 WHERE %2 AND FiscalYear = ? AND DocumentNo BETWEEN ? AND ? "
-                "AND CodeDocumentSpecies IS DISTINCT FROM 200 ORDER BY DocumentNo")
-                .arg(vLedger.heads, vLedger.scope),
-            {Session.CompanyCode, Session.FiscalYearStart, summaries.value(QStringLiteral("StartNo")),
-             summaries.value(QStringLiteral("EndNo"))});
-        while (q.next())
-            advertNos << q.value(0).toInt();
+        advertNos = fAccSummaryAdvertNos(vLedger.heads, vLedger.scope, summaries.value(QStringLiteral("StartNo")),
+                                         summaries.value(QStringLiteral("EndNo")));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -507,31 +481,22 @@ void TForm_Acc_ViewDocumentTotal::AclPrintPreviewExecute()
 
 void TForm_Acc_ViewDocumentTotal::AclFormShowExecute()
 {
-    const QVariantList values = {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
-                                 Session.AccLenTotal, fCurrent("DocumentNo").toInt()};
-    ADO_Lines->setSql(QStringLiteral("SELECT CodeTotal, NameTotal, Debtor, Creditor FROM "
-                                     "%1(?, ?, ?, ?, 25, 0, ?) WHERE IndexKind = 0 "
-                                     "ORDER BY CASE WHEN Debtor > Creditor THEN 0 ELSE 1 END, CodeTotal")
-                          .arg(vLedger.bookLegal),
-                      values);
+    const int documentNo = fCurrent("DocumentNo").toInt();
+    const SqlStatement lines = fAccSummaryLines(vLedger.bookLegal, documentNo);
+    ADO_Lines->setSql(lines.sql, lines.values);
     try {
         ADO_Lines->open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
     }
-    const PgResult r =
-        fExecParams(QSqlDatabase::database(Connection::Main, false),
-                    QStringLiteral("SELECT coalesce(sum(Debtor), 0), coalesce(sum(Creditor), 0) "
-                                   "FROM %1(?, ?, ?, ?, 25, 0, ?) WHERE IndexKind = 0")
-                        .arg(vLedger.bookLegal),
-                    values);
-    if (!r.ok()) {
-        pMsgSqlError(r.error());
+    QString debtor, creditor, error;
+    if (!fAccSummaryLineSums(vLedger.bookLegal, documentNo, &debtor, &creditor, &error)) {
+        pMsgSqlError(error);
         return;
     }
-    for (const auto &[label, column] : {std::pair{Label_SumDebtor, 0}, std::pair{Label_SumCreditor, 1}}) {
-        label->setText(fFormatNumber(Money::fromText(r.text(0, column)).value_or(Money())));
+    for (const auto &[label, sum] : {std::pair{Label_SumDebtor, debtor}, std::pair{Label_SumCreditor, creditor}}) {
+        label->setText(fFormatNumber(Money::fromText(sum).value_or(Money())));
         label->setToolTip(label->text());
     }
 }

@@ -14,6 +14,8 @@
 #include "text/Money.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_AuxilarySystem.h"
+#include "vouchers/Unit_Acc_ExcelToTSZData.h"
+#include "vouchers/Unit_Acc_RelocationDocumentData.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
@@ -163,8 +164,7 @@ bool fReadExcelVouchers(const QString &path, QList<ImportLine> &lines, QString &
         return false;
     }
     const XlsxSheet &sheet = book.sheets.first();
-    const bool arms = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"),
-                                   {Session.CompanyCode});
+    const bool arms = fAccCompanyHasBranches();
     // Cells are 0-based: row 4 of the workbook is index 3, column A index 0.
     for (int r = 3;; ++r) {
         auto cell = [&](int c) { return fCellText(sheet.value(r, c)); };
@@ -183,17 +183,13 @@ bool fReadExcelVouchers(const QString &path, QList<ImportLine> &lines, QString &
             break;
         }
         if (arms) {
-            const QString rnArm = fSqlValue(
-                QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineArm WHERE Company = ? AND CodeArm = ?"),
-                {Session.CompanyCode, fPadCode(arm, 3)});
+            const QString rnArm = fAccBranchKeyOfCode(fPadCode(arm, 3));
             if (rnArm.isEmpty()) {
                 stopMessage =
                     QStringLiteral("در سطر ") + rowText + QStringLiteral("کد شعبه غیر مجاز وارد شده");
                 break;
             }
-            if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_ArmUsers WHERE Company = ? AND UserID = ? "
-                                           "AND RNArm = ? AND AccessEdit = 1"),
-                            {Session.CompanyCode, Session.UserCode, rnArm.toInt()})) {
+            if (!fAccUserEditsBranch(rnArm.toInt())) {
                 stopMessage = QStringLiteral("در سطر ") + rowText +
                               QStringLiteral("کاربر به کد شعبه وارد شده دسترسی ندارد");
                 break;
@@ -266,11 +262,8 @@ void pCheckImportLines(QList<ImportLine> &lines)
     QJsonArray array;
     for (const ImportLine &l : std::as_const(lines))
         array.append(fImportLineObject(l));
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT \"Ordinal\", \"Status\" FROM dbo.Fun_Acc_CheckMFCP(?, ?::jsonb)"),
-        {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
-    while (q.next())
-        lines[q.value(0).toInt() - 1].Status = q.value(1).toInt();
+    for (const auto &[ordinal, status] : fAccCheckImportLines(array))
+        lines[ordinal - 1].Status = status;
 }
 
 int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int species, int ledger)
@@ -298,12 +291,7 @@ int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int specie
             array.append(o);
         }
     }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, ?::integer, ?::integer)"),
-        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
-         QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), asNotes, species, ledger});
-    return q.next() ? q.value(0).toInt() : 0;
+    return fAccStageImportVouchers(array, asNotes, species, ledger);
 }
 
 TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
@@ -386,8 +374,8 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
 
 TMyDBGrid *fFormalKindsGrid(DataSet *data, QWidget *parent)
 {
-    data->setSql(QStringLiteral("SELECT TypeFormal, Number FROM Tbl_Main_StaticValue "
-                                "WHERE Number NOT IN (0, 4, 5) AND TypeFormal IS NOT NULL ORDER BY Number"));
+    const SqlStatement kinds = fAccImportFormalKinds();
+    data->setSql(kinds.sql, kinds.values);
     data->open();
     TMyDBGrid *grid = fListGrid(data,
                                 {{QStringLiteral("TypeFormal"), QStringLiteral("نوع تقضیلی")},
@@ -402,16 +390,16 @@ TMyDBGrid *fFormalKindsGrid(DataSet *data, QWidget *parent)
 void TForm_Acc_ExcelToTSZ::pSampleWorkbook()
 {
     // One empty row of the workbook's columns under their captions: the user saves the captions only.
-    QStringList columns;
+    QStringList fields;
     QList<QPair<QString, QString>> captions;
     for (int i = 0; i < FormatCaptions.size(); ++i) {
         const QString field = QStringLiteral("F%1").arg(i + 1);
-        columns << QStringLiteral("NULL::text AS ") + field;
+        fields << field;
         captions << qMakePair(field, FormatCaptions.at(i));
     }
     DataSet format;
-    format.setSql(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                  QStringLiteral(" WHERE false"));
+    const SqlStatement empty = fAccEmptyTextRow(fields);
+    format.setSql(empty.sql, empty.values);
     format.open();
     TForm_Main_ExportTo form(this);
     TMyDBGrid *grid = fListGrid(&format, captions, &form);

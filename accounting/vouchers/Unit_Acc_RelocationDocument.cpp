@@ -9,18 +9,12 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "vouchers/Unit_Acc_RelocationDocumentData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QHash>
-#include <QSqlQuery>
 #include <QToolBar>
-
-namespace {
-// The year's note and temporary vouchers that may be moved (species 200 keeps its own order).
-const QString WorkingList = QStringLiteral("Company = ? AND FiscalYear = ? AND DocumentStateNo IN (1, 2) "
-                                           "AND CodeDocumentSpecies IS DISTINCT FROM 200");
-} // namespace
 
 TForm_Acc_RelocationDocument::TForm_Acc_RelocationDocument(QWidget *parent, const QString &listSql)
     : QDialog(parent)
@@ -29,21 +23,15 @@ TForm_Acc_RelocationDocument::TForm_Acc_RelocationDocument(QWidget *parent, cons
     setWindowTitle(QStringLiteral("جابجايي اسناد"));
     setLayoutDirection(Qt::RightToLeft);
 
-    ADO_ListHead.setSql(!listSql.isEmpty()
-                            ? listSql
-                            : QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, DaysNo, AdvertNo, "
-                                             "NameDocumentSpecies, NameArmAccounting, DocumentState, Tot "
-                                             "FROM VIEW_Acc_HeadDocumentAccounting WHERE ") +
-                                  WorkingList + QStringLiteral(" ORDER BY DocumentDate, DocumentNo"),
-                        {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement list = fAccRelocationList();
+    ADO_ListHead.setSql(!listSql.isEmpty() ? listSql : list.sql, list.values);
     QList<QPair<QString, QString>> columns{
         {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
         {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
         {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
         {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
         {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")}};
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ? LIMIT 1"),
-                     {Session.CompanyCode}))
+    if (fAccCompanyHasBranches())
         columns.append({QStringLiteral("NameArmAccounting"), QStringLiteral("شعبه")});
     columns.append({{QStringLiteral("DocumentState"), QStringLiteral("وضعيت")},
                     {QStringLiteral("Tot"), QStringLiteral("جمع")}});
@@ -101,19 +89,12 @@ void TForm_Acc_RelocationDocument::AclDownExecute()
 
 QHash<int, QString> TForm_Acc_RelocationDocument::fRelocation() const
 {
-    QHash<int, QString> vouchers;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, DocumentDate FROM Tbl_Acc_HeadDocumentAccounting WHERE ") + WorkingList,
-        {Session.CompanyCode, Session.FiscalYearStart});
-    while (q.next())
-        vouchers.insert(q.value(0).toInt(), q.value(1).toString());
-    return vouchers;
+    return fAccRelocationDates();
 }
 
 void TForm_Acc_RelocationDocument::fErrorChange(int sourceRecNo, int targetRecNo) const
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SwapDaysNo(?, ?, ?)"),
-               {Session.CompanyCode, sourceRecNo, targetRecNo});
+    pAccSwapDaysNo(sourceRecNo, targetRecNo);
 }
 
 void TForm_Acc_RelocationDocument::pMove(int step)

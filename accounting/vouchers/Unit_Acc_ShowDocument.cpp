@@ -21,28 +21,6 @@
 #include <QToolBar>
 
 namespace {
-// The lines of the voucher with the names behind their codes; every join outer, so a line whose Moein,
-// Kol or group is gone still shows.
-QString fLinesSql(const VoucherViewTables &tables)
-{
-    return QStringLiteral(
-               "SELECT d.DRecNo, d.Row, m.CodeMoein, m.NameMoein, t.NameTotal, g.NameGroup, d.CodeFormal,"
-               " f.NameFormal, d.CodeCostCenter, c.NameCostCenter, d.CodeProject, p.NameProject, d.Des, "
-               "d.Debtor,"
-               " d.Creditor, ") +
-           QLatin1String(tables.CodeValuta) +
-           QStringLiteral(
-               " AS CodeValuta, v.NameValuta, d.VDebtor, d.VCreditor, d.RNGroupFormal,"
-               " d.RNGroupCostFormal, d.RNGroupProjectFormal, dbo.Fun_Acc_Router(d.Company, gf.Router) AS"
-               " RouterFormal, dbo.Fun_Acc_Router(d.Company, gc.Router) AS RouterCostCenter,"
-               " dbo.Fun_Acc_Router(d.Company, gp.Router) AS RouterProject"
-               " FROM ") +
-           QLatin1String(tables.HeadTable) + QStringLiteral(" h JOIN ") + QLatin1String(tables.DetailTable) +
-           QStringLiteral(" d ON d.Company = h.Company AND d.RefRecNo = h.RecNo ") + fVoucherLineJoins() +
-           QStringLiteral(
-               " WHERE h.Company = ? AND h.FiscalYear = ? AND h.AdvertNo = ? ORDER BY d.Row, d.DRecNo");
-}
-
 // The footer's boxes: caption and field.
 const std::pair<const char *, const char *> FooterFields[] = {
     {"گروه :", "NameGroup"},
@@ -113,7 +91,8 @@ TForm_Acc_ShowDocument::TForm_Acc_ShowDocument(QWidget *parent, const VoucherVie
     head->addWidget(CheckBox_Selected, 3, 0, 1, 2);
 
     CADO_ShowDocument.setFetchMode(DataSet::FetchMode::Whole);
-    CADO_ShowDocument.setSql(fLinesSql(vTables), {Session.CompanyCode, QString(), 0});
+    const SqlStatement none = fVoucherShownLines(vTables, QString(), 0);
+    CADO_ShowDocument.setSql(none.sql, none.values);
     CADO_ShowDocument.open();
     MyDBGrid_ListDetail = fListGrid(&CADO_ShowDocument,
                                     {{QStringLiteral("Row"), QStringLiteral("رديف")},
@@ -177,9 +156,8 @@ void TForm_Acc_ShowDocument::pManagerForm(int advertNo, const QString &fiscalYea
     vAdvertNo = advertNo;
     vFiscalYear = fiscalYear;
     ADO_Head.close();
-    ADO_Head.setSql(QStringLiteral("SELECT * FROM ") + QLatin1String(vTables.HeadView) +
-                        QStringLiteral(" WHERE Company = ? AND FiscalYear = ? AND AdvertNo = ?"),
-                    {Session.CompanyCode, fiscalYear, advertNo});
+    const SqlStatement head = fVoucherShownHead(vTables, fiscalYear, advertNo);
+    ADO_Head.setSql(head.sql, head.values);
     ADO_Head.open();
     const auto text = [this](const char *field) {
         return ADO_Head.isEmpty() ? QString() : ADO_Head.value(QLatin1String(field)).toString();
@@ -199,7 +177,8 @@ void TForm_Acc_ShowDocument::pManagerForm(int advertNo, const QString &fiscalYea
     Edit_VTot->setText(fFormatNumber(fStrToMoney(text("VTot"))));
 
     CADO_ShowDocument.close();
-    CADO_ShowDocument.setSql(fLinesSql(vTables), {Session.CompanyCode, fiscalYear, advertNo});
+    const SqlStatement lines = fVoucherShownLines(vTables, fiscalYear, advertNo);
+    CADO_ShowDocument.setSql(lines.sql, lines.values);
     CADO_ShowDocument.open();
     if (!CADO_ShowDocument.locate({QStringLiteral("Row")}, {row})) CADO_ShowDocument.first();
     AclSearchExecute();

@@ -9,24 +9,12 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Acc_ShowDocumentData.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class TMyDBGrid;
-
-// The ledger a viewer reads: the header view and the header and line tables (the group ledger's share the
-// accounting ledger's columns but the currency code, which its lines take from the currency).
-struct VoucherViewTables
-{
-    const char *HeadView;
-    const char *HeadTable;
-    const char *DetailTable;
-    const char *CodeValuta;
-};
-inline constexpr VoucherViewTables AccountingTables{"VIEW_Acc_HeadDocumentAccounting",
-                                                    "Tbl_Acc_HeadDocumentAccounting",
-                                                    "Tbl_Acc_DetailDocumentAccounting", "d.CodeValuta"};
 
 class TForm_Acc_ShowDocument : public TFormBase
 {

@@ -11,6 +11,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
+#include "vouchers/Unit_Acc_StartAndEndDocumentData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -55,11 +56,8 @@ void TForm_Acc_StartAndEndDocument::showEvent(QShowEvent *event)
     pSetTag(vTag);
     DBLookup_Arm->clear();
     try {
-        QSqlQuery arms = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
-            {Session.CompanyCode});
-        while (arms.next())
-            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0));
+        for (const KeyName &branch : fAccYearEndBranches())
+            DBLookup_Arm->addItem(branch.name, branch.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -88,11 +86,8 @@ void TForm_Acc_StartAndEndDocument::AclDocumentExecute()
 // What the user must see or answer before the server's own checks.
 bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
 {
-    const QVariantList year{Session.CompanyCode, Session.FiscalYearStart, arm};
     if (vTag == 0) {
-        if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1(?, ?, ?, ?)").arg(vCheckFunction),
-                        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, arm}))
-            return true;
+        if (!fAccClosingProblems(vCheckFunction, arm)) return true;
         pMsgError(QStringLiteral("سند اختتامیه بدلیل خطا صادر نشد!"));
         TForm_MultiList list(this);
         list.ColumnClear();
@@ -102,19 +97,14 @@ bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
         list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح خطا"), QStringLiteral("350"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
-        list.FormInit(QStringLiteral("SELECT * FROM %1(?, ?, ?, ?)").arg(vCheckFunction),
-                      QStringLiteral("لیست حسابهای معین که مشکل ارتباط با سطوح تفضیلی  دارند!"), {},
-                      {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, arm}, false, 0, 0,
-                      false, true);
+        const SqlStatement problems = fAccClosingProblemRows(vCheckFunction, arm);
+        list.FormInit(problems.sql, QStringLiteral("لیست حسابهای معین که مشکل ارتباط با سطوح تفضیلی  دارند!"), {},
+                      problems.values, false, 0, 0, false, true);
         list.ConfigForm(750);
         fShowFormModal(list);
         return false;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND FiscalYear = ? AND SystemDocument = 3 "
-                           "AND coalesce(RNArm, 0) = ?")
-                .arg(vHeadTable),
-            year)) {
+    if (fAccOpeningExists(vHeadTable, arm)) {
         if (fMsgYesNo(QStringLiteral("سند افتتاحيه وجود دارد آيا آن را حذف مي کنيد؟")) != mrYes) return false;
         replace = true;
     }
@@ -124,19 +114,10 @@ bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
 // The procedure's answer shown; its Tag returned (0 on any failure).
 int TForm_Acc_StartAndEndDocument::fExportationDocument(int arm, bool replace)
 {
-    const QString previous =
-        fSqlValue(QStringLiteral("SELECT StartFiscalYear FROM Tbl_Main_DefineFiscalYear WHERE "
-                                 "Company = ? AND StartFiscalYear < ? ORDER BY StartFiscalYear "
-                                 "DESC LIMIT 1"),
-                  {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement issue =
+        fAccYearEndIssue(vIssueFunction, fAccPreviousFiscalYear(), arm, vTag == 0, MyEdit_Date->text(), replace);
     std::vector<QVariantList> rows;
-    if (!fRunWithProgress(
-            this, QStringLiteral("SELECT Tag, Result FROM %1(?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(vIssueFunction),
-            {Session.CompanyCode, Session.UserCode, previous, Session.FiscalYearStart, arm,
-             vTag == 0 ? QStringLiteral("End") : QStringLiteral("Start"), MyEdit_Date->text(),
-             Session.AccLenGroup, replace},
-            &rows) ||
-        rows.empty())
+    if (!fRunWithProgress(this, issue.sql, issue.values, &rows) || rows.empty())
         return 0;
     const QVariantList &row = rows.front();
     const int tag = row.value(0).toInt();

@@ -18,6 +18,7 @@
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_Document.h"
+#include "vouchers/Unit_Acc_VoucherWindowData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -27,7 +28,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -53,22 +53,6 @@ VoucherLedger fModuleLedger(const QString &prefix)
     ledger.TakeFunction = QStringLiteral("dbo.SP_%1_TakeDocument").arg(prefix);
     return ledger;
 }
-
-namespace {
-// The call of a ledger's function (a name of the program's own) on count values, all bound.
-QString fCallText(const QString &function, qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return QStringLiteral("SELECT * FROM %1(%2)").arg(function, marks.join(QStringLiteral(", ")));
-}
-
-QSqlQuery fCallLedger(const QString &function, const QVariantList &values)
-{
-    return fOpenQuery(fCallText(function, values.size()), values);
-}
-} // namespace
 
 QList<QPair<QString, QString>> fVoucherListColumns(const QPair<QString, QString> &own,
                                                    const QList<QPair<QString, QString>> &afterKind)
@@ -326,32 +310,30 @@ QVariantList TForm_Acc_VoucherWindow::fLedgerKey() const
 
 void TForm_Acc_VoucherWindow::pSaveVoucher(int state)
 {
-    QSqlQuery q =
-        fCallLedger(vLedger.SaveFunction,
-                    QVariantList{fLedgerKey().value(0), vNew ? 0 : vRecNo, state, Session.FiscalYearStart,
-                                 MyEdit_DocumentDate->text(), fSpecies(), MyEdit_DocumentDes->text(),
-                                 MyEdit_Attach->text().toInt(), fCurrentArm()} +
-                        fSaveValues());
-    if (q.next()) vRecNo = q.value(QStringLiteral("RecNo")).toInt();
+    fVoucherSave(vLedger.SaveFunction,
+                 QVariantList{fLedgerKey().value(0), vNew ? 0 : vRecNo, state, Session.FiscalYearStart,
+                              MyEdit_DocumentDate->text(), fSpecies(), MyEdit_DocumentDes->text(),
+                              MyEdit_Attach->text().toInt(), fCurrentArm()} +
+                     fSaveValues(),
+                 &vRecNo);
 }
 
 void TForm_Acc_VoucherWindow::pDeleteVoucher()
 {
-    fCallLedger(vLedger.DeleteFunction, fLedgerKey() << vRecNo);
+    pVoucherCall(vLedger.DeleteFunction, fLedgerKey() << vRecNo);
 }
 
 bool TForm_Acc_VoucherWindow::fFetchLines(int recNo)
 {
     const QVariantList key = fLedgerKey();
     if (key.isEmpty()) return false;
-    fCallLedger(vLedger.FetchFunction, key + QVariantList{recNo});
+    pVoucherCall(vLedger.FetchFunction, key + QVariantList{recNo});
     return true;
 }
 
 bool TForm_Acc_VoucherWindow::fTakeForEdit()
 {
-    QSqlQuery q = fCallLedger(vLedger.TakeFunction, fLedgerKey() + QVariantList{vRecNo, true});
-    const QString refusal = q.next() ? q.value(0).toString() : QString();
+    const QString refusal = fVoucherTake(vLedger.TakeFunction, fLedgerKey() + QVariantList{vRecNo, true});
     if (refusal.isEmpty()) return true;
     pMsgError(refusal);
     return false;
@@ -362,7 +344,7 @@ void TForm_Acc_VoucherWindow::pFreeMarks(int)
     const QVariantList key = fLedgerKey();
     if (key.isEmpty()) return;
     // Silent: a mark left behind (the connection gone) holds nothing once its session has ended.
-    fExecSQL(fCallText(vLedger.TakeFunction, key.size() + 2), key + QVariantList{0, false});
+    fVoucherFreeMarks(vLedger.TakeFunction, key + QVariantList{0, false});
     MyBusy = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Unit_Bud_Main.h"
 #include "chart/Unit_Acc_Chart.h"
+#include "chart/Unit_Acc_DefineCompanyData.h"
 #include "chart/Unit_Acc_DefineEmployee.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"

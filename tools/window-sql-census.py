@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The window SQL census: the windows that still hold their own SQL. A window file is a .cpp outside a
+*Data.cpp that defines members of a TForm_* or TFrame_* class (a definition at a line's start); it counts when one of its string literals
+holds SELECT, INSERT, UPDATE, DELETE, BEGIN, COMMIT or ROLLBACK as a word (a statement, a subquery, a
+picker's source or a filter's fragment alike). Comments are left out.
+
+window-sql-census.py [SOURCE_DIR] [--files] [MODULE...]
+  prints, per module folder (default: all that have windows), the window files, those that hold SQL and
+  their SQL literals; --files lists each file that holds SQL with its count.
+"""
+import os
+import re
+import sys
+
+# A member's definition begins a line (a call inside a body is indented).
+WINDOW = re.compile(r'^(?:[\w:<>*&]+[ *&]+)*(?:TForm|TFrame)_\w+::~?\w+\s*\(', re.M)
+STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
+SQL = re.compile(r'\b(?:SELECT|INSERT|UPDATE|DELETE|BEGIN|COMMIT|ROLLBACK)\b')
+
+
+def strip_comments(text):
+    """The text without comments, string literals kept (a // inside a literal stays)."""
+    out, pos = [], 0
+    for match in re.finditer(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/', text, re.S):
+        out.append(text[pos:match.start()])
+        token = match.group(0)
+        out.append(token if token[0] in '"\'' else ' ')
+        pos = match.end()
+    out.append(text[pos:])
+    return ''.join(out)
+
+
+def census(path):
+    """(is a window file, SQL literals) of one .cpp."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        text = strip_comments(f.read())
+    if not WINDOW.search(text):
+        return False, 0
+    return True, sum(1 for s in STRING.findall(text) if SQL.search(s))
+
+
+def main(argv):
+    show_files = '--files' in argv
+    args = [a for a in argv if a != '--files']
+    root = args[0] if args and os.path.isdir(os.path.join(args[0], 'base')) else '.'
+    modules = [a for a in args if a != root] or sorted(
+        d for d in os.listdir(root) if os.path.isfile(os.path.join(root, d, 'CMakeLists.txt')))
+    print('| module | window files | holding SQL | SQL literals |')
+    print('|---|---|---|---|')
+    listed = []
+    for module in modules:
+        windows = holding = literals = 0
+        for base, _, files in sorted(os.walk(os.path.join(root, module))):
+            for name in sorted(files):
+                if not name.endswith('.cpp') or name.endswith('Data.cpp'):
+                    continue
+                path = os.path.join(base, name)
+                window, count = census(path)
+                windows += window
+                if count:
+                    holding += 1
+                    literals += count
+                    listed.append((os.path.relpath(path, root), count))
+        if windows:
+            print(f'| {module} | {windows} | {holding} | {literals} |')
+    if show_files:
+        print()
+        for path, count in listed:
+            print(f'{count:5} {path}')
+
+
+if __name__ == '__main__':
+    main(sys.argv[1:])
