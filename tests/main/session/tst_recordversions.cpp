@@ -154,6 +154,8 @@ const QString InvoiceFixture = QStringLiteral(
     "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
     "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
     " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+    // the documents before, priced ones too, cleared as the system's own steps may
+    "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Clr.DeleteConfirmed', 'Clr.PricingState']) r;"
     "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
     "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
     "SELECT RecNo FROM dbo.SP_Buy_SaveInvoice('{\"company\": 1, \"recno\": 0, \"fiscalyear\":"
@@ -172,6 +174,27 @@ const QString InvoiceSave =
                    "'drecno', d.DRecNo, 'rnobject', 20, 'rnscruple', 101, 'value', '6')) FROM"
                    " Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
     Invoice + QStringLiteral("))");
+// The fixture's invoice row and its actual price row.
+const QString InvoiceRow =
+    QStringLiteral("(SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RefRecNo = ") + Invoice +
+    QStringLiteral(")");
+const QString InvoicePrice =
+    QStringLiteral(
+        "(SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND IndexKind = 2 AND RefRecNo = ") +
+    InvoiceRow + QStringLiteral(")");
+// The fixture's invoice, its quantities confirmed, with its row's actual price as the pricing window stores
+// it, with the supplier's invoice number «پیشین».
+const QString PricedInvoiceFixture =
+    InvoiceFixture +
+    QStringLiteral(";UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE Company = 1 AND RefRecNo = ") +
+    Invoice +
+    QStringLiteral(";UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE Company = 1 AND RecNo = ") +
+    Invoice +
+    QStringLiteral(
+        ";INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority, Date,"
+        " Tot, SumTot, FactorNo, RateFactor, TotFactor) SELECT 8942, 1, DRecNo, 2, 1, '1403/02/01',"
+        " 600, 600, 'پیشین', 100, 600 FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RefRecNo = ") +
+    Invoice;
 // The purchasing masters of the fixture, and a new service purchase document the two users may edit.
 const QString BuyDocumentFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -194,6 +217,8 @@ const QString BuyDocumentFixture = QStringLiteral(
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
+// The warehouse, sales, purchasing and cars saves guarded here: pricing purchase invoices by hand.
+const QList<int> TradeRights{2150};
 // The production module's saves: what their users need besides Rights (editing production orders,
 // production lines, making methods and project work reports).
 const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
@@ -932,6 +957,24 @@ const QMap<QString, Guarded> Saves{
       // The quantities confirmed by the other user; a save of an invoice with no amount takes it back.
       QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(") + Invoice + QStringLiteral(", 1)"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:1"), DocumentRefusal}},
+    {QStringLiteral("purchase invoice price"),
+     {PricedInvoiceFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.price', 1, ARRAY[") + InvoicePrice +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT (Clr.SP_SavePrice(") + InvoiceRow + QStringLiteral(", 2, ") + InvoicePrice +
+          QStringLiteral(", '{\"totfactor\": \"600\", \"ratefactor\": \"100\", \"factorno\": \"%2\"}',"
+                         " NULL, %1)).RecNo"),
+      QStringLiteral(
+          "SELECT FactorNo || ':' || trim_scale(TotFactor) FROM Tbl_Clr_DetailPrice WHERE RecNo = ") +
+          InvoicePrice,
+      QStringLiteral("%1:600"),
+      // The invoice pricing window's save of another amount.
+      QStringLiteral("SELECT PriceRecNo FROM dbo.SP_Buy_SaveInvoicePrice(") + InvoiceRow +
+          QStringLiteral(", (SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ") + Invoice +
+          QStringLiteral("), jsonb_build_object('recno', ") + InvoicePrice +
+          QStringLiteral(", 'stamp', dbo.Fun_Buy_InvoicePriceLoad(") + InvoiceRow +
+          QStringLiteral(") ->> 'stamp', 'totfactor', 900, 'ratefactor', 150, 'factorno', 'پیشین'))"),
+      QStringLiteral("پیشین:900"), QStringLiteral("%1:600")}},
     // The sales module's saves.
     {QStringLiteral("sale document"),
      {SaleDocumentFixture,
@@ -2234,7 +2277,7 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
         QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights + AssetRights + CostingRights +
-                            ClrRights + BuyRights + ProductionRights + BudgetRights;
+                            ClrRights + BuyRights + ProductionRights + BudgetRights + TradeRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);
