@@ -713,6 +713,45 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:1100"),
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
+    {QStringLiteral("sale price declaration items"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DetailSalePrice_Object; DELETE FROM Sal.Tbl_DetailSalePrice;"
+          " DELETE FROM Sal.Tbl_HeadSalePrice;"
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+          " SELECT 1, 1, '1402/01/01', '1402/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear"
+          " WHERE Company = 1 AND StartFiscalYear = '1402/01/01');"
+          "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal)"
+          " SELECT 1, 1, 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta"
+          " WHERE Company = 1 AND RecNo = 1);"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          // the row's item and the master items the users link to it
+          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo IN (8943, 8944, 8945, 8946);"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal)"
+          " VALUES (1, 8943, '8943', 'پیچ 8943', 101, 1, 1), (1, 8944, '8944', 'پیچ 8944', 101, 1, 1),"
+          " (1, 8945, '8945', 'پیچ 8945', 101, 1, 1), (1, 8946, '8946', 'پیچ 8946', 101, 1, 1);"
+          "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+          " RefIssuant, IndexStatus, FullDes)"
+          " VALUES (1, 1, '1402/01/01', 1, '1402/05/01', 1, 1, 1, 'اعلامیه');"
+          "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+          " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 101, 1, 1, 1, 8943, 101, 1, 10,"
+          " 1000, 2);"
+          "INSERT INTO Sal.Tbl_DetailSalePrice_Object (RecNo, Company, RefDRecNo, RNObject)"
+          " VALUES (900, 1, 101, 8943)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.priceitems', 1, ARRAY['101'])"),
+      // The panel's change: the user's item (8944 «اولی»'s, 8945 «دومی»'s) linked, the links it showed
+      // removed.
+      QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, ARRAY[CASE '%2' WHEN 'اولی' THEN 8944 ELSE 8945"
+                     " END], ARRAY(SELECT RecNo FROM Sal.Tbl_DetailSalePrice_Object WHERE Company = 1 AND"
+                     " RefDRecNo = 101), NULL, %1)"),
+      QStringLiteral("SELECT string_agg(CASE RNObject WHEN 8944 THEN 'اولی' WHEN 8945 THEN 'دومی' WHEN 8946"
+                     " THEN 'دیگر' ELSE 'پیشین' END, ',' ORDER BY RNObject) FROM Sal.Tbl_DetailSalePrice_Object"
+                     " WHERE Company = 1 AND RefDRecNo = 101"),
+      QStringLiteral("%1"),
+      // The other user's panel links one more item.
+      QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, '{8946}', '{}', NULL,"
+                     " Main.Fun_RecordVersion('sal.priceitems', 1, ARRAY['101']))"),
+      QStringLiteral("پیشین,دیگر")}},
     // The fixed assets module's saves.
     // Plaque cost document 8754 of asset 8754, without lines.
     {QStringLiteral("asset cost plaque"),
