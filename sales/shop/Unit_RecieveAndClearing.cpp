@@ -245,7 +245,11 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
             pMsgError(Exported);
             return;
         }
-        ShopSettlementData::pDeleteLine(ADO_Details->value(QStringLiteral("Id")).toInt());
+        try {
+            ShopSettlementData::pDeleteLine(ADO_Details->value(QStringLiteral("Id")).toInt(), vVersion);
+        } catch (const SqlError &e) {
+            if (!fRefusedReadAgain(e)) return;
+        }
         pRefresh();
     });
     for (QAction *a : {AclNewLine, AclDeleteLine}) {
@@ -477,12 +481,7 @@ void TForm_RecieveAndClearing::pPostLine()
     }
     vEditedFrom.clear();
     if (line.size() == 1) return;
-    try {
-        ShopSettlementData::pSaveLine(line);
-    } catch (const SqlError &e) {
-        pMsgError(e.text);
-    }
-    pRefresh();
+    pSaveLine(line);
 }
 
 bool TForm_RecieveAndClearing::eventFilter(QObject *watched, QEvent *event)
@@ -573,10 +572,18 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
                                                        ? QStringLiteral("Id")
                                                        : QStringLiteral("RecNo")));
     }
+    pSaveLine(line);
+}
+
+void TForm_RecieveAndClearing::pSaveLine(QVariantMap line)
+{
+    line.insert(QStringLiteral("RecordVersion"), vVersion);
     try {
         ShopSettlementData::pSaveLine(line);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        // Changed by another till meanwhile: the edit stays on screen unless the user reads the settlement
+        // again; any other refusal drops it.
+        if (!fRefusedReadAgain(e) && fChangedElsewhere(e)) return;
     }
     pRefresh();
 }
