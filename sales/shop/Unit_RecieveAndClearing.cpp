@@ -192,18 +192,27 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     Combo_PrepaymentMethod->addItems(PayMethods.mid(0, 4));
     Combo_PrepaymentMethod->setCurrentIndex(1);
     AclInstalments = fAddAction("AclInstalments", QStringLiteral("محاسبه اقساط"), [this] {
-        ShopSettlementData::pSaveHead(
-            vId, {{QStringLiteral("PayKindIndex"), Group_Kind->checkedId()},
-                  {QStringLiteral("Prepayment"), fNumberText(MyEdit_Prepayment->text())},
-                  {QStringLiteral("HasProfit"), Radio_Profit->isChecked() ? 1 : 0},
-                  {QStringLiteral("ProfitRate"), fNumberText(MyEdit_ProfitRate->text())},
-                  {QStringLiteral("PayInterval"), qMax(1, MyEdit_PayInterval->text().toInt())},
-                  {QStringLiteral("PayNumber"), qMax(1, MyEdit_PayNumber->text().toInt())},
-                  {QStringLiteral("PayStartDate"), MyEdit_PayStartDate->text()},
-                  {QStringLiteral("RecordVersion"), vVersion}});
-        ShopSettlementData::fRun(ShopSettlementData::Instalments, vDocument, 0,
-                                 Combo_InstalmentMethod->currentIndex(),
-                                 Combo_PrepaymentMethod->currentIndex());
+        // The terms and the instalments built from them in one transaction: the terms' save holds the
+        // settlement's version, so no other till changes the lines the instalments replace in between.
+        try {
+            TransactionScope transaction;
+            ShopSettlementData::pSaveHead(
+                vId, {{QStringLiteral("PayKindIndex"), Group_Kind->checkedId()},
+                      {QStringLiteral("Prepayment"), fNumberText(MyEdit_Prepayment->text())},
+                      {QStringLiteral("HasProfit"), Radio_Profit->isChecked() ? 1 : 0},
+                      {QStringLiteral("ProfitRate"), fNumberText(MyEdit_ProfitRate->text())},
+                      {QStringLiteral("PayInterval"), qMax(1, MyEdit_PayInterval->text().toInt())},
+                      {QStringLiteral("PayNumber"), qMax(1, MyEdit_PayNumber->text().toInt())},
+                      {QStringLiteral("PayStartDate"), MyEdit_PayStartDate->text()},
+                      {QStringLiteral("RecordVersion"), vVersion}});
+            ShopSettlementData::fRun(ShopSettlementData::Instalments, vDocument, 0,
+                                     Combo_InstalmentMethod->currentIndex(),
+                                     Combo_PrepaymentMethod->currentIndex());
+            transaction.commit();
+        } catch (const SqlError &e) {
+            if (fRefusedReadAgain(e)) pRefresh();
+            return;
+        }
         pRefresh();
     });
     auto *instalments = new QFormLayout(GroupBox_Instalments);
