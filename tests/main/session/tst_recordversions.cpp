@@ -217,8 +217,9 @@ const QString BuyDocumentFixture = QStringLiteral(
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
-// The warehouse, sales, purchasing and cars saves guarded here: pricing purchase invoices by hand.
-const QList<int> TradeRights{2150};
+// The warehouse, sales, purchasing and cars saves guarded here: pricing purchase invoices by hand, the
+// items of sale account groups.
+const QList<int> TradeRights{2150, 3128};
 // The production module's saves: what their users need besides Rights (editing production orders,
 // production lines, making methods and project work reports).
 const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
@@ -1187,6 +1188,29 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 81, '81', 'پیشین', 1, 0, '{}',"
                      " Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("sale account group items"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_SelectObject WHERE Company = 1 AND RefGroup = 82;"
+          "DELETE FROM Sal.Tbl_GroupAccount WHERE Company = 1 AND RecNo = 82;"
+          "INSERT INTO Sal.Tbl_GroupAccount (RecNo, Company, GroupCode, GroupName, IndexDistrictSale,"
+          " IsActive) VALUES (82, 1, '82', 'خدمات', 2, 1);"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          // the services the users give the group: 8947 «اولی»'s, 8948 «دومی»'s, 8949 the other window's
+          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+          " SELECT 1, r, 'S' || r, 'خدمت ' || r, 101, 1 FROM generate_series(8947, 8949) r WHERE NOT EXISTS"
+          " (SELECT 1 FROM Sal.Tbl_DefineService s WHERE s.Company = 1 AND s.RecNo = r)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['82'])"),
+      QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 82, 2, ARRAY[CASE '%2' WHEN 'اولی' THEN 8947 ELSE 8948"
+                     " END], %1)"),
+      QStringLiteral("SELECT coalesce(string_agg(CASE RefObject WHEN 8947 THEN 'اولی' WHEN 8948 THEN 'دومی'"
+                     " ELSE 'دیگر' END, ',' ORDER BY RefObject), '-') FROM Sal.Tbl_SelectObject"
+                     " WHERE Company = 1 AND RefGroup = 82"),
+      QStringLiteral("%1"),
+      // The other user's window gives the group another service.
+      QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 82, 2, '{8949}',"
+                     " Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['82']))"),
+      QStringLiteral("دیگر")}},
     {QStringLiteral("shop cash box"),
      {QStringLiteral("DELETE FROM Sal.Tbl_StoreCashBox WHERE Company = 1 AND Id = 81;"
                      "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive)"
