@@ -218,8 +218,8 @@ const QString BuyDocumentFixture = QStringLiteral(
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
 // The warehouse, sales, purchasing and cars saves guarded here: pricing purchase invoices by hand, the
-// items of sale account groups.
-const QList<int> TradeRights{2150, 3128};
+// items of sale account groups, weighing tickets.
+const QList<int> TradeRights{2150, 3128, 1330, 1331, 1332};
 // The production module's saves: what their users need besides Rights (editing production orders,
 // production lines, making methods and project work reports).
 const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
@@ -1885,6 +1885,37 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc('{\"RecNo\": 95, \"RefAuto\": 1122, \"RefBase\": 1002,"
                      " \"IndexItems\": 2}', NULL, Main.Fun_RecordVersion('clr.autodoc', 1, ARRAY['95']))"),
       QStringLiteral("-:2")}},
+    {QStringLiteral("weighing ticket"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+              " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Clr_InfoCarry WHERE Company = 1 AND RefWeight = 8945;"
+              "DELETE FROM Clr.Tbl_DetailWeight WHERE Company = 1 AND RefRecNo = 8945;"
+              "DELETE FROM Clr.Tbl_HeadWeight WHERE Company = 1 AND RecNo = 8945;"
+              "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, IndexBase,"
+              " RefFormal, FullDes, IndexStatus) VALUES (1, 8945, '1403/01/01', 8945, '1403/02/01', 1, 7,"
+              " 'پیشین', 1);"
+              "INSERT INTO Clr.Tbl_DetailWeight (Company, DRecNo, RefRecNo, Row, RNObject, FirstWeight)"
+              " VALUES (1, 89451, 8945, 1, 93, 100)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.weight', 1, ARRAY['8945'])"),
+      // The window sends the ticket with its row as read, its first weight only.
+      QStringLiteral("SELECT Clr.SP_SaveWeight(jsonb_build_object('RecNo', 8945, 'FiscalYear', '1403/01/01',"
+                     " 'DocumentDate', '1403/02/01', 'IndexBase', 1, 'RefFormal', 7, 'FullDes', '%2',"
+                     " 'RecordVersion', %1), '[{\"DRecNo\": 89451, \"RNObject\": 93, \"RNScruple\": 101,"
+                     " \"FirstWeight\": \"100\"}]', '{\"NameCompany\": \"x\", \"NameEmployee\": \"y\","
+                     " \"ManifestNo\": \"1\"}')"),
+      QStringLiteral("SELECT h.FullDes || ':' || d.FirstWeight::integer FROM Clr.Tbl_HeadWeight h JOIN"
+                     " Clr.Tbl_DetailWeight d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RecNo = 8945"),
+      QStringLiteral("%1:100"),
+      // The other user's window weighs the row again.
+      QStringLiteral("SELECT Clr.SP_SaveWeight(jsonb_build_object('RecNo', 8945, 'FiscalYear', '1403/01/01',"
+                     " 'DocumentDate', '1403/02/01', 'IndexBase', 1, 'RefFormal', 7, 'FullDes', 'پیشین',"
+                     " 'RecordVersion', Main.Fun_RecordVersion('clr.weight', 1, ARRAY['8945'])),"
+                     " '[{\"DRecNo\": 89451, \"RNObject\": 93, \"RNScruple\": 101, \"FirstWeight\": \"200\"}]',"
+                     " '{\"NameCompany\": \"x\", \"NameEmployee\": \"y\", \"ManifestNo\": \"1\"}')"),
+      QStringLiteral("پیشین:200"), QStringLiteral("%1:100"), DocumentRefusal}},
     {QStringLiteral("warehouse document accounts"),
      {ClrItemFixture +
           QStringLiteral(
