@@ -1761,6 +1761,44 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Main.SP_SaveGroupUser(1, 40, '{2000}', '{3}', '{1}', '{1}', '{0}',"
                      " Main.Fun_RecordVersion('main.usergroups', 1, ARRAY['40']))"),
       QStringLiteral("-:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("stock-taking count"),
+     {ClrItemFixture +
+          QStringLiteral(
+              // a warehouse of its own: a counted period holds back its documents up to the period's date
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 8946,"
+              " 1, '8946', 'انبار شمارش', '8946' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+              " WHERE Company = 1 AND RecNo = 8946);"
+              "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 8946;"
+              "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+              " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+              " VALUES (89461, 1, 8946, 3, 1, 1, 1, 1, 1, 1), (89462, 1, 8946, 4, 1, 1, 1, 1, 1, 1);"
+              "DELETE FROM Tbl_Clr_DetailSupplyTag WHERE Company = 1 AND RefRecNo = 8946;"
+              "DELETE FROM Tbl_Clr_HeadSupplyTag WHERE Company = 1 AND RecNo = 8946;"
+              "DELETE FROM Tbl_Clr_PeriodInventory WHERE Company = 1 AND RecNo = 8946;"
+              "DELETE FROM Tbl_Clr_CellarMethod WHERE Company = 1 AND RecNo = 8946;"
+              "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name, Count) VALUES (8946, 1, 'یک شمارش', 1);"
+              "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod,"
+              " RNMethod) VALUES (8946, 1, '1403/01/01', 'دوره', '1403/03/01', 8946);"
+              // the warehouse's root place, made with the warehouse
+              "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical,"
+              " Status) SELECT 8946, 1, 8946, 8946, 8946, min(RecNo), 0 FROM Tbl_Clr_PhysicalPlace"
+              " WHERE Company = 1 AND RNCellar = 8946;"
+              "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag)"
+              " VALUES (1, 8946, 89461, 93, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946'])"),
+      // The count sheet's save of the row's count: 5 typed by «اول», 7 by «دوم».
+      QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(8946, 1, jsonb_build_array(jsonb_build_object('DRecNo',"
+                     " 89461, 'PriValue', CASE '%2' WHEN 'اولی' THEN '5' ELSE '7' END, 'ForValue', '0')),"
+                     " false, NULL, %1)"),
+      QStringLiteral("SELECT CASE PriValue1::integer WHEN 5 THEN 'اولی' WHEN 7 THEN 'دومی'"
+                     " ELSE coalesce(PriValue1::integer::text, '-') END FROM Tbl_Clr_DetailSupplyTag"
+                     " WHERE Company = 1 AND DRecNo = 89461"),
+      QStringLiteral("%1"),
+      // The other user's sheet counts 9.
+      QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(8946, 1, '[{\"DRecNo\": 89461, \"PriValue\": \"9\","
+                     " \"ForValue\": \"0\"}]', false, NULL,"
+                     " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))"),
+      QStringLiteral("9")}},
     {QStringLiteral("subsidiary account access"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
                      " VALUES (1, 70, '70', 'صندوق', 0, 1) ON CONFLICT DO NOTHING;"
