@@ -361,6 +361,28 @@ const QString PersonSave = QStringLiteral(
     " \"indexdutystate\": 0, \"birthdate\": \"1360/01/01\", \"recordversion\": %1}', NULL, NULL, NULL, '[]',"
     " '[{\"indexfamilytype\": 4, \"firstname\": \"%2\", \"lastname\": \"رضایی\"}]', '[]', '[]', '[]')");
 
+// Stock-taking tag 8946 of period 8946 (a method of one count) at the root place of warehouse 8946, a
+// warehouse of its own: a counted period holds back its documents up to the period's date.
+const QString CountTagFixture = ClrItemFixture + QStringLiteral(
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 8946,"
+    " 1, '8946', 'انبار شمارش', '8946' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+    " WHERE Company = 1 AND RecNo = 8946);"
+    "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 8946;"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+    " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+    " VALUES (89461, 1, 8946, 3, 1, 1, 1, 1, 1, 1), (89462, 1, 8946, 4, 1, 1, 1, 1, 1, 1);"
+    "DELETE FROM Tbl_Clr_DetailSupplyTag WHERE Company = 1 AND RefRecNo = 8946;"
+    "DELETE FROM Tbl_Clr_HeadSupplyTag WHERE Company = 1 AND RecNo = 8946;"
+    "DELETE FROM Tbl_Clr_PeriodInventory WHERE Company = 1 AND RecNo = 8946;"
+    "DELETE FROM Tbl_Clr_SelectCellar WHERE Company = 1 AND RefRecNo = 8946;"
+    "DELETE FROM Tbl_Clr_CellarMethod WHERE Company = 1 AND RecNo = 8946;"
+    "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name, Count) VALUES (8946, 1, 'یک شمارش', 1);"
+    "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod,"
+    " RNMethod) VALUES (8946, 1, '1403/01/01', 'دوره', '1403/03/01', 8946);"
+    // the warehouse's root place, made with the warehouse
+    "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical,"
+    " Status) SELECT 8946, 1, 8946, 8946, 8946, min(RecNo), 0 FROM Tbl_Clr_PhysicalPlace"
+    " WHERE Company = 1 AND RNCellar = 8946;");
 const QMap<QString, Guarded> Saves{
     {QStringLiteral("personnel file"),
      {PayrollClear +
@@ -1762,27 +1784,8 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('main.usergroups', 1, ARRAY['40']))"),
       QStringLiteral("-:1"), QStringLiteral("%1:1")}},
     {QStringLiteral("stock-taking count"),
-     {ClrItemFixture +
+     {CountTagFixture +
           QStringLiteral(
-              // a warehouse of its own: a counted period holds back its documents up to the period's date
-              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 8946,"
-              " 1, '8946', 'انبار شمارش', '8946' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
-              " WHERE Company = 1 AND RecNo = 8946);"
-              "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 8946;"
-              "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
-              " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
-              " VALUES (89461, 1, 8946, 3, 1, 1, 1, 1, 1, 1), (89462, 1, 8946, 4, 1, 1, 1, 1, 1, 1);"
-              "DELETE FROM Tbl_Clr_DetailSupplyTag WHERE Company = 1 AND RefRecNo = 8946;"
-              "DELETE FROM Tbl_Clr_HeadSupplyTag WHERE Company = 1 AND RecNo = 8946;"
-              "DELETE FROM Tbl_Clr_PeriodInventory WHERE Company = 1 AND RecNo = 8946;"
-              "DELETE FROM Tbl_Clr_CellarMethod WHERE Company = 1 AND RecNo = 8946;"
-              "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name, Count) VALUES (8946, 1, 'یک شمارش', 1);"
-              "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod,"
-              " RNMethod) VALUES (8946, 1, '1403/01/01', 'دوره', '1403/03/01', 8946);"
-              // the warehouse's root place, made with the warehouse
-              "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical,"
-              " Status) SELECT 8946, 1, 8946, 8946, 8946, min(RecNo), 0 FROM Tbl_Clr_PhysicalPlace"
-              " WHERE Company = 1 AND RNCellar = 8946;"
               "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag)"
               " VALUES (1, 8946, 89461, 93, 1)"),
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946'])"),
@@ -1799,6 +1802,33 @@ const QMap<QString, Guarded> Saves{
                      " \"ForValue\": \"0\"}]', false, NULL,"
                      " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))"),
       QStringLiteral("9")}},
+    {QStringLiteral("stock-taking tag items"),
+     {CountTagFixture +
+          QStringLiteral(
+              // the warehouse is one of the method's
+              "INSERT INTO Tbl_Clr_SelectCellar (DRecNo, Company, RefRecNo, RNCellar) VALUES (8946, 1, 8946,"
+              " 8946);"
+              // the items the users put on the tag: 89471 «اولی»'s, 89472 «دومی»'s, 89473 the other window's
+              "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+              " SELECT 1, r, r::text, 'قطعه ' || r, 101 FROM generate_series(89471, 89473) r WHERE NOT EXISTS"
+              " (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = 1 AND o.RecNo = r);"
+              "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag)"
+              " VALUES (1, 8946, 89461, 93, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946'])"),
+      // The tag window's save of the place's list, the user's item alone.
+      QStringLiteral("SELECT Clr.SP_SaveSupplyTag(8946, (SELECT RNPhysical FROM Tbl_Clr_HeadSupplyTag WHERE"
+                     " Company = 1 AND RecNo = 8946), ARRAY[CASE '%2' WHEN 'اولی' THEN 89471 ELSE 89472 END],"
+                     " NULL, %1)"),
+      QStringLiteral("SELECT string_agg(CASE d.RNObject WHEN 89471 THEN 'اولی' WHEN 89472 THEN 'دومی' WHEN 89473"
+                     " THEN 'دیگر' ELSE 'پیشین' END, ',' ORDER BY d.RNObject) FROM Tbl_Clr_DetailSupplyTag d"
+                     " JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = d.Company AND t.RecNo = d.RefRecNo"
+                     " WHERE t.Company = 1 AND t.RefPeriod = 8946"),
+      QStringLiteral("%1"),
+      // The other user's window adds an item to the list.
+      QStringLiteral("SELECT Clr.SP_SaveSupplyTag(8946, (SELECT RNPhysical FROM Tbl_Clr_HeadSupplyTag WHERE"
+                     " Company = 1 AND RecNo = 8946), '{93,89473}', NULL,"
+                     " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))"),
+      QStringLiteral("پیشین,دیگر")}},
     {QStringLiteral("subsidiary account access"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
                      " VALUES (1, 70, '70', 'صندوق', 0, 1) ON CONFLICT DO NOTHING;"
