@@ -4,6 +4,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -107,6 +108,7 @@ void TForm_Sal_SelectObject::pManagerForm(int refGroup, int district, const QStr
 void TForm_Sal_SelectObject::pReadSaved()
 {
     vChosen.clear();
+    vVersion = fRecordVersion(QStringLiteral("sal.groupitems"), {QString::number(vRefGroup)});
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT RefObject FROM Sal.Tbl_SelectObject WHERE Company = ? AND "
                                   "RefGroup = ? AND KindOfService = ? ORDER BY RefObject"),
@@ -192,8 +194,10 @@ void TForm_Sal_SelectObject::AclDeleteAllExecute()
 
 void TForm_Sal_SelectObject::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectObject(?, ?, ?, ?::integer[])"),
-             {Session.CompanyCode, vRefGroup, vDistrict, fKeyArray(vChosen)});
+    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectObject(?, ?, ?, ?::integer[], ?::bigint)"),
+             {Session.CompanyCode, vRefGroup, vDistrict, fKeyArray(vChosen), vVersion});
+    // A further save goes with the version this one left.
+    vVersion = fRecordVersion(QStringLiteral("sal.groupitems"), {QString::number(vRefGroup)});
 }
 
 void TForm_Sal_SelectObject::pReadList()

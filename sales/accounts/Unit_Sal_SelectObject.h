@@ -3,8 +3,8 @@
 // The items of a sale account group: the goods, services or fixed assets of the group's kind that no other
 // group holds (right) and the chosen ones (left). The choice is kept in the window until it is saved in
 // one call of Sal.SP_SaveSelectObject (right 3128), which makes the group hold exactly the chosen items;
-// an item of another group is refused there, also when another user took it meanwhile. Two users editing
-// one group each keep their own choice; the last save wins.
+// an item of another group is refused there, also when another user took it meanwhile. The save sends the
+// version of the group's items read with them, so that of two users editing one group the later is refused.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -39,6 +39,7 @@ public:
     int vDistrict = 1;
     // The chosen items' keys, saved or not.
     QList<int> vChosen;
+    QVariant vVersion; // of the group's items, read before them
 
     void AclSelectOneExecute();
     void AclSelectAllExecute();

@@ -1191,6 +1191,7 @@ void TForm_Sal_SalePrice::pReadMaster()
                            ? ADO_Detail->value(QStringLiteral("DRecNo")).toInt()
                            : 0;
     ADO_Master->close();
+    vMasterVersion = fRecordVersion(QStringLiteral("sal.priceitems"), {QString::number(dRecNo)});
     ADO_Master->setSql(
         QStringLiteral("SELECT l.RecNo, l.RNObject, o.CodeObject, o.NameObject "
                        "FROM Sal.Tbl_DetailSalePrice_Object l "
@@ -1225,10 +1226,11 @@ void TForm_Sal_SalePrice::AclAddMasterExecute()
     }
     if (keys.isEmpty()) return;
     try {
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, ?::integer[], '{}', ?)"),
-                   {dRecNo, QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode});
+        fOpenQuery(
+            QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, ?::integer[], '{}', ?, ?::bigint)"),
+            {dRecNo, QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode, vMasterVersion});
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        if (!fRefusedReadAgain(e)) return;
     }
     pReadMaster();
 }
@@ -1237,11 +1239,12 @@ void TForm_Sal_SalePrice::AclDelMasterExecute()
 {
     if (!fEditing() || vNew || !vUseMaster || ADO_Master->isEmpty()) return;
     try {
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, '{}', ARRAY[?]::integer[], ?)"),
-                   {ADO_Detail->value(QStringLiteral("DRecNo")), ADO_Master->value(QStringLiteral("RecNo")),
-                    Session.CompanyCode});
+        fOpenQuery(
+            QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, '{}', ARRAY[?]::integer[], ?, ?::bigint)"),
+            {ADO_Detail->value(QStringLiteral("DRecNo")), ADO_Master->value(QStringLiteral("RecNo")),
+             Session.CompanyCode, vMasterVersion});
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        if (!fRefusedReadAgain(e)) return;
     }
     pReadMaster();
 }

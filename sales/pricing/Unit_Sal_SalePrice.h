@@ -74,6 +74,7 @@ public:
     QAction *AclAddMaster;
     QAction *AclDelMaster;
     bool vUseMaster = false;
+    QVariant vMasterVersion; // the version of the row's master items, read before them, sent with a change
 
     QAction *AclShowList;
     QComboBox *ComboBox_CellarKind;   // "نوع کالا :": the goods pick list keeps to one inventory kind

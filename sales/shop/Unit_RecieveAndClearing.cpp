@@ -192,18 +192,27 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     Combo_PrepaymentMethod->addItems(PayMethods.mid(0, 4));
     Combo_PrepaymentMethod->setCurrentIndex(1);
     AclInstalments = fAddAction("AclInstalments", QStringLiteral("محاسبه اقساط"), [this] {
-        ShopSettlementData::pSaveHead(
-            vId, {{QStringLiteral("PayKindIndex"), Group_Kind->checkedId()},
-                  {QStringLiteral("Prepayment"), fNumberText(MyEdit_Prepayment->text())},
-                  {QStringLiteral("HasProfit"), Radio_Profit->isChecked() ? 1 : 0},
-                  {QStringLiteral("ProfitRate"), fNumberText(MyEdit_ProfitRate->text())},
-                  {QStringLiteral("PayInterval"), qMax(1, MyEdit_PayInterval->text().toInt())},
-                  {QStringLiteral("PayNumber"), qMax(1, MyEdit_PayNumber->text().toInt())},
-                  {QStringLiteral("PayStartDate"), MyEdit_PayStartDate->text()},
-                  {QStringLiteral("RecordVersion"), vVersion}});
-        ShopSettlementData::fRun(ShopSettlementData::Instalments, vDocument, 0,
-                                 Combo_InstalmentMethod->currentIndex(),
-                                 Combo_PrepaymentMethod->currentIndex());
+        // The terms and the instalments built from them in one transaction: the terms' save holds the
+        // settlement's version, so no other till changes the lines the instalments replace in between.
+        try {
+            TransactionScope transaction;
+            ShopSettlementData::pSaveHead(
+                vId, {{QStringLiteral("PayKindIndex"), Group_Kind->checkedId()},
+                      {QStringLiteral("Prepayment"), fNumberText(MyEdit_Prepayment->text())},
+                      {QStringLiteral("HasProfit"), Radio_Profit->isChecked() ? 1 : 0},
+                      {QStringLiteral("ProfitRate"), fNumberText(MyEdit_ProfitRate->text())},
+                      {QStringLiteral("PayInterval"), qMax(1, MyEdit_PayInterval->text().toInt())},
+                      {QStringLiteral("PayNumber"), qMax(1, MyEdit_PayNumber->text().toInt())},
+                      {QStringLiteral("PayStartDate"), MyEdit_PayStartDate->text()},
+                      {QStringLiteral("RecordVersion"), vVersion}});
+            ShopSettlementData::fRun(ShopSettlementData::Instalments, vDocument, 0,
+                                     Combo_InstalmentMethod->currentIndex(),
+                                     Combo_PrepaymentMethod->currentIndex());
+            transaction.commit();
+        } catch (const SqlError &e) {
+            if (fRefusedReadAgain(e)) pRefresh();
+            return;
+        }
         pRefresh();
     });
     auto *instalments = new QFormLayout(GroupBox_Instalments);
@@ -245,7 +254,11 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
             pMsgError(Exported);
             return;
         }
-        ShopSettlementData::pDeleteLine(ADO_Details->value(QStringLiteral("Id")).toInt());
+        try {
+            ShopSettlementData::pDeleteLine(ADO_Details->value(QStringLiteral("Id")).toInt(), vVersion);
+        } catch (const SqlError &e) {
+            if (!fRefusedReadAgain(e)) return;
+        }
         pRefresh();
     });
     for (QAction *a : {AclNewLine, AclDeleteLine}) {
@@ -477,12 +490,7 @@ void TForm_RecieveAndClearing::pPostLine()
     }
     vEditedFrom.clear();
     if (line.size() == 1) return;
-    try {
-        ShopSettlementData::pSaveLine(line);
-    } catch (const SqlError &e) {
-        pMsgError(e.text);
-    }
-    pRefresh();
+    pSaveLine(line);
 }
 
 bool TForm_RecieveAndClearing::eventFilter(QObject *watched, QEvent *event)
@@ -573,10 +581,18 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
                                                        ? QStringLiteral("Id")
                                                        : QStringLiteral("RecNo")));
     }
+    pSaveLine(line);
+}
+
+void TForm_RecieveAndClearing::pSaveLine(QVariantMap line)
+{
+    line.insert(QStringLiteral("RecordVersion"), vVersion);
     try {
         ShopSettlementData::pSaveLine(line);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        // Changed by another till meanwhile: the edit stays on screen unless the user reads the settlement
+        // again; any other refusal drops it.
+        if (!fRefusedReadAgain(e) && fChangedElsewhere(e)) return;
     }
     pRefresh();
 }

@@ -86,6 +86,8 @@ private:
     void pLineColumns();
     // Writes what the grid changed in the current line.
     void pPostLine();
+    // Saves a line's columns with the settlement's version as read, then reads the settlement again.
+    void pSaveLine(QVariantMap line);
     void pChoose(const QString &field);
     bool fExported() const;
     bool fSettled() const;

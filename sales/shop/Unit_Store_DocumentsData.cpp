@@ -50,9 +50,9 @@ void ShopSettlementData::pSaveLine(const QVariantMap &line)
                              {SaleDocumentsData::fJson(line), Session.CompanyCode});
 }
 
-void ShopSettlementData::pDeleteLine(int id)
+void ShopSettlementData::pDeleteLine(int id, const QVariant &version)
 {
-    QVariantMap line{{QStringLiteral("Id"), id}};
+    QVariantMap line{{QStringLiteral("Id"), id}, {QStringLiteral("RecordVersion"), version}};
     SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearingLine(?::jsonb, true, ?)"),
                              {SaleDocumentsData::fJson(line), Session.CompanyCode});
 }

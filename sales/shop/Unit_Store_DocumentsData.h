@@ -45,9 +45,10 @@ int fRun(Operation operation, int document, int index = 0, int instalmentMethod 
 // The credit terms of settlement `id` (PayKindIndex, Prepayment, HasProfit, ProfitRate, PayInterval,
 // PayNumber, PayStartDate, Des).
 void pSaveHead(int id, const QVariantMap &values);
-// The writable columns of a line (Id and the columns by name), or its delete.
+// The writable columns of a line (Id, the columns by name and RecordVersion, the settlement's as read), or
+// its delete (version: the settlement's as read).
 void pSaveLine(const QVariantMap &line);
-void pDeleteLine(int id);
+void pDeleteLine(int id, const QVariant &version);
 // Exports the settlement to the treasury: empty when done, a text holding "{کد1}" a warning the user may
 // accept (the call again with accept), any other text an error. The caller runs it in a transaction of its
 // own and rolls back on anything but empty.

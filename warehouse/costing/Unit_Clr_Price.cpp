@@ -9,6 +9,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -153,8 +154,9 @@ bool fTextColumn(const QString &column)
     return texts.contains(column);
 }
 
-// Shows a refusal of the server as its message, any other failure as the standard SQL error; false then.
-bool fServer(const std::function<void()> &call)
+// Shows a refusal of the server as its message, any other failure as the standard SQL error; false then. A
+// save refused because the price changed elsewhere offers to read it again (reread).
+bool fServer(const std::function<void()> &call, const std::function<void()> &reread = {})
 {
     try {
         call();
@@ -162,7 +164,10 @@ bool fServer(const std::function<void()> &call)
     } catch (const CellarDocumentRefused &e) {
         pMsgError(e.text);
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        if (!reread)
+            pMsgSqlError(e);
+        else if (fRefusedReadAgain(e))
+            reread();
     }
     return false;
 }
@@ -564,6 +569,7 @@ void TForm_Clr_Price::AclSearchExecute()
 {
     vEditing = false;
     vPrice = 0;
+    vPriceVersion = QVariant();
     vRNConsignor = 0;
     vActualValuta = 0;
     ComboBox_Valuta->setCurrentIndex(0);
@@ -575,9 +581,13 @@ void TForm_Clr_Price::AclSearchExecute()
         fServer([&] {
             // Every kind's newest price row of the document row (of the corrections the one chosen in their
             // list); the one of the form's kind can be changed.
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM Tbl_Clr_DetailPrice WHERE Company = ? AND "
-                                                    "RefRecNo = ? ORDER BY IndexKind, Priority"),
-                                     {Session.CompanyCode, ADO_Rows->value(QStringLiteral("DRecNo"))});
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT *, ") +
+                               fRecordVersionSql(QStringLiteral("clr.price"), QStringLiteral("Company"),
+                                                 {QStringLiteral("RecNo")}) +
+                               QStringLiteral(" FROM Tbl_Clr_DetailPrice WHERE Company = ? AND "
+                                              "RefRecNo = ? ORDER BY IndexKind, Priority"),
+                           {Session.CompanyCode, ADO_Rows->value(QStringLiteral("DRecNo"))});
             QSignalBlocker block(ComboBox_Repair);
             ComboBox_Repair->clear();
             bool repairFixed = false;
@@ -598,7 +608,10 @@ void TForm_Clr_Price::AclSearchExecute()
                     repairFixed = recNo == vRepairChosen;
                     ComboBox_Repair->setCurrentIndex(ComboBox_Repair->count() - 1);
                 }
-                if (kind == int(vKind)) vPrice = q.value(QStringLiteral("RecNo")).toInt();
+                if (kind == int(vKind)) {
+                    vPrice = q.value(QStringLiteral("RecNo")).toInt();
+                    vPriceVersion = q.value(RecordVersionColumn);
+                }
                 for (auto it = vEdits[kind - 1].begin(); it != vEdits[kind - 1].end(); ++it) {
                     const int field = q.record().indexOf(it.key());
                     if (field >= 0)
@@ -813,11 +826,13 @@ void TForm_Clr_Price::AclOkExecute()
         values.insert(it.key(), it.value()->text());
     values.insert(QStringLiteral("RefValuta"), ComboBox_Valuta->currentData());
     values.insert(QStringLiteral("RNConsignor"), vRNConsignor);
-    if (fServer([&] {
-            vPrice =
-                PriceData::fSave(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vKind, vPrice, values)
-                    .RecNo;
-        })) {
+    if (fServer(
+            [&] {
+                vPrice = PriceData::fSave(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vKind, vPrice,
+                                          values, vPriceVersion)
+                             .RecNo;
+            },
+            [this] { AclSearchExecute(); })) {
         // The correction saved is the one shown.
         if (vKind == PriceKind::Repair) vRepairChosen = vPrice;
         AclSearchExecute();

@@ -63,7 +63,8 @@ public:
 
     PriceKind vKind = PriceKind::Actual;
     int vHead = 0;
-    int vPrice = 0; // the price row shown, 0 for none or a new one
+    int vPrice = 0;         // the price row shown, 0 for none or a new one
+    QVariant vPriceVersion; // its version as read with it, which its save sends back
     bool vEditing = false;
     DataSet *ADO_Rows = nullptr;
     QLabel *Label_Item = nullptr;

@@ -33,12 +33,14 @@ QVariantMap PriceData::fRepairTotals(int drecno, int price, const QVariantMap &v
                                    {drecno, price, CellarDocumentsData::fJson(values), Session.CompanyCode}));
 }
 
-SavedPrice PriceData::fSave(int drecno, PriceKind kind, int price, const QVariantMap &values)
+SavedPrice PriceData::fSave(int drecno, PriceKind kind, int price, const QVariantMap &values,
+                            const QVariant &version)
 {
     const PgResult r = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RecNo, trim_scale(SumTot), trim_scale(Tot), trim_scale(RialTax), "
-                       "trim_scale(RialToll), RowState FROM Clr.SP_SavePrice(?, ?, ?, ?::jsonb, ?)"),
-        {drecno, int(kind), price, CellarDocumentsData::fJson(values), Session.CompanyCode});
+        QStringLiteral(
+            "SELECT RecNo, trim_scale(SumTot), trim_scale(Tot), trim_scale(RialTax), "
+            "trim_scale(RialToll), RowState FROM Clr.SP_SavePrice(?, ?, ?, ?::jsonb, ?, ?::bigint)"),
+        {drecno, int(kind), price, CellarDocumentsData::fJson(values), Session.CompanyCode, version});
     SavedPrice saved;
     if (r.rows() == 0) return saved;
     saved.RecNo = r.text(0, 0).toInt();

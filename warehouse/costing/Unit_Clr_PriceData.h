@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 enum class PriceKind
@@ -48,8 +49,10 @@ QVariantMap fTotals(const QVariantMap &values);
 // The totals of a correction of row drecno being typed (price: the correction edited, 0 for a new one):
 // SumTot, RialTax, RialToll and Tot, as texts.
 QVariantMap fRepairTotals(int drecno, int price, const QVariantMap &values);
-// Saves the price of kind of document row drecno (price: the price row edited, 0 for a new one).
-SavedPrice fSave(int drecno, PriceKind kind, int price, const QVariantMap &values);
+// Saves the price of kind of document row drecno (price: the price row edited, 0 for a new one; version:
+// the edited row's version as read with it, the save refused when it moved since).
+SavedPrice fSave(int drecno, PriceKind kind, int price, const QVariantMap &values,
+                 const QVariant &version = {});
 // Why a price of kind of row drecno may not be entered or changed now (price: the one shown, 0 for a new
 // one), empty when it may.
 QString fEditRefusal(int drecno, PriceKind kind, int price);

@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
@@ -338,6 +339,10 @@ void TForm_Clr_CountObject::AclSearchExecute()
     const int n = fCount();
     vShownHeader = fHeader();
     vShownCount = n;
+    // The tag's version, read before its rows: the count's save sends it back.
+    vVersion = vShownHeader > 0
+                   ? fRecordVersion(QStringLiteral("clr.supplytag"), {QString::number(vShownHeader)})
+                   : QVariant();
     Label_CountTitle->setText(QStringLiteral("لیست کالاهای ") + ComboBox_Count->currentText());
     // The rows count n lists, with the quantities of that count.
     ADO_Count->setSql(
@@ -420,8 +425,8 @@ bool TForm_Clr_CountObject::pSaveRows(const QString &rowsJson)
     const int header = fHeader();
     const int n = fCount();
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(?, ?, ?::jsonb)"),
-                     {header, n, rowsJson});
+            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(?, ?, ?::jsonb, false, ?, ?::bigint)"),
+                     {header, n, rowsJson, Session.CompanyCode, vVersion});
         }))
         return false;
     AclSearchExecute();

@@ -85,6 +85,7 @@ private:
     // The tag and count the rows show.
     int vShownHeader = 0;
     int vShownCount = 1;
+    QVariant vVersion; // the shown tag's, read before its rows
     int fHeader() const;
     // Enter's move from the count cell of that column: the next count cell of this row or the next one
     // still waiting for a value.

@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -142,6 +143,9 @@ void TForm_Clr_SupplyTag::AclSearchExecute()
     ListBox_Object->clear();
     Label_Date->setText(QStringLiteral("تاریخ صدور تگ: ") + CADO_Cellar->asString(QStringLiteral("Date")));
     if (CADO_Cellar->isEmpty()) return pLock(true);
+    // The tag's version, read before its items (none for a place without a tag): the save sends it back.
+    vVersion = fHeader() > 0 ? fRecordVersion(QStringLiteral("clr.supplytag"), {QString::number(fHeader())})
+                             : QVariant();
     // The warehouse's candidate items and those on the tag, ticked, with their numbers.
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
@@ -186,8 +190,9 @@ void TForm_Clr_SupplyTag::AclOkExecute()
     const int period = vRefPeriod;
     const int place = CADO_Cellar->value(QStringLiteral("RNPhysical")).toInt();
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveSupplyTag(?, ?, ?::integer[])"),
-                     {period, place, QStringLiteral("{%1}").arg(chosen.join(u','))});
+            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveSupplyTag(?, ?, ?::integer[], ?, ?::bigint)"),
+                     {period, place, QStringLiteral("{%1}").arg(chosen.join(u',')), Session.CompanyCode,
+                      vVersion});
         }))
         return;
     CheckBox_Manual->setChecked(false);

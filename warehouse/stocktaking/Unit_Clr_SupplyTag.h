@@ -53,5 +53,6 @@ private:
     // Whether the edit began with the manual choice, and a tick the window itself makes.
     bool vManual = false;
     bool vTicking = false;
+    QVariant vVersion; // the shown tag's, read before its items
     int fHeader() const;
 };

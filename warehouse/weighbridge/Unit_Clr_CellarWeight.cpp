@@ -7,6 +7,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
@@ -47,6 +48,7 @@ const QStringList TransportNames{QStringLiteral("کاميون"), QStringLiteral(
 // The fiscal year's tickets with the captions of the list and the ticket's carriage row.
 const QString ListSql = QStringLiteral(
     "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexBase, h.IndexStatus, h.RefFormal, h.FullDes, "
+    "Main.Fun_RecordVersion('clr.weight', h.Company, ARRAY[h.RecNo::text]) AS RecordVersion, "
     "(ARRAY['برگ ارسال', 'ساير ورودي', 'حواله فروش', 'ساير خروجي', 'درخواست كالا'])[h.IndexBase] AS Base, "
     "(ARRAY['تخليه', 'بارگيري', 'پذيرش', 'اتمام توزين', 'تكميل شده', 'اختتام'])[h.IndexStatus] AS Status, "
     "f.NameFormal AS FormalName, f.CodeFormal AS FormalCode, iu.UserName AS Issuant, su.UserName AS "
@@ -367,6 +369,7 @@ void TForm_Clr_CellarWeight::AclFetchExecute()
     pDropRowSpecials();
     const DataSet &h = ADO_ListDocument;
     vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    vVersion = h.value(RecordVersionColumn);
     vState = h.value(QStringLiteral("IndexStatus")).toInt();
     vRefFormal = h.value(QStringLiteral("RefFormal")).toInt();
     vFullDes = h.asString(QStringLiteral("FullDes"));
@@ -402,6 +405,7 @@ void TForm_Clr_CellarWeight::AclClearExecute()
     const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     pDropRowSpecials();
     vRecNo = vState = vRefFormal = vRNCompany = vRNEmployee = vBase = 0;
+    vVersion = QVariant();
     vFullDes.clear();
     for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_Plaque,
                           MyEdit_NameCompany, MyEdit_NameEmployee, MyEdit_CertificateNo, MyEdit_ManifestNo,
@@ -488,8 +492,11 @@ void TForm_Clr_CellarWeight::pSave()
                             {QStringLiteral("CostCarry"), fStrToMoney(MyEdit_CostCarry->text()).toString()}};
     QVariantMap header = fHeaderValues();
     header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
+    if (!vNew) header.insert(QStringLiteral("RecordVersion"), vVersion);
     try {
         vRecNo = WeightData::fSave(header, lines, carry);
+        // What this save wrote is what the window now shows: its next edit starts from here.
+        vVersion = fRecordVersion(QStringLiteral("clr.weight"), {QString::number(vRecNo)});
     } catch (const CellarDocumentRefused &refused) {
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
         throw;

@@ -39,6 +39,7 @@ public:
     };
 
     int vRecNo = 0;
+    QVariant vVersion; // the shown ticket's, as read with it
     int vState = 0;
 
     TMyEdit *MyEdit_DocumentNo;

@@ -44,6 +44,7 @@ BEGIN
             RAISE EXCEPTION '%', 'همه مقدار ردیف رسید کالای "' || coalesce(v_base.NameObject, '')
                 || '" در این فاکتور نیامده است.' USING ERRCODE = 'check_violation';
         END IF;
+        -- Its actual price row, if any, read here under the row's lock: its version is the one it has now.
         SELECT x.RecNo INTO v_price FROM Tbl_Clr_DetailPrice x
          WHERE x.Company = v_actor.Company AND x.RefRecNo = v_base.DRecNo AND x.IndexKind = 2;
         PERFORM Clr.SP_SavePrice(v_base.DRecNo, 2, coalesce(v_price, 0),
@@ -51,7 +52,8 @@ BEGIN
                                                     'ratefactor', CASE WHEN v_base.BaseQty <> 0
                                                                        THEN round(v_base.Cost / v_base.BaseQty, 3)
                                                                        ELSE 0 END),
-                                 v_actor.Company);
+                                 v_actor.Company,
+                                 Main.Fun_RecordVersion('clr.price', v_actor.Company, ARRAY[v_price::text]));
         v_count := v_count + 1;
     END LOOP;
     RETURN v_count;

@@ -30,8 +30,10 @@ BEGIN
                                                 'sumtotvaluta', p.SumTotValuta, 'othervaluta', p.OtherValuta))
       INTO v_kept
       FROM Tbl_Clr_DetailPrice p WHERE p.Company = v_actor.Company AND p.RecNo = v_row.PriceRecNo;
+    -- The price row as the stamp's check above found it, under the row's lock.
     v_saved := Clr.SP_SavePrice(p_drecno, 2, v_row.PriceRecNo,
-                                coalesce(v_kept, '{}') || (p_price - 'recno' - 'stamp'), v_actor.Company);
+                                coalesce(v_kept, '{}') || (p_price - 'recno' - 'stamp'), v_actor.Company,
+                                Main.Fun_RecordVersion('clr.price', v_actor.Company, ARRAY[v_row.PriceRecNo::text]));
     PriceRecNo := v_saved.RecNo;
     SumTot := v_saved.SumTot;
     RateActual := Clr.Fun_Rate(v_saved.SumTot, v_row.Qty);

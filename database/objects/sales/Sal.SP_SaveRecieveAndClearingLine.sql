@@ -7,6 +7,8 @@
 -- may read; a return-invoice line's invoice, which sets the amount to the smaller of the invoice's remainder
 -- and what the settlement still has to settle, and marks the line settled. An exported line is refused
 -- (Sal.Trg_RecieveAndClearingDetails_Rules holds it for every writer, and the return invoice's remainder).
+-- RecordVersion in p_line: the version of the settlement ('sal.shopsettlement') the window read; a
+-- settlement changed since is refused (SQLSTATE TV001), the delete too.
 -- Result: the line's Id.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveRecieveAndClearingLine(p_line jsonb, p_delete boolean DEFAULT false,
                                                              p_company integer DEFAULT NULL)
@@ -36,6 +38,8 @@ BEGIN
     d := Sal.SP_Store_TakeSettledDocument(v_company, v_user, s.Id_StoreHead);
     SELECT * INTO s FROM Tbl_RecieveAndClearing c WHERE c.Company = v_company AND c.Id = l.Id_Head FOR UPDATE;
     SELECT * INTO l FROM Tbl_RecieveAndClearingDetails x WHERE x.Company = v_company AND x.Id = l.Id FOR UPDATE;
+    PERFORM Main.SP_CheckRecordVersion('sal.shopsettlement', v_company, ARRAY[s.Id::text],
+                                       (v_l ->> 'recordversion')::bigint, p_delete);
     IF l.ExrDocumentNo <> 0 OR l.AdvertExrDRecNo IS NOT NULL THEN
         RAISE EXCEPTION '%', '!برای سند جاری سند خزانه داری صادر شده است' USING ERRCODE = 'check_violation';
     END IF;
@@ -46,7 +50,7 @@ BEGIN
     END IF;
 
     n := jsonb_populate_record(l, v_l - 'id' - 'company' - 'id_head' - 'paymethod_index' - 'advertexrdrecno'
-                                  - 'exrdocumentno' - 'exrindexdocument' - 'exrrecno');
+                                  - 'exrdocumentno' - 'exrindexdocument' - 'exrrecno' - 'recordversion');
     IF n.PayDate IS NOT NULL AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(n.PayDate), false) THEN
         RAISE EXCEPTION '%', 'تاریخ تسویه نامعتبر است.' USING ERRCODE = 'check_violation';
     END IF;

@@ -44,13 +44,15 @@ BEGIN
     TRUNCATE pg_temp.Tmp_Clr_CountEntries;
     INSERT INTO pg_temp.Tmp_Clr_CountEntries
     SELECT * FROM Clr.Fun_CountEntryLines(v_company, p_header, p_count, p_rows);
-    -- Variants without a row first become rows of their item's tag, with no count yet.
+    -- Variants without a row first become rows of their item's tag, with no count yet. Each save goes with the
+    -- tag's version as this entry reads it under the tag's lock.
     SELECT jsonb_agg(DISTINCT jsonb_build_object('DRecNo', 0, 'Tag', t.Tag, 'RNObject', t.RNObject,
                                                  'SerialObject', t.SerialObject))
       INTO v_rows
       FROM pg_temp.Tmp_Clr_CountEntries t WHERE t.Refusal IS NULL AND t.DRecNo IS NULL;
     IF v_rows IS NOT NULL THEN
-        PERFORM Clr.SP_SaveDetailSupplyTag(p_header, p_count, v_rows, true, p_company);
+        PERFORM Clr.SP_SaveDetailSupplyTag(p_header, p_count, v_rows, true, p_company,
+                                           Main.Fun_RecordVersion('clr.supplytag', v_company, ARRAY[p_header::text]));
         UPDATE pg_temp.Tmp_Clr_CountEntries t SET DRecNo = d.DRecNo
           FROM Tbl_Clr_DetailSupplyTag d
          WHERE t.Refusal IS NULL AND t.DRecNo IS NULL AND d.Company = v_company AND d.RefRecNo = p_header
@@ -82,7 +84,8 @@ BEGIN
               FROM pg_temp.Tmp_Clr_CountEntries t
              WHERE t.DRecNo = g.DRecNo AND t.Refusal IS NULL AND t.Line >= coalesce(g.FromLine, 0)) s;
     IF v_rows IS NOT NULL THEN
-        PERFORM Clr.SP_SaveDetailSupplyTag(p_header, p_count, v_rows, false, p_company);
+        PERFORM Clr.SP_SaveDetailSupplyTag(p_header, p_count, v_rows, false, p_company,
+                                           Main.Fun_RecordVersion('clr.supplytag', v_company, ARRAY[p_header::text]));
         UPDATE Tbl_Clr_PBarcode s SET Flag = 1
           FROM pg_temp.Tmp_Clr_CountEntries t
          WHERE s.Company = v_company AND s.ID = t.ID AND t.Refusal IS NULL;

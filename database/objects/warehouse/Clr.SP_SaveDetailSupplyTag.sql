@@ -3,9 +3,13 @@
 -- PriValue, ForValue (empty saved as 0 unless p_erased) and SerialObject. Only count n's columns change, so
 -- the three counts stay apart. Refused once documents settled the tag, before the previous count is done,
 -- after the next one was entered, for a row the count does not list, and for an item twice with one text.
+-- p_version: the version of the tag ('clr.supplytag') its sheet read; a tag changed since is refused
+-- (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS Clr.SP_SaveDetailSupplyTag(integer, integer, jsonb, boolean, integer);
+DROP FUNCTION IF EXISTS Clr.SP_SaveDetailSupplyTag(integer, integer, jsonb, boolean, integer, bigint);
 CREATE FUNCTION Clr.SP_SaveDetailSupplyTag(p_header integer, p_count integer, p_rows jsonb,
-                                           p_erased boolean DEFAULT false, p_company integer DEFAULT NULL)
+                                           p_erased boolean DEFAULT false, p_company integer DEFAULT NULL,
+                                           p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -16,6 +20,7 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(1293);
     v_tag := Clr.Fun_LockedTag(v_company, p_header);
+    PERFORM Main.SP_CheckRecordVersion('clr.supplytag', v_company, ARRAY[p_header::text], p_version);
     PERFORM Clr.SP_CheckCountEditable(v_company, p_header, p_count);
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_CountRows (DRecNo integer, Tag integer, RNObject integer,
         PriValue numeric(19,3), ForValue numeric(19,3), SerialObject text) ON COMMIT DROP;
@@ -74,8 +79,8 @@ BEGIN
       FROM pg_temp.Tmp_Clr_CountRows c
      WHERE d.Company = v_company AND d.RefRecNo = p_header AND d.DRecNo = c.DRecNo;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveDetailSupplyTag(integer, integer, jsonb, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveDetailSupplyTag(integer, integer, jsonb, boolean, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveDetailSupplyTag(integer, integer, jsonb, boolean, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveDetailSupplyTag(integer, integer, jsonb, boolean, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveDetailSupplyTag IS
     'Saves one count of a stock-taking tag. Called by the count sheet and the entry of counted quantities.';

@@ -4,10 +4,13 @@
 -- worked out here (Clr.Fun_PriceTotals; the document-wide shares kept as stored), the part the row adds to
 -- the document row's value (its total less the other price rows'), the price row, the user's staging row,
 -- the stock-card row with its layer and ranking, and the states. A second estimate or actual price of one
--- row is refused: it is what another user saved meanwhile. Returns the price row and what it holds.
+-- row is refused: it is what another user saved meanwhile. p_version: the version of the price row edited
+-- ('clr.price') as its window read it; a stored price changed or removed since is refused (SQLSTATE TV001).
+-- Returns the price row and what it holds.
 DROP FUNCTION IF EXISTS Clr.SP_SavePrice(integer, integer, integer, jsonb, integer);
+DROP FUNCTION IF EXISTS Clr.SP_SavePrice(integer, integer, integer, jsonb, integer, bigint);
 CREATE FUNCTION Clr.SP_SavePrice(p_drecno integer, p_kind integer, p_price integer, p jsonb,
-                                 p_company integer DEFAULT NULL,
+                                 p_company integer DEFAULT NULL, p_version bigint DEFAULT NULL,
                                  OUT RecNo integer, OUT SumTot numeric, OUT Tot numeric, OUT TotValuta numeric,
                                  OUT RialTax numeric, OUT RialToll numeric, OUT RowState integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -30,6 +33,9 @@ BEGIN
     PERFORM Clr.SP_LockPricing(v_actor.Company, d.RNObject) FROM Tbl_Clr_DetailDocument d
      WHERE d.Company = v_actor.Company AND d.DRecNo = p_drecno;
     v_row := Clr.Fun_LockedPriceRow(v_actor.Company, v_actor.UserID, p_drecno);
+    IF coalesce(p_price, 0) <> 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('clr.price', v_actor.Company, ARRAY[p_price::text], p_version);
+    END IF;
     PERFORM Clr.SP_CheckPriceEntry(v_actor.Company, v_row.Head, v_row.IndexDocument, v_row.RNObject, v_row.StylePrice,
                                    p_drecno, p_kind, p_price);
     SELECT * INTO v_old FROM Tbl_Clr_DetailPrice x
@@ -196,7 +202,7 @@ BEGIN
     SELECT d.DIndexState INTO RowState FROM Tbl_Clr_DetailDocument d
      WHERE d.Company = v_actor.Company AND d.DRecNo = p_drecno;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SavePrice(integer, integer, integer, jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SavePrice(integer, integer, integer, jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SavePrice(integer, integer, integer, jsonb, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SavePrice(integer, integer, integer, jsonb, integer, bigint) TO tarvanel_user;
 COMMENT ON FUNCTION Clr.SP_SavePrice IS
     'Saves one hand price of a warehouse document row with its stock-card row and states, in one transaction. Called by PriceData::fSave (TForm_Clr_Price).';

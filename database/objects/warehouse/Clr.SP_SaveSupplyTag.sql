@@ -1,10 +1,13 @@
 -- Saves the item list of a period's tag for one physical place (right 1293): the place's warehouse must be
 -- one of the period's method; rows kept keep their key and counts, new ones come without a number, items no
 -- longer listed go; the tag's settlement is cleared. An empty list removes the tag with its rows. Refused
--- once the tag has numbers or counts. Returns the tag's RecNo (0 when none is left).
+-- once the tag has numbers or counts. p_version: the version of the place's tag ('clr.supplytag') its
+-- window read, null where it read none; a tag changed or made since is refused (SQLSTATE TV001). Returns the
+-- tag's RecNo (0 when none is left).
 DROP FUNCTION IF EXISTS Clr.SP_SaveSupplyTag(integer, integer, integer[], integer);
+DROP FUNCTION IF EXISTS Clr.SP_SaveSupplyTag(integer, integer, integer[], integer, bigint);
 CREATE FUNCTION Clr.SP_SaveSupplyTag(p_period integer, p_physical integer, p_objects integer[],
-                                     p_company integer DEFAULT NULL)
+                                     p_company integer DEFAULT NULL, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -38,6 +41,8 @@ BEGIN
     SELECT t.RecNo INTO v_header FROM Tbl_Clr_HeadSupplyTag t
      WHERE t.Company = v_company AND t.RefPeriod = p_period AND t.RNPhysical = p_physical FOR UPDATE;
     IF v_header IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('clr.supplytag', v_company, ARRAY[v_header::text], p_version,
+                                           coalesce(cardinality(p_objects), 0) = 0);
         IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailSupplyTag d WHERE d.Company = v_company AND d.RefRecNo = v_header
                       AND d.Tag > 0 AND (d.PriValue1 IS NOT NULL OR d.ForValue1 IS NOT NULL)) THEN
             RAISE EXCEPTION '%', 'برای انبار "' || v_name || '" شمارش انجام شده است.' USING ERRCODE = 'check_violation';
@@ -78,8 +83,8 @@ BEGIN
     END IF;
     RETURN v_header;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveSupplyTag(integer, integer, integer[], integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveSupplyTag(integer, integer, integer[], integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveSupplyTag(integer, integer, integer[], integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveSupplyTag(integer, integer, integer[], integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveSupplyTag IS
     'Saves the items of a stock-taking tag. Called by the tag preparation window.';

@@ -2,7 +2,8 @@
 -- nothing written.
 --
 -- p_header: RecNo (0 for a new ticket), DocumentNo (typed, with manual numbering), FiscalYear, DocumentDate,
---   IndexBase (1-5), RefFormal (the party), FullDes.
+--   IndexBase (1-5), RefFormal (the party), FullDes, and RecordVersion: the version of the stored ticket
+--   ('clr.weight') its window read; a ticket changed since is refused (SQLSTATE TV001).
 -- p_lines: the rows in order, each with DRecNo (0 for a new row), RecNoAdvert (the base row, bases 3 and 5),
 --   RNObject, RNScruple (the weighing unit, 100 by default), FirstWeight, LastWeight, LessWeight (numbers,
 --   "," groups allowed), Des and SpecialLink (the number the session user's scratch special sets of the
@@ -47,6 +48,8 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('clr.weight', v_company, ARRAY[v_recno::text],
+                                           nullif(v_h ->> 'recordversion', '')::bigint);
         v_reason := Clr.Fun_WeightLocked(v_company, v_recno);
         IF v_reason IS NOT NULL THEN
             RAISE EXCEPTION '%', v_reason USING ERRCODE = 'check_violation';

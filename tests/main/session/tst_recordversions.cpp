@@ -154,6 +154,8 @@ const QString InvoiceFixture = QStringLiteral(
     "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 2500;"
     "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
     " VALUES (1, 3, 0, 2500, 1, 1, 0), (1, 4, 0, 2500, 1, 1, 0);"
+    // the documents before, priced ones too, cleared as the system's own steps may
+    "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Clr.DeleteConfirmed', 'Clr.PricingState']) r;"
     "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
     "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
     "SELECT RecNo FROM dbo.SP_Buy_SaveInvoice('{\"company\": 1, \"recno\": 0, \"fiscalyear\":"
@@ -172,6 +174,27 @@ const QString InvoiceSave =
                    "'drecno', d.DRecNo, 'rnobject', 20, 'rnscruple', 101, 'value', '6')) FROM"
                    " Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = ") +
     Invoice + QStringLiteral("))");
+// The fixture's invoice row and its actual price row.
+const QString InvoiceRow =
+    QStringLiteral("(SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RefRecNo = ") + Invoice +
+    QStringLiteral(")");
+const QString InvoicePrice =
+    QStringLiteral(
+        "(SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND IndexKind = 2 AND RefRecNo = ") +
+    InvoiceRow + QStringLiteral(")");
+// The fixture's invoice, its quantities confirmed, with its row's actual price as the pricing window stores
+// it, with the supplier's invoice number «پیشین».
+const QString PricedInvoiceFixture =
+    InvoiceFixture +
+    QStringLiteral(";UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE Company = 1 AND RefRecNo = ") +
+    Invoice +
+    QStringLiteral(";UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE Company = 1 AND RecNo = ") +
+    Invoice +
+    QStringLiteral(
+        ";INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority, Date,"
+        " Tot, SumTot, FactorNo, RateFactor, TotFactor) SELECT 8942, 1, DRecNo, 2, 1, '1403/02/01',"
+        " 600, 600, 'پیشین', 100, 600 FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RefRecNo = ") +
+    Invoice;
 // The purchasing masters of the fixture, and a new service purchase document the two users may edit.
 const QString BuyDocumentFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -194,6 +217,9 @@ const QString BuyDocumentFixture = QStringLiteral(
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
 // editing service purchase requests, the invoices' accounts).
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
+// The warehouse, sales, purchasing and cars saves guarded here: pricing purchase invoices by hand, the
+// items of sale account groups, weighing tickets.
+const QList<int> TradeRights{2150, 3128, 1330, 1331, 1332};
 // The production module's saves: what their users need besides Rights (editing production orders,
 // production lines, making methods and project work reports).
 const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
@@ -335,6 +361,28 @@ const QString PersonSave = QStringLiteral(
     " \"indexdutystate\": 0, \"birthdate\": \"1360/01/01\", \"recordversion\": %1}', NULL, NULL, NULL, '[]',"
     " '[{\"indexfamilytype\": 4, \"firstname\": \"%2\", \"lastname\": \"رضایی\"}]', '[]', '[]', '[]')");
 
+// Stock-taking tag 8946 of period 8946 (a method of one count) at the root place of warehouse 8946, a
+// warehouse of its own: a counted period holds back its documents up to the period's date.
+const QString CountTagFixture = ClrItemFixture + QStringLiteral(
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) SELECT 8946,"
+    " 1, '8946', 'انبار شمارش', '8946' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar"
+    " WHERE Company = 1 AND RecNo = 8946);"
+    "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RNCellar = 8946;"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+    " InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
+    " VALUES (89461, 1, 8946, 3, 1, 1, 1, 1, 1, 1), (89462, 1, 8946, 4, 1, 1, 1, 1, 1, 1);"
+    "DELETE FROM Tbl_Clr_DetailSupplyTag WHERE Company = 1 AND RefRecNo = 8946;"
+    "DELETE FROM Tbl_Clr_HeadSupplyTag WHERE Company = 1 AND RecNo = 8946;"
+    "DELETE FROM Tbl_Clr_PeriodInventory WHERE Company = 1 AND RecNo = 8946;"
+    "DELETE FROM Tbl_Clr_SelectCellar WHERE Company = 1 AND RefRecNo = 8946;"
+    "DELETE FROM Tbl_Clr_CellarMethod WHERE Company = 1 AND RecNo = 8946;"
+    "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name, Count) VALUES (8946, 1, 'یک شمارش', 1);"
+    "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod,"
+    " RNMethod) VALUES (8946, 1, '1403/01/01', 'دوره', '1403/03/01', 8946);"
+    // the warehouse's root place, made with the warehouse
+    "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical,"
+    " Status) SELECT 8946, 1, 8946, 8946, 8946, min(RecNo), 0 FROM Tbl_Clr_PhysicalPlace"
+    " WHERE Company = 1 AND RNCellar = 8946;");
 const QMap<QString, Guarded> Saves{
     {QStringLiteral("personnel file"),
      {PayrollClear +
@@ -688,6 +736,45 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:1100"),
       // the save stores the rows as read again, the bulk change's prices
       QStringLiteral("%1:1100")}},
+    {QStringLiteral("sale price declaration items"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_DetailSalePrice_Object; DELETE FROM Sal.Tbl_DetailSalePrice;"
+          " DELETE FROM Sal.Tbl_HeadSalePrice;"
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+          " SELECT 1, 1, '1402/01/01', '1402/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear"
+          " WHERE Company = 1 AND StartFiscalYear = '1402/01/01');"
+          "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal)"
+          " SELECT 1, 1, 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta"
+          " WHERE Company = 1 AND RecNo = 1);"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          // the row's item and the master items the users link to it
+          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo IN (8943, 8944, 8945, 8946);"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal)"
+          " VALUES (1, 8943, '8943', 'پیچ 8943', 101, 1, 1), (1, 8944, '8944', 'پیچ 8944', 101, 1, 1),"
+          " (1, 8945, '8945', 'پیچ 8945', 101, 1, 1), (1, 8946, '8946', 'پیچ 8946', 101, 1, 1);"
+          "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+          " RefIssuant, IndexStatus, FullDes)"
+          " VALUES (1, 1, '1402/01/01', 1, '1402/05/01', 1, 1, 1, 'اعلامیه');"
+          "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+          " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 101, 1, 1, 1, 8943, 101, 1, 10,"
+          " 1000, 2);"
+          "INSERT INTO Sal.Tbl_DetailSalePrice_Object (RecNo, Company, RefDRecNo, RNObject)"
+          " VALUES (900, 1, 101, 8943)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.priceitems', 1, ARRAY['101'])"),
+      // The panel's change: the user's item (8944 «اولی»'s, 8945 «دومی»'s) linked, the links it showed
+      // removed.
+      QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, ARRAY[CASE '%2' WHEN 'اولی' THEN 8944 ELSE 8945"
+                     " END], ARRAY(SELECT RecNo FROM Sal.Tbl_DetailSalePrice_Object WHERE Company = 1 AND"
+                     " RefDRecNo = 101), NULL, %1)"),
+      QStringLiteral("SELECT string_agg(CASE RNObject WHEN 8944 THEN 'اولی' WHEN 8945 THEN 'دومی' WHEN 8946"
+                     " THEN 'دیگر' ELSE 'پیشین' END, ',' ORDER BY RNObject) FROM Sal.Tbl_DetailSalePrice_Object"
+                     " WHERE Company = 1 AND RefDRecNo = 101"),
+      QStringLiteral("%1"),
+      // The other user's panel links one more item.
+      QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, '{8946}', '{}', NULL,"
+                     " Main.Fun_RecordVersion('sal.priceitems', 1, ARRAY['101']))"),
+      QStringLiteral("پیشین,دیگر")}},
     // The fixed assets module's saves.
     // Plaque cost document 8754 of asset 8754, without lines.
     {QStringLiteral("asset cost plaque"),
@@ -932,6 +1019,24 @@ const QMap<QString, Guarded> Saves{
       // The quantities confirmed by the other user; a save of an invoice with no amount takes it back.
       QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(") + Invoice + QStringLiteral(", 1)"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:1"), DocumentRefusal}},
+    {QStringLiteral("purchase invoice price"),
+     {PricedInvoiceFixture,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.price', 1, ARRAY[") + InvoicePrice +
+          QStringLiteral("::text])"),
+      QStringLiteral("SELECT (Clr.SP_SavePrice(") + InvoiceRow + QStringLiteral(", 2, ") + InvoicePrice +
+          QStringLiteral(", '{\"totfactor\": \"600\", \"ratefactor\": \"100\", \"factorno\": \"%2\"}',"
+                         " NULL, %1)).RecNo"),
+      QStringLiteral(
+          "SELECT FactorNo || ':' || trim_scale(TotFactor) FROM Tbl_Clr_DetailPrice WHERE RecNo = ") +
+          InvoicePrice,
+      QStringLiteral("%1:600"),
+      // The invoice pricing window's save of another amount.
+      QStringLiteral("SELECT PriceRecNo FROM dbo.SP_Buy_SaveInvoicePrice(") + InvoiceRow +
+          QStringLiteral(", (SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ") + Invoice +
+          QStringLiteral("), jsonb_build_object('recno', ") + InvoicePrice +
+          QStringLiteral(", 'stamp', dbo.Fun_Buy_InvoicePriceLoad(") + InvoiceRow +
+          QStringLiteral(") ->> 'stamp', 'totfactor', 900, 'ratefactor', 150, 'factorno', 'پیشین'))"),
+      QStringLiteral("پیشین:900"), QStringLiteral("%1:600")}},
     // The sales module's saves.
     {QStringLiteral("sale document"),
      {SaleDocumentFixture,
@@ -1105,6 +1210,29 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 81, '81', 'پیشین', 1, 0, '{}',"
                      " Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:0")}},
+    {QStringLiteral("sale account group items"),
+     {QStringLiteral(
+          "DELETE FROM Sal.Tbl_SelectObject WHERE Company = 1 AND RefGroup = 82;"
+          "DELETE FROM Sal.Tbl_GroupAccount WHERE Company = 1 AND RecNo = 82;"
+          "INSERT INTO Sal.Tbl_GroupAccount (RecNo, Company, GroupCode, GroupName, IndexDistrictSale,"
+          " IsActive) VALUES (82, 1, '82', 'خدمات', 2, 1);"
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          // the services the users give the group: 8947 «اولی»'s, 8948 «دومی»'s, 8949 the other window's
+          "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+          " SELECT 1, r, 'S' || r, 'خدمت ' || r, 101, 1 FROM generate_series(8947, 8949) r WHERE NOT EXISTS"
+          " (SELECT 1 FROM Sal.Tbl_DefineService s WHERE s.Company = 1 AND s.RecNo = r)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['82'])"),
+      QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 82, 2, ARRAY[CASE '%2' WHEN 'اولی' THEN 8947 ELSE 8948"
+                     " END], %1)"),
+      QStringLiteral("SELECT coalesce(string_agg(CASE RefObject WHEN 8947 THEN 'اولی' WHEN 8948 THEN 'دومی'"
+                     " ELSE 'دیگر' END, ',' ORDER BY RefObject), '-') FROM Sal.Tbl_SelectObject"
+                     " WHERE Company = 1 AND RefGroup = 82"),
+      QStringLiteral("%1"),
+      // The other user's window gives the group another service.
+      QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 82, 2, '{8949}',"
+                     " Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['82']))"),
+      QStringLiteral("دیگر")}},
     {QStringLiteral("shop cash box"),
      {QStringLiteral("DELETE FROM Sal.Tbl_StoreCashBox WHERE Company = 1 AND Id = 81;"
                      "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive)"
@@ -1655,6 +1783,52 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Main.SP_SaveGroupUser(1, 40, '{2000}', '{3}', '{1}', '{1}', '{0}',"
                      " Main.Fun_RecordVersion('main.usergroups', 1, ARRAY['40']))"),
       QStringLiteral("-:1"), QStringLiteral("%1:1")}},
+    {QStringLiteral("stock-taking count"),
+     {CountTagFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag)"
+              " VALUES (1, 8946, 89461, 93, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946'])"),
+      // The count sheet's save of the row's count: 5 typed by «اول», 7 by «دوم».
+      QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(8946, 1, jsonb_build_array(jsonb_build_object('DRecNo',"
+                     " 89461, 'PriValue', CASE '%2' WHEN 'اولی' THEN '5' ELSE '7' END, 'ForValue', '0')),"
+                     " false, NULL, %1)"),
+      QStringLiteral("SELECT CASE PriValue1::integer WHEN 5 THEN 'اولی' WHEN 7 THEN 'دومی'"
+                     " ELSE coalesce(PriValue1::integer::text, '-') END FROM Tbl_Clr_DetailSupplyTag"
+                     " WHERE Company = 1 AND DRecNo = 89461"),
+      QStringLiteral("%1"),
+      // The other user's sheet counts 9.
+      QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(8946, 1, '[{\"DRecNo\": 89461, \"PriValue\": \"9\","
+                     " \"ForValue\": \"0\"}]', false, NULL,"
+                     " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))"),
+      QStringLiteral("9")}},
+    {QStringLiteral("stock-taking tag items"),
+     {CountTagFixture +
+          QStringLiteral(
+              // the warehouse is one of the method's
+              "INSERT INTO Tbl_Clr_SelectCellar (DRecNo, Company, RefRecNo, RNCellar) VALUES (8946, 1, 8946,"
+              " 8946);"
+              // the items the users put on the tag: 89471 «اولی»'s, 89472 «دومی»'s, 89473 the other window's
+              "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+              " SELECT 1, r, r::text, 'قطعه ' || r, 101 FROM generate_series(89471, 89473) r WHERE NOT EXISTS"
+              " (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = 1 AND o.RecNo = r);"
+              "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag)"
+              " VALUES (1, 8946, 89461, 93, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946'])"),
+      // The tag window's save of the place's list, the user's item alone.
+      QStringLiteral("SELECT Clr.SP_SaveSupplyTag(8946, (SELECT RNPhysical FROM Tbl_Clr_HeadSupplyTag WHERE"
+                     " Company = 1 AND RecNo = 8946), ARRAY[CASE '%2' WHEN 'اولی' THEN 89471 ELSE 89472 END],"
+                     " NULL, %1)"),
+      QStringLiteral("SELECT string_agg(CASE d.RNObject WHEN 89471 THEN 'اولی' WHEN 89472 THEN 'دومی' WHEN 89473"
+                     " THEN 'دیگر' ELSE 'پیشین' END, ',' ORDER BY d.RNObject) FROM Tbl_Clr_DetailSupplyTag d"
+                     " JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = d.Company AND t.RecNo = d.RefRecNo"
+                     " WHERE t.Company = 1 AND t.RefPeriod = 8946"),
+      QStringLiteral("%1"),
+      // The other user's window adds an item to the list.
+      QStringLiteral("SELECT Clr.SP_SaveSupplyTag(8946, (SELECT RNPhysical FROM Tbl_Clr_HeadSupplyTag WHERE"
+                     " Company = 1 AND RecNo = 8946), '{93,89473}', NULL,"
+                     " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))"),
+      QStringLiteral("پیشین,دیگر")}},
     {QStringLiteral("subsidiary account access"),
      {QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active)"
                      " VALUES (1, 70, '70', 'صندوق', 0, 1) ON CONFLICT DO NOTHING;"
@@ -1779,6 +1953,37 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Clr.SP_SaveDefineAutoDoc('{\"RecNo\": 95, \"RefAuto\": 1122, \"RefBase\": 1002,"
                      " \"IndexItems\": 2}', NULL, Main.Fun_RecordVersion('clr.autodoc', 1, ARRAY['95']))"),
       QStringLiteral("-:2")}},
+    {QStringLiteral("weighing ticket"),
+     {ClrItemFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+              " VALUES (1, 7, '07', 'پیمانکار', 1) ON CONFLICT DO NOTHING;"
+              "DELETE FROM Tbl_Clr_InfoCarry WHERE Company = 1 AND RefWeight = 8945;"
+              "DELETE FROM Clr.Tbl_DetailWeight WHERE Company = 1 AND RefRecNo = 8945;"
+              "DELETE FROM Clr.Tbl_HeadWeight WHERE Company = 1 AND RecNo = 8945;"
+              "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, IndexBase,"
+              " RefFormal, FullDes, IndexStatus) VALUES (1, 8945, '1403/01/01', 8945, '1403/02/01', 1, 7,"
+              " 'پیشین', 1);"
+              "INSERT INTO Clr.Tbl_DetailWeight (Company, DRecNo, RefRecNo, Row, RNObject, FirstWeight)"
+              " VALUES (1, 89451, 8945, 1, 93, 100)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.weight', 1, ARRAY['8945'])"),
+      // The window sends the ticket with its row as read, its first weight only.
+      QStringLiteral("SELECT Clr.SP_SaveWeight(jsonb_build_object('RecNo', 8945, 'FiscalYear', '1403/01/01',"
+                     " 'DocumentDate', '1403/02/01', 'IndexBase', 1, 'RefFormal', 7, 'FullDes', '%2',"
+                     " 'RecordVersion', %1), '[{\"DRecNo\": 89451, \"RNObject\": 93, \"RNScruple\": 101,"
+                     " \"FirstWeight\": \"100\"}]', '{\"NameCompany\": \"x\", \"NameEmployee\": \"y\","
+                     " \"ManifestNo\": \"1\"}')"),
+      QStringLiteral("SELECT h.FullDes || ':' || d.FirstWeight::integer FROM Clr.Tbl_HeadWeight h JOIN"
+                     " Clr.Tbl_DetailWeight d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RecNo = 8945"),
+      QStringLiteral("%1:100"),
+      // The other user's window weighs the row again.
+      QStringLiteral("SELECT Clr.SP_SaveWeight(jsonb_build_object('RecNo', 8945, 'FiscalYear', '1403/01/01',"
+                     " 'DocumentDate', '1403/02/01', 'IndexBase', 1, 'RefFormal', 7, 'FullDes', 'پیشین',"
+                     " 'RecordVersion', Main.Fun_RecordVersion('clr.weight', 1, ARRAY['8945'])),"
+                     " '[{\"DRecNo\": 89451, \"RNObject\": 93, \"RNScruple\": 101, \"FirstWeight\": \"200\"}]',"
+                     " '{\"NameCompany\": \"x\", \"NameEmployee\": \"y\", \"ManifestNo\": \"1\"}')"),
+      QStringLiteral("پیشین:200"), QStringLiteral("%1:100"), DocumentRefusal}},
     {QStringLiteral("warehouse document accounts"),
      {ClrItemFixture +
           QStringLiteral(
@@ -2234,7 +2439,7 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
         QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights + AssetRights + CostingRights +
-                            ClrRights + BuyRights + ProductionRights + BudgetRights;
+                            ClrRights + BuyRights + ProductionRights + BudgetRights + TradeRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);

@@ -528,9 +528,11 @@ private Q_SLOTS:
         const QString loaded =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 9001"));
         QCOMPARE(
-            fUserMessage(
-                QStringLiteral("SELECT (Clr.SP_SavePrice(9001, 2, ?, ?::jsonb)).RecNo"),
-                {loaded, QStringLiteral(R"({"totfactor": "200", "ratefactor": "1", "date": "1403/02/01"})")}),
+            fUserMessage(QStringLiteral("SELECT (Clr.SP_SavePrice(9001, 2, ?, ?::jsonb, NULL,"
+                                        " Main.Fun_RecordVersion('clr.price', 1, ARRAY[?::text]))).RecNo"),
+                         {loaded,
+                          QStringLiteral(R"({"totfactor": "200", "ratefactor": "1", "date": "1403/02/01"})"),
+                          loaded}),
             QStringLiteral("ابتدا تسهیم هزینه کل سفارشات را حذف کنید."));
         QCOMPARE(fUserMessage(spread, {2, fNull()}), QString());
         QCOMPARE(fSnapshot(900), before);

@@ -357,9 +357,10 @@ private Q_SLOTS:
         const QString typed = QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(row));
         pAs(Buyer);
         QCOMPARE(fPrice(row, fState(recNo), typed), message);
-        QCOMPARE(fUserMessage(QStringLiteral(
-                                  "SELECT (Clr.SP_SavePrice(?, 2, ?, '{\"totfactor\": 900}'::jsonb)).RecNo"),
-                              {row, loaded}),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT (Clr.SP_SavePrice(?, 2, ?, '{\"totfactor\": 900}'::jsonb, NULL,"
+                                    " Main.Fun_RecordVersion('clr.price', 1, ARRAY[?::text]))).RecNo"),
+                     {row, loaded, loaded}),
                  message);
         // The invoice save giving the unpriced row its amount: refused, no actual price added.
         QString saved;

@@ -455,7 +455,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("items"); // group 1's afterwards
-        const QString save = QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 1, '%1')");
+        const QString save = QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 1, '%1', "
+                                            "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['1']))");
         QTest::newRow("added") << Clerk << save.arg(QStringLiteral("{501,502,504}")) << QString()
                                << QStringLiteral("501,502,504");
         QTest::newRow("replaced") << Clerk << save.arg(QStringLiteral("{502}")) << QString()
@@ -469,12 +470,16 @@ private Q_SLOTS:
         QTest::newRow("a service in a goods group") << Clerk << save.arg(QStringLiteral("{601}"))
                                                     << QStringLiteral("وجود ندارد") << QStringLiteral("501");
         QTest::newRow("the group's kind misnamed")
-            << Clerk << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 2, '{601}')")
+            << Clerk
+            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 2, '{601}', "
+                              "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['1']))")
             << QStringLiteral("حوزه فروش") << QStringLiteral("501");
         QTest::newRow("without 3128") << NoRight << save.arg(QStringLiteral("{502}"))
                                       << QStringLiteral("permission denied") << QStringLiteral("501");
         QTest::newRow("another company")
-            << Stranger << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 1, '{502}')")
+            << Stranger
+            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 1, '{502}', "
+                              "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['1']))")
             << QStringLiteral("company") << QStringLiteral("501");
     }
     void items()
@@ -513,10 +518,14 @@ private Q_SLOTS:
                               {}, &offered),
                  QString());
         QCOMPARE(offered, QStringLiteral("701:P-1"));
-        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{702}')"))
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{702}', "
+                                            "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['4']))"))
                     .contains(QStringLiteral("وجود ندارد")));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{701}')")), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601,602}')")),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{701}', "
+                                             "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['4']))")),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601,602}', "
+                                             "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['2']))")),
                  QString());
         QCOMPARE(fItems(4), QStringLiteral("701"));
         QCOMPARE(fItems(2), QStringLiteral("601,602"));
@@ -553,18 +562,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("outcome"); // part of the second's result
         QTest::newRow("one item into two groups")
-            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 1, '{501,504}')")
-            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 3, 1, '{503,504}')")
+            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 1, 1, '{501,504}', "
+                              "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['1']))")
+            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 3, 1, '{503,504}', "
+                              "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['3']))")
             << QStringLiteral("گروه حساب دیگری");
         QTest::newRow("renaming a group given items")
-            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}')")
+            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}', "
+                              "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['2']))")
             << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}', "
                               "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
             << QStringLiteral("به گروه انتخابی کالا مرتبط شده است");
         QTest::newRow("items of a group being renamed")
             << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'نو', 2, 1, '{}', "
                               "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['2']))")
-            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}')") << QStringLiteral("saved");
+            << QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601}', "
+                              "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['2']))")
+            << QStringLiteral("saved");
     }
     void twoSessions()
     {

@@ -959,8 +959,11 @@ private Q_SLOTS:
         const QString before = fValue(links);
         QCOMPARE(fConnectAs(company, user, Password), QString());
         QString count;
-        const QString error = fUserMessage(
-            QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, ?::integer[], '{}')"), {row, add}, &count);
+        // The panel's change, with the row's items' version as read now.
+        const QString error =
+            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, ?::integer[], '{}', NULL,"
+                                        " Main.Fun_RecordVersion('sal.priceitems', ?, ARRAY[?::text]))"),
+                         {row, add, company, row}, &count);
         if (expected.toInt() > 0) {
             QCOMPARE(error, QString());
             QCOMPARE(count, expected);
@@ -968,9 +971,11 @@ private Q_SLOTS:
                      expected == QLatin1String("3") ? QStringLiteral("101:10,101:11,101:12")
                                                     : QStringLiteral("101:10"));
             // The link chosen is removed, the others stay.
-            QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, '{}', '{900}')"), {},
-                                  &count),
-                     QString());
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, '{}', '{900}', NULL,"
+                                            " Main.Fun_RecordVersion('sal.priceitems', 1, ARRAY['101']))"),
+                             {}, &count),
+                QString());
             QVERIFY(!fValue(links).contains(QLatin1String("101:10")));
             return;
         }

@@ -87,7 +87,8 @@ inline QString fSettledBy(int more = 0, int company = 1)
                "SELECT Sal.SP_SaveRecieveAndClearing(1, %1, 2, 2, 1, {company});"
                "SELECT Sal.SP_SaveRecieveAndClearing(3, %1, 0, 2, 1, {company});"
                "SELECT Sal.SP_SaveRecieveAndClearingLine(jsonb_build_object('Id', l.Id, 'Amount', l.Amount + "
-               "{more}), false, {company})"
+               "{more}, 'RecordVersion', Main.Fun_RecordVersion('sal.shopsettlement', {company},"
+               " ARRAY[s.Id::text])), false, {company})"
                " FROM Tbl_RecieveAndClearingDetails l JOIN Tbl_RecieveAndClearing s ON s.Id = l.Id_Head"
                " WHERE s.Id_StoreHead = %1;"
                "SELECT Sal.SP_SaveRecieveAndClearing(2, %1, 2, 2, 1, {company});")

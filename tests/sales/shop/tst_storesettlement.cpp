@@ -25,6 +25,20 @@ QVariantMap fVersioned(int id, QVariantMap values)
                {id}));
     return values;
 }
+// The version of the settlement that line `id` belongs to, as a window reads it.
+QVariant fLineVersion(const QVariant &id)
+{
+    return fValue(
+        QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopsettlement', 1, ARRAY[(SELECT Id_Head"
+                       " FROM Tbl_RecieveAndClearingDetails WHERE Id = ?)::text])"),
+        {id});
+}
+// A line's columns with its settlement's version as read now.
+QVariantMap fLineVersioned(QVariantMap line)
+{
+    line.insert(QStringLiteral("RecordVersion"), fLineVersion(line.value(QStringLiteral("Id"))));
+    return line;
+}
 // The settlement's lines: "method:amount:status", in row order.
 QString lines(int settlement)
 {
@@ -108,15 +122,15 @@ class tst_StoreSettlement : public QObject
     {
         const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
-                                       {QStringLiteral("POS_Id"), 1},
-                                       {QStringLiteral("Amount"), 600},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), lineId(id, 1)},
+                                                      {QStringLiteral("POS_Id"), 1},
+                                                      {QStringLiteral("Amount"), 600},
+                                                      {QStringLiteral("Status_Index"), 1}}));
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
-                                       {QStringLiteral("RecNoBank"), 40},
-                                       {QStringLiteral("Serial"), serial},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), lineId(id, 2)},
+                                                      {QStringLiteral("RecNoBank"), 40},
+                                                      {QStringLiteral("Serial"), serial},
+                                                      {QStringLiteral("Status_Index"), 1}}));
         return id;
     }
 
@@ -202,8 +216,8 @@ private Q_SLOTS:
         int row = 0;
         for (const QString &amount : amounts.split(u' ', Qt::SkipEmptyParts)) {
             ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, row == 0 ? 0 : 1);
-            ShopSettlementData::pSaveLine(
-                {{QStringLiteral("Id"), lineId(id, ++row)}, {QStringLiteral("Amount"), amount}});
+            ShopSettlementData::pSaveLine(fLineVersioned(
+                {{QStringLiteral("Id"), lineId(id, ++row)}, {QStringLiteral("Amount"), amount}}));
         }
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, method);
         QCOMPARE(status(doc), settled);
@@ -221,8 +235,8 @@ private Q_SLOTS:
         QCOMPARE(outcome([&] { ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1); }),
                  QStringLiteral("مبلغی برای تسویه وجود ندارد!"));
         QCOMPARE(outcome([&] {
-                     ShopSettlementData::pSaveLine(
-                         {{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("Amount"), 900}});
+                     ShopSettlementData::pSaveLine(fLineVersioned(
+                         {{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("Amount"), 900}}));
                  }),
                  QStringLiteral("مبلغ این ردیف قابل تغییر نیست."));
         ShopSettlementData::fRun(ShopSettlementData::Delete, doc);
@@ -231,11 +245,11 @@ private Q_SLOTS:
         QCOMPARE(lines(id), QStringLiteral("1:1000:0"));
         // A card line's terminal brings its account; a cheque keeps no terminal.
         const int card = lineId(id, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), card},
-                                       {QStringLiteral("POS_Id"), 1},
-                                       {QStringLiteral("Serial"), QStringLiteral("778")},
-                                       {QStringLiteral("Series"), QStringLiteral("ignored")},
-                                       {QStringLiteral("Amount"), 700}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), card},
+                                                      {QStringLiteral("POS_Id"), 1},
+                                                      {QStringLiteral("Serial"), QStringLiteral("778")},
+                                                      {QStringLiteral("Series"), QStringLiteral("ignored")},
+                                                      {QStringLiteral("Amount"), 700}}));
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', POS_Id, RecNoAccountBank, AccountNumber, "
                                        "Serial, coalesce(Series, '-'))"
                                        " FROM Tbl_RecieveAndClearingDetails WHERE Id = ?"),
@@ -243,11 +257,11 @@ private Q_SLOTS:
                  QStringLiteral("1 701 1234 778 -"));
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
         const int cheque = lineId(id, 2);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), cheque},
-                                       {QStringLiteral("POS_Id"), 1},
-                                       {QStringLiteral("RecNoBank"), 40},
-                                       {QStringLiteral("Series"), QStringLiteral("A")},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), cheque},
+                                                      {QStringLiteral("POS_Id"), 1},
+                                                      {QStringLiteral("RecNoBank"), 40},
+                                                      {QStringLiteral("Series"), QStringLiteral("A")},
+                                                      {QStringLiteral("Status_Index"), 1}}));
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', coalesce(POS_Id::text, '-'), RecNoBank, "
                                        "Series, Amount::numeric(19,0))"
                                        " FROM Tbl_RecieveAndClearingDetails WHERE Id = ?"),
@@ -256,7 +270,8 @@ private Q_SLOTS:
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
         QCOMPARE(status(doc), QStringLiteral("2 2 3"));
         // Settled, its lines stay (settledHeld tries every way round).
-        QCOMPARE(outcome([&] { ShopSettlementData::pDeleteLine(cheque); }), SettledHeld);
+        QCOMPARE(outcome([&] { ShopSettlementData::pDeleteLine(cheque, fLineVersion(cheque)); }),
+                 SettledHeld);
         QCOMPARE(status(doc), QStringLiteral("2 2 3"));
         // Deleting the settlement registers the document again.
         ShopSettlementData::fRun(ShopSettlementData::Delete, doc);
@@ -331,11 +346,12 @@ private Q_SLOTS:
         QCOMPARE(lines(s1), QStringLiteral("4:0:0"));
         for (int refused : {otherCustomers, second})
             QCOMPARE(outcome([&] {
-                         ShopSettlementData::pSaveLine(
-                             {{QStringLiteral("Id"), l1}, {QStringLiteral("Id_StoreHead"), refused}});
+                         ShopSettlementData::pSaveLine(fLineVersioned(
+                             {{QStringLiteral("Id"), l1}, {QStringLiteral("Id_StoreHead"), refused}}));
                      }),
                      QStringLiteral("فاکتور برگشتی انتخاب شده از مشتری همین سند نیست."));
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), l1}, {QStringLiteral("Id_StoreHead"), credit}});
+        ShopSettlementData::pSaveLine(
+            fLineVersioned({{QStringLiteral("Id"), l1}, {QStringLiteral("Id_StoreHead"), credit}}));
         QCOMPARE(lines(s1), QStringLiteral("4:300:1"));
         // Spent: the next settlement finds nothing left of it, and takes of a larger one only what it has
         // left to settle.
@@ -343,11 +359,12 @@ private Q_SLOTS:
         ShopSettlementData::fRun(ShopSettlementData::NewLine, second, 4);
         const int l2 = lineId(s2, 1);
         QCOMPARE(outcome([&] {
-                     ShopSettlementData::pSaveLine(
-                         {{QStringLiteral("Id"), l2}, {QStringLiteral("Id_StoreHead"), credit}});
+                     ShopSettlementData::pSaveLine(fLineVersioned(
+                         {{QStringLiteral("Id"), l2}, {QStringLiteral("Id_StoreHead"), credit}}));
                  }),
                  QStringLiteral("فاکتور برگشتی مانده ای ندارد."));
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), l2}, {QStringLiteral("Id_StoreHead"), larger}});
+        ShopSettlementData::pSaveLine(
+            fLineVersioned({{QStringLiteral("Id"), l2}, {QStringLiteral("Id_StoreHead"), larger}}));
         QCOMPARE(lines(s2), QStringLiteral("4:100:1"));
         // What is left of each return is an amount: read with the amounts right only.
         const QString reminds =
@@ -387,6 +404,40 @@ private Q_SLOTS:
         QCOMPARE(lines(s1) + u' ' + lines(s2), QStringLiteral("4:300:1 4:100:1"));
     }
 
+    // A line saved, or deleted, from a settlement read before another window's save of it is refused with
+    // who and when, and what that save wrote stays; read again, the save goes through.
+    void lateLineSave()
+    {
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        const int line = lineId(id, 1);
+        const QVariant opened = fLineVersion(line);
+        const auto des = [&] {
+            return fValue(QStringLiteral("SELECT Des FROM Tbl_RecieveAndClearingDetails WHERE Id = ?"),
+                          {line});
+        };
+        ShopSettlementData::pSaveLine(
+            fLineVersioned({{QStringLiteral("Id"), line}, {QStringLiteral("Des"), 2}}));
+        const QString refused = QStringLiteral("اطلاعات پس از خواندن توسط کاربر");
+        QVERIFY(outcome([&] {
+                    ShopSettlementData::pSaveLine({{QStringLiteral("Id"), line},
+                                                   {QStringLiteral("Des"), 1},
+                                                   {QStringLiteral("RecordVersion"), opened}});
+                }).contains(refused));
+        QVERIFY(outcome([&] { ShopSettlementData::pDeleteLine(line, opened); }).contains(refused));
+        QCOMPARE(des(), QStringLiteral("2"));
+        ShopSettlementData::pSaveLine(
+            fLineVersioned({{QStringLiteral("Id"), line}, {QStringLiteral("Des"), 1}}));
+        QCOMPARE(des(), QStringLiteral("1"));
+        // None read: a stored settlement's line is not written.
+        QVERIFY(outcome([&] {
+                    ShopSettlementData::pSaveLine({{QStringLiteral("Id"), line}, {QStringLiteral("Des"), 3}});
+                }).contains(refused));
+        QCOMPARE(des(), QStringLiteral("1"));
+    }
+
     // Two tills spending the last of one return invoice at once: the second waits for the first's lock on
     // the invoice and then finds nothing left.
     void twoTillsOneRemainder()
@@ -402,7 +453,9 @@ private Q_SLOTS:
         ShopSettlementData::fRun(ShopSettlementData::NewLine, b, 4);
         pRestoreInstallation();
         const QString take = QStringLiteral(
-            "SELECT Sal.SP_SaveRecieveAndClearingLine('{\"Id\": %1, \"Id_StoreHead\": %2}'::jsonb)");
+            "SELECT Sal.SP_SaveRecieveAndClearingLine(jsonb_build_object('Id', %1, 'Id_StoreHead', %2,"
+            " 'RecordVersion', Main.Fun_RecordVersion('sal.shopsettlement', 1, ARRAY[(SELECT Id_Head FROM"
+            " Tbl_RecieveAndClearingDetails WHERE Id = %1)::text])))");
         const QString second =
             fSecondOfTwoSessions(take.arg(lineId(sa, 1)).arg(credit), take.arg(lineId(sb, 1)).arg(credit),
                                  Cashier, Other, Password);
@@ -427,11 +480,11 @@ private Q_SLOTS:
         const QString held = QStringLiteral("!برای سند جاری سند خزانه داری صادر شده است");
         asUser(Cashier);
         QCOMPARE(outcome([&] {
-                     ShopSettlementData::pSaveLine(
-                         {{QStringLiteral("Id"), line}, {QStringLiteral("Des"), QStringLiteral("x")}});
+                     ShopSettlementData::pSaveLine(fLineVersioned(
+                         {{QStringLiteral("Id"), line}, {QStringLiteral("Des"), QStringLiteral("x")}}));
                  }),
                  held);
-        QCOMPARE(outcome([&] { ShopSettlementData::pDeleteLine(line); }), held);
+        QCOMPARE(outcome([&] { ShopSettlementData::pDeleteLine(line, fLineVersion(line)); }), held);
         QCOMPARE(outcome([&] { ShopSettlementData::fRun(ShopSettlementData::Delete, doc); }), held);
         QCOMPARE(outcome([&] { ShopSettlementData::fRun(ShopSettlementData::Instalments, doc); }),
                  QStringLiteral("اقساط تنها برای فروش اعتباری محاسبه می شود."));
@@ -505,9 +558,9 @@ private Q_SLOTS:
         const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
         const int line = lineId(id, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), line},
-                                       {QStringLiteral("Amount"), 1200},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), line},
+                                                      {QStringLiteral("Amount"), 1200},
+                                                      {QStringLiteral("Status_Index"), 1}}));
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
         const QString settled = status(doc) + u' ' + lines(id);
         QCOMPARE(settled, QStringLiteral("4 2 3 0:1200:1"));
@@ -515,11 +568,12 @@ private Q_SLOTS:
             const QString got = outcome([&] {
                 if (step == QLatin1String("not settled"))
                     ShopSettlementData::pSaveLine(
-                        {{QStringLiteral("Id"), line}, {QStringLiteral("Status_Index"), 0}});
+                        fLineVersioned({{QStringLiteral("Id"), line}, {QStringLiteral("Status_Index"), 0}}));
                 if (step == QLatin1String("amount"))
                     ShopSettlementData::pSaveLine(
-                        {{QStringLiteral("Id"), line}, {QStringLiteral("Amount"), 1000}});
-                if (step == QLatin1String("delete line")) ShopSettlementData::pDeleteLine(line);
+                        fLineVersioned({{QStringLiteral("Id"), line}, {QStringLiteral("Amount"), 1000}}));
+                if (step == QLatin1String("delete line"))
+                    ShopSettlementData::pDeleteLine(line, fLineVersion(line));
                 if (step == QLatin1String("new line"))
                     ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
                 if (step == QLatin1String("terms"))
@@ -548,7 +602,8 @@ private Q_SLOTS:
     }
 
     // Two cashiers of one box at once: a line marked not settled while the document is being confirmed waits
-    // for the confirmation and is then refused, so the status stays what the lines pay.
+    // for the confirmation and is then refused (its window read the settlement before the confirmation
+    // changed it), so the status stays what the lines pay.
     void confirmAndLineAtOnce()
     {
         const int doc = document(1000);
@@ -556,22 +611,31 @@ private Q_SLOTS:
         const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
         const int line = lineId(id, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), line},
-                                       {QStringLiteral("Amount"), 1200},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), line},
+                                                      {QStringLiteral("Amount"), 1200},
+                                                      {QStringLiteral("Status_Index"), 1}}));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3098)"), {NoRight}));
         const QString second = fSecondOfTwoSessions(
             QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearing(2, %1, 2)").arg(doc),
             QStringLiteral(
-                "SELECT Sal.SP_SaveRecieveAndClearingLine('{\"Id\": %1, \"Status_Index\": 0}'::jsonb)")
+                "SELECT Sal.SP_SaveRecieveAndClearingLine(jsonb_build_object('Id', %1, 'Status_Index', 0,"
+                " 'RecordVersion', Main.Fun_RecordVersion('sal.shopsettlement', 1, ARRAY[(SELECT Id_Head FROM"
+                " Tbl_RecieveAndClearingDetails WHERE Id = %1)::text])))")
                 .arg(line),
             Cashier, NoRight, Password);
         QVERIFY(fRun(
             QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 3098"),
             {NoRight}));
-        QVERIFY2(second.contains(SettledHeld), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")), qPrintable(second));
         QCOMPARE(status(doc) + u' ' + lines(id), QStringLiteral("4 2 3 0:1200:1"));
+        // Read after it, the line is held by the settled document's rule.
+        asUser(Cashier);
+        QCOMPARE(outcome([&] {
+                     ShopSettlementData::pSaveLine(fLineVersioned(
+                         {{QStringLiteral("Id"), line}, {QStringLiteral("Status_Index"), 0}}));
+                 }),
+                 SettledHeld);
     }
 
     // A database upgraded from before these rules: a document left settled after its settlement's lines
@@ -746,8 +810,8 @@ private Q_SLOTS:
                 ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 0);
             if (action == QLatin1String("delete")) ShopSettlementData::fRun(ShopSettlementData::Delete, doc);
             if (action == QLatin1String("line"))
-                ShopSettlementData::pSaveLine(
-                    {{QStringLiteral("Id"), line}, {QStringLiteral("Des"), QStringLiteral("x")}});
+                ShopSettlementData::pSaveLine(fLineVersioned(
+                    {{QStringLiteral("Id"), line}, {QStringLiteral("Des"), QStringLiteral("x")}}));
             if (action == QLatin1String("export")) ShopSettlementData::fExport(id);
         });
         pRestoreInstallation();
@@ -765,7 +829,8 @@ private Q_SLOTS:
         asUser(Cashier);
         const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("POS_Id"), 1}});
+        ShopSettlementData::pSaveLine(
+            fLineVersioned({{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("POS_Id"), 1}}));
         pRestoreInstallation();
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_POS WHERE Id = 1")));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_Store_POS SET POS_Serial = 'P-2' WHERE Id = 1")));
@@ -784,26 +849,27 @@ private Q_SLOTS:
         asUser(Cashier);
         const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
-                                       {QStringLiteral("Amount"), 600},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), lineId(id, 1)},
+                                                      {QStringLiteral("Amount"), 600},
+                                                      {QStringLiteral("Status_Index"), 1}}));
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
-                                       {QStringLiteral("POS_Id"), 1},
-                                       {QStringLiteral("Amount"), 200}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), lineId(id, 2)},
+                                                      {QStringLiteral("POS_Id"), 1},
+                                                      {QStringLiteral("Amount"), 200}}));
         // A deposit receipt into the bank account and a cheque of bank 40, both settled.
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 3);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 3)},
-                                       {QStringLiteral("RecNoAccountBank"), 701},
-                                       {QStringLiteral("Serial"), QStringLiteral("5501")},
-                                       {QStringLiteral("Amount"), 100},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(fLineVersioned({{QStringLiteral("Id"), lineId(id, 3)},
+                                                      {QStringLiteral("RecNoAccountBank"), 701},
+                                                      {QStringLiteral("Serial"), QStringLiteral("5501")},
+                                                      {QStringLiteral("Amount"), 100},
+                                                      {QStringLiteral("Status_Index"), 1}}));
         ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 4)},
-                                       {QStringLiteral("RecNoBank"), 40},
-                                       {QStringLiteral("Serial"), QStringLiteral("778899")},
-                                       {QStringLiteral("PayDate"), QStringLiteral("1403/03/01")},
-                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::pSaveLine(
+            fLineVersioned({{QStringLiteral("Id"), lineId(id, 4)},
+                            {QStringLiteral("RecNoBank"), 40},
+                            {QStringLiteral("Serial"), QStringLiteral("778899")},
+                            {QStringLiteral("PayDate"), QStringLiteral("1403/03/01")},
+                            {QStringLiteral("Status_Index"), 1}}));
         QCOMPARE(lines(id), QStringLiteral("0:600:1 1:200:0 3:100:1 2:100:1"));
         // The card line is not settled yet: asked, and nothing issued until the user accepts.
         {
@@ -812,7 +878,7 @@ private Q_SLOTS:
             QVERIFY2(warning.contains(QStringLiteral("{کد1}")), qPrintable(warning));
         }
         ShopSettlementData::pSaveLine(
-            {{QStringLiteral("Id"), lineId(id, 2)}, {QStringLiteral("Status_Index"), 1}});
+            fLineVersioned({{QStringLiteral("Id"), lineId(id, 2)}, {QStringLiteral("Status_Index"), 1}}));
         {
             TransactionScope transaction;
             QCOMPARE(ShopSettlementData::fExport(id), QString());
@@ -857,11 +923,12 @@ private Q_SLOTS:
             QCOMPARE(ShopSettlementData::fExport(id),
                      QStringLiteral("ردیفی برای صدور سند خزانه داری وجود ندارد."));
         }
-        QCOMPARE(outcome([&] {
-                     ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
-                                                    {QStringLiteral("Des"), QStringLiteral("x")}});
-                 }),
-                 QStringLiteral("!برای سند جاری سند خزانه داری صادر شده است"));
+        QCOMPARE(
+            outcome([&] {
+                ShopSettlementData::pSaveLine(fLineVersioned(
+                    {{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("Des"), QStringLiteral("x")}}));
+            }),
+            QStringLiteral("!برای سند جاری سند خزانه داری صادر شده است"));
         // The cash receipt deleted by the treasury: its line is free again, the card line stays exported.
         pRestoreInstallation();
         const int receipt =

@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "costing/Unit_Clr_PriceData.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
 #include <QRegularExpression>
@@ -253,7 +254,9 @@ private Q_SLOTS:
         QCOMPARE(totals.value(QStringLiteral("SumTotal")).toString(), QStringLiteral("981"));
         // The actual price is not changed under the spread.
         QCOMPARE(fRefusal([&] {
-                     PriceData::fSave(11, PriceKind::Actual, first.RecNo, fActual(QStringLiteral("1200")));
+                     PriceData::fSave(
+                         11, PriceKind::Actual, first.RecNo, fActual(QStringLiteral("1200")),
+                         fRecordVersion(QStringLiteral("clr.price"), {QString::number(first.RecNo)}));
                  }),
                  QStringLiteral("ابتدا تسهیم تخفیف را حذف کنید."));
         PriceData::fSpread(1, SpreadMode::Discount, SpreadBasis::Amount, QString());
@@ -318,7 +321,8 @@ private Q_SLOTS:
                  QStringLiteral("3/3"));
         // Edited: the same card row and place, the new value, waiting for the run again.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1 WHERE RefDRecNo = 31")));
-        PriceData::fSave(31, PriceKind::Actual, saved.RecNo, fActual(QStringLiteral("260")));
+        PriceData::fSave(31, PriceKind::Actual, saved.RecNo, fActual(QStringLiteral("260")),
+                         fRecordVersion(QStringLiteral("clr.price"), {QString::number(saved.RecNo)}));
         QCOMPARE(fRows(QStringLiteral("SELECT trim_scale(Tot) || ':' || IsPrice || ':' || Ranking FROM "
                                       "Tbl_Clr_CardexObject WHERE RefDRecNo = 31")),
                  QStringLiteral("260:0:2"));

@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "costing/Unit_Clr_PriceData.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
@@ -609,10 +610,12 @@ private Q_SLOTS:
         asKeeper();
         if (step == QLatin1String("save"))
             QCOMPARE(fRefusal([&] {
-                         PriceData::fSave(drecno, PriceKind::Actual, price,
-                                          {{QStringLiteral("TotFactor"), QStringLiteral("1500")},
-                                           {QStringLiteral("RateFactor"), QStringLiteral("1")},
-                                           {QStringLiteral("Date"), QStringLiteral("1403/02/01")}});
+                         PriceData::fSave(
+                             drecno, PriceKind::Actual, price,
+                             {{QStringLiteral("TotFactor"), QStringLiteral("1500")},
+                              {QStringLiteral("RateFactor"), QStringLiteral("1")},
+                              {QStringLiteral("Date"), QStringLiteral("1403/02/01")}},
+                             fRecordVersion(QStringLiteral("clr.price"), {QString::number(price)}));
                      }),
                      refusal);
         if (step == QLatin1String("delete")) QCOMPARE(fRefusal([&] { PriceData::fDelete(price); }), refusal);
@@ -717,11 +720,13 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(states(), QStringLiteral("4:4 5"));
         QCOMPARE(fRefusal([&] {
-                     PriceData::fSave(drecno, PriceKind::Repair, repair.RecNo,
-                                      {{QStringLiteral("TotFactor"), QStringLiteral("1600")},
-                                       {QStringLiteral("RateFactor"), QStringLiteral("160")},
-                                       {QStringLiteral("Date"), QStringLiteral("1403/02/01")},
-                                       {QStringLiteral("Des"), QStringLiteral("اصلاح")}});
+                     PriceData::fSave(
+                         drecno, PriceKind::Repair, repair.RecNo,
+                         {{QStringLiteral("TotFactor"), QStringLiteral("1600")},
+                          {QStringLiteral("RateFactor"), QStringLiteral("160")},
+                          {QStringLiteral("Date"), QStringLiteral("1403/02/01")},
+                          {QStringLiteral("Des"), QStringLiteral("اصلاح")}},
+                         fRecordVersion(QStringLiteral("clr.price"), {QString::number(repair.RecNo)}));
                  }),
                  QString());
         QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumTot) FROM Tbl_Clr_DetailPrice WHERE RecNo = ?"),
@@ -745,7 +750,12 @@ private Q_SLOTS:
         const SavedPrice first = PriceData::fSave(row, PriceKind::Actual, 0, actual);
         QVariantMap again = actual;
         again.insert(QStringLiteral("TotFactor"), QStringLiteral("1200"));
-        QCOMPARE(fRefusal([&] { PriceData::fSave(row, PriceKind::Actual, first.RecNo, again); }), QString());
+        QCOMPARE(fRefusal([&] {
+                     PriceData::fSave(
+                         row, PriceKind::Actual, first.RecNo, again,
+                         fRecordVersion(QStringLiteral("clr.price"), {QString::number(first.RecNo)}));
+                 }),
+                 QString());
         QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumTot) FROM Tbl_Clr_DetailPrice WHERE RecNo = ?"),
                         {first.RecNo}),
                  QStringLiteral("1200"));

@@ -127,8 +127,10 @@ QString fSaveCount(int tag, int count, const QList<std::tuple<int, QString, QStr
         json << QStringLiteral("{\"DRecNo\": %1, \"PriValue\": \"%2\", \"ForValue\": \"%3\"}")
                     .arg(drecNo, pri, sec);
     }
-    return fUser(QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(?, ?, ?::jsonb)"),
-                 {tag, count, QStringLiteral("[%1]").arg(json.join(QStringLiteral(", ")))});
+    // The count sheet's save, with the tag's version as read now.
+    return fUser(QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(?, ?, ?::jsonb, false, NULL,"
+                                " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY[?::text]))"),
+                 {tag, count, QStringLiteral("[%1]").arg(json.join(QStringLiteral(", "))), tag});
 }
 } // namespace
 
@@ -776,7 +778,8 @@ private Q_SLOTS:
         QTest::newRow("count saved")
             << true
             << "SELECT Clr.SP_SaveDetailSupplyTag(%TAG, 1, '[{\"DRecNo\": %ROW, \"PriValue\": \"9\", "
-               "\"ForValue\": \"0\"}]')"
+               "\"ForValue\": \"0\"}]', false, NULL, Main.Fun_RecordVersion('clr.supplytag', 1, "
+               "ARRAY['%TAG']))"
             << settled;
         QTest::newRow("count erased") << true << "SELECT Clr.SP_EraseCount(%TAG, 1)" << settled;
         QTest::newRow("entry lines saved")

@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "weighbridge/Unit_Clr_BasculePort.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
 
@@ -19,13 +20,18 @@ namespace {
 constexpr int Weigher = 3;
 constexpr int OtherWeigher = 4;
 
+// A ticket's header as its window sends it: a stored one with its version as read now.
 QVariantMap fHeader(int recNo = 0)
 {
-    return {{QStringLiteral("RecNo"), recNo},
-            {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-            {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-            {QStringLiteral("IndexBase"), 3},
-            {QStringLiteral("RefFormal"), 20}};
+    QVariantMap header{{QStringLiteral("RecNo"), recNo},
+                       {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                       {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                       {QStringLiteral("IndexBase"), 3},
+                       {QStringLiteral("RefFormal"), 20}};
+    if (recNo)
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.weight"), {QString::number(recNo)}));
+    return header;
 }
 
 QVariantMap fLine(int base, const QString &gross, const QString &tare, int object = 1, int drecNo = 0)

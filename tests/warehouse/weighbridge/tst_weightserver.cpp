@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "weighbridge/Unit_Clr_BasculePort.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
 
@@ -21,13 +22,18 @@ constexpr int Confirmer = 4;
 constexpr int NoRights = 5;
 constexpr int Party = 20;
 
+// A ticket's header as its window sends it: a stored one with its version as read now.
 QVariantMap fHeader(int basis = 1, int recNo = 0)
 {
-    return {{QStringLiteral("RecNo"), recNo},
-            {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-            {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-            {QStringLiteral("IndexBase"), basis},
-            {QStringLiteral("RefFormal"), Party}};
+    QVariantMap header{{QStringLiteral("RecNo"), recNo},
+                       {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                       {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                       {QStringLiteral("IndexBase"), basis},
+                       {QStringLiteral("RefFormal"), Party}};
+    if (recNo)
+        header.insert(QStringLiteral("RecordVersion"),
+                      fRecordVersion(QStringLiteral("clr.weight"), {QString::number(recNo)}));
+    return header;
 }
 
 QVariantMap fLine(int object, const QString &gross, const QString &tare, const QString &loss = QString(),
@@ -289,9 +295,10 @@ private Q_SLOTS:
         typed.insert(QStringLiteral("DocumentNo"), 101);
         QCOMPARE(fRefusal([&] { WeightData::fSave(typed, one, fCarry()); }),
                  QStringLiteral("0:شماره سند تکراري مي باشد"));
-        typed.insert(QStringLiteral("RecNo"), first);
+        typed = fHeader(1, first);
         typed.insert(QStringLiteral("DocumentNo"), 100);
         QCOMPARE(fRefusal([&] { WeightData::fSave(typed, one, fCarry()); }), QString());
+        typed = fHeader(1, first);
         typed.insert(QStringLiteral("DocumentNo"), 300);
         QCOMPARE(fRefusal([&] { WeightData::fSave(typed, one, fCarry()); }),
                  QStringLiteral("0:شماره سند در محدوده تعریف شده نمی باشد."));

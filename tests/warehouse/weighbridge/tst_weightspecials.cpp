@@ -6,6 +6,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
@@ -221,11 +222,17 @@ private Q_SLOTS:
 
         // Through the save: the row given another item loses its values, a new row takes the sets given
         // to its link, and a row removed takes its values along.
-        const QVariantMap header{{QStringLiteral("RecNo"), form.vRecNo},
-                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/10")},
-                                 {QStringLiteral("IndexBase"), 2},
-                                 {QStringLiteral("RefFormal"), 20}};
+        // The ticket's header with its version as read before each save.
+        const int ticket = form.vRecNo;
+        const auto header = [ticket] {
+            return QVariantMap{{QStringLiteral("RecNo"), ticket},
+                               {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/10")},
+                               {QStringLiteral("IndexBase"), 2},
+                               {QStringLiteral("RefFormal"), 20},
+                               {QStringLiteral("RecordVersion"),
+                                fRecordVersion(QStringLiteral("clr.weight"), {QString::number(ticket)})}};
+        };
         const QVariantMap carry{{QStringLiteral("ManifestNo"), QStringLiteral("77")},
                                 {QStringLiteral("NameCompany"), QStringLiteral("باربری")},
                                 {QStringLiteral("NameEmployee"), QStringLiteral("رضا")}};
@@ -239,7 +246,9 @@ private Q_SLOTS:
                                {QStringLiteral("SpecialLink"), specialLink}};
         };
         form.close();
-        QCOMPARE(fRefusal([&] { WeightData::fSave(header, {line(link, 2, link), line(other, 1, other)}, carry); }),
+        QCOMPARE(fRefusal([&] {
+                     WeightData::fSave(header(), {line(link, 2, link), line(other, 1, other)}, carry);
+                 }),
                  QString());
         QCOMPARE(fStored(), QStringLiteral("2 - -, 1 - -|0|0"));
         const QString set = fValue(QStringLiteral(
@@ -249,11 +258,11 @@ private Q_SLOTS:
                                     "SpecialID, SpecialValue) VALUES (1, 3, ?, 1, 'سبز')"),
                      {set.toInt()}));
         QCOMPARE(fRefusal([&] {
-                     WeightData::fSave(header, {line(link, 2, link), line(0, 1, -9)}, carry);
+                     WeightData::fSave(header(), {line(link, 2, link), line(0, 1, -9)}, carry);
                  }),
                  QString());
         QCOMPARE(fStored(), QStringLiteral("2 - -, 1 <<سبز>> سبز|0|1"));
-        QCOMPARE(fRefusal([&] { WeightData::fSave(header, {line(link, 2, link)}, carry); }), QString());
+        QCOMPARE(fRefusal([&] { WeightData::fSave(header(), {line(link, 2, link)}, carry); }), QString());
         QCOMPARE(fStored(), QStringLiteral("2 - -|0|0"));
     }
 
