@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
@@ -223,7 +224,11 @@ void TForm_Main_DetailStation::pRefresh()
     ADO_Rows->setSql(
         QStringLiteral(
             "SELECT T1.*, T2.ShiftName, T2.RENGSHIFT / 60 AS RengShift, T2.RENGSHIFT % 60 AS RengShiftMin,"
-            " T3.NameProject FROM Tbl_Main_StationSpecifications T1"
+            " T3.NameProject, ") +
+            // each row with the version its save sends back (fEditVersion)
+            fRecordVersionSql(QStringLiteral("main.stationshift"), QStringLiteral("T1.Company"),
+                              {QStringLiteral("T1.Id")}) +
+            QStringLiteral(" FROM Tbl_Main_StationSpecifications T1"
             " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
             " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
             " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
@@ -389,11 +394,11 @@ void TForm_Main_DetailStation::pSave()
 {
     const bool labour = ComboBox_Basis->currentIndex() == 0;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {vNew ? 0 : vId, Session.CompanyCode, Session.FiscalYearStart, vRNPeriod, vRefRecNo.toInt(),
          vRNGroupFormal == 0 ? QVariant() : QVariant(vRNGroupFormal), vShift, ComboBox_Basis->currentIndex(),
          labour ? fNumber(MyEdit_PeopleNumber) : 0, labour ? 0 : fNumber(MyEdit_MachineNumber),
-         labour ? 0 : fNumber(MyEdit_MachineHour), labour ? 0 : fNumber(MyEdit_MachineMin)});
+         labour ? 0 : fNumber(MyEdit_MachineHour), labour ? 0 : fNumber(MyEdit_MachineMin), fEditVersion()});
     q.next();
     vId = q.value(0).toInt();
 }
@@ -506,6 +511,8 @@ void TForm_Main_DetailStation::AclMonthDataExecute()
     pStationDayColumns(month, fields, {countCaption, timeCaption, lostCaption},
                        QStringLiteral("زمان کار مفید(دقیقه)"));
     try {
+        // The row's version before its days: their save sends it back.
+        vDaysVersion = fRecordVersion(QStringLiteral("main.stationshift"), {QString::number(vId)});
         month.FormInit(
             vRNPeriod,
             QStringLiteral(" LEFT OUTER JOIN Tbl_Main_StationSpecificationsDetail T2 ON T1.Id = T2.RNCalendar"
@@ -529,16 +536,14 @@ void TForm_Main_DetailStation::pMonthDataClosed()
 void TForm_Main_DetailStation::pSaveMonthData()
 {
     const int id = vId;
-    const int shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
     if (!fInTransaction([&] {
+            // The day window's columns are its own names; the days go to the server as arrays.
             const QStringList fields = fMonthFields();
-            pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Main_StationSpecificationsDetail d SET %2 = t.%2, %3 = t.%3,"
-                         " %4 = t.%4 FROM %1 t WHERE d.Company = ? AND d.RefId = ? AND d.RNCalendar = t.Id")
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Main_SaveStationDays(?, ?, array_agg(Id ORDER BY Id), "
+                                    "array_agg(%2::integer ORDER BY Id), array_agg(%3::numeric ORDER BY Id), "
+                                    "array_agg(%4::numeric ORDER BY Id), ?) FROM %1")
                          .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
-                     {Session.CompanyCode, id});
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Main_UpdateStationCapacity(?, ?, ?)"),
-                     {Session.CompanyCode, id, shiftMinutes});
+                     {Session.CompanyCode, id, vDaysVersion});
         }))
         return;
     try {

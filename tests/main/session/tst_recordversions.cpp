@@ -200,6 +200,29 @@ const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
 // posting rows' items).
 const QList<int> BudgetRights{426, 7045};
+// Capacity row 8952 of work centre 8952 in period 8952 on the labour basis, 9 people on its one working day.
+const QString WorkCentreCapacity = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) SELECT 1, 8952,"
+    " '8952', 'برش' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND"
+    " RecNo = 8952);"
+    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8952,"
+    " '1403/01/01', 'تیر', '1403/04/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+    " WHERE Company = 1 AND RecNo = 8952);"
+    "INSERT INTO Tbl_Cos_Calendar (Id, Company, RNPeriod, Holiday) VALUES (8952, 1, 8952, 0) ON CONFLICT DO"
+    " NOTHING;"
+    "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, EndTime,"
+    " EndTimeMin, RENGSHIFT) VALUES (1, 8952, 'کارگاه ۸۹۵۲', 8, 0, 16, 0, 480) ON CONFLICT DO NOTHING;"
+    "DELETE FROM Tbl_Main_StationSpecifications WHERE Company = 1 AND Id = 8952;"
+    "INSERT INTO Tbl_Main_StationSpecifications (Id, Company, FiscalYear, RNPeriod, RNStation, RNShift,"
+    " ActivityBasisIndex, PeopleNumber) VALUES (8952, 1, '1403/01/01', 8952, 8952, 8952, 0, 9);"
+    "INSERT INTO Tbl_Main_StationSpecificationsDetail (Company, RefId, RNCalendar, ShiftTime, PeopleNumber,"
+    " ShiftMissedTime) VALUES (1, 8952, 8952, 480, 9, 0)");
+// Its people (by the user's name) and its day's lost minutes.
+const QString WorkCentreCapacityState = QStringLiteral(
+    "SELECT CASE s.PeopleNumber WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE s.PeopleNumber::text END || ':' ||"
+    " (SELECT trim_scale(sum(d.ShiftMissedTime)) FROM Tbl_Main_StationSpecificationsDetail d WHERE"
+    " d.Company = 1 AND d.RefId = s.Id) FROM Tbl_Main_StationSpecifications s WHERE s.Company = 1 AND"
+    " s.Id = 8952");
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -1479,6 +1502,28 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(900, 1, 901, 901, 0, 901, 0, 5, NULL, NULL,"
                      " Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900']))"),
       QStringLiteral("5")}},
+    // The work centres' capacities: row 8952 of station 8952 in period 8952 with its one day; the people
+    // stand for the name (1 the first user's, 2 the second's), then the day's lost minutes.
+    {QStringLiteral("work centre capacity"),
+     {WorkCentreCapacity,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952'])"),
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(8952, 1, '1403/01/01', 8952, 8952, NULL, 8952,"
+                     " 0, CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, 0, 0, 0, %1)"),
+      WorkCentreCapacityState, QStringLiteral("%1:0"),
+      // The other user's day window keeps 5 people and 7 lost minutes.
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationDays(1, 8952, '{8952}', '{5}', '{480}', '{7}',"
+                     " Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952']))"),
+      QStringLiteral("5:7"), QStringLiteral("%1:7")}},
+    {QStringLiteral("work centre capacity days"),
+     {WorkCentreCapacity,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952'])"),
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationDays(1, 8952, '{8952}', ARRAY[CASE '%2' WHEN 'اولی' THEN 1"
+                     " ELSE 2 END], '{480}', '{0}', %1)"),
+      WorkCentreCapacityState, QStringLiteral("%1:0"),
+      // The other user's window saves the row with 5 people.
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(8952, 1, '1403/01/01', 8952, 8952, NULL, 8952,"
+                     " 0, 5, 0, 0, 0, Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952']))"),
+      QStringLiteral("5:0")}},
     // The production module's records.
     // Project work report 8963 of process 8963 at station 8963, its description its user's.
     {QStringLiteral("production work report"),
