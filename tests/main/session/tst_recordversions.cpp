@@ -111,8 +111,9 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
 // temporary exits' further information and price changes' amounts.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
-// The costing module's: changing a station's product lines, keeping its material costs and joint weights.
-const QList<int> CostingRights{7177, 7178, 7461, 7404};
+// The costing module's: changing a station's product lines, keeping its material costs and joint weights,
+// the station allocations' standard run.
+const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097};
 // Station 8771 and standard period 8772 of the costing saves.
 const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
@@ -926,6 +927,41 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 8758, '{7,9}', Main.Fun_RecordVersion("
                      "'cos.openingrates', 1, ARRAY['8758']))"),
       QStringLiteral("7:9"), QStringLiteral("%1:5")}},
+    // Station allocation 8953 of giving station 8771 in period 8772: its forecast overhead spread by driver
+    // 8953 over production station 8953; the receiving kinds tell the users apart (production alone the
+    // first's, with the administrative the second's, with the service the fixture's).
+    {QStringLiteral("costing station allocation"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeCostCenter)"
+          " SELECT 1, 8953, '8953', 'مونتاژ', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8953);"
+          "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 8953, 'سربار', 2)"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active, RNMoeinType)"
+          " VALUES (1, 8953, '8953', 'سربار', '', 1, 8953) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Cos_DefinePortion (Id, Company, Name_Portion) VALUES (8953, 1, 'متراژ')"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ValuePortion WHERE Company = 1 AND RNPortion = 8953;"
+          "INSERT INTO Tbl_Cos_ValuePortion (Company, RNPeriod, RNStation, RNPortion, Value) VALUES"
+          " (1, 8772, 8953, 8953, 1);"
+          "DELETE FROM Tbl_Cos_EstimateCostOverhead WHERE Company = 1 AND RNMoein = 8953;"
+          "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, TotalAmount)"
+          " VALUES (1, 8772, 8771, 8953, 1000);"
+          "DELETE FROM Tbl_Cos_HeadSharingStations WHERE Company = 1 AND Id = 8953;"
+          "INSERT INTO Tbl_Cos_HeadSharingStations (Id, Company, RNStation, RNPeriod, FiscalYear, RNPortion,"
+          " TypeStation1, TypeStation2, TypeStation3) VALUES (8953, 1, 8771, 8772, '1403/01/01', 8953, 1, 1, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.stationsharing', 1, ARRAY['8953'])"),
+      QStringLiteral("SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 8772, 8771, 8953, CASE '%2' WHEN 'اولی'"
+                     " THEN '{0}' ELSE '{0,2}' END::integer[], '{8953}', 0::smallint, %1)"),
+      QStringLiteral("SELECT CASE WHEN TypeStation3 = 1 THEN 'دومی' WHEN TypeStation2 = 1 THEN 'پیشین' ELSE"
+                     " 'اولی' END || ':' || (SELECT count(*) FROM Tbl_Cos_DetailSharingStations d WHERE"
+                     " d.Company = 1 AND d.RefId = 8953 AND d.StandardShare = 1000) FROM"
+                     " Tbl_Cos_HeadSharingStations WHERE Company = 1 AND Id = 8953"),
+      QStringLiteral("%1:1"),
+      // The other user's window spreads it over the service stations too.
+      QStringLiteral("SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 8772, 8771, 8953, '{0,1}', '{8953}',"
+                     " 0::smallint, Main.Fun_RecordVersion('cos.stationsharing', 1, ARRAY['8953']))"),
+      QStringLiteral("پیشین:1")}},
     {QStringLiteral("purchase invoice accounts"),
      {InvoiceFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
