@@ -112,8 +112,9 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 // temporary exits' further information and price changes' amounts.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
 // The costing module's: changing a station's product lines, keeping its material costs and joint weights,
-// the station allocations' standard run.
-const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097};
+// the station allocations' standard run, making a station's product rows, and the standard rates' and
+// activity rows' make, change and delete.
+const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404};
 // Station 8771 and standard period 8772 of the costing saves.
 const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
@@ -962,6 +963,82 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 8772, 8771, 8953, '{0,1}', '{8953}',"
                      " 0::smallint, Main.Fun_RecordVersion('cos.stationsharing', 1, ARRAY['8953']))"),
       QStringLiteral("پیشین:1")}},
+    // Activity row 8955 of station 8771 in period 8772; each user's working line holds its own quantity (1 the
+    // first's, 2 the second's).
+    {QStringLiteral("costing station activities"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+          " (1, 8955, '8955', 'برشکاری') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ProjectStation WHERE Company = 1 AND RNStation = 8771;"
+          "INSERT INTO Tbl_Cos_ProjectStation (RecNo, Company, RNPeriod, RNStation, RNProject, Row, RNScruple,"
+          " Production) VALUES (8955, 1, 8772, 8771, 8955, 1, 101, 9);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 18;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNProduct, RNPortion,"
+          " PeopleAverageCost, PreductionPro) VALUES (1, 3, 18, 8955, 1, 8955, 101, 2, 1),"
+          " (1, 4, 18, 8955, 1, 8955, 101, 2, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.stationactivities', 1, ARRAY['8771'])"),
+      QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, Main.Fun_SessionUserID(1), 8771, 8772, %1)"
+                     " WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(Production) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Production)::text END FROM Tbl_Cos_ProjectStation WHERE Company = 1 AND"
+                     " RecNo = 8955"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the quantity.
+      QStringLiteral("UPDATE Tbl_Cos_ProjectStation SET Production = 7 WHERE Company = 1 AND RecNo = 8955"),
+      QStringLiteral("7")}},
+    // Actual product row 8954 of station 8771 in period 8772 with its working lines; whether the figures
+    // come from the subsystems tells the users apart (1 the first's, 2 the second's, 0 the fixture's).
+    {QStringLiteral("costing station products"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+          " (1, 8954, '8954', 'قاب', 101) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo = 8954;"
+          "INSERT INTO Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, RNGroupFormal, Stat,"
+          " RNProduct, FetchData) VALUES (8954, 1, 8772, 8771, 0, 1, 8954, 0);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 2;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNProduct, PreductionPro)"
+          " VALUES (1, 3, 2, 8954, 1, 8954, 3), (1, 4, 2, 8954, 1, 8954, 3)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8771'])"),
+      QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, Main.Fun_SessionUserID(1), 8771, 0, 8772, 1,"
+                     " CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, true, %1)"),
+      QStringLiteral("SELECT CASE FetchData WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE 'پیشین' END || ':' ||"
+                     " coalesce(trim_scale(ActualProduction)::text, '-') FROM Tbl_Cos_DefineObjectStation"
+                     " WHERE Company = 1 AND RecNo = 8954"),
+      QStringLiteral("%1:3"),
+      // The other user's window keeps the figures as typed.
+      QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, Main.Fun_SessionUserID(1), 8771, 0, 8772, 1, 0,"
+                     " true, Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8771']))"),
+      QStringLiteral("پیشین:3")}},
+    // Period 8772's standard rate of item 8954, each user's working line at 100; the percentage the save
+    // adds tells the users apart (10 the first's, 20 the second's).
+    {QStringLiteral("costing standard rates"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+          " (1, 8954, '8954', 'قاب', 101) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_DeterminStandardFee WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Cos_DeterminStandardFee (Company, RNPeriod, RNObject, RNScruple, StandardFee)"
+          " VALUES (1, 8772, 8954, 101, 100);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 16;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNObject,"
+          " RNPortion, FeeObject) VALUES (1, 3, 16, 0, 1, 8772, 8954, 101, 100),"
+          " (1, 4, 16, 0, 1, 8772, 8954, 101, 100)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, Main.Fun_SessionUserID(1), 8772, CASE '%2'"
+                     " WHEN 'اولی' THEN 10 ELSE 20 END, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(StandardFee) WHEN 110 THEN 'اولی' WHEN 120 THEN 'دومی' ELSE"
+                     " trim_scale(StandardFee)::text END FROM Tbl_Cos_DeterminStandardFee WHERE Company = 1"
+                     " AND RNPeriod = 8772 AND RNObject = 8954"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the rate.
+      QStringLiteral("UPDATE Tbl_Cos_DeterminStandardFee SET StandardFee = 500 WHERE Company = 1 AND"
+                     " RNPeriod = 8772 AND RNObject = 8954"),
+      QStringLiteral("500")}},
     {QStringLiteral("purchase invoice accounts"),
      {InvoiceFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
