@@ -1684,6 +1684,30 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('por.report', 1, ARRAY['8963']))"),
       // a save after it writes the report's stoppages anew
       QStringLiteral("پیشین:1"), QStringLiteral("%1:0"), DocumentRefusal}},
+    // Item 8956's material breakdown with its one output item 8957, the method's title its user's.
+    {QStringLiteral("production breakdown"),
+     {QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+                     " ON CONFLICT DO NOTHING;"
+                     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1,"
+                     " r, r, n, 101 FROM unnest('{8956,8957}'::integer[], '{الوار,تخته}'::text[]) g(r, n)"
+                     " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+                     "DELETE FROM Tbl_Por_DetailObjectTree WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+                     " Tbl_Por_ObjectTree WHERE Company = 1 AND RNObject = 8956);"
+                     "DELETE FROM Tbl_Por_ObjectTree WHERE Company = 1 AND RNObject = 8956;"
+                     "INSERT INTO Tbl_Por_ObjectTree (Company, RecNo, RNObject, MethodsCode, MethodsTitle) VALUES"
+                     " (1, 8956, 8956, 1, 'پیشین');"
+                     "INSERT INTO Tbl_Por_DetailObjectTree (Company, DRecNo, RefRecNo, RNObject, RatioMaterial,"
+                     " RNScurple, SubScurple) VALUES (1, 8956, 8956, 8957, 1, 101, 101)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.breakdown', 1, ARRAY['8956'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveObjectTree(1, 8956, 1, '%2', true, 8956, 8957, 2, false, 101, 101, %1)"),
+      QStringLiteral("SELECT h.MethodsTitle || ':' || trim_scale(d.RatioMaterial) FROM Tbl_Por_ObjectTree h"
+                     " JOIN Tbl_Por_DetailObjectTree d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RecNo = 8956"),
+      QStringLiteral("%1:2"),
+      // The other user's window changes the output item's ratio.
+      QStringLiteral("SELECT dbo.SP_Por_SaveObjectTree(1, 8956, 1, 'پیشین', true, 8956, 8957, 3, false, 101, 101,"
+                     " Main.Fun_RecordVersion('por.breakdown', 1, ARRAY['8956']))"),
+      QStringLiteral("پیشین:3")}},
     {QStringLiteral("production line"),
      {QStringLiteral("DELETE FROM Tbl_Por_ProductionLineStation WHERE Company = 1 AND ParentKind = 1"
                      " AND RefDRecNo = 900;"
