@@ -112,9 +112,9 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 // temporary exits' further information and price changes' amounts.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
 // The costing module's: changing a station's product lines, keeping its material costs and joint weights,
-// the station allocations' standard run, making a station's product rows, and the standard rates' and
-// activity rows' make, change and delete.
-const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404};
+// the station allocations' standard run, making a station's product rows, the standard rates', activity
+// rows' and overhead forecasts' make, change and delete, and the accounts' cost behaviour.
+const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404, 7400};
 // Station 8771 and standard period 8772 of the costing saves.
 const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
@@ -854,6 +854,33 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین,افزوده")}},
     // Joint weights 8794 of head product 8791 with its one component 8792, each user's working line naming
     // it; the price tells the users apart.
+    // Account 8958's cost behaviour at station 8958 in period 8772; each user's working line holds its own
+    // fixed part (10 the first's, 20 the second's).
+    {QStringLiteral("costing cost behaviour"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) SELECT 1, 8958,"
+          " '8958', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND"
+          " RecNo = 8958);"
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+          " (1, 8958, '8958', 'تعمیرات', '', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE Company = 1 AND (Id = 8958 OR RNMoein = 8958);"
+          "INSERT INTO Tbl_Cos_CostFactorsBehavior (Id, Company, RNPeriod, RNStation, RNMoein, BehaviorIndex,"
+          " FixPrecent, ValiablePrecent) VALUES (8958, 1, 8772, 8958, 8958, 2, 50, 50);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 8;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, TimeWage,"
+          " OverHeadTime, OverHeadTime1) VALUES (1, 3, 8, 8958, 1, 8958, 2, 10, 90),"
+          " (1, 4, 8, 8958, 1, 8958, 2, 20, 80)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, Main.Fun_SessionUserID(1), 8772, 8958, false,"
+                     " %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(FixPrecent) WHEN 10 THEN 'اولی' WHEN 20 THEN 'دومی' ELSE"
+                     " trim_scale(FixPrecent)::text END FROM Tbl_Cos_CostFactorsBehavior WHERE Company = 1 AND"
+                     " Id = 8958"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the parts.
+      QStringLiteral("UPDATE Tbl_Cos_CostFactorsBehavior SET FixPrecent = 30, ValiablePrecent = 70 WHERE"
+                     " Company = 1 AND Id = 8958"),
+      QStringLiteral("30")}},
     {QStringLiteral("costing joint weights"),
      {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
@@ -912,6 +939,36 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('cos.profee', 1, ARRAY['8789']))"),
       QStringLiteral("پیشین,افزوده")}},
     // Product line 8758 of a station with its opening rates, the inventory telling the users apart.
+    // Forecast line 8959 of overhead account 8959 at station 8958 in period 8772; each user's working line
+    // holds its own monthly amount (1 the first's, 2 the second's).
+    {QStringLiteral("costing overhead forecast"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) SELECT 1, 8958,"
+          " '8958', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND"
+          " RecNo = 8958);"
+          "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 8959, 'سربار', 2)"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+          " (1, 8959, '8959', 'استهلاک', '', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE Company = 1 AND RNMoein = 8959;"
+          "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, RNMoeinType,"
+          " BehaviorIndex) VALUES (1, 8772, 8958, 8959, 8959, 0);"
+          "DELETE FROM Tbl_Cos_EstimateCostOverhead WHERE Company = 1 AND RNMoein = 8959;"
+          "INSERT INTO Tbl_Cos_EstimateCostOverhead (RecNo, Company, Row, RNPeriod, RNStation, RNMoein,"
+          " CostAmount) VALUES (8959, 1, 1, 8772, 8958, 8959, 100);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 5;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, ScaleCost)"
+          " VALUES (1, 3, 5, 8959, 1, 8959, 1), (1, 4, 5, 8959, 1, 8959, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, Main.Fun_SessionUserID(1), 8772, 8958, %1)"
+                     " WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(CostAmount) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(CostAmount)::text END FROM Tbl_Cos_EstimateCostOverhead WHERE Company = 1 AND"
+                     " RecNo = 8959"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the amount.
+      QStringLiteral("UPDATE Tbl_Cos_EstimateCostOverhead SET CostAmount = 7 WHERE Company = 1 AND RecNo = 8959"),
+      QStringLiteral("7")}},
     {QStringLiteral("costing opening rates"),
      {QStringLiteral("DELETE FROM dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758;"
                      "DELETE FROM dbo.Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo = 8758;"
