@@ -113,8 +113,9 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
 // The costing module's: changing a station's product lines, keeping its material costs and joint weights,
 // the station allocations' standard run, making a station's product rows, the standard rates', activity
-// rows' and overhead forecasts' make, change and delete, and the accounts' cost behaviour.
-const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404, 7400};
+// rows' and overhead forecasts' make, change and delete, the accounts' cost behaviour, and the overhead
+// absorption rates, standard and actual.
+const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404, 7400, 7428, 7430};
 // Station 8771 and standard period 8772 of the costing saves.
 const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
@@ -829,6 +830,35 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین:2")}},
     // The costing module's saves.
     // Activity allocation 8776 of station 8771 in period 8772, its activity named as its user's.
+    // Station 8953's overhead absorption rate in period 8772; each user's working line names its own driver
+    // (8953 the first's, 8960 the second's, 8961 the fixture's).
+    {QStringLiteral("costing absorption rates"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeCostCenter)"
+          " SELECT 1, 8953, '8953', 'مونتاژ', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8953);"
+          "INSERT INTO Tbl_Cos_DefinePortion (Id, Company, Name_Portion) VALUES (8953, 1, 'متراژ'),"
+          " (8960, 1, 'وزن'), (8961, 1, 'تعداد') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ValuePortion WHERE Company = 1 AND RNPortion IN (8953, 8960, 8961);"
+          "INSERT INTO Tbl_Cos_ValuePortion (Company, RNPeriod, RNStation, RNPortion, Value, ActualValue) VALUES"
+          " (1, 8772, 8953, 8953, 1, 1), (1, 8772, 8953, 8960, 1, 1), (1, 8772, 8953, 8961, 1, 1);"
+          "DELETE FROM Tbl_Cos_OverheadAbsorptionRateOfStation WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Cos_OverheadAbsorptionRateOfStation (Company, RNPeriod, RNStation, RNPortion) VALUES"
+          " (1, 8772, 8953, 8961);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 9101;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, Row, RNStation, RNPortion) VALUES"
+          " (1, 3, 9101, 1, 8953, 8953), (1, 4, 9101, 1, 8953, 8960)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, Main.Fun_SessionUserID(1), 9101,"
+                     " 8772, false, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE RNPortion WHEN 8953 THEN 'اولی' WHEN 8960 THEN 'دومی' ELSE RNPortion::text END"
+                     " FROM Tbl_Cos_OverheadAbsorptionRateOfStation WHERE Company = 1 AND RNPeriod = 8772 AND"
+                     " RNStation = 8953"),
+      QStringLiteral("%1"),
+      // The other user's window keeps the actual rates by its own driver.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, Main.Fun_SessionUserID(1), 9101,"
+                     " 8772, true, Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['8772']))"),
+      QStringLiteral("دومی")}},
     {QStringLiteral("costing activity allocation"),
      {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
