@@ -109,8 +109,8 @@ const QString ClrItemFixture = QStringLiteral(
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
-// temporary exits' further information and price changes' amounts.
-const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
+// temporary exits' further information, price changes' amounts and the time sheets.
+const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624, 3647};
 // The costing module's: changing a station's product lines, keeping its material costs and joint weights,
 // the station allocations' standard run, making a station's product rows, the standard rates', activity
 // rows' and overhead forecasts' make, change and delete, the accounts' cost behaviour, and the overhead
@@ -828,6 +828,36 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(8753, 0, 'پیشین', NULL, ARRAY[11, 12],"
                      " Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753']))"),
       QStringLiteral("پیشین:2")}},
+    // Asset 8754's time sheet of 1403/01, one line of cost centre and activity 8959; its value tells the
+    // users apart (1 the first's, 2 the second's).
+    {QStringLiteral("asset time sheet"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, Qty)"
+          " VALUES (1, 8754, '1403/01/01', 3500, 8754, '1403/01/01', 1) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset) VALUES (1, 8754, 8754, 'میز')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_CapacityEstimation (Company, RecNo, RefAsset, IndexCapacity, IsBase, Hour) VALUES"
+          " (1, 8959, 8754, 1, 1, 100) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_CostCenterProject (Company, RecNo, RefCostCenter, RefProject) VALUES"
+          " (1, 8959, 8959, 8959) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Ass_TimeSheet WHERE Company = 1 AND RefAsset = 8754;"
+          "INSERT INTO Tbl_Ass_TimeSheet (Company, RecNo, RefAsset, RefCostCenter, RefProject, Year, Month, Value)"
+          " VALUES (1, 8959, 8754, 8959, 8959, 1403, 1, 9)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY['8754'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(8754, 1403, 1, jsonb_build_array(jsonb_build_object("
+                     "'RefCostCenter', 8959, 'RefProject', 8959, 'Value', CASE '%2' WHEN 'اولی' THEN 1 ELSE 2"
+                     " END)), %1)"),
+      QStringLiteral("SELECT CASE trim_scale(Value) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Value)::text END FROM Tbl_Ass_TimeSheet WHERE Company = 1 AND RefAsset = 8754"
+                     " AND Year = 1403 AND Month = 1"),
+      QStringLiteral("%1"),
+      // The other user's window keeps the asset's next month.
+      QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(8754, 1403, 2, '[{\"RefCostCenter\": 8959, \"RefProject\":"
+                     " 8959, \"Value\": 5}]', Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY['8754']))"),
+      QStringLiteral("9")}},
     // The costing module's saves.
     // Activity allocation 8776 of station 8771 in period 8772, its activity named as its user's.
     // Station 8953's overhead absorption rate in period 8772; each user's working line names its own driver
