@@ -125,8 +125,11 @@ int main(int argc, char **argv)
 
     // The station allocation: 5 accounts over 1,000 receiving lines.
     const double station =
+        // each run again over the stored allocation, with its version as the window reads it
         fBest(QStringLiteral("SELECT SumCost FROM dbo.SP_Cos_SaveCostSharingStation(%1, 1, 1, %2, '{0}', "
-                             "'{1,2,3,4,5}', 0::smallint)")
+                             "'{1,2,3,4,5}', 0::smallint, Main.Fun_RecordVersion('cos.stationsharing', %1, "
+                             "ARRAY[(SELECT Id::text FROM Tbl_Cos_HeadSharingStations WHERE Company = %1 AND "
+                             "RNStation = 1 AND RNPeriod = 1)]))")
                   .arg(c, portion));
     const QString stationSum = fExact(
         QStringLiteral(

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
@@ -370,7 +371,8 @@ void TForm_Main_DetailStation::pSave()
                                 .people = labour ? fNumber(MyEdit_PeopleNumber) : 0,
                                 .machines = labour ? 0 : fNumber(MyEdit_MachineNumber),
                                 .machineHours = labour ? 0 : fNumber(MyEdit_MachineHour),
-                                .machineMinutes = labour ? 0 : fNumber(MyEdit_MachineMin)});
+                                .machineMinutes = labour ? 0 : fNumber(MyEdit_MachineMin),
+                                .version = fEditVersion()});
 }
 
 QVariantList TForm_Main_DetailStation::fSavedKey() const
@@ -476,6 +478,8 @@ void TForm_Main_DetailStation::AclMonthDataExecute()
     pStationDayColumns(month, fields, {countCaption, timeCaption, lostCaption},
                        QStringLiteral("زمان کار مفید(دقیقه)"));
     try {
+        // The row's version before its days: their save sends it back.
+        vDaysVersion = fRecordVersion(QStringLiteral("main.stationshift"), {QString::number(vId)});
         month.FormInit(
             vRNPeriod,
             QStringLiteral(" LEFT OUTER JOIN Tbl_Main_StationSpecificationsDetail T2 ON T1.Id = T2.RNCalendar"
@@ -499,9 +503,8 @@ void TForm_Main_DetailStation::pMonthDataClosed()
 void TForm_Main_DetailStation::pSaveMonthData()
 {
     const int id = vId;
-    const int shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
     if (!fInTransaction([&] {
-            pStationSaveDays(id, fMonthFields(), shiftMinutes);
+            pStationSaveDays(id, fMonthFields(), vDaysVersion);
         }))
         return;
     try {

@@ -100,6 +100,7 @@ private:
     // The day fields of the row's basis in the month window: count, time, lost time.
     QStringList fMonthFields() const;
     bool vChanged = false;
+    QVariant vDaysVersion; // the row's, read before the day window's days
     void pBasisChanged();
     int fNumber(const TMyEdit *edit) const;
     bool fStarted = false;

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "forms/Unit_Cos_MonthData.h"
 
 #include <QSqlQuery>
@@ -25,7 +26,11 @@ QString fStationPeriodName(int period)
 SqlStatement fStationRows(int period, int station)
 {
     return {QStringLiteral("SELECT T1.*, T2.ShiftName, T2.RENGSHIFT / 60 AS RengShift, T2.RENGSHIFT % 60 AS RengShiftMin,"
-                           " T3.NameProject FROM Tbl_Main_StationSpecifications T1"
+                           " T3.NameProject, ") +
+                // each row with the version its save sends back (fEditVersion)
+                fRecordVersionSql(QStringLiteral("main.stationshift"), QStringLiteral("T1.Company"),
+                                  {QStringLiteral("T1.Id")}) +
+                QStringLiteral(" FROM Tbl_Main_StationSpecifications T1"
                            " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
                            " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
                            " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
@@ -81,10 +86,10 @@ bool fStationShiftHeld(int station, int shift, int id)
 
 int fStationSaveShiftRow(const StationShiftRow &row)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                              {row.id, Session.CompanyCode, Session.FiscalYearStart, row.period, row.station,
                               row.group == 0 ? QVariant() : QVariant(row.group), row.shift, row.basis, row.people,
-                              row.machines, row.machineHours, row.machineMinutes});
+                              row.machines, row.machineHours, row.machineMinutes, row.version});
     q.next();
     return q.value(0).toInt();
 }
@@ -102,13 +107,14 @@ void pStationDeleteShiftRow(int id)
              {Session.CompanyCode, id});
 }
 
-void pStationSaveDays(int id, const QStringList &fields, int shiftMinutes)
+void pStationSaveDays(int id, const QStringList &fields, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("UPDATE Tbl_Main_StationSpecificationsDetail d SET %2 = t.%2, %3 = t.%3,"
-                            " %4 = t.%4 FROM %1 t WHERE d.Company = ? AND d.RefId = ? AND d.RNCalendar = t.Id")
+    // The day window's columns are its own names; the days go to the server as arrays.
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Main_SaveStationDays(?, ?, array_agg(Id ORDER BY Id), "
+                            "array_agg(%2::integer ORDER BY Id), array_agg(%3::numeric ORDER BY Id), "
+                            "array_agg(%4::numeric ORDER BY Id), ?) FROM %1")
                  .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
-             {Session.CompanyCode, id});
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Main_UpdateStationCapacity(?, ?, ?)"), {Session.CompanyCode, id, shiftMinutes});
+             {Session.CompanyCode, id, version});
 }
 
 bool fStationSetEachDay(const QStringList &fields, const QStringList &given)

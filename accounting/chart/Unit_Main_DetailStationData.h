@@ -3,7 +3,7 @@
 // The data layer of the work-centre capacities (TForm_Main_DetailStation, opened from cost centres): the
 // period, station and shift reads, a station's shift rows, their checks, save
 // (dbo.SP_Main_SaveStationSpecification), use check (dbo.Fun_Main_StationUse) and delete, and the month
-// grid's day values in the month window's scratch table, kept by dbo.SP_Main_UpdateStationCapacity.
+// grid's day values in the month window's scratch table, kept by dbo.SP_Main_SaveStationDays.
 // dbo.Trg_Main_StationSpecifications_Check holds the time rules for every writer. Every call throws SqlError
 // unless it says otherwise.
 
@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The fiscal year's latest standard period; false when it has none.
 bool fStationLatestPeriod(int *period);
@@ -34,15 +35,16 @@ struct StationShiftRow
 {
     int id = 0, period = 0, station = 0, group = 0, shift = 0, basis = 0;
     int people = 0, machines = 0, machineHours = 0, machineMinutes = 0;
+    QVariant version; // the row's as its list read it (none for a new row)
 };
 // Saves the row and returns its Id.
 int fStationSaveShiftRow(const StationShiftRow &row);
 // The form that uses the station's capacity of the period; empty when none.
 QString fStationUse(int station, int period);
 void pStationDeleteShiftRow(int id);
-// Writes the month window's day values (count, time, lost, by their columns) to the row's days and
-// recomputes its capacity with the shift's length.
-void pStationSaveDays(int id, const QStringList &fields, int shiftMinutes);
+// Writes the month window's day values (count, time, lost, by their columns) to the row's days through
+// dbo.SP_Main_SaveStationDays, which refuses them when the row changed since version and recomputes its capacity.
+void pStationSaveDays(int id, const QStringList &fields, const QVariant &version);
 // The month window's day values: the given ones (empty: kept) to each day; or the month's (0 every month)
 // time and lost time spread evenly over its days, the count to each; or cleared. False on a refusal.
 bool fStationSetEachDay(const QStringList &fields, const QStringList &given);

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "text/Unit_Numbers.h"
@@ -14,10 +15,13 @@
 namespace {
 // The current assets of depreciating groups; `where` adds conditions on the view's row t (written here,
 // values bound).
-QString fCurrentAssetsSql(const QString &where = {})
+// extra: further select-list items after the asset's own columns.
+QString fCurrentAssetsSql(const QString &where = {}, const QString &extra = {})
 {
-    return QStringLiteral(
-               "SELECT t.DRecNo, t.NoPlaque, t.NameAsset, t.NameGroup, t.RNCostCenter, t.RNGroup FROM "
+    return QStringLiteral("SELECT t.DRecNo, t.NoPlaque, t.NameAsset, t.NameGroup, t.RNCostCenter, t.RNGroup") +
+           extra +
+           QStringLiteral(
+               " FROM "
                "View_Ass_TableAsset t JOIN Tbl_Ass_SpeciesAsset s ON s.Company = t.Company AND s.RecNo = "
                "t.RNGroup LEFT JOIN Tbl_Ass_DefineDepreciation r ON r.Company = s.Company AND r.RecNo = "
                "s.RNDep "
@@ -36,11 +40,15 @@ void pOpenAssCapacityAssets(DataSet &list)
 void pOpenAssTimeSheetPlaques(DataSet &list, int year, int month)
 {
     list.setSql(
-        fCurrentAssetsSql(QStringLiteral(
-            " AND EXISTS (SELECT 1 FROM Tbl_Ass_CapacityEstimation e WHERE e.Company = t.Company AND "
-            "e.RefAsset = t.DRecNo) AND EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread h JOIN Tbl_Ass_CalcAsset c "
-            "ON c.Company = h.Company AND c.RNThread = h.RecNo WHERE h.Company = t.Company AND h.RefAsset = "
-            "t.DRecNo AND c.IndexKind = 11 AND c.Year = ? AND c.Month = ?)")),
+        fCurrentAssetsSql(
+            QStringLiteral(
+                " AND EXISTS (SELECT 1 FROM Tbl_Ass_CapacityEstimation e WHERE e.Company = t.Company AND "
+                "e.RefAsset = t.DRecNo) AND EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread h JOIN Tbl_Ass_CalcAsset c "
+                "ON c.Company = h.Company AND c.RNThread = h.RecNo WHERE h.Company = t.Company AND h.RefAsset = "
+                "t.DRecNo AND c.IndexKind = 11 AND c.Year = ? AND c.Month = ?)"),
+            // each asset with its time sheets' version, which the save sends back (fEditVersion)
+            QStringLiteral(", ") + fRecordVersionSql(QStringLiteral("ass.timesheet"), QStringLiteral("t.Company"),
+                                                     {QStringLiteral("t.DRecNo")})),
         {Session.CompanyCode, year, month});
     list.close();
     list.open();
@@ -234,15 +242,17 @@ QString fAssMonthPosted(int year, int month)
                      {Session.CompanyCode, year, month});
 }
 
-void pAssSaveTimeSheet(int asset, int year, int month, const QList<AssTimeSheetLine> &lines)
+void pAssSaveTimeSheet(int asset, int year, int month, const QList<AssTimeSheetLine> &lines,
+                       const QVariant &version)
 {
     QJsonArray rows;
     for (const AssTimeSheetLine &line : lines)
         rows.append(QJsonObject{{QStringLiteral("RefCostCenter"), line.costCenter},
                                 {QStringLiteral("RefProject"), line.project},
                                 {QStringLiteral("Value"), fStrToMoney(line.value).toString()}});
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, ?, ?, ?::jsonb)"),
-             {asset, year, month, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, ?, ?, ?::jsonb, ?)"),
+             {asset, year, month, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
+              version});
 }
 
 void pAssDeleteTimeSheet(int asset, int year, int month)

@@ -114,6 +114,8 @@ bool fAssTimeSheetAny(int year, int month);
 // Why the month's depreciation may no longer change (its voucher), empty when it may.
 QString fAssMonthPosted(int year, int month);
 // Saves the asset's month (dbo.SP_Ass_SaveTimeSheet): a value of 0 removes its row; all at 0 refused.
-void pAssSaveTimeSheet(int asset, int year, int month, const QList<AssTimeSheetLine> &lines);
+// version: the asset's time sheets' as the window's list read it.
+void pAssSaveTimeSheet(int asset, int year, int month, const QList<AssTimeSheetLine> &lines,
+                       const QVariant &version);
 // Deletes the asset's month, or every asset's with asset 0 (dbo.SP_Ass_DeleteTimeSheet).
 void pAssDeleteTimeSheet(int asset, int year, int month);

@@ -252,7 +252,7 @@ bool TForm_Ass_TimeSheet::fErrorInsert()
 
 void TForm_Ass_TimeSheet::pSave()
 {
-    pAssSaveTimeSheet(fAsset(), vYear, vMonth, vLines);
+    pAssSaveTimeSheet(fAsset(), vYear, vMonth, vLines, fEditVersion());
 }
 
 // A refused save moves on all the same, and the next plaque shows its own stored values.

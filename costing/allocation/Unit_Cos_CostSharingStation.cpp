@@ -438,7 +438,7 @@ void TForm_Cos_CostSharingStation::pSave()
 {
     vSavedId = fIssuePortion([this] {
                    return IssuedPortion{fCosSaveStationSharing(vRNPeriod, vRNStation, vPortion, fKinds(),
-                                                               fChosenMoeins(), vActual),
+                                                               fChosenMoeins(), vActual, fEditVersion()),
                                         0, 0};
                }).RecNo;
 }

@@ -36,6 +36,8 @@ void pOpenCosStationSharings(DataSet &list)
     list.setSql(
         QStringLiteral(
             "SELECT h.Id, h.RNStation, h.RNPeriod, h.RNPortion, h.AdvertNo, h.TypeStation1, "
+            // each allocation with the version its save sends back (fEditVersion)
+            "Main.Fun_RecordVersion('cos.stationsharing', h.Company, ARRAY[h.Id::text]) AS RecordVersion, "
             "h.TypeStation2, h.TypeStation3, h.SumSharing, h.ActualSumSharing, c.CodeCostCenter, "
             "c.NameCostCenter, sp.Name AS NamePeriod, dp.Name_Portion FROM Tbl_Cos_HeadSharingStations h "
             "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
@@ -110,12 +112,12 @@ QList<CosReceivedShare> fCosReceivedShares(int period, bool actual)
 }
 
 int fCosSaveStationSharing(int period, int station, int portion, const QList<int> &kinds,
-                           const QList<int> &moeins, bool actual)
+                           const QList<int> &moeins, bool actual, const QVariant &version)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(?, ?, ?, ?, "
-                                            "?::integer[], ?::integer[], ?::smallint)"),
+                                            "?::integer[], ?::integer[], ?::smallint, ?)"),
                              {Session.CompanyCode, period, station, portion, fSqlIntArray(kinds),
-                              fSqlIntArray(moeins), actual ? 1 : 0});
+                              fSqlIntArray(moeins), actual ? 1 : 0, version});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -48,8 +48,9 @@ struct CosReceivedShare
 QList<CosReceivedShare> fCosReceivedShares(int period, bool actual);
 
 // Saves the run (receiving kinds 0 production, 1 service, 2 administrative); the allocation's key.
+// version: the stored allocation's, as its window read it (null for a new one).
 int fCosSaveStationSharing(int period, int station, int portion, const QList<int> &kinds,
-                           const QList<int> &moeins, bool actual);
+                           const QList<int> &moeins, bool actual, const QVariant &version);
 // Posts the actual run as one voucher (no branch).
 IssuedPortion fCosPostStationSharing(const QVariant &id, const QString &des);
 // What a delete takes: the whole allocation, only its actual run, or only the voucher.

@@ -32,6 +32,7 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
       vBudget(budget)
 {
     setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
+    pVersioned(QStringLiteral("cos.behaviour"), [this] { return QStringList{QString::number(vRNPeriod)}; });
     if (!budget) pStationList(6);
     setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
     pSetRight(Verb::New, RightSaveBehaviour, QStringLiteral("ايجاد"));
@@ -110,7 +111,7 @@ bool TForm_Cos_DefineMoeinCostcenterAction::fInUse()
 
 void TForm_Cos_DefineMoeinCostcenterAction::pSaveLines()
 {
-    pCosSaveBehaviour(vRNPeriod, vRNStation, vBudget);
+    pCosSaveBehaviour(vRNPeriod, vRNStation, vBudget, fLinesVersion());
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pAddAccounts(const QList<int> &accounts)

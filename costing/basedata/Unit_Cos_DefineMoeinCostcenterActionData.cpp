@@ -34,10 +34,10 @@ bool fCosStationHasBehaviour(int period, int station)
                .toInt() > 0;
 }
 
-void pCosSaveBehaviour(int period, int station, bool budget)
+void pCosSaveBehaviour(int period, int station, bool budget, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, period, station, budget});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, period, station, budget, version});
 }
 
 void pCosCopyBehaviour(int fromPeriod, int fromStation, int period, int station)

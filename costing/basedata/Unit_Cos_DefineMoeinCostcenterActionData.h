@@ -22,6 +22,7 @@ bool fCosBehaviourInSharing(int period, int station, int type, int portion);
 // Whether the station keeps behaviour rows in the period.
 bool fCosStationHasBehaviour(int period, int station);
 // Saves the user's working lines (budget: the budget's accounts).
-void pCosSaveBehaviour(int period, int station, bool budget);
+// version: the period's behaviour rows' as the window read them with its lines.
+void pCosSaveBehaviour(int period, int station, bool budget, const QVariant &version);
 // Copies a station's rows of a period to another station and period.
 void pCosCopyBehaviour(int fromPeriod, int fromStation, int period, int station);

@@ -26,6 +26,7 @@ TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
            {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
+    pVersioned(QStringLiteral("cos.overheadforecast"), [this] { return QStringList{QString::number(vRNPeriod)}; });
     pStationList(8);
     setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
     ToolBar_Station->addSeparator();
@@ -94,7 +95,7 @@ void TForm_Cos_EstimatCostOverhead::pBeforeSave()
 
 void TForm_Cos_EstimatCostOverhead::pSaveLines()
 {
-    pCosSaveForecasts(vRNPeriod, vRNStation);
+    pCosSaveForecasts(vRNPeriod, vRNStation, fLinesVersion());
 }
 
 void TForm_Cos_EstimatCostOverhead::pRemember()

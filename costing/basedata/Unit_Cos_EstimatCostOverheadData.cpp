@@ -51,8 +51,8 @@ void pCosCopyForecasts(int period, int fromPeriod, int station)
              {Session.CompanyCode, period, fromPeriod, station});
 }
 
-void pCosSaveForecasts(int period, int station)
+void pCosSaveForecasts(int period, int station, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, period, station});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, period, station, version});
 }

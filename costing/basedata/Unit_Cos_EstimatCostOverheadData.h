@@ -26,4 +26,5 @@ bool fCosStationHasForecasts(int station, int period);
 // Copies the station's forecasts of an earlier period into the open one.
 void pCosCopyForecasts(int period, int fromPeriod, int station);
 // Saves the user's working lines of the overhead forecast.
-void pCosSaveForecasts(int period, int station);
+// version: the period's forecast's as the window read it with its lines.
+void pCosSaveForecasts(int period, int station, const QVariant &version);

@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -169,9 +170,12 @@ bool TForm_Cos_StationLines::fReload()
         fetch.RNPeriod = vRNPeriod;
         fetch.RNStation = vRNStation;
         pPrepareFetch(fetch);
+        const bool lines = vRNPeriod && (vRNStation || !vNeedsStation);
+        // The saved rows' version before the rows themselves: the window's save sends it back.
+        vLinesVersion = lines && !vVersionFamily.isEmpty() ? fRecordVersion(vVersionFamily, vVersionKey())
+                                                           : QVariant();
         fCosTempOperation(Window,
-                          vRNPeriod && (vRNStation || !vNeedsStation)
-                              ? CosOperation::DelTemp | CosOperation::Fetch
+                          lines ? CosOperation::DelTemp | CosOperation::Fetch
                               : CosOperations(CosOperation::DelTemp),
                           fetch);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
@@ -185,6 +189,12 @@ bool TForm_Cos_StationLines::fReload()
     if (AclDeleteAll) AclDeleteAll->setEnabled(!ADO_TempOperation.isEmpty());
     if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, {}, false);
     return true;
+}
+
+void TForm_Cos_StationLines::pVersioned(const QString &family, const std::function<QStringList()> &key)
+{
+    vVersionFamily = family;
+    vVersionKey = key;
 }
 
 void TForm_Cos_StationLines::pWithoutStation()
@@ -224,7 +234,19 @@ void TForm_Cos_StationLines::AclOkExecute()
         pMsgSqlError(error);
         return;
     }
-    if (!fInTransaction([this] { pSaveLines(); })) return;
+    bool changedElsewhere = false;
+    if (!fInTransaction([this, &changedElsewhere] {
+            try {
+                pSaveLines();
+            } catch (const SqlError &error) {
+                changedElsewhere = fChangedElsewhere(error);
+                throw;
+            }
+        })) {
+        // The user chose to read the rows again: the stored ones, not the working lines of the edit.
+        if (changedElsewhere && !fEditing()) fReload();
+        return;
+    }
     if (fReload()) pBalloonStatus(1);
 }
 

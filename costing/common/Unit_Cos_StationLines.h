@@ -68,6 +68,10 @@ protected:
     void pSetTypedFields(const QStringList &fields) { vTypedFields = fields; }
     // Shows the station list of the kind; formTag and actual give the window's own arguments at each reading.
     void pStationList(int listKind, std::function<int()> formTag = {}, std::function<bool()> actual = {});
+    // The record version (family, and the record's key from the window's period or station) of the rows the
+    // window saves, read before each reload of its lines; fLinesVersion() is the one its save sends back.
+    void pVersioned(const QString &family, const std::function<QStringList()> &key);
+    QVariant fLinesVersion() const { return vLinesVersion; }
     // For a window whose lines are the period's alone: no station is asked.
     void pWithoutStation();
     // Unlocks for typing (after new lines were added, or for an edit).
@@ -96,4 +100,7 @@ private:
     std::function<int()> vListFormTag;
     std::function<bool()> vListActual;
     bool vNeedsStation = true;
+    QString vVersionFamily;
+    std::function<QStringList()> vVersionKey;
+    QVariant vLinesVersion;
 };

@@ -26,6 +26,7 @@ TForm_Cos_ProductInStation::TForm_Cos_ProductInStation(QWidget *parent)
                              QStringLiteral("RecNo"), {QStringLiteral("PreductionPro")})
 {
     setObjectName(QStringLiteral("Form_Cos_ProductInStation"));
+    pVersioned(QStringLiteral("cos.stationproducts"), [this] { return QStringList{QString::number(vRNStation)}; });
     pSetRight(Verb::New, RightNewStationLine, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, RightChangeStationLine, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, RightDeleteStationLine, QStringLiteral("حذف"));
@@ -189,7 +190,7 @@ void TForm_Cos_ProductInStation::pPrepareFetch(CosFetch &fetch)
 void TForm_Cos_ProductInStation::pSaveLines()
 {
     pCosSaveStationLines(vRNStation, vRNGroupFormal, vRNPeriod, vFormTag,
-                         vActual && RadioButton_System->isChecked(), vActual);
+                         vActual && RadioButton_System->isChecked(), vActual, fLinesVersion());
 }
 
 void TForm_Cos_ProductInStation::pAddItems(const QList<QVariantMap> &items)

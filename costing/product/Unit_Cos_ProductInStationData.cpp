@@ -45,11 +45,12 @@ void pCosSetStationLineUnit(const QVariant &autoNumber, bool second)
              {second ? 2 : 1, second, autoNumber, Session.UserCode});
 }
 
-void pCosSaveStationLines(int station, int groupFormal, int period, int stat, bool fetchData, bool actual)
+void pCosSaveStationLines(int station, int groupFormal, int period, int stat, bool fetchData, bool actual,
+                          const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(?, ?, ?, ?, ?, ?, ?, ?)"),
+    pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {Session.CompanyCode, Session.UserCode, station, groupFormal, period, stat, fetchData ? 1 : 0,
-              actual});
+              actual, version});
 }
 
 void pCosDeleteStationLine(int recNo, int formKind)

@@ -25,8 +25,10 @@ void pCosAddStationItem(int window, int row, int period, int station, int stat, 
 // A line's unit: the item's main or second one.
 void pCosSetStationLineUnit(const QVariant &autoNumber, bool second);
 
-// Saves the user's working lines as the station's rows (fetchData: the actual figures from the subsystems).
-void pCosSaveStationLines(int station, int groupFormal, int period, int stat, bool fetchData, bool actual);
+// Saves the user's working lines as the station's rows (fetchData: the actual figures from the subsystems);
+// version: the station's rows' as the window read them with its lines.
+void pCosSaveStationLines(int station, int groupFormal, int period, int stat, bool fetchData, bool actual,
+                          const QVariant &version);
 void pCosDeleteStationLine(int recNo, int formKind);
 void pCosRecomputeStationLines(int period, int station, int stat);
 void pCosCopyStationLines(int period, int fromPeriod, int station, int stat);

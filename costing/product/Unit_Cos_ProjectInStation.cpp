@@ -18,6 +18,8 @@ TForm_Cos_ProjectInStation::TForm_Cos_ProjectInStation(QWidget *parent)
                              {QStringLiteral("PeopleAverageCost"), QStringLiteral("PreductionPro")})
 {
     setObjectName(QStringLiteral("Form_Cos_ProjectInStation"));
+    pVersioned(QStringLiteral("cos.stationactivities"),
+               [this] { return QStringList{QString::number(vRNStation)}; });
     pStationList(18);
     setWindowTitle(QStringLiteral("پیش بینی تعداد هر فعالیت"));
     pSetRight(Verb::New, RightNewActivityLine, QStringLiteral("ايجاد"));
@@ -47,7 +49,7 @@ TForm_Cos_ProjectInStation::TForm_Cos_ProjectInStation(QWidget *parent)
 
 void TForm_Cos_ProjectInStation::pSaveLines()
 {
-    pCosSaveActivities(vRNPeriod, vRNStation);
+    pCosSaveActivities(vRNPeriod, vRNStation, fLinesVersion());
 }
 
 void TForm_Cos_ProjectInStation::pSetUnit(int unit)

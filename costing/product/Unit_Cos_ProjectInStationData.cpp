@@ -50,8 +50,8 @@ QStringList fCosActivityCapacity(int period, int station)
     return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
 }
 
-void pCosSaveActivities(int period, int station)
+void pCosSaveActivities(int period, int station, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, station, period});
+    pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, station, period, version});
 }

@@ -22,4 +22,5 @@ void pCosFollowActivityTimes(int window);
 // The station's labour and machine hours, the hours its kept activities use and what is left of the basis'
 // capacity, as texts (empty: none).
 QStringList fCosActivityCapacity(int period, int station);
-void pCosSaveActivities(int period, int station);
+// version: the station's activity rows' as the window read them with its lines.
+void pCosSaveActivities(int period, int station, const QVariant &version);

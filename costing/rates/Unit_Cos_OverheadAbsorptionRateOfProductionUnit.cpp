@@ -21,6 +21,7 @@ TForm_Cos_OverheadAbsorptionRateOfProductionUnit::TForm_Cos_OverheadAbsorptionRa
     : TForm_Cos_StationLines(parent, fCosOwnWindowTag(), QString(), QString(), {})
 {
     setObjectName(QStringLiteral("Form_Cos_OverheadAbsorptionRateOfProductionUnit"));
+    pVersioned(QStringLiteral("cos.absorption"), [this] { return QStringList{QString::number(vRNPeriod)}; });
     setWindowTitle(QStringLiteral("تعیین نرخ واقعی جذب سربار به واحدهای تولیدی"));
     pWithoutStation();
     AclNew->setVisible(false);
@@ -112,7 +113,7 @@ void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::pApplyPortion(bool allLin
 
 void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::pSaveLines()
 {
-    pCosSaveAbsorptionRates(Window, vRNPeriod, vActual);
+    pCosSaveAbsorptionRates(Window, vRNPeriod, vActual, fLinesVersion());
 }
 
 void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::AclDeleteExecute()

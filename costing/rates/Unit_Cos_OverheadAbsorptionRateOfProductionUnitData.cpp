@@ -18,10 +18,10 @@ void pCosApplyAbsorptionPortion(int window, int period, bool actual, int portion
              {period, actual, portion, Session.CompanyCode, Session.UserCode, window, allLines, autoNumber});
 }
 
-void pCosSaveAbsorptionRates(int window, int period, bool actual)
+void pCosSaveAbsorptionRates(int window, int period, bool actual, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, window, period, actual});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(?, ?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, window, period, actual, version});
 }
 
 void pCosDeleteAbsorptionRate(int period, int station, bool actual)

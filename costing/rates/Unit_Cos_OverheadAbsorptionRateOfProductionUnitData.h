@@ -13,7 +13,8 @@
 // The driver's value and rates into the working lines: every line (allLines) or the one of autoNumber.
 void pCosApplyAbsorptionPortion(int window, int period, bool actual, int portion, bool allLines,
                                 const QVariant &autoNumber);
-void pCosSaveAbsorptionRates(int window, int period, bool actual);
+// version: the period's rates' as the window read them with its lines.
+void pCosSaveAbsorptionRates(int window, int period, bool actual, const QVariant &version);
 void pCosDeleteAbsorptionRate(int period, int station, bool actual);
 
 // One giver's share in a receiving station, with the station's driver, its value and rate (null: none).

@@ -22,6 +22,7 @@ TForm_Cos_DeterminStandardFee::TForm_Cos_DeterminStandardFee(QWidget *parent)
                              QStringLiteral("RecNo"), {QStringLiteral("FeeObject")})
 {
     setObjectName(QStringLiteral("Form_Cos_DeterminStandardFee"));
+    pVersioned(QStringLiteral("cos.standardfees"), [this] { return QStringList{QString::number(vRNPeriod)}; });
     setWindowTitle(QStringLiteral("تعيين نرخ استاندارد مواد اولیه"));
     pWithoutStation();
     pSetRight(Verb::New, RightNewStandardRate, QStringLiteral("ايجاد"));
@@ -101,7 +102,7 @@ double TForm_Cos_DeterminStandardFee::fPercent() const
 
 void TForm_Cos_DeterminStandardFee::pSaveLines()
 {
-    pCosSaveStandardRates(vRNPeriod, fPercent());
+    pCosSaveStandardRates(vRNPeriod, fPercent(), fLinesVersion());
     // The percentage acted on these rates; left in the box it would act again at the next save.
     Edit_Percent->setValue(0);
 }

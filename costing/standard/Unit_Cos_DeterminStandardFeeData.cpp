@@ -56,10 +56,10 @@ void pCosLastPurchaseRates(int window)
         {Session.CompanyCode, Session.UserCode, window});
 }
 
-void pCosSaveStandardRates(int period, double percent)
+void pCosSaveStandardRates(int period, double percent, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, period, percent});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, period, percent, version});
 }
 
 void pCosDeleteStandardRates(int period)

@@ -19,6 +19,7 @@ void pCosSetRateUnit(const QVariant &line, bool second);
 // Each line's rate from the last priced purchase receipt up to the period's end: its total over its quantity
 // in the line's unit; a receipt without that quantity leaves the rate.
 void pCosLastPurchaseRates(int window);
-// Saves the lines as the period's rates, raised or lowered by the percentage (0 none).
-void pCosSaveStandardRates(int period, double percent);
+// Saves the lines as the period's rates, raised or lowered by the percentage (0 none); version: the
+// period's rates' as the window read them with its lines.
+void pCosSaveStandardRates(int period, double percent, const QVariant &version);
 void pCosDeleteStandardRates(int period);

@@ -178,7 +178,7 @@ void TForm_Por_ObjectTree::pLoadItems()
         Grid_Items->insertRow(row);
         pCell(Grid_Items, row, 0, read.code, read.item);
         pCell(Grid_Items, row, 1, read.name, read.header);
-        pCell(Grid_Items, row, 2, read.methodsCode);
+        pCell(Grid_Items, row, 2, read.methodsCode, read.version);
         pCell(Grid_Items, row, 3, read.methodsTitle);
         pCell(Grid_Items, row, 4,
               read.active.isNull()
@@ -195,6 +195,8 @@ void TForm_Por_ObjectTree::pLoadItem()
 {
     const QTableWidgetItem *cell = Grid_Items->item(Grid_Items->currentRow(), 1);
     vRecNo = cell ? cell->data(Qt::UserRole).toInt() : 0;
+    const QTableWidgetItem *method = Grid_Items->item(Grid_Items->currentRow(), 2);
+    vVersion = method ? method->data(Qt::UserRole) : QVariant();
     Tree_Breakdown->clear();
     const QSignalBlocker blocker(Grid_Details);
     Grid_Details->setRowCount(0);
@@ -355,9 +357,11 @@ bool TForm_Por_ObjectTree::fSave()
                             .ratio = ratio,
                             .isRatio = Check_Percent->isChecked(),
                             .unit = Combo_Unit->currentData(),
-                            .subUnit = Combo_SubUnit->currentData()});
+                            .subUnit = Combo_SubUnit->currentData(),
+                            .version = vVersion});
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        // Another user changed the breakdown meanwhile: read it again, the edit dropped, when the user asks.
+        if (fRefusedReadAgain(e)) pLoadItems();
         return false;
     }
     pLoadItems();

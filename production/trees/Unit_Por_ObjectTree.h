@@ -56,6 +56,7 @@ public:
 
 private:
     int vRecNo = 0;    // the selected item's header, 0 without one
+    QVariant vVersion; // its version as the list read it
     int vEditing = 0;  // 0 idle, 1 a new output item, 2 a change
     int vFound = 0;    // the goods item of the typed code, 0 when none
     int fItem() const; // the selected item of the list, 0 when none

@@ -18,7 +18,8 @@ QList<PorBreakdownItem> fPorBreakdownItems(BreakdownFilter filter)
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, h.RecNo, h.MethodsCode, h.MethodsTitle, "
-            "h.Instatuse FROM Tbl_Clr_DefineObject o LEFT JOIN dbo.Tbl_Por_ObjectTree h ON h.Company = "
+            "h.Instatuse, Main.Fun_RecordVersion('por.breakdown', h.Company, ARRAY[h.RecNo::text]) FROM "
+            "Tbl_Clr_DefineObject o LEFT JOIN dbo.Tbl_Por_ObjectTree h ON h.Company = "
             "o.Company AND h.RNObject = o.RecNo WHERE o.Company = ? AND CASE ?::integer WHEN 1 THEN h.RecNo "
             "IS NOT NULL WHEN 2 THEN h.RecNo IS NULL AND %1 ELSE %1 END ORDER BY o.CodeObject")
             .arg(QLatin1String(NotMade)),
@@ -30,7 +31,8 @@ QList<PorBreakdownItem> fPorBreakdownItems(BreakdownFilter filter)
                       .header = q.value(3).toInt(),
                       .methodsCode = q.value(4).toString(),
                       .methodsTitle = q.value(5).toString(),
-                      .active = q.value(6)});
+                      .active = q.value(6),
+                      .version = q.value(7)});
     return items;
 }
 
@@ -79,9 +81,9 @@ std::optional<PorOutputItem> fPorOutputItem(const QString &code)
 
 void pPorSaveObjectTree(const PorBreakdownSave &save)
 {
-    fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveObjectTree(?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?, ?)"),
+    fPorCall(QStringLiteral("SELECT dbo.SP_Por_SaveObjectTree(?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?, ?, ?)"),
              {Session.CompanyCode, save.item, save.methodsCode, save.methodsTitle, save.active, save.output,
-              save.outputItem, save.ratio, save.isRatio, save.unit, save.subUnit});
+              save.outputItem, save.ratio, save.isRatio, save.unit, save.subUnit, save.version});
 }
 
 void pPorDeleteBreakdownOutput(const QVariant &output)

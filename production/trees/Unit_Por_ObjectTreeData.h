@@ -34,7 +34,8 @@ struct PorBreakdownItem
     QString code, name;
     int header = 0; // 0 without one
     QString methodsCode, methodsTitle;
-    QVariant active; // Instatuse, null without a header
+    QVariant active;  // Instatuse, null without a header
+    QVariant version; // the header's with its output items, read with the list, which its saves send back
 };
 QList<PorBreakdownItem> fPorBreakdownItems(BreakdownFilter filter);
 
@@ -68,6 +69,7 @@ struct PorBreakdownSave
     QString ratio;
     bool isRatio = false;
     QVariant unit, subUnit;
+    QVariant version; // the stored header's, as the window read it
 };
 void pPorSaveObjectTree(const PorBreakdownSave &save);
 void pPorDeleteBreakdownOutput(const QVariant &output);

@@ -2,13 +2,14 @@
 -- caller's transaction: p_id 0 inserts (the new Id is returned), otherwise the row p_id is changed. A row
 -- that already has day rows keeps their lost times; a new one gets a day row for each working day of the
 -- period. The capacity (minutes of the period) is computed from the day rows; without day rows it stays
--- empty. Any failure raises, so nothing of the save stays.
+-- empty. Any failure raises, so nothing of the save stays. p_version: the version of the stored row
+-- ('main.stationshift', its days included) its window read; one changed since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Main_SaveStationSpecification(integer, integer, text, integer, integer, integer,
                                                              integer, integer, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Main_SaveStationSpecification(
     p_id integer, p_company integer, p_fiscal_year text, p_period integer, p_station integer, p_group integer,
     p_shift integer, p_basis integer, p_people integer, p_machines integer, p_machine_hours integer,
-    p_machine_minutes integer)
+    p_machine_minutes integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_id integer := p_id;
@@ -31,6 +32,7 @@ BEGIN
                 p_machine_hours, p_machine_minutes)
         RETURNING Id INTO v_id;
     ELSE
+        PERFORM Main.SP_CheckRecordVersion('main.stationshift', p_company, ARRAY[v_id::text], p_version);
         UPDATE dbo.Tbl_Main_StationSpecifications
            SET FiscalYear = p_fiscal_year, RNPeriod = p_period, RNStation = p_station, RNGroupFormal = p_group,
                RNShift = p_shift, ActivityBasisIndex = p_basis, PeopleNumber = p_people,
@@ -59,7 +61,7 @@ BEGIN
 END $$;
 
 GRANT EXECUTE ON FUNCTION dbo.SP_Main_SaveStationSpecification(integer, integer, text, integer, integer, integer,
-    integer, integer, integer, integer, integer, integer) TO tarvanel_user;
+    integer, integer, integer, integer, integer, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Main_SaveStationSpecification IS
     'Saves a work-centre capacity row with its day rows and capacity. Called by TForm_Main_DetailStation.';

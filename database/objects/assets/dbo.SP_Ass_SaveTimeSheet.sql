@@ -2,7 +2,11 @@
 -- link of the company's cost centres and activities; a value above 0 is kept, 0 removes the link's row.
 -- Refused when the month's depreciation is posted, when the asset has no estimate, and when the values
 -- add up to 0 (clearing a whole month is the delete's work).
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveTimeSheet(p_asset integer, p_year integer, p_month integer, p_lines jsonb)
+-- p_version: the version of the asset's time sheets ('ass.timesheet', on the asset's row) the window
+-- read; sheets changed since are refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SaveTimeSheet(integer, integer, integer, jsonb);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveTimeSheet(p_asset integer, p_year integer, p_month integer, p_lines jsonb,
+                                                    p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := dbo.SP_Ass_TimeSheetGuard(3647, p_year, p_month);
@@ -13,6 +17,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'برای دارایی انتخابی ظرفیت برآوردی وارد نشده است.' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('ass.timesheet', v_company, ARRAY[p_asset::text], p_version);
     CREATE TEMP TABLE Tmp_Ass_TimeSheet ON COMMIT DROP AS
     SELECT (l ->> 'RefCostCenter')::integer AS RefCostCenter, (l ->> 'RefProject')::integer AS RefProject,
            coalesce(nullif(replace(l ->> 'Value', ',', ''), ''), '0')::numeric(19, 4) AS Value
@@ -44,8 +49,8 @@ BEGIN
     END LOOP;
     DROP TABLE Tmp_Ass_TimeSheet;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveTimeSheet(integer, integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveTimeSheet(integer, integer, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveTimeSheet(integer, integer, integer, jsonb, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveTimeSheet(integer, integer, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SaveTimeSheet IS
     'Saves one asset''s time sheet of a month under right 3647, refused once the month is posted. Called by TForm_Ass_TimeSheet.';

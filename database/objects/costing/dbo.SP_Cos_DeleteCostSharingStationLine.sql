@@ -39,7 +39,9 @@ BEGIN
                (SELECT array_agg(t.RNMoein) FROM dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
                  WHERE t.Company = p_company AND t.RefId = p_id
                    AND CASE WHEN p_actual = 1 THEN t.ActualSumCost ELSE t.SumCost END IS NOT NULL),
-               p_actual) s;
+               p_actual,
+               -- the server's own re-spread of the allocation just changed here
+               Main.Fun_RecordVersion('cos.stationsharing', p_company, ARRAY[p_id::text])) s;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Cos_DeleteCostSharingStationLine(integer, integer, integer, smallint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Cos_DeleteCostSharingStationLine(integer, integer, integer, smallint)

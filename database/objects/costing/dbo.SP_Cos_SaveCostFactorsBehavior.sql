@@ -3,9 +3,13 @@
 -- budget station and budget accounts, the budget window's right 7043 asked); otherwise costing's (window 8,
 -- an accounting station and accounts). Runs with the caller's rights, so the table's right (7400) holds for
 -- every line; the table's checks refuse a mixed line whose parts do not make the whole.
+-- p_version: the version of the period's behaviour rows ('cos.behaviour') the window read with its lines;
+-- rows changed since are refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveCostFactorsBehavior(integer, integer, integer, integer);
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveCostFactorsBehavior(integer, integer, integer, integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveCostFactorsBehavior(p_company integer, p_user integer, p_period integer,
-                                                            p_station integer, p_budget boolean DEFAULT false)
+                                                            p_station integer, p_budget boolean DEFAULT false,
+                                                            p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -27,6 +31,7 @@ BEGIN
     THEN
         RAISE EXCEPTION 'اطلاعات ایستگاه مبدا یا مرکز انتخاب نشده' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('cos.behaviour', p_company, ARRAY[p_period::text], p_version);
     FOR v_line IN
         SELECT t.* FROM dbo.Tbl_Cos_TempOperation t
          WHERE t.Company = p_company AND t.UserID = v_user AND t.WindowTag = v_window AND t.RNMoein IS NOT NULL
@@ -68,7 +73,7 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveCostFactorsBehavior(integer, integer, integer, integer, boolean)
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveCostFactorsBehavior(integer, integer, integer, integer, boolean, bigint)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveCostFactorsBehavior IS

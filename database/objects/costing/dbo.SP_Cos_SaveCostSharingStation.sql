@@ -10,10 +10,15 @@
 -- receiving line and cost-factor type, the amount its voucher will post.
 -- Refusals: another company, no right (7097 standard, 7104 actual), an unknown station, period or
 -- driver, a posted allocation "قبلا سند حسابداري صادر شده", no chosen account with a cost, and driver
--- values that total 0 (never divided by).
+-- values that total 0 (never divided by). p_version: the version of the stored allocation
+-- ('cos.stationsharing', its lines and runs included) its window read; one changed since, or one stored
+-- while the window made a new one (no version), is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveCostSharingStation(integer, integer, integer, integer, integer[], integer[],
+                                                          smallint);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveCostSharingStation(p_company integer, p_period integer, p_station integer,
                                                              p_portion integer, p_kinds integer[],
-                                                             p_moeins integer[], p_actual smallint)
+                                                             p_moeins integer[], p_actual smallint,
+                                                             p_version bigint DEFAULT NULL)
 RETURNS TABLE (Id integer, SumCost numeric, Lines integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -42,6 +47,9 @@ BEGIN
     PERFORM pg_advisory_xact_lock(p_company, hashtext('dbo.tbl_cos_headsharingstations'));
     SELECT h.Id, h.AdvertNo INTO v_head FROM dbo.Tbl_Cos_HeadSharingStations h
      WHERE h.Company = p_company AND h.RNStation = p_station AND h.RNPeriod = p_period FOR UPDATE;
+    IF v_head.Id IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('cos.stationsharing', p_company, ARRAY[v_head.Id::text], p_version);
+    END IF;
     IF v_head.AdvertNo IS NOT NULL THEN
         RAISE EXCEPTION 'قبلا سند حسابداري صادر شده' USING ERRCODE = 'check_violation';
     END IF;
@@ -194,9 +202,9 @@ BEGIN
     RETURN QUERY SELECT v_id, v_total, v_lines;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveCostSharingStation(integer, integer, integer, integer, integer[], integer[],
-                                                          smallint) FROM PUBLIC;
+                                                          smallint, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveCostSharingStation(integer, integer, integer, integer, integer[], integer[],
-                                                             smallint) TO tarvanel_user;
+                                                             smallint, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveCostSharingStation IS
     'Computes and keeps a station cost allocation''s standard or actual run (rights 7097, 7104). Called by the station allocation.';

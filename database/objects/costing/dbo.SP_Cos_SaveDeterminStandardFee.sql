@@ -2,9 +2,12 @@
 -- raised or lowered by p_percent (a signed percentage, 0 for none), is kept in the unit typed and carried to
 -- the item's other unit by its own conversion (a second unit holds Each/Equal of the main one), each rounded
 -- to 3 decimals. Lines gone delete their rates (the table's delete trigger keeps those a station's product
--- uses). Runs with the caller's rights (the table's: 402 new, 403 change, 404 delete). Returns 1.
+-- uses). Runs with the caller's rights (the table's: 402 new, 403 change, 404 delete). p_version: the version
+-- of the period's rates ('cos.standardfees') the window read with its lines; rates changed since are refused
+-- (SQLSTATE TV001). Returns 1.
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveDeterminStandardFee(integer, integer, integer, numeric);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveDeterminStandardFee(p_company integer, p_user integer, p_period integer,
-                                                             p_percent numeric)
+                                                             p_percent numeric, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -14,6 +17,7 @@ BEGIN
     THEN
         RAISE EXCEPTION 'دوره را انتخاب کنید.' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('cos.standardfees', p_company, ARRAY[p_period::text], p_version);
     CREATE TEMP TABLE Tmp_Cos_Fees ON COMMIT DROP AS
     SELECT t.RecNo, t.RNObject, t.RNPortion, o.NameObject, o.RNScruple, o.RNSecScruple, o.Each, o.Equal,
            round(coalesce(t.FeeObject, 0) * (1 + coalesce(p_percent, 0) / 100.0), 3) AS Fee
@@ -62,7 +66,7 @@ BEGIN
     DROP TABLE Tmp_Cos_FeeRates;
     RETURN 1;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveDeterminStandardFee(integer, integer, integer, numeric) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveDeterminStandardFee(integer, integer, integer, numeric, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveDeterminStandardFee IS
     'Saves the working lines of a period''s standard raw-material rates. Called by TForm_Cos_DeterminStandardFee.';

@@ -2,8 +2,11 @@
 -- amount, and the period total when one was entered that the monthly amount times the working months does
 -- not give. Only an account whose behaviour at the station and period names an overhead type (kind 2) is
 -- taken. Runs with the caller's rights (the table's: new 402, change 403).
+-- p_version: the version of the period's forecast ('cos.overheadforecast') the window read with its lines;
+-- a forecast changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveEstimateCostOverhead(integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveEstimateCostOverhead(p_company integer, p_user integer, p_period integer,
-                                                             p_station integer)
+                                                             p_station integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -17,6 +20,7 @@ BEGIN
     THEN
         RAISE EXCEPTION 'ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('cos.overheadforecast', p_company, ARRAY[p_period::text], p_version);
     SELECT count(DISTINCT c.Month) INTO v_months FROM dbo.Tbl_Cos_Calendar c
      WHERE c.Company = p_company AND c.RNPeriod = p_period AND coalesce(c.Holiday, 0) = 0;
     FOR v_line IN
@@ -51,7 +55,7 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveEstimateCostOverhead(integer, integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveEstimateCostOverhead(integer, integer, integer, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveEstimateCostOverhead IS
     'Saves the overhead forecast of the user''s working lines. Called by TForm_Cos_EstimatCostOverhead.';

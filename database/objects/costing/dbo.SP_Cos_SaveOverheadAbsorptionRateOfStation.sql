@@ -3,10 +3,13 @@
 -- and the mode's three rates as dbo.Fun_Cos_AbsorptionRates computes them now; the other mode's rates
 -- stay. Only the driver is the user's: the rates are the server's. Rights 7428 (standard), 7430
 -- (actual). Refusals: another company or user, no right, no line with a driver, a driver whose value for
--- its station is 0.
+-- its station is 0. p_version: the version of the period's rates ('cos.absorption') the window read with its
+-- lines; rates changed since are refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(integer, integer, integer, integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(p_company integer, p_user integer,
                                                                           p_window integer, p_period integer,
-                                                                          p_actual boolean)
+                                                                          p_actual boolean,
+                                                                          p_version bigint DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -19,6 +22,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_StandardPeriod p WHERE p.Company = p_company AND p.RecNo = p_period) THEN
         RAISE EXCEPTION 'دوره استاندارد انتخاب نشد ه' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('cos.absorption', p_company, ARRAY[p_period::text], p_version);
     IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_TempOperation t
                     WHERE t.Company = p_company AND t.UserID = v_user AND t.WindowTag = p_window
                       AND coalesce(t.RNPortion, 0) <> 0 AND t.RNStation IS NOT NULL) THEN
@@ -64,10 +68,10 @@ BEGIN
     GET DIAGNOSTICS v_rows = ROW_COUNT;
     RETURN v_rows;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(integer, integer, integer, integer, boolean)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(integer, integer, integer, integer, boolean)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(integer, integer, integer, integer, boolean,
+                                                                     bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(integer, integer, integer, integer, boolean,
+                                                                        bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation IS
     'Keeps the stations'' overhead absorption rates of a period from the user''s chosen drivers (rights 7428, 7430). Called by TForm_Cos_OverheadAbsorptionRateOfProductionUnit.';

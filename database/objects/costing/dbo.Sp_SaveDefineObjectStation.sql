@@ -4,10 +4,14 @@
 -- standard time, material cost and need from its product tree (dbo.Fun_Cos_ProductStandard), and keeps a
 -- unit's labour and machine time as the tree root's whole time where the root has one; the actual
 -- mode keeps the lines' actual figures. Runs with the caller's rights (the table's: 7176 new, 7177
--- change, 7178 delete). Returns 1.
+-- change, 7178 delete). p_version: the version of the station's rows ('cos.stationproducts') the window read
+-- with its lines; rows changed since are refused (SQLSTATE TV001). Returns 1.
+DROP FUNCTION IF EXISTS dbo.Sp_SaveDefineObjectStation(integer, integer, integer, integer, integer, integer,
+                                                       integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.Sp_SaveDefineObjectStation(p_company integer, p_user integer, p_station integer,
                                                           p_group integer, p_period integer, p_stat integer,
-                                                          p_fetch_data integer, p_actual boolean)
+                                                          p_fetch_data integer, p_actual boolean,
+                                                          p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -20,6 +24,7 @@ DECLARE
     v_machine_needed numeric;
 BEGIN
     PERFORM dbo.Fun_Cos_RequireStationPeriod(p_company, p_station, p_period);
+    PERFORM Main.SP_CheckRecordVersion('cos.stationproducts', p_company, ARRAY[p_station::text], p_version);
     CREATE TEMP TABLE Tmp_Cos_Lines ON COMMIT DROP AS
     SELECT t.* FROM dbo.Tbl_Cos_TempOperation t
      WHERE t.Company = p_company AND t.UserID = v_user AND t.WindowTag = 2 AND t.RNProduct IS NOT NULL;
@@ -119,7 +124,7 @@ BEGIN
     RETURN 1;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Sp_SaveDefineObjectStation(integer, integer, integer, integer, integer, integer,
-                                                         integer, boolean) TO tarvanel_user;
+                                                         integer, boolean, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Sp_SaveDefineObjectStation IS
     'Saves the working lines of a station''s products or services. Called by TForm_Cos_ProductInStation.';

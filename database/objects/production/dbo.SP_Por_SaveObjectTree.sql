@@ -1,10 +1,16 @@
 -- Saves one output item of an item's breakdown with its header in one transaction: the header is made on the
 -- item's first output item and takes the method, title and active flag of every save. Runs as the caller, so
--- the tables' rights (new 1360, change 1361) and the company's rows hold. Returns the output item's key.
+-- the tables' rights (new 1360, change 1361) and the company's rows hold. p_version: the version of the
+-- stored header ('por.breakdown', its output items included) the window read; one changed since, or one
+-- stored while the window had none (version 0 or none), is refused (SQLSTATE TV001). Returns the output
+-- item's key.
+DROP FUNCTION IF EXISTS dbo.SP_Por_SaveObjectTree(integer, integer, integer, text, boolean, integer, integer,
+                                                  numeric, boolean, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveObjectTree(p_company integer, p_item integer, p_methods_code integer,
                                                      p_methods_title text, p_active boolean, p_drecno integer,
                                                      p_output integer, p_ratio numeric, p_is_ratio boolean,
-                                                     p_unit integer, p_sub_unit integer)
+                                                     p_unit integer, p_sub_unit integer,
+                                                     p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := dbo.Fun_Por_Company(p_company);
@@ -15,6 +21,9 @@ BEGIN
         RAISE EXCEPTION 'کالا نمی تواند زیر مجموعه خودش باشد' USING ERRCODE = 'check_violation';
     END IF;
     SELECT RecNo INTO v_head FROM dbo.Tbl_Por_ObjectTree WHERE Company = v_company AND RNObject = p_item;
+    IF v_head IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('por.breakdown', v_company, ARRAY[v_head::text], p_version);
+    END IF;
     IF v_head IS NULL THEN
         INSERT INTO dbo.Tbl_Por_ObjectTree (Company, RNObject, MethodsCode, MethodsTitle, Instatuse)
         VALUES (v_company, p_item, p_methods_code, p_methods_title, CASE WHEN p_active THEN 1 ELSE 0 END)
@@ -22,6 +31,7 @@ BEGIN
         RETURNING RecNo INTO v_head;
         IF v_head IS NULL THEN -- another session made it meanwhile
             SELECT RecNo INTO v_head FROM dbo.Tbl_Por_ObjectTree WHERE Company = v_company AND RNObject = p_item;
+            PERFORM Main.SP_CheckRecordVersion('por.breakdown', v_company, ARRAY[v_head::text], p_version);
         END IF;
     END IF;
     UPDATE dbo.Tbl_Por_ObjectTree
@@ -49,9 +59,9 @@ BEGIN
     RETURN v_drecno;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Por_SaveObjectTree(integer, integer, integer, text, boolean, integer, integer,
-                                                 numeric, boolean, integer, integer) FROM PUBLIC;
+                                                 numeric, boolean, integer, integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveObjectTree(integer, integer, integer, text, boolean, integer, integer,
-                                                    numeric, boolean, integer, integer) TO tarvanel_user;
+                                                    numeric, boolean, integer, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_SaveObjectTree IS
     'Saves an output item of an item''s material breakdown and its header. Called by TForm_Por_ObjectTree.';

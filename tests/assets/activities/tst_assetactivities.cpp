@@ -40,8 +40,11 @@ QString fLines(int asset)
 
 QString fSave(int user, int asset, const QString &lines)
 {
-    return fAssAs(1, user, QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb)"),
-                  {asset, lines});
+    // the asset's time sheets with their version as read now
+    return fAssAs(1, user,
+                  QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb, "
+                                 "Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY[?::text]))"),
+                  {asset, lines, asset});
 }
 } // namespace
 

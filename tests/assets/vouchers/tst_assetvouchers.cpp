@@ -280,8 +280,10 @@ private Q_SLOTS:
         }
         if (!json.isEmpty())
             pExecSQL(
-                QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb)"),
-                {asset, QString::fromUtf8(QJsonDocument::fromVariant(json).toJson(QJsonDocument::Compact))});
+                QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb, "
+                               "Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY[?::text]))"),
+                {asset, QString::fromUtf8(QJsonDocument::fromVariant(json).toJson(QJsonDocument::Compact)),
+                 asset});
     }
 
     // One depreciation row spread by the time sheet, against amounts worked out by hand: each line its
@@ -363,7 +365,7 @@ private Q_SLOTS:
         const QString sheet =
             QStringLiteral(
                 "SELECT dbo.SP_Ass_SaveTimeSheet(%1, 1403, 1, '[{\"RefCostCenter\": 74, \"RefProject\": 75, "
-                "\"Value\": 10}]')")
+                "\"Value\": 10}]', Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY['%1']))")
                 .arg(a);
         QVERIFY(fAssRefusal([&] { pExecSQL(sheet); }).contains(QStringLiteral("در حال صدور")));
         QString other;

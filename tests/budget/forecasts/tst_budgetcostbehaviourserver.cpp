@@ -54,8 +54,9 @@ QString fSave(int station, const QList<QVariantList> &lines)
              line[4], line[5]});
         if (!error.isEmpty()) return error;
     }
-    return fSeen(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, 1, ?, true)::text"),
-                 {Session.CompanyCode, Session.UserCode, station});
+    return fSeen(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, 1, ?, true, "
+                                "Main.Fun_RecordVersion('cos.behaviour', ?, ARRAY['1']))::text"),
+                 {Session.CompanyCode, Session.UserCode, station, Session.CompanyCode});
 }
 
 // The session's budget lines as code/type/basis/behaviour/fixed/variable/kept, in account order.
@@ -149,7 +150,7 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET TimeWage = 1, OverHeadTime = 0, "
                                         "OverHeadTime1 = 100 WHERE WindowTag = 24 AND RNMoein = 7")),
             QString());
-        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true)::text"),
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))::text"),
                        {Planner}),
                  QStringLiteral("2"));
         QCOMPARE(
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refused");
-        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, %1, 1, %2, %3)");
+        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, %1, 1, %2, %3, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))");
         const QString line = QStringLiteral(
             "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, TimeWage, "
             "OverHeadTime, OverHeadTime1) VALUES (1, %1, %2, %3, 1, %4, %5, %6, %7)");
@@ -298,7 +299,7 @@ private Q_SLOTS:
         pAs(Other, 2);
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior")),
                  QStringLiteral("0"));
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true)"),
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))"),
                               {Other})
                      .isEmpty());
         QCOMPARE(fSave(1, {{6, 0, 0, 0, 100, 0}}), QStringLiteral("1"));

@@ -23,7 +23,9 @@ const QString ProjectSql = QStringLiteral(
     "Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY[(SELECT Id::text FROM Tbl_Cos_ProjectCostSharing "
     "WHERE Company = 1 AND RNStation = 9 AND RNPeriod = 1 AND KindIndex = 1)]))");
 const QString StationSql = QStringLiteral(
-    "SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 1, 8, 1, '{0}', '{21}', 0::smallint)");
+    "SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 1, 8, 1, '{0}', '{21}', 0::smallint, "
+    "Main.Fun_RecordVersion('cos.stationsharing', 1, ARRAY[(SELECT Id::text FROM Tbl_Cos_HeadSharingStations "
+    "WHERE Company = 1 AND RNStation = 8 AND RNPeriod = 1)]))");
 const QString NotChanged = QStringLiteral("اين رکورد قابل تغییر یا حذف نمي باشد.");
 
 // The product lines kept (product:ratio:fixed:variable).

@@ -23,9 +23,11 @@ constexpr int Keeper = 6;     // saves, deletes and copies cost behaviour (7400-
 
 // Giving station 8 (service) in period 1: accounts 20 (wages) and 21 (overhead, 40% fixed); receivers by
 // driver 1: production 9 (two activities), production 10, administrative 11 (values of 0); service 12 none.
+// The run's save, a stored allocation with its version as read now.
 const QString SaveSql = QStringLiteral(
     "SELECT Id || '/' || SumCost::bigint || '/' || Lines FROM dbo.SP_Cos_SaveCostSharingStation(1, 1, 8, 1, "
-    "?::integer[], ?::integer[], ?::smallint)");
+    "?::integer[], ?::integer[], ?::smallint, Main.Fun_RecordVersion('cos.stationsharing', 1, ARRAY[(SELECT "
+    "Id::text FROM Tbl_Cos_HeadSharingStations WHERE Company = 1 AND RNStation = 8 AND RNPeriod = 1)]))");
 const QString PostSql = QStringLiteral(
     "SELECT AdvertNo || '/' || DocumentStateNo FROM dbo.SP_Cos_PostCostSharingStation(1, ?, 0, "
     "'تسهیم تاسیسات')");

@@ -231,9 +231,9 @@ private Q_SLOTS:
                                 "(1, 3, 8, 0, 1, 101, ?, 2, 70, 40)"),
                  {type}));
         QVERIFY(
-            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8)")).isEmpty());
+            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8, false, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))")).isEmpty());
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET OverHeadTime = 60")));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8)")),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8, false, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))")),
                  QString());
         CosFetch fetch;
         fetch.FormTag = 8;
@@ -280,14 +280,14 @@ private Q_SLOTS:
                                             "RecNo, Row, RNMoein, CodeObject, ScaleCost, "
                                             "TotalSum) VALUES (1, 3, 5, 0, ?, ?, ?, ?, ?)");
         QVERIFY(fRun(line, {1, 102, QStringLiteral("102"), 33333, 100000}));
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8)"))
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8, Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['1']))"))
                      .isEmpty());
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, "
                            "RNMoeinType, BehaviorIndex, FixPrecent) VALUES (1, 1, 8, 102, ?, 0, 100)"),
             {overhead}));
         QVERIFY(fRun(line, {2, 101, QStringLiteral("101"), 1000, 3000}));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8)")),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8, Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['1']))")),
                  QString());
         CosFetch fetch;
         fetch.FormTag = 5;

@@ -109,10 +109,13 @@ const QString ClrItemFixture = QStringLiteral(
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
-// temporary exits' further information and price changes' amounts.
-const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624};
-// The costing module's: changing a station's product lines, keeping its material costs and joint weights.
-const QList<int> CostingRights{7177, 7178, 7461, 7404};
+// temporary exits' further information, price changes' amounts and the time sheets.
+const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624, 3647};
+// The costing module's: changing a station's product lines, keeping its material costs and joint weights,
+// the station allocations' standard run, making a station's product rows, the standard rates', activity
+// rows' and overhead forecasts' make, change and delete, the accounts' cost behaviour, and the overhead
+// absorption rates, standard and actual.
+const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404, 7400, 7428, 7430};
 // Station 8771 and standard period 8772 of the costing saves.
 const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
@@ -226,6 +229,29 @@ const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
 // posting rows' items).
 const QList<int> BudgetRights{426, 7045};
+// Capacity row 8952 of work centre 8952 in period 8952 on the labour basis, 9 people on its one working day.
+const QString WorkCentreCapacity = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) SELECT 1, 8952,"
+    " '8952', 'برش' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND"
+    " RecNo = 8952);"
+    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8952,"
+    " '1403/01/01', 'تیر', '1403/04/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+    " WHERE Company = 1 AND RecNo = 8952);"
+    "INSERT INTO Tbl_Cos_Calendar (Id, Company, RNPeriod, Holiday) VALUES (8952, 1, 8952, 0) ON CONFLICT DO"
+    " NOTHING;"
+    "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, EndTime,"
+    " EndTimeMin, RENGSHIFT) VALUES (1, 8952, 'کارگاه ۸۹۵۲', 8, 0, 16, 0, 480) ON CONFLICT DO NOTHING;"
+    "DELETE FROM Tbl_Main_StationSpecifications WHERE Company = 1 AND Id = 8952;"
+    "INSERT INTO Tbl_Main_StationSpecifications (Id, Company, FiscalYear, RNPeriod, RNStation, RNShift,"
+    " ActivityBasisIndex, PeopleNumber) VALUES (8952, 1, '1403/01/01', 8952, 8952, 8952, 0, 9);"
+    "INSERT INTO Tbl_Main_StationSpecificationsDetail (Company, RefId, RNCalendar, ShiftTime, PeopleNumber,"
+    " ShiftMissedTime) VALUES (1, 8952, 8952, 480, 9, 0)");
+// Its people (by the user's name) and its day's lost minutes.
+const QString WorkCentreCapacityState = QStringLiteral(
+    "SELECT CASE s.PeopleNumber WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE s.PeopleNumber::text END || ':' ||"
+    " (SELECT trim_scale(sum(d.ShiftMissedTime)) FROM Tbl_Main_StationSpecificationsDetail d WHERE"
+    " d.Company = 1 AND d.RefId = s.Id) FROM Tbl_Main_StationSpecifications s WHERE s.Company = 1 AND"
+    " s.Id = 8952");
 // The sale document of the fixture, the last one of its form.
 const QString SaleDocument =
     QStringLiteral("(SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 920)");
@@ -889,8 +915,67 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(8753, 0, 'پیشین', NULL, ARRAY[11, 12],"
                      " Main.Fun_RecordVersion('ass.species', 1, ARRAY['8753']))"),
       QStringLiteral("پیشین:2")}},
+    // Asset 8754's time sheet of 1403/01, one line of cost centre and activity 8959; its value tells the
+    // users apart (1 the first's, 2 the second's).
+    {QStringLiteral("asset time sheet"),
+     {QStringLiteral(
+          "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
+          " '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+          " Company = 1 AND StartFiscalYear = '1403/01/01');"
+          "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, Qty)"
+          " VALUES (1, 8754, '1403/01/01', 3500, 8754, '1403/01/01', 1) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset) VALUES (1, 8754, 8754, 'میز')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_CapacityEstimation (Company, RecNo, RefAsset, IndexCapacity, IsBase, Hour) VALUES"
+          " (1, 8959, 8754, 1, 1, 100) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Ass_CostCenterProject (Company, RecNo, RefCostCenter, RefProject) VALUES"
+          " (1, 8959, 8959, 8959) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Ass_TimeSheet WHERE Company = 1 AND RefAsset = 8754;"
+          "INSERT INTO Tbl_Ass_TimeSheet (Company, RecNo, RefAsset, RefCostCenter, RefProject, Year, Month, Value)"
+          " VALUES (1, 8959, 8754, 8959, 8959, 1403, 1, 9)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY['8754'])"),
+      QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(8754, 1403, 1, jsonb_build_array(jsonb_build_object("
+                     "'RefCostCenter', 8959, 'RefProject', 8959, 'Value', CASE '%2' WHEN 'اولی' THEN 1 ELSE 2"
+                     " END)), %1)"),
+      QStringLiteral("SELECT CASE trim_scale(Value) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Value)::text END FROM Tbl_Ass_TimeSheet WHERE Company = 1 AND RefAsset = 8754"
+                     " AND Year = 1403 AND Month = 1"),
+      QStringLiteral("%1"),
+      // The other user's window keeps the asset's next month.
+      QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(8754, 1403, 2, '[{\"RefCostCenter\": 8959, \"RefProject\":"
+                     " 8959, \"Value\": 5}]', Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY['8754']))"),
+      QStringLiteral("9")}},
     // The costing module's saves.
     // Activity allocation 8776 of station 8771 in period 8772, its activity named as its user's.
+    // Station 8953's overhead absorption rate in period 8772; each user's working line names its own driver
+    // (8953 the first's, 8960 the second's, 8961 the fixture's).
+    {QStringLiteral("costing absorption rates"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeCostCenter)"
+          " SELECT 1, 8953, '8953', 'مونتاژ', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8953);"
+          "INSERT INTO Tbl_Cos_DefinePortion (Id, Company, Name_Portion) VALUES (8953, 1, 'متراژ'),"
+          " (8960, 1, 'وزن'), (8961, 1, 'تعداد') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ValuePortion WHERE Company = 1 AND RNPortion IN (8953, 8960, 8961);"
+          "INSERT INTO Tbl_Cos_ValuePortion (Company, RNPeriod, RNStation, RNPortion, Value, ActualValue) VALUES"
+          " (1, 8772, 8953, 8953, 1, 1), (1, 8772, 8953, 8960, 1, 1), (1, 8772, 8953, 8961, 1, 1);"
+          "DELETE FROM Tbl_Cos_OverheadAbsorptionRateOfStation WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Cos_OverheadAbsorptionRateOfStation (Company, RNPeriod, RNStation, RNPortion) VALUES"
+          " (1, 8772, 8953, 8961);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 9101;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, Row, RNStation, RNPortion) VALUES"
+          " (1, 3, 9101, 1, 8953, 8953), (1, 4, 9101, 1, 8953, 8960)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, Main.Fun_SessionUserID(1), 9101,"
+                     " 8772, false, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE RNPortion WHEN 8953 THEN 'اولی' WHEN 8960 THEN 'دومی' ELSE RNPortion::text END"
+                     " FROM Tbl_Cos_OverheadAbsorptionRateOfStation WHERE Company = 1 AND RNPeriod = 8772 AND"
+                     " RNStation = 8953"),
+      QStringLiteral("%1"),
+      // The other user's window keeps the actual rates by its own driver.
+      QStringLiteral("SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, Main.Fun_SessionUserID(1), 9101,"
+                     " 8772, true, Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['8772']))"),
+      QStringLiteral("دومی")}},
     {QStringLiteral("costing activity allocation"),
      {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
@@ -916,6 +1001,33 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("پیشین,افزوده")}},
     // Joint weights 8794 of head product 8791 with its one component 8792, each user's working line naming
     // it; the price tells the users apart.
+    // Account 8958's cost behaviour at station 8958 in period 8772; each user's working line holds its own
+    // fixed part (10 the first's, 20 the second's).
+    {QStringLiteral("costing cost behaviour"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) SELECT 1, 8958,"
+          " '8958', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND"
+          " RecNo = 8958);"
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+          " (1, 8958, '8958', 'تعمیرات', '', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE Company = 1 AND (Id = 8958 OR RNMoein = 8958);"
+          "INSERT INTO Tbl_Cos_CostFactorsBehavior (Id, Company, RNPeriod, RNStation, RNMoein, BehaviorIndex,"
+          " FixPrecent, ValiablePrecent) VALUES (8958, 1, 8772, 8958, 8958, 2, 50, 50);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 8;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, TimeWage,"
+          " OverHeadTime, OverHeadTime1) VALUES (1, 3, 8, 8958, 1, 8958, 2, 10, 90),"
+          " (1, 4, 8, 8958, 1, 8958, 2, 20, 80)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, Main.Fun_SessionUserID(1), 8772, 8958, false,"
+                     " %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(FixPrecent) WHEN 10 THEN 'اولی' WHEN 20 THEN 'دومی' ELSE"
+                     " trim_scale(FixPrecent)::text END FROM Tbl_Cos_CostFactorsBehavior WHERE Company = 1 AND"
+                     " Id = 8958"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the parts.
+      QStringLiteral("UPDATE Tbl_Cos_CostFactorsBehavior SET FixPrecent = 30, ValiablePrecent = 70 WHERE"
+                     " Company = 1 AND Id = 8958"),
+      QStringLiteral("30")}},
     {QStringLiteral("costing joint weights"),
      {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
@@ -974,6 +1086,36 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('cos.profee', 1, ARRAY['8789']))"),
       QStringLiteral("پیشین,افزوده")}},
     // Product line 8758 of a station with its opening rates, the inventory telling the users apart.
+    // Forecast line 8959 of overhead account 8959 at station 8958 in period 8772; each user's working line
+    // holds its own monthly amount (1 the first's, 2 the second's).
+    {QStringLiteral("costing overhead forecast"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) SELECT 1, 8958,"
+          " '8958', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND"
+          " RecNo = 8958);"
+          "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 8959, 'سربار', 2)"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+          " (1, 8959, '8959', 'استهلاک', '', 1) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE Company = 1 AND RNMoein = 8959;"
+          "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, RNMoeinType,"
+          " BehaviorIndex) VALUES (1, 8772, 8958, 8959, 8959, 0);"
+          "DELETE FROM Tbl_Cos_EstimateCostOverhead WHERE Company = 1 AND RNMoein = 8959;"
+          "INSERT INTO Tbl_Cos_EstimateCostOverhead (RecNo, Company, Row, RNPeriod, RNStation, RNMoein,"
+          " CostAmount) VALUES (8959, 1, 1, 8772, 8958, 8959, 100);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 5;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, ScaleCost)"
+          " VALUES (1, 3, 5, 8959, 1, 8959, 1), (1, 4, 5, 8959, 1, 8959, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, Main.Fun_SessionUserID(1), 8772, 8958, %1)"
+                     " WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(CostAmount) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(CostAmount)::text END FROM Tbl_Cos_EstimateCostOverhead WHERE Company = 1 AND"
+                     " RecNo = 8959"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the amount.
+      QStringLiteral("UPDATE Tbl_Cos_EstimateCostOverhead SET CostAmount = 7 WHERE Company = 1 AND RecNo = 8959"),
+      QStringLiteral("7")}},
     {QStringLiteral("costing opening rates"),
      {QStringLiteral("DELETE FROM dbo.Tbl_Cos_RatesBeginningCourse WHERE Company = 1 AND RefRecNo = 8758;"
                      "DELETE FROM dbo.Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo = 8758;"
@@ -990,6 +1132,117 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(1, 8758, '{7,9}', Main.Fun_RecordVersion("
                      "'cos.openingrates', 1, ARRAY['8758']))"),
       QStringLiteral("7:9"), QStringLiteral("%1:5")}},
+    // Station allocation 8953 of giving station 8771 in period 8772: its forecast overhead spread by driver
+    // 8953 over production station 8953; the receiving kinds tell the users apart (production alone the
+    // first's, with the administrative the second's, with the service the fixture's).
+    {QStringLiteral("costing station allocation"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeCostCenter)"
+          " SELECT 1, 8953, '8953', 'مونتاژ', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8953);"
+          "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 8953, 'سربار', 2)"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active, RNMoeinType)"
+          " VALUES (1, 8953, '8953', 'سربار', '', 1, 8953) ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Cos_DefinePortion (Id, Company, Name_Portion) VALUES (8953, 1, 'متراژ')"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ValuePortion WHERE Company = 1 AND RNPortion = 8953;"
+          "INSERT INTO Tbl_Cos_ValuePortion (Company, RNPeriod, RNStation, RNPortion, Value) VALUES"
+          " (1, 8772, 8953, 8953, 1);"
+          "DELETE FROM Tbl_Cos_EstimateCostOverhead WHERE Company = 1 AND RNMoein = 8953;"
+          "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, TotalAmount)"
+          " VALUES (1, 8772, 8771, 8953, 1000);"
+          "DELETE FROM Tbl_Cos_HeadSharingStations WHERE Company = 1 AND Id = 8953;"
+          "INSERT INTO Tbl_Cos_HeadSharingStations (Id, Company, RNStation, RNPeriod, FiscalYear, RNPortion,"
+          " TypeStation1, TypeStation2, TypeStation3) VALUES (8953, 1, 8771, 8772, '1403/01/01', 8953, 1, 1, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.stationsharing', 1, ARRAY['8953'])"),
+      QStringLiteral("SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 8772, 8771, 8953, CASE '%2' WHEN 'اولی'"
+                     " THEN '{0}' ELSE '{0,2}' END::integer[], '{8953}', 0::smallint, %1)"),
+      QStringLiteral("SELECT CASE WHEN TypeStation3 = 1 THEN 'دومی' WHEN TypeStation2 = 1 THEN 'پیشین' ELSE"
+                     " 'اولی' END || ':' || (SELECT count(*) FROM Tbl_Cos_DetailSharingStations d WHERE"
+                     " d.Company = 1 AND d.RefId = 8953 AND d.StandardShare = 1000) FROM"
+                     " Tbl_Cos_HeadSharingStations WHERE Company = 1 AND Id = 8953"),
+      QStringLiteral("%1:1"),
+      // The other user's window spreads it over the service stations too.
+      QStringLiteral("SELECT Id FROM dbo.SP_Cos_SaveCostSharingStation(1, 8772, 8771, 8953, '{0,1}', '{8953}',"
+                     " 0::smallint, Main.Fun_RecordVersion('cos.stationsharing', 1, ARRAY['8953']))"),
+      QStringLiteral("پیشین:1")}},
+    // Activity row 8955 of station 8771 in period 8772; each user's working line holds its own quantity (1 the
+    // first's, 2 the second's).
+    {QStringLiteral("costing station activities"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+          " (1, 8955, '8955', 'برشکاری') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ProjectStation WHERE Company = 1 AND RNStation = 8771;"
+          "INSERT INTO Tbl_Cos_ProjectStation (RecNo, Company, RNPeriod, RNStation, RNProject, Row, RNScruple,"
+          " Production) VALUES (8955, 1, 8772, 8771, 8955, 1, 101, 9);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 18;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNProduct, RNPortion,"
+          " PeopleAverageCost, PreductionPro) VALUES (1, 3, 18, 8955, 1, 8955, 101, 2, 1),"
+          " (1, 4, 18, 8955, 1, 8955, 101, 2, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.stationactivities', 1, ARRAY['8771'])"),
+      QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, Main.Fun_SessionUserID(1), 8771, 8772, %1)"
+                     " WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(Production) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Production)::text END FROM Tbl_Cos_ProjectStation WHERE Company = 1 AND"
+                     " RecNo = 8955"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the quantity.
+      QStringLiteral("UPDATE Tbl_Cos_ProjectStation SET Production = 7 WHERE Company = 1 AND RecNo = 8955"),
+      QStringLiteral("7")}},
+    // Actual product row 8954 of station 8771 in period 8772 with its working lines; whether the figures
+    // come from the subsystems tells the users apart (1 the first's, 2 the second's, 0 the fixture's).
+    {QStringLiteral("costing station products"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+          " (1, 8954, '8954', 'قاب', 101) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_DefineObjectStation WHERE Company = 1 AND RecNo = 8954;"
+          "INSERT INTO Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, RNGroupFormal, Stat,"
+          " RNProduct, FetchData) VALUES (8954, 1, 8772, 8771, 0, 1, 8954, 0);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 2;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNProduct, PreductionPro)"
+          " VALUES (1, 3, 2, 8954, 1, 8954, 3), (1, 4, 2, 8954, 1, 8954, 3)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8771'])"),
+      QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, Main.Fun_SessionUserID(1), 8771, 0, 8772, 1,"
+                     " CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, true, %1)"),
+      QStringLiteral("SELECT CASE FetchData WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE 'پیشین' END || ':' ||"
+                     " coalesce(trim_scale(ActualProduction)::text, '-') FROM Tbl_Cos_DefineObjectStation"
+                     " WHERE Company = 1 AND RecNo = 8954"),
+      QStringLiteral("%1:3"),
+      // The other user's window keeps the figures as typed.
+      QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, Main.Fun_SessionUserID(1), 8771, 0, 8772, 1, 0,"
+                     " true, Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8771']))"),
+      QStringLiteral("پیشین:3")}},
+    // Period 8772's standard rate of item 8954, each user's working line at 100; the percentage the save
+    // adds tells the users apart (10 the first's, 20 the second's).
+    {QStringLiteral("costing standard rates"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+          " (1, 8954, '8954', 'قاب', 101) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_DeterminStandardFee WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Cos_DeterminStandardFee (Company, RNPeriod, RNObject, RNScruple, StandardFee)"
+          " VALUES (1, 8772, 8954, 101, 100);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 16;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNObject,"
+          " RNPortion, FeeObject) VALUES (1, 3, 16, 0, 1, 8772, 8954, 101, 100),"
+          " (1, 4, 16, 0, 1, 8772, 8954, 101, 100)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, Main.Fun_SessionUserID(1), 8772, CASE '%2'"
+                     " WHEN 'اولی' THEN 10 ELSE 20 END, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(StandardFee) WHEN 110 THEN 'اولی' WHEN 120 THEN 'دومی' ELSE"
+                     " trim_scale(StandardFee)::text END FROM Tbl_Cos_DeterminStandardFee WHERE Company = 1"
+                     " AND RNPeriod = 8772 AND RNObject = 8954"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the rate.
+      QStringLiteral("UPDATE Tbl_Cos_DeterminStandardFee SET StandardFee = 500 WHERE Company = 1 AND"
+                     " RNPeriod = 8772 AND RNObject = 8954"),
+      QStringLiteral("500")}},
     {QStringLiteral("purchase invoice accounts"),
      {InvoiceFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('clr.document', 1, ARRAY[") + Invoice +
@@ -1607,6 +1860,28 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(900, 1, 901, 901, 0, 901, 0, 5, NULL, NULL,"
                      " Main.Fun_RecordVersion('bud.stationshift', 1, ARRAY['900']))"),
       QStringLiteral("5")}},
+    // The work centres' capacities: row 8952 of station 8952 in period 8952 with its one day; the people
+    // stand for the name (1 the first user's, 2 the second's), then the day's lost minutes.
+    {QStringLiteral("work centre capacity"),
+     {WorkCentreCapacity,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952'])"),
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(8952, 1, '1403/01/01', 8952, 8952, NULL, 8952,"
+                     " 0, CASE '%2' WHEN 'اولی' THEN 1 ELSE 2 END, 0, 0, 0, %1)"),
+      WorkCentreCapacityState, QStringLiteral("%1:0"),
+      // The other user's day window keeps 5 people and 7 lost minutes.
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationDays(1, 8952, '{8952}', '{5}', '{480}', '{7}',"
+                     " Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952']))"),
+      QStringLiteral("5:7"), QStringLiteral("%1:7")}},
+    {QStringLiteral("work centre capacity days"),
+     {WorkCentreCapacity,
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952'])"),
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationDays(1, 8952, '{8952}', ARRAY[CASE '%2' WHEN 'اولی' THEN 1"
+                     " ELSE 2 END], '{480}', '{0}', %1)"),
+      WorkCentreCapacityState, QStringLiteral("%1:0"),
+      // The other user's window saves the row with 5 people.
+      QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(8952, 1, '1403/01/01', 8952, 8952, NULL, 8952,"
+                     " 0, 5, 0, 0, 0, Main.Fun_RecordVersion('main.stationshift', 1, ARRAY['8952']))"),
+      QStringLiteral("5:0")}},
     // The production module's records.
     // Project work report 8963 of process 8963 at station 8963, its description its user's.
     {QStringLiteral("production work report"),
@@ -1654,6 +1929,30 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('por.report', 1, ARRAY['8963']))"),
       // a save after it writes the report's stoppages anew
       QStringLiteral("پیشین:1"), QStringLiteral("%1:0"), DocumentRefusal}},
+    // Item 8956's material breakdown with its one output item 8957, the method's title its user's.
+    {QStringLiteral("production breakdown"),
+     {QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+                     " ON CONFLICT DO NOTHING;"
+                     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1,"
+                     " r, r, n, 101 FROM unnest('{8956,8957}'::integer[], '{الوار,تخته}'::text[]) g(r, n)"
+                     " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+                     "DELETE FROM Tbl_Por_DetailObjectTree WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+                     " Tbl_Por_ObjectTree WHERE Company = 1 AND RNObject = 8956);"
+                     "DELETE FROM Tbl_Por_ObjectTree WHERE Company = 1 AND RNObject = 8956;"
+                     "INSERT INTO Tbl_Por_ObjectTree (Company, RecNo, RNObject, MethodsCode, MethodsTitle) VALUES"
+                     " (1, 8956, 8956, 1, 'پیشین');"
+                     "INSERT INTO Tbl_Por_DetailObjectTree (Company, DRecNo, RefRecNo, RNObject, RatioMaterial,"
+                     " RNScurple, SubScurple) VALUES (1, 8956, 8956, 8957, 1, 101, 101)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.breakdown', 1, ARRAY['8956'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveObjectTree(1, 8956, 1, '%2', true, 8956, 8957, 2, false, 101, 101, %1)"),
+      QStringLiteral("SELECT h.MethodsTitle || ':' || trim_scale(d.RatioMaterial) FROM Tbl_Por_ObjectTree h"
+                     " JOIN Tbl_Por_DetailObjectTree d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RecNo = 8956"),
+      QStringLiteral("%1:2"),
+      // The other user's window changes the output item's ratio.
+      QStringLiteral("SELECT dbo.SP_Por_SaveObjectTree(1, 8956, 1, 'پیشین', true, 8956, 8957, 3, false, 101, 101,"
+                     " Main.Fun_RecordVersion('por.breakdown', 1, ARRAY['8956']))"),
+      QStringLiteral("پیشین:3")}},
     {QStringLiteral("production line"),
      {QStringLiteral("DELETE FROM Tbl_Por_ProductionLineStation WHERE Company = 1 AND ParentKind = 1"
                      " AND RefDRecNo = 900;"

@@ -359,8 +359,12 @@ private Q_SLOTS:
     // gone with its last, whoever deletes it; the rights, the percentage's bound and the company hold.
     void breakdownTreeRulesHold()
     {
+        // The window's save, the stored header with its version as read now.
         const QString save = QStringLiteral(
-            "SELECT dbo.SP_Por_SaveObjectTree(?, 7, 1, 'برش', true, NULL, ?, ?::numeric, ?, 501, 501)");
+            "SELECT dbo.SP_Por_SaveObjectTree(a.c, 7, 1, 'برش', true, NULL, a.o, a.r, a.i, 501, 501, "
+            "Main.Fun_RecordVersion('por.breakdown', a.c, ARRAY[(SELECT h.RecNo::text FROM dbo.Tbl_Por_ObjectTree h "
+            "WHERE h.Company = a.c AND h.RNObject = 7)])) FROM (SELECT ?::integer AS c, ?::integer AS o, "
+            "?::numeric AS r, ?::boolean AS i) a");
         const QString headers = QStringLiteral("SELECT count(*) FROM dbo.Tbl_Por_ObjectTree");
         QCOMPARE(fUserMessage(save, {1, 8, QStringLiteral("2.5"), false}), QString());
         QCOMPARE(fUserMessage(save, {1, 9, QStringLiteral("37.5"), true}), QString());
