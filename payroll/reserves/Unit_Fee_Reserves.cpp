@@ -80,7 +80,7 @@ std::optional<Money> fTideExemptBound(const Run &run, QSqlDatabase db)
 PgResult fServerCall(const QString &sql, const QVariantList &values)
 {
     PgResult result = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
-    if (!result.ok()) throw SqlError(result.error());
+    if (!result.ok()) throw SqlError(result.error(), result.sqlState());
     return result;
 }
 
