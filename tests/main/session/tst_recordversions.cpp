@@ -289,9 +289,9 @@ const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13
                                677, 678,   742,   713,   714,   642,   641};
 // The loan fund's bank statements: new and edit.
 const QList<int> LoanFundRights{14070, 14071};
-// The payroll time sheets' save (which replaces the sheet's rows: edit and delete) and the payments outside
-// the work record's edit.
-const QList<int> SheetAndShopRights{727, 728, 703};
+// The payroll time sheets' save (which replaces the sheet's rows: edit and delete), the payments outside
+// the work record's edit, the backup settings.
+const QList<int> SheetAndShopRights{727, 728, 703, 18};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
 // fixture starts alone.
 const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
@@ -1633,6 +1633,18 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, 600, '1403', '600', '1403/02/01', 'پیشین', 'شرح', 1000,"
                      " '[]', Main.Fun_RecordVersion('por.request', 1, ARRAY['600']))"),
       QStringLiteral("پیشین:شرح"), QString(), DocumentRefusal}},
+    // Company 1's backup settings, the path the name.
+    {QStringLiteral("backup settings"),
+     {QStringLiteral("INSERT INTO Tbl_Main_BackUpAndRestore (Company, PathBackUp, AutoMaticBackUp) VALUES (1,"
+                     " 'پیشین', 0) ON CONFLICT (Company) DO UPDATE SET PathBackUp = 'پیشین', AutoMaticBackUp = 0"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.backup', 1, ARRAY['1'])"),
+      QStringLiteral("SELECT Main.SP_SaveBackUpAndRestore(1, '%2', '', '', false, false, %1)"),
+      QStringLiteral("SELECT PathBackUp || ':' || AutoMaticBackUp FROM Tbl_Main_BackUpAndRestore WHERE Company = 1"),
+      QStringLiteral("%1:0"),
+      // The other user's window switches the automatic backup on.
+      QStringLiteral("SELECT Main.SP_SaveBackUpAndRestore(1, 'پیشین', '', '', true, false,"
+                     " Main.Fun_RecordVersion('main.backup', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین:1")}},
     // The main module's records.
     {QStringLiteral("coding"),
      {QStringLiteral(
