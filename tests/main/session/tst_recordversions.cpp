@@ -290,8 +290,8 @@ const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13
 // The loan fund's bank statements: new and edit.
 const QList<int> LoanFundRights{14070, 14071};
 // The payroll time sheets' save (which replaces the sheet's rows: edit and delete), the payments outside
-// the work record's edit, the backup settings.
-const QList<int> SheetAndShopRights{727, 728, 703, 18};
+// the work record's edit, the salary items' properties, the backup settings.
+const QList<int> SheetAndShopRights{727, 728, 703, 655, 18};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
 // fixture starts alone.
 const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
@@ -429,6 +429,23 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
           .arg(FormRecord),
       QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
+    // The reward item's settings of employment type 1 and insurance 1 dated 1400/01/01: «اولی» makes it
+    // taxable only, «دومی» insurable only.
+    {QStringLiteral("salary item flags"),
+     {PayrollMonthFixture +
+          QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET Taxable = 0, Insurancable = 0, Sumable = 0 WHERE"
+                         " Company = 1 AND BehoofCode = 109"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.itemsettings', 1, ARRAY['109', '1', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFlags(1, 109, 1, 1, '1400/01/01', '{Taxable, Insurancable}',"
+                     " CASE '%2' WHEN 'اولی' THEN '{1, 0}'::integer[] ELSE '{0, 1}' END, %1)"),
+      QStringLiteral("SELECT CASE WHEN Taxable = 1 AND Insurancable = 0 THEN 'اولی' WHEN Taxable = 0 AND"
+                     " Insurancable = 1 THEN 'دومی' ELSE 'پیشین' END || ':' || Sumable FROM Tbl_Fee_BehoofDetail"
+                     " WHERE Company = 1 AND BehoofCode = 109 AND EmployeeCode = 1 AND CodeInsurance = 1"),
+      QStringLiteral("%1:0"),
+      // The all-settings window ticks the item summable.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFlags(1, 109, 1, 1, '1400/01/01', '{Sumable}', '{1}',"
+                     " Main.Fun_RecordVersion('fee.itemsettings', 1, ARRAY['109', '1', '1']))"),
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:1")}},
     {QStringLiteral("salary item formula"),
      {QStringLiteral(
           "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
