@@ -290,11 +290,14 @@ const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13
 // The loan fund's bank statements: new and edit.
 const QList<int> LoanFundRights{14070, 14071};
 // The payroll time sheets' save (which replaces the sheet's rows: edit and delete), the payments outside
-// the work record's edit, the salary items' properties, the backup settings.
-const QList<int> SheetAndShopRights{727, 728, 703, 655, 18};
+// the work record's edit, the salary items' properties, the bonus run and its payment method, the backup
+// settings.
+const QList<int> SheetAndShopRights{727, 728, 703, 655, 736, 709, 18};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
-// fixture starts alone.
-const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
+// fixture starts alone; the items' formulas first, since an item a formula names stays (the reserves' items
+// name the base pay).
+const QString PayrollClear = QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;"
+                                            "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
                                             "Tbl_Fee_EffectiveDate; DELETE FROM Tbl_Fee_DetailDepository;"
                                             " DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM"
                                             " Main.Tbl_FormItems;") +
@@ -429,6 +432,24 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
           .arg(FormRecord),
       QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
+    // Person 101's bonus of Mehr 1403 (MonthFixture's reserve items), five days: «اولی» types ten, «دومی»
+    // twenty.
+    {QStringLiteral("reserves"),
+     {PayrollMonthFixture + QString::fromUtf8(MonthFixture::ReserveItems) +
+          QStringLiteral("SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 10, false,"
+                         " jsonb_build_array(jsonb_build_object('person', '101', 'days', '5', 'version',"
+                         " Main.Fun_RecordVersion('fee.reserves', 1, ARRAY['101']))))"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.reserves', 1, ARRAY['101'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 10, false,"
+                     " jsonb_build_array(jsonb_build_object('person', '101', 'days', CASE '%2' WHEN 'اولی'"
+                     " THEN '10' ELSE '20' END, 'version', %1)))"),
+      QStringLiteral("SELECT CASE BuyTide::int WHEN 10 THEN 'اولی' WHEN 20 THEN 'دومی' ELSE 'پیشین' END || ':'"
+                     " || PayType FROM Tbl_Fee_BuyTide WHERE Company = 1 AND PersonelCode = '101' AND Year = 1403"
+                     " AND Month = 7"),
+      QStringLiteral("%1:0"),
+      // The payment-method report marks the bonus paid in cash; a run read after it keeps the method.
+      QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet('Tide', 1, 1403, 7, 0, ARRAY['101'], 2)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
     // The reward item's settings of employment type 1 and insurance 1 dated 1400/01/01: «اولی» makes it
     // taxable only, «دومی» insurable only.
     {QStringLiteral("salary item flags"),
