@@ -13,8 +13,8 @@ exits non-zero on a fault:
   was read); `new` needs a function that inserts only; `batch` (a group operation that sets fields of the
   records it picks, read from none of them) a function that deletes no stored row; `own` (the session
   user's own working rows, a buffer no other user opens) a function each of whose changes and deletes of
-  stored rows names the user (a UserID condition); a statement over a table of the entry's last column
-  (numbering, logs) counts for none of these;
+  stored rows names the user (a condition on its user column, UserID or the like); a statement over a table
+  of the entry's last column (numbering, logs) counts for none of these;
 - a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
   a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
   entry whose table no window changes any more. A window entry is `unguarded` (a read-edit-write still to
@@ -240,7 +240,7 @@ def main():
         elif kind == 'batch' and any(re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', s) for s in kept):
             faults.append(f'FAIL {where}: deletes stored rows, more than a batch that sets fields')
         elif kind == 'own' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', s)
-                                   and not re.search(r'\buserid\s*=', s) for s in kept):
+                                   and not re.search(r'userid\s*=', s) for s in kept):
             faults.append(f'FAIL {where}: changes or deletes stored rows of no one user')
     for fault in faults:
         print(fault)
