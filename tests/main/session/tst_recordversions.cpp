@@ -292,7 +292,7 @@ const QList<int> LoanFundRights{14070, 14071};
 // The payroll time sheets' save (which replaces the sheet's rows: edit and delete), the payments outside
 // the work record's edit, the salary items' properties, the bonus run and its payment method, the backup
 // settings.
-const QList<int> SheetAndShopRights{727, 728, 703, 655, 736, 709, 18};
+const QList<int> PayrollAndBackupRights{727, 728, 703, 655, 736, 709, 18};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
 // fixture starts alone; the items' formulas first, since an item a formula names stays (the reserves' items
 // name the base pay).
@@ -2342,7 +2342,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
-        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights + SheetAndShopRights + AssetRights + CostingRights +
+        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights + PayrollAndBackupRights + AssetRights + CostingRights +
                             ClrRights + BuyRights + ProductionRights + BudgetRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
