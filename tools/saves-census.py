@@ -11,7 +11,10 @@ exits non-zero on a fault:
   family's (Main.Tbl_RecordFamilyTable, whose rows move the version) or named in the entry's last column;
   `lock HELPER` and `check HELPER` need a call of that helper (an edit lock the server holds, a check of what
   was read); `new` needs a function that inserts only; `batch` (a group operation that sets fields of the
-  records it picks, read from none of them) a function that deletes no stored row;
+  records it picks, read from none of them) a function that deletes no stored row; `own` (the session
+  user's own working rows, a buffer no other user opens) a function each of whose changes and deletes of
+  stored rows names the user (a condition on its user column, UserID or the like); a statement over a table
+  of the entry's last column (numbering, logs) counts for none of these;
 - a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
   a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
   entry whose table no window changes any more. A window entry is `unguarded` (a read-edit-write still to
@@ -39,7 +42,7 @@ SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|c
                   r'(?:save|insert|update|edit|replace|write|store)\w*)\s*\(', re.I)
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
-GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'unguarded')
+GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'unguarded')
 # A window's own statement that changes stored rows, by its table.
 WINDOW_WRITE = re.compile(r'\bUPDATE\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)\s+(?:AS\s+)?(?:\w+\s+)?SET\b', re.I)
 WINDOW = 'window:'
@@ -110,6 +113,17 @@ def written_tables(text):
             continue
         tables.add(name if '.' in name else 'dbo.' + name)
     return tables
+
+
+def statements(code, outside):
+    """The function's statements (comments and quoted texts gone), but those over a table of outside."""
+    kept = []
+    for statement in code.split(';'):
+        target = WRITE.search(statement)
+        name = target.group(1).lower() if target else ''
+        if (name if '.' in name else 'dbo.' + name) not in outside:
+            kept.append(statement)
+    return kept
 
 
 def read_census(root):
@@ -209,6 +223,7 @@ def main():
             faults.append(f'FAIL {where}: no object file holds the function')
             continue
         code = code_of(text).lower()
+        kept = statements(code, outside)
         if kind == 'version':
             family = guard[1]
             if not re.search(r"main\.sp_checkrecordversion\s*\(\s*'" + re.escape(family.lower()) + "'",
@@ -220,10 +235,13 @@ def main():
         elif kind in ('lock', 'check'):
             if guard[1].lower() not in re.sub(r'--[^\n]*', '', text).lower():
                 faults.append(f'FAIL {where}: calls no {guard[1]}')
-        elif kind == 'new' and re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', code):
+        elif kind == 'new' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', s) for s in kept):
             faults.append(f'FAIL {where}: changes stored rows, not only new ones')
-        elif kind == 'batch' and re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', code):
+        elif kind == 'batch' and any(re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', s) for s in kept):
             faults.append(f'FAIL {where}: deletes stored rows, more than a batch that sets fields')
+        elif kind == 'own' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', s)
+                                   and not re.search(r'userid\s*=', s) for s in kept):
+            faults.append(f'FAIL {where}: changes or deletes stored rows of no one user')
     for fault in faults:
         print(fault)
     print(f'unguarded ({len(unguarded)}): ' + ' '.join(unguarded))

@@ -342,8 +342,12 @@ bool TDM_Main::CADO_Company(const QString &)
 
 bool TDM_Main::CADO_BackUpAndRestore()
 {
+    // With the settings' version, which their window's save sends back.
     return fReopen(ADO_BackUpAndRestore,
-                   QStringLiteral("SELECT * FROM Tbl_Main_BackUpAndRestore WHERE Company = ?"),
+                   QStringLiteral("SELECT *, ") +
+                       fRecordVersionSql(QStringLiteral("main.backup"), QStringLiteral("Company"),
+                                         {QStringLiteral("Company")}) +
+                       QStringLiteral(" FROM Tbl_Main_BackUpAndRestore WHERE Company = ?"),
                    {Session.CompanyCode});
 }
 

@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
@@ -98,6 +99,7 @@ TForm_Main_BackUpAndRestore::TForm_Main_BackUpAndRestore(QWidget *parent) : QDia
 void TForm_Main_BackUpAndRestore::AclFetchExecute()
 {
     const DataSet &settings = DM_Main().ADO_BackUpAndRestore;
+    vVersion = settings.value(RecordVersionColumn);
     MyEdit_PathBackUp->setText(settings.asString(QStringLiteral("PathBackUp")));
     MyEdit_PathNetwork->setText(settings.asString(QStringLiteral("PathNetwork")));
     vPathRestore = settings.asString(QStringLiteral("PathRestore"));
@@ -110,13 +112,16 @@ void TForm_Main_BackUpAndRestore::AclOkExecute()
     if (fAccessDenied(QStringLiteral("ويرايش"), 18)) return;
     try {
         pBeginTrans(true, {}, {});
-        pExecSQL(QStringLiteral("SELECT Main.SP_SaveBackUpAndRestore(?, ?, ?, ?, ?, ?)"),
+        pExecSQL(QStringLiteral("SELECT Main.SP_SaveBackUpAndRestore(?, ?, ?, ?, ?, ?, ?::bigint)"),
                  {Session.CompanyCode, MyEdit_PathBackUp->text(), MyEdit_PathNetwork->text(), vPathRestore,
-                  CheckBox_AutoMaticBackUp->isChecked(), CheckBox_Request->isChecked()});
+                  CheckBox_AutoMaticBackUp->isChecked(), CheckBox_Request->isChecked(), vVersion});
         pCommitTrans(true);
     } catch (const SqlError &e) {
         pRollbackTrans(true);
-        pMsgSqlError(e);
+        // Changed elsewhere since it was read: the user may have the settings read again.
+        if (fRefusedReadAgain(e) && DM_Main().CADO_BackUpAndRestore() &&
+            !DM_Main().ADO_BackUpAndRestore.isEmpty())
+            AclFetchExecute();
         return;
     }
     DM_Main().CADO_BackUpAndRestore();

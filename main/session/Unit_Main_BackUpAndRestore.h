@@ -4,6 +4,7 @@
 // to back up when the program is left, with or without asking; also a backup to a chosen file.
 
 #include <QDialog>
+#include <QVariant>
 
 class QAction;
 class QCheckBox;
@@ -40,4 +41,5 @@ public:
 
 private:
     QString vPathRestore;
+    QVariant vVersion; // of the settings as read (null for none stored), the save sends it
 };

@@ -4,6 +4,7 @@
 #include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Fee_BehoofSettingsData.h"
@@ -63,6 +64,7 @@ void TForm_Fee_AllBehoof::Execute(int CodeInsurance, int EmployeeCode, int Compa
     // Each settings row is written back by its key; the server asks the properties' right and keeps the
     // row's history.
     vRow = -1;
+    vVersions.clear();
     pOpenFeeAllBehoofRows(*ADO_Behoof, Company, EmployeeCode, CodeInsurance);
     pWriteLeftRow();
 }
@@ -84,14 +86,22 @@ bool TForm_Fee_AllBehoof::pWriteLeftRow()
             QStringList columns;
             for (const auto &flag : Flags)
                 columns << flag.first;
-            pFeeSaveBehoofRowFlags(columns, flags(vRow),
-                                   {key("Company"), key("BehoofCode"), key("EmployeeCode"),
-                                    key("CodeInsurance"), key("FromDate")});
+            const int item = key("BehoofCode").toInt();
+            // The item's version as last read or saved here: another of its dated rows may have moved it.
+            const QVariant version = vVersions.contains(item)
+                                         ? vVersions.value(item)
+                                         : ADO_Behoof->valueAt(vRow, RecordVersionColumn);
+            const BehoofPair pair{.employee = key("EmployeeCode").toInt(),
+                                  .insurance = key("CodeInsurance").toInt()};
+            vVersions.insert(item,
+                             fFeeSaveBehoofFlags(item, pair, key("FromDate"), columns, flags(vRow), version));
         } catch (const SqlError &e) {
             written = false;
-            pMsgServerRefusal(e);
+            fRefusedReadAgain(e);
+            // What is stored is shown again, with its versions.
             const int current = ADO_Behoof->recNo();
             vReading = true;
+            vVersions.clear();
             ADO_Behoof->close();
             ADO_Behoof->open();
             vReading = false;

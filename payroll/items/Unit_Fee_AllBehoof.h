@@ -4,6 +4,8 @@
 // ticked in the grid; a changed row is written when the cursor leaves it, under the properties' right.
 
 #include <QDialog>
+#include <QHash>
+#include <QVariant>
 
 class DataSet;
 class TMyDBGrid;
@@ -28,4 +30,5 @@ private:
     int vRow = -1;
     bool vReading = false;
     QVariantList vValues;
+    QHash<int, QVariant> vVersions; // each item's settings version saved here since the list was read
 };

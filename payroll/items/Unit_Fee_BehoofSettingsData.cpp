@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 
@@ -191,18 +192,29 @@ bool fFeeBehoofTimeSheetUse(int behoofCode, const BehoofPair &pair)
         .next();
 }
 
-void pFeeSaveBehoofFlags(int behoofCode, const BehoofPair &pair, const QVariant &fromDate,
-                         const QStringList &columns, const QVariantList &values)
+QVariant fFeeItemSettingsVersion(int behoofCode, const BehoofPair &pair)
 {
-    if (!fromDate.isNull()) {
-        pFeeSaveBehoofRowFlags(columns, values, fPairKey(behoofCode, pair) + QVariantList{fromDate});
-        return;
-    }
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Tbl_Fee_BehoofDetail (%1, Company, BehoofCode, EmployeeCode, CodeInsurance)"
-                 " VALUES (%2?, ?, ?, ?)")
-                 .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size())),
-             values + fPairKey(behoofCode, pair));
+    const QVariant version = fRecordVersion(
+        QStringLiteral("fee.itemsettings"),
+        {QString::number(behoofCode), QString::number(pair.employee), QString::number(pair.insurance)});
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND BehoofCode = ?"
+                                   " AND EmployeeCode = ? AND CodeInsurance = ?"),
+                    {Session.CompanyCode, behoofCode, pair.employee, pair.insurance}))
+        return {};
+    return version;
+}
+
+QVariant fFeeSaveBehoofFlags(int behoofCode, const BehoofPair &pair, const QVariant &fromDate,
+                             const QStringList &columns, const QVariantList &values, const QVariant &version)
+{
+    QList<int> flags;
+    for (const QVariant &value : values)
+        flags << value.toInt();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT dbo.SP_Fee_SaveItemFlags(?, ?, ?, ?, ?, ?::text[], ?::integer[], ?::bigint)"),
+        {Session.CompanyCode, behoofCode, pair.employee, pair.insurance, fromDate, fSqlTextArray(columns),
+         fSqlIntArray(flags), version});
+    return q.next() ? q.value(0) : QVariant();
 }
 
 void pOpenFeeAllBehoofRows(DataSet &list, int company, int employee, int insurance)
@@ -211,23 +223,15 @@ void pOpenFeeAllBehoofRows(DataSet &list, int company, int employee, int insuran
         QStringLiteral("SELECT d.Company, d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.FromDate,"
                        " m.FarsiBehoof, %1, d.ON_OFF, d.Sumable, d.Subable, d.SelectAccount, d.Timeshit,"
                        " d.FixCostProject, d.FishView, d.Insurancable, d.Taxable, d.NotCash, d.Depository,"
-                       " d.DayCounter FROM Tbl_Fee_BehoofDetail d JOIN Tbl_Fee_BehoofMaster m"
+                       " d.DayCounter, %2 FROM Tbl_Fee_BehoofDetail d JOIN Tbl_Fee_BehoofMaster m"
                        " ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode"
                        " WHERE d.Company = ? AND d.EmployeeCode = ? AND d.CodeInsurance = ?"
                        " ORDER BY d.BehoofCode, d.FromDate")
-            .arg(fBehoofCaptionColumns()),
+            .arg(fBehoofCaptionColumns(),
+                 fRecordVersionSql(QStringLiteral("fee.itemsettings"), QStringLiteral("d.Company"),
+                                   {QStringLiteral("d.BehoofCode"), QStringLiteral("d.EmployeeCode"),
+                                    QStringLiteral("d.CodeInsurance")})),
         {company, employee, insurance});
     list.close();
     list.open();
-}
-
-void pFeeSaveBehoofRowFlags(const QStringList &columns, const QVariantList &values, const QVariantList &key)
-{
-    QStringList sets;
-    for (const QString &column : columns)
-        sets << column + QStringLiteral(" = ?");
-    pExecSQL(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 WHERE Company = ? AND BehoofCode = ?"
-                            " AND EmployeeCode = ? AND CodeInsurance = ? AND FromDate = ?")
-                 .arg(sets.join(QStringLiteral(", "))),
-             values + key);
 }

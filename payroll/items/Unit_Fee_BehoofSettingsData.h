@@ -128,13 +128,16 @@ FeeBehoofProperties fFeeBehoofProperties(int behoofCode, const BehoofPair &pair,
 // True when a project time sheet of a paid month of the pair uses the item (false while the time sheets'
 // table is not installed).
 bool fFeeBehoofTimeSheetUse(int behoofCode, const BehoofPair &pair);
-// Writes the flags on the row of that date, or a new undated row when fromDate is null. The columns are the
-// window's own column names, never a user's text.
-void pFeeSaveBehoofFlags(int behoofCode, const BehoofPair &pair, const QVariant &fromDate,
-                         const QStringList &columns, const QVariantList &values);
+// The version of the item's settings of the pair (fee.itemsettings), null while it has no row: read before
+// the settings, their saves send it back.
+QVariant fFeeItemSettingsVersion(int behoofCode, const BehoofPair &pair);
+// Writes the flags on the row of that date, or a new undated row when fromDate is null
+// (dbo.SP_Fee_SaveItemFlags, refused when the settings changed since their version was read); returns the
+// settings' new version. The columns are the window's own column names, never a user's text.
+QVariant fFeeSaveBehoofFlags(int behoofCode, const BehoofPair &pair, const QVariant &fromDate,
+                             const QStringList &columns, const QVariantList &values, const QVariant &version);
 
 // --- the overview of every dated row
-// The pair's settings rows of every date with the item's captions and the columns' flags.
+// The pair's settings rows of every date with the item's captions, the columns' flags and the item's
+// settings version (RecordVersionColumn).
 void pOpenFeeAllBehoofRows(DataSet &list, int company, int employee, int insurance);
-// Writes the flags of the row of that key (company, item, type, insurance, date).
-void pFeeSaveBehoofRowFlags(const QStringList &columns, const QVariantList &values, const QVariantList &key);

@@ -140,7 +140,8 @@ void TForm_Fee_DefineProperties::ShowForm(QWidget *parent, const BehoofPair &pai
 
 void TForm_Fee_DefineProperties::AclFetchExecute()
 {
-    // The row in force today, as the items-per-insurance list shows it.
+    // The row in force today, as the items-per-insurance list shows it, after the settings' version.
+    vVersion = fFeeItemSettingsVersion(vCode, vPair);
     const FeeBehoofProperties item = fFeeBehoofProperties(vCode, vPair, fColumns());
     vAgent = item.group;
     vKind = item.kind;
@@ -206,10 +207,15 @@ bool TForm_Fee_DefineProperties::AclOkExecute()
         values << (vBoxes.value(QLatin1String(p.column))->isChecked() ? 1 : 0);
     bool saved = true;
     try {
-        pFeeSaveBehoofFlags(vCode, vPair, vHasRow ? QVariant(vFromDate) : QVariant(), fColumns(), values);
+        fFeeSaveBehoofFlags(vCode, vPair, vHasRow ? QVariant(vFromDate) : QVariant(), fColumns(), values,
+                            vVersion);
     } catch (const SqlError &e) {
+        // Changed elsewhere since it was read: the user may have the settings read again and go on.
+        if (fRefusedReadAgain(e)) {
+            AclFetchExecute();
+            return false;
+        }
         saved = false;
-        pMsgServerRefusal(e);
     }
     if (saved) pBalloonStatus(1);
     accept();

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QVariant>
 
 class QAction;
 class QCheckBox;
@@ -47,5 +48,6 @@ private:
     FeeBehoof::INTypeIndex vInType = FeeBehoof::INTypeIndex::None;
     bool vHasRow = false;
     QString vFromDate;
+    QVariant vVersion; // of the item's settings as read, the save sends it
     bool vTimeSheetUse = false;
 };

@@ -365,6 +365,7 @@ void TForm_Fee_BuyReserves::DataDataChange()
         QString error;
         const auto settings = FeeReserve::fSettings(run, QSqlDatabase::database(Connection::Main), &error);
         const int minutes = settings ? int(settings->minutesDay) : 0;
+        m_versions = fFeeReserveVersions();
         for (const FeeReserve::Person &person : fFeeReserveCandidates(
                  run, CheckBox_DisablePersonel->isChecked(), m_reserve, minutes, fIndexKind()))
             m_candidates.insert(person.code, person);
@@ -537,14 +538,17 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
         // Each person alone, so a refusal names the person and keeps the others' rows; the figures are the
         // server's.
         FeeReserve::Run one = run;
-        one.rows = {FeeReserve::Row{.person = code, .index = person.index, .days = person.days}};
-        error = FeeReserve::fSave(one, db);
+        one.rows = {FeeReserve::Row{
+            .person = code, .index = person.index, .days = person.days, .version = m_versions.value(code)}};
+        QString state;
+        error = FeeReserve::fSave(one, db, &state);
         if (error.isEmpty()) continue;
         error = fReserveRefusal(error);
         lines << (error.startsWith(QStringLiteral("برای"))
                       ? error
                       : QStringLiteral("برای پرسنل \"%1\" %2").arg(person.name, error.trimmed()));
-        refused << person;
+        // A person whose reserves another writer changed since they were read is shown as stored again.
+        if (state != QLatin1String("TV001")) refused << person;
     }
     DataDataChange();
     // A refused person stays on the list with the days typed, as nothing of it was stored.

@@ -85,4 +85,5 @@ private:
     bool m_reserve = false;
     bool m_filling = false;
     QHash<QString, FeeReserve::Person> m_candidates; // by code, as the server offered them
+    QHash<QString, QVariant> m_versions;             // each person's reserves' version as read
 };

@@ -1,7 +1,9 @@
 #include "reserves/Unit_Fee_BuyReservesData.h"
 
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
@@ -61,6 +63,19 @@ QList<FeeStoredReserve> fFeeStoredReserves(const FeeReserve::Run &run, int index
                      q.value(4).toString(), q.value(5).toString(), q.value(6).toString(),
                      q.value(7).toInt()});
     return rows;
+}
+
+QHash<QString, QVariant> fFeeReserveVersions()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT PersonelCode, ") +
+                                 fRecordVersionSql(QStringLiteral("fee.reserves"), QStringLiteral("Company"),
+                                                   {QStringLiteral("PersonelCode")}) +
+                                 QStringLiteral(" FROM Tbl_Fee_DefinePersonel WHERE Company = ?"),
+                             {Session.CompanyCode});
+    QHash<QString, QVariant> versions;
+    while (q.next())
+        versions.insert(q.value(0).toString(), q.value(1));
+    return versions;
 }
 
 QList<FeeReserveAddRefusal> fFeeReserveAddRefusals(const FeeReserve::Run &run, int index,

@@ -12,6 +12,7 @@
 
 #include "reserves/Unit_Fee_Reserves.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ struct FeeStoredReserve
     int fiat = 0;
 };
 QList<FeeStoredReserve> fFeeStoredReserves(const FeeReserve::Run &run, int index);
+// Each person's reserves' version (fee.reserves) of the session's company, read before the run's rows: a
+// row's save sends its person's.
+QHash<QString, QVariant> fFeeReserveVersions();
 // Why persons may not go on the list of the run's month and calculation type
 // (dbo.Fun_Fee_ReserveAddRefusals): those who may go are left out.
 struct FeeReserveAddRefusal

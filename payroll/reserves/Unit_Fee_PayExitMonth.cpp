@@ -7,6 +7,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
@@ -452,6 +453,7 @@ void TForm_Fee_PayExitMonth::AclFetchExecute()
     try {
         const std::optional<FeeExtendedPay> pay = fFeeExtendedPay(m_order, fEmployee(), fInsurance());
         if (!pay) return;
+        m_version = pay->version;
         MyEdit_PayDate->setText(pay->payDate);
         MyEdit_Behoof->setCurrentIndex(MyEdit_Behoof->findData(pay->item));
         Label_Selected->setText(QStringLiteral("اسامی پرسنل در پرداخت ") + MyEdit_Behoof->currentText());
@@ -593,6 +595,8 @@ void TForm_Fee_PayExitMonth::AclEditExecute()
     if (m_order <= 0 || fAccessDenied(QStringLiteral("ويرايش"), RightExtendedPayEdit) || fErrorChange(false))
         return;
     m_new = false;
+    // The edit starts from what is stored, with its version.
+    AclFetchExecute();
     pLock(false);
     PageControl1->setCurrentIndex(0);
     MyEdit_PayDate->setFocus();
@@ -661,9 +665,15 @@ bool TForm_Fee_PayExitMonth::AclOKExecute()
                                 fInsurance(), MyEdit_PayDate->text(), fBehoof(),
                                 RadioButton_SeeTaxTrue->isChecked() ? QVariant(cent.toInt())
                                                                     : QVariant(QMetaType(QMetaType::Int)),
-                                m_automatic ? m_automatic->AclSaveExecute() : QJsonObject(), rows);
+                                m_automatic ? m_automatic->AclSaveExecute() : QJsonObject(), rows,
+                                m_new ? QVariant() : m_version);
     } catch (const SqlError &e) {
-        pMsgError(fReserveRefusal(e.text));
+        // Changed elsewhere since it was read: the user may have the payment read again.
+        if (fChangedElsewhere(e)) {
+            if (fRefusedReadAgain(e)) AclUndoExecute();
+        } else {
+            pMsgError(fReserveRefusal(e.text));
+        }
         return false;
     }
     pLock(true);

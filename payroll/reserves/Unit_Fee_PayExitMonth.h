@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QVariant>
 
 class DataSet;
 class TForm_Fee_PayExitAutomatic;
@@ -96,6 +97,7 @@ private:
     bool fOpenPrint();
 
     int m_order = 0;
+    QVariant m_version; // of the payment as last read, its save sends it
     bool m_editing = false;
     bool m_new = false;
     QList<int> m_orders; // the list of payments' numbers, by row

@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -66,6 +67,7 @@ QList<FeeExtendedPayCandidate> fFeeExtendedPayCandidates(int employee, int insur
 
 std::optional<FeeExtendedPay> fFeeExtendedPay(int order, int employee, int insurance)
 {
+    const QVariant version = fRecordVersion(QStringLiteral("fee.extendedpay"), {QString::number(order)});
     QSqlQuery head =
         fOpenQuery(QStringLiteral("SELECT PayDate, BehoofCode, SeeTax, CentTax FROM "
                                   "Tbl_Fee_HeaderExtendedPay WHERE Company = ? AND OrderCode = ?"),
@@ -76,6 +78,7 @@ std::optional<FeeExtendedPay> fFeeExtendedPay(int order, int employee, int insur
     pay.item = head.value(1).toInt();
     pay.taxed = head.value(2).toInt() == 1;
     pay.cent = head.value(3).toString();
+    pay.version = version;
     QSqlQuery rows = fOpenQuery(
         QStringLiteral(
             "SELECT d.PersonelCode, n.PersonelName, d.Price, d.PriceTax, d.Pay, (SELECT "
@@ -134,12 +137,15 @@ void pCheckFeeExtendedPayChange(int order, bool remove)
 }
 
 int fSaveFeeExtendedPay(const QVariant &order, int employee, int insurance, const QString &payDate, int item,
-                        const QVariant &cent, const QJsonObject &automatic, const QJsonArray &rows)
+                        const QVariant &cent, const QJsonObject &automatic, const QJsonArray &rows,
+                        const QVariant &version)
 {
     const PgResult saved = FeeReserve::fServerCall(
-        QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+        QStringLiteral(
+            "SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::bigint)"),
         {Session.CompanyCode, order, employee, insurance, payDate, item, cent,
-         QString::fromUtf8(QJsonDocument(automatic).toJson(QJsonDocument::Compact)), fExtendedPayJson(rows)});
+         QString::fromUtf8(QJsonDocument(automatic).toJson(QJsonDocument::Compact)), fExtendedPayJson(rows),
+         version});
     return saved.text(0, 0).toInt();
 }
 

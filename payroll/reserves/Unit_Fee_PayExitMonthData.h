@@ -10,8 +10,9 @@
 //   type and insurance in the month (a code read from a workbook is a bound value, never SQL), a gross that
 //   is not whole rials, a new row for a person with the month's regular payslip; an edit of a payment whose
 //   row is posted (posting stamps the rows) or whose persons' payslip of the month is issued, or whose date
-//   and item another session's payroll voucher holds (dbo.Fun_Fee_ExtendedPayRefusal). Rows are replaced in
-//   place, so a row keeps its payment method and voucher number.
+//   and item another session's payroll voucher holds (dbo.Fun_Fee_ExtendedPayRefusal), or that another
+//   writer changed since the window read it (the version). Rows are replaced in place, so a row keeps its
+//   payment method and voucher number.
 // - dbo.SP_Fee_DeleteExtendedPay removes a payment under the same refusals (any payslip row of the month).
 // Users have no write grant on Tbl_Fee_HeaderExtendedPay and Tbl_Fee_DetailExtendedPay.
 // dbo.SP_Fee_PayTypeSet sets a payment's rows' method ('Extended', right 703).
@@ -65,6 +66,7 @@ struct FeeExtendedPay
     bool taxed = false;
     QString cent;
     QList<FeeExtendedPayRow> rows;
+    QVariant version; // of the payment as read ('fee.extendedpay'), its save sends it
 };
 std::optional<FeeExtendedPay> fFeeExtendedPay(int order, int employee, int insurance);
 
@@ -83,9 +85,11 @@ QList<FeeExtendedPayTax> fFeeExtendedPayTaxes(const QJsonArray &rows, int employ
 bool fFeeValidSolarDate(const QString &date);
 // Throws the server's refusal of changing (or removing) the payment.
 void pCheckFeeExtendedPayChange(int order, bool remove);
-// Stores the payment (a new one when order is null) and returns its number.
+// Stores the payment (a new one when order is null) and returns its number; version is the stored
+// payment's as its window read it (FeeExtendedPay::version).
 int fSaveFeeExtendedPay(const QVariant &order, int employee, int insurance, const QString &payDate, int item,
-                        const QVariant &cent, const QJsonObject &automatic, const QJsonArray &rows);
+                        const QVariant &cent, const QJsonObject &automatic, const QJsonArray &rows,
+                        const QVariant &version);
 void pDeleteFeeExtendedPay(int order);
 // The persons paid the item on the date by another payment than order.
 QSet<QString> fFeePaidElsewhere(const QString &payDate, int item, int order);

@@ -24,18 +24,22 @@ QString fKindName(Kind kind)
     return {};
 }
 
-QString fSave(const Run &run, QSqlDatabase db)
+QString fSave(const Run &run, QSqlDatabase db, QString *state)
 {
     QJsonArray rows;
     for (const Row &row : run.rows)
-        rows.append(QJsonObject{{QStringLiteral("person"), row.person},
-                                {QStringLiteral("index"), row.index},
-                                {QStringLiteral("days"), row.days.toText(4)}});
+        rows.append(
+            QJsonObject{{QStringLiteral("person"), row.person},
+                        {QStringLiteral("index"), row.index},
+                        {QStringLiteral("days"), row.days.toText(4)},
+                        {QStringLiteral("version"),
+                         row.version.isNull() ? QJsonValue() : QJsonValue(row.version.toLongLong())}});
     const PgResult saved = fExecCommitted(
         db, QStringLiteral("SELECT dbo.SP_Fee_SaveReserves(?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::jsonb)"),
         {fKindName(run.kind), run.company, run.year, run.month, run.employee, run.insurance, run.payDate,
          run.cent.toText(4), run.taxTable,
          QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    if (state) *state = saved.sqlState();
     return saved.ok() ? QString() : saved.error();
 }
 
@@ -80,7 +84,7 @@ std::optional<Money> fTideExemptBound(const Run &run, QSqlDatabase db)
 PgResult fServerCall(const QString &sql, const QVariantList &values)
 {
     PgResult result = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
-    if (!result.ok()) throw SqlError(result.error());
+    if (!result.ok()) throw SqlError(result.error(), result.sqlState());
     return result;
 }
 

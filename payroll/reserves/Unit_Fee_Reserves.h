@@ -31,6 +31,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace FeeReserve {
@@ -49,6 +50,7 @@ struct Row
     QString person;
     int index = 0; // the bonus's calculation type; 0 reserve, 1-3 buy-back kinds
     Exact days = Exact(Money());
+    QVariant version; // the person's reserves' version (fee.reserves) as the window read them
 };
 struct Run
 {
@@ -64,8 +66,9 @@ struct Run
     QList<Row> rows;
 };
 // Reckons and stores a run as one unit of work on the connection; returns the server's refusal (empty when
-// stored).
-QString fSave(const Run &run, QSqlDatabase db);
+// stored), its SQLSTATE in state when given (TV001: a person's reserves changed since their version was
+// read).
+QString fSave(const Run &run, QSqlDatabase db, QString *state = nullptr);
 
 // What a window computes by for its month, type and insurance (dbo.Fun_Fee_ReserveSettings).
 struct Settings

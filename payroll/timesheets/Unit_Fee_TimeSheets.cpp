@@ -1226,9 +1226,12 @@ void TForm_Fee_CostProject::pReadSheet()
     m_rows.clear();
     m_input.clear();
     vFixedHint.reset();
+    vVersion = QVariant();
     if (!ADO_Persons->isEmpty()) {
         try {
-            m_rows = fShares(ADO_Persons->value(QStringLiteral("PersonelCode")).toString());
+            const QString person = ADO_Persons->value(QStringLiteral("PersonelCode")).toString();
+            vVersion = fFeeTimeSheetVersion(person, fYear(), fMonth(), fKind());
+            m_rows = fShares(person);
         } catch (const SqlError &error) {
             pMsgError(error.text);
         }
@@ -1427,11 +1430,14 @@ bool TForm_Fee_CostProject::AclOkExecute()
 {
     if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), RightTimeSheetEdit, 0, true))
         return false;
-    if (!fSheetRun([&] {
-            pSaveFeeTimeSheet(ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth(), fKind(),
-                              fRows());
-        }))
+    try {
+        pSaveFeeTimeSheet(ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth(), fKind(),
+                          fRows(), vVersion);
+    } catch (const SqlError &error) {
+        // Changed elsewhere since it was read: the user may have the sheet read again.
+        if (fRefusedReadAgain(error)) pReadSheet();
         return false;
+    }
     const QVariant person = ADO_Persons->value(QStringLiteral("PersonelCode"));
     pReOpenDataSet(*ADO_Persons, QStringLiteral("PersonelCode"));
     ADO_Persons->locate({QStringLiteral("PersonelCode")}, {person});

@@ -292,6 +292,7 @@ private:
     QList<QWidget *> m_editOnly;   // open only while editing
 
     QList<TimeSheetShare> m_rows; // the grid's rows
+    QVariant vVersion;            // of the stored sheet as read (null for none), its save sends it
     QStringList m_input;          // what each row was given in: "C" percent, "T" time, "A" rials
 };
 

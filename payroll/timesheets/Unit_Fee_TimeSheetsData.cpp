@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -322,12 +323,25 @@ std::optional<FeeMonthWorkTime> fFeeMonthWorkTime(int year, int month, const QVa
                             q.value(9).toString(),   q.value(10).toString()};
 }
 
-void pSaveFeeTimeSheet(const QVariant &person, int year, int month, TimeSheetKind kind,
-                       const QJsonArray &rows)
+QVariant fFeeTimeSheetVersion(const QString &person, int year, int month, TimeSheetKind kind)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(?, ?, ?, ?, ?, ?::jsonb)"),
+    const QVariant version =
+        fRecordVersion(QStringLiteral("fee.costproject"),
+                       {person, QString::number(year), QString::number(month), QString::number(int(kind))});
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_HeadCostProject WHERE Company = ? AND PersonelCode = ?"
+                           " AND Year = ? AND Month = ? AND IndexKind = ?"),
+            {Session.CompanyCode, person, year, month, int(kind)}))
+        return {};
+    return version;
+}
+
+void pSaveFeeTimeSheet(const QVariant &person, int year, int month, TimeSheetKind kind,
+                       const QJsonArray &rows, const QVariant &version)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(?, ?, ?, ?, ?, ?::jsonb, ?::bigint)"),
              {Session.CompanyCode, person, year, month, int(kind),
-              QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+              QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), version});
 }
 
 void pDeleteFeeTimeSheet(const QVariant &person, int year, int month, TimeSheetKind kind)

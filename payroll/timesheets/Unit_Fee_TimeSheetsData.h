@@ -8,12 +8,13 @@
 //   (dbo.Trg_Fee_CostCenterProject_Used names the person and month).
 // - A month's staffing is copied by dbo.SP_Fee_CopyProjectPersons (right 761 on the server), a combination of
 //   cost centre, activity and person already there not added again.
-// dbo.SP_Fee_SaveCostProject(company, person, year, month, kind, rows): the person's sheet of the month and
-// kind replaced by the rows, each with the value it was given in (Input "C" percent, "T" hours and minutes,
-// "A" rials); the server completes the rest against the item's amount and time base, whatever else the client
-// sends. Every item's shares make exactly 100 % to two decimals, only over the person's staffing, only for
-// items his month has; a month whose voucher is issued or being built keeps its sheets
-// (dbo.SP_Fee_TimeSheetRequire, dbo.Fun_Fee_TimeSheetRefusal). Right 727.
+// dbo.SP_Fee_SaveCostProject(company, person, year, month, kind, rows, version): the person's sheet of the
+// month and kind replaced by the rows, refused when another writer changed, made or removed it since its
+// window read it (the version, 'fee.costproject', null for none stored); each with the value it was given in
+// (Input "C" percent, "T" hours and minutes, "A" rials); the server completes the rest against the item's
+// amount and time base, whatever else the client sends. Every item's shares make exactly 100 % to two
+// decimals, only over the person's staffing, only for items his month has; a month whose voucher is issued or
+// being built keeps its sheets (dbo.SP_Fee_TimeSheetRequire, dbo.Fun_Fee_TimeSheetRefusal). Right 727.
 // dbo.Fun_Fee_TimeSheetBenefits(company, person, year, month): the payslip's benefits that are not 0, each
 // with its amount and whether it is fixed (its decree setting's FixCostProject).
 // dbo.Fun_Fee_TimeSheetItems(company, person, year, month, kind): the items of the person's sheet with their
@@ -182,8 +183,11 @@ struct FeeMonthWorkTime
 };
 std::optional<FeeMonthWorkTime> fFeeMonthWorkTime(int year, int month, const QVariant &employee,
                                                   const QVariant &person);
+// The version of the person's stored sheet of the month and kind, null while none is stored: read before the
+// sheet, its save sends it back.
+QVariant fFeeTimeSheetVersion(const QString &person, int year, int month, TimeSheetKind kind);
 void pSaveFeeTimeSheet(const QVariant &person, int year, int month, TimeSheetKind kind,
-                       const QJsonArray &rows);
+                       const QJsonArray &rows, const QVariant &version);
 // Removes the person's sheet of the month and kind; every person's when person is null.
 void pDeleteFeeTimeSheet(const QVariant &person, int year, int month, TimeSheetKind kind);
 // Writes the month's default sheets; the persons refused, each "پرسنل <code> : <why>".

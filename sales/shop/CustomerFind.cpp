@@ -750,8 +750,9 @@ void TfmCustomerFind::pSave()
 
 void TfmCustomerFind::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeleteDefaultUserInfo(?, ?)"),
-             {Session.CompanyCode, ADO_DefaultUserInfo->value(QStringLiteral("Id"))});
+    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeleteDefaultUserInfo(?, ?, ?::bigint)"),
+             {Session.CompanyCode, ADO_DefaultUserInfo->value(QStringLiteral("Id")),
+              ADO_DefaultUserInfo->value(RecordVersionColumn)});
 }
 
 QVariantList TfmCustomerFind::fSavedKey() const

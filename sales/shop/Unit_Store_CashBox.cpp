@@ -225,7 +225,8 @@ void TForm_Store_CashBox::pSave()
 
 void TForm_Store_CashBox::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(?, ?)"), {Session.CompanyCode, fBoxId()});
+    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(?, ?, ?::bigint)"),
+             {Session.CompanyCode, fBoxId(), ADO_StoreCashBox->value(RecordVersionColumn)});
 }
 
 QVariantList TForm_Store_CashBox::fSavedKey() const

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
@@ -376,8 +377,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         "AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [this] { pOpenList(1); },
         QKeySequence(Qt::CTRL | Qt::Key_D));
     AclConfirmedList = fAddAction(
-        "AclConfirmedList", QStringLiteral("لیست اسناد تایید شده Ctrl+R"), [this] { AclConfirmedListExecute(); },
-        QKeySequence(Qt::CTRL | Qt::Key_R));
+        "AclConfirmedList", QStringLiteral("لیست اسناد تایید شده Ctrl+R"),
+        [this] { AclConfirmedListExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
     AclListCustomerSales = fAddAction(
         "AclListCustomerSales", QStringLiteral("سابقه فروش مشتری"), [this] { pOpenList(2); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -723,7 +724,8 @@ void TForm_Store_Document::AclDeleteExecute()
 void TForm_Store_Document::pDelete()
 {
     try {
-        ShopDocumentsData::pManage(QStringLiteral("{Delete}"), vID);
+        ShopDocumentsData::pManage(QStringLiteral("{Delete}"), vID,
+                                   ADO_HeadDocument.value(RecordVersionColumn));
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(QStringLiteral("امکان حذف سند وجود ندارد") + u'\n' + refused.text);
         throw ActionAborted();
@@ -1223,8 +1225,8 @@ void TForm_Store_Document::AclRecieveExecute()
 QMenu *TForm_Store_Document::fSideMenu()
 {
     auto *menu = new QMenu(this);
-    menu->addActions(
-        {AclListDocs, AclConfirmedList, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+    menu->addActions({AclListDocs, AclConfirmedList, AclListCustomerSales, AclListObjectSales,
+                      AclListCustomerAndObjectSales});
     const auto add = [this](QMenu *into, const QString &word, int right, const MenuItem &item) {
         QAction *action = into->addAction(item.caption);
         action->setObjectName(item.name);

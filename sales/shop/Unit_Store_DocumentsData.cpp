@@ -23,10 +23,10 @@ StoreSavedDocument ShopDocumentsData::fSave(const QVariantMap &header, const QSt
     return {fInt(saved, "Id"), fInt(saved, "DocumentNo"), fInt(saved, "DayNo"), fInt(saved, "IndexStatus")};
 }
 
-void ShopDocumentsData::pManage(const QString &operation, int id)
+void ShopDocumentsData::pManage(const QString &operation, int id, const QVariant &version)
 {
-    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation(?, ?, ?)"),
-                             {operation, id, Session.CompanyCode});
+    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation(?, ?, ?, ?::bigint)"),
+                             {operation, id, Session.CompanyCode, version});
 }
 
 int ShopSettlementData::fRun(Operation operation, int document, int index, int instalmentMethod,

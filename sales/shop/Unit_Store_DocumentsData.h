@@ -27,7 +27,8 @@ namespace ShopDocumentsData {
 // status 0 (pending) or 1 (registered); accept names the questions the user answered Yes ("ZeroRate").
 StoreSavedDocument fSave(const QVariantMap &header, const QStringList &accept = {});
 // "{Delete}", "{DelTemp}", "{Fetch}" or several of them, on document id.
-void pManage(const QString &operation, int id);
+// version: the document's as its window read it, which a delete's refusal checks.
+void pManage(const QString &operation, int id, const QVariant &version = {});
 } // namespace ShopDocumentsData
 
 namespace ShopSettlementData {

@@ -799,10 +799,15 @@ void TForm_Store_Invoice::AclDeleteExecute()
     if (fMsgDelete() != 6) return;
     try {
         TransactionScope transaction;
-        ShopDocumentsData::pManage(QStringLiteral("{Delete}"), vID);
+        ShopDocumentsData::pManage(QStringLiteral("{Delete}"), vID, vVersion);
         transaction.commit();
     } catch (const SqlError &error) {
-        pMsgError(error.text);
+        // Changed elsewhere since it was read: the user may have the document read again.
+        if (fChangedElsewhere(error)) {
+            if (fRefusedReadAgain(error)) pShowDocument(vID);
+        } else {
+            pMsgError(error.text);
+        }
         return;
     }
     pShowDocument(0);

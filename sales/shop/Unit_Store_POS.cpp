@@ -223,7 +223,8 @@ void TForm_Store_POS::pSave()
 
 void TForm_Store_POS::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeletePOS(?, ?)"), {Session.CompanyCode, fId()});
+    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeletePOS(?, ?, ?::bigint)"),
+             {Session.CompanyCode, fId(), ADO_POS->value(RecordVersionColumn)});
 }
 
 QVariantList TForm_Store_POS::fSavedKey() const

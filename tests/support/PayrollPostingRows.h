@@ -10,6 +10,13 @@
 
 #include <QTest>
 
+// The version of person 1's salary time sheet of 1403/01 as its window reads it now (null while none is
+// stored), for a save that starts from what is stored.
+inline const QString SheetVersionRead = QStringLiteral(
+    "(SELECT CASE WHEN EXISTS (SELECT 1 FROM Tbl_Fee_HeadCostProject WHERE Company = 1 AND PersonelCode = '1'"
+    " AND Year = 1403 AND Month = 1 AND IndexKind = 1) THEN Main.Fun_RecordVersion('fee.costproject', 1,"
+    " ARRAY['1', '1403', '1', '1']) END)");
+
 inline void pPayrollPostingRows()
 {
     // The fixture's own items stand in for the system items and the delivered personnel form the first

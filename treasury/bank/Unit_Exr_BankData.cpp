@@ -47,7 +47,7 @@ PgResult fCall(const QString &sql, const QVariantList &values)
     if (!result.ok()) {
         if (result.sqlState() == QLatin1String("TL001"))
             throw ExrLineRefused(result.errorDetail().toInt(), result.error());
-        throw SqlError(result.error());
+        throw SqlError(result.error(), result.sqlState());
     }
     return result;
 }

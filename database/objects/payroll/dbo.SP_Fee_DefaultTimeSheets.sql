@@ -80,7 +80,15 @@ BEGIN
             IF v_rows = '[]'::jsonb THEN
                 RAISE EXCEPTION 'برای ماه عاملی جهت تسهیم وجود ندارد.' USING ERRCODE = 'no_data_found';
             END IF;
-            PERFORM dbo.SP_Fee_SaveCostProject(p_company, v_person.PersonelCode, p_year, p_month, p_kind, v_rows);
+            -- A run replaces the sheet as it is stored now (none read of a person without one).
+            PERFORM dbo.SP_Fee_SaveCostProject(
+                p_company, v_person.PersonelCode, p_year, p_month, p_kind, v_rows,
+                CASE WHEN EXISTS (SELECT 1 FROM Tbl_Fee_HeadCostProject h
+                                   WHERE h.Company = p_company AND h.PersonelCode = v_person.PersonelCode
+                                     AND h.Year = p_year AND h.Month = p_month AND h.IndexKind = p_kind)
+                     THEN Main.Fun_RecordVersion('fee.costproject', p_company,
+                                                 ARRAY[v_person.PersonelCode::text, p_year::text, p_month::text,
+                                                       p_kind::text]) END);
         EXCEPTION WHEN OTHERS THEN
             v_message := SQLERRM;
         END;

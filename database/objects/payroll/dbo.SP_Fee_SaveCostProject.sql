@@ -10,8 +10,12 @@
 -- time); a row whose cost centre and activity do not staff the person in the month (Tbl_Fee_ProjectPersons;
 -- for the kinds other than salary in any month of the year up to it); an item whose shares, rounded to two
 -- decimals, do not make 100 ("جمع درصد تسهیم برای عامل ... صد درصد نمی شود."), the first such item named.
+-- p_version: the version of the sheet ('fee.costproject') its window read, null when it read none stored; a
+-- sheet changed, made or removed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveCostProject(integer, varchar, integer, integer, integer, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveCostProject(p_company integer, p_person varchar, p_year integer,
-                                                      p_month integer, p_kind integer, p_rows jsonb)
+                                                      p_month integer, p_kind integer, p_rows jsonb,
+                                                      p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
@@ -21,6 +25,13 @@ BEGIN
     PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF p_version IS NOT NULL OR EXISTS (SELECT 1 FROM Tbl_Fee_HeadCostProject h
+                                         WHERE h.Company = p_company AND h.PersonelCode = p_person
+                                           AND h.Year = p_year AND h.Month = p_month AND h.IndexKind = p_kind) THEN
+        PERFORM Main.SP_CheckRecordVersion('fee.costproject', p_company,
+                                           ARRAY[p_person::text, p_year::text, p_month::text, p_kind::text],
+                                           p_version);
     END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Sheet, pg_temp.Tmp_Fee_Given, pg_temp.Tmp_Fee_Items;
     CREATE TEMP TABLE Tmp_Fee_Given ON COMMIT DROP AS
@@ -83,8 +94,9 @@ BEGIN
                                     AND h.Month = p_month AND h.IndexKind = p_kind AND h.BehoofCode = s.BehoofCode
      WHERE s.Cent > 0;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveCostProject(integer, varchar, integer, integer, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveCostProject(integer, varchar, integer, integer, integer, jsonb)
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveCostProject(integer, varchar, integer, integer, integer, jsonb, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveCostProject(integer, varchar, integer, integer, integer, jsonb, bigint)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveCostProject IS

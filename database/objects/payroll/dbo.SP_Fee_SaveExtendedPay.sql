@@ -11,9 +11,14 @@
 --   p_params  the automatic parameters {FixPrice, DayFiat, CountCalc, MinPrice, MaxPrice, CountDays,
 --             MaxDays, ListFiat} as the window holds them (texts)
 --   p_rows    [{person, price}]
+--   p_version the version of the payment ('fee.extendedpay') its window read; a stored payment changed since
+--             (its rows' method or voucher number among it) is refused (SQLSTATE TV001)
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SaveExtendedPay(integer, integer, integer, integer, varchar, integer, integer,
+                                                   jsonb, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveExtendedPay(p_company integer, p_order integer, p_employee integer,
                                                       p_insurance integer, p_paydate varchar, p_behoof integer,
-                                                      p_cent integer, p_params jsonb, p_rows jsonb)
+                                                      p_cent integer, p_params jsonb, p_rows jsonb,
+                                                      p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_order integer := p_order;
@@ -49,6 +54,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'پرداخت انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('fee.extendedpay', p_company, ARRAY[v_order::text], p_version);
         PERFORM dbo.Fun_Fee_ExtendedPayRefusal(p_company, v_order, false);
     END IF;
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_headerextendedpay', true);
@@ -103,9 +109,9 @@ BEGIN
     RETURN v_order;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveExtendedPay(integer, integer, integer, integer, varchar, integer, integer, jsonb,
-                                                  jsonb) FROM PUBLIC;
+                                                  jsonb, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveExtendedPay(integer, integer, integer, integer, varchar, integer, integer,
-                                                     jsonb, jsonb) TO tarvanel_user;
+                                                     jsonb, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SaveExtendedPay IS
     'Stores a payment outside the work record with its tax. For the payments window.';

@@ -8,8 +8,10 @@
 -- else building the month's payroll voucher of the run, no posted leave row of the month for a leave run
 -- (for a bonus or years run, no posted row of a listed person),
 -- the refusals of dbo.Fun_Fee_ReserveRefusal (a posted row stays as it is), a tax percentage of 0..100. Each person is locked, so two sessions take turns. The
--- person's running totals move by the days the row changed (dbo.SP_Fee_MoveReserveTotals).
---   p_rows  [{person, index, days}]
+-- person's running totals move by the days the row changed (dbo.SP_Fee_MoveReserveTotals). Each row's
+-- version is the person's reserves' ('fee.reserves') as the window read them: a person whose reserves
+-- another writer changed since is refused (SQLSTATE TV001).
+--   p_rows  [{person, index, days, version}]
 -- Returns how many rows were stored.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveReserves(p_kind varchar, p_company integer, p_year integer,
                                                    p_month integer, p_employee integer, p_insurance integer,
@@ -71,7 +73,7 @@ BEGIN
     END IF;
     FOR v_row IN
         SELECT r ->> 'person' AS person, coalesce((r ->> 'index')::integer, 0) AS index,
-               (r ->> 'days')::numeric AS days
+               (r ->> 'days')::numeric AS days, (r ->> 'version')::bigint AS version
           FROM jsonb_array_elements(coalesce(p_rows, '[]'::jsonb)) r
          ORDER BY 1
     LOOP
@@ -92,6 +94,7 @@ BEGIN
                                              v_row.days);
         SELECT * INTO v_f FROM jsonb_to_record(v_fig) AS x(days numeric, saved numeric, price numeric, tax numeric,
                                                            containtax numeric, exemption numeric, fiat integer);
+        PERFORM Main.SP_CheckRecordVersion('fee.reserves', p_company, ARRAY[v_row.person::text], v_row.version);
         v_before := coalesce((SELECT r.Days FROM dbo.View_Fee_Reserves r
                                WHERE r.Kind = p_kind AND r.Company = p_company AND r.PersonelCode = v_row.person
                                  AND r.Year = p_year AND r.Month = p_month AND r.IndexKind = v_row.index), 0);

@@ -1,10 +1,13 @@
 -- The session user's row buffer of the shop document on screen, and the delete of a document. p_operation
 -- holds one or more tags, carried out in this order:
 -- "{Delete}": deletes document p_id with its rows and factor rows (right 3095; not a held document, nor one
---   with a settlement, nor one sold at a box that is not the user's);
+--   with a settlement, nor one sold at a box that is not the user's, nor one changed since its window read
+--   it: p_version, the document's version ('sal.shopdocument'), SQLSTATE TV001);
 -- "{DelTemp}": empties the user's buffer rows and buffer factor rows (of any sale or shop document);
 -- "{Fetch}": fills the user's buffer with the rows and factor rows of document p_id.
-CREATE OR REPLACE FUNCTION Sal.SP_Store_ManageTempExportation(p_operation text, p_id integer, p_company integer DEFAULT NULL)
+DROP FUNCTION IF EXISTS Sal.SP_Store_ManageTempExportation(text, integer, integer);
+CREATE OR REPLACE FUNCTION Sal.SP_Store_ManageTempExportation(p_operation text, p_id integer, p_company integer DEFAULT NULL,
+                                                              p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -21,6 +24,7 @@ BEGIN
         IF NOT FOUND THEN
             PERFORM Sal.SP_RaiseDocumentError('رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.');
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('sal.shopdocument', v_company, ARRAY[p_id::text], p_version, true);
         v_text := Sal.Fun_StoreDocumentHeld(v_company, p_id);
         IF v_text IS NOT NULL THEN
             PERFORM Sal.SP_RaiseDocumentError(replace(v_text, 'قابل تغییر', 'قابل حذف'));
@@ -83,8 +87,8 @@ BEGIN
          WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid();
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_Store_ManageTempExportation(text, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_Store_ManageTempExportation(text, integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_Store_ManageTempExportation(text, integer, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_Store_ManageTempExportation(text, integer, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Store_ManageTempExportation IS
     'Deletes a shop document, empties the session user''s row buffer or fills it with a document''s rows. Called by the shop documents'' data layer.';

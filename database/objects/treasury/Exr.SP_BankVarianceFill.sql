@@ -2,7 +2,8 @@
 -- date of one of its statements: the bank side is the lines of the account's opening statement and of its
 -- statements dated before the date or chosen, up to the date; the book side the account's book items up to
 -- the date; in both, items another reconciliation has paired are left out. Every item starts open. What
--- the area held before (pairings on screen included) is dropped. Returns the number of items.
+-- the area held before (pairings on screen included) is dropped; a stored reconciliation's version is read
+-- first and kept with the area, which its save checks. Returns the number of items.
 CREATE OR REPLACE FUNCTION Exr.SP_BankVarianceFill(p_company integer, p_recno integer, p_account integer,
                                                    p_invoice integer, p_date varchar)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -10,6 +11,8 @@ DECLARE
     v_user integer := Exr.Fun_VarianceWorker(p_company, coalesce(p_recno, 0));
     v_statement Tbl_Exr_HeadInvoice%ROWTYPE;
     v_count integer;
+    v_version bigint := CASE WHEN coalesce(p_recno, 0) > 0
+                             THEN Main.Fun_RecordVersion('exr.variance', p_company, ARRAY[p_recno::text]) END;
 BEGIN
     IF v_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, p_account) THEN
         RAISE EXCEPTION 'حساب بانکی را مشخص کنید.' USING ERRCODE = 'insufficient_privilege';
@@ -33,8 +36,8 @@ BEGIN
     END IF;
 
     DELETE FROM Exr.Tbl_VarianceWork w WHERE w.Company = p_company AND w.UserID = v_user;
-    INSERT INTO Exr.Tbl_VarianceWork (Company, UserID, RecNo, RNAccountBank, RNInvoice, DocumentDate)
-    VALUES (p_company, v_user, coalesce(p_recno, 0), p_account, p_invoice, p_date);
+    INSERT INTO Exr.Tbl_VarianceWork (Company, UserID, RecNo, RNAccountBank, RNInvoice, DocumentDate, Version)
+    VALUES (p_company, v_user, coalesce(p_recno, 0), p_account, p_invoice, p_date, v_version);
 
     INSERT INTO Exr.Tbl_VarianceWorkItem (Company, UserID, AdvertRow, Serial, Date, RDebtor, RCreditor, Des,
                                           RNInvoice, RwInvoice, IndexDocument)

@@ -1,10 +1,12 @@
 -- Puts a saved reconciliation into the user's work area, its items with their pairings as saved (the
--- amounts as their documents hold them now); p_recno 0 empties the area.
+-- amounts as their documents hold them now), with the reconciliation's version read first, which its save
+-- checks; p_recno 0 empties the area.
 CREATE OR REPLACE FUNCTION Exr.SP_BankVarianceLoad(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer := Exr.Fun_ActingUser(p_company);
     v_head Tbl_Exr_HeadVariance%ROWTYPE;
+    v_version bigint := Main.Fun_RecordVersion('exr.variance', p_company, ARRAY[p_recno::text]);
 BEGIN
     PERFORM pg_advisory_xact_lock(hashtext('Exr.Tbl_VarianceWork'), p_company * 100000 + v_user);
     DELETE FROM Exr.Tbl_VarianceWork w WHERE w.Company = p_company AND w.UserID = v_user;
@@ -15,8 +17,8 @@ BEGIN
     IF NOT FOUND OR (v_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, v_head.RNAccountBank)) THEN
         RAISE EXCEPTION 'مغایرت مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    INSERT INTO Exr.Tbl_VarianceWork (Company, UserID, RecNo, RNAccountBank, RNInvoice, DocumentDate)
-    VALUES (p_company, v_user, p_recno, v_head.RNAccountBank, v_head.RNInvoice, v_head.DocumentDate);
+    INSERT INTO Exr.Tbl_VarianceWork (Company, UserID, RecNo, RNAccountBank, RNInvoice, DocumentDate, Version)
+    VALUES (p_company, v_user, p_recno, v_head.RNAccountBank, v_head.RNInvoice, v_head.DocumentDate, v_version);
     INSERT INTO Exr.Tbl_VarianceWorkItem (Company, UserID, AdvertRow, DRecNo, Relation, Serial, Date, RDebtor,
                                           RCreditor, Des, RNInvoice, RwInvoice, IndexDocument)
     SELECT p_company, v_user, 0, v.DRecNo, v.Relation, l.DocumentNo, l.DocumentDate, l.Debtor, l.Creditor, l.Des,

@@ -2,7 +2,8 @@
 -- number is p_documentno, or the next of the fiscal year when it is 0 or null. Refused when a later
 -- reconciliation of the account exists, when the statement serves another one, or when an item paired
 -- here has been paired by another reconciliation meanwhile (the account's reconciliations are saved one
--- at a time, and an item is paired once at most whoever writes).
+-- at a time, and an item is paired once at most whoever writes), and a stored reconciliation changed since
+-- the work area was filled from it (the area's version, 'exr.variance'; SQLSTATE TV001).
 CREATE OR REPLACE FUNCTION Exr.SP_SaveBankVariance(p_company integer, p_fiscalyear varchar, p_documentno integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -25,6 +26,7 @@ BEGIN
         IF NOT FOUND OR h.RNAccountBank <> w.RNAccountBank THEN
             RAISE EXCEPTION 'مغایرت مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('exr.variance', p_company, ARRAY[w.RecNo::text], w.Version);
     ELSE
         h.IssuantID := v_user;
     END IF;
@@ -106,7 +108,10 @@ BEGIN
            row_number() OVER (ORDER BY t.AdvertRow, t.AutoNumber)
       FROM Exr.Tbl_VarianceWorkItem t
      WHERE t.Company = p_company AND t.UserID = v_user;
-    UPDATE Exr.Tbl_VarianceWork x SET RecNo = h.RecNo WHERE x.Company = p_company AND x.UserID = v_user;
+    -- The area now holds the reconciliation as saved, at its new version.
+    UPDATE Exr.Tbl_VarianceWork x
+       SET RecNo = h.RecNo, Version = Main.Fun_RecordVersion('exr.variance', p_company, ARRAY[h.RecNo::text])
+     WHERE x.Company = p_company AND x.UserID = v_user;
     RETURN h.RecNo;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SaveBankVariance(integer, varchar, integer) FROM PUBLIC;

@@ -341,9 +341,15 @@ const QList<int> PayrollRights{690, 13931, 13932, 13934, 13935, 13937, 13938, 13
                                677, 678,   742,   713,   714,   642,   641};
 // The loan fund's bank statements: new and edit.
 const QList<int> LoanFundRights{14070, 14071};
+// The payroll time sheets' save (which replaces the sheet's rows: edit and delete), the payments outside
+// the work record's edit, the salary items' properties, the bonus run and its payment method, the backup
+// settings.
+const QList<int> PayrollAndBackupRights{727, 728, 703, 655, 736, 709, 18};
 // The payroll saves' persons, decrees, form records, fund shares and items cleared, so that each save's
-// fixture starts alone.
-const QString PayrollClear = QStringLiteral("DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
+// fixture starts alone; the items' formulas first, since an item a formula names stays (the reserves' items
+// name the base pay).
+const QString PayrollClear = QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;"
+                                            "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM "
                                             "Tbl_Fee_EffectiveDate; DELETE FROM Tbl_Fee_DetailDepository;"
                                             " DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM"
                                             " Main.Tbl_FormItems;") +
@@ -410,6 +416,30 @@ const QString CountTagFixture = ClrItemFixture + QStringLiteral(
     " Status) SELECT 8946, 1, 8946, 8946, 8946, min(RecNo), 0 FROM Tbl_Clr_PhysicalPlace"
     " WHERE Company = 1 AND RNCellar = 8946;");
 const QMap<QString, Guarded> Saves{
+    // Person 104's payment of the reward outside the work record on 1403/09/20, its fixed amount the name.
+    {QStringLiteral("payment outside the work record"),
+     {QStringLiteral("DELETE FROM Tbl_Fee_DetailExtendedPay WHERE Company = 1;"
+                     "DELETE FROM Tbl_Fee_HeaderExtendedPay WHERE Company = 1;") +
+          PayrollMonthFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2,"
+              " 1, '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE"
+              " Company = 1 AND StartFiscalYear = '1403/01/01');"
+              "SELECT dbo.SP_Fee_SaveExtendedPay(1, NULL, 1, 1, '1403/09/20', 109, NULL, '{\"FixPrice\":"
+              " \"پیشین\"}', '[{\"person\": \"104\", \"price\": \"1000\"}]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.extendedpay', 1, ARRAY[max(OrderCode)::text]) FROM"
+                     " Tbl_Fee_HeaderExtendedPay WHERE Company = 1"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(1, (SELECT max(OrderCode) FROM Tbl_Fee_HeaderExtendedPay"
+                     " WHERE Company = 1), 1, 1, '1403/09/20', 109, NULL, '{\"FixPrice\": \"%2\"}', '[{\"person\":"
+                     " \"104\", \"price\": \"1000\"}]', %1)"),
+      QStringLiteral("SELECT h.FixPrice || ':' || d.PayType FROM Tbl_Fee_HeaderExtendedPay h JOIN"
+                     " Tbl_Fee_DetailExtendedPay d ON d.Company = h.Company AND d.OrderCode = h.OrderCode"
+                     " WHERE h.Company = 1"),
+      QStringLiteral("%1:0"),
+      // The payment-method report marks it paid in cash; a save read after it keeps the method.
+      QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet('Extended', 1, 0, 0, (SELECT max(OrderCode) FROM"
+                     " Tbl_Fee_HeaderExtendedPay WHERE Company = 1), ARRAY['104'], 2)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
     {QStringLiteral("personnel file"),
      {PayrollClear +
           QStringLiteral(
@@ -476,6 +506,41 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('fee.formrecord', 1, ARRAY[%1::text]))")
           .arg(FormRecord),
       QStringLiteral("51=20,52=پیشین"), QStringLiteral("51=20,52=%1")}},
+    // Person 101's bonus of Mehr 1403 (MonthFixture's reserve items), five days: «اولی» types ten, «دومی»
+    // twenty.
+    {QStringLiteral("reserves"),
+     {PayrollMonthFixture + QString::fromUtf8(MonthFixture::ReserveItems) +
+          QStringLiteral("SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 10, false,"
+                         " jsonb_build_array(jsonb_build_object('person', '101', 'days', '5', 'version',"
+                         " Main.Fun_RecordVersion('fee.reserves', 1, ARRAY['101']))))"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.reserves', 1, ARRAY['101'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 10, false,"
+                     " jsonb_build_array(jsonb_build_object('person', '101', 'days', CASE '%2' WHEN 'اولی'"
+                     " THEN '10' ELSE '20' END, 'version', %1)))"),
+      QStringLiteral("SELECT CASE BuyTide::int WHEN 10 THEN 'اولی' WHEN 20 THEN 'دومی' ELSE 'پیشین' END || ':'"
+                     " || PayType FROM Tbl_Fee_BuyTide WHERE Company = 1 AND PersonelCode = '101' AND Year = 1403"
+                     " AND Month = 7"),
+      QStringLiteral("%1:0"),
+      // The payment-method report marks the bonus paid in cash; a run read after it keeps the method.
+      QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet('Tide', 1, 1403, 7, 0, ARRAY['101'], 2)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    // The reward item's settings of employment type 1 and insurance 1 dated 1400/01/01: «اولی» makes it
+    // taxable only, «دومی» insurable only.
+    {QStringLiteral("salary item flags"),
+     {PayrollMonthFixture +
+          QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET Taxable = 0, Insurancable = 0, Sumable = 0 WHERE"
+                         " Company = 1 AND BehoofCode = 109"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.itemsettings', 1, ARRAY['109', '1', '1'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFlags(1, 109, 1, 1, '1400/01/01', '{Taxable, Insurancable}',"
+                     " CASE '%2' WHEN 'اولی' THEN '{1, 0}'::integer[] ELSE '{0, 1}' END, %1)"),
+      QStringLiteral("SELECT CASE WHEN Taxable = 1 AND Insurancable = 0 THEN 'اولی' WHEN Taxable = 0 AND"
+                     " Insurancable = 1 THEN 'دومی' ELSE 'پیشین' END || ':' || Sumable FROM Tbl_Fee_BehoofDetail"
+                     " WHERE Company = 1 AND BehoofCode = 109 AND EmployeeCode = 1 AND CodeInsurance = 1"),
+      QStringLiteral("%1:0"),
+      // The all-settings window ticks the item summable.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveItemFlags(1, 109, 1, 1, '1400/01/01', '{Sumable}', '{1}',"
+                     " Main.Fun_RecordVersion('fee.itemsettings', 1, ARRAY['109', '1', '1']))"),
+      QStringLiteral("پیشین:1"), QStringLiteral("%1:1")}},
     {QStringLiteral("salary item formula"),
      {QStringLiteral(
           "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
@@ -646,6 +711,38 @@ const QMap<QString, Guarded> Saves{
                      " {\"FieldName\": \"P100\", \"Priority\": 2, \"IsActive\": false}]',"
                      " Main.Fun_RecordVersion('fee.timecard', 1, ARRAY['1', '7']))"),
       QStringLiteral("پیشین:1")}},
+    // Person 104's bonus time sheet of Mehr 1403, staffed on three activities of cost centre 8800: «پیشین»
+    // (8803), «اولی» (8801) and «دومی» (8802), each user's window putting the whole bonus on its own.
+    {QStringLiteral("time sheet"),
+     {PayrollMonthFixture +
+          QStringLiteral(
+              "DELETE FROM Tbl_Fee_HeadCostProject WHERE Company = 1;"
+              "DELETE FROM Tbl_Fee_ProjectPersons WHERE Company = 1 AND Year = 1403 AND Month = 7;"
+              "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject, PersonelCode)"
+              " VALUES (1, 1403, 7, 8800, 8801, '104'), (1, 1403, 7, 8800, 8802, '104'),"
+              " (1, 1403, 7, 8800, 8803, '104');"
+              "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, Price, Pay) VALUES (1, '104',"
+              " 1403, 7, 5000000, 5000000);"
+              "SELECT dbo.SP_Fee_SaveCostProject(1, '104', 1403, 7, 2, '[{\"BehoofCode\": 255,"
+              " \"RNCostCenter\": 8800, \"RNProject\": 8803, \"Cent\": 100}]')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('fee.costproject', 1, ARRAY['104', '1403', '7', '2'])"),
+      QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '104', 1403, 7, 2, jsonb_build_array(jsonb_build_object("
+                     "'BehoofCode', 255, 'RNCostCenter', 8800, 'RNProject', CASE '%2' WHEN 'اولی' THEN 8801"
+                     " ELSE 8802 END, 'Cent', 100)), %1)"),
+      // The activity of the largest share, and how many shares there are.
+      QStringLiteral("SELECT (SELECT CASE d.RNProject WHEN 8801 THEN 'اولی' WHEN 8802 THEN 'دومی' ELSE 'پیشین'"
+                     " END FROM Tbl_Fee_HeadCostProject h JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo ="
+                     " h.RecNo WHERE h.Company = 1 AND h.PersonelCode = '104' AND h.IndexKind = 2 ORDER BY"
+                     " d.Cent DESC LIMIT 1) || ':' || (SELECT count(*) FROM Tbl_Fee_HeadCostProject h JOIN"
+                     " Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo WHERE h.Company = 1 AND"
+                     " h.PersonelCode = '104' AND h.IndexKind = 2)"),
+      QStringLiteral("%1:1"),
+      // The other user's window spreads the bonus 60/40.
+      QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '104', 1403, 7, 2, '[{\"BehoofCode\": 255,"
+                     " \"RNCostCenter\": 8800, \"RNProject\": 8803, \"Cent\": 60}, {\"BehoofCode\": 255,"
+                     " \"RNCostCenter\": 8800, \"RNProject\": 8801, \"Cent\": 40}]',"
+                     " Main.Fun_RecordVersion('fee.costproject', 1, ARRAY['104', '1403', '7', '2']))"),
+      QStringLiteral("پیشین:2")}},
     {QStringLiteral("work record"),
      {PayrollMonthFixture +
           QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1, '{\"P100\": 30}', '{}')"),
@@ -2001,6 +2098,18 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, 600, '1403', '600', '1403/02/01', 'پیشین', 'شرح', 1000,"
                      " '[]', Main.Fun_RecordVersion('por.request', 1, ARRAY['600']))"),
       QStringLiteral("پیشین:شرح"), QString(), DocumentRefusal}},
+    // Company 1's backup settings, the path the name.
+    {QStringLiteral("backup settings"),
+     {QStringLiteral("INSERT INTO Tbl_Main_BackUpAndRestore (Company, PathBackUp, AutoMaticBackUp) VALUES (1,"
+                     " 'پیشین', 0) ON CONFLICT (Company) DO UPDATE SET PathBackUp = 'پیشین', AutoMaticBackUp = 0"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('main.backup', 1, ARRAY['1'])"),
+      QStringLiteral("SELECT Main.SP_SaveBackUpAndRestore(1, '%2', '', '', false, false, %1)"),
+      QStringLiteral("SELECT PathBackUp || ':' || AutoMaticBackUp FROM Tbl_Main_BackUpAndRestore WHERE Company = 1"),
+      QStringLiteral("%1:0"),
+      // The other user's window switches the automatic backup on.
+      QStringLiteral("SELECT Main.SP_SaveBackUpAndRestore(1, 'پیشین', '', '', true, false,"
+                     " Main.Fun_RecordVersion('main.backup', 1, ARRAY['1']))"),
+      QStringLiteral("پیشین:1")}},
     // The main module's records.
     {QStringLiteral("coding"),
      {QStringLiteral(
@@ -2737,8 +2846,9 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
-        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights + AssetRights + CostingRights +
-                            ClrRights + BuyRights + ProductionRights + BudgetRights + TradeRights;
+        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights +
+                            PayrollAndBackupRights + AssetRights + CostingRights + ClrRights + BuyRights +
+                            ProductionRights + BudgetRights + TradeRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);

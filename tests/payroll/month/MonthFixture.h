@@ -80,6 +80,20 @@ inline const char *Seed =
     "MasterPrice, Status)\n"
     " VALUES (1, 1, '101', 1403, 7, 300000, 200000, 0);\n";
 
+// The items the three windows reckon by, each the decree's base pay P5 (30,000,000 a month for everyone
+// unless a case says otherwise); a year of 360 days.
+inline const char *ReserveItems =
+    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, "
+    "INTypeIndex, ListType) VALUES (1, 107, 'عیدی', 0, 1, 6, 0), (1, 130, 'سنوات', 0, 1, 6, 0), "
+    "(1, 134, 'مرخصی', 0, 1, 6, 0), (1, 200, 'ساعت حضور', 2, 2, 6, 0);"
+    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+    "FormViewNO, "
+    "ON_OFF, FormulList, FormulMerge) SELECT 1, c, 1, 1, '1400/01/01', c, 1, '@P5', '@P5' FROM unnest("
+    "ARRAY[107, 130, 134, 200]) c;"
+    "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) SELECT Company, "
+    "PersonelCode, 1, 'P5', 30000000 FROM Tbl_Fee_DefinePersonel WHERE Company = 1;"
+    "UPDATE Tbl_Fee_DefineWorkCalendar SET Day1 = 30, Day2 = 30, Day3 = 30, Day4 = 30, Day5 = 30, Day6 = 30, "
+    "Day7 = 30 WHERE Company = 1;";
 inline bool fSeed()
 {
     return UserRoles::fRun(

@@ -36,7 +36,7 @@ const char *Seed =
 
 const QString Save =
     QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(1, %1, 1, 1, '1403/07/20', 250, %2, '{}', "
-                   "?::jsonb)");
+                   "?::jsonb, Main.Fun_RecordVersion('fee.extendedpay', 1, ARRAY[%1::text]))");
 } // namespace
 
 // Payments outside the work record on the server: the tax as the payment's rule takes it (a percentage to a

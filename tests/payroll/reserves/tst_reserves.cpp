@@ -29,20 +29,6 @@ Money fMoney(const QString &text)
     return *Money::fromText(text);
 }
 
-// The items the three windows reckon by, each the decree's base pay P5 (30,000,000 a month for everyone
-// unless a case says otherwise); a year of 360 days.
-const char *Reckoning =
-    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, "
-    "INTypeIndex, ListType) VALUES (1, 107, 'عیدی', 0, 1, 6, 0), (1, 130, 'سنوات', 0, 1, 6, 0), "
-    "(1, 134, 'مرخصی', 0, 1, 6, 0), (1, 200, 'ساعت حضور', 2, 2, 6, 0);"
-    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
-    "FormViewNO, "
-    "ON_OFF, FormulList, FormulMerge) SELECT 1, c, 1, 1, '1400/01/01', c, 1, '@P5', '@P5' FROM unnest("
-    "ARRAY[107, 130, 134, 200]) c;"
-    "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) SELECT Company, "
-    "PersonelCode, 1, 'P5', 30000000 FROM Tbl_Fee_DefinePersonel WHERE Company = 1;"
-    "UPDATE Tbl_Fee_DefineWorkCalendar SET Day1 = 30, Day2 = 30, Day3 = 30, Day4 = 30, Day5 = 30, Day6 = 30, "
-    "Day7 = 30 WHERE Company = 1;";
 // The work records of Mehr of 101 and 102, once the calendar is as a test wants it.
 const char *Worked =
     "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
@@ -94,10 +80,16 @@ class tst_Reserves : public QObject
         if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
         return fUserMessage(sql, values);
     }
-    static QString save(int user, const FeeReserve::Run &run)
+    // The run as the window saves it: each person's reserves' version read by the user just before.
+    static QString save(int user, FeeReserve::Run run)
     {
         const QString error = fConnectAs(run.company, user, Password);
         if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        for (FeeReserve::Row &row : run.rows)
+            if (row.version.isNull())
+                row.version =
+                    fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('fee.reserves', ?, ARRAY[?])"),
+                           {run.company, row.person});
         return FeeReserve::fSave(run, QSqlDatabase::database(Connection::Main));
     }
 
@@ -131,7 +123,7 @@ private Q_SLOTS:
             "Tbl_Fee_HeadCostProject; DELETE FROM Tbl_Fee_DefineArmTax; UPDATE Tbl_Fee_BehoofDetail SET "
             "FormulList = NULL, FormulMerge = NULL;")));
         QVERIFY(MonthFixture::fSeed());
-        QVERIFY(UserRoles::fRun(QString::fromUtf8(Reckoning)));
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(MonthFixture::ReserveItems)));
     }
 
     // The server's figures of a row, worked out by hand: a year of 360 days, a working day of 8 hours, the
@@ -262,7 +254,9 @@ private Q_SLOTS:
         QCOMPARE(as(Officer,
                     QStringLiteral(
                         "SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
-                        "'[{\"person\":\"101\",\"days\":\"5\",\"price\":\"987654321\",\"fiat\":9}]')")),
+                        "jsonb_build_array('{\"person\":\"101\",\"days\":\"5\",\"price\":\"987654321\","
+                        "\"fiat\":9}'::jsonb || jsonb_build_object('version', Main.Fun_RecordVersion("
+                        "'fee.reserves', 1, ARRAY['101']))))")),
                  QString());
         pRestoreInstallation();
         QCOMPARE(

@@ -15,7 +15,8 @@ constexpr int Clerk = 3;   // every time-sheet right
 constexpr int Viewer = 4;  // opens the windows only
 constexpr int Copier = 5;  // copies the staffing, adds no one by hand
 constexpr int Remover = 6; // takes persons off the payslip list
-const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '1', 1403, 1, 1, ?::jsonb)");
+const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '1', 1403, 1, 1, ?::jsonb, ") +
+                     SheetVersionRead + u')';
 
 QString sheet(const QList<std::pair<int, QString>> &shares)
 {

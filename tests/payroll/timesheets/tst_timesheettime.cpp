@@ -156,7 +156,8 @@ private Q_SLOTS:
     void hoursAndRials()
     {
         const QString save =
-            QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '1', 1403, 1, 1, ?::jsonb)");
+            QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '1', 1403, 1, 1, ?::jsonb, ") +
+            SheetVersionRead + u')';
         QCOMPARE(as(Clerk, save, {sheet({{30, "T", "10:0"}})}), QString());
         QCOMPARE(stored(), QStringLiteral("30:100:8:0:1000001"));
         QCOMPARE(as(Clerk, save, {sheet({{30, "T", "4:0"}, {31, "T", "3:60"}})}), QString());

@@ -17,6 +17,7 @@ constexpr int Cashier = 3;  // no right, works at the boxes linked to it
 constexpr int NoRight = 4;  // no right
 constexpr int Stranger = 5; // the set-up rights in company 2, which is not the primary company
 constexpr int Plain = 6;    // 3188 without 419 and without bank access
+constexpr int Deputy = 10;  // the keeper's rights: a second user of the set-up
 const QList<int> KeeperRights{3175, 3188, 419, 7151};
 
 // The windows' saves, a stored box, terminal or user's defaults with its version as read now.
@@ -38,6 +39,13 @@ const QString SaveDefaults = QStringLiteral("SELECT Sal.SP_Store_SaveDefaultUser
                                             " ?::integer, ?::integer, ?::integer, ?::integer, ?::integer, "
                                             "?::integer, ?::integer, ?::integer, ?::integer,"
                                             " ?::integer) a(i, u, p, c, k, s, b, sc, sm, ds, ac, r)");
+// The windows' deletes, of a box, terminal or user's defaults with its version as read now.
+const QString DeleteBox = QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(a.c, a.i, Main.Fun_RecordVersion("
+                                         "'sal.shopcashbox', a.c, ARRAY[a.i::text])) FROM (SELECT ?::integer,"
+                                         " ?::integer) a(c, i)");
+const QString DeletePos = QStringLiteral("SELECT Sal.SP_Store_DeletePOS(a.c, a.i, Main.Fun_RecordVersion("
+                                         "'sal.shoppos', a.c, ARRAY[a.i::text])) FROM (SELECT ?::integer,"
+                                         " ?::integer) a(c, i)");
 const QString Boxes = QStringLiteral("SELECT coalesce(string_agg(concat_ws(',', Company, Code, Name, "
                                      "IsActive), ';' ORDER BY Company, Code), '')"
                                      " FROM Sal.Tbl_StoreCashBox");
@@ -90,6 +98,7 @@ private Q_SLOTS:
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
         pAddUser(Stranger, QStringLiteral("دیگری"), Password, KeeperRights, 2);
         pAddUser(Plain, QStringLiteral("ساده"), Password, {3188});
+        pAddUser(Deputy, QStringLiteral("جانشین"), Password, KeeperRights);
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active) VALUES"
                                 " (9, 1, 'غیرفعال', 0)")));
@@ -185,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(SaveBox, {2, box, QStringLiteral("09"), QStringLiteral("تازه"), QString(),
                                         QStringLiteral("1405/01/01"), true}),
                  QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(2, ?)"), {box}),
+        QCOMPARE(fUserMessage(DeleteBox, {2, box}),
                  QStringLiteral("صندوق فروشگاهی فقط در شرکت اصلی حذف می شود."));
         QCOMPARE(fUserMessage(LinkUser, {2, box, Stranger, true}),
                  QStringLiteral("کاربران صندوق فروشگاهی فقط در شرکت اصلی تعیین می شوند."));
@@ -211,9 +220,8 @@ private Q_SLOTS:
         // Another company's box is not found from here.
         QCOMPARE(fUserMessage(LinkUser, {1, box, Cashier, true}),
                  QStringLiteral("صندوق فروشگاهی انتخابی وجود ندارد."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(1, ?)"), {box}),
-                 QStringLiteral("صندوق فروشگاهی انتخابی وجود ندارد."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(1, ?)"), {id}), QString());
+        QCOMPARE(fUserMessage(DeleteBox, {1, box}), QStringLiteral("صندوق فروشگاهی انتخابی وجود ندارد."));
+        QCOMPARE(fUserMessage(DeleteBox, {1, id}), QString());
         QCOMPARE(fValue(Boxes), QStringLiteral("2,09,تازه,1"));
     }
 
@@ -304,7 +312,7 @@ private Q_SLOTS:
             " FROM Sal.Tbl_Store_DefaultUserInfo");
         QCOMPARE(fUserMessage(LinkUser, {1, one, Cashier, false}), QString());
         QCOMPARE(fValue(defaults, {one}), QStringLiteral("2,t;3,f"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(1, ?)"), {one}), QString());
+        QCOMPARE(fUserMessage(DeleteBox, {1, one}), QString());
         QCOMPARE(fValue(defaults, {0}), QStringLiteral("2,t;3,t"));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(',', UserId, Id_StoreCash = ?), ';')"
                                        " FROM Sal.Tbl_Store_DefaultInfo"),
@@ -339,8 +347,7 @@ private Q_SLOTS:
             " FOREIGN KEY (Company, Id_StoreCashBox) REFERENCES Sal.Tbl_StoreCashBox (Company, Id));"
             "INSERT INTO Tmp_Test_ShopDocument SELECT Company, Id FROM Sal.Tbl_StoreCashBox")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(1, ?)"),
-                              {fBoxId(1, QStringLiteral("01"))}),
+        QCOMPARE(fUserMessage(DeleteBox, {1, fBoxId(1, QStringLiteral("01"))}),
                  QStringLiteral("از این صندوق در اسناد فروشگاهی استفاده شده است و قابل حذف نمی باشد."));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DROP TABLE Tmp_Test_ShopDocument")));
@@ -518,8 +525,7 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(SavePos, {1, used, 10, QString(), QStringLiteral("A-1"), QStringLiteral("T9"),
                                         QString(), QString()}),
                  QStringLiteral("اين رکورد قابل اصلاح نمي باشد."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_DeletePOS(1, ?)"), {used}),
-                 QStringLiteral("اين رکورد قابل حذف نمي باشد."));
+        QCOMPARE(fUserMessage(DeletePos, {1, used}), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
         pRestoreInstallation();
         QVERIFY(
             !fRun(QStringLiteral("UPDATE Sal.Tbl_Store_POS SET POS_Terminal = 'T9' WHERE Id = ?"), {used}));
@@ -528,7 +534,7 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(SavePos, {1, free, 10, QString(), QStringLiteral("A-2"), QStringLiteral("T9"),
                                         QString(), QString()}),
                  QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_DeletePOS(1, ?)"), {free}), QString());
+        QCOMPARE(fUserMessage(DeletePos, {1, free}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(',', POS_Serial, POS_Terminal), ';')"
                                        " FROM Sal.Tbl_Store_POS")),
                  QStringLiteral("A-1"));
@@ -762,6 +768,73 @@ private Q_SLOTS:
                               {}, &choices),
                  QString());
         QCOMPARE(choices, QStringLiteral("01:درب انبار"));
+    }
+
+    // A box, terminal or user's defaults the deputy changes after the keeper's window read it: the keeper's
+    // delete is refused naming the deputy and leaves it; read again, the delete goes through.
+    void deleteRefusesChanged_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QVariantList>("made");
+        QTest::addColumn<QVariantList>("changed");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("cash box")
+            << SaveBox
+            << QVariantList{1, 0, QStringLiteral("20"), QStringLiteral("پیشین"), QString(), QString(), true}
+            << QVariantList{1,         QString(), QStringLiteral("20"), QStringLiteral("دیگر"), QString(),
+                            QString(), true}
+            << QStringLiteral("sal.shopcashbox") << QStringLiteral("Sal.SP_Store_DeleteCashBox")
+            << QStringLiteral("Sal.Tbl_StoreCashBox");
+        QTest::newRow("terminal")
+            << SavePos
+            << QVariantList{1,         0,        10, QString(), QStringLiteral("S-20"), QStringLiteral("T20"),
+                            QString(), QString()}
+            << QVariantList{1,
+                            QString(),
+                            10,
+                            QString(),
+                            QStringLiteral("S-20"),
+                            QStringLiteral("T21"),
+                            QString(),
+                            QString()}
+            << QStringLiteral("sal.shoppos") << QStringLiteral("Sal.SP_Store_DeletePOS")
+            << QStringLiteral("Sal.Tbl_Store_POS");
+        QTest::newRow("user's defaults")
+            << SaveDefaults << QVariantList{0, NoRight, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}
+            << QVariantList{QString(), NoRight, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}
+            << QStringLiteral("sal.shopuserdefaults") << QStringLiteral("Sal.SP_Store_DeleteDefaultUserInfo")
+            << QStringLiteral("Sal.Tbl_Store_DefaultUserInfo");
+    }
+    void deleteRefusesChanged()
+    {
+        QFETCH(QString, save);
+        QFETCH(QVariantList, made);
+        QFETCH(QVariantList, changed);
+        QFETCH(QString, family);
+        QFETCH(QString, remove);
+        QFETCH(QString, table);
+        // The key is the second value of a box's or terminal's save, the first of a user's defaults'.
+        const int key = family == u"sal.shopuserdefaults" ? 0 : 1;
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QString id;
+        QCOMPARE(fUserMessage(save, made, &id), QString());
+        const QString version =
+            QStringLiteral("SELECT Main.Fun_RecordVersion('%1', 1, ARRAY['%2'])").arg(family, id);
+        const QString read = fValue(version);
+        QCOMPARE(fConnectAs(1, Deputy, Password), QString());
+        changed[key] = id.toInt();
+        QCOMPARE(fUserMessage(save, changed), QString());
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const QString del = QStringLiteral("SELECT %1(1, %2, %3)").arg(remove, id);
+        const QString refusal = fUserMessage(del.arg(read));
+        QVERIFY2(refusal.startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر جانشین در ")),
+                 qPrintable(refusal));
+        const QString stored = QStringLiteral("SELECT count(*) FROM %1 WHERE Id = %2").arg(table, id);
+        QCOMPARE(fValue(stored), QStringLiteral("1"));
+        QCOMPARE(fUserMessage(del.arg(fValue(version))), QString());
+        QCOMPARE(fValue(stored), QStringLiteral("0"));
     }
 };
 

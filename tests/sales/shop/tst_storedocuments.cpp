@@ -29,6 +29,10 @@ QString rows(int id)
 }
 
 // The stored documents, to see that a refused statement left them as they were.
+// The document windows' delete, the document's version as read now.
+const QString DeleteDocument = QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{Delete}', a.i, 1, "
+                                              "Main.Fun_RecordVersion('sal.shopdocument', 1,"
+                                              " ARRAY[a.i::text])) FROM (SELECT ?::integer) a(i)");
 const QString Stored = QStringLiteral(
     "SELECT concat_ws(' | ', (SELECT jsonb_agg(to_jsonb(h) ORDER BY h.Id) FROM Sal.Tbl_Store_HeadDocument h),"
     " (SELECT jsonb_agg(to_jsonb(d) ORDER BY d.Id) FROM Sal.Tbl_Store_DetailDocument d),"
@@ -367,9 +371,8 @@ private Q_SLOTS:
         header.insert(QStringLiteral("Id"), id);
         QCOMPARE(fSaveOutcome(header),
                  QStringLiteral("صندوق فروشگاهی سند از صندوق های شما نیست.|Id_StoreCashBox|"));
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{Delete}', ?, 1)"), {id}),
-            QStringLiteral("صندوق فروشگاهی سند از صندوق های شما نیست."));
+        QCOMPARE(fUserMessage(DeleteDocument, {id}),
+                 QStringLiteral("صندوق فروشگاهی سند از صندوق های شما نیست."));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
             "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 5 AND StateIndex IN (3094, 3095)")));
@@ -377,9 +380,7 @@ private Q_SLOTS:
                                  QStringLiteral("10")));
         header.insert(QStringLiteral("Id_StoreCashBox"), Box2);
         QCOMPARE(fSaveOutcome(header), QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید||"));
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{Delete}', ?, 1)"), {id}),
-            QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        QCOMPARE(fUserMessage(DeleteDocument, {id}), QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
         pRestoreInstallation();
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 5, 3094), (1, 5, 3095)")));
@@ -397,12 +398,43 @@ private Q_SLOTS:
                 {}, &fetched),
             QString());
         QCOMPARE(fetched.count(u':'), 4);
-        QCOMPARE(
-            fUserMessage(
-                QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{Delete}{DelTemp}', ?, 1)"), {id}),
-            QString());
+        QCOMPARE(fUserMessage(QString(DeleteDocument)
+                                  .replace(QStringLiteral("{Delete}"), QStringLiteral("{Delete}{DelTemp}")),
+                              {id}),
+                 QString());
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_DetailDocument")),
                  QStringLiteral("0"));
+    }
+
+    // A document changed after the cashier's window read it: the cashier's delete is refused, the document
+    // stays with the change; read again, the delete goes through.
+    void deleteRefusesChanged()
+    {
+        const int id = savedDocument();
+        asUser(Cashier);
+        QString read;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT Main.Fun_RecordVersion('sal.shopdocument', 1, ARRAY[?::text])"),
+                     {id}, &read),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET FullDes = 'دیگر' WHERE Id = ?"),
+                     {id}));
+        asUser(Cashier);
+        const QString refusal = fUserMessage(
+            QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{Delete}', ?, 1, ?::bigint)"),
+            {id, read});
+        QVERIFY2(
+            refusal.startsWith(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد")),
+            qPrintable(refusal));
+        QCOMPARE(
+            value(QStringLiteral("SELECT FullDes FROM Sal.Tbl_Store_HeadDocument WHERE Id = %1").arg(id)),
+            QStringLiteral("دیگر"));
+        asUser(Cashier);
+        QCOMPARE(fUserMessage(DeleteDocument, {id}), QString());
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE Id = %1").arg(id)),
+            QStringLiteral("0"));
     }
 
     // Settled (status 2 or more) or sent to sales (AdvertNo): neither edited nor deleted by any writer, the
@@ -428,9 +460,7 @@ private Q_SLOTS:
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("Id"), id);
         QVERIFY(fSaveOutcome(header).contains(QStringLiteral("قابل تغییر نیست")));
-        QVERIFY(
-            fUserMessage(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{Delete}', ?, 1)"), {id})
-                .contains(QStringLiteral("قابل حذف نیست")));
+        QVERIFY(fUserMessage(DeleteDocument, {id}).contains(QStringLiteral("قابل حذف نیست")));
         pRestoreInstallation();
         const QString id1 = QString::number(id);
         for (const QString &sql :
@@ -533,9 +563,7 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument"), {}, &seen),
                  QString());
         QCOMPARE(seen, QStringLiteral("0"));
-        QVERIFY(
-            !fUserMessage(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{Delete}', ?, 1)"), {id})
-                 .isEmpty());
+        QVERIFY(!fUserMessage(DeleteDocument, {id}).isEmpty());
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument")),
                  QStringLiteral("1"));
     }

@@ -504,6 +504,44 @@ private Q_SLOTS:
                  qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadVariance")), QStringLiteral("1"));
     }
+
+    // A stored reconciliation two users load: the second's save goes through, the first's, loaded before it,
+    // is refused naming who changed it and leaves the second's number; loaded again, it goes through.
+    void loadedReconciliationRefusesLateSave()
+    {
+        pRestoreInstallation();
+        advice(0, QStringLiteral("1403/02/01"), 3000, QStringLiteral("A1"));
+        connectAs(Treasurer);
+        int statement = 0;
+        QCOMPARE(save(header(ExrInvoiceKind::Statement, "1403/02/31"), {line("A1", "1403/02/01", 0, 3000)},
+                      &statement),
+                 QString());
+        QCOMPARE(attempt([&] { fExrVarianceFill(0, Bank, statement, QStringLiteral("1403/02/31")); }),
+                 QString());
+        int recNo = 0;
+        QCOMPARE(attempt([&] { recNo = fExrSaveVariance(0); }), QString());
+        const QString number = QStringLiteral("SELECT DocumentNo FROM Tbl_Exr_HeadVariance WHERE RecNo = ?");
+        QCOMPARE(attempt([&] { pExrVarianceLoad(recNo); }), QString());
+        connectAs(Second);
+        QCOMPARE(attempt([&] {
+                     pExrVarianceLoad(recNo);
+                     fExrSaveVariance(5);
+                 }),
+                 QString());
+        connectAs(Treasurer);
+        const QString refusal = attempt([] { fExrSaveVariance(7); });
+        QVERIFY2(refusal.startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")), qPrintable(refusal));
+        QCOMPARE(fValue(number, {recNo}), QStringLiteral("5"));
+        QCOMPARE(attempt([&] {
+                     pExrVarianceLoad(recNo);
+                     fExrSaveVariance(7);
+                 }),
+                 QString());
+        QCOMPARE(fValue(number, {recNo}), QStringLiteral("7"));
+        // The area the save left is the reconciliation as saved: a second save from it goes through.
+        QCOMPARE(attempt([] { fExrSaveVariance(8); }), QString());
+        QCOMPARE(fValue(number, {recNo}), QStringLiteral("8"));
+    }
 };
 
 QTEST_MAIN(tst_BankReconciliation)
