@@ -22,7 +22,9 @@ BEGIN
     IF TG_OP = 'UPDATE' AND NEW.NameMoein IS DISTINCT FROM OLD.NameMoein AND NOT Main.Fun_IsInstallationRole()
        AND NOT Main.Fun_HasRight(36)
        AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                     JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                     JOIN LATERAL (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h
+                                           WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                         ON h.Company = d.Company
                     WHERE d.Company = OLD.Company AND d.RNMoein = OLD.RecNo
                       AND h.FiscalYear < (SELECT max(y.StartFiscalYear) FROM Tbl_Main_DefineFiscalYear y
                                            WHERE y.Company = OLD.Company)) THEN
@@ -34,8 +36,9 @@ BEGIN
     SELECT coalesce(s.AccLenTotal, 0), coalesce(s.AccLenMoein, 0) INTO v_len_total, v_len_moein
       FROM Main.Tbl_SystemManager s WHERE s.Company = NEW.Company;
     IF coalesce(v_len_total, 0) > 0 THEN
-        SELECT t.CodeTotal INTO v_code_total FROM Tbl_Acc_DefineTotal t
-         WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTotal;
+        SELECT t.CodeTotal INTO v_code_total FROM (SELECT * FROM Tbl_Acc_DefineTotal t
+                                                           WHERE t.RecNo = NEW.RefTotal OFFSET 0) t
+         WHERE t.Company = NEW.Company;
     END IF;
     PERFORM Acc.Fun_Acc_CheckChartCode(NEW.CodeMoein, v_len_moein, v_code_total, v_len_total, 'معين', 'کل');
     RETURN NEW;

@@ -23,8 +23,9 @@ BEGIN
     SELECT coalesce(s.AccLenGroup, 0), coalesce(s.AccLenTotal, 0) INTO v_len_group, v_len_total
       FROM Main.Tbl_SystemManager s WHERE s.Company = NEW.Company;
     IF coalesce(v_len_group, 0) > 0 THEN
-        SELECT g.CodeGroup INTO v_code_group FROM Tbl_Acc_DefineGroup g
-         WHERE g.Company = NEW.Company AND g.RecNo = NEW.RefGroup;
+        SELECT g.CodeGroup INTO v_code_group FROM (SELECT * FROM Tbl_Acc_DefineGroup g
+                                                           WHERE g.RecNo = NEW.RefGroup OFFSET 0) g
+         WHERE g.Company = NEW.Company;
     END IF;
     PERFORM Acc.Fun_Acc_CheckChartCode(NEW.CodeTotal, v_len_total, v_code_group, v_len_group, 'کل', 'گروه');
     RETURN NEW;

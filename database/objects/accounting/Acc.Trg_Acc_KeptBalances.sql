@@ -55,7 +55,8 @@ BEGIN
                    d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
                    d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
               FROM Balance_New d
-              JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
+              JOIN LATERAL (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                  ON h.Company = d.Company));
     ELSIF TG_OP = 'DELETE' THEN
         PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
             SELECT ROW(-1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
@@ -65,7 +66,8 @@ BEGIN
                    d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
                    d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
               FROM Balance_Old d
-              JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
+              JOIN LATERAL (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                  ON h.Company = d.Company));
     ELSE
         -- Lines whose amounts and keys did not change move nothing.
         PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
@@ -94,7 +96,8 @@ BEGIN
                        n.RNCostcenter, n.RNProject, n.RNCredibility, n.RNAccountBank, n.RNCellar, n.RNAsset, n.RNCash,
                        n.RNSaleGroupObject, n.RNSaleGroupCustomer
                        FROM Balance_New n)) d
-              JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
+              JOIN LATERAL (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                  ON h.Company = d.Company));
     END IF;
     RETURN NULL;
 END $$;

@@ -12,8 +12,8 @@ BEGIN
         -- statement serves one of any size.
         WITH changed AS MATERIALIZED (
             SELECT g.Company, g.DRecNo FROM gone g
-              JOIN LATERAL (SELECT k.RNMoein, k.Debtor, k.Creditor FROM Tbl_Acc_DetailDocumentAccounting k
-                             WHERE k.Company = g.Company AND k.DRecNo = g.DRecNo OFFSET 0) k ON true
+              JOIN LATERAL (SELECT k.Company, k.RNMoein, k.Debtor, k.Creditor FROM Tbl_Acc_DetailDocumentAccounting k
+                             WHERE k.DRecNo = g.DRecNo OFFSET 0) k ON k.Company = g.Company
              WHERE k.RNMoein IS DISTINCT FROM g.RNMoein OR k.Debtor IS DISTINCT FROM g.Debtor
                 OR k.Creditor IS DISTINCT FROM g.Creditor),
         assigned AS MATERIALIZED (

@@ -40,7 +40,8 @@ RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_head Tbl_Acc_HeadDocumentAccounting;
 BEGIN
-    SELECT h.* INTO v_head FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = p_recno;
+    SELECT h.* INTO v_head FROM (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.RecNo = p_recno OFFSET 0) h
+        WHERE h.Company = p_company;
     IF NOT FOUND THEN
         RETURN NULL;
     END IF;
@@ -100,7 +101,7 @@ BEGIN
             WITH Marked AS MATERIALIZED (
                 SELECT n.Company, n.DRecNo, n.RefRecNo FROM Integrity_Old o
                   JOIN LATERAL (SELECT d.* FROM Tbl_Acc_DetailDocumentAccounting d
-                                 WHERE d.Company = o.Company AND d.DRecNo = o.DRecNo OFFSET 0) n ON true
+                                 WHERE d.DRecNo = o.DRecNo OFFSET 0) n ON n.Company = o.Company
                  WHERE n.BudgetReporting IS DISTINCT FROM o.BudgetReporting
                    AND to_jsonb(n) - 'budgetreporting' = to_jsonb(o) - 'budgetreporting')
             SELECT DISTINCT x.Company, x.RefRecNo FROM (

@@ -19,8 +19,9 @@ BEGIN
     IF NOT FOUND THEN
         RETURN;
     END IF;
-    SELECT h.DocumentStateNo INTO v_state FROM Tbl_Acc_HeadDocumentAccounting h
-     WHERE h.Company = p_company AND h.RecNo = p_recno;
+    SELECT h.DocumentStateNo INTO v_state FROM (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h
+                                                        WHERE h.RecNo = p_recno OFFSET 0) h
+     WHERE h.Company = p_company;
     IF NOT FOUND OR v_state < 2 THEN
         RETURN;
     END IF;

@@ -14,8 +14,9 @@ BEGIN
                                  OLD.ActivityBasisIndex, OLD.MachineWorkTime, OLD.MachineWorkTimeMin) THEN
         RETURN NEW;
     END IF;
-    SELECT w.RENGSHIFT INTO v_shift FROM dbo.Tbl_Main_DefineShiftWork w
-     WHERE w.Company = NEW.Company AND w.RecNo = NEW.RNShift;
+    SELECT w.RENGSHIFT INTO v_shift FROM (SELECT * FROM dbo.Tbl_Main_DefineShiftWork w
+                                                  WHERE w.RecNo = NEW.RNShift OFFSET 0) w
+     WHERE w.Company = NEW.Company;
     IF NEW.ActivityBasisIndex = 1
        AND coalesce(NEW.MachineWorkTime, 0) * 60 + coalesce(NEW.MachineWorkTimeMin, 0) > coalesce(v_shift, 0) THEN
         RAISE EXCEPTION 'زمان ماشین بیشتر از زمان شیفت می باشد.' USING ERRCODE = 'check_violation';
@@ -23,7 +24,8 @@ BEGIN
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Main_StationSpecifications'), NEW.Company * 100000 + NEW.RNStation);
     SELECT coalesce(sum(w.RENGSHIFT), 0) INTO v_others
       FROM dbo.Tbl_Main_StationSpecifications s
-      JOIN dbo.Tbl_Main_DefineShiftWork w ON w.Company = s.Company AND w.RecNo = s.RNShift
+      JOIN LATERAL (SELECT * FROM dbo.Tbl_Main_DefineShiftWork w WHERE w.RecNo = s.RNShift OFFSET 0) w
+          ON w.Company = s.Company
      WHERE s.Company = NEW.Company AND s.RNStation = NEW.RNStation AND s.RNPeriod = NEW.RNPeriod
        AND s.ActivityBasisIndex = NEW.ActivityBasisIndex AND s.FiscalYear = NEW.FiscalYear AND s.Id <> NEW.Id;
     IF v_others + coalesce(v_shift, 0) > 24 * 60 THEN

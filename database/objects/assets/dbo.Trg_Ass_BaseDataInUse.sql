@@ -18,7 +18,8 @@ BEGIN
             USING ERRCODE = 'check_violation', DETAIL = format('rule %s', OLD.RecNo);
     END IF;
     IF TG_OP IN ('INSERT', 'UPDATE')
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Ass_DefineEdict e WHERE e.Company = NEW.Company AND e.RecNo = NEW.RNEdict
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Ass_DefineEdict e WHERE e.RecNo = NEW.RNEdict OFFSET 0) e
+           WHERE e.Company = NEW.Company
                           AND left(NEW.CodeDep, length(e.CodeEdict)) = e.CodeEdict) THEN
         RAISE EXCEPTION '%', 'کد صنعت وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;

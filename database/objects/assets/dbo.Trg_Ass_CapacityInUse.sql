@@ -6,7 +6,8 @@ BEGIN
     IF (TG_OP = 'DELETE' OR NEW.RefAsset IS DISTINCT FROM OLD.RefAsset)
        AND EXISTS (SELECT 1 FROM Tbl_Ass_TimeSheet t WHERE t.Company = OLD.Company AND t.RefAsset = OLD.RefAsset)
        -- The asset itself going takes its time sheet with it.
-       AND EXISTS (SELECT 1 FROM Tbl_Ass_DetailAsset d WHERE d.Company = OLD.Company AND d.DRecNo = OLD.RefAsset) THEN
+       AND EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Ass_DetailAsset d WHERE d.DRecNo = OLD.RefAsset OFFSET 0) d
+           WHERE d.Company = OLD.Company) THEN
         RAISE EXCEPTION '%', 'برای دارایی انتخابی تایم شیت وارد شده است.' USING ERRCODE = 'check_violation';
     END IF;
     RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;

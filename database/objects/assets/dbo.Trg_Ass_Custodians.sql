@@ -7,10 +7,10 @@ DECLARE
     v_other record;
 BEGIN
     IF TG_OP IN ('UPDATE', 'DELETE') AND EXISTS (
-           SELECT 1 FROM Tbl_Ass_PlaceCostCenter l
+           SELECT 1 FROM (SELECT * FROM Tbl_Ass_PlaceCostCenter l WHERE l.RecNo = OLD.RNPlaceCost OFFSET 0) l
              JOIN Tbl_Ass_AssetModify m ON m.Company = l.Company AND m.RNPlace = l.RNPlcAss
                                        AND m.RNCostCenter = l.RNCostCenter AND m.RNResponsible = OLD.RNFormal
-            WHERE l.Company = OLD.Company AND l.RecNo = OLD.RNPlaceCost)
+            WHERE l.Company = OLD.Company)
        AND (TG_OP = 'DELETE' OR (NEW.RNFormal, NEW.StartDate, NEW.RNPlaceCost)
                                  IS DISTINCT FROM (OLD.RNFormal, OLD.StartDate, OLD.RNPlaceCost)) THEN
         RAISE EXCEPTION '%', 'این شخص به عنوان جمعدار استفاده شده است.' USING ERRCODE = 'check_violation';

@@ -14,8 +14,9 @@ BEGIN
             IF NOT (TG_OP = 'DELETE' AND Main.Fun_HasRight(7115)) THEN
                 PERFORM Acc.Fun_RequireLedgerRight(v_row.Company, 7114);
             END IF;
-            IF NOT EXISTS (SELECT 1 FROM Tbl_Bud_HeadDocumentAccounting h
-                            WHERE h.Company = v_row.Company AND h.RecNo = v_row.RefDocument
+            IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Bud_HeadDocumentAccounting h
+                                                  WHERE h.RecNo = v_row.RefDocument OFFSET 0) h
+                            WHERE h.Company = v_row.Company
                               AND dbo.Fun_Bud_DocumentVisible(h.Company, h.RNArm, h.IssuantID)) THEN
                 RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'insufficient_privilege';
             END IF;

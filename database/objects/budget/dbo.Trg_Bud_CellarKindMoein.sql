@@ -3,8 +3,8 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Bud_CellarKindMoein()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Bud_BudgetMoeinAccount a
-                    WHERE a.Company = NEW.Company AND a.RecNo = NEW.RefRecNo AND a.RNPeriod = NEW.RNPeriod) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Bud_BudgetMoeinAccount a WHERE a.RecNo = NEW.RefRecNo OFFSET 0) a
+                    WHERE a.Company = NEW.Company AND a.RNPeriod = NEW.RNPeriod) THEN
         RAISE EXCEPTION 'دوره با دوره سطر معین گذاری یکی نیست' USING ERRCODE = 'check_violation';
     END IF;
     IF NEW.RNGroup IS NOT NULL AND (TG_OP = 'INSERT' OR NEW.RNGroup IS DISTINCT FROM OLD.RNGroup) THEN

@@ -55,12 +55,16 @@ BEGIN
     IF TG_TABLE_NAME = 'tbl_bud_definegroup' THEN
         PERFORM Acc.Fun_Acc_CheckChartCode(NEW.CodeGroup, v_settings.lg, NULL, 0, 'گروه', '');
     ELSIF TG_TABLE_NAME = 'tbl_bud_definetotal' THEN
-        SELECT g.CodeGroup INTO v_parent FROM Tbl_Bud_DefineGroup g WHERE g.Company = NEW.Company AND g.RecNo = NEW.RefGroup;
+        SELECT g.CodeGroup INTO v_parent FROM (SELECT * FROM Tbl_Bud_DefineGroup g
+                                                       WHERE g.RecNo = NEW.RefGroup OFFSET 0) g
+            WHERE g.Company = NEW.Company;
         PERFORM Acc.Fun_Acc_CheckChartCode(NEW.CodeTotal, v_settings.lt, v_parent,
                                            CASE WHEN v_settings.lg > 0 THEN v_settings.lg ELSE length(v_parent) END,
                                            'کل', 'گروه');
     ELSE
-        SELECT t.CodeTotal INTO v_parent FROM Tbl_Bud_DefineTotal t WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTotal;
+        SELECT t.CodeTotal INTO v_parent FROM (SELECT * FROM Tbl_Bud_DefineTotal t
+                                                       WHERE t.RecNo = NEW.RefTotal OFFSET 0) t
+            WHERE t.Company = NEW.Company;
         PERFORM Acc.Fun_Acc_CheckChartCode(NEW.CodeMoein, v_settings.lm, v_parent,
                                            CASE WHEN v_settings.lt > 0 THEN v_settings.lt ELSE length(v_parent) END,
                                            'معين', 'کل');

@@ -12,8 +12,9 @@ DECLARE
 BEGIN
     IF coalesce(NEW.RNGroupMoein, 0) <> 0
        AND (TG_OP = 'INSERT' OR NEW.RNGroupMoein IS DISTINCT FROM OLD.RNGroupMoein) THEN
-        IF NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroupMoein g
-                        WHERE g.Company = NEW.Company AND g.RecNo = NEW.RNGroupMoein) THEN
+        IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Bud_DefineGroupMoein g
+                                              WHERE g.RecNo = NEW.RNGroupMoein OFFSET 0) g
+                        WHERE g.Company = NEW.Company) THEN
             RAISE EXCEPTION 'گروه معین % یافت نشد', NEW.RNGroupMoein USING ERRCODE = 'foreign_key_violation';
         END IF;
         IF EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroupMoein g
@@ -27,7 +28,9 @@ BEGIN
     v_year := dbo.Fun_Bud_WorkingYear(OLD.Company);
     IF (to_jsonb(NEW) - 'active') IS DISTINCT FROM (to_jsonb(OLD) - 'active')
        AND EXISTS (SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting d
-                     JOIN Tbl_Bud_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                     JOIN LATERAL (SELECT * FROM Tbl_Bud_HeadDocumentAccounting h
+                                           WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                         ON h.Company = d.Company
                     WHERE d.Company = OLD.Company AND d.RNMoein = OLD.RecNo AND h.FiscalYear = v_year) THEN
         RAISE EXCEPTION 'این معین در اسناد استفاده شده' USING ERRCODE = 'check_violation';
     END IF;
@@ -42,7 +45,9 @@ BEGIN
     END IF;
     IF NEW.Formal IS DISTINCT FROM OLD.Formal THEN
         IF EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                     JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                     JOIN LATERAL (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h
+                                           WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                         ON h.Company = d.Company
                     WHERE d.Company = OLD.Company AND d.CodeMoein = OLD.CodeMoein AND h.BuildID = 5
                       AND h.FiscalYear = v_year) THEN
             RAISE EXCEPTION 'به دلیل صدور سند حسابداری از انبار امکان اصلاح ارتباط ها وجود ندارد.'

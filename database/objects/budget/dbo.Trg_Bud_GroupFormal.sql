@@ -13,8 +13,8 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroupFormal c WHERE c.Company = NEW.Company AND c.Parent = NEW.RNGroupFormal) THEN
         RAISE EXCEPTION 'فقط آخرین لایه قابل انتخاب است' USING ERRCODE = 'check_violation';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Bud_FormalKey k
-                    WHERE k.Company = NEW.Company AND k.RecNo = NEW.RNFormal AND k.StateFormal = v_group.FormalType) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Bud_FormalKey k WHERE k.RecNo = NEW.RNFormal OFFSET 0) k
+                    WHERE k.Company = NEW.Company AND k.StateFormal = v_group.FormalType) THEN
         RAISE EXCEPTION 'تفضیلی از نوع گروه "%" نیست', v_group.Name USING ERRCODE = 'check_violation';
     END IF;
     RETURN NEW;

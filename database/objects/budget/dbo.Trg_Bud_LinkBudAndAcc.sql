@@ -19,7 +19,8 @@ BEGIN
         RAISE EXCEPTION 'کد حسابداری "%" در این سطح وجود ندارد', NEW.AccRecNo USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.AccRecNo1 IS NOT NULL AND NOT EXISTS (
-            SELECT 1 FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = NEW.Company AND c.RecNo = NEW.AccRecNo1) THEN
+            SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCostCenter c WHERE c.RecNo = NEW.AccRecNo1 OFFSET 0) c
+                WHERE c.Company = NEW.Company) THEN
         RAISE EXCEPTION 'مرکز مسئولیت حسابداری وجود ندارد' USING ERRCODE = 'foreign_key_violation';
     END IF;
     RETURN NEW;

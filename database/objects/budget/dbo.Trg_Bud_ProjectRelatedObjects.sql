@@ -4,11 +4,13 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Bud_ProjectRelatedObjects()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, Sal, pg_temp AS $$
 BEGIN
     IF NEW.RNObject IS NOT NULL AND NOT EXISTS (
-            SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = NEW.Company AND o.RecNo = NEW.RNObject) THEN
+            SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineObject o WHERE o.RecNo = NEW.RNObject OFFSET 0) o
+                WHERE o.Company = NEW.Company) THEN
         RAISE EXCEPTION 'کالا وجود ندارد' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RNservice IS NOT NULL AND NOT EXISTS (
-            SELECT 1 FROM Sal.Tbl_DefineService s WHERE s.Company = NEW.Company AND s.RecNo = NEW.RNservice) THEN
+            SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineService s WHERE s.RecNo = NEW.RNservice OFFSET 0) s
+                WHERE s.Company = NEW.Company) THEN
         RAISE EXCEPTION 'خدمات وجود ندارد' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RNGroupProject IS NOT NULL AND NOT EXISTS (

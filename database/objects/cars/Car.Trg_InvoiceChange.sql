@@ -11,7 +11,8 @@ DECLARE
     v_adding boolean := false;
     v_refusal text;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM Car.Tbl_Invoice i WHERE i.Company = OLD.Company AND i.RefDocument = OLD.RecNo) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Car.Tbl_Invoice i WHERE i.RefDocument = OLD.RecNo OFFSET 0) i
+        WHERE i.Company = OLD.Company) THEN
         RETURN NEW;
     END IF;
     -- A save stamps the header; the working tables hold only this transaction's rows.
@@ -22,7 +23,8 @@ BEGIN
         SELECT EXISTS (
                    SELECT 1 FROM (SELECT f.RefBelong FROM pg_temp.tmp_sal_factors f
                                   UNION SELECT g.RefBelong FROM pg_temp.tmp_sal_gifts g) n
-                     JOIN Sal.Tbl_DefineBelong d ON d.Company = OLD.Company AND d.RecNo = n.RefBelong
+                     JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineBelong d WHERE d.RecNo = n.RefBelong OFFSET 0) d
+                         ON d.Company = OLD.Company
                     WHERE d.IndexDocumentUse = 2
                       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
                                        WHERE b.Company = OLD.Company AND b.RefRecNo = OLD.RecNo

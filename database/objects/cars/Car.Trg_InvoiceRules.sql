@@ -22,12 +22,14 @@ BEGIN
     ELSE
         v_document := NEW.RefDocument;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM Car.Tbl_Invoice i WHERE i.Company = v_company AND i.RefDocument = v_document) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Car.Tbl_Invoice i WHERE i.RefDocument = v_document OFFSET 0) i
+        WHERE i.Company = v_company) THEN
         RETURN NULL;
     END IF;
     IF v_line IS NULL THEN
-        SELECT h.SerialNo INTO v_serial FROM Sal.Tbl_HeadDocument h
-         WHERE h.Company = v_company AND h.RecNo = v_document;
+        SELECT h.SerialNo INTO v_serial FROM (SELECT * FROM Sal.Tbl_HeadDocument h
+                                                      WHERE h.RecNo = v_document OFFSET 0) h
+         WHERE h.Company = v_company;
         IF FOUND AND coalesce(v_serial, 0) <= 0 THEN
             RAISE EXCEPTION '%', 'شماره ارجاء را وارد کنید' USING ERRCODE = 'TS003';
         END IF;
@@ -36,7 +38,8 @@ BEGIN
     SELECT d.Row INTO v_row FROM Sal.Tbl_DetailDocument d
      WHERE d.Company = v_company AND d.RefRecNo = v_document AND d.KindOfService = 2
        AND (v_line IS NULL OR d.DRecNo = v_line)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSeller s WHERE s.Company = d.Company AND s.RecNo = d.DRefSeller)
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineSeller s WHERE s.RecNo = d.DRefSeller OFFSET 0) s
+           WHERE s.Company = d.Company)
      ORDER BY d.Row LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION '%', format('" در ردیف%s اطلاعات پیمانکار را وارد کنید "', v_row) USING ERRCODE = 'TS003';

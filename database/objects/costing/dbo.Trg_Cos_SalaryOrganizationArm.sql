@@ -5,7 +5,8 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Cos_SalaryOrganizationArm() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF coalesce(NEW.RNArm1, 0) > 0
-       AND (NOT EXISTS (SELECT 1 FROM dbo.Tbl_Main_DefineArm a WHERE a.Company = NEW.Company AND a.RecNo = NEW.RNArm1)
+       AND (NOT EXISTS (SELECT 1 FROM (SELECT * FROM dbo.Tbl_Main_DefineArm a WHERE a.RecNo = NEW.RNArm1 OFFSET 0) a
+           WHERE a.Company = NEW.Company)
             OR NOT Main.Fun_IsInstallationRole()
                AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Main_ArmUsers u
                                 WHERE u.Company = NEW.Company AND u.RNArm = NEW.RNArm1

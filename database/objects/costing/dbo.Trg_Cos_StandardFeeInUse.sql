@@ -11,8 +11,10 @@ BEGIN
       JOIN dbo.Tbl_Por_NewProductTree r ON r.Company = s.Company AND r.RNObject = s.RNProduct AND r.Parent = 0
                                        AND r.KindOfService = 1
       JOIN dbo.Tbl_Por_NewProductTree c ON c.Company = r.Company AND c.Parent = r.id AND c.RNObject = f.RNObject
-      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = s.Company AND cc.RecNo = s.RNStation
-      LEFT JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RNProduct
+      LEFT JOIN LATERAL (SELECT * FROM dbo.Tbl_Acc_DefineCostCenter cc WHERE cc.RecNo = s.RNStation OFFSET 0) cc
+          ON cc.Company = s.Company
+      LEFT JOIN LATERAL (SELECT * FROM dbo.Tbl_Clr_DefineObject o WHERE o.RecNo = s.RNProduct OFFSET 0) o
+          ON o.Company = s.Company
      WHERE NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_DeterminStandardFee k
                         WHERE k.Company = f.Company AND k.RNPeriod = f.RNPeriod AND k.RNObject = f.RNObject)
      LIMIT 1;

@@ -9,8 +9,9 @@ DECLARE
     v_head Tbl_Arm_HeadDocumentAccounting;
     v_refusal text;
 BEGIN
-    SELECT h.* INTO v_head FROM Tbl_Arm_HeadDocumentAccounting h
-     WHERE h.Company = v_line.Company AND h.RecNo = v_line.RefRecNo;
+    SELECT h.* INTO v_head FROM (SELECT * FROM Tbl_Arm_HeadDocumentAccounting h
+                                         WHERE h.RecNo = v_line.RefRecNo OFFSET 0) h
+     WHERE h.Company = v_line.Company;
     IF FOUND AND v_head.DocumentStateNo >= 3 THEN
         RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
     END IF;
@@ -24,7 +25,8 @@ BEGIN
     IF v_refusal IS NOT NULL THEN
         RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = NEW.Company AND m.RecNo = NEW.RNMoein) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineMoein m WHERE m.RecNo = NEW.RNMoein OFFSET 0) m
+        WHERE m.Company = NEW.Company) THEN
         RAISE EXCEPTION 'کد معین ردیف % در کدینگ شرکت سند نیست', NEW.Row USING ERRCODE = 'foreign_key_violation';
     END IF;
     RETURN NEW;

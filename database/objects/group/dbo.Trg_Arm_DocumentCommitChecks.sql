@@ -30,7 +30,8 @@ BEGIN
         v_company := NEW.Company;
         v_recno := NEW.RefRecNo;
     END IF;
-    SELECT h.* INTO v_head FROM Tbl_Arm_HeadDocumentAccounting h WHERE h.Company = v_company AND h.RecNo = v_recno;
+    SELECT h.* INTO v_head FROM (SELECT * FROM Tbl_Arm_HeadDocumentAccounting h WHERE h.RecNo = v_recno OFFSET 0) h
+        WHERE h.Company = v_company;
     IF NOT FOUND THEN
         RETURN NULL;
     END IF;
@@ -58,7 +59,7 @@ BEGIN
         IF EXISTS (SELECT 1 FROM Tbl_Arm_HeadDocumentAccounting h
                     WHERE h.Company = ANY (v_scope) AND h.FiscalYear = v_head.FiscalYear
                       AND (h.DocumentNo = v_head.DocumentNo OR h.AdvertNo = v_head.AdvertNo)
-                      AND NOT (h.Company = v_company AND h.RecNo = v_recno)) THEN
+                      AND (h.Company, h.RecNo) <> (v_company, v_recno)) THEN
             RAISE EXCEPTION 'شماره سند یا عطف % در گروه تکراری است', v_head.DocumentNo
                 USING ERRCODE = 'unique_violation';
         END IF;

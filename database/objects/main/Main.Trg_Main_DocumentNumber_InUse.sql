@@ -15,9 +15,10 @@ BEGIN
         RETURN NEW;
     END IF;
     SELECT g.CodeSystem INTO v_system
-      FROM dbo.Tbl_Main_FiscalYearNumber b
-      JOIN dbo.Tbl_Main_GroupNumber g ON g.Company = b.Company AND g.RecNo = b.AdvertRecNo
-     WHERE b.Company = OLD.Company AND b.RecNo = OLD.RecNo;
+      FROM (SELECT * FROM dbo.Tbl_Main_FiscalYearNumber b WHERE b.RecNo = OLD.RecNo OFFSET 0) b
+      JOIN LATERAL (SELECT * FROM dbo.Tbl_Main_GroupNumber g WHERE g.RecNo = b.AdvertRecNo OFFSET 0) g
+          ON g.Company = b.Company
+     WHERE b.Company = OLD.Company;
     IF v_system IN (1, 4, 5, 6)
        AND Main.Fun_NumberingInUse(OLD.Company, v_system, OLD.StartFiscalYear, ARRAY[OLD.IndexDocument]) THEN
         RAISE EXCEPTION 'document kind % of numbering base % is used by documents', OLD.IndexDocument, OLD.RecNo

@@ -55,8 +55,9 @@ BEGIN
         ELSIF OLD.FishViewNO IS DISTINCT FROM NEW.FishViewNO AND NOT Main.Fun_HasRight(660) THEN
             v_right := 660;
         ELSIF OLD.FormViewNO IS DISTINCT FROM NEW.FormViewNO THEN
-            SELECT m.BehoofTypeIndex INTO v_kind FROM Tbl_Fee_BehoofMaster m
-             WHERE m.Company = NEW.Company AND m.BehoofCode = NEW.BehoofCode;
+            SELECT m.BehoofTypeIndex INTO v_kind FROM (SELECT * FROM Tbl_Fee_BehoofMaster m
+                                                               WHERE m.BehoofCode = NEW.BehoofCode OFFSET 0) m
+             WHERE m.Company = NEW.Company;
             IF NOT Main.Fun_HasRight(CASE WHEN v_kind = 2 THEN 659 ELSE 658 END) THEN
                 v_right := CASE WHEN v_kind = 2 THEN 659 ELSE 658 END;
             END IF;

@@ -22,13 +22,13 @@ BEGIN
             PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_BehoofMaster.Titles'), NEW.Company);
             IF EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster o
                         WHERE o.Company = NEW.Company AND btrim(o.FarsiBehoof) = NEW.FarsiBehoof
-                          AND NOT (TG_OP = 'UPDATE' AND o.Company = OLD.Company AND o.BehoofCode = OLD.BehoofCode)) THEN
+                          AND NOT (TG_OP = 'UPDATE' AND (o.Company, o.BehoofCode) = (OLD.Company, OLD.BehoofCode))) THEN
                 RAISE EXCEPTION 'عنوان فارسی تکراري مي باشد' USING ERRCODE = 'unique_violation';
             END IF;
             IF NEW.EnglishBehoof <> ''
                AND EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster o
                             WHERE o.Company = NEW.Company AND btrim(o.EnglishBehoof) = NEW.EnglishBehoof
-                              AND NOT (TG_OP = 'UPDATE' AND o.Company = OLD.Company AND o.BehoofCode = OLD.BehoofCode)) THEN
+                              AND NOT (TG_OP = 'UPDATE' AND (o.Company, o.BehoofCode) = (OLD.Company, OLD.BehoofCode))) THEN
                 RAISE EXCEPTION 'عنوان لاتین تکراري مي باشد' USING ERRCODE = 'unique_violation';
             END IF;
         END IF;

@@ -12,8 +12,10 @@ BEGIN
            || pp.PersonelCode || ' در ماه ' || pp.Month || ' سال ' || pp.Year || ' استفاده شده است'
       INTO v_use
       FROM Tbl_Fee_ProjectPersons pp
-      LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = pp.Company AND p.PersonelCode = pp.PersonelCode
-      LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
+      LEFT JOIN LATERAL (SELECT * FROM Tbl_Fee_DefinePersonel p WHERE p.PersonelCode = pp.PersonelCode OFFSET 0) p
+          ON p.Company = pp.Company
+      LEFT JOIN LATERAL (SELECT * FROM Tbl_Acc_DefinePersona a WHERE a.RecNo = p.RNFormal OFFSET 0) a
+          ON a.Company = p.Company
      WHERE pp.Company = OLD.Company AND pp.RNCostCenter = OLD.RNCostCenter AND pp.RNProject = OLD.RNProject
        AND pp.RNGroupCostFormal = OLD.RNGroupCostFormal AND pp.RNGroupProjectFormal = OLD.RNGroupProjectFormal
      ORDER BY pp.Year, pp.Month, pp.PersonelCode LIMIT 1;

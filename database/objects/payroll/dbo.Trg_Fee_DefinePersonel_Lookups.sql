@@ -61,14 +61,16 @@ BEGIN
             RAISE EXCEPTION 'کد ملی تکراري مي باشد' USING ERRCODE = 'unique_violation';
         END IF;
     END IF;
-    EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m LEFT JOIN LATERAL (SELECT a.Active FROM Tbl_Acc_DefinePersona a
-                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal LIMIT 1) a ON true WHERE a.Active IS NULL)',
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m LEFT JOIN LATERAL (SELECT a.Company, a.Active
+                     FROM Tbl_Acc_DefinePersona a WHERE a.RecNo = m.RNFormal OFFSET 0) a ON a.Company = m.Company
+                     WHERE a.Active IS NULL)',
                    v_moved) INTO v_found;
     IF v_found THEN
         RAISE EXCEPTION 'نام و نام خانوادگی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
     END IF;
-    EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m CROSS JOIN LATERAL (SELECT a.Active FROM Tbl_Acc_DefinePersona a
-                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal LIMIT 1) a WHERE a.Active = 0)', v_moved)
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m JOIN LATERAL (SELECT a.Company, a.Active
+                     FROM Tbl_Acc_DefinePersona a WHERE a.RecNo = m.RNFormal OFFSET 0) a ON a.Company = m.Company
+                     WHERE a.Active = 0)', v_moved)
         INTO v_found;
     IF v_found THEN
         RAISE EXCEPTION 'تفصیلی کارمند مورد نظر غیر فعال است' USING ERRCODE = 'check_violation';

@@ -15,7 +15,7 @@ BEGIN
             PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_DefineEmployeeType.EmployeeName'), NEW.Company);
             IF EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType o
                         WHERE o.Company = NEW.Company AND btrim(o.EmployeeName) = NEW.EmployeeName
-                          AND NOT (TG_OP = 'UPDATE' AND o.Company = OLD.Company AND o.EmployeeCode = OLD.EmployeeCode)) THEN
+                          AND NOT (TG_OP = 'UPDATE' AND (o.Company, o.EmployeeCode) = (OLD.Company, OLD.EmployeeCode))) THEN
                 RAISE EXCEPTION '%', 'عنوان ' || NEW.EmployeeName || ' قبلاً ایجاد شده است.'
                     USING ERRCODE = 'unique_violation';
             END IF;

@@ -3,8 +3,9 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_ItemsInsurance_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM Main.Tbl_Codings c JOIN Tbl_Fee_DefineInsurance i
-                                 ON i.Company = NEW.Company AND i.CodeInsurance = NEW.CodeInsurance
+    IF NOT EXISTS (SELECT 1 FROM Main.Tbl_Codings c JOIN LATERAL (SELECT * FROM Tbl_Fee_DefineInsurance i
+                                                                          WHERE i.CodeInsurance = NEW.CodeInsurance OFFSET 0) i
+                                 ON i.Company = NEW.Company
                     WHERE c.ID = NEW.CodeItem AND c.Company = NEW.Company AND c.cType = i.DisketListItems) THEN
         RAISE EXCEPTION 'آیتم بیمه نامعتبر است' USING ERRCODE = 'foreign_key_violation';
     END IF;

@@ -65,8 +65,9 @@ BEGIN
     ELSE
         NEW.IconField := 10;
         IF NEW.RNCostCenter <> 0
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter m
-                            WHERE m.Company = NEW.Company AND m.RecNo = NEW.RNCostCenter) THEN
+           AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCostCenter m
+                                                  WHERE m.RecNo = NEW.RNCostCenter OFFSET 0) m
+                            WHERE m.Company = NEW.Company) THEN
             RAISE EXCEPTION 'مرکز مسئولیت انتخابی در این شرکت نیست.' USING ERRCODE = 'foreign_key_violation';
         END IF;
     END IF;

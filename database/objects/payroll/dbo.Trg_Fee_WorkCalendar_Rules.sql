@@ -9,8 +9,9 @@ DECLARE
     v_month integer;
 BEGIN
     IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        SELECT t.EmployeeName INTO v_title FROM Tbl_Fee_DefineEmployeeType t
-         WHERE t.Company = NEW.Company AND t.EmployeeCode = NEW.EmployeeCode;
+        SELECT t.EmployeeName INTO v_title FROM (SELECT * FROM Tbl_Fee_DefineEmployeeType t
+                                                         WHERE t.EmployeeCode = NEW.EmployeeCode OFFSET 0) t
+         WHERE t.Company = NEW.Company;
         IF NOT FOUND AND NOT Main.Fun_IsInstallationRole() THEN
             RAISE EXCEPTION 'نوع استخدامی نامعتبر می باشد .' USING ERRCODE = 'foreign_key_violation';
         END IF;

@@ -49,8 +49,8 @@ BEGIN
         RAISE EXCEPTION 'کشور نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF TG_OP = 'INSERT' AND EXISTS (
-            SELECT 1 FROM Tbl_Acc_DefinePersona p
-             WHERE p.Company = NEW.Company AND p.RecNo = NEW.RecNoPersona AND p.Active = 0) THEN
+            SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefinePersona p WHERE p.RecNo = NEW.RecNoPersona OFFSET 0) p
+             WHERE p.Company = NEW.Company AND p.Active = 0) THEN
         RAISE EXCEPTION 'تفصیلی کارمند مورد نظر غیر فعال است' USING ERRCODE = 'check_violation';
     END IF;
     IF NOT Main.Fun_RuleSwitchedOff('Loan.MemberActive') THEN

@@ -33,8 +33,9 @@ BEGIN
             RAISE EXCEPTION 'لطفا تاریخ پایان فعالیت را وارد کنيد.' USING ERRCODE = 'check_violation';
         ELSIF NEW.EndDate <= NEW.StartDate THEN
             RAISE EXCEPTION 'تاریخ پایان نمی تواند از تاریخ شروع کوچکتر باشد' USING ERRCODE = 'check_violation';
-        ELSIF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter x
-                           WHERE x.Company = NEW.Company AND x.RecNo = NEW.RNCostCenter) THEN
+        ELSIF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCostCenter x
+                                                 WHERE x.RecNo = NEW.RNCostCenter OFFSET 0) x
+                           WHERE x.Company = NEW.Company) THEN
             RAISE EXCEPTION 'لطفا مرکز مسئولیت را وارد کنيد.' USING ERRCODE = 'check_violation';
         END IF;
         PERFORM 1 FROM Tbl_Loan_DefinePersonnel m
@@ -59,7 +60,9 @@ BEGIN
                 SELECT 1 FROM Tbl_Main_Geography g WHERE g.Company = NEW.Company AND g.Parent = NEW.Geography_City) THEN
             RAISE EXCEPTION 'شهر نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
         ELSIF NEW.RecNoAccountBank IS NOT NULL AND NOT EXISTS (
-                SELECT 1 FROM Tbl_Acc_DefineAccountBank a WHERE a.Company = NEW.Company AND a.RecNo = NEW.RecNoAccountBank) THEN
+                SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineAccountBank a
+                                       WHERE a.RecNo = NEW.RecNoAccountBank OFFSET 0) a
+                    WHERE a.Company = NEW.Company) THEN
             RAISE EXCEPTION 'حساب بانکی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
         END IF;
     END IF;
@@ -68,14 +71,16 @@ BEGIN
         NEW.Id_Organization_Unit := nullif(NEW.Id_Organization_Unit, 0);
         NEW.Id_Organization_Post := nullif(NEW.Id_Organization_Post, 0);
         IF NEW.Id_Organization_Unit IS NOT NULL AND NOT EXISTS (
-                SELECT 1 FROM Tbl_Loan_Organization o
-                 WHERE o.Company = NEW.Company AND o.Parent = NEW.Id_Organization_Unit AND o.Flag = 0) THEN
+                SELECT 1 FROM (SELECT * FROM Tbl_Loan_Organization o
+                                       WHERE o.Parent = NEW.Id_Organization_Unit OFFSET 0) o
+                 WHERE o.Company = NEW.Company AND o.Flag = 0) THEN
             RAISE EXCEPTION 'واحد سازمانی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
         ELSIF NEW.Id_Organization_Post IS NOT NULL AND NEW.Id_Organization_Unit IS NULL THEN
             RAISE EXCEPTION 'واحد سازمانی مشخص نشده' USING ERRCODE = 'check_violation';
         ELSIF NEW.Id_Organization_Post IS NOT NULL AND NOT EXISTS (
-                SELECT 1 FROM Tbl_Loan_Organization o
-                 WHERE o.Company = NEW.Company AND o.Parent = NEW.Id_Organization_Post AND o.Flag = 1
+                SELECT 1 FROM (SELECT * FROM Tbl_Loan_Organization o
+                                       WHERE o.Parent = NEW.Id_Organization_Post OFFSET 0) o
+                 WHERE o.Company = NEW.Company AND o.Flag = 1
                    AND strpos(o.Router, '{' || NEW.Id_Organization_Unit || '}') > 0) THEN
             RAISE EXCEPTION 'پست سازمانی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
         END IF;

@@ -11,7 +11,8 @@ BEGIN
         RAISE EXCEPTION 'لطفا کد ملی را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
     IF NEW.RecNoPersona IS NOT NULL AND NOT EXISTS (
-            SELECT 1 FROM Tbl_Acc_DefinePersona p WHERE p.Company = NEW.Company AND p.RecNo = NEW.RecNoPersona) THEN
+            SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefinePersona p WHERE p.RecNo = NEW.RecNoPersona OFFSET 0) p
+                WHERE p.Company = NEW.Company) THEN
         RAISE EXCEPTION 'مشخصات پرسنلی معتبر نیست ' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.Index_Relation = 0 THEN

@@ -70,8 +70,8 @@ BEGIN
       FROM (SELECT DISTINCT (e ->> 0)::integer AS Company, (e ->> 1)::integer AS refRecNo
               FROM jsonb_array_elements(v_refs) e) v
       CROSS JOIN LATERAL (SELECT s.Company, s.TagSystem, s.RefProdObject, s.RefWasterObject
-                            FROM Clr.Tbl_DetailDocumentSpecial s
-                           WHERE s.Company = v.Company AND s.RecNo = v.refRecNo AND s.TagSystem IN (5, 6)) s
+                            FROM (SELECT * FROM Clr.Tbl_DetailDocumentSpecial s WHERE s.RecNo = v.refRecNo OFFSET 0) s
+                           WHERE s.Company = v.Company AND s.TagSystem IN (5, 6)) s
       CROSS JOIN LATERAL (SELECT p.Company, p.RefRecNo FROM Tbl_Por_ProductionObject p
                            WHERE p.Company = s.Company
                              AND p.DRecNo = CASE WHEN s.TagSystem = 5 THEN s.RefProdObject

@@ -52,10 +52,12 @@ BEGIN
     END IF;
     -- A request serves the service purchases of its own fiscal year only.
     IF NEW.IndexAdvert = 1171 AND NOT EXISTS (
-           SELECT 1 FROM Tbl_Buy_DetailOrderBuy d
-             JOIN Tbl_Buy_HeadOrderBuy r ON r.Company = d.Company AND r.RecNo = d.RefRecNo
-             JOIN Tbl_Buy_HeadDocument b ON b.Company = NEW.Company AND b.RecNo = NEW.RefRecNo
-            WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert AND r.FiscalYear = b.FiscalYear) THEN
+           SELECT 1 FROM (SELECT * FROM Tbl_Buy_DetailOrderBuy d WHERE d.DRecNo = NEW.RecNoAdvert OFFSET 0) d
+             JOIN LATERAL (SELECT * FROM Tbl_Buy_HeadOrderBuy r WHERE r.RecNo = d.RefRecNo OFFSET 0) r
+                 ON r.Company = d.Company
+             JOIN LATERAL (SELECT * FROM Tbl_Buy_HeadDocument b WHERE b.RecNo = NEW.RefRecNo OFFSET 0) b
+                 ON b.Company = NEW.Company
+            WHERE d.Company = NEW.Company AND r.FiscalYear = b.FiscalYear) THEN
         RAISE EXCEPTION '%', 'درخواست خرید خدمات این ردیف از سال مالی دیگری است.'
             USING ERRCODE = 'check_violation', DETAIL = format('base %s row %s', NEW.IndexAdvert, NEW.RecNoAdvert);
     END IF;

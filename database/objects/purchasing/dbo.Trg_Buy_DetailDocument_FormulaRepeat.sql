@@ -12,7 +12,8 @@ BEGIN
     SELECT s.ServiceCode INTO v_code
       FROM (SELECT DISTINCT w.Company, w.RefRecNo FROM Written w) t
       JOIN Tbl_Buy_DetailDocument d ON d.Company = t.Company AND d.RefRecNo = t.RefRecNo
-      LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService
+      LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineService s WHERE s.RecNo = d.RNService OFFSET 0) s
+          ON s.Company = d.Company
      WHERE coalesce(d.RecNoAdvert, 0) = 0 AND coalesce(d.AdvertNo, 0) = 0
        AND EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree p
                     WHERE p.Company = d.Company AND p.RNObject = d.RNService AND p.KindOfService = 1

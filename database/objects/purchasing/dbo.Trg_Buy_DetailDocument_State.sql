@@ -53,8 +53,9 @@ BEGIN
     END IF;
     v_posting := Main.Fun_RuleSwitchedOff('Buy.Posting');
     v_step := v_posting OR Main.Fun_RuleSwitchedOff('Buy.Pricing');
-    SELECT d.IndexState, d.System, d.IndexDocument INTO h FROM Tbl_Buy_HeadDocument d
-     WHERE d.Company = v_row.Company AND d.RecNo = v_row.RefRecNo;
+    SELECT d.IndexState, d.System, d.IndexDocument INTO h FROM (SELECT * FROM Tbl_Buy_HeadDocument d
+                                                                        WHERE d.RecNo = v_row.RefRecNo OFFSET 0) d
+     WHERE d.Company = v_row.Company;
     IF NOT FOUND THEN
         RETURN v_row;
     END IF;

@@ -17,8 +17,9 @@ BEGIN
     ELSE
         v_doc := NEW.RefRecNo;
         v_row := NEW.DRecNo;
-        SELECT h.RefDocument INTO v_treaty FROM Tbl_Buy_HeadDocument h
-         WHERE h.Company = NEW.Company AND h.RecNo = v_doc AND h.TypeBase = 1;
+        SELECT h.RefDocument INTO v_treaty FROM (SELECT * FROM Tbl_Buy_HeadDocument h
+                                                         WHERE h.RecNo = v_doc OFFSET 0) h
+         WHERE h.Company = NEW.Company AND h.TypeBase = 1;
         IF v_treaty IS NULL THEN
             RETURN NULL;
         END IF;
@@ -38,8 +39,9 @@ BEGIN
      LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION 'خدمت "%" در قرارداد مبنای سند نیست.',
-            coalesce((SELECT s.ServiceCode FROM Sal.Tbl_DefineService s
-                       WHERE s.Company = NEW.Company AND s.RecNo = v_service), v_service::text)
+            coalesce((SELECT s.ServiceCode FROM (SELECT * FROM Sal.Tbl_DefineService s
+                                                         WHERE s.RecNo = v_service OFFSET 0) s
+                       WHERE s.Company = NEW.Company), v_service::text)
             USING ERRCODE = 'check_violation';
     END IF;
     RETURN NULL;

@@ -3,8 +3,8 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_HeadDocument_Numbered()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF EXISTS (SELECT 1 FROM Tbl_Buy_HeadDocument d
-                WHERE d.Company = NEW.Company AND d.RecNo = NEW.RecNo AND d.DocumentNo IS NULL) THEN
+    IF EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Buy_HeadDocument d WHERE d.RecNo = NEW.RecNo OFFSET 0) d
+                WHERE d.Company = NEW.Company AND d.DocumentNo IS NULL) THEN
         RAISE EXCEPTION 'شماره سند وارد نشده است' USING ERRCODE = 'not_null_violation',
             DETAIL = format('document %s', NEW.RecNo);
     END IF;

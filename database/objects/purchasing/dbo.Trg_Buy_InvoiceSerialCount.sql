@@ -26,8 +26,9 @@ BEGIN
     v_fault := dbo.Fun_Buy_InvoiceRowSerialFault(v_company, v_drecno);
     IF v_fault IS NOT NULL THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_fault, HINT = '0',
-            DETAIL = coalesce((SELECT d.Row FROM Tbl_Clr_DetailDocument d
-                                WHERE d.Company = v_company AND d.DRecNo = v_drecno), 0)::text;
+            DETAIL = coalesce((SELECT d.Row FROM (SELECT * FROM Tbl_Clr_DetailDocument d
+                                                          WHERE d.DRecNo = v_drecno OFFSET 0) d
+                                WHERE d.Company = v_company), 0)::text;
     END IF;
     RETURN NULL;
 END $$;

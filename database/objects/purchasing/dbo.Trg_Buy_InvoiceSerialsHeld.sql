@@ -28,11 +28,13 @@ BEGIN
         v_drecno := CASE WHEN v_new THEN NEW.RefDRecNo ELSE OLD.RefDRecNo END;
     ELSE
         v_set := CASE WHEN v_new THEN NEW.refRecNo ELSE OLD.refRecNo END;
-        SELECT s.RefDRecNo, s.RNGroup INTO v_drecno, v_group FROM Clr.Tbl_DetailDocumentSpecial s
-         WHERE s.Company = v_company AND s.RecNo = v_set AND s.TagSystem = 1;
+        SELECT s.RefDRecNo, s.RNGroup INTO v_drecno, v_group FROM (SELECT * FROM Clr.Tbl_DetailDocumentSpecial s
+                                                                           WHERE s.RecNo = v_set OFFSET 0) s
+         WHERE s.Company = v_company AND s.TagSystem = 1;
     END IF;
     SELECT d.Row, d.DIndexState, d.DIndexDocument INTO v_row
-      FROM Tbl_Clr_DetailDocument d WHERE d.Company = v_company AND d.DRecNo = v_drecno;
+      FROM (SELECT * FROM Tbl_Clr_DetailDocument d WHERE d.DRecNo = v_drecno OFFSET 0) d
+          WHERE d.Company = v_company;
     -- Sets and serials of other documents' rows, or going with their row, are not this rule's.
     IF NOT FOUND OR v_row.DIndexDocument IS DISTINCT FROM 1169 THEN
         RETURN CASE WHEN v_new THEN NEW ELSE OLD END;
@@ -51,7 +53,9 @@ BEGIN
                                                                                               NEW.SerialFix, NEW.SerialCounter)));
             IF EXISTS (SELECT 1 FROM Tbl_Clr_SerialObject s
                          JOIN Tbl_Clr_DefineSerialBarcode b ON b.RowId = s.RNSerialBarcode AND b.Kind = 1
-                         JOIN Tbl_Clr_DetailDocument d ON d.Company = s.Company AND d.DRecNo = s.RefDRecNoClr
+                         JOIN LATERAL (SELECT * FROM Tbl_Clr_DetailDocument d
+                                               WHERE d.DRecNo = s.RefDRecNoClr OFFSET 0) d
+                             ON d.Company = s.Company
                         WHERE s.Company = v_company AND s.TagSystem = 1 AND s.RNObject = NEW.RNObject
                           AND s.SerialFix = NEW.SerialFix AND s.SerialCounter = NEW.SerialCounter
                           AND s.RowID <> NEW.RowID AND d.DIndexDocument = 1169) THEN
@@ -68,8 +72,11 @@ BEGIN
         PERFORM pg_advisory_xact_lock(hashtext('Buy.InvoiceBarcode'),
                                       hashtext(concat_ws('|', v_company, v_group, btrim(NEW.SpecialValue))));
         IF EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecialAndValue v
-                     JOIN Clr.Tbl_DetailDocumentSpecial s ON s.Company = v.Company AND s.RecNo = v.refRecNo
-                     JOIN Tbl_Clr_DetailDocument d ON d.Company = s.Company AND d.DRecNo = s.RefDRecNo
+                     JOIN LATERAL (SELECT * FROM Clr.Tbl_DetailDocumentSpecial s
+                                           WHERE s.RecNo = v.refRecNo OFFSET 0) s
+                         ON s.Company = v.Company
+                     JOIN LATERAL (SELECT * FROM Tbl_Clr_DetailDocument d WHERE d.DRecNo = s.RefDRecNo OFFSET 0) d
+                         ON d.Company = s.Company
                     WHERE v.Company = v_company AND v.SpecialID = NEW.SpecialID
                       AND btrim(v.SpecialValue) = btrim(NEW.SpecialValue) AND v.refRecNo <> NEW.refRecNo
                       AND s.TagSystem = 1 AND s.RNGroup = v_group AND d.DIndexDocument = 1169) THEN

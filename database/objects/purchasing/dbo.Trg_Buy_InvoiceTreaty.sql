@@ -26,7 +26,8 @@ BEGIN
            EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty d
                     WHERE d.Company = t.Company AND d.RefTreaty = t.RecNo AND d.IsActive = 1) AS Detailed
       INTO v_treaty
-      FROM Tbl_Buy_DefineTreaty t WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTreaty;
+      FROM (SELECT * FROM Tbl_Buy_DefineTreaty t WHERE t.RecNo = NEW.RefTreaty OFFSET 0) t
+          WHERE t.Company = NEW.Company;
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'قرارداد انتخاب شده وجود ندارد.' USING ERRCODE = 'check_violation',
             DETAIL = format('treaty %s', NEW.RefTreaty);

@@ -16,12 +16,14 @@ BEGIN
         SELECT array_agg(n.Company), array_agg(n.DRecNo) INTO v_companies, v_rows
           FROM buy_new_rows n
          WHERE n.DIndexDocument = 1169
-           AND EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = n.Company AND h.RecNo = n.RefRecNo
+           AND EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_HeadDocument h WHERE h.RecNo = n.RefRecNo OFFSET 0) h
+               WHERE h.Company = n.Company
                           AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL);
     ELSIF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
         SELECT array_agg(d.Company), array_agg(d.DRecNo) INTO v_companies, v_rows
           FROM Tbl_Clr_DetailDocument d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;
-    ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo
+    ELSIF EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_HeadDocument h WHERE h.RecNo = NEW.RefRecNo OFFSET 0) h
+        WHERE h.Company = NEW.Company
                      AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL) THEN
         v_companies := ARRAY[NEW.Company];
         v_rows := ARRAY[NEW.DRecNo];
@@ -33,11 +35,14 @@ BEGIN
     SELECT r.Row, coalesce(s.ServiceCode::text, c.CodeObject::text, coalesce(r.RNService, r.RNObject)::text) AS Code
       INTO v_bad
       FROM unnest(v_companies, v_rows) k(Company, DRecNo)
-      JOIN Tbl_Clr_DetailDocument r ON r.Company = k.Company AND r.DRecNo = k.DRecNo
-      JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo AND h.IndexDocument = 1169
-                                 AND h.RefTreaty IS NOT NULL
-      LEFT JOIN Sal.Tbl_DefineService s ON r.KindOfService = 2 AND s.Company = r.Company AND s.RecNo = r.RNService
-      LEFT JOIN Tbl_Clr_DefineObject c ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company AND c.RecNo = r.RNObject
+      JOIN LATERAL (SELECT * FROM Tbl_Clr_DetailDocument r WHERE r.DRecNo = k.DRecNo OFFSET 0) r
+          ON r.Company = k.Company
+      JOIN LATERAL (SELECT * FROM Tbl_Clr_HeadDocument h WHERE h.RecNo = r.RefRecNo OFFSET 0) h
+          ON h.Company = r.Company AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL
+      LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineService s WHERE s.RecNo = r.RNService OFFSET 0) s
+          ON r.KindOfService = 2 AND s.Company = r.Company
+      LEFT JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineObject c WHERE c.RecNo = r.RNObject OFFSET 0) c
+          ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company
      WHERE coalesce(r.RNService, r.RNObject) IS NOT NULL
        AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
                      JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo

@@ -39,7 +39,8 @@ BEGIN
         END IF;
     END IF;
     SELECT s.NameFormal, s.StateFormal INTO v_set
-      FROM Tbl_Clr_SetupDocuments s WHERE s.Company = NEW.Company AND s.IndexKind = 1169;
+      FROM (SELECT * FROM Tbl_Clr_SetupDocuments s WHERE s.IndexKind = 1169 OFFSET 0) s
+          WHERE s.Company = NEW.Company;
     v_kinds := array_remove(string_to_array(replace(coalesce(v_set.StateFormal, ''), ' ', ''), ','), '');
     IF v_kinds = '{}' OR v_kinds = '{0}' THEN
         v_kinds := NULL;
@@ -51,13 +52,13 @@ BEGIN
         v_code := 2;
         v_text := coalesce(v_set.NameFormal, 'درخواست کننده') || ' وارد نشده است!';
     ELSIF v_cost IS NOT NULL AND v_cost IS DISTINCT FROM v_old_cost
-          AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter c
-                           WHERE c.Company = NEW.Company AND c.RecNo = v_cost AND c.Active = 1) THEN
+          AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCostCenter c WHERE c.RecNo = v_cost OFFSET 0) c
+                           WHERE c.Company = NEW.Company AND c.Active = 1) THEN
         v_code := 3;
         v_text := 'مرکز مسئولیت وارد نشده است!';
     ELSIF v_project IS NOT NULL AND v_project IS DISTINCT FROM v_old_project
-          AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineProject p
-                           WHERE p.Company = NEW.Company AND p.RecNo = v_project AND p.Active = 1) THEN
+          AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineProject p WHERE p.RecNo = v_project OFFSET 0) p
+                           WHERE p.Company = NEW.Company AND p.Active = 1) THEN
         v_code := 4;
         v_text := 'فعالیت وارد نشده است!';
     END IF;

@@ -20,7 +20,9 @@ BEGIN
             RETURN NULL;
         END IF;
         v_object := NEW.RNObject;
-        SELECT h.RefTreaty INTO v_treaty FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
+        SELECT h.RefTreaty INTO v_treaty FROM (SELECT * FROM Clr.Tbl_HeadOrderBuy h
+                                                       WHERE h.RecNo = NEW.RefRecNo OFFSET 0) h
+            WHERE h.Company = NEW.Company;
         IF v_treaty IS NULL THEN
             RETURN NULL;
         END IF;

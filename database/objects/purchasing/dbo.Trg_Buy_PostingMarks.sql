@@ -41,10 +41,10 @@ BEGIN
         END IF;
         SELECT o.RecNo, d.DIndexState = 5 OR coalesce(o.AdvertNo, 0) >= 1 AS Posted INTO v_bad
           FROM Buy_Old_Marks o
-          JOIN LATERAL (SELECT p.AdvertNo FROM Tbl_Buy_DetailPrice p
-                         WHERE p.Company = o.Company AND p.RecNo = o.RecNo OFFSET 0) n ON true
-          JOIN LATERAL (SELECT d.DIndexState FROM Tbl_Buy_DetailDocument d
-                         WHERE d.Company = o.Company AND d.DRecNo = o.RefRecNo OFFSET 0) d ON true
+          JOIN LATERAL (SELECT p.Company, p.AdvertNo FROM Tbl_Buy_DetailPrice p
+                         WHERE p.RecNo = o.RecNo OFFSET 0) n ON n.Company = o.Company
+          JOIN LATERAL (SELECT d.Company, d.DIndexState FROM Tbl_Buy_DetailDocument d
+                         WHERE d.DRecNo = o.RefRecNo OFFSET 0) d ON d.Company = o.Company
          WHERE CASE WHEN d.DIndexState = 5 OR coalesce(o.AdvertNo, 0) >= 1 THEN o.AdvertNo IS DISTINCT FROM n.AdvertNo
                     ELSE coalesce(o.AdvertNo, 0) <> coalesce(n.AdvertNo, 0) END
          ORDER BY o.Company, o.RecNo LIMIT 1;
@@ -56,10 +56,10 @@ BEGIN
     ELSIF TG_TABLE_NAME = 'tbl_buy_detaildocument' THEN
         SELECT o.DRecNo, m.Message INTO v_bad
           FROM Buy_Old_Marks o
-          JOIN LATERAL (SELECT d.DIndexState, d.RNAccounting FROM Tbl_Buy_DetailDocument d
-                         WHERE d.Company = o.Company AND d.DRecNo = o.DRecNo OFFSET 0) n ON true
-          JOIN LATERAL (SELECT h.IndexState FROM Tbl_Buy_HeadDocument h
-                         WHERE h.Company = o.Company AND h.RecNo = o.RefRecNo OFFSET 0) h ON true
+          JOIN LATERAL (SELECT d.Company, d.DIndexState, d.RNAccounting FROM Tbl_Buy_DetailDocument d
+                         WHERE d.DRecNo = o.DRecNo OFFSET 0) n ON n.Company = o.Company
+          JOIN LATERAL (SELECT h.Company, h.IndexState FROM Tbl_Buy_HeadDocument h
+                         WHERE h.RecNo = o.RefRecNo OFFSET 0) h ON h.Company = o.Company
          CROSS JOIN LATERAL (
             SELECT CASE WHEN o.DIndexState = 5 AND NOT v_posting
                         THEN 'ردیف در سند حسابداری ثبت شده است و قابل تغییر نیست.'
@@ -79,8 +79,8 @@ BEGIN
     ELSE
         SELECT o.RecNo, m.Message INTO v_bad
           FROM Buy_Old_Marks o
-          JOIN LATERAL (SELECT h.IndexState FROM Tbl_Buy_HeadDocument h
-                         WHERE h.Company = o.Company AND h.RecNo = o.RecNo OFFSET 0) n ON true
+          JOIN LATERAL (SELECT h.Company, h.IndexState FROM Tbl_Buy_HeadDocument h
+                         WHERE h.RecNo = o.RecNo OFFSET 0) n ON n.Company = o.Company
          CROSS JOIN LATERAL (
             SELECT CASE WHEN (o.IndexState >= 4 OR n.IndexState >= 4) AND NOT v_step
                         THEN 'وضعیت "' || dbo.Fun_Buy_StateName(greatest(o.IndexState, n.IndexState))

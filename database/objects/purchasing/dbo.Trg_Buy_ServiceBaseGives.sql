@@ -13,8 +13,9 @@ BEGIN
     IF TG_TABLE_NAME = 'tbl_por_detailrequest' THEN
         v_index := 4001;
     ELSIF TG_TABLE_SCHEMA = 'sal' THEN
-        SELECT h.IndexDocument INTO v_index FROM Sal.Tbl_HeadDocument h
-         WHERE h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo;
+        SELECT h.IndexDocument INTO v_index FROM (SELECT * FROM Sal.Tbl_HeadDocument h
+                                                          WHERE h.RecNo = OLD.RefRecNo OFFSET 0) h
+         WHERE h.Company = OLD.Company;
     ELSE
         v_index := OLD.DIndexDocument;
     END IF;

@@ -10,7 +10,9 @@ BEGIN
     IF TG_OP = 'UPDATE' AND (NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo OR NEW.Company IS DISTINCT FROM OLD.Company) THEN
         RAISE EXCEPTION '%', 'ردیف از جزئیات قرارداد خود جدا نمی شود.' USING ERRCODE = 'check_violation';
     END IF;
-    SELECT t.RefTreaty, t.Priority INTO d FROM Tbl_Buy_DetailTreaty t WHERE t.Company = v_company AND t.RecNo = v_detail;
+    SELECT t.RefTreaty, t.Priority INTO d FROM (SELECT * FROM Tbl_Buy_DetailTreaty t
+                                                        WHERE t.RecNo = v_detail OFFSET 0) t
+        WHERE t.Company = v_company;
     IF FOUND AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
                           WHERE t.Company = v_company AND t.RefTreaty = d.RefTreaty AND t.Priority > d.Priority) THEN
         RAISE EXCEPTION '%', 'برای این قرارداد جزئیات بعدی ثبت شده است و این جزئیات قابل تغییر نیست.'

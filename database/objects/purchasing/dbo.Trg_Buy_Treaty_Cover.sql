@@ -11,8 +11,9 @@ BEGIN
     IF TG_TABLE_NAME = 'tbl_buy_detailtreaty' THEN
         v_treaty := OLD.RefTreaty;
     ELSE
-        SELECT t.RefTreaty INTO v_treaty FROM Tbl_Buy_DetailTreaty t
-         WHERE t.Company = v_company AND t.RecNo = CASE WHEN TG_OP = 'INSERT' THEN NEW.RefRecNo ELSE OLD.RefRecNo END;
+        SELECT t.RefTreaty INTO v_treaty FROM (SELECT * FROM Tbl_Buy_DetailTreaty t
+                                                       WHERE t.RecNo = CASE WHEN TG_OP = 'INSERT' THEN NEW.RefRecNo ELSE OLD.RefRecNo END OFFSET 0) t
+         WHERE t.Company = v_company;
         IF NOT FOUND THEN
             -- the row goes with its detail, whose own trigger checks the cover
             RETURN NULL;

@@ -33,15 +33,17 @@ BEGIN
     PERFORM pg_advisory_xact_lock(hashtext('Rep.ReceivedBalances'),
                                   CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END);
     IF TG_OP <> 'INSERT' THEN
-        SELECT * INTO v_head FROM Tbl_Acc_HeadDocumentAccounting h
-         WHERE h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo;
+        SELECT * INTO v_head FROM (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h
+                                           WHERE h.RecNo = OLD.RefRecNo OFFSET 0) h
+         WHERE h.Company = OLD.Company;
         IF FOUND THEN
             PERFORM Rep.SP_Acc_BookReceivedLines(-1, v_head, ARRAY[OLD]);
         END IF;
     END IF;
     IF TG_OP <> 'DELETE' THEN
-        SELECT * INTO v_head FROM Tbl_Acc_HeadDocumentAccounting h
-         WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
+        SELECT * INTO v_head FROM (SELECT * FROM Tbl_Acc_HeadDocumentAccounting h
+                                           WHERE h.RecNo = NEW.RefRecNo OFFSET 0) h
+         WHERE h.Company = NEW.Company;
         IF FOUND THEN
             PERFORM Rep.SP_Acc_BookReceivedLines(1, v_head, ARRAY[NEW]);
         END IF;

@@ -21,9 +21,11 @@ BEGIN
             END IF;
         END IF;
     ELSE
-        v_installed := EXISTS (SELECT 1 FROM Rep.Tbl_DefinePublisher p
-                                WHERE p.Install = 1 AND ((TG_OP <> 'INSERT' AND p.Company = OLD.Company AND p.RecNo = OLD.RefPublisher)
-                                                         OR (TG_OP <> 'DELETE' AND p.Company = NEW.Company AND p.RecNo = NEW.RefPublisher)));
+        v_installed := EXISTS (SELECT 1 FROM (SELECT * FROM Rep.Tbl_DefinePublisher p
+                                               WHERE p.RecNo IN (OLD.RefPublisher, NEW.RefPublisher) OFFSET 0) p
+                                WHERE p.Install = 1
+                                  AND ((TG_OP <> 'INSERT' AND (p.Company, p.RecNo) = (OLD.Company, OLD.RefPublisher))
+                                       OR (TG_OP <> 'DELETE' AND (p.Company, p.RecNo) = (NEW.Company, NEW.RefPublisher))));
     END IF;
     IF v_installed THEN
         RAISE EXCEPTION '%', 'منتشر کننده نصب شده است.' USING ERRCODE = 'TS003';

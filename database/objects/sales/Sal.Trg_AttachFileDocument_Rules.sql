@@ -22,8 +22,9 @@ BEGIN
         PERFORM Sal.SP_RequireDocumentPartRight(v_row.Company, v_row.RefDocument, false);
     ELSE
         PERFORM Main.Fun_RequireRight(v_row.Company, 3233);
-        IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c
-                        WHERE c.Company = v_row.Company AND c.RecNo = v_row.RefCustomer) THEN
+        IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineCustomer c
+                                              WHERE c.RecNo = v_row.RefCustomer OFFSET 0) c
+                        WHERE c.Company = v_row.Company) THEN
             RAISE EXCEPTION 'مشتری مورد نظر یافت نشد' USING ERRCODE = 'foreign_key_violation';
         END IF;
     END IF;

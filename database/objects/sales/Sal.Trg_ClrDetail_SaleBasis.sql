@@ -14,11 +14,13 @@ BEGIN
         SELECT o.Row, b.NameObject, x.FinalNo INTO v_bad
           FROM Clr_Old_Rows o
           JOIN LATERAL (SELECT xh.FinalNo FROM Sal.Tbl_DetailDocument s
-                          JOIN Sal.Tbl_HeadDocument xh ON xh.Company = s.Company AND xh.RecNo = s.RefRecNo
+                          JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument xh WHERE xh.RecNo = s.RefRecNo OFFSET 0) xh
+                              ON xh.Company = s.Company
                          WHERE s.Company = o.Company AND s.RecNoAdvert = o.DRecNo AND s.IndexAdvert = o.DIndexDocument
                            AND s.IndexAdvert NOT BETWEEN 3000 AND 3499
                          ORDER BY xh.DocumentDate, xh.DocumentNo LIMIT 1) x ON true
-          LEFT JOIN Tbl_Clr_DefineObject b ON b.Company = o.Company AND b.RecNo = o.RNObject
+          LEFT JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineObject b WHERE b.RecNo = o.RNObject OFFSET 0) b
+              ON b.Company = o.Company
          ORDER BY o.Company, o.Row LIMIT 1;
         IF FOUND THEN
             RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Row::text, HINT = '119',
@@ -42,13 +44,14 @@ BEGIN
               JOIN LATERAL (SELECT n.Company, n.DRecNo, n.Row, n.RNObject, n.RNScruple, n.DIndexDocument, n.PriValue,
                                    n.ForValue
                               FROM Tbl_Clr_DetailDocument n
-                             WHERE n.Company = p.Company AND n.DRecNo = p.DRecNo OFFSET 0) n ON true
+                             WHERE n.DRecNo = p.DRecNo OFFSET 0) n ON n.Company = p.Company
              WHERE p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple
                 OR p.DIndexDocument IS DISTINCT FROM n.DIndexDocument
                 OR n.PriValue < p.PriValue OR n.ForValue < p.ForValue) n
       JOIN LATERAL (SELECT o.TakenBySale AS Taken, o.OpenQty FROM Sal.Fun_BasisOpen(n.Company, n.DIndexDocument, ARRAY[n.DRecNo]) o) f
         ON n.DIndexDocument NOT BETWEEN 3000 AND 3499
-      LEFT JOIN Tbl_Clr_DefineObject b ON b.Company = n.Company AND b.RecNo = n.RNObject
+      LEFT JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineObject b WHERE b.RecNo = n.RNObject OFFSET 0) b
+          ON b.Company = n.Company
      WHERE f.Taken > 0 AND (n.Moved OR f.OpenQty < 0)
      ORDER BY n.Company, n.Row LIMIT 1;
     IF FOUND THEN

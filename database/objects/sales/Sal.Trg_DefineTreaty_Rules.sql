@@ -38,22 +38,28 @@ BEGIN
        OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c
                        WHERE c.Company = NEW.Company AND c.RefFormal = coalesce(NEW.RNPersona, NEW.RNCompany))
        OR NEW.RNPersona IS NOT NULL
-          AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefinePersona p WHERE p.Company = NEW.Company AND p.RecNo = NEW.RNPersona)
+          AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefinePersona p
+                                                 WHERE p.RecNo = NEW.RNPersona OFFSET 0) p
+              WHERE p.Company = NEW.Company)
        OR NEW.RNCompany IS NOT NULL
-          AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCompany c WHERE c.Company = NEW.Company AND c.RecNo = NEW.RNCompany)
+          AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCompany c
+                                                 WHERE c.RecNo = NEW.RNCompany OFFSET 0) c
+              WHERE c.Company = NEW.Company)
     THEN
         RAISE EXCEPTION 'لطفا طرف قرارداد را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
     IF NEW.RNPersona IS NOT NULL THEN
         NEW.RefEmployee := NULL;
     ELSIF NEW.RefEmployee IS NOT NULL
-          AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineEmployee e
-                           WHERE e.Company = NEW.Company AND e.RecNo = NEW.RefEmployee AND e.RefRecNo = NEW.RNCompany) THEN
+          AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineEmployee e
+                                                 WHERE e.RecNo = NEW.RefEmployee OFFSET 0) e
+                           WHERE e.Company = NEW.Company AND e.RefRecNo = NEW.RNCompany) THEN
         RAISE EXCEPTION 'لطفا نماينده شرکت را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
     IF TG_OP = 'INSERT' OR NEW.RefProject IS DISTINCT FROM OLD.RefProject THEN
-        SELECT j.RNGroupFormal INTO NEW.RNGroupProject FROM Tbl_Acc_DefineProject j
-         WHERE j.Company = NEW.Company AND j.RecNo = NEW.RefProject AND j.Active = 1;
+        SELECT j.RNGroupFormal INTO NEW.RNGroupProject FROM (SELECT * FROM Tbl_Acc_DefineProject j
+                                                                     WHERE j.RecNo = NEW.RefProject OFFSET 0) j
+         WHERE j.Company = NEW.Company AND j.Active = 1;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'لطفا عنوان فعالیت را وارد کنيد.' USING ERRCODE = 'check_violation';
         END IF;

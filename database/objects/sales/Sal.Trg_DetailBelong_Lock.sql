@@ -15,9 +15,11 @@ BEGIN
             RAISE EXCEPTION '%', 'عامل انتخابی قابل تغییر نمی باشد.' USING ERRCODE = 'check_violation',
                 DETAIL = format('locked factor row %s of document %s', OLD.RecNo, OLD.RefRecNo);
         ELSIF TG_OP = 'DELETE'
-              AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h WHERE h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo)
-              AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                           WHERE d.Company = OLD.Company AND d.DRecNo = OLD.RefDRecNo) THEN
+              AND EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_HeadDocument h WHERE h.RecNo = OLD.RefRecNo OFFSET 0) h
+                  WHERE h.Company = OLD.Company)
+              AND EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DetailDocument d
+                                                 WHERE d.DRecNo = OLD.RefDRecNo OFFSET 0) d
+                           WHERE d.Company = OLD.Company) THEN
             RAISE EXCEPTION '%', 'عامل انتخابی قابل حذف نمی باشد.' USING ERRCODE = 'check_violation',
                 DETAIL = format('locked factor row %s of document %s', OLD.RecNo, OLD.RefRecNo);
         END IF;

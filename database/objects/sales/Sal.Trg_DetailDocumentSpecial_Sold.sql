@@ -12,8 +12,9 @@ BEGIN
         END IF;
         v_row := OLD.RefDRecNo;
     ELSE
-        SELECT s.RefDRecNo INTO v_row FROM Clr.Tbl_DetailDocumentSpecial s
-         WHERE s.Company = OLD.Company AND s.RecNo = OLD.refRecNo AND s.TagSystem = 1;
+        SELECT s.RefDRecNo INTO v_row FROM (SELECT * FROM Clr.Tbl_DetailDocumentSpecial s
+                                                    WHERE s.RecNo = OLD.refRecNo OFFSET 0) s
+         WHERE s.Company = OLD.Company AND s.TagSystem = 1;
     END IF;
     IF v_row IS NOT NULL
        AND EXISTS (SELECT 1 FROM Sal.Fun_AttributeServiceOpen(OLD.Company, ARRAY[v_row]) o WHERE o.OpenQty < 0

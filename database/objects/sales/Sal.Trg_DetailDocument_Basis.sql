@@ -19,8 +19,10 @@ BEGIN
      ORDER BY w.Company, w.DRecNo FOR NO KEY UPDATE OF w;
     SELECT n.Row, n.DRecNo, n.RefRecNo, o.OpenQty INTO v_bad
       FROM new_rows n
-      LEFT JOIN Sal.Tbl_HeadDocument nh ON nh.Company = n.Company AND nh.RecNo = n.RefRecNo
-      LEFT JOIN Sal.Tbl_DefineProcess np ON np.Company = nh.Company AND np.RecNo = nh.RefProcess
+      LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument nh WHERE nh.RecNo = n.RefRecNo OFFSET 0) nh
+          ON nh.Company = n.Company
+      LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineProcess np WHERE np.RecNo = nh.RefProcess OFFSET 0) np
+          ON np.Company = nh.Company
      CROSS JOIN LATERAL Sal.Fun_BasisOpen(n.Company, n.IndexAdvert, ARRAY[n.RecNoAdvert], 0,
                                           coalesce(np.IndexTypeProcess, 1) = 2) o
      WHERE n.RecNoAdvert IS NOT NULL AND coalesce(n.DIndexStatus, 1) <> 3 AND o.OpenQty < 0

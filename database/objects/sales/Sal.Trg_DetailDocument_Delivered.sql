@@ -23,8 +23,10 @@ BEGIN
     -- A sale row's key is one in its company, whatever its document's kind.
     SELECT n.DocumentNo, c.NameCellar INTO v_note
       FROM Tbl_Clr_DetailDocument w
-      JOIN Tbl_Clr_HeadDocument n ON n.Company = w.Company AND n.RecNo = w.RefRecNo
-      LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = n.Company AND c.RecNo = n.RNCellar
+      JOIN LATERAL (SELECT * FROM Tbl_Clr_HeadDocument n WHERE n.RecNo = w.RefRecNo OFFSET 0) n
+          ON n.Company = w.Company
+      LEFT JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = n.RNCellar OFFSET 0) c
+          ON c.Company = n.Company
      WHERE w.Company = OLD.Company AND w.RecNoAdvert = OLD.DRecNo AND w.IndexAdvert BETWEEN 3000 AND 3999
        AND w.RecNoAdvert > 0 AND (w.DIndexState >= 2 OR n.IndexState >= 2)
      ORDER BY n.RecNo LIMIT 1;

@@ -10,8 +10,8 @@ BEGIN
     END IF;
     -- A document under no contract, as most are, is passed here: the guard's call would cost each new row
     -- more than this read.
-    IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h
-                    WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo AND h.RefTreaty IS NOT NULL) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_HeadDocument h WHERE h.RecNo = NEW.RefRecNo OFFSET 0) h
+                    WHERE h.Company = NEW.Company AND h.RefTreaty IS NOT NULL) THEN
         RETURN NULL;
     END IF;
     PERFORM Sal.SP_CheckTreatyDocument(NEW.Company, NEW.RefRecNo, coalesce(NEW.KindOfService, 1), NEW.RNObject);

@@ -14,8 +14,8 @@ BEGIN
         RAISE EXCEPTION 'کالای اصلی ردیف اعلامیه قیمت تغییر نمی کند؛ حذف و دوباره افزوده شود.'
             USING ERRCODE = 'check_violation';
     END IF;
-    SELECT d.* INTO v_row FROM Sal.Tbl_DetailSalePrice d
-     WHERE d.Company = v_link.Company AND d.DRecNo = v_link.RefDRecNo;
+    SELECT d.* INTO v_row FROM (SELECT * FROM Sal.Tbl_DetailSalePrice d WHERE d.DRecNo = v_link.RefDRecNo OFFSET 0) d
+     WHERE d.Company = v_link.Company;
     IF TG_OP = 'DELETE' AND (v_row.DRecNo IS NULL OR Main.Fun_RuleSwitchedOff('Sal.DeleteConfirmed')) THEN
         RETURN OLD;
     END IF;
@@ -34,8 +34,9 @@ BEGIN
         RAISE EXCEPTION 'رکورد انتخابی استفاده شده است.' USING ERRCODE = 'check_violation',
             DETAIL = format('row %s of declaration %s', v_row.Row, v_row.RefRecNo);
     END IF;
-    IF TG_OP = 'INSERT' AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
-                                         WHERE o.Company = NEW.Company AND o.RecNo = NEW.RNObject) THEN
+    IF TG_OP = 'INSERT' AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM dbo.Tbl_Clr_DefineObject o
+                                                               WHERE o.RecNo = NEW.RNObject OFFSET 0) o
+                                         WHERE o.Company = NEW.Company) THEN
         RAISE EXCEPTION 'کالا یافت نشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     RETURN v_link;

@@ -18,7 +18,8 @@ BEGIN
     END IF;
     IF TG_OP = 'DELETE' THEN
         IF EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h
-                     JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess
+                     JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineProcess p WHERE p.RecNo = h.RefProcess OFFSET 0) p
+                         ON p.Company = h.Company
                     WHERE h.Company = OLD.Company AND h.RefTreaty = OLD.RefTreaty
                       AND h.RefForm = coalesce(p.RefFormTreaty, h.RefForm)) THEN
             RAISE EXCEPTION 'از قرارداد انتخابی در اسناد فروش استفاده شده است.' USING ERRCODE = 'check_violation';

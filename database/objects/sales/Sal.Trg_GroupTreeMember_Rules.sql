@@ -27,13 +27,15 @@ BEGIN
         -- Leaving a group asks the removal right of its grouping, entering one the adding right of its own:
         -- a member moved between the groupings asks both.
         IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR NEW.RefGroup IS DISTINCT FROM OLD.RefGroup) THEN
-            SELECT g.IndexKind INTO v_tree FROM Sal.Tbl_GroupCustomer g
-             WHERE g.Company = OLD.Company AND g.RecNo = OLD.RefGroup;
+            SELECT g.IndexKind INTO v_tree FROM (SELECT * FROM Sal.Tbl_GroupCustomer g
+                                                         WHERE g.RecNo = OLD.RefGroup OFFSET 0) g
+             WHERE g.Company = OLD.Company;
             PERFORM Sal.SP_RequireGroupRight(coalesce(v_tree, 1), 'Remove');
         END IF;
         IF TG_OP <> 'DELETE' THEN
-            SELECT g.IndexKind INTO v_tree FROM Sal.Tbl_GroupCustomer g
-             WHERE g.Company = NEW.Company AND g.RecNo = NEW.RefGroup;
+            SELECT g.IndexKind INTO v_tree FROM (SELECT * FROM Sal.Tbl_GroupCustomer g
+                                                         WHERE g.RecNo = NEW.RefGroup OFFSET 0) g
+             WHERE g.Company = NEW.Company;
             PERFORM Sal.SP_RequireGroupRight(coalesce(v_tree, 1), 'Add');
         END IF;
     END IF;

@@ -111,7 +111,8 @@ BEGIN
     -- Below the root's children a service group takes its parent's kind, so a subtree shares one kind.
     IF v_kind = 'Service' THEN
         SELECT g.KindService, g.RNChild INTO v_parent_kind, v_parent_parent
-          FROM Sal.Tbl_GroupService g WHERE g.Company = NEW.Company AND g.RecNo = NEW.RNChild;
+          FROM (SELECT * FROM Sal.Tbl_GroupService g WHERE g.RecNo = NEW.RNChild OFFSET 0) g
+              WHERE g.Company = NEW.Company;
         IF v_parent_parent <> 0 THEN
             NEW.KindService := v_parent_kind;
         END IF;

@@ -21,7 +21,8 @@ BEGIN
     END IF;
     SELECT n.DocumentNo, c.NameCellar INTO v_note
       FROM Tbl_Clr_HeadDocument n
-      LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = n.Company AND c.RecNo = n.RNCellar
+      LEFT JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = n.RNCellar OFFSET 0) c
+          ON c.Company = n.Company
      WHERE n.Company = OLD.Company AND n.RefSale = OLD.RecNo
        AND (n.IndexState >= 2 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
                                           WHERE r.Company = n.Company AND r.RefRecNo = n.RecNo AND r.DIndexState >= 2))

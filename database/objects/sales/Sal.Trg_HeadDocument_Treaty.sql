@@ -22,7 +22,8 @@ BEGIN
     END IF;
     SELECT t.TreatyNo INTO v_no
       FROM Sal.Tbl_DefineTreaty t
-      JOIN Sal.Tbl_DefineCustomer c ON c.Company = t.Company AND c.RecNo = NEW.RefCustomer
+      JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineCustomer c WHERE c.RecNo = NEW.RefCustomer OFFSET 0) c
+          ON c.Company = t.Company
      WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTreaty AND t.IsActive = 1
        AND c.RefFormal = coalesce(t.RNPersona, t.RNCompany)
        AND (NEW.RefProject IS NULL OR t.RefProject = NEW.RefProject)

@@ -22,7 +22,8 @@ BEGIN
     -- New rows and factor rows once a statement: one look-up for a whole save.
     IF TG_LEVEL = 'STATEMENT' THEN
         SELECT n.RefRecNo INTO v_doc FROM sal_held_new n
-          JOIN Sal.Tbl_InvoiceSettlement s ON s.Company = n.Company AND s.RefSalDoc = n.RefRecNo
+          JOIN LATERAL (SELECT * FROM Sal.Tbl_InvoiceSettlement s WHERE s.RefSalDoc = n.RefRecNo OFFSET 0) s
+              ON s.Company = n.Company
          ORDER BY n.Company, n.RefRecNo LIMIT 1;
         IF NOT FOUND OR Main.Fun_RuleSwitchedOff('Sal.InvoiceSettlement') THEN
             RETURN NULL;

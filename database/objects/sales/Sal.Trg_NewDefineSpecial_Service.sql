@@ -4,7 +4,8 @@ CREATE OR REPLACE FUNCTION Sal.Trg_NewDefineSpecial_Service()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecialAndValue v
-                 JOIN Clr.Tbl_DetailDocumentSpecial t ON t.Company = v.Company AND t.RecNo = v.refRecNo
+                 JOIN LATERAL (SELECT * FROM Clr.Tbl_DetailDocumentSpecial t WHERE t.RecNo = v.refRecNo OFFSET 0) t
+                     ON t.Company = v.Company
                  JOIN Sal.Tbl_DetailDocument x ON x.Company = t.Company AND x.RecNoAdvert = t.RefDRecNo
                 WHERE v.Company = OLD.Company AND v.SpecialID = OLD.RecNo AND t.TagSystem = 1
                   AND x.KindOfService = 2 AND x.RNObject = OLD.RefService

@@ -12,8 +12,9 @@ DECLARE
     v_item record;
     v_found boolean;
 BEGIN
-    SELECT d.* INTO v_line FROM Sal.Tbl_DetailTreaty d
-     WHERE d.Company = v_company AND d.RecNo = CASE WHEN TG_OP = 'DELETE' THEN OLD.RefRecNo ELSE NEW.RefRecNo END;
+    SELECT d.* INTO v_line FROM (SELECT * FROM Sal.Tbl_DetailTreaty d
+                                         WHERE d.RecNo = CASE WHEN TG_OP = 'DELETE' THEN OLD.RefRecNo ELSE NEW.RefRecNo END OFFSET 0) d
+     WHERE d.Company = v_company;
     IF NOT FOUND THEN
         IF TG_OP = 'DELETE' THEN
             RETURN OLD;
@@ -45,13 +46,15 @@ BEGIN
     IF NEW.KindOfService = 2 THEN
         SELECT s.RNScruple::integer AS Main, s.RNScruple::integer AS Second, NULL::numeric AS Each,
                NULL::numeric AS Equal, coalesce(s.Active, 1)::integer AS Active INTO v_item
-          FROM Sal.Tbl_DefineService s WHERE s.Company = v_company AND s.RecNo = NEW.RefObject;
+          FROM (SELECT * FROM Sal.Tbl_DefineService s WHERE s.RecNo = NEW.RefObject OFFSET 0) s
+              WHERE s.Company = v_company;
         v_found := FOUND;
         NEW.RefBarCode := NULL;
     ELSE
         SELECT o.RNScruple::integer AS Main, o.RNSecScruple::integer AS Second, o.Each::numeric AS Each,
                o.Equal::numeric AS Equal, o.Active::integer AS Active INTO v_item
-          FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = NEW.RefObject;
+          FROM (SELECT * FROM Tbl_Clr_DefineObject o WHERE o.RecNo = NEW.RefObject OFFSET 0) o
+              WHERE o.Company = v_company;
         v_found := FOUND;
     END IF;
     IF NOT v_found OR (TG_OP = 'INSERT' OR (NEW.KindOfService, NEW.RefObject) IS DISTINCT FROM (OLD.KindOfService, OLD.RefObject))
@@ -67,8 +70,9 @@ BEGIN
     IF coalesce(NEW.Rate, 0) <= 0 AND coalesce(NEW.CurRate, 0) <= 0 THEN
         RAISE EXCEPTION 'نرخ را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;
-    IF NEW.RefBarCode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b
-                                                   WHERE b.Company = v_company AND b.RecNo = NEW.RefBarCode
+    IF NEW.RefBarCode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_ObjectBarCode b
+                                                                         WHERE b.RecNo = NEW.RefBarCode OFFSET 0) b
+                                                   WHERE b.Company = v_company
                                                      AND b.RNObject = NEW.RefObject) THEN
         NEW.RefBarCode := NULL;
     END IF;

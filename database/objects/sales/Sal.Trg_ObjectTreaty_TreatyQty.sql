@@ -6,8 +6,9 @@ DECLARE
     v_company integer := CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END;
     v_treaty integer;
 BEGIN
-    SELECT d.RefTreaty INTO v_treaty FROM Sal.Tbl_DetailTreaty d
-     WHERE d.Company = v_company AND d.RecNo = CASE WHEN TG_OP = 'DELETE' THEN OLD.RefRecNo ELSE NEW.RefRecNo END;
+    SELECT d.RefTreaty INTO v_treaty FROM (SELECT * FROM Sal.Tbl_DetailTreaty d
+                                                   WHERE d.RecNo = CASE WHEN TG_OP = 'DELETE' THEN OLD.RefRecNo ELSE NEW.RefRecNo END OFFSET 0) d
+     WHERE d.Company = v_company;
     IF v_treaty IS NULL THEN
         RETURN NULL;
     END IF;

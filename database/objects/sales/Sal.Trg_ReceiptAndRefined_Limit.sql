@@ -16,8 +16,9 @@ BEGIN
     END IF;
     SELECT sum(r.Num) INTO v_settled FROM Sal.Tbl_ReceiptAndRefined r
      WHERE r.Company = NEW.Company AND r.RefSalDoc = NEW.RefSalDoc AND r.TaypeIndex = 1;
-    v_settled := coalesce(v_settled, 0) + coalesce((SELECT i.Rial FROM Sal.Tbl_InvoiceSettlement i
-                                                    WHERE i.Company = NEW.Company AND i.RefSalDoc = NEW.RefSalDoc), 0);
+    v_settled := coalesce(v_settled, 0) + coalesce((SELECT i.Rial FROM (SELECT * FROM Sal.Tbl_InvoiceSettlement i
+                                                                                WHERE i.RefSalDoc = NEW.RefSalDoc OFFSET 0) i
+                                                    WHERE i.Company = NEW.Company), 0);
     IF round(coalesce(v_settled, 0), 0) > round(coalesce(v_doc.SumTot, 0), 0) THEN
         RAISE EXCEPTION '%', 'مبلغ تسویه شده فاکتور شماره ' || coalesce(v_doc.DocumentNo::text, '')
                              || ' از مبلغ آن بیشتر می شود.'

@@ -65,7 +65,8 @@ BEGIN
      WHERE s.Company = NEW.Company AND s.Id = NEW.Id_Head FOR UPDATE OF s;
     SELECT r.Id, r.RecNo_Customer, r.SumTot, r.IndexStatus, p.IndexTypeProcess INTO v_return
       FROM Sal.Tbl_Store_HeadDocument r
-      LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = r.Company AND p.RecNo = r.RecNo_Process
+      LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineProcess p WHERE p.RecNo = r.RecNo_Process OFFSET 0) p
+          ON p.Company = r.Company
      WHERE r.Company = NEW.Company AND r.Id = NEW.Id_StoreHead FOR UPDATE OF r;
     IF v_return.Id IS NULL OR v_return.IndexTypeProcess IS DISTINCT FROM 2 OR v_return.IndexStatus < 1
        OR v_return.Id = v_doc.Id OR v_return.RecNo_Customer IS DISTINCT FROM v_doc.RecNo_Customer THEN

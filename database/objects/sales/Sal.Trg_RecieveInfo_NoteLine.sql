@@ -13,7 +13,8 @@ BEGIN
     SELECT i.Amount, b.IndexBelongType, n.RefCustomer INTO v_line
       FROM Sal.Tbl_CustomerDebtorCreditorInfo i
       JOIN Sal.Tbl_CustomerDebtorCreditor n ON n.Company = i.Company AND n.Id = i.RefId
-      JOIN Sal.Tbl_DefineBelong b ON b.Company = i.Company AND b.RecNo = i.RefBelong
+      JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineBelong b WHERE b.RecNo = i.RefBelong OFFSET 0) b
+          ON b.Company = i.Company
      WHERE i.Company = NEW.Company AND i.Id = NEW.DebtorCreditorId FOR SHARE OF i;
     IF NOT FOUND OR v_line.IndexBelongType IS DISTINCT FROM 2
        OR v_line.RefCustomer IS DISTINCT FROM (SELECT h.RefCustomer FROM Sal.Tbl_HeadRecieveInfo h

@@ -19,8 +19,8 @@ BEGIN
             USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF (TG_OP = 'INSERT' OR NEW.RefCellar IS DISTINCT FROM OLD.RefCellar)
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RefCellar AND c.Active = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = NEW.RefCellar OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.Active = 1) THEN
         RAISE EXCEPTION 'انبار مرکز فروش باید از انبارهای فعال همین شرکت باشد.'
             USING ERRCODE = 'foreign_key_violation';
     END IF;

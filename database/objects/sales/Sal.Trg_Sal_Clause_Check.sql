@@ -35,9 +35,11 @@ BEGIN
     ELSIF TG_ARGV[0] = 'item' THEN
         FOR r IN SELECT n.*, b.IndexRelation, g.IndexDistrictSale
                    FROM new_rows n
-                   JOIN Sal.Tbl_HeadClause h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
+                   JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadClause h WHERE h.RecNo = n.RefRecNo OFFSET 0) h
+                       ON h.Company = n.Company
                    JOIN Sal.Tbl_DefineBelong b ON b.Company = h.Company AND b.RecNo = h.RefBelong
-                   JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup
+                   JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineGroupBelong g WHERE g.RecNo = b.RefGroup OFFSET 0) g
+                       ON g.Company = b.Company
                   ORDER BY n.Company, h.RefBelong, n.DRecNo FOR NO KEY UPDATE OF b LOOP
             IF r.IndexRelation = 1 AND num_nonnulls(r.RefObject, r.RefCustomer, r.RefDeliverySite, r.RefSaleCenter,
                                                     r.RefSaleMethod) > 0 THEN
@@ -72,10 +74,13 @@ BEGIN
     ELSE
         FOR r IN SELECT n.*, h.IndexTypeBase, b.IndexValue, g.IndexEffectType
                    FROM new_rows n
-                   JOIN Sal.Tbl_DetailClause i ON i.Company = n.Company AND i.DRecNo = n.RefDRecNo
-                   JOIN Sal.Tbl_HeadClause h ON h.Company = i.Company AND h.RecNo = i.RefRecNo
+                   JOIN LATERAL (SELECT * FROM Sal.Tbl_DetailClause i WHERE i.DRecNo = n.RefDRecNo OFFSET 0) i
+                       ON i.Company = n.Company
+                   JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadClause h WHERE h.RecNo = i.RefRecNo OFFSET 0) h
+                       ON h.Company = i.Company
                    JOIN Sal.Tbl_DefineBelong b ON b.Company = h.Company AND b.RecNo = h.RefBelong
-                   JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup
+                   JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineGroupBelong g WHERE g.RecNo = b.RefGroup OFFSET 0) g
+                       ON g.Company = b.Company
                   ORDER BY n.Company, h.RefBelong, n.RecNo FOR NO KEY UPDATE OF b LOOP
             v_error := Sal.Fun_TierError(r.IndexEffectType = 1, r.IndexValue, r.IndexTypeBase, r.Low, r.High,
                                          r.EachBelong, r.Amount, r.KindOfService, r.RefCellar, r.RefObject);

@@ -37,7 +37,8 @@ BEGIN
 
     -- An item: nothing to hold when its condition goes with it (the condition's own rule came first).
     SELECT h.RefBelong, h.StartDate, h.EndDate INTO v_head
-      FROM Sal.Tbl_HeadClause h WHERE h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo;
+      FROM (SELECT * FROM Sal.Tbl_HeadClause h WHERE h.RecNo = OLD.RefRecNo OFFSET 0) h
+          WHERE h.Company = OLD.Company;
     IF NOT FOUND THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;

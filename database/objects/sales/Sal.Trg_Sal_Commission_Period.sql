@@ -9,14 +9,18 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_detailcommission' THEN
         SELECT d.IsActive INTO v_active
-          FROM Sal.Tbl_HeadCommission h JOIN Sal.Tbl_DefineCommission d ON d.Company = h.Company AND d.RecNo = h.RefCommission
-         WHERE h.Company = v_row.Company AND h.RecNo = v_row.RefRecNo;
+          FROM (SELECT * FROM Sal.Tbl_HeadCommission h WHERE h.RecNo = v_row.RefRecNo OFFSET 0) h
+          JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineCommission d WHERE d.RecNo = h.RefCommission OFFSET 0) d
+              ON d.Company = h.Company
+         WHERE h.Company = v_row.Company;
     ELSE
         SELECT d.IsActive INTO v_active
-          FROM Sal.Tbl_DetailCommission a
-          JOIN Sal.Tbl_HeadCommission h ON h.Company = a.Company AND h.RecNo = a.RefRecNo
-          JOIN Sal.Tbl_DefineCommission d ON d.Company = h.Company AND d.RecNo = h.RefCommission
-         WHERE a.Company = v_row.Company AND a.DRecNo = v_row.RefDRecNo;
+          FROM (SELECT * FROM Sal.Tbl_DetailCommission a WHERE a.DRecNo = v_row.RefDRecNo OFFSET 0) a
+          JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadCommission h WHERE h.RecNo = a.RefRecNo OFFSET 0) h
+              ON h.Company = a.Company
+          JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineCommission d WHERE d.RecNo = h.RefCommission OFFSET 0) d
+              ON d.Company = h.Company
+         WHERE a.Company = v_row.Company;
     END IF;
     IF FOUND AND coalesce(v_active, 0) <> 1 THEN
         RAISE EXCEPTION 'دوره انتخابی غیر فعال می باشد.' USING ERRCODE = 'check_violation';

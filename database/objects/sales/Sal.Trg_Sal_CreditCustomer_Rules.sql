@@ -26,10 +26,12 @@ BEGIN
         RETURN OLD;
     END IF;
     PERFORM pg_advisory_xact_lock(hashtext('Sal.Tbl_CreditCustomer'), NEW.RefCustomer);
-    IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c WHERE c.Company = NEW.Company AND c.RecNo = NEW.RefCustomer) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineCustomer c WHERE c.RecNo = NEW.RefCustomer OFFSET 0) c
+        WHERE c.Company = NEW.Company) THEN
         RAISE EXCEPTION 'مشتری انتخابی وجود ندارد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta v WHERE v.Company = NEW.Company AND v.RecNo = NEW.RefValuta) THEN
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineValuta v WHERE v.RecNo = NEW.RefValuta OFFSET 0) v
+        WHERE v.Company = NEW.Company) THEN
         RAISE EXCEPTION '%', 'نوع ارز را مشخص کنید.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(NEW.Date), false) THEN

@@ -19,42 +19,46 @@ BEGIN
     END IF;
 
     IF (v_new OR NEW.RefUser IS DISTINCT FROM OLD.RefUser)
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineUser u
-                        WHERE u.Company = NEW.Company AND u.UserID = NEW.RefUser AND u.Active = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Main_DefineUser u WHERE u.UserID = NEW.RefUser OFFSET 0) u
+                        WHERE u.Company = NEW.Company AND u.Active = 1) THEN
         RAISE EXCEPTION 'کاربر انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF (v_new OR NEW.RefForm IS DISTINCT FROM OLD.RefForm)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm f
-                        WHERE f.Company = NEW.Company AND f.RecNo = NEW.RefForm AND f.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineForm f WHERE f.RecNo = NEW.RefForm OFFSET 0) f
+                        WHERE f.Company = NEW.Company AND f.IsActive = 1) THEN
         RAISE EXCEPTION 'فرم انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RefProcess <> 0
        AND (v_new OR NEW.RefProcess IS DISTINCT FROM OLD.RefProcess OR NEW.RefForm IS DISTINCT FROM OLD.RefForm)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineProcess p
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineProcess p WHERE p.RecNo = NEW.RefProcess OFFSET 0) p
                          JOIN Sal.Tbl_ProcessForm s ON s.Company = p.Company AND s.RefProcess = p.RecNo
-                        WHERE p.Company = NEW.Company AND p.RecNo = NEW.RefProcess AND p.IsActive = 1
+                        WHERE p.Company = NEW.Company AND p.IsActive = 1
                           AND s.RefForm = NEW.RefForm) THEN
         RAISE EXCEPTION 'فرآیند انتخابی معتبر نیست یا فرم انتخابی از مراحل آن نیست.'
             USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RefSaleCenter IS NOT NULL AND (v_new OR NEW.RefSaleCenter IS DISTINCT FROM OLD.RefSaleCenter)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RefSaleCenter AND c.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineSaleCenter c
+                                              WHERE c.RecNo = NEW.RefSaleCenter OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.IsActive = 1) THEN
         RAISE EXCEPTION 'مرکز فروش انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RefSaleMethod IS NOT NULL AND (v_new OR NEW.RefSaleMethod IS DISTINCT FROM OLD.RefSaleMethod)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleMethod m
-                        WHERE m.Company = NEW.Company AND m.RecNo = NEW.RefSaleMethod AND m.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineSaleMethod m
+                                              WHERE m.RecNo = NEW.RefSaleMethod OFFSET 0) m
+                        WHERE m.Company = NEW.Company AND m.IsActive = 1) THEN
         RAISE EXCEPTION 'نحوه فروش انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RefDeliverySite IS NOT NULL AND (v_new OR NEW.RefDeliverySite IS DISTINCT FROM OLD.RefDeliverySite)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineDeliverySite d
-                        WHERE d.Company = NEW.Company AND d.RecNo = NEW.RefDeliverySite AND d.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineDeliverySite d
+                                              WHERE d.RecNo = NEW.RefDeliverySite OFFSET 0) d
+                        WHERE d.Company = NEW.Company AND d.IsActive = 1) THEN
         RAISE EXCEPTION 'مکان تحویل انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RefCustomer IS NOT NULL AND (v_new OR NEW.RefCustomer IS DISTINCT FROM OLD.RefCustomer)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RefCustomer AND c.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineCustomer c
+                                              WHERE c.RecNo = NEW.RefCustomer OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.IsActive = 1) THEN
         RAISE EXCEPTION 'مشتری انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     -- The warehouse follows the user and the form as well: either change asks it again.

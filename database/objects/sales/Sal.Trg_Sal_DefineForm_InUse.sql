@@ -16,9 +16,9 @@ BEGIN
        OR (NEW.FormCode, NEW.FormNameEN, coalesce(NEW.IndexSpecial, 1))
           IS DISTINCT FROM (OLD.FormCode, OLD.FormNameEN, coalesce(OLD.IndexSpecial, 1))
        OR (NEW.FormName IS DISTINCT FROM OLD.FormName
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments d
-                            WHERE OLD.IndexKind BETWEEN 1000 AND 1160 AND d.Company = OLD.Company
-                              AND d.IndexKind = OLD.IndexKind AND d.NameKind = NEW.FormName)) THEN
+           AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_SetupDocuments d
+                                                  WHERE d.IndexKind = OLD.IndexKind OFFSET 0) d
+                            WHERE OLD.IndexKind BETWEEN 1000 AND 1160 AND d.Company = OLD.Company AND d.NameKind = NEW.FormName)) THEN
         RAISE EXCEPTION '% کد، عنوان و نوع فرم قابل تغییر نیست.', Sal.Fun_FormUseMessage(v_use)
             USING ERRCODE = 'foreign_key_violation';
     END IF;

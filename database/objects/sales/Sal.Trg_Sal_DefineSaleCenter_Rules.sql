@@ -4,8 +4,9 @@ CREATE OR REPLACE FUNCTION Sal.Trg_Sal_DefineSaleCenter_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF (TG_OP = 'INSERT' OR NEW.RefFormal IS DISTINCT FROM OLD.RefFormal OR NEW.Company <> OLD.Company)
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RefFormal AND c.IndexTypeTask = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCostCenter c
+                                              WHERE c.RecNo = NEW.RefFormal OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.IndexTypeTask = 1) THEN
         RAISE EXCEPTION 'مرکز فروش باید یکی از مراکز درآمد همین شرکت باشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.ServerCodeOwner IS NOT NULL

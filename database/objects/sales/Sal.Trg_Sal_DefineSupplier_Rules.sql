@@ -15,10 +15,12 @@ BEGIN
         RETURN OLD;
     END IF;
     IF (NEW.RNPersona IS NULL) = (NEW.RNCompany IS NULL)
-       OR (NEW.RNPersona IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefinePersona p
-                                                      WHERE p.Company = NEW.Company AND p.RecNo = NEW.RNPersona))
-       OR (NEW.RNCompany IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCompany c
-                                                      WHERE c.Company = NEW.Company AND c.RecNo = NEW.RNCompany)) THEN
+       OR (NEW.RNPersona IS NOT NULL AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefinePersona p
+                                                                            WHERE p.RecNo = NEW.RNPersona OFFSET 0) p
+                                                      WHERE p.Company = NEW.Company))
+       OR (NEW.RNCompany IS NOT NULL AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCompany c
+                                                                            WHERE c.RecNo = NEW.RNCompany OFFSET 0) c
+                                                      WHERE c.Company = NEW.Company)) THEN
         RAISE EXCEPTION 'تامین کننده باید یک شخص یا شرکت از حسابهای تفضیلی همین شرکت باشد.'
             USING ERRCODE = 'foreign_key_violation';
     END IF;

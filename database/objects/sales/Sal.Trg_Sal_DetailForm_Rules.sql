@@ -8,17 +8,20 @@ DECLARE
     v_form record;
 BEGIN
     IF TG_OP <> 'DELETE' THEN
-        IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm f WHERE f.Company = NEW.Company AND f.RecNo = NEW.RefRecNo
+        IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineForm f WHERE f.RecNo = NEW.RefRecNo OFFSET 0) f
+            WHERE f.Company = NEW.Company
                           AND f.IndexKind BETWEEN 3000 AND 3499) THEN
             RAISE EXCEPTION 'فرم انتخابی وجود ندارد.' USING ERRCODE = 'foreign_key_violation';
         END IF;
-        IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellarKind c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RefCellarKind) THEN
+        IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineCellarKind c
+                                              WHERE c.RecNo = NEW.RefCellarKind OFFSET 0) c
+                        WHERE c.Company = NEW.Company) THEN
             RAISE EXCEPTION 'نوع موجودی نامعتبر مي باشد.' USING ERRCODE = 'foreign_key_violation';
         END IF;
     END IF;
     IF TG_OP <> 'INSERT'
-       AND EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm f WHERE f.Company = OLD.Company AND f.RecNo = OLD.RefRecNo
+       AND EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineForm f WHERE f.RecNo = OLD.RefRecNo OFFSET 0) f
+           WHERE f.Company = OLD.Company
                       AND f.Cellar = 1)
        AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailForm d WHERE d.Company = OLD.Company AND d.RefRecNo = OLD.RefRecNo)
     THEN
@@ -31,7 +34,9 @@ BEGIN
         UPDATE Sal.Tbl_DefineForm f
            SET CodeKind = (SELECT string_agg(c.CodeKind, ',' ORDER BY c.CodeKind, c.RecNo)
                              FROM Sal.Tbl_DetailForm d
-                             JOIN Tbl_Clr_DefineCellarKind c ON c.Company = d.Company AND c.RecNo = d.RefCellarKind
+                             JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineCellarKind c
+                                                   WHERE c.RecNo = d.RefCellarKind OFFSET 0) c
+                                 ON c.Company = d.Company
                             WHERE d.Company = f.Company AND d.RefRecNo = f.RecNo)
          WHERE f.Company = v_form.Company AND f.RecNo = v_form.RefRecNo;
     END LOOP;

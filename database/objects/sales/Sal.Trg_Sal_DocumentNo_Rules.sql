@@ -38,8 +38,10 @@ BEGIN
     -- Forms that share one sequence number it alike, or two of them could give one number twice.
     IF NEW.KindSale = 1 AND EXISTS (
            SELECT 1 FROM Sal.Tbl_DocumentNo d
-             JOIN Sal.Tbl_DefineForm f ON f.Company = d.Company AND f.RecNo = d.RefForm
-             JOIN Sal.Tbl_DefineForm mine ON mine.Company = NEW.Company AND mine.RecNo = NEW.RefForm
+             JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineForm f WHERE f.RecNo = d.RefForm OFFSET 0) f
+                 ON f.Company = d.Company
+             JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineForm mine WHERE mine.RecNo = NEW.RefForm OFFSET 0) mine
+                 ON mine.Company = NEW.Company
             WHERE d.Company = NEW.Company AND d.RecNo <> NEW.RecNo AND d.RefForm <> NEW.RefForm AND d.KindSale = 1
               AND d.StartFiscalYear = NEW.StartFiscalYear AND f.TemplateNo IS NOT DISTINCT FROM mine.TemplateNo
               AND (d.FiscalYear, d.SaleCenter, d.SaleMethod, d.Process)

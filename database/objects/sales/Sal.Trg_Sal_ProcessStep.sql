@@ -5,8 +5,8 @@ CREATE OR REPLACE FUNCTION Sal.Trg_Sal_ProcessStep()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF TG_OP <> 'DELETE' THEN
-        IF EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm f
-                    WHERE f.Company = NEW.Company AND f.RecNo = NEW.RefForm AND f.IndexSpecial IN (2, 3)) THEN
+        IF EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineForm f WHERE f.RecNo = NEW.RefForm OFFSET 0) f
+                    WHERE f.Company = NEW.Company AND f.IndexSpecial IN (2, 3)) THEN
             NEW.Finish := 0;
         END IF;
         IF TG_OP = 'UPDATE' AND NEW IS NOT DISTINCT FROM OLD THEN

@@ -13,12 +13,14 @@ BEGIN
     IF TG_LEVEL = 'STATEMENT' THEN
         IF TG_OP = 'INSERT' THEN
             SELECT min(n.RefRecNo) INTO v_note FROM Sal_Note_New n
-             WHERE EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
-                            WHERE c.Company = n.Company AND c.RefCellarDocument = n.RefRecNo);
+             WHERE EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
+                                                  WHERE c.RefCellarDocument = n.RefRecNo OFFSET 0) c
+                            WHERE c.Company = n.Company);
         ELSIF TG_OP = 'DELETE' THEN
             SELECT min(o.RefRecNo) INTO v_note FROM Sal_Note_Old o
-             WHERE EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
-                            WHERE c.Company = o.Company AND c.RefCellarDocument = o.RefRecNo);
+             WHERE EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
+                                                  WHERE c.RefCellarDocument = o.RefRecNo OFFSET 0) c
+                            WHERE c.Company = o.Company);
         ELSIF Main.Fun_RuleSwitchedOff('Clr.StateOnly') THEN
             -- the posting's marking of states and references changes none of what a note keeps
             RETURN NULL;
@@ -28,11 +30,13 @@ BEGIN
             -- touches a note at all (each of its rows' notes looked up by key) pairs them, by a plan made for
             -- its rows (one kept from a statement of one row would walk one table once per row of the other).
             IF NOT EXISTS (SELECT 1 FROM Sal_Note_Old o
-                            WHERE EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
-                                           WHERE c.Company = o.Company AND c.RefCellarDocument = o.RefRecNo))
+                            WHERE EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
+                                                                 WHERE c.RefCellarDocument = o.RefRecNo OFFSET 0) c
+                                           WHERE c.Company = o.Company))
                AND NOT EXISTS (SELECT 1 FROM Sal_Note_New n
-                                WHERE EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
-                                               WHERE c.Company = n.Company AND c.RefCellarDocument = n.RefRecNo)) THEN
+                                WHERE EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
+                                                                     WHERE c.RefCellarDocument = n.RefRecNo OFFSET 0) c
+                                               WHERE c.Company = n.Company)) THEN
                 RETURN NULL;
             END IF;
             EXECUTE $q$
@@ -43,8 +47,9 @@ BEGIN
                  CROSS JOIN LATERAL (VALUES (o.Company, o.RefRecNo), (n.Company, n.RefRecNo)) x(Company, RefRecNo)
                  WHERE (n.RNObject, n.RNScruple, n.Value, n.PriValue, n.RefRecNo, n.Company)
                        IS DISTINCT FROM (o.RNObject, o.RNScruple, o.Value, o.PriValue, o.RefRecNo, o.Company)
-                   AND EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
-                                WHERE c.Company = x.Company AND c.RefCellarDocument = x.RefRecNo) $q$
+                   AND EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
+                                                      WHERE c.RefCellarDocument = x.RefRecNo OFFSET 0) c
+                                WHERE c.Company = x.Company) $q$
               INTO v_note;
         END IF;
         IF v_note IS NOT NULL THEN
@@ -60,8 +65,9 @@ BEGIN
                             IS NOT DISTINCT FROM (OLD.IndexDocument, OLD.RNCellar, OLD.Company, OLD.RecNo) THEN
         RETURN NEW;
     END IF;
-    IF EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
-                WHERE c.Company = v_row.Company AND c.RefCellarDocument = v_note) THEN
+    IF EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
+                                      WHERE c.RefCellarDocument = v_note OFFSET 0) c
+                WHERE c.Company = v_row.Company) THEN
         RAISE EXCEPTION '%', 'این سند انبار برای فروش فروشگاهی صادر شده است و قابل تغییر یا حذف نمی باشد.'
             USING ERRCODE = 'check_violation', DETAIL = format('warehouse document %s', v_note);
     END IF;

@@ -21,43 +21,49 @@ BEGIN
         RAISE EXCEPTION 'شرکت اطلاعات پیش فرض قابل تغییر نیست.' USING ERRCODE = 'check_violation';
     END IF;
     IF (v_new OR NEW.UserId IS DISTINCT FROM OLD.UserId)
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineUser u
-                        WHERE u.Company = NEW.Company AND u.UserID = NEW.UserId AND u.Active = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Main_DefineUser u WHERE u.UserID = NEW.UserId OFFSET 0) u
+                        WHERE u.Company = NEW.Company AND u.Active = 1) THEN
         RAISE EXCEPTION 'کاربر انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNo_Cellar IS NOT NULL AND (v_new OR NEW.RecNo_Cellar IS DISTINCT FROM OLD.RecNo_Cellar)
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RecNo_Cellar AND c.Active = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineCellar c
+                                              WHERE c.RecNo = NEW.RecNo_Cellar OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.Active = 1) THEN
         RAISE EXCEPTION 'انبار انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNo_Customer IS NOT NULL AND (v_new OR NEW.RecNo_Customer IS DISTINCT FROM OLD.RecNo_Customer)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RecNo_Customer AND c.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineCustomer c
+                                              WHERE c.RecNo = NEW.RecNo_Customer OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.IsActive = 1) THEN
         RAISE EXCEPTION 'مشتری انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNo_Seller IS NOT NULL AND (v_new OR NEW.RecNo_Seller IS DISTINCT FROM OLD.RecNo_Seller)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSeller s
-                        WHERE s.Company = NEW.Company AND s.RecNo = NEW.RecNo_Seller AND s.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineSeller s
+                                              WHERE s.RecNo = NEW.RecNo_Seller OFFSET 0) s
+                        WHERE s.Company = NEW.Company AND s.IsActive = 1) THEN
         RAISE EXCEPTION 'واسط فروش انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNo_SaleCenter IS NOT NULL AND (v_new OR NEW.RecNo_SaleCenter IS DISTINCT FROM OLD.RecNo_SaleCenter)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RecNo_SaleCenter AND c.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineSaleCenter c
+                                              WHERE c.RecNo = NEW.RecNo_SaleCenter OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.IsActive = 1) THEN
         RAISE EXCEPTION 'مرکز فروش انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNo_SaleMethod IS NOT NULL AND (v_new OR NEW.RecNo_SaleMethod IS DISTINCT FROM OLD.RecNo_SaleMethod)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleMethod m
-                        WHERE m.Company = NEW.Company AND m.RecNo = NEW.RecNo_SaleMethod AND m.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineSaleMethod m
+                                              WHERE m.RecNo = NEW.RecNo_SaleMethod OFFSET 0) m
+                        WHERE m.Company = NEW.Company AND m.IsActive = 1) THEN
         RAISE EXCEPTION 'نحوه فروش انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNo_DeliverySite IS NOT NULL AND (v_new OR NEW.RecNo_DeliverySite IS DISTINCT FROM OLD.RecNo_DeliverySite)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineDeliverySite d
-                        WHERE d.Company = NEW.Company AND d.RecNo = NEW.RecNo_DeliverySite AND d.IsActive = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineDeliverySite d
+                                              WHERE d.RecNo = NEW.RecNo_DeliverySite OFFSET 0) d
+                        WHERE d.Company = NEW.Company AND d.IsActive = 1) THEN
         RAISE EXCEPTION 'مکان تحویل انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNo_AccCash IS NOT NULL AND (v_new OR NEW.RecNo_AccCash IS DISTINCT FROM OLD.RecNo_AccCash)
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCash c
-                        WHERE c.Company = NEW.Company AND c.RecNo = NEW.RecNo_AccCash AND c.Active = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineCash c WHERE c.RecNo = NEW.RecNo_AccCash OFFSET 0) c
+                        WHERE c.Company = NEW.Company AND c.Active = 1) THEN
         RAISE EXCEPTION 'صندوق خزانه داری انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     RETURN NEW;

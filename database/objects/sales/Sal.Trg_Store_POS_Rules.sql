@@ -19,8 +19,9 @@ BEGIN
     END IF;
     NEW.POS_Serial := btrim(coalesce(NEW.POS_Serial, ''));
     IF (TG_OP = 'INSERT' OR NEW.RNAccountBank IS DISTINCT FROM OLD.RNAccountBank)
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineAccountBank a
-                        WHERE a.Company = NEW.Company AND a.RecNo = NEW.RNAccountBank AND a.Active = 1) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineAccountBank a
+                                              WHERE a.RecNo = NEW.RNAccountBank OFFSET 0) a
+                        WHERE a.Company = NEW.Company AND a.Active = 1) THEN
         RAISE EXCEPTION 'حساب بانکی انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     RETURN NEW;

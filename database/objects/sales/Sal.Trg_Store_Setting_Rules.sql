@@ -19,14 +19,16 @@ BEGIN
     NEW.RecNoBelongToll := nullif(NEW.RecNoBelongToll, 0);
     NEW.InsertRecordBarcode := nullif(btrim(NEW.InsertRecordBarcode), '');
     IF NEW.RecNoBelongTax IS NOT NULL AND (v_new OR NEW.RecNoBelongTax IS DISTINCT FROM OLD.RecNoBelongTax)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong b
-                        WHERE b.Company = NEW.Company AND b.RecNo = NEW.RecNoBelongTax AND b.IsActive = 1
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineBelong b
+                                              WHERE b.RecNo = NEW.RecNoBelongTax OFFSET 0) b
+                        WHERE b.Company = NEW.Company AND b.IsActive = 1
                           AND b.IndexSpecial = 2) THEN
         RAISE EXCEPTION 'عامل مالیات بر ارزش افزوده انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.RecNoBelongToll IS NOT NULL AND (v_new OR NEW.RecNoBelongToll IS DISTINCT FROM OLD.RecNoBelongToll)
-       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong b
-                        WHERE b.Company = NEW.Company AND b.RecNo = NEW.RecNoBelongToll AND b.IsActive = 1
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_DefineBelong b
+                                              WHERE b.RecNo = NEW.RecNoBelongToll OFFSET 0) b
+                        WHERE b.Company = NEW.Company AND b.IsActive = 1
                           AND b.IndexSpecial = 3) THEN
         RAISE EXCEPTION 'عامل عوارض بر ارزش افزوده انتخابی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;

@@ -29,10 +29,13 @@ BEGIN
                                           WHERE n.RNSaleGroupCustomer IS NULL AND coalesce(n.CodeFormal, '') <> '')
        FOR SHARE;
     IF EXISTS (SELECT 1 FROM Sale_Group_Lines n
-                 JOIN Sal.Tbl_GroupObject g ON g.Company = n.Company AND g.RecNo = n.RNSaleGroupObject
+                 JOIN LATERAL (SELECT * FROM Sal.Tbl_GroupObject g WHERE g.RecNo = n.RNSaleGroupObject OFFSET 0) g
+                     ON g.Company = n.Company
                 WHERE coalesce(n.CodeFormal, '') <> '' AND n.CodeFormal IS DISTINCT FROM g.CodeFormal)
        OR EXISTS (SELECT 1 FROM Sale_Group_Lines n
-                    JOIN Sal.Tbl_GroupCustomer g ON g.Company = n.Company AND g.RecNo = n.RNSaleGroupCustomer
+                    JOIN LATERAL (SELECT * FROM Sal.Tbl_GroupCustomer g
+                                          WHERE g.RecNo = n.RNSaleGroupCustomer OFFSET 0) g
+                        ON g.Company = n.Company
                    WHERE coalesce(n.CodeFormal, '') <> '' AND n.CodeFormal IS DISTINCT FROM g.CodeFormal) THEN
         RAISE EXCEPTION 'کد تفضیلی گروه تغییر کرده است؛ سند را دوباره ثبت کنید.' USING ERRCODE = 'check_violation';
     END IF;

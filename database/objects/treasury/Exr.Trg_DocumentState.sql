@@ -54,9 +54,9 @@ BEGIN
         RETURN NEW;
     END IF;
     SELECT max(h.IndexState) INTO v_state
-      FROM Tbl_Exr_HeadDocument h
-     WHERE (TG_OP <> 'INSERT' AND h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo)
-        OR (TG_OP <> 'DELETE' AND h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo);
+      FROM (SELECT * FROM Tbl_Exr_HeadDocument h WHERE h.RecNo IN (OLD.RefRecNo, NEW.RefRecNo) OFFSET 0) h
+     WHERE (TG_OP <> 'INSERT' AND (h.Company, h.RecNo) = (OLD.Company, OLD.RefRecNo))
+        OR (TG_OP <> 'DELETE' AND (h.Company, h.RecNo) = (NEW.Company, NEW.RefRecNo));
     IF (v_state = 4 AND NOT Main.Fun_RuleSwitchedOff('Exr.Posting'))
        OR (v_state IN (2, 3) AND TG_TABLE_NAME = 'tbl_exr_detaildocument'
            AND NOT Main.Fun_RuleSwitchedOff('Exr.Entries')) THEN

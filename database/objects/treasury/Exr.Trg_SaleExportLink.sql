@@ -7,7 +7,8 @@ CREATE OR REPLACE FUNCTION Exr.Trg_SaleExportLink()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF OLD.AdvertIndex IS NULL OR OLD.AdvertIndex NOT IN (3998, 3999)
-       OR EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d WHERE d.Company = OLD.Company AND d.DRecNo = OLD.DRecNo) THEN
+       OR EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Exr_DetailDocument d WHERE d.DRecNo = OLD.DRecNo OFFSET 0) d
+           WHERE d.Company = OLD.Company) THEN
         RETURN NULL;
     END IF;
     IF OLD.AdvertIndex = 3998 THEN

@@ -7,7 +7,8 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 BEGIN
     -- Most lines were never a shop's: they switch no rule, as each switch leaves a row version that every
     -- later switch of the transaction reads again.
-    IF EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d WHERE d.Company = OLD.Company AND d.DRecNo = OLD.DRecNo)
+    IF EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Exr_DetailDocument d WHERE d.DRecNo = OLD.DRecNo OFFSET 0) d
+        WHERE d.Company = OLD.Company)
        OR NOT EXISTS (SELECT 1 FROM Tbl_RecieveAndClearingDetails l
                        WHERE l.Company = OLD.Company AND l.AdvertExrDRecNo = OLD.DRecNo) THEN
         RETURN NULL;

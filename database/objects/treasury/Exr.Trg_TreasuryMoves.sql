@@ -26,7 +26,7 @@ BEGIN
             SELECT ROW(d.Company, d.DRecNo, d.Series, d.Serial, d.AggreementNumber)::Exr.Typ_TreasuryMoveLine
               FROM Moves_Old o
               JOIN LATERAL (SELECT h.* FROM Tbl_Exr_HeadDocument h
-                             WHERE h.Company = o.Company AND h.RecNo = o.RecNo OFFSET 0) n ON true
+                             WHERE h.RecNo = o.RecNo OFFSET 0) n ON n.Company = o.Company
              CROSS JOIN LATERAL (SELECT d.Company, d.DRecNo, d.Series, d.Serial, d.AggreementNumber
                                    FROM Tbl_Exr_DetailDocument d
                                   WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo OFFSET 0) d
@@ -49,8 +49,10 @@ BEGIN
                                         FROM Moves_Old o WHERE o.RefDRecNo IS NOT NULL AND o.Id_OperationConsts = 0);
         END IF;
         v_rows := ARRAY(SELECT x FROM unnest(v_rows) x
-                          JOIN Tbl_Exr_DetailDocument d ON d.Company = x.Company AND d.DRecNo = x.DRecNo
-                          JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                          JOIN LATERAL (SELECT * FROM Tbl_Exr_DetailDocument d WHERE d.DRecNo = x.DRecNo OFFSET 0) d
+                              ON d.Company = x.Company
+                          JOIN LATERAL (SELECT * FROM Tbl_Exr_HeadDocument h WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                              ON h.Company = d.Company
                          WHERE h.IndexDocument IN (200, 203, 233));
     END IF;
     FOR r IN
@@ -120,8 +122,9 @@ BEGIN
                 (SELECT m.BaseValuta FROM Main.Tbl_SystemManager m
                   WHERE m.Company = v_row.Company
                     AND (m.BaseValuta = v_old_recno
-                         OR EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta v
-                                     WHERE v.Company = m.Company AND v.RecNo = m.BaseValuta
+                         OR EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Acc_DefineValuta v
+                                                           WHERE v.RecNo = m.BaseValuta OFFSET 0) v
+                                     WHERE v.Company = m.Company
                                        AND v.RecNo IS DISTINCT FROM v_new_recno))
                   LIMIT 1),
                 (SELECT min(x.RecNo) FROM (
@@ -133,7 +136,8 @@ BEGIN
                 v_old_recno := OLD.BaseValuta;
             END IF;
             v_before := coalesce(
-                (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_row.Company AND v.RecNo = v_old_recno),
+                (SELECT v.RecNo FROM (SELECT * FROM Tbl_Acc_DefineValuta v WHERE v.RecNo = v_old_recno OFFSET 0) v
+                    WHERE v.Company = v_row.Company),
                 (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_row.Company AND v.CodeValuta = 1
                   ORDER BY v.RecNo LIMIT 1));
         END IF;

@@ -36,7 +36,8 @@ BEGIN
         INSERT INTO pg_temp.Tmp_Exr_LeafLines
         SELECT n.Company, n.Series, n.Serial, h.IndexDocument IS NOT DISTINCT FROM v_issue
           FROM tarvanel_leaf_new n
-          LEFT JOIN Tbl_Exr_HeadDocument h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
+          LEFT JOIN LATERAL (SELECT * FROM Tbl_Exr_HeadDocument h WHERE h.RecNo = n.RefRecNo OFFSET 0) h
+              ON h.Company = n.Company
          WHERE n.Serial IS NOT NULL;
     END IF;
     IF TG_OP <> 'INSERT' THEN
@@ -56,7 +57,8 @@ BEGIN
             INTO v_void USING v_leaf.Company, v_leaf.DRecNo;
         SELECT count(*) INTO v_lines
           FROM Tbl_Exr_DetailDocument d
-          JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.IndexDocument = v_issue
+          JOIN LATERAL (SELECT * FROM Tbl_Exr_HeadDocument h WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+              ON h.Company = d.Company AND h.IndexDocument = v_issue
          WHERE d.Company = v_leaf.Company AND d.Series = v_leaf.Series AND d.Serial = v_leaf.Serial;
         IF v_lines > 1 THEN
             RAISE EXCEPTION '%', v_word || ' با شماره سریال " ' || v_leaf.Serial || ' " قبلا صادر شده است.'
@@ -65,7 +67,8 @@ BEGIN
         -- A returned instrument's leaf may be voided; its issue stays as it was.
         IF v_leaf.Issued AND v_void = 1
            AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d
-                             JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                             JOIN LATERAL (SELECT * FROM Tbl_Exr_HeadDocument h WHERE h.RecNo = d.RefRecNo OFFSET 0) h
+                                 ON h.Company = d.Company
                             WHERE d.Company = v_leaf.Company AND d.Series = v_leaf.Series
                               AND d.Serial = v_leaf.Serial AND h.IndexDocument = v_return) THEN
             RAISE EXCEPTION '%', v_word || ' با شماره سریال " ' || v_leaf.Serial || ' " ابطال شده است!'

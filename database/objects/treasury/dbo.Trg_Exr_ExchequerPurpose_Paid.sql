@@ -22,7 +22,8 @@ BEGIN
                    (SELECT p.RefRecNo, CASE h.IndexDocument WHEN 202 THEN 1 WHEN 200 THEN 2 WHEN 203 THEN 3
                                                             ELSE 4 END
                       FROM Tbl_Exr_ExchequerPurpose p
-                      JOIN Tbl_Exr_HeadDocument h ON h.Company = p.Company AND h.RecNo = p.RefRecNo
+                      JOIN LATERAL (SELECT * FROM Tbl_Exr_HeadDocument h WHERE h.RecNo = p.RefRecNo OFFSET 0) h
+                          ON h.Company = p.Company
                      WHERE p.Company = r.Company AND p.AdvertIndex = 3990 AND p.AdvertRecNo = r.AdvertRecNo
                      ORDER BY h.DocumentDate DESC, p.Id DESC LIMIT 1)
          WHERE d.Company = r.Company AND d.Id = r.AdvertRecNo;

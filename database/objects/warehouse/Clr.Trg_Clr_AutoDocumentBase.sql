@@ -20,9 +20,9 @@ BEGIN
             -- key: linear, and the plan kept for the function serves a statement of any size)
             SELECT EXISTS (SELECT 1 FROM old_rows o
                              JOIN Clr.Tbl_HeadAutoDocument a ON a.Company = o.Company AND a.RefBase = o.RecNo
-                             JOIN LATERAL (SELECT n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear
+                             JOIN LATERAL (SELECT n.Company, n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear
                                              FROM Tbl_Clr_HeadDocument n
-                                            WHERE n.Company = o.Company AND n.RecNo = o.RecNo OFFSET 0) n ON true
+                                            WHERE n.RecNo = o.RecNo OFFSET 0) n ON n.Company = o.Company
                             WHERE (o.RNCellar, o.IndexDocument, o.DocumentDate, o.FiscalYear)
                                   IS DISTINCT FROM (n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear))
               INTO v_hit;
@@ -32,9 +32,9 @@ BEGIN
                          ON a.Company = o.Company AND a.RefBase = o.RefRecNo) INTO v_hit;
     ELSE
         SELECT EXISTS (SELECT 1 FROM old_rows o
-                         JOIN LATERAL (SELECT n.RefRecNo, n.RNObject, n.RNScruple, n.Value, n.PriValue, n.ForValue
+                         JOIN LATERAL (SELECT n.Company, n.RefRecNo, n.RNObject, n.RNScruple, n.Value, n.PriValue, n.ForValue
                                          FROM Tbl_Clr_DetailDocument n
-                                        WHERE n.Company = o.Company AND n.DRecNo = o.DRecNo OFFSET 0) n ON true
+                                        WHERE n.DRecNo = o.DRecNo OFFSET 0) n ON n.Company = o.Company
                          JOIN Clr.Tbl_HeadAutoDocument a
                            ON a.Company = o.Company AND a.RefBase IN (o.RefRecNo, n.RefRecNo)
                         WHERE (o.RefRecNo, o.RNObject, o.RNScruple, o.Value, o.PriValue, o.ForValue)

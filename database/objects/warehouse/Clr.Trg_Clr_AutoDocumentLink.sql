@@ -6,7 +6,8 @@ CREATE OR REPLACE FUNCTION Clr.Trg_Clr_AutoDocumentLink()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF (TG_OP = 'DELETE' OR (NEW.Company, NEW.RefBase, NEW.RefAuto) IS DISTINCT FROM (OLD.Company, OLD.RefBase, OLD.RefAuto))
-       AND EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d WHERE d.Company = OLD.Company AND d.RecNo = OLD.RefAuto) THEN
+       AND EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_HeadDocument d WHERE d.RecNo = OLD.RefAuto OFFSET 0) d
+           WHERE d.Company = OLD.Company) THEN
         RAISE EXCEPTION 'بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است.' USING ERRCODE = 'check_violation';
     END IF;
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;

@@ -12,7 +12,8 @@ BEGIN
     IF TG_OP = 'DELETE' THEN
         SELECT p.Row, o.NameObject INTO v_bad
           FROM old_rows p
-          LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNObject
+          LEFT JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineObject o WHERE o.RecNo = p.RNObject OFFSET 0) o
+              ON o.Company = p.Company
          WHERE Clr.Fun_WarehouseBase(p.DIndexDocument)
            AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
                         WHERE b.Company = p.Company AND b.RecNoAdvert = p.DRecNo AND b.IndexAdvert = p.DIndexDocument
@@ -35,8 +36,8 @@ BEGIN
         SELECT p.Company, p.DRecNo, p.RefRecNo, p.DIndexDocument, p.RNObject, n.Row, n.RNScruple, n.PriValue,
                n.ForValue, p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple AS Moved
           FROM old_rows p
-          JOIN LATERAL (SELECT n.Row, n.RNObject, n.RNScruple, n.PriValue, n.ForValue FROM Tbl_Clr_DetailDocument n
-                         WHERE n.Company = p.Company AND n.DRecNo = p.DRecNo OFFSET 0) n ON true
+          JOIN LATERAL (SELECT n.Company, n.Row, n.RNObject, n.RNScruple, n.PriValue, n.ForValue FROM Tbl_Clr_DetailDocument n
+                         WHERE n.DRecNo = p.DRecNo OFFSET 0) n ON n.Company = p.Company
          WHERE Clr.Fun_WarehouseBase(p.DIndexDocument)
            -- A service line gives no quantity: what names it is a link (a product receipt of what it made).
            AND coalesce(p.KindOfService, 0) <> 2
@@ -52,7 +53,8 @@ BEGIN
       CROSS JOIN LATERAL (SELECT count(*) AS Takers, coalesce(sum(b.Pri), 0) AS Pri, coalesce(sum(b.Sec), 0) AS Sec
                             FROM Clr.Fun_BaseTakes(c.Company, c.DIndexDocument, c.DRecNo, c.RNObject, true, f.Taker) b
                            WHERE b.TakerRecNo IS DISTINCT FROM c.RefRecNo) t
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RNObject
+      LEFT JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineObject o WHERE o.RecNo = c.RNObject OFFSET 0) o
+          ON o.Company = c.Company
      WHERE t.Takers > 0
        AND (c.Moved OR round(CASE WHEN c.RNScruple = o.RNScruple THEN c.PriValue - t.Pri
                                   ELSE c.ForValue - t.Sec END, 3) < 0)

@@ -25,8 +25,9 @@ BEGIN
     END IF;
     -- Rows: those of a declaration that is no longer temporary stay, and none moves into one.
     IF TG_OP <> 'INSERT' THEN
-        SELECT h.IndexStatus INTO v_status FROM Tbl_Clr_HeadObjectBuyDeclaration h
-         WHERE h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo;
+        SELECT h.IndexStatus INTO v_status FROM (SELECT h.xmin, h.* FROM Tbl_Clr_HeadObjectBuyDeclaration h
+                                                         WHERE h.RecNo = OLD.RefRecNo OFFSET 0) h
+         WHERE h.Company = OLD.Company;
         IF v_status <> 1 THEN
             RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';
         END IF;
@@ -34,8 +35,9 @@ BEGIN
     IF TG_OP <> 'DELETE' THEN
         -- A declaration written whole by one transaction takes its rows in any status.
         SELECT CASE WHEN TG_OP = 'INSERT' AND h.xmin = xid(pg_current_xact_id()) THEN 1 ELSE h.IndexStatus END
-          INTO v_status FROM Tbl_Clr_HeadObjectBuyDeclaration h
-         WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
+          INTO v_status FROM (SELECT h.xmin, h.* FROM Tbl_Clr_HeadObjectBuyDeclaration h
+                                      WHERE h.RecNo = NEW.RefRecNo OFFSET 0) h
+         WHERE h.Company = NEW.Company;
         IF v_status <> 1 THEN
             RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';
         END IF;

@@ -38,9 +38,10 @@ BEGIN
     END IF;
 
     -- Counted rows and serials: of the tag the row was in and the one it goes to.
-    FOR v_tag IN SELECT t.* FROM Tbl_Clr_HeadSupplyTag t
-                  WHERE (TG_OP <> 'INSERT' AND t.Company = OLD.Company AND t.RecNo = OLD.RefRecNo)
-                     OR (TG_OP <> 'DELETE' AND t.Company = NEW.Company AND t.RecNo = NEW.RefRecNo) LOOP
+    FOR v_tag IN SELECT t.* FROM (SELECT * FROM Tbl_Clr_HeadSupplyTag t
+                                   WHERE t.RecNo IN (OLD.RefRecNo, NEW.RefRecNo) OFFSET 0) t
+                  WHERE (TG_OP <> 'INSERT' AND (t.Company, t.RecNo) = (OLD.Company, OLD.RefRecNo))
+                     OR (TG_OP <> 'DELETE' AND (t.Company, t.RecNo) = (NEW.Company, NEW.RefRecNo)) LOOP
         IF (TG_TABLE_NAME = 'tbl_clr_detailsupplytag' AND (v_tag.Status = 1 OR v_tag.RNExcess > 0 OR v_tag.RNLack > 0))
            OR (TG_TABLE_NAME = 'tbl_clr_countserialobject'
                AND (v_tag.Status1 = 1 OR v_tag.RNExcess1 > 0 OR v_tag.RNLack1 > 0)) THEN

@@ -55,7 +55,7 @@ BEGIN
       INTO v_bad
       FROM clr_held_old o
       LEFT JOIN LATERAL (SELECT d.* FROM Tbl_Clr_DetailDocument d
-                          WHERE d.Company = o.Company AND d.DRecNo = o.DRecNo OFFSET 0) n ON true
+                          WHERE d.DRecNo = o.DRecNo OFFSET 0) n ON n.Company = o.Company
      CROSS JOIN LATERAL (
         SELECT coalesce(n.DIndexState < o.DIndexState
                         AND NOT CASE WHEN n.DIndexState <= 1 THEN o.DIndexState <= 3 AND v_cancel

@@ -68,20 +68,23 @@ BEGIN
     SELECT moved.*, g.Takers INTO v_bad
       FROM moved JOIN g USING (Company, RNCellar, RNObject, RNPhysical)
      WHERE moved.Qty < 0 AND g.Delta < 0
-       AND (NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                         WHERE c.Company = moved.Company AND c.RecNo = moved.RNCellar AND c.AllowNegative = 1)
+       AND (NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = moved.RNCellar OFFSET 0) c
+                         WHERE c.Company = moved.Company AND c.AllowNegative = 1)
             OR EXISTS (SELECT 1 FROM unnest(g.Takers) t(Kind)
-                        WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments k
-                                           WHERE k.Company = moved.Company AND k.IndexKind = t.Kind
+                        WHERE NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_SetupDocuments k
+                                                                 WHERE k.IndexKind = t.Kind OFFSET 0) k
+                                           WHERE k.Company = moved.Company
                                              AND k.AllowNegative = 1)))
      ORDER BY moved.Company, moved.RNCellar, moved.RNObject, moved.RNPhysical
      LIMIT 1;
     IF v_bad.Company IS NOT NULL AND NOT Main.Fun_RuleSwitchedOff('Clr.IsDisableTriggers') THEN
         RAISE EXCEPTION '%', 'موجودی کالای "'
-            || coalesce((SELECT o.NameObject FROM Tbl_Clr_DefineObject o
-                          WHERE o.Company = v_bad.Company AND o.RecNo = v_bad.RNObject), '') || '" در انبار "'
-            || coalesce((SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c
-                          WHERE c.Company = v_bad.Company AND c.RecNo = v_bad.RNCellar), '') || '"' || E'\n'
+            || coalesce((SELECT o.NameObject FROM (SELECT * FROM Tbl_Clr_DefineObject o
+                                                           WHERE o.RecNo = v_bad.RNObject OFFSET 0) o
+                          WHERE o.Company = v_bad.Company), '') || '" در انبار "'
+            || coalesce((SELECT c.NameCellar FROM (SELECT * FROM Tbl_Clr_DefineCellar c
+                                                           WHERE c.RecNo = v_bad.RNCellar OFFSET 0) c
+                          WHERE c.Company = v_bad.Company), '') || '"' || E'\n'
             || 'برابر منفی ' || trim_scale(-v_bad.Qty)::text || ' عدد می شود!'
             USING ERRCODE = 'check_violation', HINT = 'clr_stock',
                   DETAIL = format('%s,%s,%s', v_bad.RNCellar, v_bad.RNObject, v_bad.RNPhysical);

@@ -47,7 +47,7 @@ BEGIN
       INTO v_bad
       FROM clr_held_old o
       LEFT JOIN LATERAL (SELECT h.* FROM Tbl_Clr_HeadDocument h
-                          WHERE h.Company = o.Company AND h.RecNo = o.RecNo OFFSET 0) n ON true
+                          WHERE h.RecNo = o.RecNo OFFSET 0) n ON n.Company = o.Company
      CROSS JOIN LATERAL (SELECT coalesce(n.IndexState < o.IndexState AND n.IndexState <= 1 AND o.IndexState <= 3
                                          AND v_cancel, false) AS Cancel) k
      CROSS JOIN LATERAL (SELECT CASE WHEN n.IndexState < o.IndexState THEN

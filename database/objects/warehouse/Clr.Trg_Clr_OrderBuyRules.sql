@@ -31,12 +31,15 @@ BEGIN
 
     -- Lines: of a document past temporary, only what its confirmation writes changes.
     IF TG_OP <> 'INSERT' THEN
-        SELECT h.IndexStatus INTO v_status FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo;
+        SELECT h.IndexStatus INTO v_status FROM (SELECT * FROM Clr.Tbl_HeadOrderBuy h
+                                                         WHERE h.RecNo = OLD.RefRecNo OFFSET 0) h
+            WHERE h.Company = OLD.Company;
     END IF;
     IF TG_OP <> 'DELETE' AND (v_status IS NULL OR v_status = 1) THEN
         -- A document written whole by one transaction (an import) takes its lines in any state.
         SELECT CASE WHEN TG_OP = 'INSERT' AND h.xmin = xid(pg_current_xact_id()) THEN 1 ELSE h.IndexStatus END
-          INTO v_status FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
+          INTO v_status FROM (SELECT h.xmin, h.* FROM Clr.Tbl_HeadOrderBuy h WHERE h.RecNo = NEW.RefRecNo OFFSET 0) h
+              WHERE h.Company = NEW.Company;
     END IF;
     v_kind := CASE WHEN TG_OP = 'DELETE' THEN OLD.DIndexDocument ELSE NEW.DIndexDocument END;
     IF v_status > 1 AND (TG_OP <> 'UPDATE' OR (to_jsonb(NEW) - v_confirming) <> (to_jsonb(OLD) - v_confirming)) THEN

@@ -53,12 +53,14 @@ BEGIN
     IF v_bad.Company IS NOT NULL THEN
         RAISE EXCEPTION '%', 'سریال "' || v_bad.SerialFix
             || CASE WHEN v_bad.SerialCounter = 0 THEN '' ELSE v_bad.SerialCounter::text END || '" کالای "'
-            || coalesce((SELECT o.NameObject FROM Tbl_Clr_DefineObject o
-                          WHERE o.Company = v_bad.Company AND o.RecNo = v_bad.RNObject), '') || '"'
+            || coalesce((SELECT o.NameObject FROM (SELECT * FROM Tbl_Clr_DefineObject o
+                                                           WHERE o.RecNo = v_bad.RNObject OFFSET 0) o
+                          WHERE o.Company = v_bad.Company), '') || '"'
             || CASE WHEN v_bad.Delta < 0 THEN
                    CASE WHEN v_bad.RNCellar = 0 THEN '' ELSE ' در انبار "'
-                       || coalesce((SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c
-                                     WHERE c.Company = v_bad.Company AND c.RecNo = v_bad.RNCellar), '') || '"' END
+                       || coalesce((SELECT c.NameCellar FROM (SELECT * FROM Tbl_Clr_DefineCellar c
+                                                                      WHERE c.RecNo = v_bad.RNCellar OFFSET 0) c
+                                     WHERE c.Company = v_bad.Company), '') || '"' END
                    || ' موجود نیست.'
                ELSE ' قبلا دریافت شده و موجود است.' END
             USING ERRCODE = 'check_violation', HINT = 'clr_serial',

@@ -5,8 +5,9 @@ CREATE OR REPLACE FUNCTION Clr.Trg_DefineGroupObjectSpec_AutoInc()
 RETURNS trigger LANGUAGE plpgsql SET search_path = Clr, Main, pg_temp AS $$
 BEGIN
     IF NEW.AutoInc = 1 AND NEW.SpecType = 2 AND NOT Main.Fun_IsInstallationRole()
-       AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_NewDefineSpecial s
-                        WHERE s.Company = NEW.Company AND s.RecNo = NEW.RNSpecial AND s.IndexKind IN (1, 2)) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM Clr.Tbl_NewDefineSpecial s
+                                              WHERE s.RecNo = NEW.RNSpecial OFFSET 0) s
+                        WHERE s.Company = NEW.Company AND s.IndexKind IN (1, 2)) THEN
         RAISE EXCEPTION 'ویژگی از انواع شمارش پذیر (عددی،اعشاری و ...) نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
     RETURN NEW;

@@ -15,7 +15,9 @@ BEGIN
          WHERE l.Company = OLD.Company AND l.RNSpecial = OLD.SpecialID AND l.SpecialValue = btrim(OLD.SpecialValue)
            AND l.UserID = OLD.UserID AND l.DRecNo <> 0
            AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecialAndValue v
-                             JOIN Clr.Tbl_DetailDocumentSpecial d ON d.Company = v.Company AND d.RecNo = v.refRecNo
+                             JOIN LATERAL (SELECT * FROM Clr.Tbl_DetailDocumentSpecial d
+                                                   WHERE d.RecNo = v.refRecNo OFFSET 0) d
+                                 ON d.Company = v.Company
                             WHERE v.Company = l.Company AND v.SpecialID = l.RNSpecial
                               AND btrim(v.SpecialValue) = l.SpecialValue AND d.RNGroup = l.RNGroup)
            AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_DetailTempSpecialAndValue v

@@ -31,7 +31,8 @@ BEGIN
             || (SELECT string_agg(CASE WHEN p.RecNo = NEW.RecNo THEN NEW.SpecialName
                                        ELSE coalesce(s.SpecialName, '@SP' || p.RecNo) END, ' ← ' ORDER BY p.n)
                   FROM unnest(v_path) WITH ORDINALITY p(RecNo, n)
-                  LEFT JOIN Clr.Tbl_NewDefineSpecial s ON s.Company = NEW.Company AND s.RecNo = p.RecNo
+                  LEFT JOIN LATERAL (SELECT * FROM Clr.Tbl_NewDefineSpecial s WHERE s.RecNo = p.RecNo OFFSET 0) s
+                      ON s.Company = NEW.Company
                                                       AND p.RecNo <> NEW.RecNo)
             USING ERRCODE = 'check_violation', HINT = 'clr_formula_cycle';
     END IF;

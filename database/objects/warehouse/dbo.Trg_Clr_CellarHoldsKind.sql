@@ -18,8 +18,8 @@ BEGIN
         v_company := OLD.Company;
         v_cellar := OLD.RefCellar;
     END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                WHERE c.Company = v_company AND c.RecNo = v_cellar AND c.RefMaster IS NULL)
+    IF EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = v_cellar OFFSET 0) c
+                WHERE c.Company = v_company AND c.RefMaster IS NULL)
        AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind k WHERE k.Company = v_company AND k.RefCellar = v_cellar) THEN
         RAISE EXCEPTION 'نوع موجودی نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;

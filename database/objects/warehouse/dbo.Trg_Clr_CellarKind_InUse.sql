@@ -10,14 +10,16 @@ BEGIN
     IF TG_OP = 'UPDATE' AND NEW.RefCellar = OLD.RefCellar AND NEW.RefKind = OLD.RefKind THEN
         RETURN NULL;
     END IF;
-    SELECT k.NameKind, k.CodeKind AS Code INTO v_kind FROM Tbl_Clr_DefineCellarKind k
-     WHERE k.Company = OLD.Company AND k.RecNo = OLD.RefKind;
+    SELECT k.NameKind, k.CodeKind AS Code INTO v_kind FROM (SELECT * FROM Tbl_Clr_DefineCellarKind k
+                                                                    WHERE k.RecNo = OLD.RefKind OFFSET 0) k
+     WHERE k.Company = OLD.Company;
     IF NOT FOUND OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind c
                              WHERE c.Company = OLD.Company AND c.RefCellar = OLD.RefCellar AND c.RefKind = OLD.RefKind) THEN
         RETURN NULL;
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                 JOIN Tbl_Clr_SetupDocuments s ON s.Company = h.Company AND s.IndexKind = h.IndexDocument
+                 JOIN LATERAL (SELECT * FROM Tbl_Clr_SetupDocuments s WHERE s.IndexKind = h.IndexDocument OFFSET 0) s
+                     ON s.Company = h.Company
                 WHERE h.Company = OLD.Company AND h.IndexDocument <> 1163
                   AND ((h.RNCellar = OLD.RefCellar
                         AND Clr.Fun_CellarCodeListed(s.KindCellar, v_kind.Code))

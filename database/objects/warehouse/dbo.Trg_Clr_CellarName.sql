@@ -18,7 +18,8 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind mine
                  JOIN Tbl_Clr_CellarKind other ON other.Company = mine.Company AND other.RefKind = mine.RefKind
                                               AND other.RefCellar <> mine.RefCellar
-                 JOIN Tbl_Clr_DefineCellar c ON c.Company = other.Company AND c.RecNo = other.RefCellar
+                 JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = other.RefCellar OFFSET 0) c
+                     ON c.Company = other.Company
                 WHERE mine.Company = NEW.Company AND mine.RefCellar = v_cellar
                   AND replace(c.NameCellar, ' ', '') = v_name) THEN
         RAISE EXCEPTION 'نام انبار تکراري مي باشد' USING ERRCODE = 'unique_violation';

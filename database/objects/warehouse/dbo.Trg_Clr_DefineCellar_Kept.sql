@@ -13,13 +13,15 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d WHERE d.Company = OLD.Company AND d.RNCellar = OLD.RecNo) THEN
         RAISE EXCEPTION 'انبار انتخابی در عملیات انبار استفاده شده است.' USING ERRCODE = 'foreign_key_violation';
     END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace c JOIN Tbl_Clr_PhysicalPlace r
-                   ON r.Company = c.Company AND r.RecNo = c.RNChild AND r.RNChild = 0
+    IF EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace c JOIN LATERAL (SELECT * FROM Tbl_Clr_PhysicalPlace r
+                                                                           WHERE r.RecNo = c.RNChild OFFSET 0) r
+                   ON r.Company = c.Company AND r.RNChild = 0
                 WHERE c.Company = OLD.Company AND r.RNCellar = OLD.RecNo) THEN
         RAISE EXCEPTION 'برای انبار انتخابی زیر شاخه معرفی شده است.' USING ERRCODE = 'foreign_key_violation';
     END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject o JOIN Tbl_Clr_PhysicalPlace r
-                   ON r.Company = o.Company AND r.RecNo = o.RNPhysical AND r.RNChild = 0
+    IF EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject o JOIN LATERAL (SELECT * FROM Tbl_Clr_PhysicalPlace r
+                                                                                 WHERE r.RecNo = o.RNPhysical OFFSET 0) r
+                   ON r.Company = o.Company AND r.RNChild = 0
                 WHERE o.Company = OLD.Company AND r.RNCellar = OLD.RecNo) THEN
         RAISE EXCEPTION 'در انبار انتخابی کالا وجود دارد.' USING ERRCODE = 'foreign_key_violation';
     END IF;

@@ -18,7 +18,7 @@ BEGIN
     UPDATE Tbl_Clr_SerialObject s SET RefDRecNoClr = s.RefDRecNoClr
       FROM Clr_Old_Rows o
       JOIN LATERAL (SELECT n.Company, n.DRecNo, n.DRNCellar, n.DIndexDocument, n.PriValue FROM Tbl_Clr_DetailDocument n
-                     WHERE n.Company = o.Company AND n.DRecNo = o.DRecNo OFFSET 0) n ON true
+                     WHERE n.DRecNo = o.DRecNo OFFSET 0) n ON n.Company = o.Company
      WHERE s.Company = n.Company AND s.TagSystem = 1 AND s.RefDRecNoClr = n.DRecNo
        AND (n.DRNCellar IS DISTINCT FROM o.DRNCellar OR n.DIndexDocument IS DISTINCT FROM o.DIndexDocument
             OR n.PriValue IS DISTINCT FROM o.PriValue);

@@ -2,8 +2,8 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_ObjectBarCode_Unit()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
-                    WHERE o.Company = NEW.Company AND o.RecNo = NEW.RNObject
+    IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM dbo.Tbl_Clr_DefineObject o WHERE o.RecNo = NEW.RNObject OFFSET 0) o
+                    WHERE o.Company = NEW.Company
                       AND NEW.RNScruple IN (o.RNScruple, o.RNSecScruple)) THEN
         RAISE EXCEPTION 'واحد سنجش بارکد باید واحد اصلی یا فرعی کالا باشد.' USING ERRCODE = 'check_violation';
     END IF;

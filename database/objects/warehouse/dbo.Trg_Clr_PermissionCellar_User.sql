@@ -4,7 +4,8 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Clr_PermissionCellar_User()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 BEGIN
     IF NOT Main.Fun_IsInstallationRole()
-       AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Main_DefineUser u WHERE u.Company = NEW.Company AND u.UserID = NEW.UserID) THEN
+       AND NOT EXISTS (SELECT 1 FROM (SELECT * FROM dbo.Tbl_Main_DefineUser u WHERE u.UserID = NEW.UserID OFFSET 0) u
+           WHERE u.Company = NEW.Company) THEN
         RAISE EXCEPTION 'نام کاربر نامعتبر مي باشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     RETURN NEW;

@@ -7,8 +7,9 @@ DECLARE
     v_company integer;
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        IF OLD.RNChild = 0 OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                                           WHERE c.Company = OLD.Company AND c.RecNo = OLD.RNCellar) THEN
+        IF OLD.RNChild = 0 OR NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineCellar c
+                                                                 WHERE c.RecNo = OLD.RNCellar OFFSET 0) c
+                                           WHERE c.Company = OLD.Company) THEN
             RETURN OLD;
         END IF;
         v_company := OLD.Company;

@@ -9,8 +9,9 @@ BEGIN
     SELECT d.DRNCellar, Clr.Fun_KindDirection(d.DIndexDocument),
            CASE WHEN b.Kind = 2 THEN coalesce(d.PriValue, 0) ELSE 1 END
       INTO NEW.RNCellar, NEW.Direction, NEW.Qty
-      FROM Tbl_Clr_DetailDocument d, Tbl_Clr_DefineSerialBarcode b
-     WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RefDRecNoClr AND b.RowId = NEW.RNSerialBarcode;
+      FROM (SELECT * FROM Tbl_Clr_DetailDocument d
+                    WHERE d.DRecNo = NEW.RefDRecNoClr OFFSET 0) d, Tbl_Clr_DefineSerialBarcode b
+     WHERE d.Company = NEW.Company AND b.RowId = NEW.RNSerialBarcode;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'serial of a missing document row %', NEW.RefDRecNoClr USING ERRCODE = 'foreign_key_violation';
     END IF;

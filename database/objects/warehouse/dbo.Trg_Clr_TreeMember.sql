@@ -16,7 +16,8 @@ BEGIN
         -- A user's role never on a node with children; the installation's role below the roots only, as for
         -- new nodes (dbo.Trg_Clr_TreeNode): set-up and data brought up from the older system list items on
         -- roots that have grown children.
-        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I c JOIN %I p ON p.Company = c.Company AND p.RecNo = c.RNChild '
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I c JOIN LATERAL (SELECT * FROM %I p WHERE p.RecNo = c.RNChild '
+                       'OFFSET 0) p ON p.Company = c.Company '
                        'WHERE c.Company = $1 AND c.RNChild = $2::integer AND (p.RNChild <> 0 OR NOT $3))',
                        TG_ARGV[0], TG_ARGV[0])
             INTO v_found USING NEW.Company, to_jsonb(NEW) ->> TG_ARGV[1], Main.Fun_IsInstallationRole();
@@ -33,20 +34,28 @@ BEGIN
                OR NEW.Company <> OLD.Company THEN
                 SELECT coalesce(nullif(m.ClrLenKind, 0), 1) INTO v_len_kind
                   FROM Main.Tbl_SystemManager m WHERE m.Company = NEW.Company;
-                IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineGroupObject g
-                                   ON g.Company = o.Company AND g.RecNo = NEW.RNGroup
-                                WHERE o.Company = NEW.Company AND o.RecNo = NEW.RNObject
+                IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineObject o
+                                                      WHERE o.RecNo = NEW.RNObject OFFSET 0) o
+                                 JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineGroupObject g
+                                                       WHERE g.RecNo = NEW.RNGroup OFFSET 0) g
+                                   ON g.Company = o.Company
+                                WHERE o.Company = NEW.Company
                                   AND left(o.CodeObject, coalesce(v_len_kind, 1)) = left(g.CodeGroup, coalesce(v_len_kind, 1))) THEN
                     RAISE EXCEPTION 'کالای انتخابی از نوع موجودی این گروه نیست.' USING ERRCODE = 'check_violation';
                 END IF;
             END IF;
         ELSIF TG_OP = 'INSERT' OR NEW.RNPhysical IS DISTINCT FROM OLD.RNPhysical OR NEW.RNObject <> OLD.RNObject
               OR NEW.Company <> OLD.Company THEN
-            IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
-                             JOIN Tbl_Clr_PhysicalPlace p ON p.Company = o.Company AND p.RecNo = NEW.RNPhysical
+            IF NOT EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineObject o
+                                                  WHERE o.RecNo = NEW.RNObject OFFSET 0) o
+                             JOIN LATERAL (SELECT * FROM Tbl_Clr_PhysicalPlace p
+                                                   WHERE p.RecNo = NEW.RNPhysical OFFSET 0) p
+                                 ON p.Company = o.Company
                              JOIN Tbl_Clr_CellarKind ck ON ck.Company = p.Company AND ck.RefCellar = p.RNCellar
-                             JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind
-                            WHERE o.Company = NEW.Company AND o.RecNo = NEW.RNObject
+                             JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineCellarKind k
+                                                   WHERE k.RecNo = ck.RefKind OFFSET 0) k
+                                 ON k.Company = ck.Company
+                            WHERE o.Company = NEW.Company
                               AND (k.IsAllCellar = 1 OR left(o.CodeObject, length(k.CodeKind)) = k.CodeKind)) THEN
                 RAISE EXCEPTION 'این محل فیزیکی کالای این نوع را نمی پذیرد.' USING ERRCODE = 'check_violation';
             END IF;
@@ -61,8 +70,8 @@ BEGIN
         END IF;
         IF v_found AND EXISTS (SELECT 1 FROM Clr.Tbl_NewObjectSpecial v
                         WHERE v.Company = OLD.Company AND v.RNObject = OLD.RNObject)
-           AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
-                        WHERE o.Company = OLD.Company AND o.RecNo = OLD.RNObject) THEN
+           AND EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_DefineObject o WHERE o.RecNo = OLD.RNObject OFFSET 0) o
+                        WHERE o.Company = OLD.Company) THEN
             RAISE EXCEPTION 'در این گروه برای کالا ویژگی تعریف شده است' USING ERRCODE = 'check_violation';
         END IF;
     END IF;

@@ -19,7 +19,8 @@ BEGIN
                                AND coalesce(c.CodeFormal, c.CodeCellar) = n.CodeFormal)))
        FOR SHARE;
     IF EXISTS (SELECT 1 FROM Cellar_Lines n
-                 JOIN Tbl_Clr_DefineCellar c ON c.Company = n.Company AND c.RecNo = n.RNCellar
+                 JOIN LATERAL (SELECT * FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = n.RNCellar OFFSET 0) c
+                     ON c.Company = n.Company
                 WHERE coalesce(n.CodeFormal, '') <> '' AND n.CodeFormal <> coalesce(c.CodeFormal, c.CodeCellar)) THEN
         RAISE EXCEPTION 'کد تفضیلی انبار تغییر کرده است؛ سند را دوباره ثبت کنید.' USING ERRCODE = 'check_violation';
     END IF;
