@@ -50,7 +50,7 @@ bool voucher(int no, const QString &date, int state, int species, const QStringL
 }
 
 // Each row as "Code1 Code10 Name10 StartDebtor StartCreditor Debtor Creditor DebrisDebtor DebrisCreditor".
-QString report(const TAnalyticalOptions &options)
+QString reportText(const TAnalyticalOptions &options)
 {
     DataSet rows;
     pOpenAnalyticalReport(rows, options);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         options.reportType = kind;
         options.startRemind = startRemind;
         QFETCH(QString, expected);
-        QCOMPARE(::report(options), expected);
+        QCOMPARE(reportText(options), expected);
     }
 
     // The special filter narrows the lines summed: picked vouchers, a voucher date, a text of the
@@ -188,7 +188,7 @@ private Q_SLOTS:
         options.filter.adverts = adverts;
         options.filter.documentDate = date;
         if (!level.isEmpty()) options.filter.codes.insert(level, codes.split(u','));
-        QCOMPARE(::report(options), expected);
+        QCOMPARE(reportText(options), expected);
     }
 
     // The window: its period by fiscal years and months, the voucher numbers only within one year; each

@@ -30,7 +30,7 @@ QString json(const QJsonValue &v)
                        : QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject master(const QString &execute = QStringLiteral("1403/02/01"))
+QJsonObject decreeMaster(const QString &execute = QStringLiteral("1403/02/01"))
 {
     return {{"exportdate", "1403/01/15"},
             {"executedate", execute},
@@ -44,7 +44,7 @@ QJsonObject master(const QString &execute = QStringLiteral("1403/02/01"))
 
 struct Decree
 {
-    QJsonObject master = ::master();
+    QJsonObject master = decreeMaster();
     QJsonArray items = {QJsonObject{{"itemname", "P5"}, {"amount", 1000}},
                         QJsonObject{{"itemname", "P6"}, {"amount", 250}}};
     QJsonArray exemptions = {QJsonObject{{"year_month", "1403/02"}, {"price", 40}},
@@ -452,7 +452,7 @@ private Q_SLOTS:
                                 " FiatCode) VALUES (1, '000001', 1403, 7, 0, 2)")));
         Decree frozen;
         frozen.fiat = 2;
-        frozen.master = ::master(QStringLiteral("1403/06/01"));
+        frozen.master = decreeMaster(QStringLiteral("1403/06/01"));
         frozen.master.insert(QStringLiteral("exportdate"), QStringLiteral("1403/06/01"));
         frozen.master.insert(QStringLiteral("poorplacepercent"), QStringLiteral("20"));
         QVERIFY(as(Officer, Save, frozen.values()).contains(QStringLiteral("محاسبه حقوق")));
@@ -655,7 +655,7 @@ private Q_SLOTS:
         const QString outcome = fSecondSessionAfterWait(
             1, Officer, Password,
             QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '000001', NULL, '%1', '[]', '[]', '[]')")
-                .arg(json(master()).replace(u'\'', QStringLiteral("''"))),
+                .arg(json(decreeMaster()).replace(u'\'', QStringLiteral("''"))),
             [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
         QCOMPARE(outcome, QStringLiteral("done"));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FiatCode::text, ',' ORDER BY FiatCode) FROM"

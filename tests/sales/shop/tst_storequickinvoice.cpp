@@ -16,8 +16,8 @@ constexpr int Maker = 8; // makes persons (416) and customers (3011) and sells
 
 // A shop declaration of item 1 in unit 101 from `start`: price, discount and tax percentages, price type;
 // confirmed (status 2) or left temporary.
-QString declaration(int recNo, const QString &start, const QString &rate, bool confirmed, int type = 1,
-                    bool store = true)
+QString declarationRow(int recNo, const QString &start, const QString &rate, bool confirmed, int type = 1,
+                       bool store = true)
 {
     // A sale declaration's LowQty and HighQty are its quantity range, a shop one's its percentages.
     QString sql =
@@ -123,8 +123,8 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(
             ClearDocuments +
             QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;") +
-            declaration(1, QStringLiteral("1403/01/10"), QStringLiteral("1000"), true) +
-            declaration(2, QStringLiteral("1403/01/20"), QStringLiteral("5000"), false)));
+            declarationRow(1, QStringLiteral("1403/01/10"), QStringLiteral("1000"), true) +
+            declarationRow(2, QStringLiteral("1403/01/20"), QStringLiteral("5000"), false)));
         asUser(Cashier);
         StoreInvoiceData::Price price = StoreInvoiceData::fPrice(1, 1, 0, QStringLiteral("1403/02/01"), 0);
         QVERIFY(price.Found);
@@ -170,8 +170,8 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(
             ClearDocuments +
             QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;") +
-            ::declaration(1, QStringLiteral("1403/01/10"), QStringLiteral("1000"), declaration != 2,
-                          declaration == 3 ? 2 : 1, declaration != 4)));
+            declarationRow(1, QStringLiteral("1403/01/10"), QStringLiteral("1000"), declaration != 2,
+                           declaration == 3 ? 2 : 1, declaration != 4)));
         QCOMPARE(fUserMessage(fBufferRow(1, item, QStringLiteral("101"), QStringLiteral("1"), rate)),
                  QString());
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET RefSalePrice = 1")),

@@ -1,0 +1,32 @@
+# cmake -DOUT=<header> -DSOURCES=<unit;...> -P unit-headers.cmake
+# Writes the header that a test program's unity batches include before each of its units: every header
+# its units include, a unit's own folder's by absolute path. A unit's own code then goes inside a
+# namespace of its own (tests/CMakeLists.txt), while its includes, already done, add nothing there.
+# The header is rewritten only when it changes, so an edit that adds no include recompiles nothing more.
+set(lines "#pragma once")
+foreach(source IN LISTS SOURCES)
+  get_filename_component(folder ${source} DIRECTORY)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(include IN LISTS includes)
+    if(include MATCHES "\\.moc\"")
+      continue()
+    endif()
+    if(include MATCHES "\"([^\"]+)\"")
+      set(local ${folder}/${CMAKE_MATCH_1})
+      if(EXISTS ${local})
+        set(include "#include \"${local}\"")
+      endif()
+    endif()
+    list(APPEND lines "${include}")
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES lines)
+list(JOIN lines "\n" text)
+string(APPEND text "\n")
+set(before)
+if(EXISTS ${OUT})
+  file(READ ${OUT} before)
+endif()
+if(NOT text STREQUAL before)
+  file(WRITE ${OUT} "${text}")
+endif()
