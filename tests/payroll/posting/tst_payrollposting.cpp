@@ -890,6 +890,13 @@ private Q_SLOTS:
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
                     {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"20\"}")}),
                  QString());
+        // The records grid names the chosen insurance and cost centre, not their keys.
+        QString cells;
+        QCOMPARE(as(Officer, QStringLiteral("SELECT string_agg(RefBehoof || ':' || CellText, ' ' ORDER BY RefBehoof)"
+                                            " FROM dbo.Fun_Fee_FormCells(1, ?, '2')"),
+                    {form.toInt()}, &cells),
+                 QString());
+        QCOMPARE(cells, QStringLiteral("252:تولید 253:تامین 254:1403/01/01"));
         // The decree window shows the cost centre the save will take: the file's at the execution date.
         QString centre;
         QCOMPARE(as(Officer, QStringLiteral("SELECT coalesce(dbo.Fun_Fee_FileCostCenter(1, '2', '1402/12/29')::text,"
