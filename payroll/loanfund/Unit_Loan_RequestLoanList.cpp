@@ -428,9 +428,20 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
         return true;
     }
     if (fApplicantRefused(FieldBinder::fLookupKey(ComboBox_Persona).toInt())) return true;
-    if (FieldBinder::fLookupKey(ComboBox_Loan).toInt() <= 0 ||
-        FieldBinder::fLookupKey(ComboBox_Treaty).toInt() <= 0) {
+    if (FieldBinder::fLookupKey(ComboBox_Loan).toInt() <= 0) {
         pMsgEnter(QStringLiteral("نوع وام "));
+        return true;
+    }
+    if (FieldBinder::fLookupKey(ComboBox_Treaty).toInt() <= 0) {
+        // A new fund has no contract yet: the message says where one is made.
+        bool offered = false;
+        for (int i = 0; i < ComboBox_Treaty->count() && !offered; ++i)
+            offered = ComboBox_Treaty->itemData(i).toInt() > 0;
+        if (offered)
+            pMsgEnter(QStringLiteral("قرارداد "));
+        else
+            pMsgError(QStringLiteral("قراردادی برای وام تعریف نشده است: آن را در «وام» › «قرارداد های وام و"
+                                     " تسهیلات» تعریف کنید."));
         return true;
     }
     if (vFields.fValue(QStringLiteral("RequestDate")).toString().trimmed().isEmpty()) {

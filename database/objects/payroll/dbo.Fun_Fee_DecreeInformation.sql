@@ -5,7 +5,8 @@
 -- date (FeeBaseDate) not after the date; for an item coded by a coding list (input kind 7, list above
 -- 100000) the value is the coding's cCode and the shown text its title, for one linked to a catalogue
 -- table the stored key and the row's title. The insurance and employment-type items of the insurance and
--- employee forms take the decree's own codes. An aggregate-score item shows the sum, as whole numbers, of
+-- employee forms take the decree's own codes (the coded items listing them, not a date or a cost centre of
+-- a form chosen for both). An aggregate-score item shows the sum, as whole numbers, of
 -- the item its formula names over every record dated on or before the date (empty when 0). Read as the
 -- caller: row security keeps it to the session's company.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_DecreeInformation(p_company integer, p_person varchar, p_date varchar,
@@ -54,6 +55,12 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, Rpt, pg_temp AS $$
                           SELECT 1 FROM Main.Tbl_FormItems i JOIN Main.Tbl_SystemManager s ON s.Company = i.Company
                            WHERE i.Company = m.Company AND i.RefBehoof = m.BehoofCode AND i.fLeadToFiat = 1
                              AND coalesce(i.RefParent, 0) = 0 AND i.RefForm = s.FeeEmployeeForm)
+                       -- of the employee form's items, the coded one listing the employment types: a form
+                       -- that serves another setting too keeps its dates, insurances and cost centres
+                       AND m.INTypeIndex = 7 AND (m.LinkedCodingTable > 100000 OR EXISTS (
+                               SELECT 1 FROM Rpt.Tbl_CatalogTables t WHERE t.RecNo = m.LinkedCodingTable
+                                  AND lower(t.TableNameEN) IN ('dbo.tbl_fee_defineemployeetype',
+                                                               'tbl_fee_defineemployeetype')))
                       THEN p_employee END AS own) k
       -- The item an aggregate score sums is the one its formula names ("@P" and the code).
       LEFT JOIN LATERAL (

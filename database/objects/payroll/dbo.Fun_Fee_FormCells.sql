@@ -1,7 +1,8 @@
 -- The records of a form as (record, item, text) cells for the grid, which the window lays out itself, so
 -- no title becomes a column name: a person's records, or a standalone form's (p_person null). A coding
--- shows its title, a chosen record of another form its title (dbo.Fun_Fee_FormRecordTitles), a picture
--- nothing; any other value its text of up to 150 characters.
+-- shows its title, a chosen record of another form its title (dbo.Fun_Fee_FormRecordTitles), a catalogue
+-- row (an insurance, a cost centre …) its title (dbo.Fun_Fee_CatalogTitle), a picture nothing; any other
+-- value its text of up to 150 characters.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_FormCells(p_company integer, p_form integer, p_person varchar)
 RETURNS TABLE (RecGroup integer, RefBehoof integer, CellText text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -15,6 +16,8 @@ BEGIN
                 WHEN b.INTypeIndex = 7 AND b.LinkedCodingTable > 100000
                     THEN (SELECT c.cTitle FROM Main.Tbl_Codings c
                            WHERE c.Company = o.Company AND c.ID::text = btrim(o.Data))
+                WHEN b.INTypeIndex = 7 AND b.LinkedCodingTable BETWEEN 1 AND 100000
+                    THEN coalesce(dbo.Fun_Fee_CatalogTitle(o.Company, b.LinkedCodingTable, o.Data), btrim(o.Data))
                 ELSE left(btrim(o.Data), 150) END
       FROM Main.Tbl_FormsObjectData o
       JOIN Tbl_Fee_BehoofMaster b ON b.Company = o.Company AND b.BehoofCode = o.RefBehoof

@@ -1,7 +1,8 @@
 -- Gives a company the delivered personnel-file form a decree reads its cost centre and insurance from, when
 -- the company has none of its own (none of the settings FeeBaseDate, FeeCostCenter and FeeInsuranceForm
--- chosen): the process dbo.Fun_Fee_DeliveredFormTitle (a coding type of kind form) with three decree
--- information items that lead to a decree (the execution date, the insurance and the cost centre, these two
+-- chosen: null, or the 0 or -1 the settings window writes for a list left empty): the process
+-- dbo.Fun_Fee_DeliveredFormTitle (a coding type of kind form) with three decree information items that
+-- lead to a decree (the execution date, the insurance and the cost centre, these two
 -- chosen from the company's own insurances and cost centres), and the settings naming them. Every row is the
 -- company's own; the two catalogue entries the coded items list from are the installation's data dictionary,
 -- made once when missing. The items take the highest free codes; an item title the company already uses
@@ -19,7 +20,7 @@ DECLARE
 BEGIN
     IF EXISTS (SELECT 1 FROM Main.Tbl_SystemManager
                 WHERE Company = p_company
-                  AND (FeeBaseDate IS NOT NULL OR FeeCostCenter IS NOT NULL OR FeeInsuranceForm IS NOT NULL))
+                  AND (FeeBaseDate > 0 OR FeeCostCenter > 0 OR FeeInsuranceForm > 0))
        OR EXISTS (SELECT 1 FROM Main.Tbl_CodingTypes
                    WHERE ctSystem = p_company AND replace(ctTitle, ' ', '') = replace(c_form_title, ' ', '')) THEN
         RETURN;

@@ -1,10 +1,11 @@
 -- A company's settings row, when first written with none of FeeBaseDate, FeeCostCenter and FeeInsuranceForm
 -- chosen, names the company's delivered personnel form and its items (dbo.Fun_Fee_DeliveredPersonnelForm),
--- whoever writes it.
+-- whoever writes it. The settings window writes an unchosen list as 0 or -1, not null.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_DeliveredSettings()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF NEW.FeeBaseDate IS NULL AND NEW.FeeCostCenter IS NULL AND NEW.FeeInsuranceForm IS NULL THEN
+    IF coalesce(NEW.FeeBaseDate, 0) <= 0 AND coalesce(NEW.FeeCostCenter, 0) <= 0
+       AND coalesce(NEW.FeeInsuranceForm, 0) <= 0 THEN
         SELECT d.BaseDate, d.CostCenter, d.Form INTO NEW.FeeBaseDate, NEW.FeeCostCenter, NEW.FeeInsuranceForm
           FROM dbo.Fun_Fee_DeliveredPersonnelForm(NEW.Company) d;
     END IF;

@@ -321,18 +321,23 @@ private Q_SLOTS:
     void informationLookups_data()
     {
         QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("employeeForm");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("after both records") << "1403/06/01"
+        QTest::newRow("after both records") << "1403/06/01" << 100601
                                             << "P20=1/تامین P21=1/قراردادی P22=5/اداری P23=7/7";
-        QTest::newRow("after the first") << "1403/02/01"
+        QTest::newRow("after the first") << "1403/02/01" << 100601
                                          << "P20=1/تامین P21=1/قراردادی P22=5/اداری P23=3/3";
-        QTest::newRow("before any") << "1402/12/01"
+        QTest::newRow("before any") << "1402/12/01" << 100601
                                     << "P20=1/تامین P21=1/قراردادی P22=/ P23=/";
+        // The insurance form chosen as the employee form too: its cost centre stays the record's.
+        QTest::newRow("one form for both") << "1403/06/01" << 100600
+                                           << "P20=1/تامین P21=/ P22=5/اداری P23=7/7";
     }
 
     void informationLookups()
     {
         QFETCH(QString, date);
+        QFETCH(int, employeeForm);
         QFETCH(QString, shown);
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN) VALUES"
@@ -371,6 +376,8 @@ private Q_SLOTS:
             " (1, 100600, 22, '000001', 1, '5'), (1, 100600, 24, '000001', 1, '3'),"
             " (1, 100600, 14, '000001', 2, '1403/05/01'), (1, 100600, 24, '000001', 2, '4'),"
             " (1, 100600, 22, '000001', 2, '5')")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeEmployeeForm = ? WHERE Company = 1"),
+                     {employeeForm}));
         QCOMPARE(
             as(Officer,
                QStringLiteral("SELECT string_agg(t.LatinBehoof || '=' || coalesce(t.FiatValue, '') || '/' ||"

@@ -545,6 +545,29 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ عملیات مشخص نشده!")});
     }
 
+    // A request without its contract names the contract, not the loan kind, and where contracts are made
+    // when there is none to choose.
+    void requestWithoutContract()
+    {
+        const QString count = QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_RequestLoan");
+        const QString before = rows(count);
+        TForm_Loan_RequestLoanList form;
+        form.AclNew->trigger();
+        pFillRequest(form, QStringLiteral("1000000"));
+        form.ComboBox_Treaty->setCurrentIndex(-1);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا قرارداد  را وارد کنيد.")});
+        form.ComboBox_Treaty->clear();
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("قراردادی برای وام تعریف نشده است: آن را در «وام» › «قرارداد های"
+                                            " وام و تسهیلات» تعریف کنید.")});
+        QCOMPARE(rows(count), before);
+    }
+
     // A second request of a member whose earlier loan is still being repaid past its date is asked about:
     // No keeps the window editing and stores nothing, Yes saves it.
     void overlap()

@@ -853,16 +853,22 @@ private Q_SLOTS:
             " ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND AgentTypeIndex = 2), '')");
         QCOMPARE(fValue(delivered, {1, 1, 1}), QStringLiteral("1/3/252:مرکز هزينه:7 253:نوع بيمه:7 254:تاريخ اجرا:9"));
         QCOMPARE(fValue(delivered, {2, 2, 2}), QStringLiteral("0/0/"));
-        // A company whose settings row comes later has it name its own delivered form when first written.
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = 2;"
-                                    " SELECT dbo.SP_Fee_SeedPersonnelForm(2);"
-                                    " INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (2, 1)")));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT (s.FeeInsuranceForm = t.ID) || '/' || s.FeeBaseDate || '/' || s.FeeCostCenter || '/' ||"
-                     " (SELECT count(*) FROM Main.Tbl_FormItems i WHERE i.RefForm = t.ID AND i.Company = 2)"
-                     " FROM Main.Tbl_SystemManager s JOIN Main.Tbl_CodingTypes t ON t.ctSystem = 2 AND t.ctType = 1"
-                     " WHERE s.Company = 2")),
-                 QStringLiteral("true/255/253/3"));
+        // A company whose settings row comes later has it name its own delivered form when first written,
+        // also by the settings window, which writes its three lists left empty as 0, 0 and -1.
+        for (const char *first : {"(Company, AccLenGroup) VALUES (2, 1)",
+                                  "(Company, AccLenGroup, FeeBaseDate, FeeCostCenter, FeeInsuranceForm)"
+                                  " VALUES (2, 1, 0, 0, -1)"}) {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = 2;"
+                                        " SELECT dbo.SP_Fee_SeedPersonnelForm(2);"
+                                        " INSERT INTO Main.Tbl_SystemManager ") +
+                         QLatin1String(first)));
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT (s.FeeInsuranceForm = t.ID) || '/' || s.FeeBaseDate || '/' || s.FeeCostCenter || '/' ||"
+                         " (SELECT count(*) FROM Main.Tbl_FormItems i WHERE i.RefForm = t.ID AND i.Company = 2)"
+                         " FROM Main.Tbl_SystemManager s JOIN Main.Tbl_CodingTypes t ON t.ctSystem = 2 AND t.ctType = 1"
+                         " WHERE s.Company = 2")),
+                     QStringLiteral("true/255/253/3"));
+        }
         QCOMPARE(fValue(QStringLiteral("SELECT FeeBaseDate || '/' || FeeCostCenter || '/' || (FeeInsuranceForm ="
                                        " (SELECT ID FROM Main.Tbl_CodingTypes WHERE ctSystem = 1 AND ctType = 1))"
                                        " FROM Main.Tbl_SystemManager WHERE Company = 1")),
@@ -890,6 +896,13 @@ private Q_SLOTS:
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, '2', NULL, ?::jsonb)"),
                     {form.toInt(), QStringLiteral("{\"254\": \"1403/01/01\", \"253\": \"1\", \"252\": \"20\"}")}),
                  QString());
+        // The records grid names the chosen insurance and cost centre, not their keys.
+        QString cells;
+        QCOMPARE(as(Officer, QStringLiteral("SELECT string_agg(RefBehoof || ':' || CellText, ' ' ORDER BY RefBehoof)"
+                                            " FROM dbo.Fun_Fee_FormCells(1, ?, '2')"),
+                    {form.toInt()}, &cells),
+                 QString());
+        QCOMPARE(cells, QStringLiteral("252:تولید 253:تامین 254:1403/01/01"));
         // The decree window shows the cost centre the save will take: the file's at the execution date.
         QString centre;
         QCOMPARE(as(Officer, QStringLiteral("SELECT coalesce(dbo.Fun_Fee_FileCostCenter(1, '2', '1402/12/29')::text,"
