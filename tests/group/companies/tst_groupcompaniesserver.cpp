@@ -68,7 +68,7 @@ private Q_SLOTS:
             {Admin}));
         pAddUser(Linker, QStringLiteral("کدینگ"), Password, {11011, 411, 412}, 2);
         pAddUser(Foreign, QStringLiteral("مدیر دیگر"), Password, AdminRights, 4);
-        pAddUser(Grouper, QStringLiteral("حسابدار گروه"), Password, {4, 11006});
+        pAddUser(Grouper, QStringLiteral("حسابدار گروه"), Password, {22002, 11006});
     }
 
     void cleanupTestCase()
@@ -159,6 +159,8 @@ private Q_SLOTS:
         const QString species = QStringLiteral("SELECT count(*) > 0 FROM Tbl_Acc_DefineDocumentSpecies "
                                                "WHERE Company = ?::integer");
         QCOMPARE(fValue(species, {id}), QStringLiteral("true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple WHERE Company = ?::integer"), {id}),
+                 QStringLiteral("24"));
         QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, "
                                             "NameDocumentSpecies) VALUES (1, 900, 'دستی')"))
                     .contains(QStringLiteral("needs right 451")));
