@@ -51,15 +51,20 @@ void pRangeMessage(const QString &Caption)
 }
 } // namespace
 
+QString fNumberingUnsetText()
+{
+    return QStringLiteral(
+        "نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف "
+        "اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد (برای اسناد حسابداری، از هر سیستمی که صادر "
+        "شوند، «حسابداري») را ثبت کنید، سند را به اسناد انتخابی بیفزایید و با «مبناي شماره گذاري» "
+        "مبنای آن را برای سال مالی تعریف کنید.");
+}
+
 void pDocumentNumberSetup(const QString &IndexDocument, bool &Automatic, TMyEdit *NumberEdit)
 {
     const NumberSettings settings = fNumberSettings(IndexDocument);
     if (!settings.found)
-        pMsgError(QStringLiteral(
-            "نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف "
-            "اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد (برای اسناد حسابداری، از هر سیستمی که صادر "
-            "شوند، «حسابداري») را ثبت کنید، سند را به اسناد انتخابی بیفزایید و با «مبناي شماره گذاري» "
-            "مبنای آن را برای سال مالی تعریف کنید."));
+        pMsgError(fNumberingUnsetText());
     Automatic = settings.automatic;
     QPalette palette = NumberEdit->palette();
     palette.setColor(QPalette::Base,

@@ -23,6 +23,10 @@ class QSqlDatabase;
 
 class TMyEdit;
 
+// The refusal of a number while the kind has no numbering base in the year, naming the window that sets it
+// and the steps there (dbo.Fun_Acc_NumberingUnset says the same on the server).
+QString fNumberingUnsetText();
+
 // Sets the number box from the settings of the kind in the session's fiscal year: Automatic, the range
 // (MinValue, MaxValue) and the colour (button face when automatic, the window colour for typed numbers).
 // Without settings it shows the standard error and goes on automatic with the range 0 to 0. A database

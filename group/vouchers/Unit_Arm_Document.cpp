@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_Numbering.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -158,7 +159,7 @@ void TForm_Arm_Document::pManageForm(const QString &company)
         vStartNumber = range->start;
         vEndNumber = range->end;
     } else {
-        pMsgInfo(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."));
+        pMsgInfo(fNumberingUnsetText());
         vStartNumber = vEndNumber = 0;
     }
     vHeldRows.clear();

@@ -612,7 +612,7 @@ void TForm_Main::pWorkingFiscalYear()
                          {Session.CompanyCode});
         pMsgInfo(named ? NoFiscalYearOnlyText : NoFiscalYearText);
         // The windows the message names open once; a year made there becomes the working one.
-        if (!std::exchange(vFirstSetUpOffered, true) && fFirstSetUp()) pWorkingFiscalYear();
+        if (!std::exchange(vFirstSetUpOffered, true) && fFirstSetUp(named)) pWorkingFiscalYear();
         return;
     }
     QSettings settings;
@@ -647,10 +647,11 @@ void TForm_Main::pWorkingFiscalYear()
     }
 }
 
-// A company without a fiscal year: its own window (the name), the system manager while no date basis is
-// chosen (the years' dates are counted in it), and the first year's definition, one after the other, each
-// with its own right and checks. Whether the company has a year now.
-bool TForm_Main::fFirstSetUp()
+// A company without a fiscal year: its own window while it has no name, the system manager while no date
+// basis is chosen (the years' dates are counted in it), and the first year's definition, one after the
+// other, each with its own right and checks (a named company's window would only refuse a user without its
+// right, a member company's default user among them). Whether the company has a year now.
+bool TForm_Main::fFirstSetUp(bool named)
 {
     const auto open = [this](const char *name) {
         for (int i = 0; i < int(std::size(AdministrationEntries)); ++i)
@@ -658,7 +659,7 @@ bool TForm_Main::fFirstSetUp()
                 Registry::fHasForm(QLatin1String(AdministrationEntries[i].formClass)))
                 return pAdministrationClick(i);
     };
-    open("Menu_DefineCompany");
+    if (!named) open("Menu_DefineCompany");
     if (fDateBasis() == 0) open("Menu_SystemManager");
     pDefineFiscalYear();
     return DM_Main().CADO_DefineFiscalYear() && !DM_Main().ADO_DefineFiscalYear.isEmpty();

@@ -119,7 +119,7 @@ private:
     void pApplyStyle();
     bool fDatabaseSettingsAccepted();
     void pWorkingFiscalYear();
-    bool fFirstSetUp();
+    bool fFirstSetUp(bool named);
     void pDefineFiscalYear();
     void pNotifications();
     bool fSecurePassword() const;

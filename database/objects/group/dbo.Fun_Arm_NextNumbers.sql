@@ -14,7 +14,7 @@ BEGIN
                                      p_fiscalyear);
     SELECT r.StartNumber, r.EndNumber INTO v_range FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
     IF coalesce(v_range.EndNumber, 0) = 0 THEN
-        RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
     END IF;
     SELECT greatest(coalesce(max(h.DocumentNo) FILTER (WHERE h.DocumentNo BETWEEN v_range.StartNumber
                                                                               AND v_range.EndNumber), 0) + 1,

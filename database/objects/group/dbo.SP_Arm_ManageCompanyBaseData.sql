@@ -9,14 +9,19 @@ BEGIN
     IF p_mode = 1 THEN
         INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowArmManagement)
         VALUES (p_company, 1, 1) ON CONFLICT (Company) DO NOTHING;
-        -- The currency is the new company's row: the session stands in it for that one step.
+        -- The currency is the new company's row: the session stands in it for that one step, and the
+        -- currencies' own right (accounting's) is not the company maker's to hold.
         PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, true);
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_acc_definevaluta', true);
         PERFORM Acc.SP_SeedHomeCurrencyOf(p_company);
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_acc_definevaluta', false);
         PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, false);
         PERFORM dbo.SP_Fee_SeedSystemItems(p_company);
     ELSIF p_mode = 2 THEN
         PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, true);
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_acc_definevaluta', true);
         DELETE FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_acc_definevaluta', false);
         PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, false);
         PERFORM dbo.SP_Fee_RemoveDeliveredForm(p_company);
         PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_behoofmaster', true);
@@ -24,7 +29,9 @@ BEGIN
          WHERE m.Company = p_company AND m.BehoofCode IN (SELECT s.BehoofCode FROM Tbl_Fee_SystemBehoof s)
            AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = m.Company AND d.BehoofCode = m.BehoofCode);
         PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_behoofmaster', false);
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_acc_definedocumentspecies', true);
         DELETE FROM Tbl_Acc_DefineDocumentSpecies s WHERE s.Company = p_company;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_acc_definedocumentspecies', false);
         DELETE FROM Main.Tbl_System s WHERE s.Company = p_company;
     END IF;
 END $$;

@@ -72,7 +72,7 @@ BEGIN
       JOIN FreeAdvert fa ON fa.StartNumber = m.StartNumber AND fa.Ordinal = m.Ordinal
      WHERE t.Company = m.Company AND t.RecNo = m.RecNo;
     IF EXISTS (SELECT 1 FROM Tmp_Arm_Sort WHERE StartNumber IS NULL AND NOT Fixed) THEN
-        RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
     END IF;
 
     -- Daily numbers per date: the movable vouchers of a date take its numbers the fixed ones leave free.

@@ -47,7 +47,7 @@ BEGIN
                                          v_head.FiscalYear);
         SELECT r.StartNumber, r.EndNumber INTO v_range FROM dbo.Fun_Acc_VoucherRange(v_company, v_head.FiscalYear) r;
         IF coalesce(v_range.EndNumber, 0) = 0 THEN
-            RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
+            RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
         END IF;
         IF v_head.DocumentNo NOT BETWEEN v_range.StartNumber AND v_range.EndNumber THEN
             RAISE EXCEPTION 'شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';

@@ -2,7 +2,10 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_CompanyScruples()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    -- The warehouse's own right on its units is not the company maker's to hold.
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_definescruple', true);
     PERFORM dbo.SP_Clr_DefaultScruples(NEW.CompanyID);
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_definescruple', false);
     RETURN NULL;
 END $$;
 

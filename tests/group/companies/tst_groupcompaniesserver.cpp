@@ -16,6 +16,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Admin = 3;   // company 1, the head: the group's administration rights
 constexpr int Linker = 4;  // company 2, a member: the standard-coding rights
 constexpr int Foreign = 5; // company 4, a tree of its own, with the same rights as Admin
+constexpr int Grouper = 8; // company 1: the company tree's rights alone, none of accounting's
 
 const QList<int> AdminRights = {4, 451, 453, 11006, 11008, 455, 456};
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
             {Admin}));
         pAddUser(Linker, QStringLiteral("کدینگ"), Password, {11011, 411, 412}, 2);
         pAddUser(Foreign, QStringLiteral("مدیر دیگر"), Password, AdminRights, 4);
+        pAddUser(Grouper, QStringLiteral("حسابدار گروه"), Password, {22002, 11006});
     }
 
     void cleanupTestCase()
@@ -146,6 +148,24 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 5")),
                  QStringLiteral("0"));
+        // A group's accountant holding only the company tree's rights makes a member with its voucher species
+        // and deletes it again, though the species' own rights are accounting's.
+        pAs(Grouper, 1);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 1, ?::jsonb)"),
+                              {QStringLiteral(
+                                  "{\"namecompany\": \"فرعی\", \"kindofcompany\": 1, \"username\": \"f\"}")},
+                              &id),
+                 QString());
+        const QString species = QStringLiteral("SELECT count(*) > 0 FROM Tbl_Acc_DefineDocumentSpecies "
+                                               "WHERE Company = ?::integer");
+        QCOMPARE(fValue(species, {id}), QStringLiteral("true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple WHERE Company = ?::integer"), {id}),
+                 QStringLiteral("24"));
+        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, "
+                                            "NameDocumentSpecies) VALUES (1, 900, 'دستی')"))
+                    .contains(QStringLiteral("needs right 451")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteCompany(?::integer)"), {id}), QString());
+        QCOMPARE(fValue(species, {id}), QStringLiteral("false"));
     }
 
     // A legal person names its user name or tracking code unless it has not pre-registered; a natural

@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_Numbering.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
@@ -419,6 +420,19 @@ private Q_SLOTS:
                  QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست."));
         QVERIFY(window.fEditing());
         QCOMPARE(window.ADO_Exportation->recordCount(), 2);
+    }
+
+    // A year without the accounting base of numbers says where the base is set, on opening.
+    void unnumberedYearNamesItsBase()
+    {
+        Session.FiscalYearStart = QStringLiteral("1404/01/01");
+        {
+            TForm_Arm_Document window;
+            window.pManageForm(QStringLiteral("1"));
+        }
+        Session.FiscalYearStart = Year;
+        QVERIFY2(ScriptedResponder::shownSummaries().contains(QStringLiteral("MessageDlg: ") + fNumberingUnsetText()),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
     }
 };
 

@@ -427,23 +427,26 @@ private Q_SLOTS:
         QCOMPARE(texts(), english);
     }
 
-    // After that message the windows it names open, each once a session: the company's, the system
-    // manager's while no date basis is chosen (the years are counted in it), then the year's definition
-    // (stand-ins here, which the user answers); a year made there becomes the working one.
+    // After that message the windows it names open, each once a session: the company's while it has no
+    // name, the system manager's while no date basis is chosen (the years are counted in it), then the
+    // year's definition (stand-ins here, which the user answers); a year made there becomes the working one.
     void firstSetUp_data()
     {
+        QTest::addColumn<bool>("named");
         QTest::addColumn<bool>("basis");
         QTest::addColumn<bool>("defined");
         QTest::addColumn<QStringList>("shown");
         const QString company = QStringLiteral("Form: معرفي شرکت");
         const QString manager = QStringLiteral("Form: مديريت سيستم");
         const QString year = QStringLiteral("Action: تعريف سال مالي");
-        QTest::newRow("no date basis") << false << false << QStringList{company, manager, year};
-        QTest::newRow("date basis chosen") << true << false << QStringList{company, year};
-        QTest::newRow("year defined") << true << true << QStringList{company, year};
+        QTest::newRow("no name") << false << true << false << QStringList{company, year};
+        QTest::newRow("no date basis") << true << false << false << QStringList{manager, year};
+        QTest::newRow("date basis chosen") << true << true << false << QStringList{year};
+        QTest::newRow("year defined") << true << true << true << QStringList{year};
     }
     void firstSetUp()
     {
+        QFETCH(bool, named);
         QFETCH(bool, basis);
         QFETCH(bool, defined);
         QFETCH(QStringList, shown);
@@ -453,11 +456,18 @@ private Q_SLOTS:
         if (basis)
             QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Lang) VALUES (1, 1)")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1")));
+        bool read = false;
+        QSqlQuery company = query(QStringLiteral("SELECT NameCompany FROM Tbl_Main_DefineCompany WHERE CompanyID = 1"),
+                                  {}, read);
+        QVERIFY(read && company.next());
+        const QString name = company.value(0).toString();
+        if (!named)
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET NameCompany = '' WHERE CompanyID = 1")));
         QVERIFY(started(false));
         ScriptedResponder::clear();
         mainWindow->AclFormShowExecute();
         QStringList summaries = ScriptedResponder::shownSummaries();
-        const qsizetype message = summaries.indexOf(NoFiscalYearShown);
+        const qsizetype message = summaries.indexOf(named ? NoFiscalYearShown : NoCompanyNorYearShown);
         QVERIFY(message >= 0);
         QCOMPARE(summaries.mid(message + 1, shown.size()), shown);
         QCOMPARE(Session.FiscalYearNo, defined ? 30 : 0);
@@ -468,6 +478,9 @@ private Q_SLOTS:
         mainWindow->AclFormShowExecute();
         summaries = ScriptedResponder::shownSummaries();
         QVERIFY(!summaries.contains(shown.first()));
+        if (!named)
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET NameCompany = ? WHERE CompanyID = 1"),
+                        {name}));
         // The place the message names for the year is in the system menu, whatever the module.
         QAction *year = mainWindow->findChild<QAction *>(QStringLiteral("Menu_DefineFiscalYear"));
         QVERIFY(year);
