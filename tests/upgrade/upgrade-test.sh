@@ -26,9 +26,11 @@ failures=0
 # per-company key counters of tables keyed without their company, folded into one counter for every
 # company, the users' rights stamps, raised by the patches that pair rights (so a session reads its rights
 # again), the depreciation threads, whose months the thread's accumulated depreciation takes in beside
-# what it opened with (checked below against their recompute), and the companies, marked primary where no
-# main office gives them their master rows.
-KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_schemastate|\|^main\.tbl_installation|\|^main\.tbl_tablerights|\|^main\.tbl_systemactionforms|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|\|^dbo\.tbl_main_definecompany|'
+# what it opened with (checked below against their recompute), the companies, marked primary where no
+# main office gives them their master rows, and the kept balances' pending deltas, folded into the balances
+# when a new text of the balances' triggers recomputes them (the kept balances' trial balance is checked
+# below against the lines').
+KEPT_APART='^acc\.tbl_month[a-z]*balancedelta|\|^main\.tbl_schemaobject|\|^main\.tbl_schemastate|\|^main\.tbl_installation|\|^main\.tbl_tablerights|\|^main\.tbl_systemactionforms|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|\|^dbo\.tbl_main_definecompany|'
 
 psql_() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
 as_install() { PGOPTIONS="-c search_path=dbo,public" psql_ -U "$INSTALL" -At -d "$@"; }
