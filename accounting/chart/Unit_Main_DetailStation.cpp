@@ -346,7 +346,8 @@ bool TForm_Main_DetailStation::fErrorInsert()
         return true;
     }
     // The day is counted in minutes: shifts of 16:00 and 8:00 hours fill it, 16:00 and 8:15 do not fit.
-    const int others = fStationOtherShiftMinutes(vRefRecNo.toInt(), vRNPeriod, ComboBox_Basis->currentIndex(), vId);
+    const int others =
+        fStationOtherShiftMinutes(vRefRecNo.toInt(), vRNPeriod, ComboBox_Basis->currentIndex(), vId);
     if (others + shiftMinutes > 24 * 60) {
         pMsgError(QStringLiteral("مجموع زمان شیفت از 24 بیشتر می باشد."));
         return true;
@@ -500,10 +501,7 @@ void TForm_Main_DetailStation::pSaveMonthData()
 {
     const int id = vId;
     const int shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
-    if (!fInTransaction([&] {
-            pStationSaveDays(id, fMonthFields(), shiftMinutes);
-        }))
-        return;
+    if (!fInTransaction([&] { pStationSaveDays(id, fMonthFields(), shiftMinutes); })) return;
     try {
         pReOpenDataSet(*ADO_Rows, QStringLiteral("Id"));
     } catch (const SqlError &e) {

@@ -18,18 +18,21 @@ bool fStationLatestPeriod(int *period)
 
 QString fStationPeriodName(int period)
 {
-    return fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, period});
+    return fSqlValue(
+        QStringLiteral("SELECT Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, period});
 }
 
 SqlStatement fStationRows(int period, int station)
 {
-    return {QStringLiteral("SELECT T1.*, T2.ShiftName, T2.RENGSHIFT / 60 AS RengShift, T2.RENGSHIFT % 60 AS RengShiftMin,"
-                           " T3.NameProject FROM Tbl_Main_StationSpecifications T1"
-                           " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
-                           " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
-                           " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
-            {Session.CompanyCode, period, station}};
+    return {
+        QStringLiteral(
+            "SELECT T1.*, T2.ShiftName, T2.RENGSHIFT / 60 AS RengShift, T2.RENGSHIFT % 60 AS RengShiftMin,"
+            " T3.NameProject FROM Tbl_Main_StationSpecifications T1"
+            " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
+            " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
+            " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
+        {Session.CompanyCode, period, station}};
 }
 
 SqlStatement fStationList(int period)
@@ -40,9 +43,10 @@ SqlStatement fStationList(int period)
 
 bool fStationCostCenter(int recNo, QString *code, QString *name)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeCostCenter, NameCostCenter FROM Tbl_Acc_DefineCostCenter"
-                                            " WHERE Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, recNo});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CodeCostCenter, NameCostCenter FROM Tbl_Acc_DefineCostCenter"
+                                  " WHERE Company = ? AND RecNo = ?"),
+                   {Session.CompanyCode, recNo});
     if (!q.next()) return false;
     *code = q.value(0).toString();
     *name = q.value(1).toString();
@@ -74,41 +78,47 @@ int fStationOtherShiftMinutes(int station, int period, int basis, int id)
 
 bool fStationShiftHeld(int station, int shift, int id)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_StationSpecifications WHERE Company = ? AND RNStation = ?"
-                                       " AND FiscalYear = ? AND RNShift = ? AND Id <> ?"),
-                        {Session.CompanyCode, station, Session.FiscalYearStart, shift, id});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Main_StationSpecifications WHERE Company = ? AND RNStation = ?"
+                       " AND FiscalYear = ? AND RNShift = ? AND Id <> ?"),
+        {Session.CompanyCode, station, Session.FiscalYearStart, shift, id});
 }
 
 int fStationSaveShiftRow(const StationShiftRow &row)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {row.id, Session.CompanyCode, Session.FiscalYearStart, row.period, row.station,
-                              row.group == 0 ? QVariant() : QVariant(row.group), row.shift, row.basis, row.people,
-                              row.machines, row.machineHours, row.machineMinutes});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {row.id, Session.CompanyCode, Session.FiscalYearStart, row.period, row.station,
+         row.group == 0 ? QVariant() : QVariant(row.group), row.shift, row.basis, row.people, row.machines,
+         row.machineHours, row.machineMinutes});
     q.next();
     return q.value(0).toInt();
 }
 
 QString fStationUse(int station, int period)
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Main_StationUse(?, ?, ?)"), {Session.CompanyCode, station, period});
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Main_StationUse(?, ?, ?)"),
+                     {Session.CompanyCode, station, period});
 }
 
 void pStationDeleteShiftRow(int id)
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_StationSpecificationsDetail WHERE Company = ? AND RefId = ?"),
-             {Session.CompanyCode, id});
+    pExecSQL(
+        QStringLiteral("DELETE FROM Tbl_Main_StationSpecificationsDetail WHERE Company = ? AND RefId = ?"),
+        {Session.CompanyCode, id});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_StationSpecifications WHERE Company = ? AND Id = ?"),
              {Session.CompanyCode, id});
 }
 
 void pStationSaveDays(int id, const QStringList &fields, int shiftMinutes)
 {
-    pExecSQL(QStringLiteral("UPDATE Tbl_Main_StationSpecificationsDetail d SET %2 = t.%2, %3 = t.%3,"
-                            " %4 = t.%4 FROM %1 t WHERE d.Company = ? AND d.RefId = ? AND d.RNCalendar = t.Id")
-                 .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
-             {Session.CompanyCode, id});
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Main_UpdateStationCapacity(?, ?, ?)"), {Session.CompanyCode, id, shiftMinutes});
+    pExecSQL(
+        QStringLiteral("UPDATE Tbl_Main_StationSpecificationsDetail d SET %2 = t.%2, %3 = t.%3,"
+                       " %4 = t.%4 FROM %1 t WHERE d.Company = ? AND d.RefId = ? AND d.RNCalendar = t.Id")
+            .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
+        {Session.CompanyCode, id});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Main_UpdateStationCapacity(?, ?, ?)"),
+             {Session.CompanyCode, id, shiftMinutes});
 }
 
 bool fStationSetEachDay(const QStringList &fields, const QStringList &given)
@@ -120,12 +130,13 @@ bool fStationSetEachDay(const QStringList &fields, const QStringList &given)
         sets << fields[i] + QStringLiteral(" = ?::numeric");
         values << given[i];
     }
-    return fExecSQL(QStringLiteral("UPDATE %1 SET %2").arg(TForm_Cos_MonthData::fTableName(), sets.join(QStringLiteral(", "))),
+    return fExecSQL(QStringLiteral("UPDATE %1 SET %2")
+                        .arg(TForm_Cos_MonthData::fTableName(), sets.join(QStringLiteral(", "))),
                     values);
 }
 
-bool fStationSpreadDays(const QStringList &fields, const QString &count, const QString &time, const QString &lost,
-                        int month)
+bool fStationSpreadDays(const QStringList &fields, const QString &count, const QString &time,
+                        const QString &lost, int month)
 {
     return fExecSQL(QStringLiteral("UPDATE %1 SET %2 = round(?::numeric / n.days, 2), %3 = ?::numeric,"
                                    " %4 = round(?::numeric / n.days, 2)"

@@ -7,13 +7,14 @@
 SqlStatement fAccCashCircuitRows(CashCircuitShown shown)
 {
     const int filter = static_cast<int>(shown);
-    return {QStringLiteral("SELECT AutoNumber, DRecNo, IndexDefault, IndexSelection, CASE WHEN DRecNo = 0 THEN NULL "
-                           "WHEN IndexDefault = 1 THEN 'نقدی' ELSE 'غیر نقدی' END AS \"default\", DocumentNo, Row, "
-                           "AdvertNo, DocumentDate, DaysNo, NameDocumentSpecies, NameArm, Des, Debtor, Creditor, "
-                           "CashDebtor, CashCreditor, NonCashDebtor, NonCashCreditor, DateDetection, NoDetection "
-                           "FROM Tbl_Acc_TempCashCircuit WHERE Company = ? AND UserID = "
-                           "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND (? = 0 OR DRecNo <> 0 AND "
-                           "(IndexSelection = IndexDefault) = (? = 1)) ORDER BY AutoNumber"),
+    return {QStringLiteral(
+                "SELECT AutoNumber, DRecNo, IndexDefault, IndexSelection, CASE WHEN DRecNo = 0 THEN NULL "
+                "WHEN IndexDefault = 1 THEN 'نقدی' ELSE 'غیر نقدی' END AS \"default\", DocumentNo, Row, "
+                "AdvertNo, DocumentDate, DaysNo, NameDocumentSpecies, NameArm, Des, Debtor, Creditor, "
+                "CashDebtor, CashCreditor, NonCashDebtor, NonCashCreditor, DateDetection, NoDetection "
+                "FROM Tbl_Acc_TempCashCircuit WHERE Company = ? AND UserID = "
+                "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND (? = 0 OR DRecNo <> 0 AND "
+                "(IndexSelection = IndexDefault) = (? = 1)) ORDER BY AutoNumber"),
             {Session.CompanyCode, Session.CompanyCode, filter, filter}};
 }
 
@@ -26,5 +27,6 @@ bool fAccCashReclassify(const QList<int> &lines, const QString &amount)
 
 void pAccCashDefault(const QList<int> &lines)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_CashReclassify(?, ?::integer[], NULL)"), {Session.CompanyCode, fSqlIntArray(lines)});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_CashReclassify(?, ?::integer[], NULL)"),
+               {Session.CompanyCode, fSqlIntArray(lines)});
 }

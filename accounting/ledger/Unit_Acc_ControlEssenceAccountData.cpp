@@ -4,5 +4,6 @@
 
 SqlStatement fAccEssenceControlRows(const QString &function, bool group)
 {
-    return {QStringLiteral("SELECT * FROM dbo.%1(?, ?, ?)").arg(function), {Session.CompanyCode, Session.FiscalYearStart, group}};
+    return {QStringLiteral("SELECT * FROM dbo.%1(?, ?, ?)").arg(function),
+            {Session.CompanyCode, Session.FiscalYearStart, group}};
 }

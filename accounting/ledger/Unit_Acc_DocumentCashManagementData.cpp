@@ -24,12 +24,14 @@ SqlStatement fAccCashManagementHead(int voucher)
 
 SqlStatement fAccCashManagementLines()
 {
-    return {QStringLiteral("SELECT AutoNumber, Row, Drecno, NameGroup, NameTotal, CodeMoein, NameMoein, CodeFormal, "
-                           "NameFormal, CodeCostCenter, NameCostCenter, CodeProject, NameProject, Des, Debtor, Creditor, "
-                           "ValueCash, DebrisCash, CASE WHEN DebrisCash > 0 THEN DebrisCash - ValueCash ELSE 0 END AS "
-                           "CalcDebris, IndexCash FROM Tbl_Acc_TempDocumentCashManagement WHERE Company = ? AND UserID "
-                           "= COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) ORDER BY Row, AutoNumber"),
-            {Session.CompanyCode, Session.CompanyCode}};
+    return {
+        QStringLiteral(
+            "SELECT AutoNumber, Row, Drecno, NameGroup, NameTotal, CodeMoein, NameMoein, CodeFormal, "
+            "NameFormal, CodeCostCenter, NameCostCenter, CodeProject, NameProject, Des, Debtor, Creditor, "
+            "ValueCash, DebrisCash, CASE WHEN DebrisCash > 0 THEN DebrisCash - ValueCash ELSE 0 END AS "
+            "CalcDebris, IndexCash FROM Tbl_Acc_TempDocumentCashManagement WHERE Company = ? AND UserID "
+            "= COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) ORDER BY Row, AutoNumber"),
+        {Session.CompanyCode, Session.CompanyCode}};
 }
 
 void pAccSaveCashManagement(int document, const QStringList &lines, const QStringList &amounts)
@@ -46,5 +48,6 @@ void pAccSaveCashManagement(int document, const QStringList &lines, const QStrin
 
 void pAccDeleteCashManagement(int document)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(?, ?)"), {Session.CompanyCode, document});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(?, ?)"),
+               {Session.CompanyCode, document});
 }

@@ -62,7 +62,8 @@ SqlStatement fAccReportAccountsSource(const QString &search)
 {
     return {QStringLiteral("FROM Tbl_Acc_TempReportAccounts WHERE Company = ? AND UserID = "
                            "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND (?::text = '' OR strpos(") +
-                ReportAccountsSearched + QStringLiteral(", translate(lower(?::text), 'یکى', 'يكي')) > 0) ORDER BY Seq"),
+                ReportAccountsSearched +
+                QStringLiteral(", translate(lower(?::text), 'یکى', 'يكي')) > 0) ORDER BY Seq"),
             {Session.CompanyCode, Session.CompanyCode, search, search}};
 }
 

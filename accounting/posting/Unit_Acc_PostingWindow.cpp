@@ -3,12 +3,12 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "definitions/Unit_Main_DesTemplate.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_DesTemplate.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "posting/Unit_Acc_PostingWindowData.h"
@@ -297,9 +297,9 @@ void TForm_Acc_Posting::pShowCurrent()
     if (any) {
         const auto value = [this](const QString &field) { return ADO_Lines->value(field); };
         const QString moein = value(QStringLiteral("CodeMoein")).toString();
-        const QStringList footer =
-            fPostingLineNames(moein, value(QStringLiteral("CodeFormal")).toString(), value(QStringLiteral("FormalKeys")),
-                              value(QStringLiteral("RNCostCenter")), value(QStringLiteral("RNProject")));
+        const QStringList footer = fPostingLineNames(
+            moein, value(QStringLiteral("CodeFormal")).toString(), value(QStringLiteral("FormalKeys")),
+            value(QStringLiteral("RNCostCenter")), value(QStringLiteral("RNProject")));
         for (int i = 0; i < 6; ++i)
             names[i] = footer.at(i);
         for (qsizetype i = 0; i < vModule.RouteNames.size(); ++i)
