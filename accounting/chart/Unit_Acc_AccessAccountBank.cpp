@@ -79,7 +79,8 @@ void TForm_Acc_AccessAccountBank::AclSelectUserExecute()
     TForm_MultiList list(this);
     const SqlStatement notReaders = fAccBankUsersNotReaders(vRefAccount);
     list.FormInit(fAccBankUsersSource(), QStringLiteral("لیست کاربران"), QStringLiteral("UserName"),
-                  QStringLiteral("نام کاربر"), QString(), QString(), notReaders.sql, notReaders.values, false);
+                  QStringLiteral("نام کاربر"), QString(), QString(), notReaders.sql, notReaders.values,
+                  false);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The data layer of the company's default detail accounts (TForm_Acc_DefineFormalAssumption): their reads
-// and save, and the confirm step that completes the year's notes from them (dbo.Sp_Arm_ConfirmTransferedDocuments,
-// which makes them all temporary, or none). Every call throws SqlError.
+// and save, and the confirm step that completes the year's notes from them
+// (dbo.Sp_Arm_ConfirmTransferedDocuments, which makes them all temporary, or none). Every call throws
+// SqlError.
 
 #include <QList>
 #include <QString>

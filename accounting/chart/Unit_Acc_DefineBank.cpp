@@ -201,7 +201,8 @@ void TForm_Acc_DefineBank::pSave()
 {
     // A cleared detail account is cleared in the row too.
     const QVariant refFormal = vRefFormal > 0 ? QVariant(vRefFormal) : QVariant(QMetaType(QMetaType::Int));
-    const QString name = MyEdit_NameBank->text().trimmed(), latinName = MyEdit_NameLatinBank->text().trimmed();
+    const QString name = MyEdit_NameBank->text().trimmed(),
+                  latinName = MyEdit_NameLatinBank->text().trimmed();
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), BankTable);
         pAccInsertBank(vRecNo, name, latinName, refFormal);

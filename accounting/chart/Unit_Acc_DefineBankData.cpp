@@ -7,33 +7,37 @@ SqlStatement fAccBankRows()
 {
     // The detail accounts' list comes with their kinds; a database without it yet shows the banks without
     // their detail account.
-    const bool formals = !fSqlValue(QStringLiteral("SELECT to_regclass('dbo.View_Acc_ListFormal')::text")).isEmpty();
+    const bool formals =
+        !fSqlValue(QStringLiteral("SELECT to_regclass('dbo.View_Acc_ListFormal')::text")).isEmpty();
     // Each bank with the version its save sends back (fEditVersion).
-    const QString version =
-        fRecordVersionSql(QStringLiteral("acc.bank"), QStringLiteral("T1.Company"), {QStringLiteral("T1.RecNo")});
-    return {formals ? QStringLiteral("SELECT T1.*, ") + version +
-                          QStringLiteral(", T2.vCodeFormal AS CodeFormal, T2.NameFormal"
-                                         " FROM Tbl_Acc_DefineBank T1"
-                                         " LEFT JOIN View_Acc_ListFormal T2"
-                                         "  ON T1.Company = T2.Company AND T1.RefFormal = T2.RecNo"
-                                         " WHERE T1.Company = ? ORDER BY T1.RecNo")
-                    : QStringLiteral("SELECT T1.*, ") + version +
-                          QStringLiteral(", NULL::text AS CodeFormal, NULL::text AS NameFormal"
-                                         " FROM Tbl_Acc_DefineBank T1 WHERE T1.Company = ? ORDER BY T1.RecNo"),
+    const QString version = fRecordVersionSql(QStringLiteral("acc.bank"), QStringLiteral("T1.Company"),
+                                              {QStringLiteral("T1.RecNo")});
+    return {formals
+                ? QStringLiteral("SELECT T1.*, ") + version +
+                      QStringLiteral(", T2.vCodeFormal AS CodeFormal, T2.NameFormal"
+                                     " FROM Tbl_Acc_DefineBank T1"
+                                     " LEFT JOIN View_Acc_ListFormal T2"
+                                     "  ON T1.Company = T2.Company AND T1.RefFormal = T2.RecNo"
+                                     " WHERE T1.Company = ? ORDER BY T1.RecNo")
+                : QStringLiteral("SELECT T1.*, ") + version +
+                      QStringLiteral(", NULL::text AS CodeFormal, NULL::text AS NameFormal"
+                                     " FROM Tbl_Acc_DefineBank T1 WHERE T1.Company = ? ORDER BY T1.RecNo"),
             {Session.CompanyCode}};
 }
 
 bool fAccBankNameHeld(const QString &name, int recNo)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineBank WHERE Company = ? AND NameBank = ? "
-                                       "AND RecNo <> ?"),
-                        {Session.CompanyCode, name, recNo});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineBank WHERE Company = ? AND NameBank = ? "
+                       "AND RecNo <> ?"),
+        {Session.CompanyCode, name, recNo});
 }
 
 bool fAccBankHasBranches(int bank)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineArm WHERE Company = ? AND RefBank = ? LIMIT 1"),
-                        {Session.CompanyCode, bank});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineArm WHERE Company = ? AND RefBank = ? LIMIT 1"),
+        {Session.CompanyCode, bank});
 }
 
 void pAccInsertBank(int recNo, const QString &name, const QString &latinName, const QVariant &refFormal)
@@ -73,9 +77,10 @@ bool fAccBranchInUse(int branch)
 
 bool fAccBranchCodeHeld(const QString &code, int recNo)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineArm WHERE Company = ? AND CodeArm = ? "
-                                       "AND RecNo <> ?"),
-                        {Session.CompanyCode, code, recNo});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineArm WHERE Company = ? AND CodeArm = ? "
+                       "AND RecNo <> ?"),
+        {Session.CompanyCode, code, recNo});
 }
 
 namespace {

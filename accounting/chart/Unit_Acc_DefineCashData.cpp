@@ -9,7 +9,8 @@
 SqlStatement fAccCashRows()
 {
     return {QStringLiteral("SELECT *, CASE WHEN Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, ") +
-                fRecordVersionSql(QStringLiteral("acc.cash"), QStringLiteral("Company"), {QStringLiteral("RecNo")}) +
+                fRecordVersionSql(QStringLiteral("acc.cash"), QStringLiteral("Company"),
+                                  {QStringLiteral("RecNo")}) +
                 QStringLiteral(" FROM Tbl_Acc_DefineCash WHERE Company = ? ORDER BY CodeCash"),
             {Session.CompanyCode}};
 }
@@ -17,11 +18,13 @@ SqlStatement fAccCashRows()
 int fAccCashUse(int cash)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND IndexDocument IN (201, 202) "
-                       "AND CodeCash = (SELECT CodeCash FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ?) "
-                       "UNION ALL SELECT 2 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-                       "UNION ALL SELECT 3 FROM Tbl_Acc_StockCash WHERE Company = ? AND RefCash = ? LIMIT 1"),
-        {Session.CompanyCode, Session.CompanyCode, cash, Session.CompanyCode, cash, Session.CompanyCode, cash});
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND IndexDocument IN (201, 202) "
+            "AND CodeCash = (SELECT CodeCash FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ?) "
+            "UNION ALL SELECT 2 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
+            "UNION ALL SELECT 3 FROM Tbl_Acc_StockCash WHERE Company = ? AND RefCash = ? LIMIT 1"),
+        {Session.CompanyCode, Session.CompanyCode, cash, Session.CompanyCode, cash, Session.CompanyCode,
+         cash});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -34,14 +37,16 @@ QVariantList fCashFields(const AccCash &cash)
 
 void pAccInsertCash(int recNo, const AccCash &cash)
 {
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (CodeCash, NameCash, NameCashEN, DateOpen, Active, "
-                            "Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             fCashFields(cash) + QVariantList{Session.CompanyCode, recNo});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (CodeCash, NameCash, NameCashEN, DateOpen, Active, "
+                       "Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        fCashFields(cash) + QVariantList{Session.CompanyCode, recNo});
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
                             "RateValuta, Rial, Stock, Active) SELECT v.Company, ?, ?, v.RecNo, 0, 1, 0, 0, 1 "
                             "FROM Tbl_Acc_DefineValuta v WHERE v.Company = ? AND v.DefaultValue = 1 "
                             "ORDER BY v.RecNo LIMIT 1"),
-             {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_StockCash")), recNo, Session.CompanyCode});
+             {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_StockCash")), recNo,
+              Session.CompanyCode});
 }
 
 void pAccUpdateCash(int recNo, const AccCash &cash, const QVariant &version)
@@ -77,36 +82,41 @@ QString fAccLastCashierEnd(int cash, bool *found)
 
 QString fAccCashOpenDate(int cash)
 {
-    return fSqlValue(QStringLiteral("SELECT DateOpen FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, cash});
+    return fSqlValue(
+        QStringLiteral("SELECT DateOpen FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, cash});
 }
 
 bool fAccCashierUsed(int cashier)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RNCashier = ? LIMIT 1"),
-                        {Session.CompanyCode, cashier});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RNCashier = ? LIMIT 1"),
+        {Session.CompanyCode, cashier});
 }
 
 bool fAccCashierPersonHeld(int cash, int persona, int recNo)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-                                       "AND RNPersona = ? AND RecNo <> ?"),
-                        {Session.CompanyCode, cash, persona, recNo});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
+                       "AND RNPersona = ? AND RecNo <> ?"),
+        {Session.CompanyCode, cash, persona, recNo});
 }
 
 bool fAccCashierPeriodHeld(int cash, int recNo, const QString &start, const QString &end)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-                                       "AND RecNo <> ? AND StartDate <= coalesce(nullif(?, ''), '9999/99/99') "
-                                       "AND ? <= coalesce(nullif(btrim(EndDate, ' /'), ''), '9999/99/99')"),
-                        {Session.CompanyCode, cash, recNo, end, start});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
+                       "AND RecNo <> ? AND StartDate <= coalesce(nullif(?, ''), '9999/99/99') "
+                       "AND ? <= coalesce(nullif(btrim(EndDate, ' /'), ''), '9999/99/99')"),
+        {Session.CompanyCode, cash, recNo, end, start});
 }
 
 bool fAccCashierFollowed(int cash, int noOrder)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
-                                       "AND NoOrder > ?"),
-                        {Session.CompanyCode, cash, noOrder});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
+                       "AND NoOrder > ?"),
+        {Session.CompanyCode, cash, noOrder});
 }
 
 void pAccLockCash(int cash)
@@ -124,11 +134,12 @@ QVariantList fCashierFields(const AccCashier &cashier)
 
 void pAccInsertCashier(int recNo, int cash, const AccCashier &cashier)
 {
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (RNPersona, StartDate, EndDate, RNGroupFormal, "
-                            "Company, RecNo, RefCash, NoOrder) VALUES (?, ?, ?, ?, ?, ?, ?, (SELECT "
-                            "coalesce(max(NoOrder), 0) + 1 FROM Tbl_Acc_DefineCashier "
-                            "WHERE Company = ? AND RefCash = ?))"),
-             fCashierFields(cashier) + QVariantList{recNo, cash, Session.CompanyCode, cash});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (RNPersona, StartDate, EndDate, RNGroupFormal, "
+                       "Company, RecNo, RefCash, NoOrder) VALUES (?, ?, ?, ?, ?, ?, ?, (SELECT "
+                       "coalesce(max(NoOrder), 0) + 1 FROM Tbl_Acc_DefineCashier "
+                       "WHERE Company = ? AND RefCash = ?))"),
+        fCashierFields(cashier) + QVariantList{recNo, cash, Session.CompanyCode, cash});
 }
 
 void pAccUpdateCashier(int recNo, const AccCashier &cashier)
@@ -146,19 +157,21 @@ void pAccDeleteCashier(int recNo)
 
 QString fAccPersonaCode(int persona)
 {
-    return fSqlValue(QStringLiteral("SELECT CodePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, persona});
+    return fSqlValue(
+        QStringLiteral("SELECT CodePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, persona});
 }
 
 SqlStatement fAccStockCashRows(int cash)
 {
     // The balance shown and printed is the treasury's kept one.
-    return {QStringLiteral("SELECT s.*, v.CodeFormal, v.NameValuta, v.CodeValuta FROM Tbl_Acc_StockCash r "
-                           "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT "
-                           "k.Stock FROM Exr.Fun_KeptStock(r.Company, 0::smallint, r.RefCash, r.RefValuta) k))) s "
-                           "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company "
-                           "AND v.RecNo = s.RefValuta WHERE r.Company = ? AND r.RefCash = ? "
-                           "ORDER BY r.RecNo"),
+    return {QStringLiteral(
+                "SELECT s.*, v.CodeFormal, v.NameValuta, v.CodeValuta FROM Tbl_Acc_StockCash r "
+                "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT "
+                "k.Stock FROM Exr.Fun_KeptStock(r.Company, 0::smallint, r.RefCash, r.RefValuta) k))) s "
+                "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company "
+                "AND v.RecNo = s.RefValuta WHERE r.Company = ? AND r.RefCash = ? "
+                "ORDER BY r.RecNo"),
             {Session.CompanyCode, cash}};
 }
 
@@ -188,9 +201,10 @@ bool fAccOtherDefaultValuta(int cash, int recNo)
 Money fAccSaveStockCash(int recNo, bool isNew, int cash, int valuta, const QString &num, const QString &rate,
                         const QString &rial, bool active)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Acc_SaveStockCash(?, ?, ?, ?, ?, ?::numeric, ?::numeric, "
-                                            "?::numeric, ?::smallint)"),
-                             {Session.CompanyCode, recNo, isNew, cash, valuta, num, rate, rial, active ? 1 : 0});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.Fun_Acc_SaveStockCash(?, ?, ?, ?, ?, ?::numeric, ?::numeric, "
+                                  "?::numeric, ?::smallint)"),
+                   {Session.CompanyCode, recNo, isNew, cash, valuta, num, rate, rial, active ? 1 : 0});
     q.next();
     return Money::fromText(q.value(0).toString()).value_or(Money());
 }

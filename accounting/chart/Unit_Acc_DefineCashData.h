@@ -64,7 +64,8 @@ SqlStatement fAccStockCashRows(int cash);
 QString fAccFreeValutaCondition(int cash, int recNo);
 // False when the currency is gone or another row of the box has it, and when the check could not be made.
 bool fAccValutaFree(int cash, int recNo, int valuta);
-// True when another row of the box (RecNo other than recNo) is the default, and when the check could not be made.
+// True when another row of the box (RecNo other than recNo) is the default, and when the check could not be
+// made.
 bool fAccOtherDefaultValuta(int cash, int recNo);
 // Saves an opening balance (amounts as exact texts) and returns the balance it leaves (negative when the
 // movements paid out of it exceed it).

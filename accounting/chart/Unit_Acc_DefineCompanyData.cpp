@@ -6,7 +6,8 @@
 
 QStringList fAccCompanyTypes()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT TypeCompany FROM Tbl_Main_StaticValue WHERE Number <= 10 ORDER BY Number"));
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT TypeCompany FROM Tbl_Main_StaticValue WHERE Number <= 10 ORDER BY Number"));
     QStringList types;
     while (q.next())
         types << q.value(0).toString();
@@ -15,14 +16,16 @@ QStringList fAccCompanyTypes()
 
 bool fAccCompanyIsCustomer(int company)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RefFormal = ?"),
-                        {Session.CompanyCode, company});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RefFormal = ?"),
+        {Session.CompanyCode, company});
 }
 
 bool fAccCompanyIsSeller(int company)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineSeller WHERE Company = ? AND RNPersona = ?"),
-                        {Session.CompanyCode, company});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineSeller WHERE Company = ? AND RNPersona = ?"),
+        {Session.CompanyCode, company});
 }
 
 bool fAccCompanyNationalCodeHeld(const QString &nationalCode, int recNo)
@@ -48,7 +51,8 @@ const QList<QPair<const char *, const char *>> &fAccEmployeeSearchFields()
     return fields;
 }
 
-QString fEmployeeCondition(const QString &view, const QList<QPair<QString, QString>> &filter, QVariantList &values)
+QString fEmployeeCondition(const QString &view, const QList<QPair<QString, QString>> &filter,
+                           QVariantList &values)
 {
     QStringList conditions;
     for (const auto &[column, text] : filter) {
@@ -61,23 +65,26 @@ QString fEmployeeCondition(const QString &view, const QList<QPair<QString, QStri
         values << fContainsPattern(text.trimmed());
     }
     if (conditions.isEmpty()) return {};
-    return QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo FROM %1 e WHERE e.Company = T1.Company AND %2)")
+    return QStringLiteral(
+               " AND T1.RecNo IN (SELECT e.RefRecNo FROM %1 e WHERE e.Company = T1.Company AND %2)")
         .arg(view, conditions.join(QStringLiteral(" AND ")));
 }
 
 SqlStatement fAccEmployeeRows(const QString &view, int company)
 {
-    return {QStringLiteral("SELECT RecNo, RefRecNo, Company, NameEmployee, FamilyEmployee, FullName, NationalCode,"
-                           " IndexJob, Job, Tel, Mobile, Email, PassportCode FROM %1"
-                           " WHERE Company = ? AND RefRecNo = ? ORDER BY RecNo")
+    return {QStringLiteral(
+                "SELECT RecNo, RefRecNo, Company, NameEmployee, FamilyEmployee, FullName, NationalCode,"
+                " IndexJob, Job, Tel, Mobile, Email, PassportCode FROM %1"
+                " WHERE Company = ? AND RefRecNo = ? ORDER BY RecNo")
                 .arg(view),
             {Session.CompanyCode, company}};
 }
 
 QByteArray fAccEmployeePicture(const QString &table, int recNo)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT PassportFile FROM %1 WHERE Company = ? AND RecNo = ?").arg(table),
-                             {Session.CompanyCode, recNo});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT PassportFile FROM %1 WHERE Company = ? AND RecNo = ?").arg(table),
+                   {Session.CompanyCode, recNo});
     return q.next() ? q.value(0).toByteArray() : QByteArray();
 }
 
@@ -97,7 +104,8 @@ void pAccInsertEmployee(const QString &table, int recNo, int company, const QStr
              values + QVariantList{Session.CompanyCode, recNo, company});
 }
 
-void pAccUpdateEmployee(const QString &table, int recNo, const QStringList &columns, const QVariantList &values)
+void pAccUpdateEmployee(const QString &table, int recNo, const QStringList &columns,
+                        const QVariantList &values)
 {
     QStringList sets;
     for (const QString &c : columns)
@@ -114,5 +122,6 @@ void pAccSetEmployeePicture(const QString &table, int recNo, const QByteArray &p
 
 void pAccDeleteEmployee(const QString &table, int recNo)
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(table), {Session.CompanyCode, recNo});
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(table),
+             {Session.CompanyCode, recNo});
 }

@@ -249,14 +249,14 @@ void TForm_Acc_DefineEmployee::pSave()
                               QStringLiteral("Mobile"),       QStringLiteral("Email"),
                               QStringLiteral("PassportCode")};
     const QVariantList values{MyEdit_NameEmployee->text(),
-                        MyEdit_FamilyEmployee->text(),
-                        MyEdit_NationalCode->text().trimmed(),
-                        qMax(0, ComboBox_Job->currentIndex()),
-                        MyEdit_Job->text(),
-                        MyEdit_Tel->text().trimmed(),
-                        MyEdit_Mobile->text().trimmed(),
-                        MyEdit_Email->text().trimmed(),
-                        MyEdit_PassportCode->text().trimmed()};
+                              MyEdit_FamilyEmployee->text(),
+                              MyEdit_NationalCode->text().trimmed(),
+                              qMax(0, ComboBox_Job->currentIndex()),
+                              MyEdit_Job->text(),
+                              MyEdit_Tel->text().trimmed(),
+                              MyEdit_Mobile->text().trimmed(),
+                              MyEdit_Email->text().trimmed(),
+                              MyEdit_PassportCode->text().trimmed()};
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), vTable);
         pAccInsertEmployee(vTable, vRecNo, vRefRecNo, columns, values);

@@ -28,10 +28,11 @@ SqlStatement fAccFormalGroupRows(int kind)
 int fAccInsertFormalGroup(const QString &name, int parent, int kind)
 {
     const int key = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineGroupFormal"));
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, "
-                            "Router) SELECT ?, ?, ?, ?, ?, COALESCE((SELECT Router FROM "
-                            "Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?), '') || '{' || ? || '}'"),
-             {Session.CompanyCode, key, name, parent, kind, Session.CompanyCode, parent, key});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, "
+                       "Router) SELECT ?, ?, ?, ?, ?, COALESCE((SELECT Router FROM "
+                       "Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?), '') || '{' || ? || '}'"),
+        {Session.CompanyCode, key, name, parent, kind, Session.CompanyCode, parent, key});
     return key;
 }
 
@@ -57,31 +58,35 @@ bool fAccFormalGroupIsBase(int group)
 bool fAccFormalGroupMove(int moved, int target, AccFormalGroupMove *move)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT c.IsbaseGroup, c.FormalType = t.FormalType, left(t.Router, length(c.Router)) = "
-                       "c.Router FROM Tbl_Acc_DefineGroupFormal c, Tbl_Acc_DefineGroupFormal t "
-                       "WHERE c.Company = ? AND c.RecNo = ? AND t.Company = c.Company AND t.RecNo = ?"),
+        QStringLiteral(
+            "SELECT c.IsbaseGroup, c.FormalType = t.FormalType, left(t.Router, length(c.Router)) = "
+            "c.Router FROM Tbl_Acc_DefineGroupFormal c, Tbl_Acc_DefineGroupFormal t "
+            "WHERE c.Company = ? AND c.RecNo = ? AND t.Company = c.Company AND t.RecNo = ?"),
         {Session.CompanyCode, moved, target});
     if (!q.next()) return false;
-    *move = {.base = q.value(0).toInt() == 1, .sameKind = q.value(1).toBool(), .underItself = q.value(2).toBool()};
+    *move = {
+        .base = q.value(0).toInt() == 1, .sameKind = q.value(1).toBool(), .underItself = q.value(2).toBool()};
     return true;
 }
 
 void pAccMoveFormalGroup(int moved, int target)
 {
-    pExecSQL(QStringLiteral("WITH moved AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? "
-                            "AND RecNo = ?), target AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE "
-                            "Company = ? AND RecNo = ?) UPDATE Tbl_Acc_DefineGroupFormal g SET Parent = CASE "
-                            "WHEN g.RecNo = ? THEN ? ELSE g.Parent END, Router = target.Router || "
-                            "substr(g.Router, length(moved.Router) - length('{' || ? || '}') + 1) FROM moved, "
-                            "target WHERE g.Company = ? AND left(g.Router, length(moved.Router)) = moved.Router"),
-             {Session.CompanyCode, moved, Session.CompanyCode, target, moved, target, moved, Session.CompanyCode});
+    pExecSQL(
+        QStringLiteral("WITH moved AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? "
+                       "AND RecNo = ?), target AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE "
+                       "Company = ? AND RecNo = ?) UPDATE Tbl_Acc_DefineGroupFormal g SET Parent = CASE "
+                       "WHEN g.RecNo = ? THEN ? ELSE g.Parent END, Router = target.Router || "
+                       "substr(g.Router, length(moved.Router) - length('{' || ? || '}') + 1) FROM moved, "
+                       "target WHERE g.Company = ? AND left(g.Router, length(moved.Router)) = moved.Router"),
+        {Session.CompanyCode, moved, Session.CompanyCode, target, moved, target, moved, Session.CompanyCode});
 }
 
 bool fAccIsFormalGroupMember(int group, int account)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_GroupFormal WHERE Company = ? AND RNGroupFormal = ? "
-                                       "AND RNMember = ?"),
-                        {Session.CompanyCode, group, account});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_GroupFormal WHERE Company = ? AND RNGroupFormal = ? "
+                       "AND RNMember = ?"),
+        {Session.CompanyCode, group, account});
 }
 
 void pAccDeleteFormalMembership(const QVariant &membership)

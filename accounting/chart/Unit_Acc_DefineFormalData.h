@@ -2,9 +2,9 @@
 
 // The data layer of the detail accounts' list with the kinds' group trees (TForm_Acc_DefineFormal) and of
 // one account's memberships (TForm_Acc_DefineGroupFormal): the export's rows, the group tree's writes and
-// checks, and the memberships. The server keeps the trees for every writer (dbo.Trg_Acc_DefineGroupFormal_Rules,
-// dbo.Trg_Acc_GroupFormal_Leaf, Acc.SP_UpdateGroupFormal); the checks here only word a refusal first.
-// Every call throws SqlError unless it says otherwise.
+// checks, and the memberships. The server keeps the trees for every writer
+// (dbo.Trg_Acc_DefineGroupFormal_Rules, dbo.Trg_Acc_GroupFormal_Leaf, Acc.SP_UpdateGroupFormal); the checks
+// here only word a refusal first. Every call throws SqlError unless it says otherwise.
 
 #include "data/Unit_Sql.h"
 

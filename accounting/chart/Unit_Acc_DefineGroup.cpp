@@ -297,11 +297,12 @@ void TForm_Acc_DefineGroup::pSave()
 {
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), GroupTable);
-        pAccInsertGroup(vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), MyEdit_NameEN->text(), fTypeAccount());
+        pAccInsertGroup(vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), MyEdit_NameEN->text(),
+                        fTypeAccount());
     } else {
         // The group as the list read it (fEditVersion): the server refuses one changed since.
-        pAccUpdateGroup(vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), MyEdit_NameEN->text(), fTypeAccount(),
-                        fEditVersion());
+        pAccUpdateGroup(vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), MyEdit_NameEN->text(),
+                        fTypeAccount(), fEditVersion());
     }
 }
 

@@ -7,7 +7,8 @@
 SqlStatement fAccGroupRows()
 {
     return {QStringLiteral("SELECT *, ") +
-                fRecordVersionSql(QStringLiteral("acc.group"), QStringLiteral("Company"), {QStringLiteral("RecNo")}) +
+                fRecordVersionSql(QStringLiteral("acc.group"), QStringLiteral("Company"),
+                                  {QStringLiteral("RecNo")}) +
                 QStringLiteral(" FROM Tbl_Acc_DefineGroup WHERE Company = ? ORDER BY CodeGroup"),
             {Session.CompanyCode}};
 }
@@ -21,30 +22,35 @@ QString fAccNextGroupCode()
 
 bool fAccGroupHasMoeins(int group)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein m"
-                                       " JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
-                                       " WHERE m.Company = ? AND t.RefGroup = ? LIMIT 1"),
-                        {Session.CompanyCode, group});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein m"
+                       " JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
+                       " WHERE m.Company = ? AND t.RefGroup = ? LIMIT 1"),
+        {Session.CompanyCode, group});
 }
 
 bool fAccGroupHasTotals(int group)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RefGroup = ? LIMIT 1"),
-                        {Session.CompanyCode, group});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RefGroup = ? LIMIT 1"),
+        {Session.CompanyCode, group});
 }
 
 bool fAccGroupValueHeld(const QString &column, const QString &value, int recNo)
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo <> ? AND %1 = ? LIMIT 1").arg(column),
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo <> ? AND %1 = ? LIMIT 1")
+            .arg(column),
         {Session.CompanyCode, recNo, value});
 }
 
 void pAccInsertGroup(int recNo, const QString &code, const QString &name, const QString &latinName, int type)
 {
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (RecNo, Company, CodeGroup, NameGroup, NameGroupEN,"
-                            " TypeAccount) VALUES (?, ?, ?, ?, ?, ?)"),
-             {recNo, Session.CompanyCode, code, name, latinName, type});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (RecNo, Company, CodeGroup, NameGroup, NameGroupEN,"
+                       " TypeAccount) VALUES (?, ?, ?, ?, ?, ?)"),
+        {recNo, Session.CompanyCode, code, name, latinName, type});
 }
 
 void pAccUpdateGroup(int recNo, const QString &code, const QString &name, const QString &latinName, int type,
@@ -64,16 +70,17 @@ bool fAccImportGroup(const QString &code, const QString &name, const QString &la
 {
     return fExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (RecNo, Company, CodeGroup, NameGroup,"
                                    " NameGroupEN, TypeAccount) VALUES (?, ?, ?, ?, ?, 0)"),
-                    {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineGroup")), Session.CompanyCode,
-                     code, name, latinName});
+                    {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineGroup")),
+                     Session.CompanyCode, code, name, latinName});
 }
 
 SqlStatement fAccGroupMoeinPrintRows()
 {
-    return {QStringLiteral("SELECT m.*, t.CodeTotal, t.NameTotal, g.CodeGroup, g.NameGroup FROM Tbl_Acc_DefineMoein m"
-                           " JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
-                           " JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup"
-                           " WHERE m.Company = ? ORDER BY m.CodeMoein"),
+    return {QStringLiteral(
+                "SELECT m.*, t.CodeTotal, t.NameTotal, g.CodeGroup, g.NameGroup FROM Tbl_Acc_DefineMoein m"
+                " JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
+                " JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup"
+                " WHERE m.Company = ? ORDER BY m.CodeMoein"),
             {Session.CompanyCode}};
 }
 

@@ -211,10 +211,7 @@ void TForm_Acc_DefineGroupMoein::AclDeleteExecute()
     if (!TreeView->currentIndex().isValid() || fErrorDelete() || fVerbDenied(Verb::Delete)) return;
     if (fMsgDelete() != mrYes) return;
     const int parent = vParent;
-    if (!fInTransaction([this] {
-            pAccDeleteGroupMoein(vRecNo);
-        }))
-        return;
+    if (!fInTransaction([this] { pAccDeleteGroupMoein(vRecNo); })) return;
     pReadTree(parent);
 }
 
@@ -251,11 +248,12 @@ void TForm_Acc_DefineGroupMoein::pSave()
 {
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), NodeTable);
-        pAccInsertGroupMoein(vRecNo, vParent, MyEdit_Name->text(), MyEdit_Code->text(), MyEdit_CodeParent->text(),
-                             vRNTotal.toInt());
+        pAccInsertGroupMoein(vRecNo, vParent, MyEdit_Name->text(), MyEdit_Code->text(),
+                             MyEdit_CodeParent->text(), vRNTotal.toInt());
     } else {
         // The group as the tree read it: the server refuses one changed since.
-        pAccUpdateGroupMoein(vRecNo, MyEdit_Name->text(), MyEdit_Code->text(), MyEdit_CodeParent->text(), vVersion);
+        pAccUpdateGroupMoein(vRecNo, MyEdit_Name->text(), MyEdit_Code->text(), MyEdit_CodeParent->text(),
+                             vVersion);
     }
 }
 

@@ -6,29 +6,34 @@
 
 void pAccEnsureGroupMoeinRoot(int total)
 {
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RNTotal = ?"),
-                     {Session.CompanyCode, total}))
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RNTotal = ?"),
+            {Session.CompanyCode, total}))
         return;
-    const QString name = fSqlValue(QStringLiteral("SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RecNo = ?"),
-                                   {Session.CompanyCode, total});
+    const QString name =
+        fSqlValue(QStringLiteral("SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, total});
     if (name.isEmpty()) return;
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupMoein (RecNo, Company, Parent, Name, CodeGroup,"
                             " CodeParent, RNTotal) SELECT ?, Company, 0, NameTotal, CodeTotal, '', RecNo"
                             " FROM Tbl_Acc_DefineTotal WHERE Company = ? AND RecNo = ?"),
-             {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineGroupMoein")), Session.CompanyCode, total});
+             {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_DefineGroupMoein")),
+              Session.CompanyCode, total});
 }
 
 bool fAccGroupMoeinHasMoeins(const QString &fullCode)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein LIKE ? || '%'"
-                                       " LIMIT 1"),
-                        {Session.CompanyCode, fullCode});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein LIKE ? || '%'"
+                       " LIMIT 1"),
+        {Session.CompanyCode, fullCode});
 }
 
 bool fAccGroupMoeinHasChildren(int node)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND Parent = ? LIMIT 1"),
-                        {Session.CompanyCode, node});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND Parent = ? LIMIT 1"),
+        {Session.CompanyCode, node});
 }
 
 void pAccDeleteGroupMoein(int node)
@@ -39,17 +44,19 @@ void pAccDeleteGroupMoein(int node)
 
 bool fAccGroupMoeinNameHeld(int recNo, int parent, const QString &name)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo <> ?"
-                                       " AND Parent = ? AND replace(Name, ' ', '') = replace(?, ' ', '') LIMIT 1"),
-                        {Session.CompanyCode, recNo, parent, name});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo <> ?"
+                       " AND Parent = ? AND replace(Name, ' ', '') = replace(?, ' ', '') LIMIT 1"),
+        {Session.CompanyCode, recNo, parent, name});
 }
 
 bool fAccGroupMoeinCodeHeld(int recNo, const QString &code, const QString &parentCode)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo <> ?"
-                                       " AND CodeGroup::numeric = ?::numeric"
-                                       " AND COALESCE(NULLIF(CodeParent, ''), '0')::numeric = ?::numeric LIMIT 1"),
-                        {Session.CompanyCode, recNo, code, parentCode});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo <> ?"
+                       " AND CodeGroup::numeric = ?::numeric"
+                       " AND COALESCE(NULLIF(CodeParent, ''), '0')::numeric = ?::numeric LIMIT 1"),
+        {Session.CompanyCode, recNo, code, parentCode});
 }
 
 void pAccInsertGroupMoein(int recNo, int parent, const QString &name, const QString &code,

@@ -16,7 +16,8 @@ bool fAccGroupMoeinHasMoeins(const QString &fullCode);
 bool fAccGroupMoeinHasChildren(int node);
 void pAccDeleteGroupMoein(int node);
 // True when another node (RecNo other than recNo) under parent has the title, spaces aside; when another
-// node has the code under the parent's code (numerically, "0" for none); and when the check could not be made.
+// node has the code under the parent's code (numerically, "0" for none); and when the check could not be
+// made.
 bool fAccGroupMoeinNameHeld(int recNo, int parent, const QString &name);
 bool fAccGroupMoeinCodeHeld(int recNo, const QString &code, const QString &parentCode);
 void pAccInsertGroupMoein(int recNo, int parent, const QString &name, const QString &code,

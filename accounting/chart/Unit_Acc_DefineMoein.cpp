@@ -566,9 +566,7 @@ void TForm_Acc_DefineMoein::AclFlagsEditExecute()
 
 void TForm_Acc_DefineMoein::AclFlagsOkExecute()
 {
-    const bool saved = fInTransaction([this] {
-        pAccUpdateMoeinFlags(vRecNo, fShownFlags(), vFlagsVersion);
-    });
+    const bool saved = fInTransaction([this] { pAccUpdateMoeinFlags(vRecNo, fShownFlags(), vFlagsVersion); });
     if (!saved) return;
     pControlUsers(this, TOperationType::OpEdit, vRecNo,
                   ADO_DefineMoein->asString(QStringLiteral("CodeMoein")), MyEdit_NameMoein->text(),

@@ -27,7 +27,8 @@ AccMoeinVoucherUse fAccMoeinVoucherUse(int moein);
 bool fAccMoeinCodeHeld(const QString &code, int recNo);
 // True when other companies hold copies of the Moein; also when the check could not be made.
 bool fAccMoeinCopied(int moein);
-// True when a temporary voucher of the fiscal year uses the Moein; false also when the check could not be made.
+// True when a temporary voucher of the fiscal year uses the Moein; false also when the check could not be
+// made.
 bool fAccMoeinInTemporaryVouchers(int moein);
 // One Moein's stored fields as the window writes them.
 struct AccMoein

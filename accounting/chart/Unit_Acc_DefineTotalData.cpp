@@ -10,7 +10,8 @@ SqlStatement fAccTotalRows(int group)
 {
     // Each account with the version its save sends back (fEditVersion).
     return {QStringLiteral("SELECT l.*, ") +
-                fRecordVersionSql(QStringLiteral("acc.total"), QStringLiteral("l.Company"), {QStringLiteral("l.RecNo")}) +
+                fRecordVersionSql(QStringLiteral("acc.total"), QStringLiteral("l.Company"),
+                                  {QStringLiteral("l.RecNo")}) +
                 QStringLiteral(" FROM (") + fTotalListSql() + QStringLiteral(") l ORDER BY l.CodeTotal"),
             {Session.CompanyCode, group, group}};
 }
@@ -27,33 +28,40 @@ bool fAccGroupOfCode(const QString &code, AccGroupRef *group)
 
 QString fAccGroupCode(int group)
 {
-    return fSqlValue(QStringLiteral("SELECT CodeGroup FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, group});
+    return fSqlValue(
+        QStringLiteral("SELECT CodeGroup FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, group});
 }
 
 bool fAccTotalHasMoeins(int recNo, const QString &code)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND (RefTotal = ? OR"
-                                       " substring(CodeMoein, 1, ?) = ?) LIMIT 1"),
-                        {Session.CompanyCode, recNo, Session.AccLenTotal, code});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND (RefTotal = ? OR"
+                       " substring(CodeMoein, 1, ?) = ?) LIMIT 1"),
+        {Session.CompanyCode, recNo, Session.AccLenTotal, code});
 }
 
 bool fAccTotalCodeHeld(const QString &code, int recNo)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ? AND RecNo <> ?"),
-                        {Session.CompanyCode, code, recNo});
+    return !fSqlIsEmpty(
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ? AND RecNo <> ?"),
+        {Session.CompanyCode, code, recNo});
 }
 
 bool fAccTotalNameHeld(const QString &name, int recNo)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND NameTotal = ? AND RecNo <> ?"),
-                        {Session.CompanyCode, name, recNo});
+    return !fSqlIsEmpty(
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND NameTotal = ? AND RecNo <> ?"),
+        {Session.CompanyCode, name, recNo});
 }
 
 bool fAccOtherCashTotal(int recNo)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND IsCash = 1 AND RecNo <> ?"),
-                        {Session.CompanyCode, recNo});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineTotal WHERE Company = ? AND IsCash = 1 AND RecNo <> ?"),
+        {Session.CompanyCode, recNo});
 }
 
 namespace {
@@ -65,9 +73,10 @@ QVariantList fTotalFields(const AccTotal &t)
 
 void pAccInsertTotal(int recNo, const AccTotal &total)
 {
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (CodeTotal, NameTotal, NameTotalEN, EssenceAccount,"
-                            " Active, IsCash, RefGroup, Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             fTotalFields(total) + QVariantList{Session.CompanyCode, recNo});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (CodeTotal, NameTotal, NameTotalEN, EssenceAccount,"
+                       " Active, IsCash, RefGroup, Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        fTotalFields(total) + QVariantList{Session.CompanyCode, recNo});
 }
 
 void pAccUpdateTotal(int recNo, const AccTotal &total, const QVariant &version)
@@ -91,9 +100,10 @@ void pAccDeleteTotal(int recNo)
 
 SqlStatement fAccTotalMoeinPrintRows(int group)
 {
-    return {QStringLiteral("SELECT T.CodeTotal, T.NameTotal, M.* FROM Tbl_Acc_DefineTotal T"
-                           " LEFT JOIN Tbl_Acc_DefineMoein M ON M.Company = T.Company AND M.RefTotal = T.RecNo"
-                           " WHERE T.Company = ? AND (? = 0 OR T.RefGroup = ?)"
-                           " ORDER BY T.CodeTotal, M.CodeMoein"),
-            {Session.CompanyCode, group, group}};
+    return {
+        QStringLiteral("SELECT T.CodeTotal, T.NameTotal, M.* FROM Tbl_Acc_DefineTotal T"
+                       " LEFT JOIN Tbl_Acc_DefineMoein M ON M.Company = T.Company AND M.RefTotal = T.RecNo"
+                       " WHERE T.Company = ? AND (? = 0 OR T.RefGroup = ?)"
+                       " ORDER BY T.CodeTotal, M.CodeMoein"),
+        {Session.CompanyCode, group, group}};
 }

@@ -229,8 +229,9 @@ void TForm_Acc_DefineValuta::AclSelectValutaExecute()
     if (!AclSelectValuta->isEnabled()) return;
     TForm_MultiList list(this);
     const SqlStatement standard = fAccStandardValutaSource();
-    list.FormInit(standard.sql, QStringLiteral("لیست ارزها"), QStringLiteral("CodeValuta"), QStringLiteral("کد"),
-                  QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QString(), standard.values, false);
+    list.FormInit(standard.sql, QStringLiteral("لیست ارزها"), QStringLiteral("CodeValuta"),
+                  QStringLiteral("کد"), QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QString(),
+                  standard.values, false);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

@@ -12,7 +12,8 @@ SqlStatement fAccValutaRows()
 
 KeyNames fAccValutaTypes()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DISTINCT F2, F3 FROM Tbl_TTMS_Base WHERE F1 = 'ARZ' ORDER BY F3, F2"));
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT DISTINCT F2, F3 FROM Tbl_TTMS_Base WHERE F1 = 'ARZ' ORDER BY F3, F2"));
     KeyNames types;
     while (q.next())
         types.append({q.value(0).toString(), q.value(1).toString()});
@@ -27,9 +28,10 @@ bool fAccValutaInUse(int valuta)
 
 QString fAccNextValutaCode()
 {
-    return fSqlValue(QStringLiteral("SELECT max(CASE WHEN CodeFormal ~ '^[0-9]+$' THEN CodeFormal::numeric ELSE 0 "
-                                    "END) + 1 FROM Tbl_Acc_DefineValuta WHERE Company = ?"),
-                     {Session.CompanyCode});
+    return fSqlValue(
+        QStringLiteral("SELECT max(CASE WHEN CodeFormal ~ '^[0-9]+$' THEN CodeFormal::numeric ELSE 0 "
+                       "END) + 1 FROM Tbl_Acc_DefineValuta WHERE Company = ?"),
+        {Session.CompanyCode});
 }
 
 bool fAccStandardValuta(int codeValuta, AccStandardValuta *valuta)
@@ -49,16 +51,18 @@ SqlStatement fAccStandardValutaSource()
 
 bool fAccValutaCodeHeld(const QString &code, int recNo, bool preventAllKinds)
 {
-    return !fSqlIsEmpty(preventAllKinds ? QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? "
-                                                         "AND CodeFormal = ? AND RecNo <> ?")
-                                        : QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? "
-                                                         "AND CodeFormal = ? AND RecNo <> ?"),
+    return !fSqlIsEmpty(preventAllKinds
+                            ? QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? "
+                                             "AND CodeFormal = ? AND RecNo <> ?")
+                            : QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? "
+                                             "AND CodeFormal = ? AND RecNo <> ?"),
                         {Session.CompanyCode, code, recNo});
 }
 
 int fAccLargestValutaNumber()
 {
-    return fSqlValue(QStringLiteral("SELECT coalesce(max(CodeValuta), 0) FROM Tbl_Acc_DefineValuta WHERE Company = ?"),
+    return fSqlValue(QStringLiteral(
+                         "SELECT coalesce(max(CodeValuta), 0) FROM Tbl_Acc_DefineValuta WHERE Company = ?"),
                      {Session.CompanyCode})
         .toInt();
 }
@@ -73,17 +77,18 @@ void pAccClearOtherDefaultValuta(int recNo)
 namespace {
 QVariantList fValutaFields(int recNo, const AccValuta &v)
 {
-    return {v.codeFormal, v.codeValuta, v.name,     v.latinName, v.country,           v.alpha,
+    return {v.codeFormal, v.codeValuta,   v.name,     v.latinName, v.country,           v.alpha,
             v.active,     v.defaultValue, v.decimals, v.type,      Session.CompanyCode, recNo};
 }
 } // namespace
 
 void pAccInsertValuta(int recNo, const AccValuta &valuta)
 {
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (CodeFormal, CodeValuta, NameValuta, NameLatin,"
-                            " Country, Alpha, Active, DefaultValue, ValutaDecimal, TTMS_Value, Company, RecNo)"
-                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             fValutaFields(recNo, valuta));
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (CodeFormal, CodeValuta, NameValuta, NameLatin,"
+                       " Country, Alpha, Active, DefaultValue, ValutaDecimal, TTMS_Value, Company, RecNo)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        fValutaFields(recNo, valuta));
 }
 
 void pAccUpdateValuta(int recNo, const AccValuta &valuta)
@@ -102,6 +107,7 @@ void pAccDeleteValuta(int recNo)
 
 bool fAccHasValuta()
 {
-    return fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = ? LIMIT 1"), {Session.CompanyCode})
+    return fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = ? LIMIT 1"),
+                      {Session.CompanyCode})
         .next();
 }

@@ -94,9 +94,10 @@ bool fFormalCodeUsed(const FormalKind &kind, const QString &code, int recNo)
 
 bool fFormalCodeHeld(int recNo, const QString &condition, const QVariantList &values)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ? AND ") +
-                            condition + QStringLiteral(" LIMIT 1"),
-                        QVariantList{Session.CompanyCode, recNo} + values);
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ? AND ") +
+            condition + QStringLiteral(" LIMIT 1"),
+        QVariantList{Session.CompanyCode, recNo} + values);
 }
 
 bool fIsCodeClash(const FormalKind &kind, const QString &error)

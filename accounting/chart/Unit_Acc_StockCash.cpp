@@ -213,8 +213,8 @@ void TForm_Acc_StockCash::pSave()
 {
     if (vNew) vRecNo = fGeneratePK(vKeySchema, vKeyTable);
     const Money stock = fAccSaveStockCash(vRecNo, vNew, vRefCash, vRefValuta, fAmount(MyEdit_Num).toString(),
-                                          fRate(MyEdit_RateValuta).toString(), fAmount(MyEdit_Rial).toString(),
-                                          CheckBox_Active->isChecked());
+                                          fRate(MyEdit_RateValuta).toString(),
+                                          fAmount(MyEdit_Rial).toString(), CheckBox_Active->isChecked());
     // Movements already paid out of the opening amount may not take the balance below zero.
     if (stock.isNegative()) {
         pMsgError(NegativeStock);

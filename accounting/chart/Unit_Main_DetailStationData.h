@@ -28,7 +28,8 @@ bool fStationShift(int recNo, QString *name, int *minutes);
 // The minutes of the station's other shift rows (Id other than id) of the basis in the period; 0 when the
 // sum could not be read.
 int fStationOtherShiftMinutes(int station, int period, int basis, int id);
-// True when another row of the station (Id other than id) has the shift, and when the check could not be made.
+// True when another row of the station (Id other than id) has the shift, and when the check could not be
+// made.
 bool fStationShiftHeld(int station, int shift, int id);
 // One shift row as the window saves it; id 0 for a new one.
 struct StationShiftRow
@@ -48,6 +49,6 @@ void pStationSaveDays(int id, const QStringList &fields, const QVariant &version
 // The month window's day values: the given ones (empty: kept) to each day; or the month's (0 every month)
 // time and lost time spread evenly over its days, the count to each; or cleared. False on a refusal.
 bool fStationSetEachDay(const QStringList &fields, const QStringList &given);
-bool fStationSpreadDays(const QStringList &fields, const QString &count, const QString &time, const QString &lost,
-                        int month);
+bool fStationSpreadDays(const QStringList &fields, const QString &count, const QString &time,
+                        const QString &lost, int month);
 bool fStationClearDayValues(const QStringList &fields, int month);

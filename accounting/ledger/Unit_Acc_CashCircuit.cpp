@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "ledger/Unit_Acc_CashCircuitData.h"
 #include "ledger/Unit_Acc_DocumentCashManagement.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <algorithm>
 
@@ -157,19 +157,13 @@ void TForm_Acc_CashCircuit::pAccount(int index)
 
 void TForm_Acc_CashCircuit::pOpen()
 {
-    const int filter = RadioButton_Default->isChecked() ? 1 : RadioButton_Change->isChecked() ? 2 : 0;
+    const CashCircuitShown shown = RadioButton_Default->isChecked()  ? CashCircuitShown::Default
+                                   : RadioButton_Change->isChecked() ? CashCircuitShown::Changed
+                                                                     : CashCircuitShown::All;
     MyDBGrid_CashCircuit->ClearFilter();
     ADO_TempCashCircuit->close();
-    ADO_TempCashCircuit->setSql(
-        QStringLiteral(
-            "SELECT AutoNumber, DRecNo, IndexDefault, IndexSelection, CASE WHEN DRecNo = 0 THEN NULL "
-            "WHEN IndexDefault = 1 THEN 'نقدی' ELSE 'غیر نقدی' END AS \"default\", DocumentNo, Row, "
-            "AdvertNo, DocumentDate, DaysNo, NameDocumentSpecies, NameArm, Des, Debtor, Creditor, "
-            "CashDebtor, CashCreditor, NonCashDebtor, NonCashCreditor, DateDetection, NoDetection "
-            "FROM Tbl_Acc_TempCashCircuit WHERE Company = ? AND UserID = "
-            "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND (? = 0 OR DRecNo <> 0 AND "
-            "(IndexSelection = IndexDefault) = (? = 1)) ORDER BY AutoNumber"),
-        {Session.CompanyCode, Session.CompanyCode, filter, filter});
+    const SqlStatement rows = fAccCashCircuitRows(shown);
+    ADO_TempCashCircuit->setSql(rows.sql, rows.values);
     try {
         ADO_TempCashCircuit->open();
     } catch (const SqlError &error) {
@@ -213,10 +207,7 @@ void TForm_Acc_CashCircuit::AclChangeExecute()
     const QList<int> lines = fChosenLines(false);
     if (!amount || lines.isEmpty()) return;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_CashReclassify(?, ?::integer[], ?::numeric)"),
-                       {Session.CompanyCode, fSqlIntArray(lines), amount->toString()});
-        if (q.next() && q.value(0).toInt() > 0) vChangeCash = true;
+        if (fAccCashReclassify(lines, amount->toString())) vChangeCash = true;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -229,8 +220,7 @@ void TForm_Acc_CashCircuit::AclDefaultExecute()
     const QList<int> lines = fChosenLines(true);
     if (lines.isEmpty()) return;
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_CashReclassify(?, ?::integer[], NULL)"),
-                   {Session.CompanyCode, fSqlIntArray(lines)});
+        pAccCashDefault(lines);
         vChangeCash = true;
     } catch (const SqlError &error) {
         pMsgSqlError(error);

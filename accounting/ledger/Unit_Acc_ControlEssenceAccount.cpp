@@ -12,6 +12,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "ledger/Unit_Acc_AccountPerusal.h"
+#include "ledger/Unit_Acc_ControlEssenceAccountData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -25,8 +26,8 @@ namespace {
 void pOpen(DataSet *rows, const QString &function, bool group)
 {
     rows->close();
-    rows->setSql(QStringLiteral("SELECT * FROM dbo.%1(?, ?, ?)").arg(function),
-                 {Session.CompanyCode, Session.FiscalYearStart, group});
+    const SqlStatement statement = fAccEssenceControlRows(function, group);
+    rows->setSql(statement.sql, statement.values);
     rows->open();
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_DocumentCashManagementData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 
@@ -18,7 +19,6 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolBar>
@@ -163,18 +163,11 @@ void TForm_Acc_DocumentCashManagement::pLoad()
     vVoucher = 0;
     vAdvertNo = 0;
     try {
-        QSqlQuery load = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_DocumentCashManagement(?, ?, ?)"),
-                                    {Session.CompanyCode, Session.FiscalYearStart, vDocument_Recno});
-        vVoucher = load.next() ? load.value(0).toInt() : 0;
+        vVoucher = fAccLoadCashManagement(vDocument_Recno);
         if (vVoucher != 0) {
             DataSet head(nullptr);
-            head.setSql(
-                QStringLiteral("SELECT v.DocumentDate, v.DocumentNo, v.AdvertNo, s.NameDocumentSpecies, "
-                               "v.DaysNo, v.DocumentState, v.Attach, v.Build, v.Issuant, v.Seconder, v.Tot "
-                               "FROM VIEW_Acc_HeadDocumentAccounting v LEFT JOIN "
-                               "Tbl_Acc_DefineDocumentSpecies s ON s.Company = v.Company AND s.RecNo = "
-                               "v.CodeDocumentSpecies WHERE v.Company = ? AND v.RecNo = ?"),
-                {Session.CompanyCode, vVoucher});
+            const SqlStatement statement = fAccCashManagementHead(vVoucher);
+            head.setSql(statement.sql, statement.values);
             head.open();
             if (!head.isEmpty()) {
                 const QList<QPair<const char *, QLabel *>> fields{{"DocumentDate", Label_DocumentDate},
@@ -206,14 +199,8 @@ void TForm_Acc_DocumentCashManagement::pLoad()
 void TForm_Acc_DocumentCashManagement::pOpen()
 {
     ADO_TempDocumentCashManagement->close();
-    ADO_TempDocumentCashManagement->setSql(
-        QStringLiteral(
-            "SELECT AutoNumber, Row, Drecno, NameGroup, NameTotal, CodeMoein, NameMoein, CodeFormal, "
-            "NameFormal, CodeCostCenter, NameCostCenter, CodeProject, NameProject, Des, Debtor, Creditor, "
-            "ValueCash, DebrisCash, CASE WHEN DebrisCash > 0 THEN DebrisCash - ValueCash ELSE 0 END AS "
-            "CalcDebris, IndexCash FROM Tbl_Acc_TempDocumentCashManagement WHERE Company = ? AND UserID "
-            "= COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) ORDER BY Row, AutoNumber"),
-        {Session.CompanyCode, Session.CompanyCode});
+    const SqlStatement lines = fAccCashManagementLines();
+    ADO_TempDocumentCashManagement->setSql(lines.sql, lines.values);
     try {
         ADO_TempDocumentCashManagement->open();
     } catch (const SqlError &error) {
@@ -311,16 +298,8 @@ void TForm_Acc_DocumentCashManagement::AclOkExecute()
         lines << rows.valueAt(row, QStringLiteral("AutoNumber")).toString();
         amounts << fAmount(rows, row, QStringLiteral("ValueCash")).toString();
     }
-    // The amounts and the save go together: a refused save leaves the stored split as it was.
     try {
-        TransactionScope transaction;
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_TempDocumentCashManagement t SET ValueCash = v.Amount FROM "
-                                "unnest(?::integer[], ?::numeric[]) AS v(AutoNumber, Amount) WHERE "
-                                "t.AutoNumber = v.AutoNumber"),
-                 {QString(u'{' + lines.join(u',') + u'}'), QString(u'{' + amounts.join(u',') + u'}')});
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(?, ?)"),
-                   {Session.CompanyCode, vDocument_Recno});
-        transaction.commit();
+        pAccSaveCashManagement(vDocument_Recno, lines, amounts);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -336,8 +315,7 @@ void TForm_Acc_DocumentCashManagement::AclDeleteExecute()
         return;
     if (fMsgDelete() != mrYes) return;
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(?, ?)"),
-                   {Session.CompanyCode, vDocument_Recno});
+        pAccDeleteCashManagement(vDocument_Recno);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;

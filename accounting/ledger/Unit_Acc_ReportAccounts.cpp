@@ -54,12 +54,6 @@ enum Item
 
 const QString VoucherStates = QStringLiteral(" And DocumentStateNo In (2,3,4)");
 
-// The shown columns that the search looks through. The letters the database may hold in either form
-// (Persian or Arabic yeh and kaf) are compared in one form.
-const QString SearchedText = QStringLiteral(
-    "translate(lower(concat_ws('|', Row, NoDetection, DateDetection, NameGroup, NameTotal, CodeMoein, "
-    "NameMoein, CodeFormal, NameFormal, NameCostCenter, NameProject, Des)), 'یکى', 'يكي')");
-
 QList<int> fIntegers(const QStringList &texts)
 {
     QList<int> list;
@@ -71,51 +65,7 @@ QList<int> fIntegers(const QStringList &texts)
     return list;
 }
 
-QString fJsonTexts(const QStringList &texts)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
-}
 } // namespace
-
-QString fReportAccountsCall(const TReportAccountsFilter &filter, QVariantList *values)
-{
-    // Only argument names written here reach the statement; the filter gives values.
-    QString sql = QStringLiteral("SELECT Acc.Sp_ReportAccounts(?, ?, ?");
-    *values = {Session.CompanyCode, filter.beginDate, filter.endDate};
-    const auto integers = [&](const char *name, const QList<int> &list) {
-        if (list.isEmpty()) return;
-        sql += QStringLiteral(", %1 => ?::integer[]").arg(QLatin1String(name));
-        *values << fSqlIntArray(list);
-    };
-    const auto scalar = [&](const char *name, const char *type, const QVariant &value) {
-        if (!value.isValid() || value.toString().isEmpty()) return;
-        sql += QStringLiteral(", %1 => ?::%2").arg(QLatin1String(name), QLatin1String(type));
-        *values << value.toString();
-    };
-    const auto codes = [&](const char *name, const QStringList &list) {
-        if (list.isEmpty()) return;
-        sql += QStringLiteral(", %1 => ARRAY(SELECT jsonb_array_elements_text(?::jsonb))::varchar[]")
-                   .arg(QLatin1String(name));
-        *values << fJsonTexts(list);
-    };
-    integers("p_advert_nos", filter.advertNos);
-    integers("p_states", filter.states);
-    integers("p_species", filter.species);
-    scalar("p_document_from", "varchar", filter.documentFrom);
-    scalar("p_document_to", "varchar", filter.documentTo);
-    scalar("p_des", "text", filter.des);
-    scalar("p_debtor_from", "numeric", filter.debtorFrom);
-    scalar("p_debtor_to", "numeric", filter.debtorTo);
-    scalar("p_creditor_from", "numeric", filter.creditorFrom);
-    scalar("p_creditor_to", "numeric", filter.creditorTo);
-    codes("p_groups", filter.groups);
-    codes("p_totals", filter.totals);
-    codes("p_moeins", filter.moeins);
-    codes("p_formals", filter.formals);
-    codes("p_cost_centres", filter.costCentres);
-    codes("p_projects", filter.projects);
-    return sql + u')';
-}
 
 TForm_Acc_ReportAccounts::TForm_Acc_ReportAccounts(QWidget *parent) : TFormBase(parent)
 {
@@ -329,13 +279,9 @@ TReportAccountsFilter TForm_Acc_ReportAccounts::fFilterChoices()
     return filter;
 }
 
-QString TForm_Acc_ReportAccounts::fRowsSql(QVariantList *values) const
+QString TForm_Acc_ReportAccounts::fSearched() const
 {
-    const QString search = fNormalizePersian(Edit_Search->text().trimmed());
-    *values = {Session.CompanyCode, Session.CompanyCode, search, search};
-    return QStringLiteral("FROM Tbl_Acc_TempReportAccounts WHERE Company = ? AND UserID = "
-                          "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND (?::text = '' OR strpos(") +
-           SearchedText + QStringLiteral(", translate(lower(?::text), 'یکى', 'يكي')) > 0) ORDER BY Seq");
+    return fNormalizePersian(Edit_Search->text().trimmed());
 }
 
 bool TForm_Acc_ReportAccounts::pRunReport()
@@ -359,10 +305,9 @@ bool TForm_Acc_ReportAccounts::pRunReport()
 void TForm_Acc_ReportAccounts::pApplySearch()
 {
     vSearchTimer->stop();
-    QVariantList values;
-    const QString rows = fRowsSql(&values);
+    const SqlStatement rows = fAccReportAccountsRows(fSearched());
     ADO_ReportAccounts->close();
-    ADO_ReportAccounts->setSql(QStringLiteral("SELECT * ") + rows, values);
+    ADO_ReportAccounts->setSql(rows.sql, rows.values);
     try {
         ADO_ReportAccounts->open();
     } catch (const SqlError &error) {
@@ -411,8 +356,8 @@ void TForm_Acc_ReportAccounts::pPrint(int mode)
     pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
                   QStringLiteral("گزارش چاپ تحلیلی حساب ها"));
     DataSet rows;
-    QVariantList values;
-    rows.setSql(QStringLiteral("SELECT * ") + fRowsSql(&values), values);
+    const SqlStatement statement = fAccReportAccountsRows(fSearched());
+    rows.setSql(statement.sql, statement.values);
     try {
         rows.open();
     } catch (const SqlError &error) {
@@ -430,13 +375,12 @@ void TForm_Acc_ReportAccounts::AclExportToPayExecute()
     if (fAccessDenied(QStringLiteral("خروجي اکسل"), ReportRight::Excel)) return;
     pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
                   QStringLiteral("گزارش اکسل تحلیلی حساب ها"));
-    QVariantList values;
-    const QString rows = fRowsSql(&values);
+    const SqlStatement rows = fAccReportAccountsSource(fSearched());
     const QString title = QStringLiteral("ليست ") + windowTitle();
     auto *form = new TForm_Main_ExportTo(this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     try {
-        form->AddFieldToLisBox(rows, DBGridEh_Account, title, title, values);
+        form->AddFieldToLisBox(rows.sql, DBGridEh_Account, title, title, rows.values);
     } catch (const SqlError &error) {
         delete form;
         pMsgSqlError(error);

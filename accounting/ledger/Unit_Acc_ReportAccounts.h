@@ -6,6 +6,7 @@
 // line opened.
 
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_ReportAccountsData.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -16,33 +17,6 @@ class QToolButton;
 class TForm_Main_Filter;
 class TMyDBGrid;
 class TMyEdit;
-
-// One run of the report: the date range and the filter's choices; empty lists and invalid values do not
-// filter.
-struct TReportAccountsFilter
-{
-    QString beginDate;
-    QString endDate;
-    QList<int> advertNos;
-    QList<int> states;
-    QList<int> species;
-    QVariant documentFrom;
-    QVariant documentTo;
-    QString des;
-    QVariant debtorFrom;
-    QVariant debtorTo;
-    QVariant creditorFrom;
-    QVariant creditorTo;
-    QStringList groups;
-    QStringList totals;
-    QStringList moeins;
-    QStringList formals;
-    QStringList costCentres;
-    QStringList projects;
-};
-
-// The call of Acc.Sp_ReportAccounts for the filter, its values in values.
-QString fReportAccountsCall(const TReportAccountsFilter &filter, QVariantList *values);
 
 class TForm_Acc_ReportAccounts : public TFormBase
 {
@@ -82,7 +56,8 @@ public:
     DataSet *ADO_ReportAccounts;
 
 private:
-    QString fRowsSql(QVariantList *values) const;
+    // The search box's text as the rows are searched.
+    QString fSearched() const;
     // Some item of the filter dialog holds a choice; throws SqlError.
     bool fHasChoices() const;
 

@@ -136,16 +136,8 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
             [this] { pPeriod(QStringLiteral("StartDate")); });
     connect(MyEdit_EndDate, &QLineEdit::editingFinished, this,
             [this] { pPeriod(QStringLiteral("EndDate")); });
-    MyEdit_StartDocumentNo->setText(fSqlValue(
-        QStringLiteral(
-            "SELECT COALESCE(min(DocumentNo), 0) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? "
-            "AND FiscalYear = ? AND CodeDocumentSpecies IS DISTINCT FROM 200"),
-        {Session.CompanyCode, Session.FiscalYearStart}));
-    MyEdit_EndDocumentNo->setText(fSqlValue(
-        QStringLiteral(
-            "SELECT COALESCE(max(DocumentNo), 0) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? "
-            "AND FiscalYear = ? AND CodeDocumentSpecies IS DISTINCT FROM 200"),
-        {Session.CompanyCode, Session.FiscalYearStart}));
+    MyEdit_StartDocumentNo->setText(fAccFirstVoucherNo());
+    MyEdit_EndDocumentNo->setText(fAccLastVoucherNo());
     auto enableRange = [this] {
         const bool dates = RadioButton_Date->isChecked();
         MyEdit_StartDate->setEnabled(dates);
@@ -223,11 +215,7 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
     connect(MyDBGrid_ListWorkCard, &QAbstractItemView::doubleClicked, this, [this] { AclCircuitExecute(); });
 
     try {
-        QSqlQuery moeins = fOpenQuery(
-            QStringLiteral("SELECT RecNo, COALESCE(Formal, '') FROM Tbl_Acc_DefineMoein WHERE Company = ?"),
-            {Session.CompanyCode});
-        while (moeins.next())
-            vMoeinFormal.insert(moeins.value(0).toInt(), moeins.value(1).toString());
+        vMoeinFormal = fAccMoeinFormals();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -253,46 +241,40 @@ void TForm_Acc_WorkCardChronogram::OptionDate()
 {
     const bool dates = RadioButton_Date->isChecked();
     try {
-        QSqlQuery period = fOpenQuery(
-            QStringLiteral("SELECT * FROM dbo.Fun_Acc_WorkCardPeriod(?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, fYear(DBLookupComboBox_StartFiscalYear),
-             fYear(DBLookupComboBox_EndFiscalYear), dates, MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-             MyEdit_StartDocumentNo->text().toInt(), MyEdit_EndDocumentNo->text().toInt()});
-        if (!period.next()) return;
+        AccWorkCardPeriod period;
+        if (!fAccWorkCardPeriod(fYear(DBLookupComboBox_StartFiscalYear),
+                                fYear(DBLookupComboBox_EndFiscalYear), dates, MyEdit_StartDate->text(),
+                                MyEdit_EndDate->text(), MyEdit_StartDocumentNo->text().toInt(),
+                                MyEdit_EndDocumentNo->text().toInt(), &period))
+            return;
         if (dates) {
-            MyEdit_StartDocumentNo->setText(period.value(2).toString());
-            MyEdit_EndDocumentNo->setText(period.value(3).toString());
+            MyEdit_StartDocumentNo->setText(period.startNo);
+            MyEdit_EndDocumentNo->setText(period.endNo);
         } else {
-            MyEdit_StartDate->setText(period.value(0).toString());
-            MyEdit_EndDate->setText(period.value(1).toString());
+            MyEdit_StartDate->setText(period.startDate);
+            MyEdit_EndDate->setText(period.endDate);
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
 }
 
-QString TForm_Acc_WorkCardChronogram::fSql(QVariantList &values) const
+AccWorkCardRequest TForm_Acc_WorkCardChronogram::fRequest() const
 {
-    // Argument names come from the levels above; the request gives values only.
-    QString sql =
-        QStringLiteral("SELECT * FROM dbo.SP_Acc_WorkCardChronogram(?, ?, ?, ?, ?, ?, p_start_date => ?, "
-                       "p_end_date => ?, p_start_no => ?, p_end_no => ?, p_no_zero => ?");
-    values = {Session.CompanyCode,
-              fLevel(),
-              fCurrency(),
-              fYear(DBLookupComboBox_StartFiscalYear),
-              fYear(DBLookupComboBox_EndFiscalYear),
-              RadioButton_Date->isChecked(),
-              MyEdit_StartDate->text(),
-              MyEdit_EndDate->text(),
-              MyEdit_StartDocumentNo->text().toInt(),
-              MyEdit_EndDocumentNo->text().toInt(),
-              CheckBox_Debris->isChecked()};
-    for (auto it = vRestrictions.begin(); it != vRestrictions.end(); ++it) {
-        sql += QStringLiteral(", %1 => ?::integer[]").arg(QLatin1String(level(it.key()).argument));
-        values << fSqlIntArray({it.value()});
-    }
-    return sql + QStringLiteral(") ORDER BY Code");
+    AccWorkCardRequest request{.level = fLevel(),
+                               .currency = fCurrency(),
+                               .startYear = fYear(DBLookupComboBox_StartFiscalYear),
+                               .endYear = fYear(DBLookupComboBox_EndFiscalYear),
+                               .byDates = RadioButton_Date->isChecked(),
+                               .startDate = MyEdit_StartDate->text(),
+                               .endDate = MyEdit_EndDate->text(),
+                               .startNo = MyEdit_StartDocumentNo->text().toInt(),
+                               .endNo = MyEdit_EndDocumentNo->text().toInt(),
+                               .noZero = CheckBox_Debris->isChecked(),
+                               .restrictions = {}};
+    for (auto it = vRestrictions.begin(); it != vRestrictions.end(); ++it)
+        request.restrictions.append({QLatin1String(level(it.key()).argument), it.value()});
+    return request;
 }
 
 void TForm_Acc_WorkCardChronogram::FetchInformation()
@@ -300,11 +282,10 @@ void TForm_Acc_WorkCardChronogram::FetchInformation()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     OptionDate();
     MyDBGrid_ListWorkCard->ClearFilter();
-    QVariantList values;
-    const QString sql = fSql(values);
+    const SqlStatement rows = fAccWorkCardRows(fRequest());
     try {
         const bool open = ADO_WorkCard->isOpen();
-        ADO_WorkCard->setSql(sql, values);
+        ADO_WorkCard->setSql(rows.sql, rows.values);
         if (open)
             pReOpenDataSet(*ADO_WorkCard, QStringLiteral("RecNo"));
         else
@@ -455,12 +436,11 @@ void TForm_Acc_WorkCardChronogram::AclExportToExecute()
 
 void TForm_Acc_WorkCardChronogram::AclExportToCharExecute()
 {
-    QVariantList values;
-    const QString sql = QStringLiteral("SELECT * FROM (%1) w WHERE true").arg(fSql(values));
+    const SqlStatement source = fAccWorkCardSource(fRequest());
     TForm_Main_ExportToChart chart(this);
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        chart.AddFieldToLisBox(sql, values, ADO_WorkCard, MyDBGrid_ListWorkCard,
+        chart.AddFieldToLisBox(source.sql, source.values, ADO_WorkCard, MyDBGrid_ListWorkCard,
                                QStringLiteral("کاربرگ تعدیلات سنواتی"));
         QApplication::restoreOverrideCursor();
     } catch (const SqlError &) {

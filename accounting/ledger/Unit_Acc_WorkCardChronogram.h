@@ -6,6 +6,7 @@
 // centres, activities or currencies, the turnover of a row, print, Excel and chart export.
 
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_WorkCardChronogramData.h"
 #include "text/Money.h"
 
 #include <QHash>
@@ -83,8 +84,8 @@ private:
     void pPeriod(const QString &kind);
     DataSet *vYears;
     DataSet *vMonths;
-    // The function call over the current level with its bound values.
-    QString fSql(QVariantList &values) const;
+    // The sheet's request over the current level.
+    AccWorkCardRequest fRequest() const;
     void pEnableDetails();
     void pSumPrice();
 

@@ -3,14 +3,15 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "definitions/Unit_Main_DesTemplate.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_DesTemplate.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "posting/Unit_Acc_PostingWindowData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,9 +105,8 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
                   .arg(vModule.FormalKeys.isEmpty() ? QStringLiteral("NULL")
                                                     : vModule.FormalKeys.join(QStringLiteral(", ")));
     ADO_Lines = new DataSet(this);
-    ADO_Lines->setSql(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND UserID = ? ORDER BY AutoNumber")
-                          .arg(fields.join(QStringLiteral(", ")), vModule.StagingTable),
-                      {Session.CompanyCode, Session.UserCode});
+    const SqlStatement lines = fPostingStagedLines(fields, vModule.StagingTable);
+    ADO_Lines->setSql(lines.sql, lines.values);
     MyDBGrid_ListDetail = fListGrid(ADO_Lines, columns, this);
     MyDBGrid_ListDetail->setObjectName(QStringLiteral("MyDBGrid_ListDetail"));
     // The lines in the voucher's order.
@@ -298,25 +297,11 @@ void TForm_Acc_Posting::pShowCurrent()
     if (any) {
         const auto value = [this](const QString &field) { return ADO_Lines->value(field); };
         const QString moein = value(QStringLiteral("CodeMoein")).toString();
-        // One read for the footer, each name by the line's own code or key.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT (SELECT NameGroup FROM Tbl_Acc_DefineGroup WHERE Company = ? AND CodeGroup = left(?, "
-                "?)), "
-                "(SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = left(?, ?)), "
-                "(SELECT NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?), "
-                "(SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? AND "
-                "StateFormal NOT IN (4, 5) ORDER BY RecNo <> ALL (?::integer[]), StateFormal, RecNo "
-                "LIMIT 1), "
-                "(SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND RecNo = ?), "
-                "(SELECT NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? AND RecNo = ?)"),
-            {Session.CompanyCode, moein, Session.AccLenGroup, Session.CompanyCode, moein, Session.AccLenTotal,
-             Session.CompanyCode, moein, Session.CompanyCode, value(QStringLiteral("CodeFormal")).toString(),
-             value(QStringLiteral("FormalKeys")), Session.CompanyCode, value(QStringLiteral("RNCostCenter")),
-             Session.CompanyCode, value(QStringLiteral("RNProject"))});
-        if (q.next())
-            for (int i = 0; i < 6; ++i)
-                names[i] = q.value(i).toString();
+        const QStringList footer = fPostingLineNames(
+            moein, value(QStringLiteral("CodeFormal")).toString(), value(QStringLiteral("FormalKeys")),
+            value(QStringLiteral("RNCostCenter")), value(QStringLiteral("RNProject")));
+        for (int i = 0; i < 6; ++i)
+            names[i] = footer.at(i);
         for (qsizetype i = 0; i < vModule.RouteNames.size(); ++i)
             names[6 + i] = fAccRouter(value(vModule.RouteNames.at(i).Field).toString());
     }

@@ -146,4 +146,3 @@ void TForm_Acc_CopyDocument::AclCopyExecute()
         pMsgSqlError(e);
     }
 }
-

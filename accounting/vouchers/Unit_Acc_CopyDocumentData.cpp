@@ -20,11 +20,12 @@ QList<AccFiscalYear> fAccFiscalYears()
 
 SqlStatement fAccCopyYearVouchers(const QString &fiscalYear)
 {
-    return {QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, NameDocumentSpecies, DocumentState FROM "
-                           "VIEW_Acc_HeadDocumentAccounting "
-                           "WHERE Company = ? AND FiscalYear = ? AND CodeDocumentSpecies IS DISTINCT FROM 200 "
-                           "ORDER BY DocumentDate, DocumentNo"),
-            {Session.CompanyCode, fiscalYear}};
+    return {
+        QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, NameDocumentSpecies, DocumentState FROM "
+                       "VIEW_Acc_HeadDocumentAccounting "
+                       "WHERE Company = ? AND FiscalYear = ? AND CodeDocumentSpecies IS DISTINCT FROM 200 "
+                       "ORDER BY DocumentDate, DocumentNo"),
+        {Session.CompanyCode, fiscalYear}};
 }
 
 int fAccCopyVoucher(int sourceRecNo)

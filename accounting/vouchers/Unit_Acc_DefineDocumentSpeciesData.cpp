@@ -5,9 +5,10 @@
 
 bool fSpeciesNameHeld(const QString &table, const QString &column, const QString &name, int recNo)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %2 WHERE Company = ? AND RecNo <> ? AND rtrim(%1) = rtrim(?)")
-                            .arg(column, table),
-                        {Session.CompanyCode, recNo, name});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM %2 WHERE Company = ? AND RecNo <> ? AND rtrim(%1) = rtrim(?)")
+            .arg(column, table),
+        {Session.CompanyCode, recNo, name});
 }
 
 int fSpeciesNextNumber(const QString &nextFunction)
@@ -25,8 +26,9 @@ void pSpeciesInsert(const QString &table, int recNo, const QString &name, const 
 
 void pSpeciesUpdate(const QString &table, int recNo, const QString &name, const QString &latinName)
 {
-    pExecSQL(QStringLiteral("UPDATE %1 SET NameDocumentSpecies = ?, NameDocumentSpeciesLatin = ? WHERE Company = ? "
-                            "AND RecNo = ?")
+    pExecSQL(QStringLiteral(
+                 "UPDATE %1 SET NameDocumentSpecies = ?, NameDocumentSpeciesLatin = ? WHERE Company = ? "
+                 "AND RecNo = ?")
                  .arg(table),
              {name, latinName, Session.CompanyCode, recNo});
 }
@@ -34,7 +36,8 @@ void pSpeciesUpdate(const QString &table, int recNo, const QString &name, const 
 bool fSpeciesUsed(const QString &voucherTable, int recNo)
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND CodeDocumentSpecies = ? LIMIT 1").arg(voucherTable),
+        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND CodeDocumentSpecies = ? LIMIT 1")
+            .arg(voucherTable),
         {Session.CompanyCode, recNo});
 }
 

@@ -31,5 +31,6 @@ struct VoucherReviewSource
 };
 VoucherReviewSource fAccountingReviewSource();
 
-// The session year's vouchers in the state whose issuer the user may not see; 0 when the count could not be read.
+// The session year's vouchers in the state whose issuer the user may not see; 0 when the count could not be
+// read.
 int fAccHiddenIssuerVouchers(int state);

@@ -9,10 +9,11 @@ namespace {
 // The fiscal year's vouchers but the closing ones meet the condition on h against the number.
 bool fDefiniteOthers(const char *condition, int number)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
-                                       "h.FiscalYear = ? AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND ") +
-                            QLatin1String(condition),
-                        {Session.CompanyCode, Session.FiscalYearStart, number});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
+                       "h.FiscalYear = ? AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND ") +
+            QLatin1String(condition),
+        {Session.CompanyCode, Session.FiscalYearStart, number});
 }
 } // namespace
 

@@ -308,7 +308,8 @@ int TForm_Acc_ExportationDocumentTotal::SearchDocument()
 {
     const bool byNumber = ToolButton_Number->isChecked();
     const int entry = fEntry();
-    const QVariant from = byNumber ? QVariant(MyEdit_StartNo->text().toInt()) : QVariant(MyEdit_StartDate->text());
+    const QVariant from =
+        byNumber ? QVariant(MyEdit_StartNo->text().toInt()) : QVariant(MyEdit_StartDate->text());
     const QVariant to = byNumber ? QVariant(MyEdit_EndNo->text().toInt()) : QVariant(MyEdit_EndDate->text());
     AccSummaryRange range;
     QString error;
@@ -469,8 +470,9 @@ void TForm_Acc_ViewDocumentTotal::AclPrintPreviewExecute()
     if (summaries.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     QList<int> advertNos;
     try {
-        advertNos = fAccSummaryAdvertNos(vLedger.heads, vLedger.scope, summaries.value(QStringLiteral("StartNo")),
-                                         summaries.value(QStringLiteral("EndNo")));
+        advertNos =
+            fAccSummaryAdvertNos(vLedger.heads, vLedger.scope, summaries.value(QStringLiteral("StartNo")),
+                                 summaries.value(QStringLiteral("EndNo")));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -495,7 +497,8 @@ void TForm_Acc_ViewDocumentTotal::AclFormShowExecute()
         pMsgSqlError(error);
         return;
     }
-    for (const auto &[label, sum] : {std::pair{Label_SumDebtor, debtor}, std::pair{Label_SumCreditor, creditor}}) {
+    for (const auto &[label, sum] :
+         {std::pair{Label_SumDebtor, debtor}, std::pair{Label_SumCreditor, creditor}}) {
         label->setText(fFormatNumber(Money::fromText(sum).value_or(Money())));
         label->setToolTip(label->text());
     }

@@ -12,14 +12,14 @@
 #include <QStringList>
 
 // Issues the summary vouchers (kind 1 monthly, 2 daily, 3 single; entry 1 closing-of-accounts, 2 closing
-// voucher, 0 a month) of the final vouchers numbered from..to of the session's fiscal year; documentDate empty
-// for none. The count issued, or 0 with the server's refusal in error (when given).
-int fAccIssueSummary(const QString &issue, int kind, int entry, int fromNo, int toNo, const QString &documentDate,
-                     QString *error);
+// voucher, 0 a month) of the final vouchers numbered from..to of the session's fiscal year; documentDate
+// empty for none. The count issued, or 0 with the server's refusal in error (when given).
+int fAccIssueSummary(const QString &issue, int kind, int entry, int fromNo, int toNo,
+                     const QString &documentDate, QString *error);
 // Deletes the summary vouchers of the keys; false with the server's text in error.
 bool fAccDeleteSummaries(const QStringList &keys, QString *error);
-// The final vouchers of a range (numbers, or dates when not byNumber) the kind and entry would cover: first and
-// last number and date, how many and on how many days.
+// The final vouchers of a range (numbers, or dates when not byNumber) the kind and entry would cover: first
+// and last number and date, how many and on how many days.
 struct AccSummaryRange
 {
     QString firstNo, lastNo, firstDate, lastDate;

@@ -27,8 +27,9 @@ bool fAccUserEditsBranch(int branch)
 
 QList<QPair<int, int>> fAccCheckImportLines(const QJsonArray &lines)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT \"Ordinal\", \"Status\" FROM dbo.Fun_Acc_CheckMFCP(?, ?::jsonb)"),
-                             {Session.CompanyCode, fImportJson(lines)});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT \"Ordinal\", \"Status\" FROM dbo.Fun_Acc_CheckMFCP(?, ?::jsonb)"),
+                   {Session.CompanyCode, fImportJson(lines)});
     QList<QPair<int, int>> statuses;
     while (q.next())
         statuses.append({q.value(0).toInt(), q.value(1).toInt()});
@@ -37,10 +38,11 @@ QList<QPair<int, int>> fAccCheckImportLines(const QJsonArray &lines)
 
 int fAccStageImportVouchers(const QJsonArray &lines, bool asNotes, int species, int ledger)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, ?::integer, ?::integer)"),
-                   {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, fImportJson(lines), asNotes, species,
-                    ledger});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, ?::integer, ?::integer)"),
+        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, fImportJson(lines), asNotes, species,
+         ledger});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -56,5 +58,6 @@ SqlStatement fAccEmptyTextRow(const QStringList &fields)
     QStringList columns;
     for (const QString &field : fields)
         columns << QStringLiteral("NULL::text AS ") + field;
-    return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" WHERE false"), {}};
+    return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" WHERE false"),
+            {}};
 }

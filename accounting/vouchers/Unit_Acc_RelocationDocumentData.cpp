@@ -6,8 +6,9 @@
 
 namespace {
 // The year's note and temporary vouchers that may be moved (species 200 keeps its own order).
-const QString RelocationWorkingList = QStringLiteral("Company = ? AND FiscalYear = ? AND DocumentStateNo IN (1, 2) "
-                                                     "AND CodeDocumentSpecies IS DISTINCT FROM 200");
+const QString RelocationWorkingList =
+    QStringLiteral("Company = ? AND FiscalYear = ? AND DocumentStateNo IN (1, 2) "
+                   "AND CodeDocumentSpecies IS DISTINCT FROM 200");
 } // namespace
 
 SqlStatement fAccRelocationList()
@@ -21,15 +22,17 @@ SqlStatement fAccRelocationList()
 
 bool fAccCompanyHasBranches()
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ? LIMIT 1"), {Session.CompanyCode});
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ? LIMIT 1"),
+                        {Session.CompanyCode});
 }
 
 QHash<int, QString> fAccRelocationDates()
 {
     QHash<int, QString> vouchers;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, DocumentDate FROM Tbl_Acc_HeadDocumentAccounting WHERE ") +
-                                 RelocationWorkingList,
-                             {Session.CompanyCode, Session.FiscalYearStart});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, DocumentDate FROM Tbl_Acc_HeadDocumentAccounting WHERE ") +
+                       RelocationWorkingList,
+                   {Session.CompanyCode, Session.FiscalYearStart});
     while (q.next())
         vouchers.insert(q.value(0).toInt(), q.value(1).toString());
     return vouchers;
@@ -37,5 +40,6 @@ QHash<int, QString> fAccRelocationDates()
 
 void pAccSwapDaysNo(int sourceRecNo, int targetRecNo)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SwapDaysNo(?, ?, ?)"), {Session.CompanyCode, sourceRecNo, targetRecNo});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SwapDaysNo(?, ?, ?)"),
+               {Session.CompanyCode, sourceRecNo, targetRecNo});
 }

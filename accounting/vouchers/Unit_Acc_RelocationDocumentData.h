@@ -2,7 +2,8 @@
 
 // The data layer of moving vouchers within a day's order (TForm_Acc_RelocationDocument): the year's note and
 // temporary vouchers that may move (species 200 keeps its own order), and the swap of two vouchers' daily
-// numbers (dbo.SP_Acc_SwapDaysNo, which checks them again). Every call throws SqlError unless it says otherwise.
+// numbers (dbo.SP_Acc_SwapDaysNo, which checks them again). Every call throws SqlError unless it says
+// otherwise.
 
 #include "data/Unit_Sql.h"
 

@@ -98,8 +98,8 @@ bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
         list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح خطا"), QStringLiteral("350"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
         const SqlStatement problems = fAccClosingProblemRows(vCheckFunction, arm);
-        list.FormInit(problems.sql, QStringLiteral("لیست حسابهای معین که مشکل ارتباط با سطوح تفضیلی  دارند!"), {},
-                      problems.values, false, 0, 0, false, true);
+        list.FormInit(problems.sql, QStringLiteral("لیست حسابهای معین که مشکل ارتباط با سطوح تفضیلی  دارند!"),
+                      {}, problems.values, false, 0, 0, false, true);
         list.ConfigForm(750);
         fShowFormModal(list);
         return false;
@@ -114,11 +114,10 @@ bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
 // The procedure's answer shown; its Tag returned (0 on any failure).
 int TForm_Acc_StartAndEndDocument::fExportationDocument(int arm, bool replace)
 {
-    const SqlStatement issue =
-        fAccYearEndIssue(vIssueFunction, fAccPreviousFiscalYear(), arm, vTag == 0, MyEdit_Date->text(), replace);
+    const SqlStatement issue = fAccYearEndIssue(vIssueFunction, fAccPreviousFiscalYear(), arm, vTag == 0,
+                                                MyEdit_Date->text(), replace);
     std::vector<QVariantList> rows;
-    if (!fRunWithProgress(this, issue.sql, issue.values, &rows) || rows.empty())
-        return 0;
+    if (!fRunWithProgress(this, issue.sql, issue.values, &rows) || rows.empty()) return 0;
     const QVariantList &row = rows.front();
     const int tag = row.value(0).toInt();
     if (tag == 1)

@@ -4,8 +4,9 @@
 
 KeyNames fAccYearEndBranches()
 {
-    return fKeyNames(QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
-                     {Session.CompanyCode});
+    return fKeyNames(
+        QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
 }
 
 bool fAccClosingProblems(const QString &checkFunction, int branch)
@@ -22,10 +23,11 @@ SqlStatement fAccClosingProblemRows(const QString &checkFunction, int branch)
 
 bool fAccOpeningExists(const QString &headTable, int branch)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND FiscalYear = ? AND SystemDocument = 3 "
-                                       "AND coalesce(RNArm, 0) = ?")
-                            .arg(headTable),
-                        {Session.CompanyCode, Session.FiscalYearStart, branch});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND FiscalYear = ? AND SystemDocument = 3 "
+                       "AND coalesce(RNArm, 0) = ?")
+            .arg(headTable),
+        {Session.CompanyCode, Session.FiscalYearStart, branch});
 }
 
 QString fAccPreviousFiscalYear()
