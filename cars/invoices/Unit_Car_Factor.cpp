@@ -5,6 +5,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
@@ -457,8 +458,10 @@ void TForm_Car_Factor::pSave()
     TForm_Sal_SaleDocuments::pSave();
     // In the save's transaction: a refused link takes the sale document back with it.
     try {
-        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"),
-                 {vRecNo, vRefReception, vCarFactorKind});
+        // The document as this transaction's save left it, its version held until the commit.
+        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?, ?, ?::bigint)"),
+                 {vRecNo, vRefReception, vCarFactorKind, Session.CompanyCode,
+                  fRecordVersion(QStringLiteral("sal.document"), {QString::number(vRecNo)})});
     } catch (const SqlError &error) {
         if (fServerRefusalText(error).isEmpty()) throw;
         pMsgError(fServerRefusalText(error));

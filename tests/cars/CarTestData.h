@@ -157,7 +157,9 @@ inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<
     try {
         TransactionScope scope;
         const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines, choices);
-        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"), {saved.RecNo, reception, kind});
+        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?, NULL, Main.Fun_RecordVersion("
+                                "'sal.document', Main.Fun_SessionCompany(), ARRAY[?::text]))"),
+                 {saved.RecNo, reception, kind, saved.RecNo});
         scope.commit();
         outcome = QStringLiteral("saved %1").arg(saved.RecNo);
     } catch (const SaleDocumentRefused &refused) {

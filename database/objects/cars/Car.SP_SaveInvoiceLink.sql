@@ -4,9 +4,11 @@
 -- temporary (a confirmed document keeps its reception, as it keeps its rows); the reception is the company's
 -- and its customer is the document's; a reception is billed by one document a fiscal year; a delivered invoice
 -- is not bound again, and a document bound first carries no optional factor its form and process let none add
--- (Car.Fun_InvoiceRefusal).
+-- (Car.Fun_InvoiceRefusal). p_version: the document's version ('sal.document') as the caller holds it (the
+-- window's, read after its own save in the same transaction); a document changed since is refused (TV001).
+DROP FUNCTION IF EXISTS Car.SP_SaveInvoiceLink(integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION Car.SP_SaveInvoiceLink(p_document integer, p_reception integer, p_kind integer,
-                                                  p_company integer DEFAULT NULL)
+                                                  p_company integer DEFAULT NULL, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Car.Fun_Company(p_company);
@@ -19,6 +21,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'TS003';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('sal.document', v_company, ARRAY[p_document::text], p_version);
     IF NOT Main.Fun_IsInstallationRole() THEN
         PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, 'insert', 'edit');
     END IF;
@@ -56,7 +59,7 @@ BEGIN
         RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'TS003';
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer, bigint) TO tarvanel_user;
 COMMENT ON FUNCTION Car.SP_SaveInvoiceLink IS
     'Binds a temporary sale document to the reception it bills. Called by TForm_Car_Factor inside its save.';

@@ -103,13 +103,30 @@ private Q_SLOTS:
                  QStringLiteral("از این اطلاعات در اسناد فروش استفاده شده است! امکان حذف وجود ندارد"));
         QVERIFY(fUserMessage(QStringLiteral("UPDATE Car.Tbl_Invoice SET InvoiceKind = 3"))
                     .startsWith(QStringLiteral("permission denied")));
-        // Confirmed, the invoice keeps its reception.
+        // A link saved with the document's version read before another window changed the link is refused
+        // with who and when, and the link stays as that window left it; read again, it goes through.
         const int recNo = first.mid(6).toInt();
+        const QString link =
+            QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, %1, NULL, Main.Fun_RecordVersion("
+                           "'sal.document', 1, ARRAY[?::text]))");
+        const QString kind =
+            QStringLiteral("SELECT InvoiceKind FROM Car.Tbl_Invoice WHERE Company = 1 AND RefDocument = %1")
+                .arg(recNo);
+        const QString opened = UserRoles::fValue(
+            QStringLiteral("SELECT Main.Fun_RecordVersion('sal.document', 1, ARRAY['%1'])").arg(recNo));
+        QCOMPARE(fUserMessage(link.arg(3), {recNo, vReception, recNo}), QString());
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, 4, NULL, ?)"),
+                             {recNo, vReception, opened})
+                    .startsWith(QStringLiteral("این سند در جای دیگر تغییر یافته است")));
+        QCOMPARE(UserRoles::fValue(kind), QStringLiteral("3"));
+        QCOMPARE(fUserMessage(link.arg(2), {recNo, vReception, recNo}), QString());
+        QCOMPARE(UserRoles::fValue(kind), QStringLiteral("2"));
+        // Confirmed, the invoice keeps its reception.
         QVERIFY(fRunAsSteps(
             QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = %1;"
                            "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = %1")
                 .arg(recNo)));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, 4)"), {recNo, vReception}),
+        QCOMPARE(fUserMessage(link.arg(4), {recNo, vReception, recNo}),
                  QStringLiteral("سند در وضعیت موقت نمی باشد."));
         // A user of another company finds neither the invoice nor the reception.
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
@@ -437,9 +454,11 @@ private Q_SLOTS:
                  outcome);
         QCOMPARE(UserRoles::fValue(factors), QString::number(carried || outcome.isEmpty() ? 1 : 0));
         if (delivered)
-            QCOMPARE(
-                fUserMessage(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, 2)"), {recNo, vReception}),
-                outcome);
+            QCOMPARE(fUserMessage(
+                         QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, 2, NULL, Main.Fun_RecordVersion("
+                                        "'sal.document', 1, ARRAY[?::text]))"),
+                         {recNo, vReception, recNo}),
+                     outcome);
         // The window asks before adding; none may be added by a user without the process's rights, nor by a
         // user of another company.
         const auto refusal = [recNo](const QString &adding) {
