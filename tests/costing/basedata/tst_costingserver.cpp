@@ -165,11 +165,11 @@ private Q_SLOTS:
         QVERIFY(fRun(addLine, {Accountant, 8, 120, QStringLiteral("ساعت ماشین")}));
         QVERIFY(fRun(addLine, {Accountant, 9, 40, QStringLiteral("a]x")}));
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false)"), {Accountant}),
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false, Main.Fun_RecordVersion('cos.drivervalues', 1, ARRAY['1']))"), {Accountant}),
             QString());
         QVERIFY(fRun(addLine, {Accountant, 8, 5, QStringLiteral("ساعت ماشین")}));
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false)"), {Accountant}),
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false, Main.Fun_RecordVersion('cos.drivervalues', 1, ARRAY['1']))"), {Accountant}),
             QStringLiteral("محرک انتخابی قبلا در این ایستگاه مقدار دهی شده است!"));
         // Reloaded as the window does: the two saved lines.
         CosFetch fetch;
@@ -210,7 +210,7 @@ private Q_SLOTS:
         pAs(Other, 2);
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_ValuePortion")), QStringLiteral("0"));
         QVERIFY(
-            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, 5, 1, false)")).isEmpty());
+            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, 5, 1, false, Main.Fun_RecordVersion('cos.drivervalues', 1, ARRAY['1']))")).isEmpty());
     }
 
     // Behaviour rows: saved with the save right, a mixed row whose parts are not whole refused, copy onto
