@@ -228,10 +228,11 @@ void TForm_Main_DetailStation::pRefresh()
             // each row with the version its save sends back (fEditVersion)
             fRecordVersionSql(QStringLiteral("main.stationshift"), QStringLiteral("T1.Company"),
                               {QStringLiteral("T1.Id")}) +
-            QStringLiteral(" FROM Tbl_Main_StationSpecifications T1"
-            " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
-            " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
-            " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
+            QStringLiteral(
+                " FROM Tbl_Main_StationSpecifications T1"
+                " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
+                " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
+                " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
         {Session.CompanyCode, vRNPeriod, station});
     ADO_Rows->open();
 }

@@ -149,8 +149,9 @@ bool TForm_Cos_ValuePortion::fRefresh()
         fetch.RNPeriod = vRNPeriod;
         fetch.Actual = vActual;
         // The saved values' version before the values themselves: the save sends it back.
-        vVersion = vRNPeriod ? fRecordVersion(QStringLiteral("cos.drivervalues"), {QString::number(vRNPeriod)})
-                             : QVariant();
+        vVersion = vRNPeriod
+                       ? fRecordVersion(QStringLiteral("cos.drivervalues"), {QString::number(vRNPeriod)})
+                       : QVariant();
         fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
