@@ -18,7 +18,8 @@ namespace {
 // extra: further select-list items after the asset's own columns.
 QString fCurrentAssetsSql(const QString &where = {}, const QString &extra = {})
 {
-    return QStringLiteral("SELECT t.DRecNo, t.NoPlaque, t.NameAsset, t.NameGroup, t.RNCostCenter, t.RNGroup") +
+    return QStringLiteral(
+               "SELECT t.DRecNo, t.NoPlaque, t.NameAsset, t.NameGroup, t.RNCostCenter, t.RNGroup") +
            extra +
            QStringLiteral(
                " FROM "
@@ -43,11 +44,14 @@ void pOpenAssTimeSheetPlaques(DataSet &list, int year, int month)
         fCurrentAssetsSql(
             QStringLiteral(
                 " AND EXISTS (SELECT 1 FROM Tbl_Ass_CapacityEstimation e WHERE e.Company = t.Company AND "
-                "e.RefAsset = t.DRecNo) AND EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread h JOIN Tbl_Ass_CalcAsset c "
-                "ON c.Company = h.Company AND c.RNThread = h.RecNo WHERE h.Company = t.Company AND h.RefAsset = "
+                "e.RefAsset = t.DRecNo) AND EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread h JOIN "
+                "Tbl_Ass_CalcAsset c "
+                "ON c.Company = h.Company AND c.RNThread = h.RecNo WHERE h.Company = t.Company AND "
+                "h.RefAsset = "
                 "t.DRecNo AND c.IndexKind = 11 AND c.Year = ? AND c.Month = ?)"),
             // each asset with its time sheets' version, which the save sends back (fEditVersion)
-            QStringLiteral(", ") + fRecordVersionSql(QStringLiteral("ass.timesheet"), QStringLiteral("t.Company"),
+            QStringLiteral(", ") + fRecordVersionSql(QStringLiteral("ass.timesheet"),
+                                                     QStringLiteral("t.Company"),
                                                      {QStringLiteral("t.DRecNo")})),
         {Session.CompanyCode, year, month});
     list.close();
@@ -250,9 +254,9 @@ void pAssSaveTimeSheet(int asset, int year, int month, const QList<AssTimeSheetL
         rows.append(QJsonObject{{QStringLiteral("RefCostCenter"), line.costCenter},
                                 {QStringLiteral("RefProject"), line.project},
                                 {QStringLiteral("Value"), fStrToMoney(line.value).toString()}});
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, ?, ?, ?::jsonb, ?)"),
-             {asset, year, month, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
-              version});
+    pExecSQL(
+        QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, ?, ?, ?::jsonb, ?)"),
+        {asset, year, month, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), version});
 }
 
 void pAssDeleteTimeSheet(int asset, int year, int month)

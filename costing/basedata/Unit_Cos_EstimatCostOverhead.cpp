@@ -26,7 +26,8 @@ TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
            {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
-    pVersioned(QStringLiteral("cos.overheadforecast"), [this] { return QStringList{QString::number(vRNPeriod)}; });
+    pVersioned(QStringLiteral("cos.overheadforecast"),
+               [this] { return QStringList{QString::number(vRNPeriod)}; });
     pStationList(8);
     setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
     ToolBar_Station->addSeparator();

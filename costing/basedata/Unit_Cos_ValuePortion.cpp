@@ -7,6 +7,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
@@ -147,6 +148,10 @@ bool TForm_Cos_ValuePortion::fRefresh()
         fetch.FormTag = Window;
         fetch.RNPeriod = vRNPeriod;
         fetch.Actual = vActual;
+        // The saved values' version before the values themselves: the save sends it back.
+        vVersion = vRNPeriod
+                       ? fRecordVersion(QStringLiteral("cos.drivervalues"), {QString::number(vRNPeriod)})
+                       : QVariant();
         fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
@@ -243,7 +248,19 @@ void TForm_Cos_ValuePortion::AclOkExecute()
 {
     try {
         ADO_TempOperation.checkBrowseMode();
-        if (!fInTransaction([this] { pCosSaveValuePortion(vRNPeriod, vActual); })) return;
+        bool changedElsewhere = false;
+        if (!fInTransaction([this, &changedElsewhere] {
+                try {
+                    pCosSaveValuePortion(vRNPeriod, vActual, vVersion);
+                } catch (const SqlError &error) {
+                    changedElsewhere = fChangedElsewhere(error);
+                    throw;
+                }
+            })) {
+            // The user chose to read the values again: the stored ones, not the working lines of the edit.
+            if (changedElsewhere && !fEditing()) fRefresh();
+            return;
+        }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;

@@ -41,6 +41,7 @@ public:
 
     bool vActual = false;
     int vRNPeriod = 0;
+    QVariant vVersion; // the period's driver values', read before the lines
     QLabel *Label_Period;
     QLabel *Label_Caption;
     QComboBox *ComboBox_Portion;

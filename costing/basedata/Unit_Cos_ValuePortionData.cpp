@@ -52,10 +52,10 @@ void pCosAddDriverLines(int window, int period, const QVariant &portion, const Q
                   portion, portionName, Session.CompanyCode, station});
 }
 
-void pCosSaveValuePortion(int period, bool actual)
+void pCosSaveValuePortion(int period, bool actual, const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, period, actual});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, period, actual, version});
 }
 
 void pCosDeleteValuePortion(int recNo)

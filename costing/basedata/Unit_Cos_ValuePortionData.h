@@ -32,7 +32,8 @@ QList<CosDriverValue> fCosDriverValues(int period, bool actual);
 void pCosAddDriverLines(int window, int period, const QVariant &portion, const QString &portionName,
                         const QList<int> &stations);
 // Saves the user's working lines as the period's standard or actual values.
-void pCosSaveValuePortion(int period, bool actual);
+// version: the period's driver values' as the window read them with its lines.
+void pCosSaveValuePortion(int period, bool actual, const QVariant &version);
 void pCosDeleteValuePortion(int recNo);
 
 // The daily spread of a value, in the day-and-month window's working table (`table`, the program's own

@@ -172,11 +172,11 @@ bool TForm_Cos_StationLines::fReload()
         pPrepareFetch(fetch);
         const bool lines = vRNPeriod && (vRNStation || !vNeedsStation);
         // The saved rows' version before the rows themselves: the window's save sends it back.
-        vLinesVersion = lines && !vVersionFamily.isEmpty() ? fRecordVersion(vVersionFamily, vVersionKey())
-                                                           : QVariant();
+        vLinesVersion =
+            lines && !vVersionFamily.isEmpty() ? fRecordVersion(vVersionFamily, vVersionKey()) : QVariant();
         fCosTempOperation(Window,
                           lines ? CosOperation::DelTemp | CosOperation::Fetch
-                              : CosOperations(CosOperation::DelTemp),
+                                : CosOperations(CosOperation::DelTemp),
                           fetch);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
         pRefreshStationList();

@@ -26,7 +26,8 @@ TForm_Cos_ProductInStation::TForm_Cos_ProductInStation(QWidget *parent)
                              QStringLiteral("RecNo"), {QStringLiteral("PreductionPro")})
 {
     setObjectName(QStringLiteral("Form_Cos_ProductInStation"));
-    pVersioned(QStringLiteral("cos.stationproducts"), [this] { return QStringList{QString::number(vRNStation)}; });
+    pVersioned(QStringLiteral("cos.stationproducts"),
+               [this] { return QStringList{QString::number(vRNStation)}; });
     pSetRight(Verb::New, RightNewStationLine, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, RightChangeStationLine, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, RightDeleteStationLine, QStringLiteral("حذف"));

@@ -22,7 +22,8 @@ TForm_Cos_DeterminStandardFee::TForm_Cos_DeterminStandardFee(QWidget *parent)
                              QStringLiteral("RecNo"), {QStringLiteral("FeeObject")})
 {
     setObjectName(QStringLiteral("Form_Cos_DeterminStandardFee"));
-    pVersioned(QStringLiteral("cos.standardfees"), [this] { return QStringList{QString::number(vRNPeriod)}; });
+    pVersioned(QStringLiteral("cos.standardfees"),
+               [this] { return QStringList{QString::number(vRNPeriod)}; });
     setWindowTitle(QStringLiteral("تعيين نرخ استاندارد مواد اولیه"));
     pWithoutStation();
     pSetRight(Verb::New, RightNewStandardRate, QStringLiteral("ايجاد"));

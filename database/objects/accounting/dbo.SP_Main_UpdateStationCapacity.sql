@@ -28,4 +28,4 @@ END $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Main_UpdateStationCapacity(integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Main_UpdateStationCapacity IS
-    'Recomputes the capacity of a work-centre capacity row. Called by SP_Main_SaveStationSpecification.';
+    'Recomputes the capacity of a work-centre capacity row. Called by SP_Main_SaveStationSpecification and SP_Main_SaveStationDays.';

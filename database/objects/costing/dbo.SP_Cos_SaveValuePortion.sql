@@ -2,9 +2,12 @@
 -- without a key as a new value, the others as changes, the value into the actual or the standard column.
 -- Runs with the caller's rights: the table's own rights (new 7170, change 7171) hold for every line. A line
 -- without a station or a driver, a station that is no cost centre of the company, or a second line of one
--- station, driver and activity is refused with the whole save.
+-- station, driver and activity is refused with the whole save. p_version: the version of the period's driver
+-- values ('cos.drivervalues') the window read with its lines; values changed since are refused (SQLSTATE
+-- TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveValuePortion(integer, integer, integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveValuePortion(p_company integer, p_user integer, p_period integer,
-                                                      p_actual boolean)
+                                                      p_actual boolean, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -15,6 +18,7 @@ BEGIN
     THEN
         RAISE EXCEPTION 'دوره استاندارد انتخاب نشد ه' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('cos.drivervalues', p_company, ARRAY[p_period::text], p_version);
     FOR v_line IN
         SELECT t.* FROM dbo.Tbl_Cos_TempOperation t
          WHERE t.Company = p_company AND t.UserID = v_user AND t.WindowTag = 12
@@ -61,7 +65,7 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveValuePortion(integer, integer, integer, boolean) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveValuePortion(integer, integer, integer, boolean, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveValuePortion IS
     'Saves the driver values of the user''s working lines. Called by TForm_Cos_ValuePortion.';

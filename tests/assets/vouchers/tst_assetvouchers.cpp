@@ -279,11 +279,11 @@ private Q_SLOTS:
                                 {QStringLiteral("Value"), f[2]}};
         }
         if (!json.isEmpty())
-            pExecSQL(
-                QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb, "
-                               "Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY[?::text]))"),
-                {asset, QString::fromUtf8(QJsonDocument::fromVariant(json).toJson(QJsonDocument::Compact)),
-                 asset});
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb, "
+                                    "Main.Fun_RecordVersion('ass.timesheet', 1, ARRAY[?::text]))"),
+                     {asset,
+                      QString::fromUtf8(QJsonDocument::fromVariant(json).toJson(QJsonDocument::Compact)),
+                      asset});
     }
 
     // One depreciation row spread by the time sheet, against amounts worked out by hand: each line its

@@ -150,7 +150,8 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET TimeWage = 1, OverHeadTime = 0, "
                                         "OverHeadTime1 = 100 WHERE WindowTag = 24 AND RNMoein = 7")),
             QString());
-        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))::text"),
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true, "
+                                      "Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))::text"),
                        {Planner}),
                  QStringLiteral("2"));
         QCOMPARE(
@@ -174,7 +175,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refused");
-        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, %1, 1, %2, %3, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))");
+        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, %1, 1, %2, %3, "
+                                            "Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))");
         const QString line = QStringLiteral(
             "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, TimeWage, "
             "OverHeadTime, OverHeadTime1) VALUES (1, %1, %2, %3, 1, %4, %5, %6, %7)");
@@ -299,7 +301,8 @@ private Q_SLOTS:
         pAs(Other, 2);
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior")),
                  QStringLiteral("0"));
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))"),
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, ?, 1, 1, true, "
+                                             "Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))"),
                               {Other})
                      .isEmpty());
         QCOMPARE(fSave(1, {{6, 0, 0, 0, 100, 0}}), QStringLiteral("1"));

@@ -164,13 +164,15 @@ private Q_SLOTS:
         fCosTempOperation(12, CosOperation::DelTemp);
         QVERIFY(fRun(addLine, {Accountant, 8, 120, QStringLiteral("ساعت ماشین")}));
         QVERIFY(fRun(addLine, {Accountant, 9, 40, QStringLiteral("a]x")}));
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false)"), {Accountant}),
-            QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false, "
+                                             "Main.Fun_RecordVersion('cos.drivervalues', 1, ARRAY['1']))"),
+                              {Accountant}),
+                 QString());
         QVERIFY(fRun(addLine, {Accountant, 8, 5, QStringLiteral("ساعت ماشین")}));
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false)"), {Accountant}),
-            QStringLiteral("محرک انتخابی قبلا در این ایستگاه مقدار دهی شده است!"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, ?, 1, false, "
+                                             "Main.Fun_RecordVersion('cos.drivervalues', 1, ARRAY['1']))"),
+                              {Accountant}),
+                 QStringLiteral("محرک انتخابی قبلا در این ایستگاه مقدار دهی شده است!"));
         // Reloaded as the window does: the two saved lines.
         CosFetch fetch;
         fetch.FormTag = 12;
@@ -209,8 +211,9 @@ private Q_SLOTS:
         // Another company's cost accountant sees none of them and cannot save onto company 1.
         pAs(Other, 2);
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_ValuePortion")), QStringLiteral("0"));
-        QVERIFY(
-            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, 5, 1, false)")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, 5, 1, false, "
+                                             "Main.Fun_RecordVersion('cos.drivervalues', 1, ARRAY['1']))"))
+                     .isEmpty());
     }
 
     // Behaviour rows: saved with the save right, a mixed row whose parts are not whole refused, copy onto
@@ -230,10 +233,12 @@ private Q_SLOTS:
                                 "RNMoein, RNMoeinType, TimeWage, OverHeadTime, OverHeadTime1) VALUES "
                                 "(1, 3, 8, 0, 1, 101, ?, 2, 70, 40)"),
                  {type}));
-        QVERIFY(
-            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8, false, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8, false, "
+                                             "Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))"))
+                     .isEmpty());
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET OverHeadTime = 60")));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8, false, Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))")),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(1, 3, 1, 8, false, "
+                                             "Main.Fun_RecordVersion('cos.behaviour', 1, ARRAY['1']))")),
                  QString());
         CosFetch fetch;
         fetch.FormTag = 8;
@@ -280,15 +285,19 @@ private Q_SLOTS:
                                             "RecNo, Row, RNMoein, CodeObject, ScaleCost, "
                                             "TotalSum) VALUES (1, 3, 5, 0, ?, ?, ?, ?, ?)");
         QVERIFY(fRun(line, {1, 102, QStringLiteral("102"), 33333, 100000}));
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8, Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['1']))"))
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8, "
+                                         "Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['1']))"))
+                 .isEmpty());
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, "
                            "RNMoeinType, BehaviorIndex, FixPrecent) VALUES (1, 1, 8, 102, ?, 0, 100)"),
             {overhead}));
         QVERIFY(fRun(line, {2, 101, QStringLiteral("101"), 1000, 3000}));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8, Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['1']))")),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8, "
+                                        "Main.Fun_RecordVersion('cos.overheadforecast', 1, ARRAY['1']))")),
+            QString());
         CosFetch fetch;
         fetch.FormTag = 5;
         fetch.RNPeriod = 1;

@@ -27,8 +27,8 @@ constexpr int Other = 5;      // a cost accountant of company 2
 constexpr int Maker = 6;      // may only make lines
 
 // The station's rows' save, with their version as read now.
-const QString Save = QStringLiteral(
-    "SELECT dbo.Sp_SaveDefineObjectStation(1, ?, 8, 0, 1, 1, 0, ?, Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
+const QString Save = QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, ?, 8, 0, 1, 1, 0, ?, "
+                                    "Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
 
 void pAs(int user, int company = 1)
 {
@@ -185,7 +185,8 @@ private Q_SLOTS:
             << Clerk << 1 << QStringLiteral("SELECT dbo.SP_Cos_RecomputeObjectStation(1, 1, 8, 1)");
         QTest::newRow("another company's save")
             << Other << 2
-            << QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, 5, 8, 0, 1, 1, 0, false, Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
+            << QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, 5, 8, 0, 1, 1, 0, false, "
+                              "Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
         QTest::newRow("another company's recompute")
             << Other << 2 << QStringLiteral("SELECT dbo.SP_Cos_RecomputeObjectStation(1, 1, 8, 1)");
     }
@@ -204,7 +205,8 @@ private Q_SLOTS:
                                         "dbo.Tbl_Cos_DefineObjectStation)")));
             pLine(QStringLiteral("5"), 0, QStringLiteral("2"), QStringLiteral("1"), 11);
             QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET UserID = 4")));
-            sql = QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, 4, 8, 0, 1, 1, 0, false, Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
+            sql = QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, 4, 8, 0, 1, 1, 0, false, "
+                                 "Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
         }
         QVERIFY(!fUserMessage(sql).isEmpty());
         QCOMPARE(fStored(), before);
@@ -217,7 +219,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET UserID = 6")));
         pAs(Maker);
         const QString save =
-            QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, 6, 8, 0, 1, 1, 0, false, Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
+            QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, 6, 8, 0, 1, 1, 0, false, "
+                           "Main.Fun_RecordVersion('cos.stationproducts', 1, ARRAY['8']))");
         QCOMPARE(fUserMessage(save), QString());
         QCOMPARE(fStored(), QStringLiteral("10/20/380/3800/43"));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET PreductionPro = 5, RecNo = (SELECT "
@@ -469,7 +472,9 @@ private Q_SLOTS:
         form.pAddActivities({9});
         QVERIFY(fRun(
             QStringLiteral("UPDATE Tbl_Cos_TempOperation SET PeopleAverageCost = 1.5, PreductionPro = 4")));
-        const QString save = QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, 3, 8, 1, Main.Fun_RecordVersion('cos.stationactivities', 1, ARRAY['8']))");
+        const QString save =
+            QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, 3, 8, 1, "
+                           "Main.Fun_RecordVersion('cos.stationactivities', 1, ARRAY['8']))");
         QCOMPARE(fUserMessage(save), QStringLiteral("واحد سنجش نامعتبر مي باشد."));
         // «واحد سنجش» gives the current activity its unit while editing.
         form.AclEdit->trigger();
@@ -488,7 +493,9 @@ private Q_SLOTS:
         pAs(Clerk);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET UserID = 4")));
         QVERIFY(
-            !fUserMessage(QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, 4, 8, 1, Main.Fun_RecordVersion('cos.stationactivities', 1, ARRAY['8']))")).isEmpty());
+            !fUserMessage(QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, 4, 8, 1, "
+                                         "Main.Fun_RecordVersion('cos.stationactivities', 1, ARRAY['8']))"))
+                 .isEmpty());
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET UserID = 3")));
         pAs(Accountant);
         QCOMPARE(fUserMessage(save), QString());

@@ -166,17 +166,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("message");
-        QTest::newRow("viewer saves")
-            << Viewer << "SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, 4, 9101, 1, false, Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['1']))"
-            << DeniedText;
+        QTest::newRow("viewer saves") << Viewer
+                                      << "SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, 4, 9101, "
+                                         "1, false, Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['1']))"
+                                      << DeniedText;
         QTest::newRow("standard right saves actual")
-            << Second << "SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, 6, 9101, 1, true, Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['1']))"
+            << Second
+            << "SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, 6, 9101, 1, true, "
+               "Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['1']))"
             << DeniedText;
         QTest::newRow("standard save right deletes")
             << Second << "SELECT dbo.SP_Cos_DeleteOverheadAbsorptionRateOfStation(1, 1, 9, false)"
             << DeniedText;
         QTest::newRow("another user's lines")
-            << Second << "SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, 3, 9101, 1, false, Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['1']))"
+            << Second
+            << "SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(1, 3, 9101, 1, false, "
+               "Main.Fun_RecordVersion('cos.absorption', 1, ARRAY['1']))"
             << QString();
         QTest::newRow("direct write")
             << Absorber << "UPDATE Tbl_Cos_OverheadAbsorptionRateOfStation SET OverheadAbsorptionRate = 1"

@@ -32,8 +32,8 @@ constexpr int Maker = 6;      // may make rates only
 constexpr int Issuer = 7;     // may issue the components' documents, but holds no warehouse kind's right
 
 // The rates' save of period 1, with their version as read now.
-const QString SaveFees = QStringLiteral(
-    "SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, ?, 1, ?, Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['1']))");
+const QString SaveFees = QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, ?, 1, ?, "
+                                        "Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['1']))");
 // The joint weights' save, a stored determination with its version as read now.
 const QString SaveJoint = QStringLiteral(
     "SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, a.u, a.r, 8, 1, 30, a.p, a.w, NULL, "
@@ -222,7 +222,9 @@ private Q_SLOTS:
             << QStringLiteral("INSERT INTO dbo.Tbl_Cos_DeterminStandardFee (Company, RNPeriod, RNObject, "
                               "StandardFee) VALUES (1, 1, 21, 1)");
         QTest::newRow("another company")
-            << Other << 2 << QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, 5, 1, 0, Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['1']))");
+            << Other << 2
+            << QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, 5, 1, 0, "
+                              "Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['1']))");
     }
     void feeRightsHold()
     {
@@ -243,7 +245,9 @@ private Q_SLOTS:
             pFeeLine(user, 21, 501, QStringLiteral("5"));
         }
         if (!sql.contains(u' '))
-            sql = QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, %1, 1, 0, Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['1']))").arg(user);
+            sql = QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, %1, 1, 0, "
+                                 "Main.Fun_RecordVersion('cos.standardfees', 1, ARRAY['1']))")
+                      .arg(user);
         pAs(user, company);
         QVERIFY(!fUserMessage(sql).isEmpty());
         pRestoreInstallation();

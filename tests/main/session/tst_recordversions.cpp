@@ -113,9 +113,9 @@ const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624, 3647};
 // The costing module's: changing a station's product lines, keeping its material costs and joint weights,
 // the station allocations' standard run, making a station's product rows, the standard rates', activity
-// rows' and overhead forecasts' make, change and delete, the accounts' cost behaviour, and the overhead
-// absorption rates, standard and actual.
-const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404, 7400, 7428, 7430};
+// rows' and overhead forecasts' make, change and delete, the accounts' cost behaviour, the overhead
+// absorption rates, standard and actual, and changing driver values.
+const QList<int> CostingRights{7177, 7178, 7461, 7404, 7097, 7176, 402, 403, 404, 7400, 7428, 7430, 7171};
 // Station 8771 and standard period 8772 of the costing saves.
 const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
@@ -1096,6 +1096,27 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(1, 8772, 8771, 1::smallint, 0::smallint,"
                      " '{8775,8777}', Main.Fun_RecordVersion('cos.projectsharing', 1, ARRAY['8776']))"),
       QStringLiteral("پیشین,افزوده")}},
+    // Driver value 8960 of station 8771 by driver 8953 in period 8772; each user's working line holds its own
+    // value (1 the first's, 2 the second's).
+    {QStringLiteral("costing driver values"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Cos_DefinePortion (Id, Company, Name_Portion) VALUES (8953, 1, 'متراژ')"
+          " ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Cos_ValuePortion WHERE Company = 1 AND (RecNo = 8960 OR RNStation = 8771);"
+          "INSERT INTO Tbl_Cos_ValuePortion (RecNo, Company, RNPeriod, RNStation, RNPortion, Value) VALUES"
+          " (8960, 1, 8772, 8771, 8953, 9);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 12;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNStation, RNPortion,"
+          " TotalSum) VALUES (1, 3, 12, 8960, 1, 8771, 8953, 1), (1, 4, 12, 8960, 1, 8771, 8953, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.drivervalues', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(1, Main.Fun_SessionUserID(1), 8772, false, %1)"
+                     " WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(Value) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Value)::text END FROM Tbl_Cos_ValuePortion WHERE Company = 1 AND RecNo = 8960"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the value.
+      QStringLiteral("UPDATE Tbl_Cos_ValuePortion SET Value = 7 WHERE Company = 1 AND RecNo = 8960"),
+      QStringLiteral("7")}},
     // Joint weights 8794 of head product 8791 with its one component 8792, each user's working line naming
     // it; the price tells the users apart.
     // Account 8958's cost behaviour at station 8958 in period 8772; each user's working line holds its own

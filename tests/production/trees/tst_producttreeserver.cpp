@@ -362,7 +362,8 @@ private Q_SLOTS:
         // The window's save, the stored header with its version as read now.
         const QString save = QStringLiteral(
             "SELECT dbo.SP_Por_SaveObjectTree(a.c, 7, 1, 'برش', true, NULL, a.o, a.r, a.i, 501, 501, "
-            "Main.Fun_RecordVersion('por.breakdown', a.c, ARRAY[(SELECT h.RecNo::text FROM dbo.Tbl_Por_ObjectTree h "
+            "Main.Fun_RecordVersion('por.breakdown', a.c, ARRAY[(SELECT h.RecNo::text FROM "
+            "dbo.Tbl_Por_ObjectTree h "
             "WHERE h.Company = a.c AND h.RNObject = 7)])) FROM (SELECT ?::integer AS c, ?::integer AS o, "
             "?::numeric AS r, ?::boolean AS i) a");
         const QString headers = QStringLiteral("SELECT count(*) FROM dbo.Tbl_Por_ObjectTree");
