@@ -3,13 +3,15 @@
 // (the plaque claims, the claim table analysed while empty, as on a new company), the deletion of ROWS
 // barcodes (their use check), ROWS prices of receipt rows (the check of the rows' state) and ROWS actual
 // prices of purchase invoice rows (the rows' state and the invoices' spreads, each row looked up by its key
-// in the statement triggers), each in one statement on a company the statistics have not seen, at a hundredth,
-// a tenth and all of ROWS (default 100,000). Prints each time, the same rows written into a logged copy of the
-// table with its indexes and no rules (the plain statement: the import's extra work is its table's rules and
+// in the statement triggers), ROWS warehouse receipt rows and ROWS sale invoice rows (every rule of the
+// heaviest triggered document tables, each row's item, cellar, header and basis looked up by key), each in
+// one statement on a company the statistics have not seen, at a hundredth, a tenth and all of ROWS (default
+// 100,000). Prints each time, the same rows written into a logged copy of the table with its indexes and no rules (the plain statement: the import's extra work is its table's rules and
 // triggers, nothing else), their ratio (and, for this release, the ratio to a temporary copy as printed
 // before, which wrote no log and so flattered the reference), and the cost per 1,000 rows at each size:
 // the aim is a linear cost (the largest size's within 1.5 times the smallest's). Another size:
-// bench_bulkimports ROWS. Works in a company of its own and removes it, also after a failure; a step that
+// bench_bulkimports ROWS, and only some imports: bench_bulkimports ROWS NAME... (the names printed, as
+// "sale invoice rows"). Works in a company of its own and removes it, also after a failure; a step that
 // fails ends the run non-zero.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_bulkimports
@@ -31,9 +33,18 @@ void pRun(const QString &sql)
         pExecSQL(statement);
 }
 
+void pClearSaleDocuments()
+{
+    pRun(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
+                        "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = %1;"
+                        "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = %1")
+             .arg(Company));
+}
+
 void pClean()
 {
     pRun(QStringLiteral("DROP TABLE IF EXISTS bench_plain"));
+    pClearSaleDocuments();
     pClearWarehouseDocuments(Company);
     for (const char *table :
          {"Tbl_Ass_PlaqueClaim", "Tbl_Ass_AssetModify", "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset",
@@ -152,38 +163,85 @@ Timing fBarcodes(int rows)
                   QStringLiteral("DELETE FROM %2 WHERE Company = %1").arg(c, QStringLiteral("%1")), true);
 }
 
+// A warehouse document of kind document for each hundred of rows rows, and the statement that writes the rows
+// into %1 (the table or its plain copy), a hundred a document.
+QString fWarehouseHeaders(int rows, int document)
+{
+    return QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = %1;"
+                          "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                          "DocumentDate, RNCellar) SELECT %1, d, '1403/01/01', %3, d, '1403/02/01', 1001 FROM "
+                          "generate_series(1, greatest(%2 / 100, 1)) d")
+        .arg(Company)
+        .arg(rows)
+        .arg(document);
+}
+
+QString fWarehouseRows(int rows, int document)
+{
+    return QStringLiteral("INSERT INTO %4 (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue, "
+                          "DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar) SELECT %1, g, 1 + "
+                          "(g - 1) / 100, 1 + (g - 1) % 100, 1000001 + g % 100, 101, 1, 1, 1, '1403/02/01', "
+                          "'1403/01/01', %3, 1001 FROM generate_series(1, %2) g")
+        .arg(Company)
+        .arg(rows)
+        .arg(document)
+        .arg(QStringLiteral("%1"));
+}
+
 // Prices of rows written just before, one price a row, as an import of a document's prices does: receipt
 // rows' prices (kind 1, the check of the rows' state), or purchase invoice rows' actual prices (kind 2, the
 // check of the invoice's spreads as well).
 Timing fPrices(int rows, int document, int kind)
 {
-    const QString c = QString::number(Company);
     pClearWarehouseDocuments(Company);
     return fTimed("Tbl_Clr_DetailPrice",
-                  QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = %1;"
-                                 "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
-                                 "DocumentNo, DocumentDate, RNCellar) SELECT %1, d, '1403/01/01', %3, d, "
-                                 "'1403/02/01', 1001 FROM generate_series(1, greatest(%2 / 100, 1)) d;"
-                                 "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
-                                 "RNScruple, Value, PriValue, DIndexState, DDocumentDate, DFiscalYear, "
-                                 "DIndexDocument, DRNCellar) SELECT %1, g, 1 + (g - 1) / 100, 1 + (g - 1) % 100, "
-                                 "1000001 + g % 100, 101, 1, 1, 1, '1403/02/01', '1403/01/01', %3, 1001 FROM "
-                                 "generate_series(1, %2) g")
-                      .arg(c)
-                      .arg(rows)
-                      .arg(document),
+                  fWarehouseHeaders(rows, document) + QLatin1Char(';') +
+                      fWarehouseRows(rows, document).arg(QStringLiteral("Tbl_Clr_DetailDocument")),
                   QStringLiteral("INSERT INTO %4 (RecNo, Company, RefRecNo, IndexKind, Tot, Date) SELECT g, %1, g, "
                                  "%3, 1000 + g % 97, '1403/02/01' FROM generate_series(1, %2) g")
-                      .arg(c)
+                      .arg(Company)
                       .arg(rows)
                       .arg(kind)
                       .arg(QStringLiteral("%1")));
 }
 
+// Warehouse receipt rows in one statement (the rows' keys, stock and state checks and the rules of the
+// documents they belong to).
+Timing fReceiptRows(int rows)
+{
+    pClearWarehouseDocuments(Company);
+    return fTimed("Tbl_Clr_DetailDocument", fWarehouseHeaders(rows, 1002), fWarehouseRows(rows, 1002));
+}
+
+// Sale invoice rows in one statement, a hundred an invoice (the rows' basis, reservation, delivery and
+// settlement rules and their invoices' locks).
+Timing fSaleRows(int rows)
+{
+    const QString c = QString::number(Company);
+    pClearSaleDocuments();
+    return fTimed("Sal.Tbl_DetailDocument",
+                  QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                                 "DocumentDate, DayNo, RefCellar, IndexStatus, SumAmount, SumAdd, SumDeduct, "
+                                 "SumTot) SELECT %1, d, '1403/01/01', 3001, '1403/02/01', d, 1001, 1, 0, 0, 0, 0 "
+                                 "FROM generate_series(1, greatest(%2 / 100, 1)) d")
+                      .arg(c)
+                      .arg(rows),
+                  QStringLiteral("INSERT INTO %3 (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+                                 "RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) SELECT %1, g, 1 + (g - 1) "
+                                 "/ 100, 1 + (g - 1) % 100, 1, 1000001 + g % 100, 101, 1001, 2, 2, 1500, 1 FROM "
+                                 "generate_series(1, %2) g")
+                      .arg(c)
+                      .arg(rows)
+                      .arg(QStringLiteral("%1")));
+}
+
 // Each size's time, its plain statement's and their ratio, and the cost per 1,000 rows at each size, the
 // growth being the largest size's cost per row over the smallest's.
+QStringList Wanted;
+
 void pReport(const char *what, const std::function<Timing(int rows)> &timed, const int (&sizes)[3])
 {
+    if (!Wanted.isEmpty() && !Wanted.contains(QLatin1String(what))) return;
     std::printf("%s:", what);
     double first = 0;
     double last = 0;
@@ -205,6 +263,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    for (int i = 2; i < argc; ++i)
+        Wanted << QString::fromLocal8Bit(argv[i]);
     if (!fOpenBenchDatabase()) return 1;
     int failed = 0;
     try {
@@ -226,6 +286,8 @@ int main(int argc, char **argv)
         pReport("barcodes deleted", fBarcodes, sizes);
         pReport("receipt prices", [](int rows) { return fPrices(rows, 1002, 1); }, sizes);
         pReport("purchase invoice actual prices", [](int rows) { return fPrices(rows, 1169, 2); }, sizes);
+        pReport("warehouse receipt rows", fReceiptRows, sizes);
+        pReport("sale invoice rows", fSaleRows, sizes);
     } catch (const SqlError &e) {
         std::fprintf(stderr, "failed: %s\n", qPrintable(e.text));
         failed = 1;
