@@ -124,7 +124,15 @@ void TForm_Acc_DefineGroupFormal::pOpenMemberships()
 void TForm_Acc_DefineGroupFormal::AclNewExecute()
 {
     const QModelIndex node = TreeView->currentIndex();
-    if (!node.isValid() || vRNFormal.isEmpty()) return;
+    if (vRNFormal.isEmpty()) return;
+    if (!node.isValid()) {
+        // A kind without groups gets them in the detail accounts' window, which this one does not open.
+        pMsgInfo(Model->fNodeCount() == 0
+                     ? QStringLiteral("برای این نوع تفضیلی گروهی تعریف نشده است؛ گروه ها در «تفضيلي» با"
+                                      " «افزودن شاخه» تعریف می شوند.")
+                     : QStringLiteral("گروه را در درخت انتخاب کنید."));
+        return;
+    }
     const int group = Model->fKey(node).toInt();
     try {
         if (fGroupHasChildren(group)) {

@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
 #include "chart/Unit_Acc_DefineProject.h"
+#include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -382,6 +383,20 @@ private Q_SLOTS:
 
     // New while a grouped centre is shown proposes the company's next code and files the new centre into
     // no group, as the empty group field shows.
+    // Filing a centre into a group makes it a costing station of that group, and taking it out again
+    // leaves it none, whichever window writes the membership.
+    void filingMakesAStation()
+    {
+        pCostCenter(505, QStringLiteral("009"), QStringLiteral("رنگ"));
+        const QString station = QStringLiteral(
+            "SELECT coalesce(RNGroupFormal::text, 'none') FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 505");
+        QCOMPARE(value(station), QStringLiteral("none"));
+        pAddMembership(4, 505, 900);
+        QCOMPARE(value(station), QStringLiteral("900"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal WHERE RNCostCenter = 505")));
+        QCOMPARE(value(station), QStringLiteral("none"));
+    }
+
     void newIsFiledIntoNoHiddenGroup()
     {
         pCostCenter(503, QStringLiteral("007"), QStringLiteral("مونتاژ"), 900);

@@ -357,6 +357,24 @@ private Q_SLOTS:
         QCOMPARE(refusal, message);
     }
 
+    // With no group of its kind, or none chosen, adding says why nothing is added.
+    void membershipWithoutGroups()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal; DELETE FROM Tbl_Acc_DefineGroupFormal;"
+                                   " INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+                                   " VALUES (1, 501, '002', 'رضا') ON CONFLICT DO NOTHING")));
+        TForm_Acc_DefineGroupFormal form;
+        form.vRNFormal = QStringLiteral("501");
+        form.AclFormShowExecute();
+        QCOMPARE(form.Model->fNodeCount(), 0);
+        ScriptedResponder::clear();
+        form.AclNewExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("برای این نوع تفضیلی گروهی تعریف نشده است؛ گروه ها در «تفضيلي» با"
+                                            " «افزودن شاخه» تعریف می شوند.")});
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_GroupFormal")), QStringLiteral("0"));
+    }
+
     // Members go only into leaf groups, once each; removal asks first and a "no" keeps the membership.
     void membershipOfOneAccount()
     {
