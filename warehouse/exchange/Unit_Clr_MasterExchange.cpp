@@ -42,7 +42,7 @@ int fLocalUnit(int senderKey)
 }
 
 // Whether the query (of the session's company, the first value) finds a row; a failure throws.
-bool fExists(const QString &sql, const QVariantList &values)
+bool fCompanyRowExists(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q = fOpenQuery(sql, QVariantList{Session.CompanyCode} + values);
     return q.next();
@@ -77,11 +77,11 @@ QString fKindCheck(const TransferTable &file, const QVariantList &row, QStringLi
     if (!digits.match(code).hasMatch() || code.size() != ClrSession.ClrLenKind)
         return QStringLiteral("کد نوع انبار باید %1 رقم باشد.").arg(ClrSession.ClrLenKind);
     if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
-    if (fExists(QStringLiteral(
+    if (fCompanyRowExists(QStringLiteral(
                     "SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind::integer = ?"),
                 {code.toInt()}))
         return QStringLiteral("کد تکراری است.");
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND NameKind = ?"),
+    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND NameKind = ?"),
                 {name}))
         return QStringLiteral("عنوان تکراری است.");
     pCopy(file, row, {QStringLiteral("CodeKind"), QStringLiteral("IsAsset"), QStringLiteral("IsAllCellar")},
@@ -98,7 +98,7 @@ QString fUnitCheck(const TransferTable &file, const QVariantList &row, QStringLi
     const int measure = file.value(row, QStringLiteral("IndexMeasure")).toInt();
     if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
     if (measure < 0 || measure > 4) return QStringLiteral("مقیاس معتبر نیست.");
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ?"
+    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ?"
                                " AND replace(NameScruple, ' ', '') = replace(?, ' ', '')"),
                 {name}))
         return QStringLiteral("عنوان تکراری است.");
@@ -114,10 +114,10 @@ QString fItemCheck(const TransferTable &file, const QVariantList &row, QStringLi
     const QString code = file.text(row, QStringLiteral("CodeObject"));
     if (code.size() != ClrSession.ClrLenObject)
         return QStringLiteral("طول کد کالا با تنظیمات سیستم مغایرت دارد، لطفا تنظیمات سیستم را بررسی کنید!");
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?"),
+    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?"),
                 {code}))
         return QStringLiteral("کد تکراری است");
-    if (!fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
+    if (!fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
                  {code.left(ClrSession.ClrLenKind)}))
         return QStringLiteral("نوع موجودی تعریف نشده است");
     const QVariant main = file.value(row, QStringLiteral("RNScruple"));
@@ -169,12 +169,12 @@ QString fBarCodeCheck(const TransferTable &file, const QVariantList &row, QStrin
     const int unit = fLocalUnit(file.value(row, QStringLiteral("RNScruple")).toInt());
     if (unit == 0 || (unit != item.value(1).toInt() && unit != item.value(2).toInt()))
         return QStringLiteral("واحد سنجش کالا را مشخص کنيد.");
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
+    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
                 {barCode}))
         return QStringLiteral("بارکد تکراری است.");
     const int priority = file.value(row, QStringLiteral("Priority")).toInt();
     if (priority <= 0) return QStringLiteral("اولویت معتبر نیست.");
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RNObject = ?"
+    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RNObject = ?"
                                " AND RNScruple = ? AND Priority = ?"),
                 {item.value(0), unit, priority}))
         return QStringLiteral("اولویت تکراری است.");
@@ -193,10 +193,10 @@ QString fCellarCheck(const TransferTable &file, const QVariantList &row, QString
     if (!digits.match(code).hasMatch() || code.size() != ClrSession.ClrLenCellar)
         return QStringLiteral("طول کد انبار با تنظیمات سیستم مغایرت دارد، لطفا تنظیمات سیستم را بررسی کنید!");
     if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
-    if (!fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
+    if (!fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
                  {code.left(ClrSession.ClrLenKind)}))
         return QStringLiteral("نوع موجودی تعریف نشده است");
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
                 {code}))
         return QStringLiteral("کد تکراری است.");
     pCopy(file, row,
@@ -232,7 +232,7 @@ ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const
     const QString notDone = QStringLiteral("وجود ندارد.");
     try {
         TransactionScope scope;
-        if (fExists(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefMaster = ?").arg(kind.table),
+        if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefMaster = ?").arg(kind.table),
                     {senderKey}))
             return {false, fLine(kind, words, refused, notDone), QStringLiteral("قبلا دریافت شده است.")};
         QStringList columns;
@@ -381,7 +381,7 @@ ExchangeReceipt fReceiveCellars(const ExchangeKind &kind, const QString &path)
                                              : QStringLiteral("نوع موجودی دریافت نشده است.")});
                 continue;
             }
-            if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"
+            if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"
                                        " AND RefKind = ?"),
                         {cellar, cellarKind}))
                 continue;
@@ -446,7 +446,7 @@ ExchangeReceipt fReceivePlaces(const ExchangeKind &kind, const QString &path)
                 !segment.match(code.mid(parent.value(0).toString().size())).hasMatch())
                 return QStringLiteral("کد محل فیزیکی با کد محل بالاتر آن سازگار نیست.");
             if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
-            if (fExists(QStringLiteral(
+            if (fCompanyRowExists(QStringLiteral(
                             "SELECT 1 FROM Tbl_Clr_PhysicalPlace WHERE Company = ? AND CodePhysical = ?"),
                         {code}))
                 return QStringLiteral("کد تکراری است.");
@@ -500,7 +500,7 @@ ExchangeReceipt fReceivePlaces(const ExchangeKind &kind, const QString &path)
             const QString refused = QStringLiteral("امکان ذخیره ") + item + QStringLiteral("وجود ندارد.");
             try {
                 TransactionScope scope;
-                if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = ?"
+                if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = ?"
                                            " AND RNPhysical = ? AND RNObject = ?"),
                             {place, object})) {
                     pCount(receipt,
