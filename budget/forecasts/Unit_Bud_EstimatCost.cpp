@@ -347,6 +347,8 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Bud_EstimatCostOverhead"));
     setWindowTitle(QStringLiteral("پيش بيني هزينه هاي سربار"));
+    pVersioned(QStringLiteral("bud.overheadforecast"),
+               [this] { return QStringList{QString::number(vRNPeriod)}; });
     pWithoutStation();
     Selection = new BudCostSelection(
         this, ToolBar_Station, [this] { return fEditing(); },
@@ -409,7 +411,7 @@ void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)
 
 void TForm_Bud_EstimatCostOverhead::pSaveLines()
 {
-    pBudSaveCostForecast(BudCostForecastForm::Overhead, Selection->fKey(vRNPeriod));
+    pBudSaveCostForecast(BudCostForecastForm::Overhead, Selection->fKey(vRNPeriod), fLinesVersion());
 }
 
 void TForm_Bud_EstimatCostOverhead::pAddBudgetAccounts(const QList<int> &accounts)

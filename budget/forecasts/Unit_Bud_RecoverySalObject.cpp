@@ -180,6 +180,8 @@ void TForm_Bud_RecoverySalObject::pSetMoein(int which, int moein, const QString 
 
 void TForm_Bud_RecoverySalObject::pRebuild()
 {
+    // Before the days: the save sends it back.
+    vVersion = fBudInstalmentsVersion(vPeriod);
     pBudFillInstalmentDays(vKind, fBudInstalmentOfDay(vKind) ? vDRecNo : vRecNo, vPeriod, vDate);
     // The accounts the saved schedule repays to.
     const BudInstalmentAccounts accounts = fBudInstalmentAccounts();
@@ -305,11 +307,11 @@ bool TForm_Bud_RecoverySalObject::fErrorInsert()
 
 void TForm_Bud_RecoverySalObject::pSave()
 {
-    pBudSaveInstalments(vKind, vPeriod, vRecNo, vDRecNo, vMoein1, vMoein2);
+    pBudSaveInstalments(vKind, vPeriod, vRecNo, vDRecNo, vMoein1, vMoein2, vVersion);
     pCosEditableColumns(MyDBGrid_Days, {}, false);
 }
 
 void TForm_Bud_RecoverySalObject::pDelete()
 {
-    pBudDeleteInstalments(vKind, vPeriod, vRecNo, vDRecNo);
+    pBudDeleteInstalments(vKind, vPeriod, vRecNo, vDRecNo, vVersion);
 }

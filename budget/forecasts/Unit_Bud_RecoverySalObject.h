@@ -72,5 +72,7 @@ private:
     QString vInterest;
     int vMoein1 = 0;
     int vMoein2 = 0;
+    // The period's schedules' version, read with the days.
+    QVariant vVersion;
     QFormLayout *vAccountRows = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
@@ -108,22 +109,28 @@ void pBudPlaceInstalments(int period, const QString &date, const BudInstalmentPl
         {Session.CompanyCode, period, date, plan.firstDue, plan.count, plan.step, amount});
 }
 
-void pBudSaveInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow, int moein1, int moein2)
+QVariant fBudInstalmentsVersion(int period)
+{
+    return fRecordVersion(QStringLiteral("bud.instalments"), {QString::number(period)});
+}
+
+void pBudSaveInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow, int moein1, int moein2,
+                         const QVariant &version)
 {
     pExecSQL(QStringLiteral(
                  "SELECT dbo.SP_Bud_SaveRecoveryInstallMents(?, ?, ?, ?, ?, coalesce(array_agg(Id ORDER "
                  "BY PersianDate), '{}'), coalesce(array_agg(Value1 ORDER BY PersianDate), '{}'), "
-                 "coalesce(array_agg(Value2 ORDER BY PersianDate), '{}'), ?, ?) FROM %1 WHERE "
+                 "coalesce(array_agg(Value2 ORDER BY PersianDate), '{}'), ?, ?, ?::bigint) FROM %1 WHERE "
                  "AdvertNo IS NULL AND (coalesce(Value1, 0) <> 0 OR coalesce(Value2, 0) <> 0)")
                  .arg(Scratch),
-             {Session.CompanyCode, period, recNo, dayRow, int(kind), moein1, moein2});
+             {Session.CompanyCode, period, recNo, dayRow, int(kind), moein1, moein2, version});
 }
 
-void pBudDeleteInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow)
+void pBudDeleteInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow, const QVariant &version)
 {
-    pExecSQL(QStringLiteral(
-                 "SELECT dbo.SP_Bud_SaveRecoveryInstallMents(?, ?, ?, ?, ?, '{}', '{}', NULL, NULL, NULL)"),
-             {Session.CompanyCode, period, recNo, dayRow, int(kind)});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveRecoveryInstallMents(?, ?, ?, ?, ?, '{}', '{}', NULL, NULL, "
+                            "NULL, ?)"),
+             {Session.CompanyCode, period, recNo, dayRow, int(kind), version});
 }
 
 QString fBudInstalmentMoeinsTable()

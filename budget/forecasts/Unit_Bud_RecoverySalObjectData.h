@@ -69,10 +69,14 @@ QString fBudInstalmentShare(int period, const QString &date, const BudInstalment
 void pBudPlaceInstalments(int period, const QString &date, const BudInstalmentPlan &plan,
                           const QString &amount, bool interest);
 
-// Saves the working days' unbooked amounts as the source's schedule, repaid to the accounts (0: none).
-void pBudSaveInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow, int moein1, int moein2);
+// The version of the period's schedules (bud.instalments), read before the working days.
+QVariant fBudInstalmentsVersion(int period);
+// Saves the working days' unbooked amounts as the source's schedule, repaid to the accounts (0: none);
+// version: the period's schedules' as read with the days.
+void pBudSaveInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow, int moein1, int moein2,
+                         const QVariant &version);
 // Removes the source's unbooked schedule.
-void pBudDeleteInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow);
+void pBudDeleteInstalments(BudInstalmentKind kind, int period, int recNo, int dayRow, const QVariant &version);
 
 // The picker's table of the budget Moeins (no values bound).
 QString fBudInstalmentMoeinsTable();

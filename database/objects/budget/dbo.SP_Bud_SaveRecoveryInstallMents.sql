@@ -6,11 +6,15 @@
 -- voucher stay, and a day of theirs takes no second one. The schedule never exceeds the day's deferred part
 -- (dbo.Trg_Bud_InstalmentWithin). Runs with the caller's rights (402 and 404, held by the table). Returns the
 -- number of instalments kept. Empty arrays delete the unbooked schedule of the day.
+-- p_version: the version of the period's schedules ('bud.instalments') the window read with the days;
+-- schedules changed since are refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveRecoveryInstallMents(integer, integer, integer, integer, integer, integer[],
+                                                            numeric[], numeric[], integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveRecoveryInstallMents(p_company integer, p_period integer,
                                                                p_recno integer, p_drecno integer, p_kind integer,
                                                                p_days integer[], p_value1 numeric[],
                                                                p_value2 numeric[], p_moein1 integer,
-                                                               p_moein2 integer)
+                                                               p_moein2 integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_source record;
@@ -28,6 +32,7 @@ BEGIN
     IF cardinality(coalesce(p_days, '{}')) <> cardinality(coalesce(p_value1, '{}')) THEN
         RAISE EXCEPTION 'days and amounts differ in number' USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('bud.instalments', p_company, ARRAY[p_period::text], p_version);
     CREATE TEMP TABLE IF NOT EXISTS pg_temp.tbud_instalments (RNCalendar integer, Value1 numeric, Value2 numeric)
         ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('tbud_instalments');
@@ -72,7 +77,8 @@ BEGIN
     RETURN v_count;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveRecoveryInstallMents(integer, integer, integer, integer, integer, integer[],
-                                                              numeric[], numeric[], integer, integer) TO tarvanel_user;
+                                                              numeric[], numeric[], integer, integer, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Bud_SaveRecoveryInstallMents IS
     'Replaces the unbooked instalment schedule of a sales or purchase day, a resource or a use. Called by TForm_Bud_RecoverySalObject.';

@@ -46,8 +46,9 @@ QString fSaveOverhead(const QList<QVariantList> &lines, int kind = 0)
             {Session.CompanyCode, Session.UserCode, row++, line[0], line[1], line[2], line[1], line[2]});
         if (!error.isEmpty()) return error;
     }
-    return fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, 1, 1, ?, 0)::text"),
-                 {Session.CompanyCode, Session.UserCode, kind});
+    return fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, 1, 1, ?, 0, "
+                                "Main.Fun_RecordVersion('bud.overheadforecast', ?, ARRAY['1']))::text"),
+                 {Session.CompanyCode, Session.UserCode, kind, Session.CompanyCode});
 }
 
 // A salary forecast loaded into the session, one organisation row (unit 20, post 30, three people) with
@@ -170,7 +171,8 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET ScaleCost = 2700, TotalSum = "
                                              "8100 WHERE WindowTag = 7 AND RNMoein = 6")),
                  QString());
-        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0)::text"),
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0, "
+                                      "Main.Fun_RecordVersion('bud.overheadforecast', 1, ARRAY['1']))::text"),
                        {Planner}),
                  QStringLiteral("1"));
         QCOMPARE(fValue(OverheadMonths, {6}), QStringLiteral("2700/100/100 2700/100/100 2700/100/100"));
@@ -289,7 +291,8 @@ private Q_SLOTS:
         pAs(Other, 2);
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateCostOverhead")),
                  QStringLiteral("0"));
-        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0)::text"),
+        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0, "
+                                     "Main.Fun_RecordVersion('bud.overheadforecast', 1, ARRAY['1']))::text"),
                       {Other})
                     .contains(QLatin1String("permission denied")));
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Tbl_Bud_EstimateCostOverhead SET CostAmount = 5")),
@@ -310,11 +313,13 @@ private Q_SLOTS:
                        {Other})
                      .startsWith(u'0'));
         pAs(Planner);
-        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 9)::text"),
+        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 9, "
+                                     "Main.Fun_RecordVersion('bud.overheadforecast', 1, ARRAY['1']))::text"),
                       {Planner})
                     .contains(QStringLiteral("کاربر به این شعبه دسترسی ندارد")));
         // Another user's lines are not the session's to save.
-        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0)::text"),
+        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0, "
+                                     "Main.Fun_RecordVersion('bud.overheadforecast', 1, ARRAY['1']))::text"),
                       {Reader})
                     .contains(QLatin1String("permission denied")));
     }
@@ -343,7 +348,8 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET ScaleCost = 1, TotalSum = 3 WHERE "
                                         "WindowTag = 7")),
             QString());
-        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0)::text"),
+        QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0, "
+                                     "Main.Fun_RecordVersion('bud.overheadforecast', 1, ARRAY['1']))::text"),
                       {Planner})
                     .contains(edit));
         QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_EstimateCostOverhead WHERE RNMoein = 6"))
@@ -367,7 +373,8 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET ScaleCost = 2700, TotalSum = 8100 "
                                         "WHERE WindowTag = 7 AND RNMoein = 7")),
             QString());
-        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0)::text"),
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 0, "
+                                      "Main.Fun_RecordVersion('bud.overheadforecast', 1, ARRAY['1']))::text"),
                        {Planner}),
                  QStringLiteral("1"));
         QCOMPARE(

@@ -247,7 +247,8 @@ private Q_SLOTS:
             QString());
         const QString save =
             QStringLiteral("SELECT dbo.SP_Bud_SaveRecoveryInstallMents(1, 1, ?, ?, 1, ?::integer[], "
-                           "?::numeric[], NULL, NULL, NULL)");
+                           "?::numeric[], NULL, NULL, NULL, Main.Fun_RecordVersion('bud.instalments', 1, "
+                           "ARRAY['1']))");
         const QString days = QStringLiteral("{%1,%2,%3}")
                                  .arg(fDay(QStringLiteral("1405/01/05")), fDay(QStringLiteral("1405/02/05")),
                                       fDay(QStringLiteral("1405/03/05")));
@@ -537,7 +538,7 @@ private Q_SLOTS:
                                       fDay(QStringLiteral("1405/03/05")));
         const QString save = QStringLiteral(
             "SELECT dbo.SP_Bud_SaveRecoveryInstallMents(1, 1, ?, 0, ?, ?::integer[], ?::numeric[], "
-            "?::numeric[], NULL, NULL)::text");
+            "?::numeric[], NULL, NULL, Main.Fun_RecordVersion('bud.instalments', 1, ARRAY['1']))::text");
         QCOMPARE(fSeen(save, {resource, 2, days, QStringLiteral("{333333,333333,333334}"),
                               QStringLiteral("{40000,40000,40000}")}),
                  QStringLiteral("3"));

@@ -1921,6 +1921,63 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('buy.orderbuy', 1, ARRAY['600']))"),
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2"), DocumentRefusal}},
     // The budget module's records.
+    // The instalments of use row 8996 at budget station 8995 in period 8772, one on day 8997; the amount
+    // stands for the name (1 the first user's, 2 the second's).
+    {QStringLiteral("budget instalments"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 8995, 1,"
+          " '8995', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
+          " AND RecNo = 8995);"
+          "INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES (8996, 1, '8996', 'تعمیر')"
+          " ON CONFLICT DO NOTHING;"
+          "INSERT INTO Tbl_Cos_Calendar (Id, Company, RNPeriod, Holiday, PersianDate) VALUES"
+          " (8996, 1, 8772, 0, '1403/01/01'), (8997, 1, 8772, 0, '1403/02/01') ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Bud_RecoveryInstallMents WHERE Company = 1 AND RecNoCosts = 8996;"
+          "DELETE FROM Tbl_Bud_EstimateRecieveCosts WHERE Company = 1 AND RecNo = 8996;"
+          "INSERT INTO Tbl_Bud_EstimateRecieveCosts (RecNo, Company, RNPeriod, RNCostCenter, RNCosts, RNCalendar,"
+          " Tot, ProfitPrecent, ProfitPrice) VALUES (8996, 1, 8772, 8995, 8996, 8996, 100, 50, 50);"
+          "INSERT INTO Tbl_Bud_RecoveryInstallMents (Company, Kind, RNPeriod, RNCalendar, RecNoCosts, Value1)"
+          " VALUES (1, 3, 8772, 8997, 8996, 9)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.instalments', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveRecoveryInstallMents(1, 8772, 8996, 0, 3, ARRAY[8997], ARRAY[CASE '%2'"
+                     " WHEN 'اولی' THEN 1 ELSE 2 END]::numeric[], NULL, NULL, NULL, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(Value1) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(Value1)::text END FROM Tbl_Bud_RecoveryInstallMents WHERE Company = 1 AND"
+                     " RecNoCosts = 8996"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the amount.
+      QStringLiteral("UPDATE Tbl_Bud_RecoveryInstallMents SET Value1 = 7 WHERE Company = 1 AND RecNoCosts = 8996"),
+      QStringLiteral("7")}},
+    // Overhead row 8995 of budget account 8995 at budget station 8995 in period 8772; each user's working
+    // line holds its own monthly amount (1 the first's, 2 the second's).
+    {QStringLiteral("budget overhead forecast"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) SELECT 904, 1, '9', 'دارایی'"
+          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 904);"
+          "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) SELECT 905, 1, '901',"
+          " 'نقد', 904 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RecNo = 905);"
+          "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) SELECT 8995, 1,"
+          " '90195', 'استهلاک', 905 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = 1"
+          " AND RecNo = 8995);"
+          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 8995, 1,"
+          " '8995', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
+          " AND RecNo = 8995);"
+          "DELETE FROM Tbl_Bud_EstimateCostOverhead WHERE Company = 1 AND (RecNo = 8995 OR RNMoein = 8995);"
+          "INSERT INTO Tbl_Bud_EstimateCostOverhead (RecNo, Company, Row, RNStation, RNPeriod, RNMoein,"
+          " CostAmount, BudgetKind) VALUES (8995, 1, 1, 8995, 8772, 8995, 100, 0);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 7;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, ScaleCost)"
+          " VALUES (1, 3, 7, 8995, 1, 8995, 1), (1, 4, 7, 8995, 1, 8995, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.overheadforecast', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, Main.Fun_SessionUserID(1), 8772, 8995, 0, 0,"
+                     " %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE trim_scale(CostAmount) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' ELSE"
+                     " trim_scale(CostAmount)::text END FROM Tbl_Bud_EstimateCostOverhead WHERE Company = 1 AND"
+                     " RecNo = 8995"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the amount.
+      QStringLiteral("UPDATE Tbl_Bud_EstimateCostOverhead SET CostAmount = 7 WHERE Company = 1 AND RecNo = 8995"),
+      QStringLiteral("7")}},
     {QStringLiteral("budget posting row items"),
      {QStringLiteral(
           "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
