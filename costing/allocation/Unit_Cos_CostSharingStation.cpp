@@ -223,7 +223,7 @@ QList<int> TForm_Cos_CostSharingStation::fChosenMoeins() const
 }
 
 // The giver's accounts with their cost of the run: while entering, every account of a cost-factor type
-// with a cost, ticked; a saved allocation shows its chosen ones.
+// with a cost, ticked, or, with none, why; a saved allocation shows its chosen ones.
 void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
 {
     TreeWidget_Factors->clear();
@@ -242,6 +242,8 @@ void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
             item->setData(2, Qt::UserRole, factor.cost);
             item->setCheckState(0, Qt::Checked);
         }
+        if (!saved && factors.isEmpty())
+            pMsgInfo(fCosStationFactorsMissing(vRNPeriod, vRNStation, vActual));
     } catch (const SqlError &error) {
         pMsgError(error.text);
     }

@@ -80,6 +80,13 @@ QList<CosStationFactor> fCosSavedStationFactors(const QVariant &id, bool actual)
         {Session.CompanyCode, id});
 }
 
+QString fCosStationFactorsMissing(int period, int station, bool actual)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Cos_StationFactorsMissing(?, ?, ?, ?::smallint)"),
+                             {Session.CompanyCode, period, station, actual ? 1 : 0});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 void pCosRespreadStationLine(const QVariant &id, const QVariant &line, bool actual)
 {
     fOpenQuery(QStringLiteral("SELECT Id FROM dbo.SP_Cos_DeleteCostSharingStationLine(?, ?, ?, ?::smallint)"),

@@ -34,6 +34,8 @@ struct CosStationFactor
 // While entering: every account of a cost-factor type with a cost; a saved allocation: its chosen ones.
 QList<CosStationFactor> fCosStationFactors(int period, int station, bool actual);
 QList<CosStationFactor> fCosSavedStationFactors(const QVariant &id, bool actual);
+// Why the giver has no account to spread in the period, naming what is missing and where; empty if it has.
+QString fCosStationFactorsMissing(int period, int station, bool actual);
 
 // Takes a receiving line out of the saved run (a null line: brings every line back) and spreads it again.
 void pCosRespreadStationLine(const QVariant &id, const QVariant &line, bool actual);

@@ -417,6 +417,54 @@ private Q_SLOTS:
         QCOMPARE(fSeen(line21 + QStringLiteral(" RETURNING FixPrecent::integer")), QStringLiteral("30"));
         pRestoreInstallation();
     }
+
+    // A giver with nothing to spread: picking its period and station in the window says what is missing
+    // and where it is made, and a giver with costs says nothing. Last: it books a cost of its own.
+    void nothingToSpread_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("station");
+        QTest::addColumn<bool>("actual");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("costs") << Allocator << 1 << 8 << true << QString();
+        QTest::newRow("no cost in the ledger")
+            << Allocator << 1 << 9 << true
+            << "در اسناد حسابداری از 1403/02/01 تا 1403/02/31 هزینه ای روی مرکز «برش» ثبت نشده است.";
+        QTest::newRow("no forecast") << Forecaster << 1 << 9 << false
+                                     << "برای مرکز «برش» در این دوره هزینه ای پیش بینی نشده است: آن را در "
+                                        "«پيش بيني سایر هزینه ها» وارد کنید.";
+        QTest::newRow("accounts without a type")
+            << Allocator << 1 << 12 << true
+            << "هزینه مرکز «انبار» در این دوره روی حساب های معین 6131 است که عامل هزینه ندارند: عامل هر "
+               "یک را در «سرفصل حسابها» › «تعيين نوع رفتار عوامل هزينه» تعیین کنید.";
+        QTest::newRow("no cost-factor type")
+            << Other << 2 << 8 << true
+            << "عامل هزینه ای تعریف نشده است: عوامل هزینه در «تعيين نوع رفتار و عوامل هزينه» با «تعریف عوامل "
+               "هزینه» تعریف می شوند و عامل هر حساب معین هزینه در «سرفصل حسابها» › «تعيين نوع رفتار عوامل "
+               "هزينه» تعیین می شود.";
+    }
+    void nothingToSpread()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(int, station);
+        QFETCH(bool, actual);
+        QFETCH(QString, message);
+        // Station 12's cost lies on the untyped account 6131.
+        if (QTest::currentDataTag() == QLatin1String("accounts without a type"))
+            QVERIFY(fBookCosts(QStringLiteral("(31, 12, NULL::integer, '1403/02/12', 7000, 9)")));
+        pAs(user, company);
+        ScriptedResponder::clear();
+        TForm_Cos_CostSharingStation form;
+        form.pManageForm(actual);
+        form.AclNew->trigger();
+        form.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        form.pSetStation(station, QString(), QString());
+        QCOMPARE(ScriptedResponder::shownTexts().join(u'|'), message);
+        QCOMPARE(form.TreeWidget_Factors->topLevelItemCount() > 0, message.isEmpty());
+        pRestoreInstallation();
+    }
 };
 
 QTEST_MAIN(tst_StationAllocation)
