@@ -13,8 +13,10 @@ exits non-zero on a fault:
   was read); `new` needs a function that inserts only; `batch` (a group operation that sets fields of the
   records it picks, read from none of them) a function that deletes no stored row; `own` (the session
   user's own working rows, a buffer no other user opens) a function each of whose changes and deletes of
-  stored rows names the user (a condition on its user column, UserID or the like); a statement over a table
-  of the entry's last column (numbering, logs) counts for none of these;
+  stored rows names the user (a condition on its user column, UserID or the like); `step` (one state step
+  per call, confirm, settle, undo, on a stored record whose status it checks, writing back nothing the
+  window holds) a function that locks a stored row (FOR UPDATE) before its first write; a statement over a
+  table of the entry's last column (numbering, logs) counts for none of these;
 - a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
   a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
   entry whose table no window changes any more. A window entry is `unguarded` (a read-edit-write still to
@@ -42,7 +44,7 @@ SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|c
                   r'(?:save|insert|update|edit|replace|write|store)\w*)\s*\(', re.I)
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
-GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'unguarded')
+GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'step', 'unguarded')
 # A window's own statement that changes stored rows, by its table.
 WINDOW_WRITE = re.compile(r'\bUPDATE\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)\s+(?:AS\s+)?(?:\w+\s+)?SET\b', re.I)
 WINDOW = 'window:'
@@ -124,6 +126,20 @@ def statements(code, outside):
         if (name if '.' in name else 'dbo.' + name) not in outside:
             kept.append(statement)
     return kept
+
+
+def locks_before_writing(kept):
+    """Whether the statements lock a stored row (FOR UPDATE) before the first that writes one."""
+    for statement in kept:
+        statement = re.sub(r'\bfor\s+update\b', 'for_update', statement)
+        locked = statement.find('for_update')
+        for target in WRITE.finditer(statement):
+            if target.group(1) in ('set', 'of') or target.group(1).startswith(('tmp_', 'pg_temp', 'temp_')):
+                continue
+            return 0 <= locked < target.start()
+        if locked >= 0:
+            return True
+    return False
 
 
 def read_census(root):
@@ -242,6 +258,8 @@ def main():
         elif kind == 'own' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', s)
                                    and not re.search(r'userid\s*=', s) for s in kept):
             faults.append(f'FAIL {where}: changes or deletes stored rows of no one user')
+        elif kind == 'step' and not locks_before_writing(kept):
+            faults.append(f'FAIL {where}: writes before it locks the record it steps (FOR UPDATE)')
     for fault in faults:
         print(fault)
     print(f'unguarded ({len(unguarded)}): ' + ' '.join(unguarded))

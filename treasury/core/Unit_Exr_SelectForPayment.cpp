@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -48,8 +50,10 @@ void pPurposeColumns(TForm_MultiList &list, bool lines)
 class TExrSelectForPayment : public ExrPurchasePurposes
 {
 public:
+    // The purposes' version is read before the picks, so that a save in between refuses the request's save.
     void pRead(int request) override
     {
+        vVersions[request] = fRecordVersion(QStringLiteral("exr.purchasepurposes"), {QString::number(request)});
         pExecSQL(QStringLiteral("SELECT Exr.SP_ReadPurchasePurposes(?)"), {request});
     }
     Totals fShow(QWidget *owner, int line, bool editable) override
@@ -83,8 +87,12 @@ public:
     }
     void pSave(int request) override
     {
-        pExecSQL(QStringLiteral("SELECT Exr.SP_SavePurchasePurposes(?)"), {request});
+        pExecSQL(QStringLiteral("SELECT Exr.SP_SavePurchasePurposes(?, ?)"), {request, vVersions.value(request)});
     }
+
+private:
+    // Each request's purposes' version as its picks were read.
+    QHash<int, QVariant> vVersions;
 };
 } // namespace
 

@@ -4,11 +4,15 @@
 -- "1" the basket takes the name and warehouse passed. Only a number the company's counter gave out makes a
 -- basket; the warehouse one the user may issue documents in; the item active, the unit one of its own, the
 -- barcode one of its; quantity and price above 0. The fiscal year's name and the date are not kept. Company
--- from the session. Result: the Radif written (0 for "3" and "4").
+-- from the session. p_version: the basket's version (sal.basket) as its window read it, null for a basket
+-- the window started and has not stored yet; checked under the basket's lock. Result: the Radif written (0
+-- for "3" and "4").
+DROP FUNCTION IF EXISTS Sal.SP_Tbl_StoreSal_Basket_List_Post(integer, integer, integer, integer, numeric, numeric,
+    integer, integer, integer, varchar, varchar, varchar, varchar, integer);
 CREATE OR REPLACE FUNCTION Sal.SP_Tbl_StoreSal_Basket_List_Post(
     p_basket integer, p_company integer, p_object integer, p_scruple integer, p_qty numeric, p_rate numeric,
     p_barcode integer, p_cellar integer, p_user integer, p_name varchar, p_fiscal_year_name varchar,
-    p_date varchar, p_operation varchar, p_radif integer)
+    p_date varchar, p_operation varchar, p_radif integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -25,6 +29,10 @@ BEGIN
         RAISE EXCEPTION 'operation % of a goods basket', p_operation USING ERRCODE = 'invalid_parameter_value';
     END IF;
     PERFORM 1 FROM Sal.Tbl_StoreSal_Basket b WHERE b.Company = v_company AND b.RecNo = p_basket FOR UPDATE;
+    -- A basket the window read as stored is held to its version, gone as well; a new one has none yet.
+    IF FOUND OR p_version IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('sal.basket', v_company, ARRAY[p_basket::text], p_version, v_op = '4');
+    END IF;
     IF v_op = '4' THEN
         DELETE FROM Sal.Tbl_StoreSal_Basket b WHERE b.Company = v_company AND b.RecNo = p_basket;
         RETURN 0;
@@ -85,9 +93,9 @@ BEGIN
     RETURN p_radif;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_Tbl_StoreSal_Basket_List_Post(integer, integer, integer, integer, numeric, numeric,
-    integer, integer, integer, varchar, varchar, varchar, varchar, integer) FROM PUBLIC;
+    integer, integer, integer, varchar, varchar, varchar, varchar, integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_Tbl_StoreSal_Basket_List_Post(integer, integer, integer, integer, numeric, numeric,
-    integer, integer, integer, varchar, varchar, varchar, varchar, integer) TO tarvanel_user;
+    integer, integer, integer, varchar, varchar, varchar, varchar, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Tbl_StoreSal_Basket_List_Post IS
     'The one writer of goods baskets and their rows. Called by BasketData::fPost.';

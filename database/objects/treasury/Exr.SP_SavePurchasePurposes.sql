@@ -3,8 +3,10 @@
 -- nor paid; the picks of a line are of one supplier in one currency, the line's own recipient and
 -- currency, each still offered by the list of sources (Exr.Fun_PurchasePurposeSources), whose amounts are
 -- stored; a purchase line is the purpose of one request line at most (its unique index, under the lines'
--- locks).
-CREATE OR REPLACE FUNCTION Exr.SP_SavePurchasePurposes(p_request integer)
+-- locks). p_version: the purposes' version (exr.purchasepurposes) read with the picks, checked under the
+-- request's lock, so purposes another user saved since refuse the save.
+DROP FUNCTION IF EXISTS Exr.SP_SavePurchasePurposes(integer);
+CREATE OR REPLACE FUNCTION Exr.SP_SavePurchasePurposes(p_request integer, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
@@ -13,6 +15,8 @@ DECLARE
     l record;
     v_bad record;
 BEGIN
+    PERFORM 1 FROM Tbl_Exr_RequestFromExchequerHead h WHERE h.Company = v_company AND h.Id = p_request FOR UPDATE;
+    PERFORM Main.SP_CheckRecordVersion('exr.purchasepurposes', v_company, ARRAY[p_request::text], p_version);
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Picks;
     CREATE TEMP TABLE Tmp_Exr_Picks ON COMMIT DROP AS
     SELECT t.RefRecNo, t.KindOfService, t.AdvertRecNo, t.AutoNumber
@@ -63,15 +67,15 @@ BEGIN
                 USING ERRCODE = 'check_violation';
         END IF;
         DELETE FROM Tbl_Exr_SelectForPayment x WHERE x.Company = v_company AND x.RefRecNo = l.Id;
-        INSERT INTO Tbl_Exr_SelectForPayment (Company, RefRecNo, IndexDocument, KindOfService, AdvertRecNo,
-                                              AdvertIndex, SumTot, SumTotValuta, RNValuta)
-        SELECT v_company, l.Id, 1999, p.KindOfService, p.AdvertRecNo, p.IndexDocument, p.SumTot, p.SumTotValuta,
+        INSERT INTO Tbl_Exr_SelectForPayment (Company, RefId, RefRecNo, IndexDocument, KindOfService,
+                                              AdvertRecNo, AdvertIndex, SumTot, SumTotValuta, RNValuta)
+        SELECT v_company, p_request, l.Id, 1999, p.KindOfService, p.AdvertRecNo, p.IndexDocument, p.SumTot, p.SumTotValuta,
                p.RefValuta
           FROM pg_temp.Tmp_Exr_LinePicks p ORDER BY p.AutoNumber;
     END LOOP;
 END $$;
-REVOKE ALL ON FUNCTION Exr.SP_SavePurchasePurposes(integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Exr.SP_SavePurchasePurposes(integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Exr.SP_SavePurchasePurposes(integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Exr.SP_SavePurchasePurposes(integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Exr.SP_SavePurchasePurposes IS
     'Stores the user''s picked purchase purposes of a request''s lines, held to their rules. Called by TExrSelectForPayment::pSave in the request''s save.';

@@ -1,7 +1,9 @@
 #include "Unit_Store_SaleData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 
 int StoreSalData::fNewRecNo()
@@ -118,21 +120,43 @@ int BasketData::fNewBasket()
         .toInt();
 }
 
-int BasketData::fPost(const BasketPost &p)
+QVariant BasketData::fVersion(int basket)
 {
-    const PgResult result = SaleDocumentsData::fCall(
-        QStringLiteral(
-            "SELECT Sal.SP_Tbl_StoreSal_Basket_List_Post(?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?,"
-            " ?, ?, ?, ?)"),
-        {p.Basket, Session.CompanyCode, p.RNObject, p.RNScruple, p.Qty, p.Rate, p.RNBarCode, p.RNCellar,
-         Session.UserCode, p.Name, Session.FiscalYearName, Session.TodaySolar, p.Operation, p.Radif});
-    return result.text(0, 0).toInt();
+    return fRecordVersion(QStringLiteral("sal.basket"), {QString::number(basket)});
 }
 
-void BasketData::pSetActive(int basket, bool active)
+namespace {
+// Runs a step on the basket and reads its version after it in the same transaction, where the step's own
+// version lock keeps any other writer out until then.
+PgResult fBasketStep(int basket, const QString &sql, const QVariantList &values, QVariant &version)
 {
-    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_SetBasketActive(?, ?, ?)"),
-                             {Session.CompanyCode, basket, active ? 1 : 0});
+    TransactionScope transaction;
+    PgResult result = SaleDocumentsData::fCall(sql, values);
+    version = BasketData::fVersion(basket);
+    transaction.commit();
+    return result;
+}
+} // namespace
+
+int BasketData::fPost(const BasketPost &p, QVariant &version)
+{
+    return fBasketStep(
+               p.Basket,
+               QStringLiteral(
+                   "SELECT Sal.SP_Tbl_StoreSal_Basket_List_Post(?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?,"
+                   " ?, ?, ?, ?, ?)"),
+               {p.Basket, Session.CompanyCode, p.RNObject, p.RNScruple, p.Qty, p.Rate, p.RNBarCode, p.RNCellar,
+                Session.UserCode, p.Name, Session.FiscalYearName, Session.TodaySolar, p.Operation, p.Radif,
+                version},
+               version)
+        .text(0, 0)
+        .toInt();
+}
+
+void BasketData::pSetActive(int basket, bool active, QVariant &version)
+{
+    fBasketStep(basket, QStringLiteral("SELECT Sal.SP_StoreSal_SetBasketActive(?, ?, ?, ?)"),
+                {Session.CompanyCode, basket, active ? 1 : 0, version}, version);
 }
 
 bool BasketData::fExists(int basket)

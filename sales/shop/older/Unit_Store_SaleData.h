@@ -114,9 +114,14 @@ struct BasketPost
 namespace BasketData {
 // The next basket number of the company (used up whether or not the basket gets a row).
 int fNewBasket();
-// Posts one operation; the row's Radif (0 for a delete).
-int fPost(const BasketPost &post);
-void pSetActive(int basket, bool active);
+// The basket's version as stored, read before its rows.
+QVariant fVersion(int basket);
+// Posts one operation on the basket as read at version (null: a basket its window started and has not
+// stored yet), which then holds the basket's version after it; the row's Radif (0 for a delete). A basket
+// changed since is refused (fChangedElsewhere).
+int fPost(const BasketPost &post, QVariant &version);
+// As fPost: the basket as read at version, which then holds the version after the mark.
+void pSetActive(int basket, bool active, QVariant &version);
 // Whether the basket is stored.
 bool fExists(int basket);
 } // namespace BasketData

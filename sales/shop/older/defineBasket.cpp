@@ -6,6 +6,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -175,9 +176,9 @@ TfmdefineBasket::TfmdefineBasket(QWidget *parent) : QDialog(parent)
     connect(CheckBox_ActiveBasket, &QCheckBox::clicked, this, [this](bool on) {
         if (vLoading || !BasketData::fExists(vBasketNo)) return;
         try {
-            BasketData::pSetActive(vBasketNo, on);
+            BasketData::pSetActive(vBasketNo, on, vVersion);
         } catch (const SqlError &e) {
-            pMsgError(e.text);
+            pRefused(e);
         }
     });
     connect(qyBasket, &DataSet::currentChanged, this, [this] {
@@ -216,6 +217,7 @@ void TfmdefineBasket::NewBasket()
     qty->setText(QStringLiteral("1"));
     qyBasket->close();
     vOperation = QStringLiteral("0");
+    vVersion = QVariant();
     try {
         vBasketNo = BasketData::fNewBasket();
     } catch (const SqlError &e) {
@@ -365,16 +367,16 @@ bool TfmdefineBasket::fStoreRow()
                      : 0;
     int radif = 0;
     try {
-        radif = BasketData::fPost(post);
+        radif = BasketData::fPost(post, vVersion);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        pRefused(e);
         return false;
     }
     if (!BasketData::fExists(vBasketNo)) {
         pMsgError(QStringLiteral("مشکلی در ثبت بوجود آمده است"));
         return false;
     }
-    if (!CheckBox_ActiveBasket->isChecked()) BasketData::pSetActive(vBasketNo, false);
+    if (!CheckBox_ActiveBasket->isChecked()) BasketData::pSetActive(vBasketNo, false, vVersion);
     pReadRows(radif);
     // The next store is a new row again, until a row is chosen for a change.
     vOperation = QStringLiteral("0");
@@ -397,9 +399,9 @@ void TfmdefineBasket::pDeleteRow()
     post.Operation = QStringLiteral("3");
     post.Radif = qyBasket->value(QStringLiteral("Radif")).toInt();
     try {
-        BasketData::fPost(post);
+        BasketData::fPost(post, vVersion);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        pRefused(e);
     }
     pReadRows();
     pInsertRow();
@@ -412,9 +414,9 @@ void TfmdefineBasket::pDeleteBasket()
     post.Basket = vBasketNo;
     post.Operation = QStringLiteral("4");
     try {
-        BasketData::fPost(post);
+        BasketData::fPost(post, vVersion);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        pRefused(e);
         return;
     }
     NewBasket();
@@ -425,9 +427,11 @@ void TfmdefineBasket::pReadList()
 {
     vLoading = true;
     qyAllBaskets->close();
-    qyAllBaskets->setSql(QStringLiteral("SELECT row_number() OVER (ORDER BY RecNo) AS MyRow, *"
-                                        " FROM Sal.Fun_StoreSal_Baskets(?, 0, false) ORDER BY RecNo"),
-                         {Session.CompanyCode});
+    qyAllBaskets->setSql(QStringLiteral("SELECT row_number() OVER (ORDER BY RecNo) AS MyRow, *, %1"
+                                        " FROM Sal.Fun_StoreSal_Baskets(?, 0, false) ORDER BY RecNo")
+                             .arg(fRecordVersionSql(QStringLiteral("sal.basket"), QStringLiteral("?"),
+                                                    {QStringLiteral("RecNo")})),
+                         {Session.CompanyCode, Session.CompanyCode});
     try {
         qyAllBaskets->open();
         qyAllBaskets->locate({QStringLiteral("RecNo")}, {vBasketNo});
@@ -468,6 +472,7 @@ void TfmdefineBasket::pTakeListedBasket()
     if (!qyAllBaskets->isOpen() || qyAllBaskets->isEmpty()) return;
     vLoading = true;
     vBasketNo = qyAllBaskets->value(QStringLiteral("RecNo")).toInt();
+    vVersion = qyAllBaskets->value(RecordVersionColumn);
     Label_BasketNo->setText(QString::number(vBasketNo));
     Basket_Name->setText(qyAllBaskets->asString(QStringLiteral("BasketName")));
     MyEdit_CellarCode->setText(qyAllBaskets->asString(QStringLiteral("CodeCellar")));
@@ -475,6 +480,21 @@ void TfmdefineBasket::pTakeListedBasket()
     vLoading = false;
     pReadRows();
     vOperation = QStringLiteral("0");
+}
+
+void TfmdefineBasket::pRefused(const SqlError &error)
+{
+    if (!fChangedElsewhere(error)) {
+        pMsgError(error.text);
+        return;
+    }
+    if (!fRefusedReadAgain(error)) return;
+    const int basket = vBasketNo;
+    pReadList();
+    if (qyAllBaskets->locate({QStringLiteral("RecNo")}, {basket}))
+        pTakeListedBasket();
+    else
+        NewBasket();
 }
 
 void TfmdefineBasket::pTakeSelectedRow()

@@ -6,8 +6,10 @@
 // taken and advanced in one statement, the rows by one function under right 3179).
 
 #include <QDialog>
+#include <QVariant>
 
 class DataSet;
+class SqlError;
 class QCheckBox;
 class QLabel;
 class QTabWidget;
@@ -79,11 +81,16 @@ public:
     void pReadRows(int radif = 0);
     // Makes the basket on the list's current line the current one.
     void pTakeListedBasket();
+    // A step the server refused: the message, and where the basket changed elsewhere, the offer to read it
+    // again (a new basket when it is gone).
+    void pRefused(const SqlError &error);
     // The selected row into the boxes, as the change of that row.
     void pTakeSelectedRow();
 
 private:
     int vBasketNo = 0;
+    // The basket's version as read with it, null for a new basket not stored yet.
+    QVariant vVersion;
     QString vOperation = QStringLiteral("0");
     int vCellar = 0;
     int vObject = 0;

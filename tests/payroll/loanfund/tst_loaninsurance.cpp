@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
@@ -300,6 +301,26 @@ private Q_SLOTS:
         QCOMPARE(run(QStringLiteral("UndoConfirm"), id), QString());
         QCOMPARE(status(id) + fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_PaymentInsurance")),
                  QStringLiteral("0/-0"));
+    }
+
+    // Two decisions on one request at once: the second waits for the first's lock on the request, then finds
+    // it decided and changes nothing (its Error, cast to a number, makes the refusal the statement's error).
+    void secondDecisionFindsTheFirst()
+    {
+        const int id = request(2, 20);
+        const auto decide = [id](const char *operation) {
+            return QStringLiteral("SELECT nullif(Error, '')::integer FROM"
+                                  " dbo.SP_Loan_RequestInsurance_CalculateAndSave(1, %1, NULL, '%2', '1403/02/15')")
+                .arg(id)
+                .arg(QLatin1String(operation));
+        };
+        const QString second =
+            fSecondOfTwoSessions(decide("Confirm"), decide("Decline"), Clerk, Clerk, Password);
+        QVERIFY2(second.contains(QStringLiteral("درخواست در دست بررسی نیست.")), qPrintable(second));
+        QCOMPARE(status(id), QStringLiteral("1/-"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_PaymentInsurance WHERE Id_RequestInsurance = ?"),
+                        {id}),
+                 QStringLiteral("12"));
     }
 
     // Declining keeps the reason, or none; another company's reason is refused.

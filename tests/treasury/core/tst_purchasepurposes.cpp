@@ -28,7 +28,8 @@ enum User
     Issuer = 2,   // records requests, sees service purchase prices
     Approver = 3, // the process's final approver
     Cashier = 6,  // pays from box C01
-    Plain = 7     // may record requests but sees no purchase prices
+    Plain = 7,    // may record requests but sees no purchase prices
+    Colleague = 8 // records requests as the issuer does
 };
 constexpr int Supplier = 601;
 constexpr int OtherSupplier = 602;
@@ -99,10 +100,23 @@ class tst_PurchasePurposes : public QObject
                     {line, kinds, rows});
     }
 
-    // "saved", or the refusal.
-    QString save(int id)
+    // The version of the request's purposes, as the window reads it with the picks.
+    QString version(int id)
     {
-        return fMine(QStringLiteral("SELECT 'saved' FROM Exr.SP_SavePurchasePurposes(?)"), {id});
+        return fMine(QStringLiteral("SELECT Main.Fun_RecordVersion('exr.purchasepurposes', 1, ARRAY[?::text])"),
+                     {id});
+    }
+
+    // "saved", or the refusal; by default with the version as it stands.
+    QString save(int id, const QString &read = {})
+    {
+        return fMine(QStringLiteral("SELECT 'saved' FROM Exr.SP_SavePurchasePurposes(?, ?::bigint)"),
+                     {id, read.isEmpty() ? version(id) : read});
+    }
+
+    QString readPicks(int id)
+    {
+        return fMine(QStringLiteral("SELECT 'read' FROM Exr.SP_ReadPurchasePurposes(?)"), {id});
     }
 
     QString stored(int line)
@@ -134,6 +148,7 @@ private Q_SLOTS:
         pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {121});
         pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {215, 216, 220, 221, 222});
         pAddUser(Plain, QStringLiteral("بی قیمت"), Password, {120});
+        pAddUser(Colleague, QStringLiteral("همکار"), Password, {120, 1063});
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 6;"
             "INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, IsActive) VALUES (1, 1, 'خرید', 1);"
@@ -168,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(stored(line), QStringLiteral("2/71:400 1/81:250"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_TempSelectForPayment")), QStringLiteral("0"));
         // Read back as the user's picks.
-        QCOMPARE(fMine(QStringLiteral("SELECT 'read' FROM Exr.SP_ReadPurchasePurposes(?)"), {id}), QStringLiteral("read"));
+        QCOMPARE(readPicks(id), QStringLiteral("read"));
         QCOMPARE(fMine(QStringLiteral("SELECT string_agg(AdvertRecNo || ' ' || DocumentNo || ' ' || NameFormal,"
                                      " ', ' ORDER BY AutoNumber) FROM Tbl_Exr_TempSelectForPayment")),
                  QStringLiteral("71 1 تامین کننده, 81 1 تامین کننده"));
@@ -256,6 +271,34 @@ private Q_SLOTS:
         as(Plain);
         QCOMPARE(add(line, QStringLiteral("{1}"), QStringLiteral("{84}")),
                  QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // Purposes another user saved after the picks were read refuse the save, naming who, and stay; read
+    // again, the save goes through with both.
+    void savedElsewhereRefused()
+    {
+        int line = 0;
+        const int id = request(&line);
+        const QString opened = version(id);
+        QCOMPARE(readPicks(id), QStringLiteral("read"));
+        as(Colleague);
+        QCOMPARE(readPicks(id), QStringLiteral("read"));
+        QCOMPARE(add(line, QStringLiteral("{1}"), QStringLiteral("{84}")), QStringLiteral("1"));
+        QCOMPARE(save(id), QStringLiteral("saved"));
+        as(Issuer);
+        QCOMPARE(add(line, QStringLiteral("{2}"), QStringLiteral("{72}")), QStringLiteral("1"));
+        const QString refusal = save(id, opened);
+        QVERIFY2(refusal.startsWith(QStringLiteral("اطلاعات پس از خواندن توسط کاربر همکار")), qPrintable(refusal));
+        QCOMPARE(stored(line), QStringLiteral("1/84:30"));
+        QCOMPARE(readPicks(id), QStringLiteral("read"));
+        QCOMPARE(add(line, QStringLiteral("{2}"), QStringLiteral("{72}")), QStringLiteral("1"));
+        QCOMPARE(save(id), QStringLiteral("saved"));
+        QCOMPARE(stored(line), QStringLiteral("1/84:30 2/72:600"));
+        // Unchanged since, a save keeps the version: nothing of the purposes is written again.
+        const QString after = version(id);
+        QCOMPARE(readPicks(id), QStringLiteral("read"));
+        QCOMPARE(save(id, after), QStringLiteral("saved"));
+        QCOMPARE(version(id), after);
     }
 };
 

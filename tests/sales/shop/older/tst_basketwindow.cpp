@@ -99,7 +99,8 @@ private Q_SLOTS:
         row.RNBarCode = 11;
         row.Qty = QStringLiteral("1");
         row.Rate = QStringLiteral("700");
-        BasketData::fPost(row);
+        QVariant version;
+        BasketData::fPost(row, version);
         TfmdefineBasket window;
         window.show();
         QVERIFY(window.frameGeometry().width() <= 1366 && window.frameGeometry().height() <= 736);

@@ -286,7 +286,8 @@ private Q_SLOTS:
         basketRow.RNBarCode = 11;
         basketRow.Qty = QStringLiteral("2");
         basketRow.Rate = QStringLiteral("700");
-        BasketData::fPost(basketRow);
+        QVariant version;
+        BasketData::fPost(basketRow, version);
         QCOMPARE(fStock(), QStringLiteral("500:1:10"));
 
         auto window = fOpened(3);
@@ -466,8 +467,9 @@ private Q_SLOTS:
         basketRow.RNBarCode = 21;
         basketRow.Qty = QStringLiteral("1");
         basketRow.Rate = QStringLiteral("10");
-        BasketData::fPost(basketRow);
-        BasketData::pSetActive(basketRow.Basket, false);
+        QVariant version;
+        BasketData::fPost(basketRow, version);
+        BasketData::pSetActive(basketRow.Basket, false, version);
         ScriptedResponder::clear();
         QVERIFY(!window->fPostBasket(basketRow.Basket));
         QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x5"));

@@ -73,26 +73,27 @@ private Q_SLOTS:
         const int basket = BasketData::fNewBasket();
         QCOMPARE(basket, 2);
         QVERIFY(!BasketData::fExists(1));
-        QCOMPARE(BasketData::fPost(fRow(basket)), 1);
+        QVariant version;
+        QCOMPARE(BasketData::fPost(fRow(basket), version), 1);
         BasketPost second = fRow(basket, QStringLiteral("0.5"), QStringLiteral("4000"));
         second.RNObject = 2;
         second.RNBarCode = 21;
-        QCOMPARE(BasketData::fPost(second), 2);
+        QCOMPARE(BasketData::fPost(second, version), 2);
         QVERIFY(BasketData::fExists(basket));
         BasketPost change = fRow(basket, QStringLiteral("3"), QStringLiteral("1000"));
         change.Operation = QStringLiteral("1");
         change.Radif = 1;
         change.Name = QStringLiteral("سبد عصرانه");
-        QCOMPARE(BasketData::fPost(change), 1);
+        QCOMPARE(BasketData::fPost(change, version), 1);
         QCOMPARE(basketRows(basket), QStringLiteral("1:1:3:1000 2:2:0.5:4000"));
         QCOMPARE(baskets(), QStringLiteral("2 سبد عصرانه 500 1 2 5000"));
         BasketPost remove = fRow(basket);
         remove.Operation = QStringLiteral("3");
         remove.Radif = 1;
-        QCOMPARE(BasketData::fPost(remove), 0);
+        QCOMPARE(BasketData::fPost(remove, version), 0);
         QCOMPARE(basketRows(basket), QStringLiteral("2:2:0.5:4000"));
         remove.Operation = QStringLiteral("4");
-        QCOMPARE(BasketData::fPost(remove), 0);
+        QCOMPARE(BasketData::fPost(remove, version), 0);
         QVERIFY(!BasketData::fExists(basket));
         QCOMPARE(basketRows(basket), QString());
         QCOMPARE(BasketData::fNewBasket(), 3);
@@ -103,9 +104,11 @@ private Q_SLOTS:
     {
         const int first = BasketData::fNewBasket();
         const int second = BasketData::fNewBasket();
-        QCOMPARE(BasketData::fPost(fRow(first)), 1);
-        QCOMPARE(BasketData::fPost(fRow(second, QStringLiteral("1"))), 1);
-        BasketData::pSetActive(first, false);
+        QVariant firstVersion;
+        QVariant secondVersion;
+        QCOMPARE(BasketData::fPost(fRow(first), firstVersion), 1);
+        QCOMPARE(BasketData::fPost(fRow(second, QStringLiteral("1")), secondVersion), 1);
+        BasketData::pSetActive(first, false, firstVersion);
         QCOMPARE(baskets(), QStringLiteral("1 سبد صبحانه 500 0 1 3000 | 2 سبد صبحانه 500 1 1 1500"));
         QCOMPARE(baskets(true), QStringLiteral("2 سبد صبحانه 500 1 1 1500"));
         QCOMPARE(fOutcome([&] {
@@ -115,7 +118,7 @@ private Q_SLOTS:
                  QStringLiteral("سبد کالا یافت نشد"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_StoreSal WHERE RecNo = 801")),
                  QStringLiteral("0"));
-        BasketData::pSetActive(first, true);
+        BasketData::pSetActive(first, true, firstVersion);
         QCOMPARE(baskets(true), QStringLiteral("1 سبد صبحانه 500 1 1 3000 | 2 سبد صبحانه 500 1 1 1500"));
     }
 
@@ -136,6 +139,59 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ' ' || BasketName, ', ' ORDER BY RecNo)"
                                        " FROM Sal.Tbl_StoreSal_Basket")),
                  QStringLiteral("2 first, 3 second"));
+    }
+
+    void changedElsewhere_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("a row changed") << QStringLiteral("1");
+        QTest::newRow("a row deleted") << QStringLiteral("3");
+        QTest::newRow("the basket deleted") << QStringLiteral("4");
+        QTest::newRow("marked inactive") << QStringLiteral("inactive");
+    }
+    // Another user's row between a basket's read and the next step refuses the step, which leaves the other's
+    // row; read again, the step goes through. A basket another user deleted refuses as gone.
+    void changedElsewhere()
+    {
+        QFETCH(QString, step);
+        const int basket = BasketData::fNewBasket();
+        QVariant version;
+        QCOMPARE(BasketData::fPost(fRow(basket), version), 1);
+        const QVariant opened = version;
+        QCOMPARE(fActAs(Other), QString());
+        QVariant others = BasketData::fVersion(basket);
+        QCOMPARE(BasketData::fPost(fRow(basket, QStringLiteral("5"), QStringLiteral("1500")), others), 2);
+        QCOMPARE(fActAs(Cashier), QString());
+        BasketPost post = fRow(basket, QStringLiteral("9"));
+        post.Operation = step;
+        post.Radif = 1;
+        const auto run = [&] {
+            if (step == QLatin1String("inactive"))
+                BasketData::pSetActive(basket, false, version);
+            else
+                BasketData::fPost(post, version);
+        };
+        const QString refusal = fOutcome(run);
+        QVERIFY2(refusal.contains(QStringLiteral("اطلاعات پس از خواندن توسط کاربر")), qPrintable(refusal));
+        QCOMPARE(version, opened);
+        QCOMPARE(baskets(), QStringLiteral("1 سبد صبحانه 500 1 2 10500"));
+        version = BasketData::fVersion(basket);
+        QCOMPARE(fOutcome(run), QStringLiteral("done"));
+        QVERIFY(version != opened);
+        if (step == QLatin1String("4")) return;
+        // Deleted by the other user meanwhile: the step is refused, the basket not made again.
+        const QVariant before = version;
+        QCOMPARE(fActAs(Other), QString());
+        others = BasketData::fVersion(basket);
+        BasketPost drop = fRow(basket);
+        drop.Operation = QStringLiteral("4");
+        QCOMPARE(fOutcome([&] { BasketData::fPost(drop, others); }), QStringLiteral("done"));
+        QCOMPARE(fActAs(Cashier), QString());
+        version = before;
+        post.Operation = QStringLiteral("0");
+        QVERIFY(fOutcome([&] { BasketData::fPost(post, version); })
+                    .contains(QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد")));
+        QVERIFY(!BasketData::fExists(basket));
     }
 
     void refusals_data()
@@ -176,7 +232,8 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, refusal);
         const int basket = BasketData::fNewBasket();
-        QCOMPARE(BasketData::fPost(fRow(basket)), 1);
+        QVariant version;
+        QCOMPARE(BasketData::fPost(fRow(basket), version), 1);
         BasketPost row = fRow(basket);
         if (field == QLatin1String("Name")) row.Name = value;
         if (field == QLatin1String("RNCellar")) row.RNCellar = value.toInt();
@@ -186,7 +243,9 @@ private Q_SLOTS:
         if (field == QLatin1String("RNBarCode")) row.RNBarCode = value.toInt();
         if (field == QLatin1String("Basket")) row.Basket = value.toInt();
         QCOMPARE(fActAs(user), QString());
-        QCOMPARE(fOutcome([&] { BasketData::fPost(row); }), refusal);
+        // Another basket number, or the stranger's company, is a basket its window started.
+        QVariant read = user == Cashier && field != QLatin1String("Basket") ? version : QVariant();
+        QCOMPARE(fOutcome([&] { BasketData::fPost(row, read); }), refusal);
         pRestoreInstallation();
         QCOMPARE(baskets(), QStringLiteral("1 سبد صبحانه 500 1 1 3000"));
     }
@@ -206,12 +265,13 @@ private Q_SLOTS:
     void directWrites()
     {
         QFETCH(QString, sql);
-        QCOMPARE(BasketData::fPost(fRow(BasketData::fNewBasket())), 1);
+        QVariant version;
+        QCOMPARE(BasketData::fPost(fRow(BasketData::fNewBasket()), version), 1);
         QVERIFY(fUserMessage(sql).contains(QLatin1String("permission denied")));
         QCOMPARE(fActAs(NoRight), QString());
         QCOMPARE(fOutcome([] { BasketData::fNewBasket(); }),
                  QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
-        QCOMPARE(fOutcome([] { BasketData::pSetActive(1, false); }),
+        QCOMPARE(fOutcome([&] { BasketData::pSetActive(1, false, version); }),
                  QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
         pRestoreInstallation();
         QCOMPARE(baskets(), QStringLiteral("1 سبد صبحانه 500 1 1 3000"));

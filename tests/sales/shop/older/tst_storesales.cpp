@@ -111,6 +111,7 @@ private Q_SLOTS:
                      fReceiptSql(500, 2, QStringLiteral("8"))));
         QCOMPARE(fActAs(Cashier), QString());
         const int basket = BasketData::fNewBasket();
+        QVariant version;
         for (const auto &[item, qty] : {std::pair{1, "2"}, std::pair{2, "1"}}) {
             BasketPost row;
             row.Basket = basket;
@@ -121,7 +122,7 @@ private Q_SLOTS:
             row.RNBarCode = item == 1 ? 11 : 21;
             row.Qty = QLatin1String(qty);
             row.Rate = QStringLiteral("1500");
-            QCOMPARE(fOutcome([&] { BasketData::fPost(row); }), QStringLiteral("done"));
+            QCOMPARE(fOutcome([&] { BasketData::fPost(row, version); }), QStringLiteral("done"));
         }
         const int recNo = StoreSalData::fNewRecNo();
         QVERIFY(recNo > 0);
