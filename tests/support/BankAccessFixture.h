@@ -70,8 +70,8 @@ inline bool documents(int company, int account)
             "RNAccountBank) VALUES (%1, %2 + 62, %2 + 61, 1, 1000, %3);"
             // The request line's chosen purchase document and its approval, the advice's settled purpose
             // and the voucher issued for the advice.
-            "INSERT INTO Tbl_Exr_SelectForPayment (Company, RefRecNo, IndexDocument, KindOfService, "
-            "AdvertRecNo, SumTot) VALUES (%1, %2 + 62, 1169, 1, %2 + 90, 1000);"
+            "INSERT INTO Tbl_Exr_SelectForPayment (Company, RefId, RefRecNo, IndexDocument, KindOfService, "
+            "AdvertRecNo, SumTot) VALUES (%1, %2 + 61, %2 + 62, 1169, 1, %2 + 90, 1000);"
             "INSERT INTO Tbl_Exr_RequestFromExchequerSecondersDetails (Company, DRefId, SencenderID, "
             "ConfirmedAmount) VALUES (%1, %2 + 62, 1, 1000);"
             "INSERT INTO Tbl_Exr_ExchequerPurpose (Company, RefRecNo, AdvertIndex, AdvertRecNo, AdvertNo) "
