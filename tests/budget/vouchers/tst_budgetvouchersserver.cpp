@@ -515,11 +515,7 @@ private Q_SLOTS:
         constexpr int Officer = 7;
         if (fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserID = ?"), {Officer}) == u"0") {
             pAddUser(Officer, QStringLiteral("مسئول بودجه"), Password, {});
-            QVERIFY(fRun(QStringLiteral(
-                             "WITH RECURSIVE t AS (SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE acParent = -14"
-                             " UNION ALL SELECT f.RecNo FROM Main.Tbl_SystemActionForms f JOIN t ON f.acParent = t.RecNo)"
-                             " INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, ?, RecNo FROM t"),
-                         {Officer}));
+            QVERIFY(fGiveModuleTree(Officer, -14));
         }
         const QString holds = QStringLiteral("SELECT Main.Fun_HasRight(?)");
         QString held;

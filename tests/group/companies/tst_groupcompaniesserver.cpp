@@ -397,11 +397,7 @@ private Q_SLOTS:
         constexpr int Member = 9;
         if (fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserID = ?"), {Member}) == u"0") {
             pAddUser(Member, QStringLiteral("کاربر گروه"), Password, {}, 2);
-            QVERIFY(fRun(QStringLiteral(
-                             "WITH RECURSIVE t AS (SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE acParent = -16"
-                             " UNION ALL SELECT f.RecNo FROM Main.Tbl_SystemActionForms f JOIN t ON f.acParent = t.RecNo)"
-                             " INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 2, ?, RecNo FROM t"),
-                         {Member}));
+            QVERIFY(fGiveModuleTree(Member, -16, 2));
         }
         pAs(Member, 2);
         QString held;
