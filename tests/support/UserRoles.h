@@ -149,6 +149,17 @@ inline void pAddUser(int userId, const QString &name, const QString &password, c
                      {company, userId, right}));
 }
 
+// Gives a user of the company a module's whole rights tree, as the rights window's «انتخاب همه» does
+// (module is the tree's root, a negative number).
+inline bool fGiveModuleTree(int userId, int module, int company = 1)
+{
+    return fRun(QStringLiteral(
+                    "WITH RECURSIVE t AS (SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE acParent = ?"
+                    " UNION ALL SELECT f.RecNo FROM Main.Tbl_SystemActionForms f JOIN t ON f.acParent = t.RecNo)"
+                    " INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT ?, ?, RecNo FROM t"),
+                {module, company, userId});
+}
+
 // The main connection under a user's own role, as after that user's log-in.
 inline QString fConnectAs(int company, int userId, const QString &password,
                           const QString &connection = Connection::Main)

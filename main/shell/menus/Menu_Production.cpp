@@ -28,6 +28,8 @@ void pAddProductionMenu()
          fGroup(QStringLiteral("NavBar_Group_Production"), QStringLiteral("محصولات و خدمات"), 7201,
                 {fModalItem(QStringLiteral("NavBar_Item_Service"), QStringLiteral("تعریف خدمات"), 7215,
                             QStringLiteral("TForm_Sal_DefineService"), fSetField("vKindService", 1)),
+                 fModalItem(QStringLiteral("NavBar_Item_CellarKind"), QStringLiteral("انواع موجودی"), 1018,
+                            QStringLiteral("TForm_Clr_DefineCellarKind")),
                  fGuarded(fModalItem(QStringLiteral("NavBar_Item_DefineObject"), QStringLiteral("کالا"), 7216,
                                      QStringLiteral("TForm_Clr_DefineObject")),
                           fCodeLengthSet("ClrLenObject", QStringLiteral("طول کد کالا را مشخص کنید."))),

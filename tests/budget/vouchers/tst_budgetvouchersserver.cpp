@@ -498,6 +498,34 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(issue, {rows}, &issued), QString());
         QCOMPARE(issued, QStringLiteral("1"));
     }
+
+    // A voucher's window names the budget system's numbering base when it is missing: a user given the
+    // budget's whole tree reaches the system menu and that window with its actions through the tree's twins.
+    void budgetTreeHoldsNumberingBase_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::newRow("system menu") << 1;
+        QTest::newRow("numbering base") << 20;
+        QTest::newRow("numbering base, new") << 21;
+        QTest::newRow("numbering base, edit") << 22;
+    }
+    void budgetTreeHoldsNumberingBase()
+    {
+        QFETCH(int, right);
+        constexpr int Officer = 7;
+        if (fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserID = ?"), {Officer}) == u"0") {
+            pAddUser(Officer, QStringLiteral("مسئول بودجه"), Password, {});
+            QVERIFY(fGiveModuleTree(Officer, -14));
+        }
+        const QString holds = QStringLiteral("SELECT Main.Fun_HasRight(?)");
+        QString held;
+        pAs(Officer);
+        QCOMPARE(fUserMessage(holds, {right}, &held), QString());
+        QCOMPARE(held, QStringLiteral("true"));
+        pAs(Reader);
+        QCOMPARE(fUserMessage(holds, {right}, &held), QString());
+        QCOMPARE(held, QStringLiteral("false"));
+    }
 };
 
 QTEST_MAIN(tst_BudgetVouchersServer)

@@ -374,6 +374,36 @@ private Q_SLOTS:
                                   "ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
             QStringLiteral("20>10 21>-"));
     }
+
+    // A role given the group's whole tree holds, through its twins, the rights of the windows the group's
+    // menus and a member's first set-up open from other trees: the chart's, the year's, the system
+    // manager's and the numbering base's.
+    void groupTreeHoldsItsWindowsRights_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::newRow("system menu") << 1;
+        QTest::newRow("numbering base") << 20;
+        QTest::newRow("numbering base, new") << 21;
+        QTest::newRow("system manager") << 27;
+        QTest::newRow("system manager, edit") << 28;
+        QTest::newRow("group of accounts, new") << 402;
+        QTest::newRow("Moein, new") << 411;
+        QTest::newRow("detail account, new") << 416;
+        QTest::newRow("define fiscal year") << 476;
+    }
+    void groupTreeHoldsItsWindowsRights()
+    {
+        QFETCH(int, right);
+        constexpr int Member = 9;
+        if (fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserID = ?"), {Member}) == u"0") {
+            pAddUser(Member, QStringLiteral("کاربر گروه"), Password, {}, 2);
+            QVERIFY(fGiveModuleTree(Member, -16, 2));
+        }
+        pAs(Member, 2);
+        QString held;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Main.Fun_HasRight(?)"), {right}, &held), QString());
+        QCOMPARE(held, QStringLiteral("true"));
+    }
 };
 
 QTEST_MAIN(tst_GroupCompaniesServer)

@@ -231,7 +231,8 @@ private Q_SLOTS:
 
     // A user given one module's tree alone (not the catalogue's root, the administrator's) sees its entries:
     // those with a right of their own, those with none, and the chart's cost centres and activities, whose
-    // rights hang under «عمومی» and are given through their twins in the module's tree.
+    // rights hang under «عمومی» and are given through their twins in the module's tree (so are the
+    // production's inventory kinds, whose rights are the warehouse's).
     void moduleTreeShowsItsEntries_data()
     {
         QTest::addColumn<int>("root");
@@ -242,6 +243,7 @@ private Q_SLOTS:
         QTest::newRow("production planner") << -13 << "PopupMenu_Production"
                                             << "TFrame_Por_Main"
                                             << QStringList{"NavBar_Item_DefineProductLine=تعریف خط تولید",
+                                                           "NavBar_Item_CellarKind=انواع موجودی",
                                                            "NavBar_Item_Circuit=گزارش تولیدات انجام شده"} +
                                                    chart;
         QTest::newRow("cost accountant") << -15 << "PopupMenu_Cost"
@@ -257,7 +259,8 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         // Offered here only: more windows would change the other bars' tests.
         for (const char *form : {"TForm_Por_ProductLineDefinition", "TForm_Por_ReportProduction",
-                                 "TForm_Acc_DefineCostCenter", "TForm_Acc_DefineProject"})
+                                 "TForm_Acc_DefineCostCenter", "TForm_Acc_DefineProject",
+                                 "TForm_Clr_DefineCellarKind"})
             registerForm(form);
         const ModuleSwitches switches = Session.ModuleFlags;
         Session.ModuleFlags.ShowProduction = Session.ModuleFlags.ShowCost = Session.ModuleFlags.ShowAsset =
