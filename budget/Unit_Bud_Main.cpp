@@ -1,7 +1,6 @@
 #include "Unit_Bud_Main.h"
 
 #include "data/Session.h"
-#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -88,14 +87,11 @@ bool fImportFromAcc(const QString &kindWord)
                        refused.mid(0, Shown).join(u'\n');
         if (refused.size() > Shown) text += QStringLiteral("\n...");
         // Lengths that differ refuse a whole level; the user is told where they are set, and who sets them
-        // when that window (the system manager's right) is not his.
-        if (refused.join(u'\n').contains(QStringLiteral("طول کد با طول کد بودجه"))) {
+        // (the system manager's window is the administrator's, not the budget's).
+        if (refused.join(u'\n').contains(QStringLiteral("طول کد با طول کد بودجه")))
             text += QStringLiteral(
-                "\nطول کدهای بودجه در «تنظيمات سيستم» > «مديريت سيستم»، برگه «بودجه» تعیین می شود.");
-            constexpr int SystemManagerRight = 27;
-            if (fAccessDenied({}, SystemManagerRight))
-                text += QStringLiteral(" این پنجره در دسترس شما نیست: از مدیر سیستم بخواهید طول کدها را یکسان کند.");
-        }
+                "\nطول کدهای بودجه در «تنظيمات سيستم» > «مديريت سيستم»، برگه «بودجه» تعیین می شود؛ اگر این پنجره "
+                "در دسترس شما نیست، از مدیر سیستم بخواهید طول کدها را یکسان کند.");
         Form_MyMsgDialog()->MyDialog({}, text, refused.join(u'\n'), QString::number(Session.UserCode),
                                      QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                      TypeBtn::BtnOk | TypeBtn::BtnMore, false);

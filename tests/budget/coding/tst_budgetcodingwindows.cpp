@@ -123,20 +123,9 @@ private Q_SLOTS:
 
     // A copy from the accounting chart that refuses rows names each with its reason in the message itself
     // and lists them all under «بیشتر»; the rows it could take are copied. Where the lengths are set is
-    // named, and a user who may not open that window is sent to the administrator.
-    void copyFromAccountingNamesRefusedRows_data()
-    {
-        QTest::addColumn<bool>("holdsSystemManager");
-        QTest::addColumn<QString>("ending");
-        QTest::newRow("system manager's holder") << true << QStringLiteral("برگه «بودجه» تعیین می شود.");
-        QTest::newRow("budget officer only")
-            << false << QStringLiteral("تعیین می شود. این پنجره در دسترس شما نیست: از مدیر سیستم بخواهید طول کدها را یکسان کند.");
-    }
+    // named, and who sets them when that window is not the user's.
     void copyFromAccountingNamesRefusedRows()
     {
-        QFETCH(bool, holdsSystemManager);
-        QFETCH(QString, ending);
-        pSetRightsLookup([holdsSystemManager](int, int, int right) { return right != 27 || holdsSystemManager; });
         QVERIFY(
             run(QStringLiteral("INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES"
                                " (1, 901, '01', 'کوتاه'), (1, 902, '002', 'بلند')")));
@@ -149,11 +138,13 @@ private Q_SLOTS:
             QStringLiteral("01 \"کوتاه\": طول کد با طول کد بودجه یکسان نیست (کد 2 رقمی، بودجه 3 رقمی)");
         QVERIFY2(refusal.text.contains(row), qPrintable(refusal.text));
         QCOMPARE(refusal.detail, row);
-        QVERIFY2(refusal.text.endsWith(ending), qPrintable(refusal.text));
+        QVERIFY2(refusal.text.endsWith(QStringLiteral(
+                     "برگه «بودجه» تعیین می شود؛ اگر این پنجره در دسترس شما نیست، از مدیر سیستم بخواهید طول کدها "
+                     "را یکسان کند.")),
+                 qPrintable(refusal.text));
         QVERIFY(refusal.buttons.contains(QStringLiteral("More")));
         QCOMPARE(rows(QStringLiteral("SELECT CodeOther x FROM Tbl_Bud_DefineOther")), QStringLiteral("002"));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineOther; DELETE FROM Tbl_Acc_DefineOther")));
-        pSetRightsLookup([](int, int, int) { return true; });
     }
 
     // The groups' and general accounts' print options choose the template and the rows of each action:
