@@ -249,7 +249,8 @@ private Q_SLOTS:
         form.MyEdit_StartDate->setText(Start);
         form.MyEdit_EndDate->setText(End);
         form.show();
-        const QString startNo = form.MyEdit_StartDocumentNo->text(), endNo = form.MyEdit_EndDocumentNo->text();
+        const QString startNo = form.MyEdit_StartDocumentNo->text(),
+                      endNo = form.MyEdit_EndDocumentNo->text();
         QVERIFY(startNo.toInt() > 0);
         QVERIFY(endNo.toInt() >= startNo.toInt());
         form.RadioButton_DocumentNo->setChecked(true);
