@@ -16,6 +16,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
 #include "ledger/Unit_Acc_CashCircuit.h"
+#include "ledger/Unit_Acc_CashReportData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
@@ -28,7 +29,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -47,14 +47,11 @@ const QList<QPair<const char *, const char *>> Totals{{"ابتداي دوره ب
                                                       {"مانده وجه نقد در ابتداي سال :", "StartCash"},
                                                       {"مانده وجه نقد در پايان سال :", "EndCash"}};
 
-const QString CashReportRows = QStringLiteral("FROM Tbl_Acc_TempCashReport WHERE Company = ? AND UserID = "
-                                              "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
-
 // Runs a report function on a worker connection under the waiting window; the server's refusal is shown
 // and the rows of the last run stay.
-bool fRun(const QString &sql, const QVariantList &values)
+bool fRun(const SqlStatement &run)
 {
-    return fRunWithProgress(QApplication::activeWindow(), sql, values);
+    return fRunWithProgress(QApplication::activeWindow(), run.sql, run.values);
 }
 
 // A signed amount as the panel shows it: a negative one as its absolute value in parentheses.
@@ -193,69 +190,39 @@ void TForm_Acc_CashReport::showEvent(QShowEvent *event)
     if (vShown) return;
     vShown = true;
     pSwitchLevel(QStringLiteral("Total"));
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND "
-                                    "IndexCash NOT IN (1, 2)"),
-                     {Session.CompanyCode}))
+    if (fAccCashUnsetMoeins())
         pMsgError(
             QStringLiteral("در میان حسابهای معین حسابهایی وجود دارند که نوع مبادلات آنها مشخص نشده است . "
                            "لطفاً اطلاعات ناقص را کامل کنید"));
 }
 
-QString TForm_Acc_CashReport::fArguments(QVariantList &values, const QList<int> &accounts) const
+AccCashRequest TForm_Acc_CashReport::fRequest(const QList<int> &accounts) const
 {
-    const bool byDate = RadioButton_Date->isChecked();
-    values << byDate;
-    QString sql = QStringLiteral(", ?");
-    if (byDate) {
-        sql += QStringLiteral(", p_start_date => ?, p_end_date => ?");
-        values << MyEdit_StartDate->text() << MyEdit_EndDate->text();
-    } else {
-        sql += QStringLiteral(", p_end_year => ?, p_start_no => ?::integer, p_end_no => ?::integer");
-        values << Session.FiscalYearStart << MyEdit_StartDocumentNo->text().toInt()
-               << MyEdit_EndDocumentNo->text().toInt();
-    }
+    AccCashRequest r;
+    r.byDate = RadioButton_Date->isChecked();
+    r.startDate = MyEdit_StartDate->text();
+    r.endDate = MyEdit_EndDate->text();
+    r.startNo = MyEdit_StartDocumentNo->text().toInt();
+    r.endNo = MyEdit_EndDocumentNo->text().toInt();
     // The turnover of a Kol or Moein row restricts its own level; a drill-down restricts the Kol.
-    const QList<int> totals = !accounts.isEmpty() && vEStatus == QLatin1String("Total") ? accounts : vTotals;
-    if (!totals.isEmpty()) {
-        sql += QStringLiteral(", p_totals => ?::integer[]");
-        values << fSqlIntArray(totals);
-    }
-    if (!accounts.isEmpty() && vEStatus == QLatin1String("Moein")) {
-        sql += QStringLiteral(", p_moeins => ?::integer[]");
-        values << fSqlIntArray(accounts);
-    }
-    return sql;
+    r.totals = !accounts.isEmpty() && vEStatus == QLatin1String("Total") ? accounts : vTotals;
+    if (!accounts.isEmpty() && vEStatus == QLatin1String("Moein")) r.moeins = accounts;
+    return r;
 }
 
 bool TForm_Acc_CashReport::pSetDate()
 {
     // The other form of the range, within the session's fiscal year.
-    const QString base =
-        QStringLiteral("FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND FiscalYear = ? "
-                       "AND CodeDocumentSpecies IS DISTINCT FROM 200 AND ");
-    const QVariantList year{Session.CompanyCode, Session.FiscalYearStart};
     try {
         if (RadioButton_Date->isChecked()) {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT min(DocumentNo) FILTER (WHERE DocumentDate >= ?), "
-                                          "max(DocumentNo) FILTER (WHERE DocumentDate <= ?) ") +
-                               base + QStringLiteral("true"),
-                           QVariantList{MyEdit_StartDate->text(), MyEdit_EndDate->text()} + year);
-            if (q.next()) {
-                MyEdit_StartDocumentNo->setText(q.value(0).toString());
-                MyEdit_EndDocumentNo->setText(q.value(1).toString());
+            if (const auto nos = fAccCashNosOfDates(MyEdit_StartDate->text(), MyEdit_EndDate->text())) {
+                MyEdit_StartDocumentNo->setText(nos->first);
+                MyEdit_EndDocumentNo->setText(nos->last);
             }
-        } else {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT min(DocumentDate) FILTER (WHERE DocumentNo >= ?), max(DocumentDate) "
-                               "FILTER (WHERE DocumentNo <= ?) ") +
-                    base + QStringLiteral("true"),
-                QVariantList{MyEdit_StartDocumentNo->text().toInt(), MyEdit_EndDocumentNo->text().toInt()} +
-                    year);
-            if (q.next()) {
-                MyEdit_StartDate->setText(q.value(0).toString());
-                MyEdit_EndDate->setText(q.value(1).toString());
-            }
+        } else if (const auto dates = fAccCashDatesOfNos(MyEdit_StartDocumentNo->text().toInt(),
+                                                         MyEdit_EndDocumentNo->text().toInt())) {
+            MyEdit_StartDate->setText(dates->first);
+            MyEdit_EndDate->setText(dates->last);
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -268,14 +235,11 @@ bool TForm_Acc_CashReport::pSPPerusal()
 {
     Label_Warning->pStop();
     if (!pSetDate()) return false;
-    QVariantList values{Session.CompanyCode, vEStatus};
-    const QString sql = QStringLiteral("SELECT dbo.SP_Acc_CashReport(?, ?") + fArguments(values, {}) + u')';
-    if (!fRun(sql, values)) return false;
+    if (!fRun(fAccCashReportRun(vEStatus, fRequest({})))) return false;
     MyDBGrid_CashReport->ClearFilter();
     ADO_TempCashReport->close();
-    ADO_TempCashReport->setSql(QStringLiteral("SELECT * ") + CashReportRows +
-                                   QStringLiteral(" ORDER BY Priority"),
-                               {Session.CompanyCode, Session.CompanyCode});
+    const SqlStatement rows = fAccCashReportRows();
+    ADO_TempCashReport->setSql(rows.sql, rows.values);
     try {
         ADO_TempCashReport->open();
     } catch (const SqlError &error) {
@@ -290,19 +254,7 @@ bool TForm_Acc_CashReport::pSPPerusal()
 
 void TForm_Acc_CashReport::pUnclassifiedNote()
 {
-    const bool byDate = RadioButton_Date->isChecked();
-    const QVariant none(QMetaType(QMetaType::QString));
-    const QString lines = fSqlValue(
-        QStringLiteral(
-            "SELECT count(*) FROM dbo.Fun_Acc_CashLines(?, ?, ?, ?, ?, ?::integer, ?::integer, "
-            "?::integer[]) l WHERE l.IsCash AND NOT l.Before AND (l.Debtor <> 0 OR l.Creditor <> 0) "
-            "AND l.CashDebtor = 0 AND l.CashCreditor = 0 AND l.Reclassified IS NULL"),
-        {Session.CompanyCode, byDate, byDate ? QVariant(MyEdit_StartDate->text()) : none,
-         byDate ? QVariant(MyEdit_EndDate->text()) : none, Session.FiscalYearStart,
-         byDate ? none : QVariant(MyEdit_StartDocumentNo->text().toInt()),
-         byDate ? none : QVariant(MyEdit_EndDocumentNo->text().toInt()),
-         vTotals.isEmpty() ? none : QVariant(fSqlIntArray(vTotals))});
-    const int count = lines.toInt();
+    const int count = fAccCashUnclassifiedLines(fRequest({}));
     Label_Unclassified->setText(
         count > 0 ? QStringLiteral("%1 ردیف حساب کل موجودی نقد در این بازه طبقه بندی نشده است و در افزایش و "
                                    "کاهش وجه نقد شمرده نمی شود: ردیف حساب موجودی نقد را انتخاب کنید، «گردش» "
@@ -444,10 +396,7 @@ void TForm_Acc_CashReport::AclCircuitExecute()
     }
     TForm_Acc_CashCircuit form(this);
     const auto fill = [this, keys, accounts](int index, QLabel *des) {
-        QVariantList values{Session.CompanyCode};
-        QString arguments = fArguments(values, {keys.value(index)});
-        const QString sql = QStringLiteral("SELECT dbo.SP_Acc_CashCircuit(?") + arguments + u')';
-        if (!fRun(sql, values)) return false;
+        if (!fRun(fAccCashCircuitRun(fRequest({keys.value(index)})))) return false;
         des->setText(ListBox_Des.join(QString()) +
                      (vEStatus == QLatin1String("Total") ? QStringLiteral("کل:") : QStringLiteral("معين:")) +
                      accounts.value(index).first + QStringLiteral(" - ") + accounts.value(index).second);
@@ -463,14 +412,12 @@ void TForm_Acc_CashReport::pPrint(int mode)
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     const QList<int> keys = fChosenKeys();
     DataSet rows(nullptr);
-    rows.setSql(
-        QStringLiteral("SELECT *, ?::varchar AS StartDate, ?::varchar AS EndDate, ?::numeric AS Cash, "
-                       "?::numeric AS StartCash, ?::numeric AS EndCash, ?::numeric AS NonCash ") +
-            CashReportRows + QStringLiteral(" AND (? OR RecNo = ANY (?::integer[])) ORDER BY Priority"),
-        {MyEdit_StartDate->text(), MyEdit_EndDate->text(), fTotal(QStringLiteral("Cash")).toString(),
-         fTotal(QStringLiteral("StartCash")).toString(), fTotal(QStringLiteral("EndCash")).toString(),
-         fTotal(QStringLiteral("NonCash")).toString(), Session.CompanyCode, Session.CompanyCode,
-         keys.isEmpty(), fSqlIntArray(keys)});
+    const SqlStatement printed = fAccCashReportPrintRows(
+        MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+        {fTotal(QStringLiteral("Cash")).toString(), fTotal(QStringLiteral("StartCash")).toString(),
+         fTotal(QStringLiteral("EndCash")).toString(), fTotal(QStringLiteral("NonCash")).toString()},
+        keys);
+    rows.setSql(printed.sql, printed.values);
     try {
         rows.open();
     } catch (const SqlError &error) {
@@ -506,11 +453,9 @@ void TForm_Acc_CashReport::AclExportToCharExecute()
     const QList<int> keys = fChosenKeys();
     TForm_Main_ExportToChart chart(this);
     try {
-        chart.AddFieldToLisBox(
-            QStringLiteral("SELECT * ") + CashReportRows +
-                QStringLiteral(" AND Code IS NOT NULL AND (? OR RecNo = ANY (?::integer[]))"),
-            {Session.CompanyCode, Session.CompanyCode, keys.isEmpty(), fSqlIntArray(keys)},
-            ADO_TempCashReport, MyDBGrid_CashReport, QStringLiteral("مرور حسابها"));
+        const SqlStatement coded = fAccCashReportChartRows(keys);
+        chart.AddFieldToLisBox(coded.sql, coded.values, ADO_TempCashReport, MyDBGrid_CashReport,
+                               QStringLiteral("مرور حسابها"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;

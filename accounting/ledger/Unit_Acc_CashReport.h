@@ -7,6 +7,7 @@
 
 #include "controls/Unit_PeriodWarning.h"
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_CashReportData.h"
 #include "text/Money.h"
 
 class DataSet;
@@ -71,8 +72,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The report's arguments after company and level, with their values.
-    QString fArguments(QVariantList &values, const QList<int> &accounts) const;
+    // The range and restrictions of a run: the report's (no accounts) or the turnover of the given rows.
+    AccCashRequest fRequest(const QList<int> &accounts) const;
     bool pSetDate();
     void pSumColumn();
     void pUnclassifiedNote();

@@ -13,6 +13,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_CreateDiskProvision169Data.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -473,8 +474,7 @@ bool TForm_Acc_CreateDiskProvision169::fRun(const QString &function, int group)
     ADO_Report->close();
     pFooter();
     try {
-        fOpenQuery(QStringLiteral("SELECT Acc.%1(?, ?, ?, ?)").arg(function),
-                   {Session.CompanyCode, vStartDate, vEndDate, group});
+        pAcc169Run(function, vStartDate, vEndDate, group);
         return true;
     } catch (const SqlError &error) {
         pMsgError(QStringLiteral("در هنگام اجرای گزارش خطایی رخ داده است : ") + error.text);
@@ -506,20 +506,15 @@ void TForm_Acc_CreateDiskProvision169::pOpenRows()
     const bool buy = vCurrentReport == BuyTable;
     ADO_Report->close();
     if (buy) {
-        ADO_Report->setSql(
-            QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailBuy169 WHERE Company = ? AND UserID = "
-                           "Main.Fun_SessionUserID(?) AND SystemTag = ANY (?::integer[]) "
-                           "ORDER BY AutoNumber"),
-            {Session.CompanyCode, Session.CompanyCode, fShownTags()});
+        const SqlStatement rows = fAcc169BuyRows(fShownTags());
+        ADO_Report->setSql(rows.sql, rows.values);
         ADO_Report->setUniqueTable(QStringLiteral("Acc.Tbl_TempDetailBuy169"));
     } else {
         const QString table = vCurrentReport == TreatyTable
                                   ? QStringLiteral("Acc.Tbl_TempDetailTreatySale169")
                                   : QStringLiteral("Acc.Tbl_TempDetailSale169");
-        ADO_Report->setSql(QStringLiteral("SELECT * FROM %1 WHERE Company = ? AND UserID = "
-                                          "Main.Fun_SessionUserID(?) ORDER BY AutoNumber")
-                               .arg(table),
-                           {Session.CompanyCode, Session.CompanyCode});
+        const SqlStatement rows = fAcc169SaleRows(table);
+        ADO_Report->setSql(rows.sql, rows.values);
         ADO_Report->setUniqueTable(table);
     }
     ADO_Report->setKeyFields({QStringLiteral("AutoNumber")});
@@ -543,9 +538,7 @@ void TForm_Acc_CreateDiskProvision169::pToggleCategory()
     ADO_Report->checkBrowseMode();
     const int mark = ADO_Report->value(QStringLiteral("IsCategory")).toInt() == 1 ? 0 : 1;
     try {
-        fOpenQuery(QStringLiteral("UPDATE Acc.Tbl_TempDetailBuy169 SET IsCategory = ? WHERE Company = ? AND "
-                                  "UserID = Main.Fun_SessionUserID(?) AND SystemTag = ANY (?::integer[])"),
-                   {mark, Session.CompanyCode, Session.CompanyCode, fShownTags()});
+        pAcc169MarkCategory(mark, fShownTags());
         const int recNo = ADO_Report->recNo();
         ADO_Report->close();
         ADO_Report->open();
@@ -612,22 +605,8 @@ bool TForm_Acc_CreateDiskProvision169::fViewTaxpayer()
     }
     try {
         ADO_Report->close();
-        ADO_Report->setSql(
-            QStringLiteral(
-                "SELECT CASE WHEN c.KindOfCompany = 0 THEN trim(coalesce(c.Name1, '') || ' ' || "
-                "coalesce(c.Family1, '')) ELSE c.NameCompany END AS companyNameField, c.OldEconomicCode AS "
-                "oldEconomicNoField, c.EconomicCode AS newEconomicNoField, c.NationalCode AS "
-                "nationalCodeField, "
-                "c.KindOfCompany AS taxPayerTypeField, c.PostalCode AS postalCodeField, 'ايران' AS "
-                "countryField, "
-                "c.TelCode AS telCodeField, c.TelCompany AS telNoField, c.Fax AS faxNoField, c.RegistryNo AS "
-                "registrationNoField, d.Code AS hozehField, c.AddressCompany AS Address, d.OstanCode AS "
-                "ShahrCode, "
-                "c.OfficeKolCode AS EdareKolCode, c.UserName, c.TypeBand AS Band, c.TypeSabte AS SabteNam, "
-                "c.CompanyOwner AS MoadyName, c.Nationality AS Tabeiat, NULL::varchar AS MobileNo "
-                "FROM Tbl_Main_DefineCompany c LEFT JOIN Acc.Tbl_DefineFiscalDomain d ON d.Id = c.RefDomain "
-                "WHERE c.CompanyID = ?"),
-            {Session.CompanyCode});
+        const SqlStatement taxpayer = fAcc169Taxpayer();
+        ADO_Report->setSql(taxpayer.sql, taxpayer.values);
         ADO_Report->setUniqueTable(QString());
         ADO_Report->open();
     } catch (const SqlError &error) {

@@ -14,6 +14,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "ledger/Unit_Acc_DecompositionData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
@@ -33,17 +34,6 @@ namespace {
 constexpr int RelationRight = 4081;
 
 const char *const ViewNames[] = {"تمام آرتیکل ها", "آرتیکل های پاس شده", "آرتیکل های پاس نشده"};
-
-// The user's rows of a view (0 all, 1 matched, 2 open); the session gives the user.
-const QString DecompositionRows =
-    QStringLiteral("FROM View_Acc_TempDecomposition WHERE Company = ? AND UserID = "
-                   "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND (? = 0 OR ? = 1 AND RelationNo > 0 "
-                   "OR ? = 2 AND RelationNo = 0)");
-
-QVariantList userRowValues(int view)
-{
-    return {Session.CompanyCode, Session.CompanyCode, view, view, view};
-}
 
 Money amount(const QVariant &value)
 {
@@ -200,9 +190,9 @@ TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent, const TDecompo
 
 TForm_Acc_Decomposition::~TForm_Acc_Decomposition() = default;
 
-bool TForm_Acc_Decomposition::fRun(const QString &sql, const QVariantList &values, QVariant *result,
-                                   bool worker)
+bool TForm_Acc_Decomposition::fRun(const SqlStatement &run, QVariant *result, bool worker)
 {
+    const auto &[sql, values] = run;
     if (worker) {
         // A long run: on a connection of its own, the waiting window repainting meanwhile.
         std::vector<QVariantList> rows;
@@ -233,21 +223,18 @@ bool TForm_Acc_Decomposition::pShowDecomposition(const QVariantMap &request)
         if (column->FieldName() == QLatin1String("NameArm"))
             column->SetVisible(request.value(QStringLiteral("Arms")).toBool());
     }
-    if (!fRun(QStringLiteral("DELETE FROM Tbl_Acc_TempDecomposition WHERE Company = ? AND UserID = "
-                             "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)"),
-              {Session.CompanyCode, Session.CompanyCode}))
-        return false;
+    if (!fRun(fAccDecompositionClear())) return false;
     QStringList codes;
     for (const QVariant &v : request.value(QStringLiteral("Accounts")).toList()) {
         const QVariantMap account = v.toMap();
-        QVariantList values;
-        const QString sql =
-            fCircuitCall(vLedger.function, vRequest, account.value(QStringLiteral("RecNo")).toInt(), values);
-        if (sql.isEmpty()) {
+        SqlStatement circuit;
+        circuit.sql = fCircuitCall(vLedger.function, vRequest, account.value(QStringLiteral("RecNo")).toInt(),
+                                   circuit.values);
+        if (circuit.sql.isEmpty()) {
             pMsgError(QStringLiteral("سطح گزارش نامعتبر است."));
             return false;
         }
-        if (!fRun(sql, values, nullptr, true)) return false;
+        if (!fRun(circuit, nullptr, true)) return false;
         codes << account.value(QStringLiteral("Code")).toString() + QStringLiteral(" - ") +
                      account.value(QStringLiteral("Name")).toString();
     }
@@ -263,16 +250,12 @@ void TForm_Acc_Decomposition::pCodeColumns()
 {
     // Only the dimensions that vary among the lines have a code column.
     static const char *const codes[] = {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject"};
-    QStringList counts;
-    for (const char *code : codes)
-        counts << QStringLiteral("count(DISTINCT COALESCE(%1, ''))").arg(QLatin1String(code));
-    QSqlQuery varying;
+    QList<int> varying;
     try {
-        varying = fOpenQuery(QStringLiteral("SELECT %1 FROM Tbl_Acc_TempDecomposition WHERE Company = ? AND "
-                                            "UserID = COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)")
-                                 .arg(counts.join(QStringLiteral(", "))),
-                             {Session.CompanyCode, Session.CompanyCode});
-        varying.next();
+        QStringList names;
+        for (const char *code : codes)
+            names << QLatin1String(code);
+        varying = fAccDecompositionVarying(names);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -280,8 +263,7 @@ void TForm_Acc_Decomposition::pCodeColumns()
     for (int i = 0; i < MyDBGrid_Decomposition->Columns().Count(); ++i) {
         TColumn *column = MyDBGrid_Decomposition->Columns().Items(i);
         for (int c = 0; c < 4; ++c)
-            if (column->FieldName() == QLatin1String(codes[c]))
-                column->SetVisible(varying.value(c).toInt() > 1);
+            if (column->FieldName() == QLatin1String(codes[c])) column->SetVisible(varying.value(c) > 1);
     }
 }
 
@@ -293,11 +275,7 @@ int TForm_Acc_Decomposition::fView() const
 void TForm_Acc_Decomposition::CADO_TempDecomposition()
 {
     MyDBGrid_Decomposition->ClearFilter();
-    QVariantList values = userRowValues(fView());
-    values += vFilterValues;
-    const QString sql = QStringLiteral("SELECT * ") + DecompositionRows +
-                        (vFilterSql.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(vFilterSql)) +
-                        QStringLiteral(" ORDER BY DocumentDate, DaysNo, AutoNumber");
+    const auto [sql, values] = fAccDecompositionRows(fView(), vFilterSql, vFilterValues);
     try {
         if (ADO_TempDecomposition->isOpen()) {
             ADO_TempDecomposition->setSql(sql, values);
@@ -364,17 +342,15 @@ void TForm_Acc_Decomposition::AclAddRelationExecute()
     const QList<int> lines = fChosenLines();
     if (lines.isEmpty()) return;
     pSumRecord();
-    fRun(QStringLiteral("SELECT dbo.SP_Acc_AddRelation(?, ?::integer[])"),
-         {Session.CompanyCode, fSqlIntArray(lines)});
+    fRun(fAccAddRelation(lines));
     CADO_TempDecomposition();
 }
 
 void TForm_Acc_Decomposition::AclAutoRelationExecute()
 {
     if (fAccessDenied(QStringLiteral("تغییر"), RelationRight)) return;
-    fRun(QStringLiteral("SELECT dbo.SP_Acc_AutoRelation(?, ?, ?, ?, ?)"),
-         {Session.CompanyCode, CheckBox_Date->isChecked(), CheckBox_Des->isChecked(),
-          CheckBox_DateDetection->isChecked(), CheckBox_NoDetection->isChecked()},
+    fRun(fAccAutoRelation(CheckBox_Date->isChecked(), CheckBox_Des->isChecked(),
+                          CheckBox_DateDetection->isChecked(), CheckBox_NoDetection->isChecked()),
          nullptr, true);
     CADO_TempDecomposition();
 }
@@ -384,21 +360,19 @@ void TForm_Acc_Decomposition::AclDelRelationExecute()
     if (fAccessDenied(QStringLiteral("تغییر"), RelationRight)) return;
     const QList<int> lines = fChosenLines();
     if (lines.isEmpty()) return;
-    fRun(QStringLiteral("SELECT dbo.SP_Acc_DelRelation(?, ?::integer[])"),
-         {Session.CompanyCode, fSqlIntArray(lines)});
+    fRun(fAccDelRelation(lines));
     CADO_TempDecomposition();
 }
 
 void TForm_Acc_Decomposition::AclDelAllRelationExecute()
 {
     if (fAccessDenied(QStringLiteral("تغییر"), RelationRight)) return;
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_Decomposition WHERE Company = ? LIMIT 1"),
-                    {Session.CompanyCode})) {
+    if (!fAccAnyRelation()) {
         pMsgError(QStringLiteral("هیچ ارتباطی وجود ندارد."));
         return;
     }
     if (fMsgYesNo(QStringLiteral("آیا تمام ارتباط ها حذف شود؟")) != mrYes) return;
-    fRun(QStringLiteral("SELECT dbo.SP_Acc_DelRelation(?, NULL)"), {Session.CompanyCode});
+    fRun(fAccDelAllRelations());
     CADO_TempDecomposition();
 }
 
@@ -455,19 +429,16 @@ void TForm_Acc_Decomposition::pPrint(int mode)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     const int view = fView();
-    QVariantList values{QString(QStringLiteral("تجزینه حساب (") + QString::fromUtf8(ViewNames[view]) + u')'),
-                        vRequest.value(QStringLiteral("p_start_date")).toString(),
-                        vRequest.value(QStringLiteral("p_end_date")).toString(),
-                        vRequest.value(QStringLiteral("p_start_no")).toString(),
-                        vRequest.value(QStringLiteral("p_end_no")).toString(),
-                        Label_Des->text()};
-    values += userRowValues(view);
+    const QVariantList headings{
+        QString(QStringLiteral("تجزینه حساب (") + QString::fromUtf8(ViewNames[view]) + u')'),
+        vRequest.value(QStringLiteral("p_start_date")).toString(),
+        vRequest.value(QStringLiteral("p_end_date")).toString(),
+        vRequest.value(QStringLiteral("p_start_no")).toString(),
+        vRequest.value(QStringLiteral("p_end_no")).toString(),
+        Label_Des->text()};
     ADO_Print->close();
-    ADO_Print->setSql(QStringLiteral("SELECT *, ?::varchar AS Title, ?::varchar AS StartDate, ?::varchar AS "
-                                     "EndDate, ?::varchar AS StartDocumentNo, ?::varchar AS EndDocumentNo, "
-                                     "?::varchar AS FullDes ") +
-                          DecompositionRows + QStringLiteral(" ORDER BY DocumentDate, DaysNo, AutoNumber"),
-                      values);
+    const SqlStatement printed = fAccDecompositionPrintRows(view, headings);
+    ADO_Print->setSql(printed.sql, printed.values);
     try {
         ADO_Print->open();
     } catch (const SqlError &error) {

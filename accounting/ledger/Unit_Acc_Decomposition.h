@@ -5,6 +5,7 @@
 // is still open, totals of a selection, print and Excel. The lines come from dbo.SP_Acc_Decomposition into
 // the user's rows; the relations are the company's and are read with the rows (View_Acc_TempDecomposition).
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 #include "text/Money.h"
 
@@ -89,8 +90,7 @@ private:
     int fView() const;
     // Runs a statement (worker: on a connection of its own under the progress window); false, the error
     // shown, when it failed. result takes the first value.
-    bool fRun(const QString &sql, const QVariantList &values, QVariant *result = nullptr,
-              bool worker = false);
+    bool fRun(const SqlStatement &run, QVariant *result = nullptr, bool worker = false);
     void pFooter();
     void pCodeColumns();
 

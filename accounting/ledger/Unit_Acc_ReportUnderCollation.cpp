@@ -28,15 +28,6 @@
 namespace {
 constexpr int CollationNoneLevel = 6;
 
-QVariant fCollationArray(const QList<int> &values)
-{
-    return values.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(fSqlIntArray(values));
-}
-
-QVariant fText(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
-}
 } // namespace
 
 QStringList fCollationLevelCaptions()
@@ -67,59 +58,11 @@ QString fCollationLevelError(const QList<int> &indexes, QList<int> *chosen, bool
     return {};
 }
 
-QString fCollationSql(const TCollationRequest &r, QVariantList &values)
-{
-    values = {Session.CompanyCode,
-              r.yearly,
-              fCollationArray(r.levels),
-              r.startYear,
-              r.endYear,
-              r.startDate,
-              r.endDate,
-              r.allMonths,
-              r.cumulative,
-              r.turnover,
-              r.debtor,
-              r.openings,
-              r.closings,
-              r.closeAccount,
-              fCollationArray(r.states),
-              r.advertFrom,
-              r.advertTo,
-              r.numberFrom,
-              r.numberTo,
-              fText(r.des),
-              r.desMode,
-              fCollationArray(r.issuers),
-              fCollationArray(r.approvers)};
-    for (const QList<int> &items : r.items)
-        values << fCollationArray(items);
-    QStringList bounds;
-    bool anyBound = false;
-    for (const auto &page : r.amounts)
-        for (const qint64 bound : page) {
-            bounds << (bound > 0 ? QString::number(bound) : QStringLiteral("NULL"));
-            anyBound = anyBound || bound > 0;
-        }
-    values << (anyBound ? QVariant(u'{' + bounds.join(u',') + u'}') : QVariant(QMetaType::fromType<QString>()));
-    return QStringLiteral(
-        "SELECT dbo.SP_Acc_ReportUnderCollationAmounts(?, ?, ?::integer[], ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?::integer[], ?::integer, ?::integer, ?::integer, ?::integer, ?, ?, ?::integer[], ?::integer[], "
-        "?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::numeric[])");
-}
-
 QStringList fCollationCaptions(const TCollationRequest &r)
 {
     QStringList captions;
     if (r.yearly) {
-        DataSet years;
-        years.setSql(QStringLiteral("SELECT FiscalYear FROM Tbl_Main_DefineFiscalYear WHERE Company = ? AND "
-                                    "StartFiscalYear BETWEEN ? AND ? ORDER BY StartFiscalYear"),
-                     {Session.CompanyCode, r.startYear, r.endYear});
-        years.open();
-        for (years.first(); !years.eof(); years.next())
-            captions << years.asString(QStringLiteral("FiscalYear"));
-        return captions;
+        return fAccCollationYears(r.startYear, r.endYear);
     }
     auto caption = [](const QString &date) -> QString {
         return fMonthName(date, QStringLiteral("FA")) + date.left(4);
@@ -137,13 +80,6 @@ QStringList fCollationCaptions(const TCollationRequest &r)
                                 .arg(month / 12, 4, 10, QChar(u'0'))
                                 .arg(month % 12 + 1, 2, 10, QChar(u'0')));
     return captions;
-}
-
-QString fCollationRows(QVariantList &values)
-{
-    values = {Session.CompanyCode, Session.CompanyCode};
-    return QStringLiteral("FROM Tbl_Acc_TempReportUnderCollation WHERE Company = ? AND UserID = "
-                          "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
 }
 
 TForm_Acc_ReportUnderCollation::TForm_Acc_ReportUnderCollation(QWidget *parent) : TFormBase(parent)
@@ -261,14 +197,8 @@ TForm_Acc_ReportUnderCollation::TForm_Acc_ReportUnderCollation(QWidget *parent) 
     MyEdit_EndDate->setText(fReportEndDate());
     pPeriod(QStringLiteral("StartDate"));
     pPeriod(QStringLiteral("EndDate"));
-    MyEdit_StartNo->setText(fSqlValue(
-        QStringLiteral("SELECT min(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? "
-                       "AND FiscalYear = ? AND CodeDocumentSpecies IS DISTINCT FROM 200"),
-        {Session.CompanyCode, Session.FiscalYearStart}));
-    MyEdit_EndNo->setText(fSqlValue(
-        QStringLiteral("SELECT max(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? "
-                       "AND FiscalYear = ? AND CodeDocumentSpecies IS DISTINCT FROM 200"),
-        {Session.CompanyCode, Session.FiscalYearStart}));
+    MyEdit_StartNo->setText(fAccCollationFirstNo());
+    MyEdit_EndNo->setText(fAccCollationLastNo());
     connect(ComboBox_StartFiscal, &QComboBox::activated, this,
             [this] { pPeriod(QStringLiteral("StartFiscal")); });
     connect(ComboBox_EndFiscal, &QComboBox::activated, this,
@@ -335,33 +265,18 @@ void TForm_Acc_ReportUnderCollation::pPeriod(const QString &kind)
 // The other form of the period, from the vouchers of the company that count.
 void TForm_Acc_ReportUnderCollation::pDerivePeriod()
 {
-    const QVariantList key = {
-        Session.CompanyCode,
-        vYears->valueAt(ComboBox_StartFiscal->currentIndex(), QStringLiteral("StartFiscalYear")),
-        vYears->valueAt(ComboBox_EndFiscal->currentIndex(), QStringLiteral("StartFiscalYear"))};
-    const QString heads =
-        QStringLiteral("FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
-                       "CodeDocumentSpecies IS DISTINCT FROM 200 AND DocumentStateNo >= 1 ");
+    const QVariant startYear =
+        vYears->valueAt(ComboBox_StartFiscal->currentIndex(), QStringLiteral("StartFiscalYear"));
+    const QVariant endYear =
+        vYears->valueAt(ComboBox_EndFiscal->currentIndex(), QStringLiteral("StartFiscalYear"));
     if (RadioButton_Date->isChecked()) {
-        const QString first = fSqlValue(QStringLiteral("SELECT DocumentNo ") + heads +
-                                            QStringLiteral("AND FiscalYear = ? AND DocumentDate >= ? "
-                                                           "ORDER BY DocumentNo LIMIT 1"),
-                                        {key.at(0), key.at(1), MyEdit_StartDate->text()});
-        const QString last = fSqlValue(QStringLiteral("SELECT DocumentNo ") + heads +
-                                           QStringLiteral("AND FiscalYear = ? AND DocumentDate <= ? "
-                                                          "ORDER BY DocumentNo DESC LIMIT 1"),
-                                       {key.at(0), key.at(2), MyEdit_EndDate->text()});
+        const QString first = fAccCollationNoFrom(startYear, MyEdit_StartDate->text());
+        const QString last = fAccCollationNoTo(endYear, MyEdit_EndDate->text());
         MyEdit_StartNo->setText(first.isEmpty() ? QStringLiteral("0") : first);
         MyEdit_EndNo->setText(last.isEmpty() ? QStringLiteral("0") : last);
     } else {
-        MyEdit_StartDate->setText(fSqlValue(QStringLiteral("SELECT DocumentDate ") + heads +
-                                                QStringLiteral("AND FiscalYear = ? AND DocumentNo >= ? "
-                                                               "ORDER BY DocumentNo LIMIT 1"),
-                                            {key.at(0), key.at(1), MyEdit_StartNo->text().toInt()}));
-        MyEdit_EndDate->setText(fSqlValue(QStringLiteral("SELECT DocumentDate ") + heads +
-                                              QStringLiteral("AND FiscalYear = ? AND DocumentNo <= ? "
-                                                             "ORDER BY DocumentNo DESC LIMIT 1"),
-                                          {key.at(0), key.at(2), MyEdit_EndNo->text().toInt()}));
+        MyEdit_StartDate->setText(fAccCollationDateFrom(startYear, MyEdit_StartNo->text().toInt()));
+        MyEdit_EndDate->setText(fAccCollationDateTo(endYear, MyEdit_EndNo->text().toInt()));
     }
 }
 

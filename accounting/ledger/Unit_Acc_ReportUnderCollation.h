@@ -6,6 +6,7 @@
 // (typed arguments only); the filter window (Unit_Acc_Filter) adds its choices and sends the rows on.
 
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_ReportUnderCollationData.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,45 +18,13 @@ class QRadioButton;
 class DataSet;
 class TMyEdit;
 
-// One run: the options of the window and the choices of the filter.
-struct TCollationRequest
-{
-    bool yearly = false;
-    QList<int> levels; // 0 group, 1 Kol, 2 Moein, 3 detail account, 4 cost centre, 5 activity
-    QString startYear; // the StartFiscalYear of the start and end fiscal years
-    QString endYear;
-    QString startDate;
-    QString endDate;
-    bool allMonths = false;
-    bool cumulative = false;
-    bool turnover = false;
-    bool debtor = true;
-    bool openings = true;
-    bool closings = false;
-    bool closeAccount = false;
-
-    QList<int> states;                                   // empty: every state
-    QVariant advertFrom, advertTo, numberFrom, numberTo; // null: open
-    QString des;
-    int desMode = 0; // 0 contains, 1 equals, 2 starts with, 3 ends with
-    QList<int> issuers, approvers;
-    QList<int> items[6]; // chosen record numbers per level kind
-    // The bounds on each row's debit turnover, credit turnover, debit balance and credit balance, each at
-    // least, at most and exactly (dbo.SP_Acc_ReportUnderCollationAmounts); 0 for none.
-    qint64 amounts[4][3] = {};
-};
-
 // The level captions by index; the priorities add "هیچکدام" (6).
 QStringList fCollationLevelCaptions();
 // The check of the six priorities (indexes 0..6): the message that stops the run, or empty; chosen gets
 // the levels before the first "none". Duplicates are reported through the standard duplicate message.
 QString fCollationLevelError(const QList<int> &indexes, QList<int> *chosen, bool *duplicate);
-// The statement of a run and its values.
-QString fCollationSql(const TCollationRequest &request, QVariantList &values);
 // The captions of the period columns, Col1 first.
 QStringList fCollationCaptions(const TCollationRequest &request);
-// The user's rows of the comparison table: its FROM clause with the values it takes.
-QString fCollationRows(QVariantList &values);
 
 class TForm_Acc_ReportUnderCollation : public TFormBase
 {

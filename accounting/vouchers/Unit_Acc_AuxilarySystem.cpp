@@ -16,6 +16,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "vouchers/Unit_Acc_AuxilarySystemData.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
@@ -26,12 +27,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QXmlStreamReader>
@@ -166,11 +165,7 @@ QString fImportTsz(const QString &path, int species, int ledger)
     TszFile file;
     const bool valid = fReadTsz(f.readAll(), file);
     // A registered identity is refused before the content counts.
-    if (!file.FileID.isEmpty() &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Acc_Temp_XMLImported WHERE Company = ? AND FileID = ?"),
-            {Session.CompanyCode, file.FileID}))
-        return Taken;
+    if (!file.FileID.isEmpty() && fAccTszFileTaken(file.FileID)) return Taken;
     if (!valid) return Invalid;
     try {
         // The server refuses a wrong line as well; this names the fault of each one.
@@ -187,21 +182,11 @@ QString fImportTsz(const QString &path, int species, int ledger)
             o[QStringLiteral("Voucher")] = l.DocumentNo;
             lines.append(o);
         }
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryFile(?, ?, ?, ?, ?::jsonb, ?, ?)"),
-                   {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, file.FileID,
-                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)), species, ledger});
+        pAccStageTszFile(file.FileID, lines, species, ledger);
     } catch (const SqlError &e) {
         return e.text;
     }
     return {};
-}
-
-int fImportInterfaceTable(int species, int ledger)
-{
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(?, ?, ?, ?, ?)"),
-                   {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, species, ledger});
-    return q.next() ? q.value(0).toInt() : 0;
 }
 
 const QStringList &TAcc_ReceivedLines::fCorrectable()
@@ -229,8 +214,7 @@ bool TAcc_ReceivedLines::fCorrect(const QString &field, const QVariant &value)
     QString text = value.toString().trimmed();
     if (name == QLatin1String("Debtor") || name == QLatin1String("Creditor")) text.remove(u',');
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_CorrectReceivedLine(?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, vHeader, row, name, text});
+        pAccCorrectReceivedLine(vHeader, row, name, text);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -240,12 +224,6 @@ bool TAcc_ReceivedLines::fCorrect(const QString &field, const QVariant &value)
     locate({QStringLiteral("Row")}, {row});
     Q_EMIT corrected();
     return true;
-}
-
-void pAuxiliaryAction(const QString &action, const QList<int> &keys)
-{
-    fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocumentFromAxilarySystem(?, ?, ?, ?, ?::int[])"),
-               {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, action, fSqlIntArray(keys)});
 }
 
 TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent)
@@ -263,39 +241,10 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent, AuxiliaryLed
                                : QStringLiteral("انتقال سند از سيستم هاي جانبي"));
     pBrowseOnly();
 
-    // The corrections (species 200) and the other vouchers are listed apart. Branches the user may not view
-    // stay out where the company has branches.
-    CADO_HeadDocument.setSql(QStringLiteral(
-        "SELECT v.* FROM View_Acc_Temp_HeadDocumentAccounting v "
-        "WHERE v.Company = ? AND v.DocumentDate BETWEEN ? AND ? "
-        "AND CASE ?::integer WHEN 1 THEN v.AdvertNo = -2 WHEN 2 THEN v.AdvertNo > 0 ELSE v.AdvertNo = -1 END "
-        "AND (coalesce(v.CodeDocumentSpecies, 0) = 200) = ?::boolean AND v.Ledger = ? "
-        "AND (v.RNArm = 0 OR NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = "
-        "v.Company) OR v.RNArm IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = "
-        "v.Company AND u.UserID = ? AND u.AccessView = 1)) ORDER BY v.DocumentDate, v.RecNo"));
+    // The corrections (species 200) and the other vouchers are listed apart.
+    CADO_HeadDocument.setSql(fAccReceivedVouchers(Typeofradio, vSpecies == 200, vLedger).sql);
     CADO_HeadDocument.setKeyFields({QStringLiteral("RecNo")});
-    ADO_Lines.setSql(QStringLiteral(
-        "WITH k AS (SELECT ?::integer AS Company, ?::integer AS RecNo), r AS (SELECT x.\"Ordinal\" AS "
-        "Ordinal, "
-        "x.\"Line\" AS l FROM k CROSS JOIN LATERAL dbo.Fun_Acc_ReceivedLines(k.Company, k.RecNo) x) "
-        "SELECT (l->>'Row')::integer AS Row, l->>'CodeMoein' AS CodeMoein, l->>'CodeFormal' AS CodeFormal, "
-        "l->>'CodeCostCenter' AS CodeCostCenter, l->>'CodeProject' AS CodeProject, l->>'Des' AS Des, "
-        "coalesce((l->>'Debtor')::numeric(19,4), 0) AS Debtor, "
-        "coalesce((l->>'Creditor')::numeric(19,4), 0) AS Creditor, l->>'CodeValuta' AS CodeValuta, "
-        "(l->>'CurEqualRate')::numeric(19,8) AS CurEqualRate, (l->>'VDebtor')::numeric(19,4) AS VDebtor, "
-        "(l->>'VCreditor')::numeric(19,4) AS VCreditor, l->>'DateDetection' AS DateDetection, "
-        "l->>'NoDetection' AS NoDetection, a.NameArm, (l->>'RNMoein')::integer AS RNMoein, m.NameMoein, "
-        "m.Formal AS ListFormal, m.IsDetection, v.NameValuta, dbo.Fun_Acc_InactiveCode(k.Company, "
-        "(l->>'RNMoein')::integer, coalesce((l->>'RNOther')::integer, (l->>'RNPersona')::integer, "
-        "(l->>'RNCompany')::integer, (l->>'RNCredibility')::integer, (l->>'RNAccountBank')::integer, "
-        "(l->>'RNCellar')::integer, (l->>'RNAsset')::integer, (l->>'RNCash')::integer, "
-        "(l->>'RNSaleGroupObject')::integer, (l->>'RNSaleGroupCustomer')::integer), "
-        "(l->>'RNCostcenter')::integer, (l->>'RNProject')::integer) AS Inactive "
-        "FROM k CROSS JOIN r "
-        "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = k.Company AND a.RecNo = (l->>'DRNArm')::integer "
-        "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = k.Company AND m.RecNo = (l->>'RNMoein')::integer "
-        "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = k.Company AND v.RecNo = (l->>'RNValuta')::integer "
-        "ORDER BY r.Ordinal"));
+    ADO_Lines.setSql(fAccReceivedLinesSql());
     ADO_Lines.setMasterSource(&CADO_HeadDocument, {QStringLiteral("Company"), QStringLiteral("RecNo")});
 
     MyDBGrid_ListHead = fListGrid(&CADO_HeadDocument,
@@ -453,9 +402,8 @@ void TForm_Acc_AuxilarySystem::pSetMode(int mode)
 
 void TForm_Acc_AuxilarySystem::pReopen()
 {
-    CADO_HeadDocument.setSql(CADO_HeadDocument.sql(),
-                             {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd,
-                              Typeofradio, vSpecies == 200, int(vLedger), Session.UserCode});
+    const SqlStatement vouchers = fAccReceivedVouchers(Typeofradio, vSpecies == 200, vLedger);
+    CADO_HeadDocument.setSql(vouchers.sql, vouchers.values);
     pReOpenDataSet(CADO_HeadDocument, QStringLiteral("RecNo"));
     AclSearchExecute();
 }
@@ -663,10 +611,7 @@ void TForm_Acc_AuxilarySystem::AclInterimExecute()
     }
     pAction(QStringLiteral("Issue"), {key});
     pReopen();
-    const QString issued = fSqlValue(
-        QStringLiteral(
-            "SELECT AdvertNo FROM Tbl_Acc_Temp_HeadDocumentAccounting WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, key});
+    const QString issued = fAccReceivedAdvertNo(key);
     pMsgInfo(QStringLiteral("سند با شماره عطف ") + issued + QStringLiteral(" صادر شد"));
 }
 

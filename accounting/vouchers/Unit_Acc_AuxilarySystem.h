@@ -16,6 +16,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Acc_AuxilarySystemData.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
 
@@ -39,11 +40,6 @@ QByteArray fWriteTsz(const QString &xml, const QString &fileId);
 // classification (0: none). Empty on success, else the message to show (a refused line is named).
 // ledger: the ledger the staged vouchers are issued in (AuxiliaryLedger).
 QString fImportTsz(const QString &path, int species = 0, int ledger = 0);
-// Stages the interface table's vouchers, all or nothing. Throws SqlError with the server's reason.
-int fImportInterfaceTable(int species = 0, int ledger = 0);
-// Runs an action ("Issue", "Save", "DeleteTemp", "Restore", "Delete") on the staged vouchers. Throws
-// SqlError; nothing is done then.
-void pAuxiliaryAction(const QString &action, const QList<int> &keys);
 
 // The shown received voucher's lines: a cell typed in the issuing state is written through the server's
 // correction (dbo.SP_Acc_CorrectReceivedLine), then the lines are read again as the chart resolves them.

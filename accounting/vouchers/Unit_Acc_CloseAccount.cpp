@@ -15,6 +15,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_CloseAccountData.h"
 #include "vouchers/Unit_Acc_Vouchers.h"
 
 #include <QAction>
@@ -33,26 +34,6 @@
 #include <QTreeWidget>
 
 namespace {
-// The detail kinds a line names in its ten detail columns, in the columns' order.
-const QList<QPair<int, QString>> DetailColumns{{1, "RNOther"},
-                                               {2, "RNPersona"},
-                                               {3, "RNCompany"},
-                                               {6, "RNCredibility"},
-                                               {7, "RNAccountBank"},
-                                               {9, "RNCellar"},
-                                               {10, "RNAsset"},
-                                               {11, "RNCash"},
-                                               {12, "RNSaleGroupObject"},
-                                               {13, "RNSaleGroupCustomer"}};
-
-QString fDetailRefs(const QString &alias)
-{
-    QStringList refs;
-    for (const auto &c : DetailColumns)
-        refs << alias + u'.' + c.second;
-    return QStringLiteral("coalesce(") + refs.join(QStringLiteral(", ")) + u')';
-}
-
 bool fHasToken(const QString &formal, int kind)
 {
     return formal.contains(QStringLiteral("{%1}").arg(kind));
@@ -62,20 +43,11 @@ bool fHasToken(const QString &formal, int kind)
 QList<int> fDetailKinds(const QString &formal)
 {
     QList<int> kinds;
-    for (const auto &c : DetailColumns)
-        if (fHasToken(formal, c.first)) kinds << c.first;
+    for (int kind : fAccCloseDetailKinds())
+        if (fHasToken(formal, kind)) kinds << kind;
     return kinds;
 }
 
-// Moein, detail, cost centre and project of each voucher line, with their codes and names.
-const QString SettingSql = QStringLiteral(
-    "SELECT c.*, m.CodeMoein, m.NameMoein, m.Formal, f.CodeFormal, f.NameFormal, cc.CodeCostCenter, "
-    "cc.NameCostCenter, p.CodeProject, p.NameProject FROM %2 c "
-    "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein "
-    "LEFT JOIN View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = %1 "
-    "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND cc.RecNo = c.RNCostcenter "
-    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = c.Company AND p.RecNo = c.RNProject "
-    "WHERE c.Company = ? AND c.RecNo = ?");
 } // namespace
 
 TForm_Acc_CloseAccount::TForm_Acc_CloseAccount(QWidget *parent) : TFormBase(parent)
@@ -205,9 +177,11 @@ TForm_Acc_CloseAccount::TForm_Acc_CloseAccount(QWidget *parent) : TFormBase(pare
     setting->addRow(QStringLiteral("مرکز مسئوليت :"), picker(Edit_CostCenter, [this] { pChooseDetail(4); }));
     setting->addRow(QStringLiteral("فعالیت :"), picker(Edit_Project, [this] { pChooseDetail(5); }));
     connect(MyEdit_Des, &QLineEdit::editingFinished, this, [this] {
-        if (fEditing() && vSetting != 0)
-            fExecSQL(QStringLiteral("UPDATE %1 SET Des = ? WHERE Company = ? AND RecNo = ?").arg(vStepTable),
-                     {MyEdit_Des->text(), Session.CompanyCode, vSetting});
+        if (fEditing() && vSetting != 0) try {
+                pAccCloseSetDes(vStepTable, vSetting, MyEdit_Des->text());
+            } catch (const SqlError &) {
+                // The issue writes it again and reports a failure then.
+            }
     });
     auto *editTools = new QToolBar(this);
     editTools->addActions({AclOk, AclEdit, AclUndo, AclNew});
@@ -279,11 +253,8 @@ void TForm_Acc_CloseAccount::AclFormShowExecute()
     try {
         // The branches the company has; none: the box stays hidden and the branch is 0.
         DBLookup_Arm->clear();
-        QSqlQuery arms = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
-            {Session.CompanyCode});
-        while (arms.next())
-            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0));
+        for (const auto &[key, name] : fAccCloseBranches())
+            DBLookup_Arm->addItem(name, key);
         DBLookup_Arm->setVisible(DBLookup_Arm->count() > 0);
         pDropSettingRows();
         pOpenDocuments();
@@ -314,30 +285,15 @@ void TForm_Acc_CloseAccount::pDropSettingRows()
 {
     vSetting = 0;
     if (!fMayDropDrafts()) return;
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND FiscalYear = ? AND IndexType = ? AND "
-                            "RefAccounting IS NULL")
-                 .arg(vStepTable),
-             {Session.CompanyCode, Session.FiscalYearStart, vIndexType});
+    pAccCloseDropDrafts(vStepTable, vIndexType);
 }
 
 void TForm_Acc_CloseAccount::pOpenDocuments()
 {
     // Read again: a list already open would keep what it held before the issue.
     ADO_ListDocuments->close();
-    ADO_ListDocuments->setSql(
-        QStringLiteral(
-            "SELECT c.RecNo, h.RecNo AS RefAccounting, h.AdvertNo, h.DocumentDate, coalesce(c.Des, "
-            "h.DocumentDes) AS Des, m.CodeMoein, f.CodeFormal, cc.CodeCostCenter, p.CodeProject, h.Tot, "
-            "h.DocumentStateNo, CASE h.DocumentStateNo WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده' "
-            "WHEN 4 THEN 'قطعی' ELSE 'یادداشت' END AS StateDocument FROM %1 c "
-            "JOIN %2 h ON h.Company = c.Company AND h.RecNo = c.RefAccounting "
-            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = %3 "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND cc.RecNo = c.RNCostcenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = c.Company AND p.RecNo = c.RNProject "
-            "WHERE c.Company = ? AND c.FiscalYear = ? AND c.IndexType = ? ORDER BY h.AdvertNo")
-            .arg(vStepTable, vHeadTable, fDetailRefs(QStringLiteral("c"))),
-        {Session.CompanyCode, Session.FiscalYearStart, vIndexType});
+    const SqlStatement issued = fAccCloseIssued(vStepTable, vHeadTable, vIndexType);
+    ADO_ListDocuments->setSql(issued.sql, issued.values);
     ADO_ListDocuments->open();
 }
 
@@ -363,18 +319,7 @@ bool TForm_Acc_CloseAccount::fCheckDate()
 
 bool TForm_Acc_CloseAccount::fCheckDocuments()
 {
-    if (fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d "
-                "ON d.Company = h.Company AND d.RefRecNo = h.RecNo JOIN Tbl_Acc_DefineMoein m ON m.Company "
-                "= d.Company AND m.RecNo = d.RNMoein JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND "
-                "t.RecNo = m.RefTotal JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = "
-                "t.RefGroup WHERE h.Company = ? AND h.FiscalYear = ? AND h.DocumentStateNo = 1 AND "
-                "h.CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(d.DRNArm, h.RNArm, 0) = ? AND "
-                "h.DocumentDate BETWEEN ? AND ? AND g.TypeAccount IN (?, ?, ?) LIMIT 1"),
-            {Session.CompanyCode, Session.FiscalYearStart, fArm(), MyEdit_SDate->text(), MyEdit_EDate->text(),
-             vTypeAcc1, vTypeAcc2, vTypeAcc3}))
-        return true;
+    if (!fAccCloseHasNotes(fCloseScope())) return true;
     pMsgError(QStringLiteral("در محدوده انتخاب شده اسنادی با وضعیت یادداشت وجود دارد!"));
     return false;
 }
@@ -383,24 +328,7 @@ bool TForm_Acc_CloseAccount::fCheckDocuments()
 // follows the dates.
 void TForm_Acc_CloseAccount::pListBalances()
 {
-    pListMoein(
-        TreeView_ListMoein,
-        QStringLiteral(
-            "SELECT m.CodeMoein, m.RecNo, f.CodeFormal, cc.CodeCostCenter, p.CodeProject "
-            "FROM Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = "
-            "h.Company AND d.RefRecNo = h.RecNo JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND "
-            "m.RecNo = d.RNMoein JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = "
-            "m.RefTotal JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = %1 "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNCostcenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.DocumentStateNo <> 1 AND "
-            "h.CodeDocumentSpecies IS DISTINCT FROM 200 AND h.SystemDocument IS DISTINCT FROM 2 AND "
-            "h.DocumentDate BETWEEN ? AND ? AND coalesce(d.DRNArm, h.RNArm, 0) = ? AND g.TypeAccount IN "
-            "(?, ?, ?) GROUP BY 1, 2, 3, 4, 5 HAVING sum(d.Debtor) <> sum(d.Creditor) ORDER BY 1, 3, 4, 5")
-            .arg(fDetailRefs(QStringLiteral("d"))),
-        {Session.CompanyCode, Session.FiscalYearStart, MyEdit_SDate->text(), MyEdit_EDate->text(), fArm(),
-         vTypeAcc1, vTypeAcc2, vTypeAcc3});
+    pListMoein(TreeView_ListMoein, fAccCloseBalances(fCloseScope()));
 }
 
 void TForm_Acc_CloseAccount::pApplyFilter()
@@ -419,17 +347,12 @@ void TForm_Acc_CloseAccount::pApplyFilter()
     pAlarm(false);
 }
 
-// Four levels: a node for each new Moein, detail, cost centre and project code under the one above.
-void TForm_Acc_CloseAccount::pListMoein(QTreeWidget *tree, const QString &sql, const QVariantList &values)
+AccCloseScope TForm_Acc_CloseAccount::fCloseScope() const
 {
-    QList<CloseBalanceRow> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0).toString(), q.value(1), q.value(2).toString(), q.value(3).toString(),
-                     q.value(4).toString()});
-    pListMoein(tree, rows);
+    return {MyEdit_SDate->text(), MyEdit_EDate->text(), fArm(), vTypeAcc1, vTypeAcc2, vTypeAcc3};
 }
 
+// Four levels: a node for each new Moein, detail, cost centre and project code under the one above.
 void TForm_Acc_CloseAccount::pListMoein(QTreeWidget *tree, const QList<CloseBalanceRow> &rows)
 {
     tree->clear();
@@ -476,13 +399,7 @@ void TForm_Acc_CloseAccount::pFetchName(QTreeWidget *tree, QLabel *label)
         label->clear();
         return;
     }
-    label->setText(item->parent()
-                       ? fSqlValue(QStringLiteral("SELECT NameFormal FROM View_Acc_ListFormal WHERE "
-                                                  "Company = ? AND CodeFormal = ? LIMIT 1"),
-                                   {Session.CompanyCode, item->text(0)})
-                       : fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Acc_DefineMoein WHERE "
-                                                  "Company = ? AND CodeMoein = ?"),
-                                   {Session.CompanyCode, item->text(0)}));
+    label->setText(item->parent() ? fAccCloseDetailName(item->text(0)) : fAccCloseMoeinName(item->text(0)));
 }
 
 void TForm_Acc_CloseAccount::pReadSetting()
@@ -493,19 +410,18 @@ void TForm_Acc_CloseAccount::pReadSetting()
     Edit_Project->clear();
     vFormal.clear();
     if (vSetting == 0) return;
-    QSqlQuery q = fOpenQuery(SettingSql.arg(fDetailRefs(QStringLiteral("c")), vStepTable),
-                             {Session.CompanyCode, vSetting});
-    if (!q.next()) return;
-    auto both = [&q](const char *code, const char *name) {
-        const QString c = q.value(QLatin1String(code)).toString();
-        return c.isEmpty() ? c : c + QStringLiteral(" - ") + q.value(QLatin1String(name)).toString();
+    const std::optional<AccCloseSetting> row = fAccCloseSetting(vStepTable, vSetting);
+    if (!row) return;
+    const auto both = [](const QPair<QString, QString> &codeName) {
+        return codeName.first.isEmpty() ? codeName.first
+                                        : codeName.first + QStringLiteral(" - ") + codeName.second;
     };
-    MyEdit_Des->setText(q.value(QStringLiteral("Des")).toString());
-    Edit_Moein->setText(both("CodeMoein", "NameMoein"));
-    Edit_Formal->setText(both("CodeFormal", "NameFormal"));
-    Edit_CostCenter->setText(both("CodeCostCenter", "NameCostCenter"));
-    Edit_Project->setText(both("CodeProject", "NameProject"));
-    vFormal = q.value(QStringLiteral("Formal")).toString();
+    MyEdit_Des->setText(row->des);
+    Edit_Moein->setText(both(row->moein));
+    Edit_Formal->setText(both(row->formal));
+    Edit_CostCenter->setText(both(row->costCenter));
+    Edit_Project->setText(both(row->project));
+    vFormal = row->tokens;
 }
 
 void TForm_Acc_CloseAccount::pChooseMoein()
@@ -519,14 +435,7 @@ void TForm_Acc_CloseAccount::pChooseMoein()
     if (chosen.isEmpty()) return;
     list.ADO_MultiList->setRecNo(chosen.first());
     // A new account: its own detail levels, none of the former ones.
-    pExecSQL(QStringLiteral(
-                 "UPDATE %1 SET RNMoein = ?, RNOther = NULL, RNPersona = NULL, "
-                 "RNCompany = NULL, RNCredibility = NULL, RNAccountBank = NULL, RNCellar = NULL, RNAsset "
-                 "= NULL, RNCash = NULL, RNSaleGroupObject = NULL, RNSaleGroupCustomer = NULL, "
-                 "RNCostcenter = NULL, RNProject = NULL, RNGroupFormal = NULL, RNGroupCostFormal = NULL, "
-                 "RNGroupProjectFormal = NULL WHERE Company = ? AND RecNo = ?")
-                 .arg(vStepTable),
-             {list.ADO_MultiList->value(QStringLiteral("RecNo")), Session.CompanyCode, vSetting});
+    pAccCloseSetMoein(vStepTable, vSetting, list.ADO_MultiList->value(QStringLiteral("RecNo")));
     pReadSetting();
 }
 
@@ -549,25 +458,10 @@ void TForm_Acc_CloseAccount::pChooseDetail(int part)
     const QVariant group = picker.vRNGroupFormal.toInt() != 0 ? QVariant(picker.vRNGroupFormal.toInt())
                                                               : QVariant(QMetaType::fromType<int>());
     if (part == 0) {
-        QStringList set;
-        QString column;
-        for (const auto &c : DetailColumns) {
-            set << c.second + QStringLiteral(" = NULL");
-            if (c.first == picker.vStateFormal) column = c.second;
-        }
-        if (column.isEmpty()) return;
-        pExecSQL(QStringLiteral("UPDATE %3 SET %1, %2 = ?, RNGroupFormal = ? WHERE Company = ? AND RecNo = ?")
-                     .arg(set.join(QStringLiteral(", ")), column, vStepTable),
-                 {picker.vRNFormal.toInt(), group, Session.CompanyCode, vSetting});
+        if (!fAccCloseSetDetail(vStepTable, vSetting, picker.vStateFormal, picker.vRNFormal.toInt(), group))
+            return;
     } else {
-        pExecSQL(
-            (part == 4
-                 ? QStringLiteral("UPDATE %1 SET RNCostcenter = ?, RNGroupCostFormal = ? WHERE Company = ? "
-                                  "AND RecNo = ?")
-                 : QStringLiteral("UPDATE %1 SET RNProject = ?, RNGroupProjectFormal = ? WHERE Company = ? "
-                                  "AND RecNo = ?"))
-                .arg(vStepTable),
-            {picker.vRNFormal.toInt(), group, Session.CompanyCode, vSetting});
+        pAccCloseSetLevel(vStepTable, vSetting, part, picker.vRNFormal.toInt(), group);
     }
     pReadSetting();
 }
@@ -653,8 +547,7 @@ void TForm_Acc_CloseAccount::AclOkExecute()
     if (!fEditing()) return;
     // The setting row as stored, the description typed last included, is what the server reads.
     try {
-        pExecSQL(QStringLiteral("UPDATE %1 SET Des = ? WHERE Company = ? AND RecNo = ?").arg(vStepTable),
-                 {MyEdit_Des->text(), Session.CompanyCode, vSetting});
+        pAccCloseSetDes(vStepTable, vSetting, MyEdit_Des->text());
         pReadSetting();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -667,14 +560,8 @@ void TForm_Acc_CloseAccount::AclOkExecute()
         if (!recNo.isEmpty() && !moeins.contains(recNo)) moeins << recNo;
     }
     std::vector<QVariantList> rows;
-    if (!fRunWithProgress(this,
-                          QStringLiteral("SELECT advertNo FROM %1(?, ?, ?, ?, ?, ?, ?::integer[], ?, ?, ?)")
-                              .arg(vCloseFunction),
-                          {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
-                           MyEdit_SDate->text(), MyEdit_EDate->text(), vSetting,
-                           QString(u'{' + moeins.join(u',') + u'}'), fArm(), Session.AccLenGroup, vIndexType},
-                          &rows))
-        return;
+    const SqlStatement issue = fAccCloseIssue(vCloseFunction, fCloseScope(), vSetting, moeins, vIndexType);
+    if (!fRunWithProgress(this, issue.sql, issue.values, &rows)) return;
     const int advertNo = rows.empty() ? 0 : rows.front().value(0).toInt();
     if (advertNo == 0)
         pMsgError(QStringLiteral("حساب انتخاب شده ای مانده ندارد و سندی صادر نشد."));
@@ -731,11 +618,7 @@ void TForm_Acc_CloseAccount::AclDeleteExecute()
 
 int TForm_Acc_CloseAccount::pInsertSetting()
 {
-    const int recNo = fGeneratePK(QStringLiteral("dbo"), vStepTable);
-    pExecSQL(QStringLiteral("INSERT INTO %1 (RecNo, Company, IndexType, FiscalYear) VALUES (?, ?, ?, ?)")
-                 .arg(vStepTable),
-             {recNo, Session.CompanyCode, vIndexType, Session.FiscalYearStart});
-    return recNo;
+    return fAccNewCloseSetting(vStepTable, vIndexType);
 }
 
 void TForm_Acc_CloseAccount::pDeleteIssued(int voucher)

@@ -8,15 +8,7 @@
 // deleted or viewed.
 
 #include "forms/FormBase.h"
-
-// A row of the accounts with a balance to close: the Moein's code and key, the detail, cost centre and
-// project codes, in the order the tree nests them.
-struct CloseBalanceRow
-{
-    QString moein;
-    QVariant moeinKey;
-    QString formal, costCenter, project;
-};
+#include "vouchers/Unit_Acc_CloseAccountData.h"
 
 class DataSet;
 class QComboBox;
@@ -94,10 +86,11 @@ protected:
     // The issued voucher deleted (in the caller's transaction) and shown.
     virtual void pDeleteIssued(int voucher);
     virtual void pShowIssued(int advertNo);
-    void pListMoein(QTreeWidget *tree, const QString &sql, const QVariantList &values);
-    // The same from rows a ledger's data unit read.
+    // The tree of four levels (Moein, detail, cost centre, project) from rows a ledger's data unit read.
     void pListMoein(QTreeWidget *tree, const QList<CloseBalanceRow> &rows);
     int fArm() const;
+    // The filter's period, branch and kinds of account.
+    AccCloseScope fCloseScope() const;
 
 private:
     void AclFormShowExecute();

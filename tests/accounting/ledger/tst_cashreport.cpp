@@ -241,6 +241,33 @@ private Q_SLOTS:
         QVERIFY(form.Label_Unclassified->text().contains(QStringLiteral("«مدیریت وجوه نقد»")));
     }
 
+    // By voucher numbers: the range read by dates gives its numbers, and those numbers give back the
+    // dates of their first and last voucher and the same figures.
+    void windowByVoucherNumbers()
+    {
+        TForm_Acc_CashReport form;
+        form.MyEdit_StartDate->setText(Start);
+        form.MyEdit_EndDate->setText(End);
+        form.show();
+        const QString startNo = form.MyEdit_StartDocumentNo->text(),
+                      endNo = form.MyEdit_EndDocumentNo->text();
+        QVERIFY(startNo.toInt() > 0);
+        QVERIFY(endNo.toInt() >= startNo.toInt());
+        form.RadioButton_DocumentNo->setChecked(true);
+        form.MyEdit_StartDate->clear();
+        form.MyEdit_EndDate->clear();
+        QVERIFY(form.pSPPerusal());
+        QCOMPARE(form.MyEdit_StartDocumentNo->text(), startNo);
+        QVERIFY(form.MyEdit_StartDate->text() >= Start);
+        QVERIFY(form.MyEdit_EndDate->text() <= End);
+        QVERIFY(!form.MyEdit_EndDate->text().isEmpty());
+        const auto total = [&form](const char *name) {
+            return form.findChild<QLabel *>(QStringLiteral("Label_") + QLatin1String(name))->text();
+        };
+        QCOMPARE(total("Increase"), QStringLiteral("1,500"));
+        QCOMPARE(total("Decrease"), QStringLiteral("250"));
+    }
+
     // The turnover window: the amount box offers a line's total, reclassifies part of it, and the filter
     // shows the reclassified lines until they are returned to their class.
     void turnoverWindow()
