@@ -48,7 +48,9 @@ void pClean()
           "Tbl_Ass_DefineDepreciation", "Tbl_Ass_DefineEdict"})
         // Vacuumed at once: the next table's cascading deletes would otherwise read this one's dead rows
         // for every row they delete (100,000 assets took minutes).
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2; VACUUM ANALYZE %1").arg(QLatin1String(table)).arg(Company));
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2; VACUUM ANALYZE %1")
+                 .arg(QLatin1String(table))
+                 .arg(Company));
 }
 
 void pCreate(int assets)

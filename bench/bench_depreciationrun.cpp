@@ -60,7 +60,9 @@ void pClean()
           "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser", "Main.Tbl_SystemManager"})
         // Vacuumed at once: the next table's cascading deletes would otherwise read this one's dead rows
         // for every row they delete (100,000 assets took minutes).
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2; VACUUM ANALYZE %1").arg(QLatin1String(table)).arg(Company));
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2; VACUUM ANALYZE %1")
+                 .arg(QLatin1String(table))
+                 .arg(Company));
     pDropBenchUserRole(fRole());
 }
 

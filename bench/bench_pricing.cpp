@@ -32,7 +32,8 @@ const char *const Copies[][2] = {{"bench_cardex", "Tbl_Clr_CardexObject"},
 
 void pDropCopies()
 {
-    for (const auto &copy : Copies) pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(copy[0])));
+    for (const auto &copy : Copies)
+        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(copy[0])));
 }
 
 // Empty copies of the stock cards and layers, and of the rows and headers as the run finds them.
@@ -54,8 +55,8 @@ void pClean()
     pDropCopies();
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_SubCardex WHERE Company = ?"), {Company});
     pClearWarehouseDocuments(Company);
-    for (const char *table : {"Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
-                              "Tbl_Main_DefineFiscalYear"})
+    for (const char *table : {"Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject",
+                              "Tbl_Clr_DefineCellar", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
     // Each run records half a million rows in the row history; runs again and again would fill the disk.
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = ?"), {Company});
@@ -136,9 +137,10 @@ QString fWalkSql(int style)
 // The values of the walk: rows (row, value), the issues' (and for the moving average the receipts' too).
 QString fValuesSql(int style)
 {
-    return style == 1 ? QStringLiteral("SELECT w.DRecNo, w.V FROM w")
-                      : QStringLiteral("SELECT u.DRecNo, sum(CASE WHEN u.Last THEN u.LTot - u.Others ELSE u.R END) "
-                                       "AS V FROM u GROUP BY u.DRecNo");
+    return style == 1
+               ? QStringLiteral("SELECT w.DRecNo, w.V FROM w")
+               : QStringLiteral("SELECT u.DRecNo, sum(CASE WHEN u.Last THEN u.LTot - u.Others ELSE u.R END) "
+                                "AS V FROM u GROUP BY u.DRecNo");
 }
 
 QString fReferenceSql(int style)
@@ -146,56 +148,57 @@ QString fReferenceSql(int style)
     return fWalkSql(style) + QLatin1Char(' ') + fValuesSql(style);
 }
 
-// The reference's one statement: the walk's values written as the run writes them, into the copies. A receipt's
-// card row carries its price, an issue's its value; FIFO's layer records are the receipts' layers and the
-// takes, each take under its issue's card row.
+// The reference's one statement: the walk's values written as the run writes them, into the copies. A
+// receipt's card row carries its price, an issue's its value; FIFO's layer records are the receipts' layers
+// and the takes, each take under its issue's card row.
 QString fReferenceWritesSql(int style)
 {
-    QString sql = fWalkSql(style) +
-                  QStringLiteral(
-                      ", v AS (%1), "
-                      "k AS (SELECT d.DRecNo, d.RNObject, d.DIndexDocument, d.PriValue, h.DayNo, "
-                      "coalesce(v.V, p.Tot, 0) AS Tot, row_number() OVER (ORDER BY d.DRecNo)::integer AS Card "
-                      "FROM bench_rows d JOIN bench_heads h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
-                      "LEFT JOIN v ON v.DRecNo = d.DRecNo "
-                      "LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo "
-                      "WHERE d.Company = %2), "
-                      "c AS (INSERT INTO bench_cardex (Company, RecNo, Ranking, RefDRecNo, IndexDocument, "
-                      "IndexKind, RNCellar, RNObject, DayNo, Date, DocumentDate, PriValue, Value, Tot, IsPrice) "
-                      "SELECT %2, k.Card, k.Card, k.DRecNo, k.DIndexDocument, 2, %3, k.RNObject, k.DayNo, "
-                      "'1403/02/01', '1403/02/01', k.PriValue, k.PriValue, k.Tot, 1 FROM k), ")
-                      .arg(fValuesSql(style))
-                      .arg(Company)
-                      .arg(Cellar);
+    QString sql =
+        fWalkSql(style) +
+        QStringLiteral(
+            ", v AS (%1), "
+            "k AS (SELECT d.DRecNo, d.RNObject, d.DIndexDocument, d.PriValue, h.DayNo, "
+            "coalesce(v.V, p.Tot, 0) AS Tot, row_number() OVER (ORDER BY d.DRecNo)::integer AS Card "
+            "FROM bench_rows d JOIN bench_heads h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+            "LEFT JOIN v ON v.DRecNo = d.DRecNo "
+            "LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo "
+            "WHERE d.Company = %2), "
+            "c AS (INSERT INTO bench_cardex (Company, RecNo, Ranking, RefDRecNo, IndexDocument, "
+            "IndexKind, RNCellar, RNObject, DayNo, Date, DocumentDate, PriValue, Value, Tot, IsPrice) "
+            "SELECT %2, k.Card, k.Card, k.DRecNo, k.DIndexDocument, 2, %3, k.RNObject, k.DayNo, "
+            "'1403/02/01', '1403/02/01', k.PriValue, k.PriValue, k.Tot, 1 FROM k), ")
+            .arg(fValuesSql(style))
+            .arg(Company)
+            .arg(Cellar);
     if (style == 2)
         sql += QStringLiteral(
                    "l AS (INSERT INTO bench_layers (Company, RecNo, RefCardex, RefGroup, PriQty, Tot, Ratio) "
                    "SELECT %1, row_number() OVER ()::integer, x.Card, x.Layer, x.Qty, x.Tot, 1 FROM ("
-                   "SELECT k.Card, r.DRecNo AS Layer, r.Qty, r.Price AS Tot FROM r JOIN k ON k.DRecNo = r.DRecNo "
+                   "SELECT k.Card, r.DRecNo AS Layer, r.Qty, r.Price AS Tot FROM r JOIN k ON k.DRecNo = "
+                   "r.DRecNo "
                    "UNION ALL SELECT k.Card, u.Layer, least(i.Upto, r.Upto) - greatest(i.Upto - i.Qty, "
                    "r.Upto - r.Qty), CASE WHEN u.Last THEN u.LTot - u.Others ELSE u.R END "
                    "FROM u JOIN k ON k.DRecNo = u.DRecNo JOIN i ON i.DRecNo = u.DRecNo "
                    "JOIN r ON r.DRecNo = u.Layer) x), ")
                    .arg(Company);
-    return sql + QStringLiteral("s AS (UPDATE bench_rows d SET DIndexState = 3 WHERE d.Company = %1 AND "
-                                "d.DIndexState < 3 RETURNING d.RefRecNo) "
-                                "UPDATE bench_heads h SET IndexState = 3 WHERE h.Company = %1 AND h.IndexState < 3 "
-                                "AND h.RecNo IN (SELECT s.RefRecNo FROM s)")
-                     .arg(Company);
+    return sql +
+           QStringLiteral("s AS (UPDATE bench_rows d SET DIndexState = 3 WHERE d.Company = %1 AND "
+                          "d.DIndexState < 3 RETURNING d.RefRecNo) "
+                          "UPDATE bench_heads h SET IndexState = 3 WHERE h.Company = %1 AND h.IndexState < 3 "
+                          "AND h.RecNo IN (SELECT s.RefRecNo FROM s)")
+               .arg(Company);
 }
-
-
 
 // The rows a side wrote: stock-card rows, layer records, rows and headers priced.
 QString fWritten(const char *cards, const char *layers, const char *rows, const char *heads)
 {
-    return fBenchExact(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE Company = %5) || '/' || "
-                                      "(SELECT count(*) FROM %2 WHERE Company = %5) || '/' || "
-                                      "(SELECT count(*) FROM %3 WHERE Company = %5 AND DIndexState = 3) || '/' || "
-                                      "(SELECT count(*) FROM %4 WHERE Company = %5 AND IndexState = 3)")
-                           .arg(QLatin1String(cards), QLatin1String(layers), QLatin1String(rows),
-                                QLatin1String(heads))
-                           .arg(Company));
+    return fBenchExact(
+        QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE Company = %5) || '/' || "
+                       "(SELECT count(*) FROM %2 WHERE Company = %5) || '/' || "
+                       "(SELECT count(*) FROM %3 WHERE Company = %5 AND DIndexState = 3) || '/' || "
+                       "(SELECT count(*) FROM %4 WHERE Company = %5 AND IndexState = 3)")
+            .arg(QLatin1String(cards), QLatin1String(layers), QLatin1String(rows), QLatin1String(heads))
+            .arg(Company));
 }
 
 double fSeconds(const std::function<void()> &work)
@@ -259,14 +262,15 @@ int main(int argc, char **argv)
         const auto priceAll = [&] {
             for (int first = 1; first <= items && failed.isEmpty(); first += batch)
                 failed = fSqlValue(
-                    QStringLiteral("SELECT coalesce(string_agg(coalesce(Failure, AllMessages), ''), '') FROM "
-                                   "Clr.SP_PriceItems(?, ARRAY(SELECT generate_series(?::integer, ?::integer)), "
-                                   "'1403/12/29', true, ?)"),
+                    QStringLiteral(
+                        "SELECT coalesce(string_agg(coalesce(Failure, AllMessages), ''), '') FROM "
+                        "Clr.SP_PriceItems(?, ARRAY(SELECT generate_series(?::integer, ?::integer)), "
+                        "'1403/12/29', true, ?)"),
                     {Cellar, first, std::min(first + batch - 1, items), Company});
         };
         const double run = fSeconds(priceAll);
-        const QString runWrote =
-            fWritten("Tbl_Clr_CardexObject", "Tbl_Clr_SubCardex", "Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument");
+        const QString runWrote = fWritten("Tbl_Clr_CardexObject", "Tbl_Clr_SubCardex",
+                                          "Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument");
         // A second run finds every value in place and writes nothing.
         const QString cardRows = fBenchExact(
             QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE Company = %1").arg(Company));
@@ -291,14 +295,15 @@ int main(int argc, char **argv)
             fBenchExact(QStringLiteral("SELECT count(*) FROM ((%1 EXCEPT %2) UNION ALL (%2 "
                                        "EXCEPT %1)) d")
                             .arg(issues, expected));
-        std::printf("%s, %d items x %d rows: reference %.3f s (= 1); pricing run %.3f s (%.2f; before, to the "
-                    "query alone %.3f s: %.2f); a second run %.3f s (%.2f)%s; values that differ from the query's: "
-                    "%s; cards/layers/rows/headers priced: run %s, reference %s%s%s\n",
-                    style == 1 ? "moving average" : "FIFO", items, rows, baseline, run, run / baseline, queryAlone,
-                    run / queryAlone, again, again / baseline, unchanged ? "" : " CHANGED THE CARD",
-                    qPrintable(differ), qPrintable(runWrote), qPrintable(referenceWrote),
-                    runWrote == referenceWrote ? "" : " (NOT THE SAME WORK)",
-                    failed.isEmpty() ? "" : qPrintable(QStringLiteral("; stopped: ") + failed));
+        std::printf(
+            "%s, %d items x %d rows: reference %.3f s (= 1); pricing run %.3f s (%.2f; before, to the "
+            "query alone %.3f s: %.2f); a second run %.3f s (%.2f)%s; values that differ from the query's: "
+            "%s; cards/layers/rows/headers priced: run %s, reference %s%s%s\n",
+            style == 1 ? "moving average" : "FIFO", items, rows, baseline, run, run / baseline, queryAlone,
+            run / queryAlone, again, again / baseline, unchanged ? "" : " CHANGED THE CARD",
+            qPrintable(differ), qPrintable(runWrote), qPrintable(referenceWrote),
+            runWrote == referenceWrote ? "" : " (NOT THE SAME WORK)",
+            failed.isEmpty() ? "" : qPrintable(QStringLiteral("; stopped: ") + failed));
         if (!unchanged || runWrote != referenceWrote) status = 1;
         if (differ != QLatin1String("0") || !failed.isEmpty()) status = 1;
     }
