@@ -25,10 +25,10 @@ set(CMAKE_UNITY_BUILD ${TARVANEL_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TARVANEL_UNITY_BATCH_SIZE})
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
-# Debug information keeps its line tables and variables, without the tracking of where an optimised
-# variable lives at each instruction (GCC's variable-tracking assignments): a tenth of an optimised unit's
-# compile time, for locations a debugger shows as "optimized out" a little more often.
-add_compile_options($<$<CONFIG:RelWithDebInfo>:-fno-var-tracking-assignments>)
+# Debug information is line tables only (-g1): a backtrace names each frame's function, file and line, a
+# debugger shows no variables. Full information (-g) costs a tenth more of an optimised unit's compile time
+# and doubles its object (warehouse's second batch: 12.6 against 11.3 CPU s, 7.5 against 3.8 MB).
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 if(TARVANEL_SANITIZE)
   # Any finding ends the test program, so ctest reports it as a failure.
   # Use-after-scope (GCC's default under ASan, named so it stays) catches a value read through a reference

@@ -48,10 +48,15 @@ fail() {
 # definers that make its users' roles, the calculation functions over this build's module (an older
 # database has neither, and the installer refuses it without them), and those over the server's count of
 # refused passwords.
+# The fixture is restored once and copied (a file copy is a fraction of a restore); the superuser's steps
+# run on each copy, since the roles' step names what it makes after its database.
 restore() {
   psql_ -U postgres -c "CREATE DATABASE $1 OWNER $INSTALL TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
   gzip -dc "$FIXTURE" | psql_ -U "$INSTALL" -d "$1" >/dev/null
-  "$(dirname "$0")/../../tools/superuser-setup.sh" "$PGHOST" "$1" postgres
+  for copy in "${@:2}"; do
+    psql_ -U postgres -c "CREATE DATABASE $copy OWNER $INSTALL TEMPLATE $1 STRATEGY FILE_COPY"
+  done
+  for db in "$@"; do "$(dirname "$0")/../../tools/superuser-setup.sh" "$PGHOST" "$db" postgres; done
 }
 # The schema as pg_dump prints it, less what must differ: the dump's header and its random \restrict key,
 # and what a database restored from a dump (the fixture) keeps of the dump's text: the names it gives a
@@ -64,9 +69,7 @@ schema() {
 }
 install() { "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$1"; }
 
-restore "$old"
-restore "$up"
-restore "$killed"
+restore "$old" "$up" "$killed"
 
 # Every table's rows over the columns it had before, numerics without their trailing zeros (a widened
 # scale prints more of them), one line per row; the superuser step's record of the roles names its own
