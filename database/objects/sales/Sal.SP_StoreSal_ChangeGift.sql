@@ -6,10 +6,14 @@
 -- A definite factor's gift changes only its warehouse; a mandatory and definite one not at all. p_rate: the
 -- price typed for a new gift item no declaration prices (else the gift keeps its price while its item
 -- stays). Rights 3390 and 3120; an open sale only. Company and user from the session; the installation role
--- names the company. Result: the number of gifts stored.
+-- names the company. p_version: the sale's version (sal.storesal) as its window read it, checked under the
+-- sale's lock (SQLSTATE TV001 for a sale changed or deleted since). Result: the number of gifts stored.
+DROP FUNCTION IF EXISTS Sal.SP_StoreSal_ChangeGift(integer, integer, integer, integer, integer, numeric, numeric,
+                                                   integer);
 CREATE OR REPLACE FUNCTION Sal.SP_StoreSal_ChangeGift(p_recno integer, p_gift_radif integer, p_cellar integer,
                                                       p_object integer, p_scruple integer, p_qty numeric,
-                                                      p_rate numeric DEFAULT NULL, p_company integer DEFAULT NULL)
+                                                      p_rate numeric DEFAULT NULL, p_company integer DEFAULT NULL,
+                                                      p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -24,6 +28,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'فروش انتخابی موجود نمی باشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('sal.storesal', v_company, ARRAY[p_recno::text], p_version);
     IF coalesce(v_stat, 0) <> 1 THEN
         RAISE EXCEPTION '%', 'برای این فروش قبض صادر شده و قابل تغییر نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
@@ -64,12 +69,14 @@ BEGIN
        SET RefCellar = p_cellar, RefObject = p_object, RefScruple = p_scruple, Qty = p_qty, IsChange = 1,
            RateGift = coalesce(p_rate, CASE WHEN p_object = v_gift.RefObject THEN v_gift.RateGift ELSE 0 END)
      WHERE q.ID = v_gift.ID;
-    RETURN Sal.SP_StoreSal_SaveQtyAvamel_Post(p_recno, NULL, false, p_company);
+    -- The gifts valued again as Sal.SP_StoreSal_SaveQtyAvamel_Post does, the sale held and checked above.
+    RETURN Sal.SP_StoreSal_StoreGifts(v_company, p_recno,
+                                      Sal.Fun_StoreSal_GiftLines(v_company, p_recno, NULL, false, '[]'));
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_StoreSal_ChangeGift(integer, integer, integer, integer, integer, numeric, numeric,
-                                                  integer) FROM PUBLIC;
+                                                  integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_ChangeGift(integer, integer, integer, integer, integer, numeric, numeric,
-                                                     integer) TO tarvanel_user;
+                                                     integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_StoreSal_ChangeGift IS
     'Changes one gift of an older shop sale by hand and values the sale''s gifts again. Called by the sale''s quantity factor window.';

@@ -3,9 +3,11 @@
 -- Sal.SP_Tbl_StoreSal_OptionalAvamel_Post with the value as its one parameter, so the server values and
 -- spreads it, and refuses a discount past the sale's total with nothing stored. Nothing is stored (0) when
 -- no value is given, or the company has no such factor, or none of its conditions holds on the sale's date.
--- Result: the factor's rows stored.
+-- p_version: the sale's version (sal.storesal) as its window read it, checked by that store. Result: the
+-- factor's rows stored.
+DROP FUNCTION IF EXISTS Sal.SP_StoreSal_Discount(integer, numeric, numeric, integer);
 CREATE OR REPLACE FUNCTION Sal.SP_StoreSal_Discount(p_recno integer, p_amount numeric, p_percent numeric,
-                                                    p_company integer DEFAULT NULL)
+                                                    p_company integer DEFAULT NULL, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END;
@@ -31,10 +33,10 @@ BEGIN
     END IF;
     RETURN Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(p_recno, v_belong,
                                                    CASE WHEN v_special = 4 THEN p_amount ELSE p_percent END,
-                                                   NULL, v_company);
+                                                   NULL, v_company, p_version);
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_StoreSal_Discount(integer, numeric, numeric, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_Discount(integer, numeric, numeric, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_StoreSal_Discount(integer, numeric, numeric, integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_Discount(integer, numeric, numeric, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_StoreSal_Discount IS
     'Stores the cashier''s amount or percent discount on an older shop sale as its shop discount factor. Called by the discount dialog (TForm_Store_DecBelong).';

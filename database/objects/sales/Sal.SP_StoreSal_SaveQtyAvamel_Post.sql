@@ -8,12 +8,15 @@
 -- either is refused. A gift changed by hand (Sal.SP_StoreSal_ChangeGift) keeps its change and is a sure
 -- gift: where its factor no longer gives it, or is taken off, its gift row stays in the sale without it.
 -- Company and user from the session; the installation role names the company. Result: the number of gifts
--- stored.
+-- stored. p_version: the sale's version (sal.storesal) as its window read it, checked under the sale's lock
+-- (SQLSTATE TV001 for a sale changed or deleted since).
 DROP FUNCTION IF EXISTS Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer);
+DROP FUNCTION IF EXISTS Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(p_recno integer, p_belong integer DEFAULT NULL,
                                                               p_drop boolean DEFAULT false,
                                                               p_company integer DEFAULT NULL,
-                                                              p_rates jsonb DEFAULT '[]')
+                                                              p_rates jsonb DEFAULT '[]',
+                                                              p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -29,6 +32,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'فروش انتخابی موجود نمی باشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('sal.storesal', v_company, ARRAY[p_recno::text], p_version);
     IF coalesce(v_sale.Stat, 0) <> 1 THEN
         RAISE EXCEPTION '%', 'برای این فروش قبض صادر شده و قابل تغییر نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
@@ -49,8 +53,10 @@ BEGIN
     RETURN Sal.SP_StoreSal_StoreGifts(v_company, p_recno,
                                       Sal.Fun_StoreSal_GiftLines(v_company, p_recno, p_belong, p_drop, p_rates));
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post IS
     'Values and stores the gifts of an older shop sale''s quantity factors. Called by the sale''s quantity factor window.';

@@ -72,4 +72,4 @@ END $$;
 REVOKE ALL ON FUNCTION Sal.SP_StoreSal_StoreGifts(integer, integer, jsonb) FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.SP_StoreSal_StoreGifts IS
-    'Stores the valued gifts of an older shop sale in place of its earlier ones. Called by Sal.SP_StoreSal_SaveQtyAvamel_Post and Sal.SP_StoreSal_GiftsFollowRows.';
+    'Stores the valued gifts of an older shop sale in place of its earlier ones. Called by Sal.SP_StoreSal_SaveQtyAvamel_Post, Sal.SP_StoreSal_ChangeGift and Sal.SP_StoreSal_GiftsFollowRows.';

@@ -11,7 +11,14 @@
 -- there; the stock moves under its rows' locks, so two sales taking the last unit at once cannot both pay.
 -- Every change of the rows values the quantity factors' gifts again (Sal.SP_StoreSal_GiftsFollowRows), and
 -- a payment refuses a gift still without a price. Amounts of a row: OrganFee the organisation's share (Per2 per cent) of Qty x Rate in whole rials, CustomerFee
--- the rest with the row's additions and less its deductions. Result: the sale's number (no).
+-- the rest with the row's additions and less its deductions. p_version: the sale's version (sal.storesal)
+-- as the till read it, null for a sale the till started and has not stored yet; checked under the sale's
+-- lock, so a step on a sale another cashier changed since is refused (SQLSTATE TV001). Result: the sale's
+-- number (no).
+DROP FUNCTION IF EXISTS Sal.SP_Tbl_StoreSal_List_Post(integer, integer, integer, integer, integer, numeric, numeric,
+    integer, integer, integer, varchar, varchar, varchar, varchar, integer, integer, integer, integer, integer,
+    varchar, varchar, integer, integer, integer, varchar, varchar, varchar, varchar, integer, integer, integer,
+    integer);
 CREATE OR REPLACE FUNCTION Sal.SP_Tbl_StoreSal_List_Post(
     p_refrecno integer, p_company integer, p_rncellar integer, p_rnobject integer, p_rnscruple integer,
     p_qty numeric, p_rate numeric, p_rnbarcode integer, p_userid integer, p_rncustomer integer,
@@ -19,7 +26,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_Tbl_StoreSal_List_Post(
     p_rnsaltype integer, p_per1 integer, p_per2 integer, p_itemkind integer, p_mycomment varchar,
     p_saltime varchar, p_isreject integer, p_rejectuser integer, p_paieduser integer, p_paiedtime varchar,
     p_paieddate varchar, p_rejecttime varchar, p_rejectdate varchar, p_refprocess integer,
-    p_refsalecenter integer, p_refsalemethod integer, p_refdeliverysite integer)
+    p_refsalecenter integer, p_refsalemethod integer, p_refdeliverysite integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -51,6 +58,10 @@ BEGIN
 
     SELECT * INTO h FROM Sal.Tbl_StoreSal s WHERE s.Company = v_company AND s.RecNo = p_refrecno FOR UPDATE;
     v_found := FOUND;
+    -- A sale the till read as stored is held to its version, gone as well; a new one has none yet.
+    IF v_found OR p_version IS NOT NULL THEN
+        PERFORM Main.SP_CheckRecordVersion('sal.storesal', v_company, ARRAY[p_refrecno::text], p_version, v_op = '4');
+    END IF;
 
     IF v_op IN ('0', '10') AND NOT v_found OR v_op = '10' THEN
         -- The header: a date in the fiscal year, an active customer, a sale type of the user's.
@@ -275,11 +286,11 @@ END $$;
 REVOKE ALL ON FUNCTION Sal.SP_Tbl_StoreSal_List_Post(integer, integer, integer, integer, integer, numeric, numeric,
     integer, integer, integer, varchar, varchar, varchar, varchar, integer, integer, integer, integer, integer,
     varchar, varchar, integer, integer, integer, varchar, varchar, varchar, varchar, integer, integer, integer,
-    integer) FROM PUBLIC;
+    integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_Tbl_StoreSal_List_Post(integer, integer, integer, integer, integer, numeric, numeric,
     integer, integer, integer, varchar, varchar, varchar, varchar, integer, integer, integer, integer, integer,
     varchar, varchar, integer, integer, integer, varchar, varchar, varchar, varchar, integer, integer, integer,
-    integer) TO tarvanel_user;
+    integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Tbl_StoreSal_List_Post IS
     'The one writer of older shop sales: rows, header, deletion, temporary payment, payment with its warehouse delivery and return with its return note. Called by StoreSalData::fPost.';

@@ -5,11 +5,15 @@
 -- (Sal.SP_StoreSal_UpdateSum). A factor the sale does not hold yet must be an active optional amount
 -- factor; one it holds is changed only with right 3120. A sale whose total would fall below zero is refused
 -- with nothing stored. Right 3390; only an open sale (Sal.Trg_StoreSal_Parts_State). Company and user from
--- the session; the installation role names the company. Result: the factor's rows stored.
+-- the session; the installation role names the company. p_version: the sale's version (sal.storesal) as
+-- its window read it, checked under the sale's lock (SQLSTATE TV001 for a sale changed or deleted since).
+-- Result: the factor's rows stored.
+DROP FUNCTION IF EXISTS Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(integer, integer, numeric, jsonb, integer);
 CREATE OR REPLACE FUNCTION Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(p_recno integer, p_belong integer,
                                                                    p_parameter numeric DEFAULT NULL,
                                                                    p_rows jsonb DEFAULT NULL,
-                                                                   p_company integer DEFAULT NULL)
+                                                                   p_company integer DEFAULT NULL,
+                                                                   p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -26,6 +30,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'فروش انتخابی موجود نمی باشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('sal.storesal', v_company, ARRAY[p_recno::text], p_version);
     SELECT b.RecNo, b.BelongName, b.IsActive, b.IndexDocumentUse, b.IndexBelongType, b.IndexValue,
            b.IndexRelation, g.IndexEffectType
       INTO v_factor
@@ -56,8 +61,10 @@ BEGIN
      WHERE a.Company = v_company AND a.RefRecNo = p_recno AND a.RefBelong = p_belong;
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(integer, integer, numeric, jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(integer, integer, numeric, jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(integer, integer, numeric, jsonb, integer, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(integer, integer, numeric, jsonb, integer, bigint)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Tbl_StoreSal_OptionalAvamel_Post IS
     'Stores an amount factor on an older shop sale with every factor of the sale valued again by the server. Called by the amount factor window (StoreFactorsData::fSave) and Sal.SP_StoreSal_Discount.';

@@ -14,6 +14,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
 #include "shop/factors/Unit_Store_FactorsData.h"
 
 #include <QAction>
@@ -418,7 +419,7 @@ void TForm_Sal_StoreDetailBelong::AclOkExecute()
         pMsgError(refused.text);
         return;
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pReadAgainAfter(e);
         return;
     }
     vChangeBelong = true;
@@ -426,6 +427,15 @@ void TForm_Sal_StoreDetailBelong::AclOkExecute()
     CADO_DefineBelong();
     AclSearchExecute();
     accept();
+}
+
+void TForm_Sal_StoreDetailBelong::pReadAgainAfter(const SqlError &error)
+{
+    if (!TForm_Sal_StoreDetailQtyBelong::fRefused(error, vRefRecNo)) return;
+    vEditing = false;
+    pLock(false);
+    CADO_DefineBelong();
+    AclSearchExecute();
 }
 
 void TForm_Sal_StoreDetailBelong::AclDeleteExecute()
@@ -443,7 +453,7 @@ void TForm_Sal_StoreDetailBelong::AclDeleteExecute()
         pMsgError(refused.text);
         return;
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pReadAgainAfter(e);
         return;
     }
     vChangeBelong = true;

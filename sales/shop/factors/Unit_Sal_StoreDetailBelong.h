@@ -11,6 +11,7 @@
 class DataSet;
 class QLabel;
 class QToolButton;
+class SqlError;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -70,6 +71,8 @@ protected:
 
 private:
     void pLock(bool editing);
+    // A step's refusal told; on a sale another cashier changed since, the offer to read it again.
+    void pReadAgainAfter(const SqlError &error);
     void pSetTitle(int indexValue);
     void pLoadFactor(int belong);
     void pShowRows();

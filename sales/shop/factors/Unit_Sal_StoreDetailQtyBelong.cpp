@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -225,9 +226,25 @@ bool TForm_Sal_StoreDetailQtyBelong::fStoreGifts(QWidget *owner, int recNo, int 
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        fRefused(e, recNo);
     }
     return false;
+}
+
+bool TForm_Sal_StoreDetailQtyBelong::fRefused(const SqlError &error, int recNo)
+{
+    if (!fChangedElsewhere(error)) {
+        pMsgSqlError(error);
+        return false;
+    }
+    if (!fRefusedReadAgain(error)) return false;
+    try {
+        StoreSaleVersion::pRead(recNo);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    return true;
 }
 
 bool TForm_Sal_StoreDetailQtyBelong::ShowForm(int refRecNo)
@@ -516,7 +533,10 @@ bool TForm_Sal_StoreDetailQtyBelong::fChangeGift()
             pMsgError(refused.text);
             return false;
         } catch (const SqlError &e) {
-            pMsgSqlError(e);
+            if (fRefused(e, vRefRecNo)) {
+                CADO_DefineBelong();
+                AclSearchExecute();
+            }
             return false;
         }
     }

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class DataSet;
+class SqlError;
 class QComboBox;
 class QToolButton;
 class TMyDBGrid;
@@ -35,6 +36,9 @@ public:
     // value the rest themselves).
     static bool fStoreGifts(QWidget *owner, int recNo, int belong = 0, bool drop = false,
                             bool onlyUnpriced = false);
+    // A factor window's step refused, told; one refused because another cashier changed sale recNo since
+    // offers to read it again, holding the version as stored now: true when the user took that.
+    static bool fRefused(const SqlError &error, int recNo);
 
     TMyEdit *MyEdit_BelongCode;
     TMyEdit *MyEdit_BelongName;

@@ -7,6 +7,7 @@
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
 #include "shop/factors/Unit_Store_FactorsData.h"
 
 #include <QApplication>
@@ -125,7 +126,8 @@ void TForm_Store_DecBelong::ToolButton_OkClick()
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        // The till reads the sale's rows again once the dialog closes.
+        TForm_Sal_StoreDetailQtyBelong::fRefused(e, vRRecNo);
     }
     accept();
 }

@@ -1,8 +1,12 @@
 #include "Unit_Store_FactorsData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +28,40 @@ QVariant parametersJson(const QList<StoreFactorParameter> &rows)
                         {QStringLiteral("Parameter"), QString(row.Parameter).remove(u',').trimmed()}});
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
+
+QHash<int, QVariant> &heldVersions()
+{
+    static QHash<int, QVariant> held;
+    return held;
+}
 } // namespace
+
+void StoreSaleVersion::pHold(int recNo, const QVariant &version)
+{
+    heldVersions().insert(recNo, version);
+}
+
+void StoreSaleVersion::pRead(int recNo)
+{
+    // Null for a sale not stored (yet, or any more), which a step may make anew.
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT %1 FROM Sal.Tbl_StoreSal s WHERE s.Company = ? AND s.RecNo = ?")
+                       .arg(fRecordVersionSql(QStringLiteral("sal.storesal"), QStringLiteral("s.Company"),
+                                              {QStringLiteral("s.RecNo")})),
+                   {Session.CompanyCode, recNo});
+    pHold(recNo, q.next() ? q.value(0) : QVariant());
+}
+
+PgResult StoreSaleVersion::fStep(int recNo, const QString &sql, QVariantList values)
+{
+    // The step's own version lock keeps every other writer out until the version after it is read.
+    TransactionScope transaction;
+    values.append(heldVersions().value(recNo));
+    PgResult result = SaleDocumentsData::fCall(sql, values);
+    pRead(recNo);
+    transaction.commit();
+    return result;
+}
 
 QList<StoreFactorRow> StoreFactorsData::fValued(int recNo, int belong, const QString &parameter,
                                                 const QList<StoreFactorParameter> &rows)
@@ -44,9 +81,10 @@ QList<StoreFactorRow> StoreFactorsData::fValued(int recNo, int belong, const QSt
 int StoreFactorsData::fSave(int recNo, int belong, const QString &parameter,
                             const QList<StoreFactorParameter> &rows)
 {
-    return SaleDocumentsData::fCall(
+    return StoreSaleVersion::fStep(
+               recNo,
                QStringLiteral(
-                   "SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, ?, ?::numeric, ?::jsonb, ?)"),
+                   "SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, ?, ?::numeric, ?::jsonb, ?, ?)"),
                {recNo, belong, numberOrNull(parameter), parametersJson(rows), Session.CompanyCode})
         .text(0, 0)
         .toInt();
@@ -54,15 +92,15 @@ int StoreFactorsData::fSave(int recNo, int belong, const QString &parameter,
 
 bool StoreFactorsData::fDelete(int recNo, int belong)
 {
-    return SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_DeleteAvamel(?, ?, ?)"),
-                                    {recNo, belong, Session.CompanyCode})
+    return StoreSaleVersion::fStep(recNo, QStringLiteral("SELECT Sal.SP_StoreSal_DeleteAvamel(?, ?, ?, ?)"),
+                                   {recNo, belong, Session.CompanyCode})
                .text(0, 0) == u't';
 }
 
 int StoreFactorsData::fDiscount(int recNo, const QString &amount, const QString &percent)
 {
-    return SaleDocumentsData::fCall(
-               QStringLiteral("SELECT Sal.SP_StoreSal_Discount(?, ?::numeric, ?::numeric, ?)"),
+    return StoreSaleVersion::fStep(
+               recNo, QStringLiteral("SELECT Sal.SP_StoreSal_Discount(?, ?::numeric, ?::numeric, ?, ?)"),
                {recNo, numberOrNull(amount), numberOrNull(percent), Session.CompanyCode})
         .text(0, 0)
         .toInt();
@@ -76,8 +114,8 @@ int StoreFactorsData::fSaveGifts(int recNo, int belong, bool drop, const QList<S
                                  {QStringLiteral("Belong"), gift.Belong},
                                  {QStringLiteral("Gift"), gift.Gift},
                                  {QStringLiteral("Rate"), QString(gift.Rate).remove(u',')}});
-    return SaleDocumentsData::fCall(
-               QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(?, ?, ?, ?, ?::jsonb)"),
+    return StoreSaleVersion::fStep(
+               recNo, QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(?, ?, ?, ?, ?::jsonb, ?)"),
                {recNo, belong > 0 ? QVariant(belong) : QVariant(), drop, Session.CompanyCode,
                 QString::fromUtf8(QJsonDocument(typed).toJson(QJsonDocument::Compact))})
         .text(0, 0)
@@ -87,8 +125,10 @@ int StoreFactorsData::fSaveGifts(int recNo, int belong, bool drop, const QList<S
 int StoreFactorsData::fChangeGift(int recNo, int giftRadif, int cellar, int object, int scruple,
                                   const QString &qty, const QString &rate)
 {
-    return SaleDocumentsData::fCall(
-               QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?)"),
+    return StoreSaleVersion::fStep(
+               recNo,
+               QStringLiteral(
+                   "SELECT Sal.SP_StoreSal_ChangeGift(?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?)"),
                {recNo, giftRadif, cellar > 0 ? QVariant(cellar) : QVariant(),
                 object > 0 ? QVariant(object) : QVariant(), scruple > 0 ? QVariant(scruple) : QVariant(),
                 numberOrNull(qty), numberOrNull(rate), Session.CompanyCode})

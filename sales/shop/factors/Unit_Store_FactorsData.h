@@ -5,8 +5,11 @@
 // the parameters the user typed. A refusal throws SaleDocumentRefused with the server's message, any other
 // failure SqlError. Company and user come from the session on the server.
 
+#include "data/Unit_Connections.h"
+
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 // One row of a factor on a sale: the sale's row, its base, the parameter and the factor's amount.
 struct StoreFactorRow
@@ -37,6 +40,19 @@ struct StoreUnpricedGift
     QString Name;
     QString Rate;
 };
+
+// The version of each older shop sale (sal.storesal) as this session's windows on it, the till and the factor
+// windows it opens, read it: every step sends the version held and holds the one after it, read in the step's
+// own transaction, so that another cashier's change in between refuses the step (fChangedElsewhere).
+namespace StoreSaleVersion {
+// Holds the version read with the sale (null: a sale the till started and has not stored yet).
+void pHold(int recNo, const QVariant &version);
+// Reads the sale's version as stored now and holds it (null for a sale not stored), before the sale itself
+// is read again.
+void pRead(int recNo);
+// Runs a step on the sale with the held version as its last argument, holding the version after it.
+PgResult fStep(int recNo, const QString &sql, QVariantList values);
+} // namespace StoreSaleVersion
 
 namespace StoreFactorsData {
 // The rows factor belong would have on sale recNo with the parameters given (parameter empty: none for all

@@ -8,6 +8,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/ScriptedResponder.h"
@@ -20,6 +21,7 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
+#include "shop/factors/Unit_Store_FactorsData.h"
 #include "shop/older/Unit_Store_SaleLookups.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -825,6 +827,7 @@ void TfmSalStore::pNewSale()
     vOperation = QStringLiteral("0");
     try {
         vRecNo = StoreSalData::fNewRecNo();
+        StoreSaleVersion::pHold(vRecNo, QVariant());
     } catch (const SqlError &e) {
         vRecNo = 0;
         pMsgError(e.text);
@@ -869,7 +872,7 @@ bool TfmSalStore::fPost(const StoreSalPost &post)
     try {
         StoreSalData::fPost(post);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        pRefused(e);
         return false;
     }
     // The server valued the gifts again over the changed rows, all but one whose price is still to be asked.
@@ -960,7 +963,7 @@ void TfmSalStore::pSaleTypeChanged()
         try {
             StoreSalData::pPostParameters(vRecNo, 0, 0, QString(), true);
         } catch (const SqlError &e) {
-            pMsgError(e.text);
+            pRefused(e);
         }
     }
 }
@@ -1213,7 +1216,7 @@ void TfmSalStore::pDeleteSale()
         if (state == 1) StoreSalData::pPostParameters(vRecNo, 0, 0, QString(), true);
         StoreSalData::fPost(post);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        pRefused(e);
         return;
     }
     pNewSale();
@@ -1287,7 +1290,7 @@ void TfmSalStore::pSaleTypeParameters()
             StoreSalData::pPostParameters(vRecNo, vSalType, values.value(0).toInt(), answer.trimmed());
         }
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        pRefused(e);
     }
 }
 
@@ -1353,6 +1356,7 @@ void TfmSalStore::pPayListed()
     if (fMsgSave() != mrYes) return;
     StoreSalPost post = fHeader(StoreSalOperation::Payment);
     post.RefRecNo = sale;
+    StoreSaleVersion::pHold(sale, QyAllList->value(RecordVersionColumn));
     post.RNCellar = QyAllList->value(QStringLiteral("CellarCode")).toInt();
     post.RNCustomer = QyAllList->value(QStringLiteral("CustomCode")).toInt();
     post.PaiedDate = Session.TodaySolar;
@@ -1381,6 +1385,7 @@ void TfmSalStore::pReturnListed()
     if (fMsgSave() != mrYes) return;
     StoreSalPost post = fHeader(StoreSalOperation::Return);
     post.RefRecNo = sale;
+    StoreSaleVersion::pHold(sale, QyAllList->value(RecordVersionColumn));
     post.RefProcess = ProcessReject->currentData().toInt();
     post.RNCellar = QyAllList->value(QStringLiteral("CellarCode")).toInt();
     post.RNCustomer = QyAllList->value(QStringLiteral("CustomCode")).toInt();
@@ -1395,22 +1400,40 @@ void TfmSalStore::pReturnListed()
 void TfmSalStore::pOpenListed()
 {
     const int sale = fListedSale();
-    if (sale == 0) return;
+    if (sale) pOpenSale(sale);
+}
+
+void TfmSalStore::pOpenSale(int sale)
+{
+    // The version first, then the sale as stored: a change in between refuses the next step.
+    QSqlQuery header;
+    try {
+        StoreSaleVersion::pRead(sale);
+        header = fOpenQuery(
+            QStringLiteral(
+                "SELECT (SELECT c.CustomerCode FROM Sal.View_DefineCustomer c WHERE c.Company = s.Company"
+                " AND c.RecNo::text = s.CustomCode), (SELECT d.CodeCellar FROM Tbl_Clr_DefineCellar d"
+                " WHERE d.Company = s.Company AND d.RecNo::text = s.CellarCode), s.RNSalType, s.CumtomBy"
+                " FROM Sal.Tbl_StoreSal s WHERE s.Company = ? AND s.RecNo = ?"),
+            {Session.CompanyCode, sale});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (!header.next()) {
+        pMsgError(NotRecorded);
+        return;
+    }
     vLoading = true;
     PageControl->setCurrentWidget(TabSheet1);
     ItemKind->setCurrentIndex(0);
-    MyEdit_CustomerCode->setText(fSqlValue(
-        QStringLiteral(
-            "SELECT CustomerCode FROM Sal.View_DefineCustomer WHERE Company = ? AND RecNo::text = ?"),
-        {Session.CompanyCode, QyAllList->asString(QStringLiteral("CustomCode"))}));
-    MyEdit_CellarCode->setText(fSqlValue(
-        QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo::text = ?"),
-        {Session.CompanyCode, QyAllList->asString(QStringLiteral("CellarCode"))}));
+    MyEdit_CustomerCode->setText(header.value(0).toString());
+    MyEdit_CellarCode->setText(header.value(1).toString());
     MyEdit_CustomerCode->setReadOnly(true);
     MyEdit_CellarCode->setReadOnly(true);
     Panel_Entry->setVisible(true);
-    SalType->setText(QyAllList->asString(QStringLiteral("RNSalType")));
-    customby->setText(QyAllList->asString(QStringLiteral("CumtomBy")));
+    SalType->setText(header.value(2).toString());
+    customby->setText(header.value(3).toString());
     vLoading = false;
     vRecNo = sale;
     if (!fShowNo()) return;
@@ -1420,6 +1443,21 @@ void TfmSalStore::pOpenListed()
     MyEdit_Barcode->clear();
     deletefactor->setEnabled(true);
     pEntryLock();
+}
+
+void TfmSalStore::pRefused(const SqlError &error)
+{
+    if (!fChangedElsewhere(error)) {
+        pMsgError(error.text);
+        return;
+    }
+    if (!fRefusedReadAgain(error)) return;
+    // The sale on screen as stored now (a new one when another cashier deleted it), and the list.
+    if (vRecNo && StoreSalData::fSaleNo(vRecNo))
+        pOpenSale(vRecNo);
+    else
+        pNewSale();
+    pRefreshList();
 }
 
 void TfmSalStore::pEntryLock()
@@ -1445,8 +1483,12 @@ void TfmSalStore::pRefreshList()
     const QString to = fListDate(true);
     vLoading = true;
     QyAllList->close();
-    QyAllList->setSql(QStringLiteral("SELECT * FROM Sal.Fun_StoreSal_List(?, ?, ?, ?, ?, ?)"),
-                      {Session.CompanyCode, paid ? 3 : 1, paid ? 3 : 2, from, to, Session.FiscalYearStart});
+    // Each sale with the version a payment or a return from the list sends.
+    QyAllList->setSql(QStringLiteral("SELECT *, %1 FROM Sal.Fun_StoreSal_List(?, ?, ?, ?, ?, ?)")
+                          .arg(fRecordVersionSql(QStringLiteral("sal.storesal"), QStringLiteral("?"),
+                                                 {QStringLiteral("RecNo")})),
+                      {Session.CompanyCode, Session.CompanyCode, paid ? 3 : 1, paid ? 3 : 2, from, to,
+                       Session.FiscalYearStart});
     try {
         QyAllList->open();
         QyAllList->last();
@@ -1529,10 +1571,9 @@ void TfmSalStore::pDiscount()
     } else if (NoPaied->isChecked() &&
                fMsgYesNo(QStringLiteral("مایلید تخفیف اختصاص یافته را حذف کنید؟")) == mrYes) {
         try {
-            SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, ?, ?)"),
-                                     {vRecNo, Session.CompanyCode, given.toInt()});
+            StoreSalData::pRemoveDiscount(vRecNo, given.toInt());
         } catch (const SqlError &e) {
-            pMsgError(e.text);
+            pRefused(e);
         }
     }
     try {

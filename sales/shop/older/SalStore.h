@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class SqlError;
 class QTabWidget;
 class QToolButton;
 class TMyDBGrid;
@@ -149,6 +150,8 @@ public:
     void pReturnListed();
     // The listed sale opened on the entry page.
     void pOpenListed();
+    // A stored sale opened on the entry page as stored now, its version read first.
+    void pOpenSale(int sale);
     // The list of sales read again under its filters, with the box total.
     void pRefreshList();
     void pPrintReceipt(bool a5);
@@ -175,6 +178,9 @@ protected:
 private:
     StoreSalPost fHeader(const QString &operation) const;
     bool fPost(const StoreSalPost &post);
+    // A step's refusal told; one refused because another cashier changed the sale since offers to read the
+    // sale and the list again.
+    void pRefused(const SqlError &error);
     // The sale's number shown; false (told) when the sale has no header.
     bool fShowNo();
     void pReadRows(bool onLast = true);

@@ -5,6 +5,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "shop/factors/Unit_Store_FactorsData.h"
 
 int StoreSalData::fNewRecNo()
 {
@@ -16,10 +17,11 @@ int StoreSalData::fNewRecNo()
 
 int StoreSalData::fPost(const StoreSalPost &p)
 {
-    const PgResult result = SaleDocumentsData::fCall(
+    const PgResult result = StoreSaleVersion::fStep(
+        p.RefRecNo,
         QStringLiteral(
             "SELECT Sal.SP_Tbl_StoreSal_List_Post(?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?, ?,"
-            " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {p.RefRecNo,      Session.CompanyCode, p.RNCellar,   p.RNObject,   p.RNScruple,  p.Qty,
          p.Rate,          p.RNBarCode,         p.UserId,     p.RNCustomer, p.CumtomBy,   p.FiscalYear,
          p.MyDate,        p.MyChang,           p.MyRadif,    p.RNSalType,  p.Per1,       p.Per2,
@@ -52,16 +54,27 @@ StoreSalStock StoreSalData::fStockCheck(int recNo, const QString &fiscalYear)
     return {result.text(0, 0), result.text(0, 1)};
 }
 
+void StoreSalData::pRemoveDiscount(int recNo, int belong)
+{
+    StoreSaleVersion::fStep(recNo, QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, ?, ?, ?)"),
+                            {recNo, Session.CompanyCode, belong});
+}
+
 void StoreSalData::pUpdateSum(int recNo)
 {
+    // The server's own figures, checked against no version; the one after them is held for the next step.
+    TransactionScope transaction;
     SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_UpdateSum(?, ?)"),
                              {recNo, Session.CompanyCode});
+    StoreSaleVersion::pRead(recNo);
+    transaction.commit();
 }
 
 void StoreSalData::pPostParameters(int recNo, int saleType, int row, const QString &value, bool remove)
 {
-    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.sp_StoreSal_paramValues_Post(?, ?, ?, ?, ?, ?)"),
-                             {recNo, Session.CompanyCode, saleType, row, value, remove ? 1 : 0});
+    StoreSaleVersion::fStep(recNo,
+                            QStringLiteral("SELECT Sal.sp_StoreSal_paramValues_Post(?, ?, ?, ?, ?, ?, ?)"),
+                            {recNo, Session.CompanyCode, saleType, row, value, remove ? 1 : 0});
 }
 
 Money StoreSalData::fBoxTotal(int stat, const QString &from, const QString &to, const QString &fiscalYear)
@@ -140,15 +153,14 @@ PgResult fBasketStep(int basket, const QString &sql, const QVariantList &values,
 
 int BasketData::fPost(const BasketPost &p, QVariant &version)
 {
-    return fBasketStep(
-               p.Basket,
-               QStringLiteral(
-                   "SELECT Sal.SP_Tbl_StoreSal_Basket_List_Post(?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?,"
-                   " ?, ?, ?, ?, ?)"),
-               {p.Basket, Session.CompanyCode, p.RNObject, p.RNScruple, p.Qty, p.Rate, p.RNBarCode, p.RNCellar,
-                Session.UserCode, p.Name, Session.FiscalYearName, Session.TodaySolar, p.Operation, p.Radif,
-                version},
-               version)
+    return fBasketStep(p.Basket,
+                       QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_Basket_List_Post(?, ?, ?, ?, ?::numeric, "
+                                      "?::numeric, ?, ?, ?, ?,"
+                                      " ?, ?, ?, ?, ?)"),
+                       {p.Basket, Session.CompanyCode, p.RNObject, p.RNScruple, p.Qty, p.Rate, p.RNBarCode,
+                        p.RNCellar, Session.UserCode, p.Name, Session.FiscalYearName, Session.TodaySolar,
+                        p.Operation, p.Radif, version},
+                       version)
         .text(0, 0)
         .toInt();
 }

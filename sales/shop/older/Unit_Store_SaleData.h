@@ -72,7 +72,8 @@ struct StoreSalStock
 namespace StoreSalData {
 // A new sale's record number from the key generator, before anything is written.
 int fNewRecNo();
-// Posts one operation; the sale's number (no).
+// Posts one operation on the sale as its held version (StoreSaleVersion); the sale's number (no). A sale
+// changed since is refused (fChangedElsewhere).
 int fPost(const StoreSalPost &post);
 // The sale's number, 0 when it has no header.
 int fSaleNo(int recNo);
@@ -80,10 +81,13 @@ int fSaleNo(int recNo);
 int fStatus(int recNo);
 // Whether the stock covers the sale.
 StoreSalStock fStockCheck(int recNo, const QString &fiscalYear);
-// The rows' additions, deductions and shares after their factors.
+// The rows' additions, deductions and shares after their factors; the version after them held.
 void pUpdateSum(int recNo);
-// The parameter answers: all removed (remove), made afresh from the sale type (row 0), or one answered.
+// The parameter answers: all removed (remove), made afresh from the sale type (row 0), or one answered; on
+// the held version, as fPost.
 void pPostParameters(int recNo, int saleType, int row, const QString &value, bool remove = false);
+// Takes the optional discount factor belong off the sale, on the held version as fPost.
+void pRemoveDiscount(int recNo, int belong);
 // The box total of sales in state stat dated from..to of the fiscal year, without returned sales.
 Money fBoxTotal(int stat, const QString &from, const QString &to, const QString &fiscalYear);
 // What of an item may still be sold from a warehouse.

@@ -108,6 +108,8 @@ const QString ClrItemFixture = QStringLiteral(
 // records.
 const QList<int> SaleRights{3183, 3341, 3277, 3003, 3266, 3271, 3125, 3134, 3136,
                             3188, 3175, 3094, 3078, 3173, 3151, 3256, 3257};
+// The older shop's: changing a sale at the till.
+const QList<int> ShopSaleRights{3390};
 // The fixed assets module's: editing places, the kinds tree, plaque cost documents, establishments,
 // temporary exits' further information, price changes' amounts and the time sheets.
 const QList<int> AssetRights{3515, 3511, 3653, 3525, 3649, 3624, 3647};
@@ -1482,6 +1484,26 @@ const QMap<QString, Guarded> Saves{
                      " Main.Fun_RecordVersion('sal.border', 1, ARRAY['81']))"),
       QStringLiteral("پیشین:false")}},
     // Sale document 930 of the fixture's form, of the one-off customer 73.
+    // Older shop sale 81, its first sale-type parameter answered by the user.
+    {QStringLiteral("sale older shop sale"),
+     {QStringLiteral(
+          "INSERT INTO Sal.Tbl_salType (Company, RecNo, NameSalType) VALUES (1, 81, 'نوع') ON CONFLICT DO"
+          " NOTHING;"
+          "DELETE FROM Sal.Tbl_StoreSal_paramValues WHERE Company = 1 AND RecNo = 81;"
+          "DELETE FROM Sal.Tbl_StoreSal WHERE Company = 1 AND RecNo = 81;"
+          "INSERT INTO Sal.Tbl_StoreSal (Company, RecNo, no, FiscalYear, MyDate, UserId, CustomCode,"
+          " RNSalType, Stat) VALUES (1, 81, 81, '1403/01/01', '1403/02/01', 3, '1', 81, 1);"
+          "INSERT INTO Sal.Tbl_StoreSal_paramValues (Company, RecNo, Radif, ParamName, ParamValue,"
+          " ParamisNull) VALUES (1, 81, 1, 'پلاک', 'پیشین', 0), (1, 81, 2, 'رنگ', 'پیشین', 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('sal.storesal', 1, ARRAY['81'])"),
+      QStringLiteral("SELECT Sal.sp_StoreSal_paramValues_Post(81, 1, 81, 1, '%2', 0, %1)"),
+      QStringLiteral("SELECT string_agg(ParamValue, ',' ORDER BY Radif) FROM Sal.Tbl_StoreSal_paramValues"
+                     " WHERE Company = 1 AND RecNo = 81"),
+      QStringLiteral("%1,پیشین"),
+      // The second parameter answered at the other user's till.
+      QStringLiteral("SELECT Sal.sp_StoreSal_paramValues_Post(81, 1, 81, 2, 'دیگر', 0,"
+                     " Main.Fun_RecordVersion('sal.storesal', 1, ARRAY['81']))"),
+      QStringLiteral("پیشین,دیگر"), QStringLiteral("%1,دیگر"), DocumentRefusal}},
     {QStringLiteral("sale one-off buyer"),
      {QStringLiteral("DELETE FROM Sal.Tbl_OtherAddress WHERE Company = 1;") + SaleDocumentFixture +
           QStringLiteral(
@@ -2924,7 +2946,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         // Each module's rights once: a right two modules' saves ask stands in both lists.
-        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights +
+        QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + ShopSaleRights + PayrollRights +
                             PayrollAndBackupRights + AssetRights + CostingRights + ClrRights + BuyRights +
                             ProductionRights + BudgetRights + TradeRights;
         std::sort(rights.begin(), rights.end());

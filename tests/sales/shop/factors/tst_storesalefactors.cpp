@@ -13,6 +13,8 @@ using namespace StoreSalTestData;
 namespace {
 const QString Negative = QStringLiteral("مبلغ سند منفی می شود.");
 const QString NoRightText = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+// The last argument of a step on sale %1 as its window sends it: the sale's version as read now.
+const QString Held = QStringLiteral("p_version => Main.Fun_RecordVersion('sal.storesal', 1, ARRAY['%1']))");
 
 // Factors of the older shop sale on top of the shop's fixture (22 an optional deduction of the document
 // total spread equally, 15 a mandatory 5 % addition after it): 22's condition of 1403 gives 1000; 40 the
@@ -208,8 +210,10 @@ private Q_SLOTS:
         QCOMPARE(outcome, Negative);
         QCOMPARE(stored(recNo) + totals(recNo), before);
         // The same by direct SQL of the user's role.
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, 22, 99999)"),
-                              {recNo}),
+        QCOMPARE(fUserMessage(QString(QStringLiteral(
+                                          "SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 99999, ") +
+                                      Held)
+                                  .arg(recNo)),
                  Negative);
         QCOMPARE(stored(recNo) + totals(recNo), before);
     }
@@ -258,28 +262,22 @@ private Q_SLOTS:
         if (refused) QCOMPARE(stored(recNo) + totals(recNo), before);
     }
 
-    // Two cashiers at once, each within the sale's total alone, not together: the second waits for the
-    // first, values the sale again with the first's factor and is refused; alone, it is stored.
-    void twoCashiersAtOnce_data()
-    {
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("outcome");
-        QTest::newRow("together past the total")
-            << QStringLiteral("SELECT Sal.SP_StoreSal_Discount(%1, 2000, NULL)") << Negative;
-        QTest::newRow("together within it")
-            << QStringLiteral("SELECT Sal.SP_StoreSal_Discount(%1, 900, NULL)") << QStringLiteral("saved");
-    }
+    // Two cashiers on one sale at once, the second's discount sent with the version both read: the second
+    // waits for the first and is refused as changed since, so the first's discount alone is stored.
     void twoCashiersAtOnce()
     {
-        QFETCH(QString, second);
-        QFETCH(QString, outcome);
         const int recNo = openSale();
         const QString result = fSecondOfTwoSessions(
-            QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 2000)").arg(recNo),
-            second.arg(recNo), Cashier, Other, Password);
-        QVERIFY2(result.contains(outcome), qPrintable(result));
-        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_StoreSal_Total(1, ?)"), {recNo}).toDouble(),
-                 outcome == Negative ? 1000.0 : 100.0);
+            QString(QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 2000, ") + Held)
+                .arg(recNo),
+            QStringLiteral("SELECT Sal.SP_StoreSal_Discount(%1, 900, NULL, p_version => %2)")
+                .arg(recNo)
+                .arg(
+                    fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('sal.storesal', 1, ARRAY[?::text])"),
+                           {recNo})),
+            Cashier, Other, Password);
+        QVERIFY2(result.contains(QStringLiteral("این سند در جای دیگر تغییر یافته است")), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_StoreSal_Total(1, ?)"), {recNo}).toDouble(), 1000.0);
     }
 
     // The discount: an amount spread over the rows by their amounts so that it makes the amount exactly, or a
@@ -340,25 +338,29 @@ private Q_SLOTS:
             << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_StoreFactors(1, %1, '[]')")
             << QString();
         QTest::newRow("change without 3120")
-            << int(NoRight) << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30)")
+            << int(NoRight)
+            << (QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30, ") + Held)
             << NoRightText;
         QTest::newRow("delete without 3121")
-            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_DeleteAvamel(%1, 22)") << NoRightText;
+            << int(NoRight) << (QStringLiteral("SELECT Sal.SP_StoreSal_DeleteAvamel(%1, 22, ") + Held)
+            << NoRightText;
         QTest::newRow("another company")
             << int(Stranger)
-            << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30, NULL, 1)")
+            << (QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30, NULL, 1, ") + Held)
             << QStringLiteral("فروش انتخابی موجود نمی باشد.");
         QTest::newRow("mandatory by hand")
-            << int(Cashier) << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 15)")
+            << int(Cashier)
+            << (QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 15, ") + Held)
             << QStringLiteral("عامل «عوارض» از عوامل اختیاری فعال نیست.");
-        QTest::newRow("inactive") << int(Cashier)
-                                  << QStringLiteral(
-                                         "SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 42, 5)")
-                                  << QStringLiteral("عامل «تخفیف درصدی کهنه» از عوامل اختیاری فعال نیست.");
+        QTest::newRow("inactive")
+            << int(Cashier)
+            << (QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 42, 5, ") + Held)
+            << QStringLiteral("عامل «تخفیف درصدی کهنه» از عوامل اختیاری فعال نیست.");
         QTest::newRow("a company setting")
             << int(Cashier)
-            << QStringLiteral("SELECT set_config('tarvanel.company', '2', false),"
-                              " Sal.SP_StoreSal_DeleteAvamel(%1, 22, 2)")
+            << (QStringLiteral("SELECT set_config('tarvanel.company', '2', false),"
+                               " Sal.SP_StoreSal_DeleteAvamel(%1, 22, 2, ") +
+                Held)
             << QStringLiteral("<done>");
     }
     void userAttacks()

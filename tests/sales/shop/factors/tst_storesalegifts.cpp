@@ -13,6 +13,8 @@ using namespace StoreGiftTestData;
 
 namespace {
 const QString NoRightText = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+// The last argument of a step on sale %1 as its window sends it: the sale's version as read now.
+const QString Held = QStringLiteral("p_version => Main.Fun_RecordVersion('sal.storesal', 1, ARRAY['%1']))");
 
 // The sale's gift rows: "radif:item:cellar:qty:rate" in Radif order, "none".
 QString giftRows(int recNo)
@@ -337,7 +339,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
-        const QString change = QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(%1, 3, %2)");
+        const QString change = QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(%1, 3, %2, ") + Held;
         QTest::newRow("mandatory and definite")
             << int(Cashier)
             << QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexAmountType = 1 WHERE RecNo = 31")
@@ -358,10 +360,10 @@ private Q_SLOTS:
         QTest::newRow("no quantity") << int(Cashier) << QString()
                                      << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 101, 0"))
                                      << QStringLiteral("انبار، کالا و مقدار اشانتیون را وارد کنید.");
-        QTest::newRow("a sold row") << int(Cashier) << QString()
-                                    << QStringLiteral(
-                                           "SELECT Sal.SP_StoreSal_ChangeGift(%1, 1, 500, 2, 101, 2)")
-                                    << QStringLiteral("اشانتیون انتخابی در این فروش نیست.");
+        QTest::newRow("a sold row")
+            << int(Cashier) << QString()
+            << (QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(%1, 1, 500, 2, 101, 2, ") + Held)
+            << QStringLiteral("اشانتیون انتخابی در این فروش نیست.");
         QTest::newRow("without 3120")
             << int(Cashier)
             << QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3120")
@@ -371,7 +373,7 @@ private Q_SLOTS:
             << NoRightText;
         QTest::newRow("another company")
             << int(Stranger) << QString()
-            << QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(%1, 3, 500, 2, 101, 3, NULL, 1)")
+            << (QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(%1, 3, 500, 2, 101, 3, NULL, 1, ") + Held)
             << QString();
         QTest::newRow("paid sale") << int(Cashier)
                                    << QStringLiteral("UPDATE Sal.Tbl_StoreSal SET Stat = 3 WHERE RecNo = %1")
@@ -454,24 +456,28 @@ private Q_SLOTS:
             << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_GiftsFollowRows(1, %1, false)")
             << QString();
         QTest::newRow("add without 3119")
-            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32)")
+            << int(NoRight) << (QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32, ") + Held)
             << NoRightText;
         QTest::newRow("drop without 3121")
-            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 31, true)")
+            << int(NoRight)
+            << (QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 31, true, ") + Held)
             << NoRightText;
         QTest::newRow("mandatory dropped")
-            << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 31, true)")
+            << int(Cashier)
+            << (QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 31, true, ") + Held)
             << QStringLiteral("عامل انتخابی اجباری می باشد.");
         QTest::newRow("amount factor as a gift")
-            << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 22)")
+            << int(Cashier) << (QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 22, ") + Held)
             << QStringLiteral("عامل انتخابی نامعتبر است.");
         QTest::newRow("another company")
-            << int(Stranger) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32, false, 1)")
+            << int(Stranger)
+            << (QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32, false, 1, ") + Held)
             << QString();
         QTest::newRow("company setting")
             << int(Stranger)
-            << QStringLiteral("SELECT set_config('tarvanel.company', '1', false),"
-                              " Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32, false, 1)")
+            << (QStringLiteral("SELECT set_config('tarvanel.company', '1', false),"
+                               " Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32, false, 1, ") +
+                Held)
             << QString();
     }
     void userAttacks()

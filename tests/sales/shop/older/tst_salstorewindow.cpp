@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
+#include "shop/factors/Unit_Store_FactorsData.h"
 #include "shop/older/SalStore.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -487,6 +488,60 @@ private Q_SLOTS:
         QVERIFY(window->fRecNo() != recNo);
     }
 
+    // Another cashier's change of the sale on screen, between the window's read and its change of a row, is
+    // not written over: the row's change is refused, naming the other, and stores nothing; read again, the
+    // window shows the other's change and the user's next change goes through over it.
+    void changedByAnotherCashier_data() { pChangedElsewhereRows(); }
+    void changedByAnotherCashier()
+    {
+        QFETCH(bool, reload);
+        QVERIFY(receipt(QStringLiteral("5")));
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("2"), QStringLiteral("1000")));
+        const auto row = [recNo] {
+            return fValue(
+                QStringLiteral("SELECT concat(trim_scale(Qty), 'x', trim_scale(Rate)) FROM"
+                               " Sal.Tbl_StoreSal_List WHERE Company = 1 AND RefRecNo = ? AND Radif = 1"),
+                {recNo});
+        };
+        // The other cashier's price, through the sale's writer with the version read now.
+        pRestoreInstallation();
+        QCOMPARE(fActAs(Other), QString());
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral(
+                    "SELECT Sal.SP_Tbl_StoreSal_List_Post(l.RefRecNo, 1, 500, l.RNObject, l.RNScruple, 2, "
+                    "1200,"
+                    " l.RNBarCode, 0, 100, '', ?, ?, '1', 1, 1, 100, 0, 0, '', '', 0, -1, 0, '', '', '',"
+                    " '', 0, 0, 0, 0, Main.Fun_RecordVersion('sal.storesal', 1, ARRAY[l.RefRecNo::text]))"
+                    " FROM Sal.Tbl_StoreSal_List l WHERE l.Company = 1 AND l.RefRecNo = ? AND l.Radif = 1"),
+                {vYearStart, Session.TodaySolar, recNo}),
+            QString());
+        QCOMPARE(fActAs(Cashier), QString());
+        QCOMPARE(row(), QStringLiteral("2x1200"));
+
+        window->List->first();
+        window->pTakeSelectedRow();
+        window->qty->setText(QStringLiteral("4"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(reload ? QStringLiteral("Yes") : QStringLiteral("No"));
+        QVERIFY(!window->fPostGoodsRow());
+        const QStringList shown = fShownMessages();
+        QVERIFY2(!shown.isEmpty() && shown.first().startsWith(QStringLiteral(
+                                         "این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد")),
+                 qPrintable(shown.join(u'|')));
+        QCOMPARE(row(), QStringLiteral("2x1200"));
+        if (!reload) return;
+        QCOMPARE(window->List->value(QStringLiteral("Rate")).toDouble(), 1200.0);
+        window->List->first();
+        window->pTakeSelectedRow();
+        window->qty->setText(QStringLiteral("4"));
+        QVERIFY(window->fPostGoodsRow());
+        QCOMPARE(row(), QStringLiteral("4x1200"));
+    }
+
     // An optional discount comes off only through the server while the sale is open: the window asks and
     // its rows are worked out again; neither a direct delete nor another company's cashier, nor a call on a
     // paid sale, takes it off.
@@ -522,11 +577,13 @@ private Q_SLOTS:
         QCOMPARE(factors(), QStringLiteral("1"));
         QCOMPARE(fActAs(Stranger), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo}),
-                 QStringLiteral("عامل تخفیفی اختیاری تعریف نشده است."));
+                 QStringLiteral("فروش انتخابی موجود نمی باشد."));
         QCOMPARE(fActAs(Cashier), QString());
         QCOMPARE(factors(), QStringLiteral("1"));
         QCOMPARE(customerFee(), QStringLiteral("1800"));
 
+        // The discount given behind the window: it reads the sale again before it takes it off.
+        window->pOpenSale(recNo);
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->XiButton_Belong->click();
@@ -536,6 +593,7 @@ private Q_SLOTS:
 
         // Paid, the sale keeps its discount.
         QVERIFY(discounted());
+        StoreSaleVersion::pRead(recNo);
         QVERIFY(StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment, Session.TodaySolar)) > 0);
         QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo})
                      .isEmpty());

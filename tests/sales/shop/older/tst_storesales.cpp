@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "shop/factors/Unit_Store_FactorsData.h"
 
 #include <QTest>
 
@@ -212,7 +213,8 @@ private Q_SLOTS:
             return QStringLiteral(
                        "SELECT Sal.SP_Tbl_StoreSal_List_Post(%1, 1, 500, 0, 0, 0, 0, 0, 0, 100, '0',"
                        " '1403/01/01', '0', '5', 0, 1, 100, 0, 0, '', '', 0, -1, 0, '11:00',"
-                       " '1403/02/02', '', '', 1, 0, 0, 0)")
+                       " '1403/02/02', '', '', 1, 0, 0, 0, Main.Fun_RecordVersion('sal.storesal', 1,"
+                       " ARRAY['%1']))")
                 .arg(recNo);
         };
         pRestoreInstallation();
@@ -250,6 +252,7 @@ private Q_SLOTS:
                                     "ALTER TABLE Sal.Tbl_StoreSal ENABLE TRIGGER Trg_StoreSal_State;")
                          .arg(recNo)));
         QCOMPARE(fActAs(Cashier), QString());
+        StoreSaleVersion::pRead(recNo);
         StoreSalPost remove = fPost(recNo, StoreSalOperation::DeleteRow);
         remove.MyRadif = 1;
         QCOMPARE(fOutcome([&] { StoreSalData::fPost(remove); }), ClosedDelete);
@@ -311,6 +314,7 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT concat((SELECT jsonb_agg(s) FROM Sal.Tbl_StoreSal s),"
                                   " (SELECT jsonb_agg(l) FROM Sal.Tbl_StoreSal_List l))"));
         QCOMPARE(fActAs(user), QString());
+        StoreSaleVersion::pRead(recNo);
         StoreSalPost post =
             operation == StoreSalOperation::AddRow || operation == StoreSalOperation::ChangeRow
                 ? fGoods(recNo, 1, QStringLiteral("1"), QStringLiteral("900"))
@@ -523,6 +527,7 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET IsGift = true WHERE RefRecNo = 503")));
         QCOMPARE(fActAs(Cashier), QString());
+        StoreSaleVersion::pRead(503);
         remove = fPost(503, StoreSalOperation::DeleteRow);
         remove.MyRadif = 1;
         QCOMPARE(fOutcome([&] { StoreSalData::fPost(remove); }),
