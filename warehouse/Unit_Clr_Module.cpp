@@ -13,6 +13,7 @@
 #include "forms/Unit_MultiList.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
+#include "items/Unit_Clr_DefineCellarKindData.h"
 #include "items/Unit_Clr_Items.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "posting/Unit_Clr_Accounting.h"

@@ -3,6 +3,7 @@
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_ListForm.h"
 #include "Unit_Clr_Settings.h"
+#include "Unit_Clr_TreeFormData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
@@ -22,7 +23,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -45,7 +45,7 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     MyEdit_Name = new TMyEdit(this);
     MyEdit_Name->setMaxLength(100);
     ADO_Members = new DataSet(this);
-    ADO_Members->setSql(QStringLiteral("SELECT 1 WHERE false"));
+    ADO_Members->setSql(fClrNoMemberRows().sql);
     ADO_Members->open();
     MyDBGrid_Members =
         fListGrid(ADO_Members,
@@ -134,12 +134,7 @@ void TForm_Clr_Tree::pManageForm(int item)
     // One item: its own rows only, one at a time.
     if (item != 0) MyDBGrid_Members->SetOptions(MyDBGrid_Members->Options() & ~dgMultiSelect);
     pOpenTree();
-    const int holder =
-        fSqlValue(
-            QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RNObject = ? ORDER BY RecNo LIMIT 1")
-                .arg(vSpec.memberNode, vSpec.memberTable),
-            {Session.CompanyCode, item})
-            .toInt();
+    const int holder = fClrTreeHolder(vSpec, item);
     if (!fSelectNode(holder)) {
         TreeView->setCurrentIndex(Model->index(0, 0));
         AclSearchExecute();
@@ -161,11 +156,7 @@ void TForm_Clr_Tree::AclSearchExecute()
     vRecNo = fSelectedKey();
     const int parent = current.isValid() ? Model->fValue(current, QStringLiteral("RNChild")).toInt() : 0;
     const QString code = current.isValid() ? Model->fValue(current, vSpec.codeField).toString() : QString();
-    const QString parentCode =
-        parent ? fSqlValue(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ?")
-                               .arg(vSpec.codeField, vSpec.nodeTable),
-                           {Session.CompanyCode, parent})
-               : QString();
+    const QString parentCode = parent ? fClrTreeNodeCode(vSpec, parent) : QString();
     MyEdit_CodeParent->setText(parentCode);
     MyEdit_Code->setText(code.mid(parentCode.size()));
     MyEdit_Name->setText(current.isValid() ? Model->fValue(current, vSpec.nameField).toString() : QString());
@@ -197,17 +188,8 @@ void TForm_Clr_Tree::pMoveFind(int step)
 void TForm_Clr_Tree::pOpenMembers()
 {
     // The items of the node and of every node below it, by its path.
-    ADO_Members->setSql(
-        QStringLiteral("SELECT m.RecNo, m.RNObject, o.CodeObject, o.NameObject, n.%1 AS NameNode,"
-                       " dbo.Fun_Clr_Router(m.Company, n.Router, ?) AS NameRouter,"
-                       " (SELECT s.%1 FROM %3 s WHERE s.Company = m.Company AND s.RecNo = ?) AS NameSelected"
-                       " FROM %2 m JOIN %3 n ON n.Company = m.Company AND n.RecNo = m.%4"
-                       " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject"
-                       " WHERE m.Company = ? AND n.Router LIKE (SELECT s.Router FROM %3 s WHERE"
-                       " s.Company = m.Company AND s.RecNo = ?) || '%' AND (? = 0 OR m.RNObject = ?)"
-                       " ORDER BY o.CodeObject")
-            .arg(vSpec.nameField, vSpec.memberTable, vSpec.nodeTable, vSpec.memberNode),
-        {vSpec.routerKind, vRecNo, Session.CompanyCode, vRecNo, vRNObject, vRNObject});
+    const SqlStatement members = fClrTreeMemberRows(vSpec, vRecNo, vRNObject);
+    ADO_Members->setSql(members.sql, members.values);
     ADO_Members->close();
     ADO_Members->open();
     Q_EMIT ADO_Members->currentChanged(ADO_Members->recNo());
@@ -215,32 +197,22 @@ void TForm_Clr_Tree::pOpenMembers()
 
 bool TForm_Clr_Tree::fHasChildren(int node, bool show) const
 {
-    const bool any = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNChild = ? LIMIT 1").arg(vSpec.nodeTable),
-        {Session.CompanyCode, node});
+    const bool any = fClrTreeHasChildren(vSpec, node);
     if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
     return any;
 }
 
 bool TForm_Clr_Tree::fHasMembers(int node, bool show) const
 {
-    const bool any = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ? LIMIT 1")
-                                      .arg(vSpec.memberTable, vSpec.memberNode),
-                                  {Session.CompanyCode, node});
+    const bool any = fClrTreeHasMembers(vSpec, node);
     if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی کالا معرفی شده است."));
     return any;
 }
 
 int TForm_Clr_Tree::fSegmentLength(int node, bool &free) const
 {
-    const QString first =
-        fSqlValue(QStringLiteral("SELECT c.%1 FROM %2 c WHERE c.Company = ? AND c.RNChild = ? "
-                                 "ORDER BY c.RecNo LIMIT 1")
-                      .arg(vSpec.codeField, vSpec.nodeTable),
-                  {Session.CompanyCode, node});
-    const QString own = fSqlValue(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ?")
-                                      .arg(vSpec.codeField, vSpec.nodeTable),
-                                  {Session.CompanyCode, node});
+    const QString first = fClrTreeFirstChildCode(vSpec, node);
+    const QString own = fClrTreeNodeCode(vSpec, node);
     free = first.isEmpty();
     return free ? 2 : int(first.size() - own.size());
 }
@@ -251,13 +223,7 @@ void TForm_Clr_Tree::pNodeColumns(QStringList &, QVariantList &) const {}
 
 QString TForm_Clr_Tree::fProposedSegment(const QString &parentCode, int length) const
 {
-    const QString largest = fSqlValue(
-        QStringLiteral(
-            "SELECT max(substr(%1, length(?) + 1, ?)) FROM %2 WHERE Company = ? AND left(%1, length(?)) = ? "
-            "AND length(%1) > length(?) AND substr(%1, length(?) + 1, ?) ~ '^[0-9]+$' AND RecNo <> ?")
-            .arg(vSpec.codeField, vSpec.nodeTable),
-        {parentCode, length, Session.CompanyCode, parentCode, parentCode, parentCode, parentCode, length,
-         vNew ? 0 : vRecNo});
+    const QString largest = fClrTreeLargestSegment(vSpec, parentCode, length, vNew ? 0 : vRecNo);
     return QString::number(largest.toLongLong() + 1).rightJustified(length, u'0');
 }
 
@@ -270,9 +236,7 @@ void TForm_Clr_Tree::AclNewExecute()
     bool free = false;
     const int length = fSegmentLength(vRecNo, free);
     vFreeLength = free;
-    MyEdit_CodeParent->setText(fSqlValue(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ?")
-                                             .arg(vSpec.codeField, vSpec.nodeTable),
-                                         {Session.CompanyCode, vRecNo}));
+    MyEdit_CodeParent->setText(fClrTreeNodeCode(vSpec, vRecNo));
     MyEdit_Code->setMaxLength(free ? qMax(2, ClrSession.ClrLenObject) : length);
     MyEdit_Code->clear();
     MyEdit_Name->clear();
@@ -294,12 +258,7 @@ void TForm_Clr_Tree::AclDeleteExecute()
     if (vRecNo == 0 || !fMayEditTree() || fVerbDenied(Verb::Delete)) return;
     if (fHasChildren(vRecNo, true) || fHasMembers(vRecNo, true)) return;
     const int parent = Model->fValue(TreeView->currentIndex(), QStringLiteral("RNChild")).toInt();
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND RNChild <> 0")
-                         .arg(vSpec.nodeTable),
-                     {Session.CompanyCode, vRecNo});
-        }))
-        return;
+    if (!fInTransaction([this] { pClrDeleteTreeNode(vSpec, vRecNo); })) return;
     pOpenTree();
     fSelectNode(parent);
     pBalloonStatus(8);
@@ -326,10 +285,7 @@ bool TForm_Clr_Tree::fErrorInsert()
         MyEdit_Code->setText(fProposedSegment(MyEdit_CodeParent->text(), length));
     if (!free && MyEdit_Code->text().size() != length) {
         pMsgDigitFormat(QStringLiteral("کد گروه ") + QString::number(length));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?")
-                       .arg(vSpec.nodeTable, vSpec.codeField),
-                   {Session.CompanyCode, QString(MyEdit_CodeParent->text() + MyEdit_Code->text())})) {
+    } else if (fClrTreeCodeHeld(vSpec, MyEdit_CodeParent->text() + MyEdit_Code->text())) {
         pMsgDuplicate(QStringLiteral("کد گروه"));
     } else {
         return false;
@@ -344,32 +300,19 @@ void TForm_Clr_Tree::pSave()
     QVariantList ownValues;
     pNodeColumns(own, ownValues);
     if (!vNew) {
-        QString sets;
-        for (const QString &column : std::as_const(own))
-            sets += QStringLiteral(", %1 = ?").arg(column);
-        pExecSQL(QStringLiteral("UPDATE %1 SET %2 = ?%3 WHERE Company = ? AND RecNo = ?")
-                     .arg(vSpec.nodeTable, vSpec.nameField, sets),
-                 QVariantList{MyEdit_Name->text()} + ownValues + QVariantList{Session.CompanyCode, vRecNo});
+        pClrUpdateTreeNode(vSpec, vRecNo, MyEdit_Name->text(), own, ownValues);
         return;
     }
     const int parent = vRecNo;
     const int key = fGeneratePK(QStringLiteral("dbo"), vSpec.nodeTable);
-    QStringList columns{QStringLiteral("RecNo"), QStringLiteral("Company"), QStringLiteral("RNChild"),
-                        vSpec.codeField, vSpec.nameField};
-    QVariantList values{key, Session.CompanyCode, parent,
-                        QString(MyEdit_CodeParent->text() + MyEdit_Code->text()), MyEdit_Name->text()};
+    QStringList columns;
+    QVariantList values;
     pNewNodeColumns(parent, columns, values);
     columns += own;
     values += ownValues;
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
     try {
-        pExecSQL(
-            QStringLiteral("INSERT INTO %1 (%2, Router) SELECT %3, p.Router || '{' || ? || '}' FROM %1 p "
-                           "WHERE p.Company = ? AND p.RecNo = ?")
-                .arg(vSpec.nodeTable, columns.join(u','), marks.join(u',')),
-            values + QVariantList{key, Session.CompanyCode, parent});
+        pClrInsertTreeNode(vSpec, key, parent, MyEdit_CodeParent->text() + MyEdit_Code->text(),
+                           MyEdit_Name->text(), columns, values);
     } catch (const SqlError &e) {
         // Another user took the proposed code meanwhile: the company's unique index refused it.
         if (!fIsUniqueViolation(e.text,
@@ -401,15 +344,7 @@ int TForm_Clr_Tree::fAddMembers(const QList<int> &items)
         for (int item : items) {
             // Only items the node may hold, once each.
             const int key = fGeneratePK(QStringLiteral("dbo"), vSpec.memberTable);
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "INSERT INTO %1 (RecNo, Company, RNObject, %2) SELECT ?, o.Company, o.RecNo, ? "
-                    "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?%3 AND NOT EXISTS "
-                    "(SELECT 1 FROM %1 m WHERE m.Company = o.Company AND m.RNObject = o.RecNo AND m.%2 = ?) "
-                    "RETURNING 1")
-                    .arg(vSpec.memberTable, vSpec.memberNode, condition),
-                QVariantList{key, vRecNo, Session.CompanyCode, item} + values + QVariantList{vRecNo});
-            if (q.next()) ++added;
+            if (fClrAddTreeMember(vSpec, key, vRecNo, item, {condition, values})) ++added;
         }
     });
     AclSearchExecute();
@@ -420,8 +355,7 @@ void TForm_Clr_Tree::pRemoveMembers(const QList<int> &memberRecNos)
 {
     fInTransaction([&] {
         for (int recNo : memberRecNos)
-            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vSpec.memberTable),
-                     {Session.CompanyCode, recNo});
+            pClrRemoveTreeMember(vSpec, recNo);
     });
     AclSearchExecute();
 }
@@ -430,21 +364,15 @@ void TForm_Clr_Tree::pConfMemberList(TForm_MultiList &list) const
 {
     QVariantList values;
     const QString condition = fMemberCondition(vRecNo, values);
-    // The condition names the item table o, also inside its sub-queries; places show each item's kind.
+    // Places show each item's kind.
     const int width = fItemPickColumns(list, vSpec.routerKind != u"Group");
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-    list.FormInit(QStringLiteral("SELECT o.*, k.NameKind FROM Tbl_Clr_DefineObject o"
-                                 " LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company"
-                                 "  AND k.CodeKind = left(o.CodeObject, ?) WHERE o.Company = ?") +
-                      condition + QStringLiteral(" ORDER BY o.CodeObject"),
-                  QStringLiteral("لیست کالاها"), QString(),
-                  QVariantList{ClrSession.ClrLenKind, Session.CompanyCode} + values, true, 0, 0, false, true);
+    const SqlStatement items = fClrTreeItemPickRows({condition, values});
+    list.FormInit(items.sql, QStringLiteral("لیست کالاها"), QString(), items.values, true, 0, 0, false, true);
     list.ConfigForm(width);
     if (!list.ADO_MultiList->isEmpty()) return;
     // An empty list says where items are made: the company may have none, or none this node may take.
-    const bool none =
-        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? LIMIT 1"),
-                    {Session.CompanyCode});
+    const bool none = !fClrCompanyHasItems();
     const QString why = none ? QStringLiteral("کالایی تعریف نشده است؛") : fNoMemberReason();
     list.pSetEmptyReason(why +
                          QStringLiteral(" کالا در «انبار و حسابداري انبار» → «کالا» → «کالا» تعریف می شود."));

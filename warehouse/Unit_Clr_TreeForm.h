@@ -6,6 +6,7 @@
 // the left, the items of the selected branch listed on the right. A node has either child nodes or
 // items, never both; the server's unique index keeps an item once per node.
 
+#include "Unit_Clr_TreeFormData.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -15,21 +16,6 @@ class QTreeView;
 class TMyDBGrid;
 class TForm_MultiList;
 class TMyEdit;
-
-struct ClrTreeSpec
-{
-    const char *objectName;
-    QString caption;
-    QString nodeTable;   // Tbl_Clr_DefineGroupObject, Tbl_Clr_PhysicalPlace
-    QString codeField;   // CodeGroup, CodePhysical
-    QString nameField;   // NameGroup, NamePhysical
-    QString memberTable; // Tbl_Clr_GroupObject, Tbl_Clr_PhysicalPlaceObject
-    QString memberNode;  // RNGroup, RNPhysical
-    QString routerKind;  // "Group", "Physical" (dbo.Fun_Clr_Router)
-    int rightNew, rightEdit, rightDelete, rightAdd, rightRemove;
-    QString printTemplate; // printed over the items of the selected branch
-    QString codeCaption, nameCaption;
-};
 
 class TForm_Clr_Tree : public TFormBase
 {

@@ -36,10 +36,8 @@ void Trd_Clr_CalculationPrice::run()
         if (!db.open()) {
             vDes = db.lastError().text();
             vStopped = true;
-        } else if (const PgResult r = fExecParams(db, QStringLiteral("SELECT Clr.SP_SetPricingStation(?)"),
-                                                  {vStation});
-                   !r.ok()) {
-            vDes = r.error();
+        } else if (const QString refused = PricingData::fSetStation(db, vStation); !refused.isEmpty()) {
+            vDes = refused;
             vStopped = true;
         } else if (vMode == PricingMode::Price) {
             pPriceInBatches(db);
@@ -80,7 +78,8 @@ void Trd_Clr_CalculationPrice::pPriceInBatches(const QSqlDatabase &db)
         QList<int> objects;
         int end = first;
         while (end < vTasks.size() && objects.size() < batch &&
-               vTasks.at(end).RNCellar == vTasks.at(first).RNCellar && !objects.contains(vTasks.at(end).RNObject))
+               vTasks.at(end).RNCellar == vTasks.at(first).RNCellar &&
+               !objects.contains(vTasks.at(end).RNObject))
             objects.append(vTasks.at(end++).RNObject);
         for (int i = first; i < end; ++i)
             Q_EMIT itemStarted(i);
@@ -133,9 +132,7 @@ TForm_Clr_CalculationPrice::TForm_Clr_CalculationPrice(QWidget *parent) : QDialo
     layout->addWidget(Label_Process);
     ADO_Calculation = new DataSet(this);
     ADO_Calculation->setCachedUpdates(true);
-    ADO_Calculation->setSql(
-        QStringLiteral("SELECT NULL::varchar AS Code, NULL::varchar AS Name, NULL::varchar AS "
-                       "PriNameScruple WHERE false"));
+    ADO_Calculation->setSql(PricingData::fNoRunRowsSql());
     MyDBGrid_Calculation = fListGrid(ADO_Calculation,
                                      {{QStringLiteral("Code"), QStringLiteral("کد کالا")},
                                       {QStringLiteral("Name"), QStringLiteral("عنوان کالا")},

@@ -3,6 +3,7 @@
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "costing/Unit_Clr_CalculationPrice.h"
+#include "costing/Unit_Clr_ConfirmPriceCellarData.h"
 #include "costing/Unit_Clr_PriceData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -24,28 +25,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
-// The launchers' lists: per warehouse and item, as the server gives them (Clr.Fun_PricingItems).
-const QString ItemsSql = QStringLiteral("SELECT * FROM Clr.Fun_PricingItems(?, ?, NULL, ?, ?)");
 // The server's checks answer with this title when rows priced by hand are still without their price.
 const QString UnpricedTitle = QStringLiteral("اسناد فاقد قيمت گذاري ");
-
-// The quantity confirmation's kinds per warehouse.
-const char QuantityKindsSql[] =
-    "SELECT 0 AS Election, h.RNCellar, w.CodeCellar, w.NameCellar, h.IndexDocument AS RNObject, '' AS "
-    "NameKind, "
-    "h.IndexDocument::text AS CodeObject, max(k.NameKind) AS NameObject, max(h.DocumentDate) AS EndDocument, "
-    "max(h.DocumentDate) FILTER (WHERE h.IndexState >= 2) AS EndConfirm, '' AS TechnicalSpecs "
-    "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = "
-    "h.RNCellar "
-    "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
-    "WHERE h.FiscalYear = ? AND h.IndexDocument <= 1160 AND (h.RNCellar IN (SELECT RecNo FROM "
-    "Clr.Fun_UserCellars('ConfValue')) OR h.RNCellar IN (SELECT RecNo FROM "
-    "Clr.Fun_UserCellars('NotConfValue'))) "
-    "GROUP BY h.RNCellar, w.CodeCellar, w.NameCellar, h.IndexDocument ORDER BY w.CodeCellar, h.IndexDocument";
 
 // The links that tick or untick everything: flat buttons, in the link colour.
 QPushButton *fLink(QWidget *parent, const QString &name, const QString &text)
@@ -249,28 +233,16 @@ void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
 
 void TForm_Clr_ConfirmPriceCellar::pLoadTable()
 {
-    QVariantList values{Session.FiscalYearStart, !vActual, vProducts, vStation};
     vFilling = true;
     ADO_ListDocument->close();
     ADO_ListDocument->clearFilter();
-    // A warehouse listed without items comes as a row of item 0.
-    ADO_ListDocument->setSql(
-        QStringLiteral("SELECT 0 AS Election, i.* FROM (%1) i WHERE i.RNObject <> 0").arg(ItemsSql), values);
-    if (vQuantities) {
-        // Per warehouse the user may confirm or take back in, the kinds with documents of the year, the last
-        // document and the last confirmed one (the kind in RNObject).
-        ADO_ListDocument->setSql(QString::fromLatin1(QuantityKindsSql), {Session.FiscalYearStart});
-        values.clear();
-        values << Session.FiscalYearStart;
-    }
+    const SqlStatement rows =
+        vQuantities ? fClrQuantityKindRows() : fClrPricingItemRows(vActual, vProducts, vStation);
+    ADO_ListDocument->setSql(rows.sql, rows.values);
     ADO_ListDocument->open();
     ADO_Cellar->close();
-    ADO_Cellar->setSql(
-        QStringLiteral("SELECT 0 AS Election, i.RNCellar, i.CodeCellar, i.NameCellar FROM (%1) i "
-                       "GROUP BY i.RNCellar, i.CodeCellar, i.NameCellar ORDER BY i.CodeCellar")
-            .arg(vQuantities ? QString::fromLatin1(QuantityKindsSql).remove(QStringLiteral("0 AS Election, "))
-                             : ItemsSql),
-        values);
+    const SqlStatement cellars = fClrPricingCellarRows(vQuantities, vActual, vProducts, vStation);
+    ADO_Cellar->setSql(cellars.sql, cellars.values);
     ADO_Cellar->open();
     vFilling = false;
     pShowItems();
@@ -394,8 +366,7 @@ void TForm_Clr_ConfirmPriceCellar::btnTransferFromLastYearClick()
     const QString lastYear = QString::number(start.left(4).toInt() - 1) + start.mid(4);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        fOpenQuery(QStringLiteral("SELECT Clr.SP_TransferPriceFromLastYear(?, ?, ?, ?)"),
-                   {Session.CompanyCode, start, lastYear, cellars.join(u',')});
+        pClrTransferPriceFromLastYear(start, lastYear, cellars);
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();
         pMsgError(QStringLiteral("عملیات انتقال بدلیل خطا انجام نشد    پیغام خطا:") + e.text);
@@ -412,11 +383,7 @@ void TForm_Clr_ConfirmPriceCellar::Button1Click()
     // valued at standard in the transfers' warehouses too.
     QSet<QPair<int, int>> pairs;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RNCellar, RNObject FROM Clr.Fun_PricingTransfers(?, ?)"),
-                       {Session.FiscalYearStart, MyEdit_Date->text()});
-        while (q.next())
-            pairs.insert({q.value(0).toInt(), q.value(1).toInt()});
+        pairs = fClrPricingTransfers(MyEdit_Date->text());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -459,12 +426,9 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
     for (const PricingTask &task : tasks)
         if (!ticked.contains(QString::number(task.RNCellar))) ticked << QString::number(task.RNCellar);
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Clr.Fun_PricingCellarRefusal(?::integer[], ?)"),
-            {QString(u'{' + ticked.join(u',') + u'}'),
-             mode == PricingMode::TakeBack ? QStringLiteral("Del_Pricing") : QStringLiteral("Pricing")});
-        if (q.next() && !q.value(0).isNull()) {
-            pMsgError(q.value(0).toString());
+        const QString refused = fClrPricingCellarRefusal(ticked, mode == PricingMode::TakeBack);
+        if (!refused.isNull()) {
+            pMsgError(refused);
             return;
         }
     } catch (const SqlError &e) {
@@ -485,13 +449,8 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
         const QString objectList = u'{' + objects.join(u',') + u'}';
         QString refusal;
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?, p_year => ?, "
-                    "p_products => ?)"),
-                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack,
-                 Session.FiscalYearStart, vProducts});
-            if (q.next()) refusal = q.value(0).toString();
+            refusal = fClrPricingChecks(cellarList, objectList, date, vActual, mode == PricingMode::TakeBack,
+                                        vProducts);
         } catch (const SqlError &e) {
             refusal = e.text;
         }
@@ -526,8 +485,8 @@ void TForm_Clr_ConfirmPriceCellar::pShowUnpriced(const QString &cellars, const Q
           std::pair{"CodeObject", "کد کالا"}, std::pair{"NameObject", "نام کالا"}})
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("120"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_PricingUnpriced(?::integer[], ?::integer[], ?)"),
-                  UnpricedTitle, QString(), {cellars, objects, date}, false, 0, 0, false, true);
+    const SqlStatement unpriced = fClrUnpricedRows(cellars, objects, date);
+    list.FormInit(unpriced.sql, UnpricedTitle, QString(), unpriced.values, false, 0, 0, false, true);
     list.ConfigForm(800);
     list.exec();
 }
@@ -555,12 +514,7 @@ void TForm_Clr_ConfirmPriceCellar::pConfirmValue(bool cancel)
     try {
         if (cancel && !countCellars.isEmpty()) {
             // The system's count documents the reversal removes, asked about first.
-            const QString dates = fSqlValue(
-                QStringLiteral(
-                    "SELECT string_agg(DISTINCT DocumentDate, ' و ') FROM Tbl_Clr_HeadDocument WHERE "
-                    "FiscalYear = ? AND IndexDocument IN (1012, 1133) AND System = 1 AND "
-                    "DocumentDate >= ? AND RNCellar = ANY (?::integer[])"),
-                {Session.FiscalYearStart, date, QString(u'{' + countCellars.join(u',') + u'}')});
+            const QString dates = fClrCountDocumentDates(date, countCellars);
             if (!dates.isEmpty() &&
                 fMsgYesNo(
                     QStringLiteral("اسناد انبارگردانی تاریخ های ") + dates +

@@ -28,7 +28,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -195,10 +194,7 @@ void TForm_Clr_CostRate::ComboBox_RateChange()
     pShowPeriodDates();
     vMarked.clear();
     try {
-        if (fRNPeriod() > 0)
-            pExecSQL(vFamily == 1 ? QStringLiteral("SELECT Clr.SP_ConfActualRate(?)")
-                                  : QStringLiteral("SELECT Clr.SP_ConfRealRate(?)"),
-                     {fRNPeriod()});
+        if (fRNPeriod() > 0) pClrConfirmCostRates(vFamily, fRNPeriod());
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);
     }
@@ -207,35 +203,8 @@ void TForm_Clr_CostRate::ComboBox_RateChange()
 
 void TForm_Clr_CostRate::pReadRates()
 {
-    const QString marked = fSqlIntArray(fMarkedRates());
-    if (vFamily == 1)
-        ADO_Exportation->setSql(
-            QStringLiteral("SELECT r.Id AS DRecNo, (r.Id = ANY (?::integer[]))::integer AS Mark, "
-                           "k.NameKind AS NameCostCenter, o.RecNo AS RNObject, o.CodeObject, o.NameObject, %1"
-                           "r.PriActualRate::text AS Value, r.ForActualRate::text AS ValueTotal, "
-                           "r.PriActualRate::text AS OldValue, r.ForActualRate::text AS OldValueTotal "
-                           "FROM Tbl_Clr_ActualRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company "
-                           "AND o.RecNo = r.RNObject %2"
-                           "LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company "
-                           "AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject) "
-                           "WHERE r.Company = ? AND r.RNPeriod = ? AND (? = 0 OR k.RecNo = ?) "
-                           "ORDER BY o.CodeObject")
-                .arg(QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
-            {marked, Session.CompanyCode, fRNPeriod(), vkind, vkind});
-    else
-        ADO_Exportation->setSql(
-            QStringLiteral(
-                "SELECT r.RecNo AS DRecNo, (r.RecNo = ANY (?::integer[]))::integer AS Mark, "
-                "c.NameCostCenter, o.RecNo AS RNObject, o.CodeObject, o.NameObject, r.MethodsCode, %1"
-                "r.PriRealRate::text AS Value, r.ForRealRate::text AS ValueTotal, "
-                "r.PriRealRate::text AS OldValue, r.ForRealRate::text AS OldValueTotal "
-                "FROM Tbl_Clr_RealRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company "
-                "AND o.RecNo = r.RNObject %2"
-                "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = r.Company AND c.RecNo = r.RNStation "
-                "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject, r.MethodsCode, "
-                "c.NameCostCenter")
-                .arg(QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
-            {marked, Session.CompanyCode, fRNPeriod()});
+    const SqlStatement rates = fClrCostRateRows(vFamily, fRNPeriod(), vkind, fMarkedRates());
+    ADO_Exportation->setSql(rates.sql, rates.values);
     pReopen();
 }
 
@@ -249,12 +218,12 @@ void TForm_Clr_CostRate::pSetEditing(bool editing)
 
 void TForm_Clr_CostRate::pSaveRates(const QVariant &key, const QString &value, const QString &total)
 {
-    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCostRate(?, ?, ?, ?)"), {vFamily, key, value, total});
+    pClrSaveCostRate(vFamily, key, value, total);
 }
 
 void TForm_Clr_CostRate::pRemoveItem(const QVariant &object)
 {
-    pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveCostRateItem(?, ?, ?)"), {vFamily, fRNPeriod(), object});
+    pClrRemoveCostRateItem(vFamily, fRNPeriod(), object);
 }
 
 void TForm_Clr_CostRate::AclImportFromExcelExecute()
@@ -273,9 +242,7 @@ void TForm_Clr_CostRate::AclImportFromExcelExecute()
         this, columns,
         vFamily == 1 ? QStringLiteral("نرخ استاندارد و واقعی") : QStringLiteral("نرخ  واقعی محصول"),
         [period, family](const QList<QVariantMap> &rows) {
-            return ClrRates::fImport(
-                QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportCostRate(?, ?, ?, ?::jsonb)"),
-                {family, period, Session.FiscalYearStart}, rows);
+            return fClrImportCostRates(family, period, rows);
         },
         vFamily == 1 ? 4 : 5, QString(),
         [family] {
@@ -296,12 +263,8 @@ void TForm_Clr_CostRate::pSetKind(int kind, const QString &name)
     MyEdit_Kind->setText(name);
     BitBtnAclSetCellarPrice->setVisible(kind > 0);
     if (kind > 0 || !ADO_Cellar->isOpen()) {
-        ADO_Cellar->setSql(
-            QStringLiteral("SELECT 0 AS Election, c.RecNo AS RNCellar, c.CodeCellar, c.NameCellar "
-                           "FROM Tbl_Clr_CellarKind l JOIN Tbl_Clr_DefineCellar c "
-                           "ON c.Company = l.Company AND c.RecNo = l.RefCellar "
-                           "WHERE l.Company = ? AND l.RefKind = ? ORDER BY c.CodeCellar"),
-            {Session.CompanyCode, kind});
+        const SqlStatement cellars = fClrKindCellarRows(kind);
+        ADO_Cellar->setSql(cellars.sql, cellars.values);
         ADO_Cellar->close();
         ADO_Cellar->open();
     }
@@ -312,8 +275,7 @@ void TForm_Clr_CostRate::Button1Click()
 {
     if (fRNPeriod() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1399)) return;
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_RealRateFromCosts(?, ?::integer[])"),
-                 {fRNPeriod(), fSqlIntArray(fMarkedRates())});
+        pClrRealRateFromCosts(fRNPeriod(), fMarkedRates());
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);
     }
@@ -365,11 +327,7 @@ bool TForm_Clr_CostRate::pRunCostMode(int mode, bool ask)
     try {
         const QJsonObject outcome =
             QJsonDocument::fromJson(
-                fSqlValue(
-                    QStringLiteral("SELECT dbo.SP_Clr_ImportActualPriceFromCosts(?, ?, ?, ?::integer[], "
-                                   "?::integer[])::text"),
-                    {mode, fRNPeriod(), vkind, fSqlIntArray(fTickedCellars()), fSqlIntArray(fMarkedRates())})
-                    .toUtf8())
+                fClrActualPriceFromCosts(mode, fRNPeriod(), vkind, fTickedCellars(), fMarkedRates()).toUtf8())
                 .object();
         done = fCostTransferSucceeded(outcome.value(QStringLiteral("AdvertNo")).toString());
         if (!done) {

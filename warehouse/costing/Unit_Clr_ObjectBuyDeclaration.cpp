@@ -6,6 +6,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
 #include "controls/Unit_UiHelpers.h"
+#include "costing/Unit_Clr_ObjectBuyDeclarationData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -29,43 +30,13 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QToolBar>
 
 namespace {
 const QString Final = QStringLiteral("قطعي");
 const QString Provisional = QStringLiteral("غير قطعي");
-
-// A declaration's rows with what the grid shows; LastRate is the item's price in the newest other declaration
-// row dated on or before this declaration's start, whatever its status, unit or seller.
-const QString RowsSql = QStringLiteral(
-    "SELECT r.Row, r.KindOfService, CASE WHEN r.KindOfService = 1 THEN 'کالا' ELSE 'خدمات' END AS Kind, "
-    "r.RefObject, r.RefScruple, r.RefBarCode, b.BarCode, coalesce(o.CodeObject, sv.ServiceCode) AS "
-    "CodeObject, "
-    "coalesce(o.NameObject, sv.ServiceName) AS NameObject, s.NameScruple, r.RefGroup, g.Name AS GroupName, "
-    "r.RefPersona, r.RefCompany, f.CodeFormal, f.NameFormal, r.LowQty, r.HighQty, r.Rate, r.IndexTypePrice, "
-    "CASE r.IndexTypePrice WHEN 1 THEN 'قطعي' ELSE 'غير قطعي' END AS TypePrice, "
-    "(SELECT d.Rate FROM Tbl_Clr_DetailObjectBuyDeclaration d JOIN Tbl_Clr_HeadObjectBuyDeclaration e ON "
-    "e.Company = d.Company AND e.RecNo = d.RefRecNo WHERE d.Company = r.Company AND d.DRecNo <> r.DRecNo AND "
-    "d.KindOfService = r.KindOfService AND d.RefObject = r.RefObject AND e.StartDate <= h.StartDate "
-    "ORDER BY e.StartDate DESC, e.DayNo DESC, d.DRecNo DESC LIMIT 1) AS LastRate "
-    "FROM Tbl_Clr_DetailObjectBuyDeclaration r JOIN Tbl_Clr_HeadObjectBuyDeclaration h ON "
-    "h.Company = r.Company AND h.RecNo = r.RefRecNo "
-    "LEFT JOIN Tbl_Clr_DefineObject o ON r.KindOfService = 1 AND o.Company = r.Company AND o.RecNo = "
-    "r.RefObject "
-    "LEFT JOIN Sal.Tbl_DefineService sv ON r.KindOfService <> 1 AND sv.Company = r.Company AND "
-    "sv.RecNo = r.RefObject "
-    "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = r.Company AND s.RecNo = r.RefScruple "
-    "LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = r.Company AND b.RecNo = r.RefBarCode "
-    "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = r.Company AND g.RecNo = r.RefGroup "
-    "LEFT JOIN View_Acc_ListFormal f ON f.Company = r.Company AND f.RecNo = coalesce(r.RefPersona, "
-    "r.RefCompany) "
-    "AND f.StateFormal IN (2, 3) "
-    "WHERE r.Company = ? AND r.RefRecNo = ? ORDER BY r.Row");
 
 // The fields a resolved row (Clr.Fun_BuyDeclarationSheetRows) gives the grid, under the grid's names.
 const QList<std::pair<const char *, const char *>> ResolvedFields{
@@ -76,25 +47,6 @@ const QList<std::pair<const char *, const char *>> ResolvedFields{
     {"CodeFormal", "codeformal"},         {"NameFormal", "nameformal"},   {"Rate", "rate"},
     {"IndexTypePrice", "indextypeprice"}, {"LastRate", "lastrate"}};
 
-QString fJson(const QJsonArray &rows)
-{
-    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-}
-
-// The rows resolved by the server, each with its fields (names in lower case).
-QList<QVariantMap> fResolve(const QJsonArray &rows, const QString &start)
-{
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM Clr.Fun_BuyDeclarationSheetRows(?::jsonb, ?)"),
-                             {fJson(rows), start});
-    QList<QVariantMap> resolved;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i).toLower(), q.value(i));
-        resolved << row;
-    }
-    return resolved;
-}
 } // namespace
 
 TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
@@ -147,7 +99,8 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     vToolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclFilter, AclPrinting,
                           AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
 
-    pOpenList(fListSql(), {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement declarations = fClrBuyDeclarationRows({});
+    pOpenList(declarations.sql, declarations.values);
     pAddGrid({{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
               {QStringLiteral("StartDate"), QStringLiteral("تاريخ")},
               {QStringLiteral("ValutaName"), QStringLiteral("ارز")},
@@ -184,12 +137,8 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     }
     ComboBox_Filter = new QComboBox(this);
     ComboBox_Filter->addItem(QStringLiteral("همه کالاها"), QString());
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"),
-        {Session.CompanyCode});
-    while (kinds.next())
-        ComboBox_Filter->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    for (const KeyName &kind : fClrBuyDeclarationKinds())
+        ComboBox_Filter->addItem(kind.name, kind.key.toString());
     auto *rowBar = new QToolBar(this);
     rowBar->addWidget(new QLabel(QStringLiteral("نوع کالا :"), this));
     rowBar->addWidget(ComboBox_Filter);
@@ -214,7 +163,8 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     static_cast<QBoxLayout *>(layout())->addLayout(entryRows);
     ADO_Detail = new DataSet(this);
     ADO_Detail->setCachedUpdates(true);
-    ADO_Detail->setSql(RowsSql, {Session.CompanyCode, 0});
+    const SqlStatement lines = fClrBuyDeclarationLines(0);
+    ADO_Detail->setSql(lines.sql, lines.values);
     ADO_Detail->open();
     MyDBGrid_Detail = fListGrid(ADO_Detail,
                                 {{QStringLiteral("Row"), QStringLiteral("رديف")},
@@ -284,36 +234,6 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     AclSearchExecute();
 }
 
-QString TForm_Clr_ObjectBuyDeclaration::fListSql() const
-{
-    QString sql = QStringLiteral(
-        "SELECT h.RecNo, h.Company, h.DocumentNo, h.DayNo, h.StartDate, h.FullDes, h.IndexStatus, "
-        "h.RNValuta, "
-        "v.NameValuta AS ValutaName, i.UserName AS IssuantName, s.UserName AS SeconderName, "
-        "CASE h.IndexStatus WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' END AS Status, ");
-    // Each declaration with the version its save sends back (fEditVersion).
-    sql +=
-        fRecordVersionSql(QStringLiteral("clr.buydeclaration"), QStringLiteral("h.Company"),
-                          {QStringLiteral("h.RecNo")}) +
-        QStringLiteral(" FROM Tbl_Clr_HeadObjectBuyDeclaration h JOIN Tbl_Main_DefineFiscalYear y ON "
-                       "y.Company = h.Company AND y.RecNo = h.RNFiscalYear "
-                       "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RNValuta "
-                       "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.IssuantId "
-                       "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.SeconderId "
-                       "WHERE h.Company = ? AND y.StartFiscalYear = ?");
-    if (!vFilterClause.isEmpty())
-        sql +=
-            QStringLiteral(
-                " AND h.RecNo IN (SELECT T20.RecNo FROM Tbl_Clr_HeadObjectBuyDeclaration T20 "
-                "LEFT JOIN Tbl_Clr_DetailObjectBuyDeclaration T21 ON T21.Company = T20.Company AND "
-                "T21.RefRecNo = T20.RecNo LEFT JOIN Tbl_Clr_DefineObject T22 ON T21.KindOfService = 1 AND "
-                "T22.Company = T21.Company AND T22.RecNo = T21.RefObject LEFT JOIN Tbl_Clr_ObjectBarCode T23 "
-                "ON T23.Company = T21.Company AND T23.RecNo = T21.RefBarCode WHERE T20.Company = h.Company "
-                "AND T20.RNFiscalYear = h.RNFiscalYear AND (%1))")
-                .arg(vFilterClause.sql.trimmed());
-    return sql + QStringLiteral(" ORDER BY h.DocumentNo");
-}
-
 void TForm_Clr_ObjectBuyDeclaration::pNumberingSetup()
 {
     try {
@@ -360,7 +280,8 @@ void TForm_Clr_ObjectBuyDeclaration::pFollowStatus()
 
 void TForm_Clr_ObjectBuyDeclaration::pLoadRows(int recNo)
 {
-    ADO_Detail->setSql(RowsSql, {Session.CompanyCode, recNo});
+    const SqlStatement lines = fClrBuyDeclarationLines(recNo);
+    ADO_Detail->setSql(lines.sql, lines.values);
     ADO_Detail->close();
     ADO_Detail->open();
 }
@@ -375,15 +296,9 @@ void TForm_Clr_ObjectBuyDeclaration::pObjectProperties()
     const int kind = ADO_Detail->value(QStringLiteral("KindOfService")).toInt();
     const int object = ADO_Detail->value(QStringLiteral("RefObject")).toInt();
     try {
-        const QString rate =
-            fSqlValue(QStringLiteral("SELECT Rate FROM Sal.Fun_LastSalePrice(?, ?, ?, NULL, ?)"),
-                      {kind == 0 ? 1 : kind, object, ADO_Detail->value(QStringLiteral("RefScruple")).toInt(),
-                       Session.TodaySolar});
-        const QString specs =
-            kind == 1 ? fSqlValue(QStringLiteral("SELECT TechnicalSpecs FROM Tbl_Clr_DefineObject WHERE "
-                                                 "Company = ? AND RecNo = ?"),
-                                  {Session.CompanyCode, object})
-                      : QString();
+        const QString rate = fClrLastSalePrice(kind == 0 ? 1 : kind, object,
+                                               ADO_Detail->value(QStringLiteral("RefScruple")).toInt());
+        const QString specs = kind == 1 ? fClrTechnicalSpecs(object) : QString();
         const std::optional<Money> amount = Money::fromText(rate);
         Label_LastSalePrice->setText(amount ? fFormatNumber(*amount) : QString());
         Label_TechnicalSpecs->setText(specs);
@@ -419,7 +334,7 @@ bool TForm_Clr_ObjectBuyDeclaration::fAddRow(bool atCurrent)
         {QStringLiteral("IndexTypePrice"), ComboBox_TypePrice->currentData().toString()}};
     QList<QVariantMap> resolved;
     try {
-        resolved = fResolve(QJsonArray{typed}, MyEdit_StartDate->text());
+        resolved = fClrResolveBuyDeclarationRows(QJsonArray{typed}, MyEdit_StartDate->text());
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
@@ -490,37 +405,29 @@ void TForm_Clr_ObjectBuyDeclaration::AclShowListExecute()
                 MyEdit_Rate->setText(rate);
             }
     } else if (box == MyEdit_CodeObject) {
-        const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral("SELECT ServiceCode, ServiceName FROM Sal.Tbl_DefineService WHERE Company = ? "
-                           "AND Active = 1 ORDER BY ServiceCode"),
-            {Session.CompanyCode}, QStringLiteral("لیست محصولات"),
-            {{QStringLiteral("ServiceCode"), QStringLiteral("کد محصول")},
-             {QStringLiteral("ServiceName"), QStringLiteral("عنوان محصول")}},
-            600);
+        const SqlStatement services = fClrActiveServicePicks();
+        const QList<QVariantMap> chosen =
+            RqstPickers::fPickQueryRows(this, services.sql, services.values, QStringLiteral("لیست محصولات"),
+                                        {{QStringLiteral("ServiceCode"), QStringLiteral("کد محصول")},
+                                         {QStringLiteral("ServiceName"), QStringLiteral("عنوان محصول")}},
+                                        600);
         if (!chosen.isEmpty())
             MyEdit_CodeObject->setText(chosen.first().value(QStringLiteral("servicecode")).toString());
     } else if (box == MyEdit_Scruple || box == MyEdit_Rate) {
         if (service) return;
-        const int item =
-            fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-                                     "CodeObject = ?"),
-                      {Session.CompanyCode, MyEdit_CodeObject->text().trimmed()})
-                .toInt();
+        const int item = fClrItemByCode(MyEdit_CodeObject->text().trimmed());
         if (!item) return;
         if (const auto unit = RqstPickers::fPickUnit(this, item)) {
             vPickedScruple = unit->recNo;
             MyEdit_Scruple->setText(unit->name);
         }
     } else if (box == MyEdit_Group) {
-        const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral("SELECT RecNo, Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND "
-                           "FormalType IN (2, 3) ORDER BY Name"),
-            {Session.CompanyCode}, QStringLiteral("گروه تفصیلی"),
-            {{QStringLiteral("RecNo"), QStringLiteral("کد")},
-             {QStringLiteral("Name"), QStringLiteral("عنوان")}},
-            400);
+        const SqlStatement groups = fClrPersonGroupPicks();
+        const QList<QVariantMap> chosen =
+            RqstPickers::fPickQueryRows(this, groups.sql, groups.values, QStringLiteral("گروه تفصیلی"),
+                                        {{QStringLiteral("RecNo"), QStringLiteral("کد")},
+                                         {QStringLiteral("Name"), QStringLiteral("عنوان")}},
+                                        400);
         if (!chosen.isEmpty())
             MyEdit_Group->setText(chosen.first().value(QStringLiteral("recno")).toString());
     } else if (box == MyEdit_CodeFormal) {
@@ -533,23 +440,15 @@ void TForm_Clr_ObjectBuyDeclaration::AclShowListExecute()
 QStringList TForm_Clr_ObjectBuyDeclaration::fPickItems()
 {
     // Items' codes begin with their inventory kind's code.
-    const bool specials =
-        fSqlValue(QStringLiteral(
-                      "SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                  {Session.CompanyCode})
-            .toInt() == 1;
+    const bool specials = fClrKeepsItemSpecials();
     QList<std::pair<QString, QString>> columns{{QStringLiteral("Kind"), QStringLiteral("نوع محصول")},
                                                {QStringLiteral("CodeObject"), QStringLiteral("کد محصول")},
                                                {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")},
                                                {QStringLiteral("NameObject"), QStringLiteral("عنوان محصول")}};
     if (specials) columns.append({QStringLiteral("DesObject"), QStringLiteral("ویژگی ها")});
+    const SqlStatement items = fClrActiveItemPicks(ComboBox_Filter->currentData().toString());
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT 'کالا' AS Kind, CodeObject, TechnicalSpecs, NameObject, DesObject FROM "
-                       "Tbl_Clr_DefineObject WHERE Company = ? AND Active = 1 AND left(CodeObject, ?) LIKE "
-                       "coalesce(nullif(?, ''), '%') ORDER BY CodeObject"),
-        {Session.CompanyCode, ClrSession.ClrLenKind, ComboBox_Filter->currentData().toString()},
-        QStringLiteral("لیست محصولات"), columns, specials ? 770 : 600);
+        this, items.sql, items.values, QStringLiteral("لیست محصولات"), columns, specials ? 770 : 600);
     QStringList codes;
     for (const QVariantMap &row : chosen)
         codes << row.value(QStringLiteral("codeobject")).toString();
@@ -588,7 +487,7 @@ void TForm_Clr_ObjectBuyDeclaration::AclEditExecute()
 {
     if (fVerbDenied(Verb::Edit)) return;
     // Told before anything is typed; the save asks the same again.
-    const QString locked = fSqlValue(QStringLiteral("SELECT Clr.Fun_BuyDeclarationLocked(?)"), {fRecNo()});
+    const QString locked = fClrBuyDeclarationLocked(fRecNo());
     if (!locked.isEmpty()) {
         pMsgError(locked);
         return;
@@ -605,12 +504,7 @@ bool TForm_Clr_ObjectBuyDeclaration::fErrorNumber()
     const int number = MyEdit_DocumentNo->text().trimmed().toInt();
     if (number <= 0) {
         pMsgEnter(QStringLiteral("شماره"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadObjectBuyDeclaration h JOIN "
-                                  "Tbl_Main_DefineFiscalYear y ON y.Company = h.Company AND "
-                                  "y.RecNo = h.RNFiscalYear WHERE h.Company = ? AND y.StartFiscalYear = ? "
-                                  "AND h.DocumentNo = ? AND h.RecNo <> ?"),
-                   {Session.CompanyCode, Session.FiscalYearStart, number, vNew ? 0 : fRecNo()})) {
+    } else if (fClrBuyDeclarationNumberHeld(number, vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("شماره"));
     } else if (fOutOfRange(MyEdit_DocumentNo, false, QString())) {
         pMsgError(QStringLiteral("شماره در محدوده تعریف شده نمی باشد."));
@@ -655,17 +549,14 @@ void TForm_Clr_ObjectBuyDeclaration::pSave()
                                 {QStringLiteral("HighQty"), number(r, "HighQty")},
                                 {QStringLiteral("Rate"), number(r, "Rate")},
                                 {QStringLiteral("IndexTypePrice"), number(r, "IndexTypePrice")}});
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(?, ?, ?, ?, ?, ?::jsonb, NULL, ?)"),
-                   {vNew ? 0 : fRecNo(), Session.FiscalYearStart,
-                    vAutomatic && vNew ? 0 : MyEdit_DocumentNo->text().toInt(), MyEdit_StartDate->text(),
-                    MyEdit_FullDes->text(), fJson(rows), fEditVersion()});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    vSavedRecNo = fClrSaveBuyDeclaration(
+        vNew ? 0 : fRecNo(), vAutomatic && vNew ? 0 : MyEdit_DocumentNo->text().toInt(),
+        MyEdit_StartDate->text(), MyEdit_FullDes->text(), rows, fEditVersion());
 }
 
 void TForm_Clr_ObjectBuyDeclaration::pDelete()
 {
-    fOpenQuery(QStringLiteral("SELECT Clr.SP_SetBuyDeclarationStatus(?, 'delete')"), {fRecNo()});
+    pClrDeleteBuyDeclaration(fRecNo());
 }
 
 QVariantList TForm_Clr_ObjectBuyDeclaration::fSavedKey() const
@@ -678,12 +569,7 @@ void TForm_Clr_ObjectBuyDeclaration::pStep(const QString &action, const QString 
     if (ADO_List->isEmpty() || fEditing()) return;
     const int recNo = fRecNo();
     int shown = recNo;
-    if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_SetBuyDeclarationStatus(?, ?, ?)"),
-                                     {recNo, action, Session.TodaySolar});
-            if (q.next()) shown = q.value(0).toInt();
-        }))
-        return;
+    if (!fInTransaction([&] { shown = fClrStepBuyDeclaration(recNo, action, shown); })) return;
     pReadList();
     ADO_List->locate({QStringLiteral("RecNo")}, {shown});
     AclSearchExecute();
@@ -722,11 +608,10 @@ void TForm_Clr_ObjectBuyDeclaration::AclFilterExecute()
 
 void TForm_Clr_ObjectBuyDeclaration::pReadFiltered()
 {
-    QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
-    values += vFilterClause.values;
     ADO_List->close();
     try {
-        pOpenList(fListSql(), values);
+        const SqlStatement declarations = fClrBuyDeclarationRows({vFilterClause.sql, vFilterClause.values});
+        pOpenList(declarations.sql, declarations.values);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -744,31 +629,8 @@ void TForm_Clr_ObjectBuyDeclaration::pPrint(int mode)
     else
         keys << QString::number(fRecNo());
     DataSet rows;
-    rows.setSql(
-        QStringLiteral(
-            "SELECT h.RecNo, h.DocumentNo, h.StartDate, v.NameValuta, v.NameValuta AS ValutaName, "
-            "i.UserName AS IssuantName, s.UserName AS SeconderName, CASE h.IndexStatus WHEN 1 THEN 'موقت' "
-            "WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' END AS Status, r.Row, h.ChangeValuta, h.FullDes, "
-            "b.BarCode, coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, "
-            "sv.ServiceName) AS NameObject, o.TechnicalSpecs, u.NameScruple, r.LowQty, r.HighQty, r.Rate, "
-            "CASE r.IndexTypePrice WHEN 1 THEN 'قطعي' ELSE 'غير قطعي' END AS TypePrice, g.Name AS GroupName, "
-            "p.CodePersona, f.NameFormal, f.NameFormal AS NameCustomer, r.KindOfService "
-            "FROM Tbl_Clr_HeadObjectBuyDeclaration h JOIN Tbl_Clr_DetailObjectBuyDeclaration r ON "
-            "r.Company = h.Company AND r.RefRecNo = h.RecNo "
-            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RNValuta "
-            "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.IssuantId "
-            "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.SeconderId "
-            "LEFT JOIN Tbl_Clr_DefineObject o ON r.KindOfService = 1 AND o.Company = r.Company AND "
-            "o.RecNo = r.RefObject LEFT JOIN Sal.Tbl_DefineService sv ON r.KindOfService <> 1 AND "
-            "sv.Company = r.Company AND sv.RecNo = r.RefObject "
-            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = r.Company AND u.RecNo = r.RefScruple "
-            "LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = r.Company AND b.RecNo = r.RefBarCode "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = r.Company AND g.RecNo = r.RefGroup "
-            "LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = r.Company AND p.RecNo = r.RefPersona "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = r.Company AND f.RecNo = coalesce(r.RefPersona, "
-            "r.RefCompany) AND f.StateFormal IN (2, 3) "
-            "WHERE h.Company = ? AND h.RecNo = ANY (?::integer[]) ORDER BY h.DocumentNo, r.Row"),
-        {Session.CompanyCode, QString(QStringLiteral("{") + keys.join(u',') + u'}')});
+    const SqlStatement printed = fClrBuyDeclarationPrintRows(keys);
+    rows.setSql(printed.sql, printed.values);
     try {
         rows.open();
     } catch (const SqlError &error) {
@@ -823,7 +685,7 @@ void TForm_Clr_ObjectBuyDeclaration::AclImportFromExcelExecute()
     }
     QList<QVariantMap> resolved;
     try {
-        resolved = fResolve(rows, MyEdit_StartDate->text());
+        resolved = fClrResolveBuyDeclarationRows(rows, MyEdit_StartDate->text());
     } catch (const SqlError &sqlError) {
         pMsgSqlError(sqlError);
         return;

@@ -101,7 +101,6 @@ private:
     // The number typed where numbering is not automatic: given, free in the year, inside the range.
     bool fErrorNumber();
     void pReadFiltered();
-    QString fListSql() const;
     int vSavedRecNo = 0;
     bool vAutomatic = true;
     int vPickedScruple = 0; // the unit chosen for the row being entered (0: the item's own)

@@ -36,22 +36,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
-// The rows of a document with their items, in row order.
-const QString PriceRowsSql = QStringLiteral(
-    "SELECT d.DRecNo, o.CodeObject, o.NameObject, coalesce(d.Value, d.PriValue) AS Value, d.DIndexState, "
-    "coalesce(o.StylePrice, 0) AS StylePrice, coalesce(o.Standard, 0) AS Standard, "
-    "coalesce(d.IndexAdvert, 0) AS IndexAdvert, pu.NameScruple AS PriScrupleName, fu.NameScruple AS "
-    "ForScrupleName, du.NameScruple AS NameScruple FROM Tbl_Clr_DetailDocument d "
-    "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
-    "LEFT JOIN Tbl_Clr_DefineScruple pu ON pu.Company = o.Company AND pu.RecNo = o.RNScruple "
-    "LEFT JOIN Tbl_Clr_DefineScruple fu ON fu.Company = o.Company AND fu.RecNo = o.RNSecScruple "
-    "LEFT JOIN Tbl_Clr_DefineScruple du ON du.Company = d.Company AND du.RecNo = d.RNScruple "
-    "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo");
-
 // Which document kinds may type a field.
 enum class FieldRule
 {
@@ -332,12 +319,8 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     ComboBox_Valuta->setMinimumWidth(140);
     ComboBox_Valuta->addItem(QString(), 0);
     fServer([&] {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? "
-                                      "ORDER BY NameValuta"),
-                       {Session.CompanyCode});
-        while (q.next())
-            ComboBox_Valuta->addItem(q.value(1).toString(), q.value(0));
+        for (const KeyName &currency : PriceData::fCurrencies())
+            ComboBox_Valuta->addItem(currency.name, currency.key);
     });
     extra->addWidget(ComboBox_Valuta);
     extra->addWidget(new QLabel(QStringLiteral("شرکت حمل :"), this));
@@ -511,11 +494,7 @@ void TForm_Clr_Price::pCalculatePrice(PriceKind kind, bool keepCurrencyAmount)
 void TForm_Clr_Price::pShowDocument(int head, int drecno)
 {
     vHead = head;
-    vIndexDocument =
-        fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
-                                 "RecNo = ?"),
-                  {Session.CompanyCode, head})
-            .toInt();
+    vIndexDocument = PriceData::fDocumentKind(head);
     CheckBox_GroupPrice->setVisible(QList<int>{1002, 1003, 1167, 1015, 1168}.contains(vIndexDocument));
     vDiscount = DiscountKinds.contains(vIndexDocument);
     vCurrency = CurrencyKinds.contains(vIndexDocument);
@@ -528,7 +507,8 @@ void TForm_Clr_Price::pShowDocument(int head, int drecno)
     vEdits[1].value(QStringLiteral("Date"))->setVisible(vIndexDocument != 1169);
     if (!fServer([&] {
             ADO_Rows->close();
-            ADO_Rows->setSql(PriceRowsSql, {Session.CompanyCode, head});
+            const SqlStatement rows = PriceData::fRows(head);
+            ADO_Rows->setSql(rows.sql, rows.values);
             ADO_Rows->open();
         }))
         return;
@@ -581,17 +561,12 @@ void TForm_Clr_Price::AclSearchExecute()
         fServer([&] {
             // Every kind's newest price row of the document row (of the corrections the one chosen in their
             // list); the one of the form's kind can be changed.
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT *, ") +
-                               fRecordVersionSql(QStringLiteral("clr.price"), QStringLiteral("Company"),
-                                                 {QStringLiteral("RecNo")}) +
-                               QStringLiteral(" FROM Tbl_Clr_DetailPrice WHERE Company = ? AND "
-                                              "RefRecNo = ? ORDER BY IndexKind, Priority"),
-                           {Session.CompanyCode, ADO_Rows->value(QStringLiteral("DRecNo"))});
+            const QList<QSqlRecord> prices =
+                PriceData::fStoredPrices(ADO_Rows->value(QStringLiteral("DRecNo")));
             QSignalBlocker block(ComboBox_Repair);
             ComboBox_Repair->clear();
             bool repairFixed = false;
-            while (q.next()) {
+            for (const QSqlRecord &q : prices) {
                 const int kind = q.value(QStringLiteral("IndexKind")).toInt();
                 if (kind < 1 || kind > 3) continue;
                 const int recNo = q.value(QStringLiteral("RecNo")).toInt();
@@ -613,7 +588,7 @@ void TForm_Clr_Price::AclSearchExecute()
                     vPriceVersion = q.value(RecordVersionColumn);
                 }
                 for (auto it = vEdits[kind - 1].begin(); it != vEdits[kind - 1].end(); ++it) {
-                    const int field = q.record().indexOf(it.key());
+                    const int field = q.indexOf(it.key());
                     if (field >= 0)
                         it.value()->setText(fTextColumn(it.key()) ? q.value(field).toString()
                                                                   : fShown(q.value(field)));
@@ -624,12 +599,8 @@ void TForm_Clr_Price::AclSearchExecute()
                         ComboBox_Valuta->findData(q.value(QStringLiteral("RefValuta")).toInt());
                     ComboBox_Valuta->setCurrentIndex(currency < 0 ? 0 : currency);
                     vRNConsignor = q.value(QStringLiteral("RNConsignor")).toInt();
-                    MyEdit_CodeFormal->setText(vRNConsignor == 0
-                                                   ? QString()
-                                                   : fSqlValue(QStringLiteral("SELECT CodeFormal FROM "
-                                                                              "View_Acc_ListFormal WHERE "
-                                                                              "Company = ? AND RecNo = ?"),
-                                                               {Session.CompanyCode, vRNConsignor}));
+                    MyEdit_CodeFormal->setText(vRNConsignor == 0 ? QString()
+                                                                 : PriceData::fDetailCode(vRNConsignor));
                 }
                 // The currency unit price of a price in a currency.
                 if (kind > 1 && q.value(QStringLiteral("RefValuta")).toInt() > 0)
@@ -755,13 +726,8 @@ void TForm_Clr_Price::AclEditExecute()
     if (date->text().isEmpty()) {
         QString preset;
         if (vKind == PriceKind::Survey)
-            fServer([&] {
-                preset = fSqlValue(QStringLiteral("SELECT left(Clr.Fun_PriceLastDate(?, ?), 10)"),
-                                   {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
-            });
-        const QString documentDate = fSqlValue(
-            QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, vHead});
+            fServer([&] { preset = PriceData::fLastPriceDate(ADO_Rows->value(QStringLiteral("DRecNo"))); });
+        const QString documentDate = PriceData::fDocumentDate(vHead);
         date->setText(preset > documentDate ? preset : documentDate);
         if (vKind == PriceKind::Actual && vIndexDocument == 1169)
             fEdits(vKind).value(QStringLiteral("FactorDate"))->setText(documentDate);
@@ -771,9 +737,7 @@ void TForm_Clr_Price::AclEditExecute()
     QLineEdit *contract = nullptr;
     if (vKind == PriceKind::Actual && vPrice == 0)
         fServer([&] {
-            const QVariant rate =
-                fSqlValue(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
-                          {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
+            const QVariant rate = PriceData::fContractRate(ADO_Rows->value(QStringLiteral("DRecNo")));
             QLineEdit *edit = fEdits(vKind).value(QStringLiteral("RateFactor"));
             edit->setText(fShown(rate));
             if (!edit->text().isEmpty()) {
@@ -1020,12 +984,7 @@ TForm_Clr_CostCarryGeneric::TForm_Clr_CostCarryGeneric(int head, QWidget *parent
     connect(AclOk, &QPushButton::clicked, this, &TForm_Clr_CostCarryGeneric::AclOkExecute);
     connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_CostCarryGeneric::AclDeleteExecute);
     connect(RadioButton_CostCarry, &QRadioButton::toggled, this, &TForm_Clr_CostCarryGeneric::pLoad);
-    fServer([&] {
-        vIndexDocument = fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument "
-                                                  "WHERE Company = ? AND RecNo = ?"),
-                                   {Session.CompanyCode, vHead})
-                             .toInt();
-    });
+    fServer([&] { vIndexDocument = PriceData::fDocumentKind(vHead); });
     pLoad();
     // The spread of purchase order costs is purchasing's, offered here when it is installed.
     Registry::fCallHook(QStringLiteral("TForm_Clr_CostCarryGeneric.pAttachCompanions"),
@@ -1040,14 +999,10 @@ SpreadMode TForm_Clr_CostCarryGeneric::fMode() const
 void TForm_Clr_CostCarryGeneric::pLoad()
 {
     fServer([&] {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT trim_scale(Tot), IndexCost FROM %1 WHERE Company = ? AND RefRecNo = ?")
-                .arg(fMode() == SpreadMode::Freight ? QStringLiteral("Tbl_Clr_CostCarry")
-                                                    : QStringLiteral("Tbl_Clr_CostDiscount")),
-            {Session.CompanyCode, vHead});
-        const bool stored = q.next();
-        MyEdit_Tot->setText(stored ? q.value(0).toString() : QString());
-        const int basis = stored ? q.value(1).toInt() : 1;
+        QString total;
+        int basis = 1;
+        const bool stored = PriceData::fStoredSpread(vHead, fMode(), &total, &basis);
+        MyEdit_Tot->setText(total);
         (basis == 2   ? RadioButton_Price
          : basis == 3 ? RadioButton_Equal
                       : RadioButton_Value)
@@ -1120,7 +1075,8 @@ void TForm_Clr_AllPrice::pShowDocument(int head, int drecno)
 {
     fServer([&] {
         ADO_Rows->close();
-        ADO_Rows->setSql(PriceRowsSql, {Session.CompanyCode, head});
+        const SqlStatement rows = PriceData::fRows(head);
+        ADO_Rows->setSql(rows.sql, rows.values);
         ADO_Rows->open();
     });
     for (int i = 1; i <= ADO_Rows->recordCount(); ++i) {
@@ -1151,16 +1107,9 @@ void TForm_Clr_AllPrice::pShowRow()
                                        ADO_Rows->asString(QStringLiteral("NameScruple")).trimmed()));
     fServer([&] {
         ADO_Cardex->close();
-        ADO_Cardex->setSql(
-            QStringLiteral(
-                "SELECT CASE IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN 'واقعی' ELSE CASE WHEN Tot >= 0 "
-                "THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END END AS Status, Date, trim_scale(Value) AS "
-                "Value, "
-                "CASE WHEN Value > 0 THEN round(Tot / Value, 3) ELSE 0 END AS Rate, trim_scale(Tot) AS Tot "
-                "FROM Tbl_Clr_CardexObject WHERE Company = ? AND RefDRecNo = ? ORDER BY Date, Ranking, "
-                "RecNo"),
-            {Session.CompanyCode,
-             ADO_Rows->isEmpty() ? QVariant(0) : ADO_Rows->value(QStringLiteral("DRecNo"))});
+        const SqlStatement cardex = PriceData::fCardexRows(
+            ADO_Rows->isEmpty() ? QVariant(0) : ADO_Rows->value(QStringLiteral("DRecNo")));
+        ADO_Cardex->setSql(cardex.sql, cardex.values);
         ADO_Cardex->open();
     });
     Money sum;
@@ -1176,12 +1125,8 @@ void TForm_Clr_Price::AclImportFromExcelExecute()
     columns.append({QStringLiteral("SerialObject"), QStringLiteral("سریال")});
     const int head = vHead;
     const int drecno = ADO_Rows->value(QStringLiteral("DRecNo")).toInt();
-    ClrExcelImport::fRun(this, columns, QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
-                         [head](const QList<QVariantMap> &rows) {
-                             return ClrRates::fImport(
-                                 QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError "
-                                                "FROM dbo.SP_Clr_SavePriceFromExcell(?, ?::jsonb)"),
-                                 {head}, rows);
-                         });
+    ClrExcelImport::fRun(
+        this, columns, QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
+        [head](const QList<QVariantMap> &rows) { return PriceData::fImportPrices(head, rows); });
     pShowDocument(vHead, drecno);
 }

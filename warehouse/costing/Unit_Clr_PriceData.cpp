@@ -1,11 +1,14 @@
 #include "costing/Unit_Clr_PriceData.h"
 
+#include "costing/Unit_Clr_StandardRateData.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 
 namespace {
 // The figures of a JSON object the server returned, as texts.
@@ -102,4 +105,109 @@ int PriceData::fConfirmValue(const QString &date, const QList<QPair<int, int>> &
         {date, Session.FiscalYearStart, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)),
          Session.CompanyCode});
     return r.rows() > 0 ? r.text(0, 0).toInt() : 0;
+}
+
+SqlStatement PriceData::fRows(int head)
+{
+    return {
+        QStringLiteral(
+            "SELECT d.DRecNo, o.CodeObject, o.NameObject, coalesce(d.Value, d.PriValue) AS Value, "
+            "d.DIndexState, "
+            "coalesce(o.StylePrice, 0) AS StylePrice, coalesce(o.Standard, 0) AS Standard, "
+            "coalesce(d.IndexAdvert, 0) AS IndexAdvert, pu.NameScruple AS PriScrupleName, fu.NameScruple AS "
+            "ForScrupleName, du.NameScruple AS NameScruple FROM Tbl_Clr_DetailDocument d "
+            "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+            "LEFT JOIN Tbl_Clr_DefineScruple pu ON pu.Company = o.Company AND pu.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple fu ON fu.Company = o.Company AND fu.RecNo = o.RNSecScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple du ON du.Company = d.Company AND du.RecNo = d.RNScruple "
+            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo"),
+        {Session.CompanyCode, head}};
+}
+
+KeyNames PriceData::fCurrencies()
+{
+    return fKeyNames(
+        QStringLiteral(
+            "SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY NameValuta"),
+        {Session.CompanyCode});
+}
+
+int PriceData::fDocumentKind(int head)
+{
+    return fSqlValue(QStringLiteral(
+                         "SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, head})
+        .toInt();
+}
+
+QString PriceData::fDocumentDate(int head)
+{
+    return fSqlValue(
+        QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, head});
+}
+
+QList<QSqlRecord> PriceData::fStoredPrices(const QVariant &drecno)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT *, ") +
+                                 fRecordVersionSql(QStringLiteral("clr.price"), QStringLiteral("Company"),
+                                                   {QStringLiteral("RecNo")}) +
+                                 QStringLiteral(" FROM Tbl_Clr_DetailPrice WHERE Company = ? AND "
+                                                "RefRecNo = ? ORDER BY IndexKind, Priority"),
+                             {Session.CompanyCode, drecno});
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
+QString PriceData::fDetailCode(int recNo)
+{
+    return fSqlValue(
+        QStringLiteral("SELECT CodeFormal FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, recNo});
+}
+
+QString PriceData::fLastPriceDate(const QVariant &drecno)
+{
+    return fSqlValue(QStringLiteral("SELECT left(Clr.Fun_PriceLastDate(?, ?), 10)"),
+                     {drecno, Session.CompanyCode});
+}
+
+QString PriceData::fContractRate(const QVariant &drecno)
+{
+    return fSqlValue(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
+                     {drecno, Session.CompanyCode});
+}
+
+bool PriceData::fStoredSpread(int head, SpreadMode mode, QString *total, int *basis)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT trim_scale(Tot), IndexCost FROM %1 WHERE Company = ? AND RefRecNo = ?")
+            .arg(mode == SpreadMode::Freight ? QStringLiteral("Tbl_Clr_CostCarry")
+                                             : QStringLiteral("Tbl_Clr_CostDiscount")),
+        {Session.CompanyCode, head});
+    if (!q.next()) return false;
+    *total = q.value(0).toString();
+    *basis = q.value(1).toInt();
+    return true;
+}
+
+SqlStatement PriceData::fCardexRows(const QVariant &drecno)
+{
+    return {QStringLiteral(
+                "SELECT CASE IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN 'واقعی' ELSE CASE WHEN Tot >= 0 "
+                "THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END END AS Status, Date, trim_scale(Value) AS "
+                "Value, "
+                "CASE WHEN Value > 0 THEN round(Tot / Value, 3) ELSE 0 END AS Rate, trim_scale(Tot) AS Tot "
+                "FROM Tbl_Clr_CardexObject WHERE Company = ? AND RefDRecNo = ? ORDER BY Date, Ranking, "
+                "RecNo"),
+            {Session.CompanyCode, drecno}};
+}
+
+QList<QVariantMap> PriceData::fImportPrices(int head, const QList<QVariantMap> &rows)
+{
+    return ClrRates::fImport(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError "
+                                            "FROM dbo.SP_Clr_SavePriceFromExcell(?, ?::jsonb)"),
+                             {head}, rows);
 }

@@ -6,8 +6,11 @@
 // warehouses and document kinds. Refusals throw CellarDocumentRefused with the message to show; any other
 // failure SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QPair>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -67,4 +70,28 @@ QStringList fSpread(int head, SpreadMode mode, SpreadBasis basis, const QString 
 // Confirms (or, with cancel, takes back) the quantities of the (warehouse, kind) pairs of the session's
 // fiscal year up to (from) date; the number of rows changed.
 int fConfirmValue(const QString &date, const QList<QPair<int, int>> &pairs, bool cancel);
+
+// The price windows' reads; each throws SqlError unless it says otherwise.
+// The rows of a document with their items, in row order.
+SqlStatement fRows(int head);
+// The currencies by title.
+KeyNames fCurrencies();
+// A document's kind and date; 0 and empty when there is none. They do not throw.
+int fDocumentKind(int head);
+QString fDocumentDate(int head);
+// Every kind's price rows of a document row in kind and priority order, each with the version its save
+// sends back.
+QList<QSqlRecord> fStoredPrices(const QVariant &drecno);
+// A detail account's code by its key; empty when none. Does not throw.
+QString fDetailCode(int recNo);
+// The date (ten characters) of the row's last estimated price and the rate of its purchase contract; empty
+// when none. They do not throw.
+QString fLastPriceDate(const QVariant &drecno);
+QString fContractRate(const QVariant &drecno);
+// The document-wide amount stored for a spread (Tot and its basis IndexCost); false when none is.
+bool fStoredSpread(int head, SpreadMode mode, QString *total, int *basis);
+// The stock card's rows of a document row.
+SqlStatement fCardexRows(const QVariant &drecno);
+// The workbook's prices of a document (the rows as the import reads them); the refused rows.
+QList<QVariantMap> fImportPrices(int head, const QList<QVariantMap> &rows);
 } // namespace PriceData

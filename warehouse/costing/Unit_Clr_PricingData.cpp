@@ -7,6 +7,19 @@
 #include <QVariant>
 #include <algorithm>
 
+QString PricingData::fSetStation(const QSqlDatabase &db, int station)
+{
+    const PgResult r = fExecParams(db, QStringLiteral("SELECT Clr.SP_SetPricingStation(?)"), {station});
+    return r.ok() ? QString() : r.error();
+}
+
+QString PricingData::fNoRunRowsSql()
+{
+    return QStringLiteral(
+        "SELECT NULL::varchar AS Code, NULL::varchar AS Name, NULL::varchar AS PriNameScruple "
+        "WHERE false");
+}
+
 QString PricingData::fRunItem(const QSqlDatabase &db, PricingMode mode, int cellar, int object,
                               const QString &date, bool actual, bool returnFirst)
 {
@@ -48,14 +61,15 @@ QList<PricedItem> PricingData::fPriceBatch(const QSqlDatabase &db, int cellar, c
     QStringList keys;
     for (const int object : objects)
         keys << QString::number(object);
-    const PgResult r = fExecParams(
-        db,
-        QStringLiteral("SELECT RNObject, Skipped::text, AllMessages, Failure FROM "
-                       "Clr.SP_PriceItems(?, string_to_array(?, ',')::integer[], ?, ?)"),
-        {cellar, keys.join(QLatin1Char(',')), date, actual});
+    const PgResult r =
+        fExecParams(db,
+                    QStringLiteral("SELECT RNObject, Skipped::text, AllMessages, Failure FROM "
+                                   "Clr.SP_PriceItems(?, string_to_array(?, ',')::integer[], ?, ?)"),
+                    {cellar, keys.join(QLatin1Char(',')), date, actual});
     if (!r.ok()) throw SqlError(r.error());
     QList<PricedItem> items;
     for (int i = 0; i < r.rows(); ++i)
-        items.append({r.text(i, 0).toInt(), r.text(i, 1) == QLatin1String("true"), r.text(i, 2), r.text(i, 3)});
+        items.append(
+            {r.text(i, 0).toInt(), r.text(i, 1) == QLatin1String("true"), r.text(i, 2), r.text(i, 3)});
     return items;
 }

@@ -27,6 +27,12 @@ struct PricedItem
 };
 
 namespace PricingData {
+// Names the run's station on its connection db (Clr.SP_SetPricingStation); the server's words when it
+// failed, else empty.
+QString fSetStation(const QSqlDatabase &db, int station);
+// The run window's list of the items gone through (Code, Name, PriNameScruple), empty at first.
+QString fNoRunRowsSql();
+
 // How many items of one warehouse a run of that many tasks values in one call of the server: a twentieth
 // of the run, so that its gauge moves in twenty steps at least and a stop waits for no more than a
 // twentieth of it (a short run goes item by item), and at most 100, enough for the tables' triggers and row
@@ -36,8 +42,8 @@ int fBatchItems(int tasks);
 // Items of one warehouse priced up to a date in one call and one transaction (Clr.SP_PriceItems), those the
 // run passes by named as such; each item is written whole or left as it was. The items after one that
 // failed are not in the result. A failure of the call itself is thrown as SqlError.
-QList<PricedItem> fPriceBatch(const QSqlDatabase &db, int cellar, const QList<int> &objects, const QString &date,
-                              bool actual);
+QList<PricedItem> fPriceBatch(const QSqlDatabase &db, int cellar, const QList<int> &objects,
+                              const QString &date, bool actual);
 
 // One item of a warehouse on the connection db: the messages for the user (empty when there are none).
 // A failure of the server is thrown as SqlError.

@@ -2,6 +2,7 @@
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "costing/Unit_Clr_StandardPeriodData.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_RecordVersion.h"
@@ -14,25 +15,17 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QToolBar>
 
 QString fPeriodCaption(int period)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT p.Name, count(DISTINCT c.Month) FILTER (WHERE coalesce(c.Holiday, 0) = 0), "
-                       "count(c.Id) FILTER (WHERE coalesce(c.Holiday, 0) = 0), "
-                       "count(c.Id) FILTER (WHERE coalesce(c.Holiday, 0) <> 0) "
-                       "FROM Tbl_Clr_StandardPeriod p LEFT JOIN Tbl_Cos_Calendar c "
-                       "ON c.Company = p.Company AND c.RNPeriod = p.RecNo "
-                       "WHERE p.Company = ? AND p.RecNo = ? GROUP BY p.Name"),
-        {Session.CompanyCode, period});
-    if (!q.next()) return QString();
+    ClrPeriodFigures figures;
+    if (!fClrPeriodFigures(period, &figures)) return QString();
     const QString stars = QStringLiteral(" *** ");
-    return q.value(0).toString() + stars + QStringLiteral("تعداد ماه های کاری:") + q.value(1).toString() +
-           stars + QStringLiteral("تعداد روز های کاری:") + q.value(2).toString() + stars +
-           QStringLiteral("تعداد روز های تعطیل:") + q.value(3).toString();
+    return figures.name + stars + QStringLiteral("تعداد ماه های کاری:") + figures.months + stars +
+           QStringLiteral("تعداد روز های کاری:") + figures.workDays + stars +
+           QStringLiteral("تعداد روز های تعطیل:") + figures.holidays;
 }
 
 TForm_Clr_StandardPeriod::TForm_Clr_StandardPeriod(QWidget *parent)
@@ -66,12 +59,8 @@ TForm_Clr_StandardPeriod::TForm_Clr_StandardPeriod(QWidget *parent)
         }));
     vToolBar->addAction(AclExit);
     // Each period with the version its save sends back (fEditVersion).
-    pOpenList(QStringLiteral("SELECT RecNo, Company, FiscalYear, Name, StartDate, EndDate, IsActive, ") +
-                  fRecordVersionSql(QStringLiteral("clr.standardperiod"), QStringLiteral("Company"),
-                                    {QStringLiteral("RecNo")}) +
-                  QStringLiteral(" FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ? "
-                                 "ORDER BY StartDate, RecNo"),
-              {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement rows = fClrStandardPeriodRows();
+    pOpenList(rows.sql, rows.values);
     pAddGrid({{QStringLiteral("Name"), QStringLiteral("دوره عنوان")},
               {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
               {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان")}});
@@ -138,25 +127,21 @@ bool TForm_Clr_StandardPeriod::fErrorInsert()
 
 bool TForm_Clr_StandardPeriod::fInUse()
 {
-    if (fSqlValue(QStringLiteral("SELECT Clr.Fun_StandardPeriodInUse(?, ?)::integer"),
-                  {Session.CompanyCode, fRecNo()}) != QLatin1String("1"))
-        return false;
+    if (!fClrStandardPeriodInUse(fRecNo())) return false;
     pMsgError(QStringLiteral("از دوره انتخابی استفاده شده است."));
     return true;
 }
 
 void TForm_Clr_StandardPeriod::pSave()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_SaveStandardPeriod(?, ?, ?, ?, ?, ?, NULL, ?)"),
-                             {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_Name->text(),
-                              MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-                              CheckBox_IsActive->isChecked(), fEditVersion()});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    vSavedRecNo =
+        fClrSaveStandardPeriod(vNew ? 0 : fRecNo(), MyEdit_Name->text(), MyEdit_StartDate->text(),
+                               MyEdit_EndDate->text(), CheckBox_IsActive->isChecked(), fEditVersion());
 }
 
 void TForm_Clr_StandardPeriod::pDelete()
 {
-    fOpenQuery(QStringLiteral("SELECT Clr.SP_DeleteStandardPeriod(?)"), {fRecNo()});
+    pClrDeleteStandardPeriod(fRecNo());
 }
 
 QVariantList TForm_Clr_StandardPeriod::fSavedKey() const

@@ -20,17 +20,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSet>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,15 +33,6 @@
 
 namespace {
 // The per-period columns of the export, ", x.PriStandard1, ..." for count periods.
-QString fExcelColumns(int count)
-{
-    QString columns;
-    for (int n = 1; n <= count; ++n)
-        for (const char *field : {"PriStandard", "ForStandard", "PriActual", "ForActual"})
-            columns += QStringLiteral(", x.%1%2").arg(QLatin1String(field)).arg(n);
-    return columns;
-}
-
 double fNumber(const QVariant &value)
 {
     return value.toString().remove(u',').trimmed().toDouble();
@@ -57,14 +43,6 @@ QString fRateText(double value)
     return QString::number(std::round(value * 1000) / 1000, 'f', 3);
 }
 } // namespace
-
-const char TForm_Clr_RateForm::ItemColumns[] =
-    "s.NameScruple, f.NameScruple AS NameFormal, coalesce(o.Each, 0) AS Each, coalesce(o.Equal, 0) AS Equal, "
-    "CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END "
-    "AS NameReceipt, ";
-const char TForm_Clr_RateForm::ItemJoins[] =
-    "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-    "LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND f.RecNo = o.RNSecScruple ";
 
 std::pair<QString, QString> ClrRates::fTypedRates(const DataSet *rates)
 {
@@ -84,25 +62,6 @@ std::pair<QString, QString> ClrRates::fTypedRates(const DataSet *rates)
     return {fRateText(value), fRateText(total)};
 }
 
-QList<QVariantMap> ClrRates::fImport(const QString &sql, QVariantList values, const QList<QVariantMap> &rows)
-{
-    QJsonArray json;
-    for (const QVariantMap &row : rows)
-        json.append(QJsonObject::fromVariantMap(row));
-    values << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
-    QSqlQuery q = fOpenQuery(sql, values);
-    QList<QVariantMap> refused;
-    const QStringList names{QStringLiteral("RNDocument"), QStringLiteral("NoDetection"),
-                            QStringLiteral("DateDetection"), QStringLiteral("DesError")};
-    while (q.next()) {
-        QVariantMap row;
-        for (const QString &name : names)
-            if (q.record().indexOf(name) >= 0) row.insert(name, q.value(name));
-        refused << row;
-    }
-    return refused;
-}
-
 TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, const QString &report,
                                        QWidget *parent)
     : TFormBase(parent), vRight(right), vReport(report)
@@ -117,13 +76,8 @@ TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, 
     ComboBox_Rate = new QComboBox(this);
     ComboBox_Rate->setObjectName(QStringLiteral("ComboBox_Rate"));
     ComboBox_Rate->setMinimumWidth(200);
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name, StartDate, EndDate FROM Tbl_Clr_StandardPeriod "
-                                  "WHERE Company = ? AND FiscalYear = ? ORDER BY StartDate, RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (periods.next())
-        ComboBox_Rate->addItem(periods.value(1).toString(),
-                               QVariantList{periods.value(0), periods.value(2), periods.value(3)});
+    for (const ClrRatePeriod &period : fClrRatePeriods())
+        ComboBox_Rate->addItem(period.name, QVariantList{period.recNo, period.start, period.end});
     vTop->addWidget(ComboBox_Rate);
     vTop->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
     Label_Start = new QLabel(this);
@@ -313,15 +267,9 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
     CostTypeCheckList->setObjectName(QStringLiteral("CostTypeCheckList"));
     CostTypeCheckList->setMaximumSize(220, 150);
     try {
-        QSqlQuery types = fOpenQuery(
-            QStringLiteral(
-                "SELECT t.TypeName, t.RecNo FROM Tbl_Acc_DefineTypeMoein t WHERE t.Company = ? AND "
-                "EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = t.Company AND "
-                "m.RNMoeinType = t.RecNo) ORDER BY t.TypeName"),
-            {Session.CompanyCode});
-        while (types.next()) {
-            auto *item = new QListWidgetItem(types.value(0).toString(), CostTypeCheckList);
-            item->setData(Qt::UserRole, types.value(1));
+        for (const IdName &type : fClrUsedCostTypes()) {
+            auto *item = new QListWidgetItem(type.name, CostTypeCheckList);
+            item->setData(Qt::UserRole, type.key);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -361,36 +309,21 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
         TForm_Main_ExportTo::pAddColumn(MyDBGrid_Excel, column->FieldName(), column->Title().Caption(), false,
                                         QString(), 0);
     }
-    QStringList sums;
     QVariantList periods;
     for (int n = 1; n <= ComboBox_Rate->count(); ++n) {
         const QString name = ComboBox_Rate->itemText(n - 1);
-        const QVariant period = ComboBox_Rate->itemData(n - 1).toList().value(0);
-        for (const auto &[field, column, caption] :
-             {std::tuple{"PriStandard", "PriStandardRate", "استاندارد اصلی"},
-              {"ForStandard", "ForStandardRate", "استاندارد فرعی"},
-              {"PriActual", "PriActualRate", "واقعی اصلی"},
-              {"ForActual", "ForActualRate", "واقعی فرعی"}}) {
+        periods << ComboBox_Rate->itemData(n - 1).toList().value(0);
+        for (const auto &[field, caption] : {std::pair{"PriStandard", "استاندارد اصلی"},
+                                             {"ForStandard", "استاندارد فرعی"},
+                                             {"PriActual", "واقعی اصلی"},
+                                             {"ForActual", "واقعی فرعی"}}) {
             const QString alias = QLatin1String(field) + QString::number(n);
-            sums << QStringLiteral("sum(r.%1) FILTER (WHERE r.RNPeriod = ?) AS %2")
-                        .arg(QLatin1String(column), alias);
-            periods << period;
             TForm_Main_ExportTo::pAddColumn(MyDBGrid_Excel, alias, QString::fromUtf8(caption), false, name,
                                             n);
         }
     }
-    // The rates' sums need at least one column; a year without periods has no rate to sum.
-    ADO_Excel->setSql(
-        QStringLiteral(
-            "SELECT o.RecNo AS RNObject, o.CodeObject, o.NameObject, %1 %2 FROM (SELECT r.RNObject%3 "
-            "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_StandardPeriod p ON p.Company = r.Company AND "
-            "p.RecNo = r.RNPeriod WHERE r.Company = ? AND p.FiscalYear = ? GROUP BY r.RNObject) x "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = x.RNObject %4"
-            "ORDER BY o.CodeObject")
-            .arg(QString::fromUtf8(ItemColumns).chopped(2), fExcelColumns(int(ComboBox_Rate->count())),
-                 sums.isEmpty() ? QString() : u", " + sums.join(QStringLiteral(", ")),
-                 QString::fromUtf8(ItemJoins)),
-        periods + QVariantList{Session.CompanyCode, Session.FiscalYearStart, Session.CompanyCode});
+    const SqlStatement workbook = fClrStandardRateWorkbook(periods);
+    ADO_Excel->setSql(workbook.sql, workbook.values);
     MyDBGrid_Excel->SetDataSource(ADO_Excel);
 
     pAttachGrid(grid, {ComboBox_Rate, RadioButton_Standard, RadioButton_Actual});
@@ -417,7 +350,7 @@ void TForm_Clr_StandardRate::ComboBox_RateChange()
     MyDBGrid_Exportation->Columns().Items(7)->SetVisible(actual);
     MyDBGrid_Exportation->Columns().Items(8)->SetVisible(actual);
     try {
-        if (fRNPeriod() > 0) pExecSQL(QStringLiteral("SELECT Clr.SP_ConfStandardRate(?)"), {fRNPeriod()});
+        if (fRNPeriod() > 0) pClrConfirmStandardRates(fRNPeriod());
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -426,22 +359,8 @@ void TForm_Clr_StandardRate::ComboBox_RateChange()
 
 void TForm_Clr_StandardRate::pReadRates()
 {
-    const QString kind = fKind() == 2 ? QStringLiteral("Actual") : QStringLiteral("Standard");
-    ADO_Exportation->setSql(
-        QStringLiteral(
-            "SELECT r.RecNo AS DRecNo, o.RecNo AS RNObject, o.CodeObject, o.NameObject, %2"
-            "r.Pri%1Rate::text AS Value, r.For%1Rate::text AS ValueTotal, "
-            "r.Pri%1Rate::text AS OldValue, r.For%1Rate::text AS OldValueTotal, "
-            "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue, "
-            "Clr.Fun_StandardRateRowLocked(r.RecNo, %4) AS Locked, "
-            // Each row with the version its save sends back.
-            "Main.Fun_RecordVersion('clr.standardrate', r.Company, ARRAY[r.RecNo::text]) AS RecordVersion "
-            "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
-            "r.RNObject %3"
-            "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject")
-            .arg(kind, QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins),
-                 QString::number(fKind())),
-        {Session.CompanyCode, fRNPeriod()});
+    const SqlStatement rates = fClrStandardRateRows(fKind(), fRNPeriod());
+    ADO_Exportation->setSql(rates.sql, rates.values);
     pReopen();
 }
 
@@ -455,13 +374,12 @@ void TForm_Clr_StandardRate::pSetEditing(bool editing)
 void TForm_Clr_StandardRate::pSaveRates(const QVariant &key, const QString &value, const QString &total)
 {
     // The row as the list read it (the current one): the server refuses one changed since.
-    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?, NULL, ?::bigint)"),
-             {key, fKind(), value, total, ADO_Exportation->value(RecordVersionColumn)});
+    pClrSaveStandardRate(key, fKind(), value, total, ADO_Exportation->value(RecordVersionColumn));
 }
 
 void TForm_Clr_StandardRate::pRemoveItem(const QVariant &object)
 {
-    pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveStandardRateItem(?, ?)"), {fRNPeriod(), object});
+    pClrRemoveStandardRateItem(fRNPeriod(), object);
 }
 
 void TForm_Clr_StandardRate::AclImportFromExcelExecute()
@@ -477,12 +395,8 @@ void TForm_Clr_StandardRate::AclImportFromExcelExecute()
     const int period = fRNPeriod();
     ClrExcelImport::fRun(
         this, columns, QStringLiteral("نرخ استاندارد و واقعی"),
-        [period](const QList<QVariantMap> &rows) {
-            return ClrRates::fImport(
-                QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportStandardRate(?, ?, ?::jsonb)"),
-                {period, Session.FiscalYearStart}, rows);
-        },
-        5, QString(), [this] { ShowHelpExcellFile(); }, ClrExcelImport::fRateTexts());
+        [period](const QList<QVariantMap> &rows) { return fClrImportStandardRates(period, rows); }, 5,
+        QString(), [this] { ShowHelpExcellFile(); }, ClrExcelImport::fRateTexts());
     pReadRates();
 }
 
@@ -506,13 +420,8 @@ void TForm_Clr_StandardRate::CADO_Exportation_Detail()
     RefRecNo = key;
     try {
         ADO_Detail->close();
-        ADO_Detail->setSql(
-            QStringLiteral("SELECT t.TypeName, d.StandardAmount, d.PriValue, d.PriStandardRate, d.ForValue, "
-                           "d.ForStandardRate, d.AcualAmount, d.PriActualRate, d.ForActualRate "
-                           "FROM Tbl_Clr_StandardRate_Detail d LEFT JOIN Tbl_Acc_DefineTypeMoein t "
-                           "ON t.Company = d.Company AND t.RecNo = d.RNTypeMoein "
-                           "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY t.TypeName, d.Id"),
-            {Session.CompanyCode, RefRecNo});
+        const SqlStatement detail = fClrStandardRateDetailRows(RefRecNo);
+        ADO_Detail->setSql(detail.sql, detail.values);
         ADO_Detail->open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

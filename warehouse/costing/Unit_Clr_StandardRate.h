@@ -5,6 +5,7 @@
 // by the server, which refuses rates the stock card already uses; items taken out of a period while their
 // rates are zero; the rates of a period, or of every period of the year, imported from a workbook.
 
+#include "costing/Unit_Clr_StandardRateData.h"
 #include "forms/FormBase.h"
 
 #include <QVariantMap>
@@ -16,9 +17,6 @@ namespace ClrRates {
 // The typed main-unit and second-unit rates of a rate list's current row (Value, ValueTotal against
 // OldValue, OldValueTotal, with the units' Each and Equal), the changed one converting the other.
 std::pair<QString, QString> fTypedRates(const DataSet *rates);
-// Runs a rate import (its statement with the values before the rows, the rows as one JSON text last) and
-// gives its refused rows (RNDocument, NoDetection and DateDetection when it returns them, DesError).
-QList<QVariantMap> fImport(const QString &sql, QVariantList values, const QList<QVariantMap> &rows);
 } // namespace ClrRates
 
 class QComboBox;
@@ -57,10 +55,6 @@ public:
     virtual void AclImportFromExcelExecute() = 0;
 
 protected:
-    // The item's units and receipt method for a rate list over items o (r.RNObject), and their joins.
-    static const char ItemColumns[];
-    static const char ItemJoins[];
-
     // right: the right to change the rates; periodCaption: the period list's label; report: the print's
     // template over the rate list.
     TForm_Clr_RateForm(int right, const QString &periodCaption, const QString &report, QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
+#include "costing/Unit_Clr_StylePriceData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -17,22 +18,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
 const QStringList Styles{QStringLiteral("ميانگين موزون متحرك"), QStringLiteral("FIFO"),
                          QStringLiteral("شناسايي ويژه")};
-
-QStringList fLines(const QString &array)
-{
-    // The server's text[] as Qt reads it: "{a,b}" with quoted elements.
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT unnest(?::text[])"), {array});
-    QStringList lines;
-    while (q.next())
-        lines << q.value(0).toString();
-    return lines;
-}
 } // namespace
 
 TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
@@ -46,12 +36,8 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
     ComboBox_Kind->addItem(QStringLiteral("همه انواع موجودی"), QString());
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"),
-        {Session.CompanyCode});
-    while (kinds.next())
-        ComboBox_Kind->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    for (const KeyName &kind : fClrStylePriceKinds())
+        ComboBox_Kind->addItem(kind.name, kind.key.toString());
     top->addWidget(ComboBox_Kind);
     top->addStretch();
     Button_Edit = new QPushButton(QStringLiteral("ويرايش"), this);
@@ -128,17 +114,9 @@ void TForm_Clr_StylePrice::pLoadList()
                                  ? ADO_ListObject->value(QStringLiteral("RecNo"))
                                  : QVariant();
     ADO_ListObject->close();
-    ADO_ListObject->setSql(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, (SELECT k.NameKind FROM Tbl_Clr_DefineCellarKind k "
-            "WHERE k.Company = o.Company AND k.CodeKind <> '' AND o.CodeObject LIKE k.CodeKind || '%' "
-            "ORDER BY length(k.CodeKind) DESC LIMIT 1) AS NameKind, coalesce(o.StylePrice, 0) AS StylePrice, "
-            "(ARRAY[?, ?, ?])[o.StylePrice] AS NameStyle, coalesce(o.Standard, 0) AS Standard, "
-            "CASE WHEN o.Standard = 1 THEN ? END AS NameStandard "
-            "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.CodeObject LIKE coalesce(?, '') || '%' "
-            "ORDER BY o.CodeObject"),
-        {Styles.at(0), Styles.at(1), Styles.at(2), QStringLiteral("استاندارد"), Session.CompanyCode,
-         ComboBox_Kind->currentData().toString()});
+    const SqlStatement rows =
+        fClrStylePriceRows(Styles, QStringLiteral("استاندارد"), ComboBox_Kind->currentData().toString());
+    ADO_ListObject->setSql(rows.sql, rows.values);
     ADO_ListObject->open();
     if (current.isValid()) ADO_ListObject->locate({QStringLiteral("RecNo")}, {current});
     pLock(true);
@@ -156,14 +134,6 @@ void TForm_Clr_StylePrice::AclPrintSetupExecute()
     pReportDesignQuery(QStringLiteral("Rep_Clr_StylePrice"), windowTitle(), *ADO_ListObject);
 }
 
-static QString fKeyArray(const QList<int> &items)
-{
-    QStringList keys;
-    for (int key : items)
-        keys << QString::number(key);
-    return QStringLiteral("{") + keys.join(u',') + QStringLiteral("}");
-}
-
 void TForm_Clr_StylePrice::AclSelectAllExecute()
 {
     if (!ADO_ListObject->isOpen() || ADO_ListObject->isEmpty()) return;
@@ -173,8 +143,7 @@ void TForm_Clr_StylePrice::AclSelectAllExecute()
         for (int row = 0; row < ADO_ListObject->recordCount(); ++row)
             all << ADO_ListObject->valueAt(row, QStringLiteral("RecNo")).toInt();
         try {
-            const QStringList lines = fLines(fSqlValue(
-                QStringLiteral("SELECT Clr.Fun_StylePriceBlocks(?::integer[])::text"), {fKeyArray(all)}));
+            const QStringList lines = fClrStylePriceBlocks(all);
             if (!lines.isEmpty()) {
                 pShowUnchangedItems(lines);
                 return;
@@ -223,9 +192,7 @@ QList<int> TForm_Clr_StylePrice::fSelectedItems() const
 void TForm_Clr_StylePrice::AclEditExecute()
 {
     if (fAccessDenied(QStringLiteral("ويرايش"), 1048)) return;
-    const QStringList lines =
-        fLines(fSqlValue(QStringLiteral("SELECT Clr.Fun_StylePriceBlocks(?::integer[])::text"),
-                         {fKeyArray(fSelectedItems())}));
+    const QStringList lines = fClrStylePriceBlocks(fSelectedItems());
     if (!lines.isEmpty()) {
         pShowUnchangedItems(lines);
         return;
@@ -241,10 +208,8 @@ void TForm_Clr_StylePrice::AclOkExecute()
         return;
     }
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_SetStylePrice(?::integer[], ?, ?)::text"),
-                                 {fKeyArray(fSelectedItems()), ComboBox_StylePrice->currentIndex() + 1,
-                                  CheckBox_Standard->isChecked() ? 1 : 0});
-        const QStringList lines = q.next() ? fLines(q.value(0).toString()) : QStringList();
+        const QStringList lines = fClrSetStylePrice(fSelectedItems(), ComboBox_StylePrice->currentIndex() + 1,
+                                                    CheckBox_Standard->isChecked());
         if (!lines.isEmpty()) {
             pShowUnchangedItems(lines);
             return;

@@ -7,7 +7,7 @@
 #include "data/Unit_TransferServer.h"
 
 #include "items/Unit_Clr_DefineCellar.h"
-#include "items/Unit_Clr_PhysicalPlace.h"
+#include "items/Unit_Clr_PhysicalPlaceData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,12 +77,14 @@ QString fKindCheck(const TransferTable &file, const QVariantList &row, QStringLi
     if (!digits.match(code).hasMatch() || code.size() != ClrSession.ClrLenKind)
         return QStringLiteral("کد نوع انبار باید %1 رقم باشد.").arg(ClrSession.ClrLenKind);
     if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
-    if (fCompanyRowExists(QStringLiteral(
-                    "SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind::integer = ?"),
-                {code.toInt()}))
+    if (fCompanyRowExists(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind::integer = ?"),
+            {code.toInt()}))
         return QStringLiteral("کد تکراری است.");
-    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND NameKind = ?"),
-                {name}))
+    if (fCompanyRowExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND NameKind = ?"),
+            {name}))
         return QStringLiteral("عنوان تکراری است.");
     pCopy(file, row, {QStringLiteral("CodeKind"), QStringLiteral("IsAsset"), QStringLiteral("IsAllCellar")},
           columns, values);
@@ -99,8 +101,8 @@ QString fUnitCheck(const TransferTable &file, const QVariantList &row, QStringLi
     if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
     if (measure < 0 || measure > 4) return QStringLiteral("مقیاس معتبر نیست.");
     if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ?"
-                               " AND replace(NameScruple, ' ', '') = replace(?, ' ', '')"),
-                {name}))
+                                         " AND replace(NameScruple, ' ', '') = replace(?, ' ', '')"),
+                          {name}))
         return QStringLiteral("عنوان تکراری است.");
     pCopy(file, row, {QStringLiteral("LatinNameScruple"), QStringLiteral("IndexMeasure")}, columns, values);
     columns << QStringLiteral("NameScruple");
@@ -114,11 +116,13 @@ QString fItemCheck(const TransferTable &file, const QVariantList &row, QStringLi
     const QString code = file.text(row, QStringLiteral("CodeObject"));
     if (code.size() != ClrSession.ClrLenObject)
         return QStringLiteral("طول کد کالا با تنظیمات سیستم مغایرت دارد، لطفا تنظیمات سیستم را بررسی کنید!");
-    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?"),
-                {code}))
+    if (fCompanyRowExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?"),
+            {code}))
         return QStringLiteral("کد تکراری است");
-    if (!fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
-                 {code.left(ClrSession.ClrLenKind)}))
+    if (!fCompanyRowExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
+            {code.left(ClrSession.ClrLenKind)}))
         return QStringLiteral("نوع موجودی تعریف نشده است");
     const QVariant main = file.value(row, QStringLiteral("RNScruple"));
     const QVariant second = file.value(row, QStringLiteral("RNSecScruple"));
@@ -169,14 +173,16 @@ QString fBarCodeCheck(const TransferTable &file, const QVariantList &row, QStrin
     const int unit = fLocalUnit(file.value(row, QStringLiteral("RNScruple")).toInt());
     if (unit == 0 || (unit != item.value(1).toInt() && unit != item.value(2).toInt()))
         return QStringLiteral("واحد سنجش کالا را مشخص کنيد.");
-    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
-                {barCode}))
+    if (fCompanyRowExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
+            {barCode}))
         return QStringLiteral("بارکد تکراری است.");
     const int priority = file.value(row, QStringLiteral("Priority")).toInt();
     if (priority <= 0) return QStringLiteral("اولویت معتبر نیست.");
-    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RNObject = ?"
-                               " AND RNScruple = ? AND Priority = ?"),
-                {item.value(0), unit, priority}))
+    if (fCompanyRowExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RNObject = ?"
+                           " AND RNScruple = ? AND Priority = ?"),
+            {item.value(0), unit, priority}))
         return QStringLiteral("اولویت تکراری است.");
     columns << QStringLiteral("RNObject") << QStringLiteral("RNScruple") << QStringLiteral("BarCode")
             << QStringLiteral("Priority");
@@ -193,11 +199,13 @@ QString fCellarCheck(const TransferTable &file, const QVariantList &row, QString
     if (!digits.match(code).hasMatch() || code.size() != ClrSession.ClrLenCellar)
         return QStringLiteral("طول کد انبار با تنظیمات سیستم مغایرت دارد، لطفا تنظیمات سیستم را بررسی کنید!");
     if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
-    if (!fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
-                 {code.left(ClrSession.ClrLenKind)}))
+    if (!fCompanyRowExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
+            {code.left(ClrSession.ClrLenKind)}))
         return QStringLiteral("نوع موجودی تعریف نشده است");
-    if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-                {code}))
+    if (fCompanyRowExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+            {code}))
         return QStringLiteral("کد تکراری است.");
     pCopy(file, row,
           {QStringLiteral("CodeCellar"), QStringLiteral("LatinName"), QStringLiteral("Tel"),
@@ -232,8 +240,9 @@ ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const
     const QString notDone = QStringLiteral("وجود ندارد.");
     try {
         TransactionScope scope;
-        if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefMaster = ?").arg(kind.table),
-                    {senderKey}))
+        if (fCompanyRowExists(
+                QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefMaster = ?").arg(kind.table),
+                {senderKey}))
             return {false, fLine(kind, words, refused, notDone), QStringLiteral("قبلا دریافت شده است.")};
         QStringList columns;
         QVariantList values;
@@ -381,9 +390,10 @@ ExchangeReceipt fReceiveCellars(const ExchangeKind &kind, const QString &path)
                                              : QStringLiteral("نوع موجودی دریافت نشده است.")});
                 continue;
             }
-            if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"
-                                       " AND RefKind = ?"),
-                        {cellar, cellarKind}))
+            if (fCompanyRowExists(
+                    QStringLiteral("SELECT 1 FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"
+                                   " AND RefKind = ?"),
+                    {cellar, cellarKind}))
                 continue;
             try {
                 TransactionScope scope;
@@ -446,9 +456,10 @@ ExchangeReceipt fReceivePlaces(const ExchangeKind &kind, const QString &path)
                 !segment.match(code.mid(parent.value(0).toString().size())).hasMatch())
                 return QStringLiteral("کد محل فیزیکی با کد محل بالاتر آن سازگار نیست.");
             if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
-            if (fCompanyRowExists(QStringLiteral(
-                            "SELECT 1 FROM Tbl_Clr_PhysicalPlace WHERE Company = ? AND CodePhysical = ?"),
-                        {code}))
+            if (fCompanyRowExists(
+                    QStringLiteral(
+                        "SELECT 1 FROM Tbl_Clr_PhysicalPlace WHERE Company = ? AND CodePhysical = ?"),
+                    {code}))
                 return QStringLiteral("کد تکراری است.");
             columns << QStringLiteral("RNChild") << QStringLiteral("RNCellar")
                     << QStringLiteral("CodePhysical") << QStringLiteral("NamePhysical")
@@ -500,9 +511,10 @@ ExchangeReceipt fReceivePlaces(const ExchangeKind &kind, const QString &path)
             const QString refused = QStringLiteral("امکان ذخیره ") + item + QStringLiteral("وجود ندارد.");
             try {
                 TransactionScope scope;
-                if (fCompanyRowExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = ?"
-                                           " AND RNPhysical = ? AND RNObject = ?"),
-                            {place, object})) {
+                if (fCompanyRowExists(
+                        QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = ?"
+                                       " AND RNPhysical = ? AND RNObject = ?"),
+                        {place, object})) {
                     pCount(receipt,
                            {false, refused, QStringLiteral("کالا قبلا در این محل فیزیکی ثبت شده است.")});
                     continue;

@@ -12,6 +12,8 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_DefineCellarData.h"
+#include "items/Unit_Clr_DefineCellarKindData.h"
 #include "items/Unit_Clr_PermissionCellar.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -22,17 +24,10 @@
 #include <QFormLayout>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
-const QString CellarListSql = QStringLiteral(
-    "SELECT c.* FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND (coalesce(?, '') = '' OR EXISTS (SELECT 1"
-    " FROM Tbl_Clr_CellarKind ck JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
-    "ck.RefKind"
-    " WHERE ck.Company = c.Company AND ck.RefCellar = c.RecNo AND k.CodeKind = ?))");
-
 // A code box of digits. It takes no length limit: a limit drops what is typed past it without a word, and
 // the save refuses a code of another length instead.
 TMyEdit *fDigits(QWidget *parent)
@@ -50,10 +45,7 @@ int fAccLenCellar()
 
 QString fProposedCellarFormal()
 {
-    const QString largest =
-        fSqlValue(QStringLiteral("SELECT max(CodeFormal) FROM Tbl_Clr_DefineCellar WHERE Company = ? "
-                                 "AND CodeFormal ~ '^[0-9]+$'"),
-                  {Session.CompanyCode});
+    const QString largest = fClrLargestCellarFormal();
     // The first warehouse takes 1, as the chart's first account of a kind does: a code of zeros is no
     // account the vouchers would take for a number.
     return QString::number(largest.toLongLong() + 1).rightJustified(fAccLenCellar(), u'0');
@@ -64,11 +56,7 @@ QString fProposedCellarCode(const QString &codeKind)
     const int length = ClrSession.ClrLenCellar;
     if (codeKind.size() >= length) return codeKind;
     // The kind's code leads, followed by the next number its warehouses have not taken.
-    const QString largest = fSqlValue(
-        QStringLiteral(
-            "SELECT max(substr(CodeCellar, ?)) FROM Tbl_Clr_DefineCellar WHERE Company = ? AND "
-            "length(CodeCellar) = ? AND left(CodeCellar, ?) = ? AND substr(CodeCellar, ?) ~ '^[0-9]+$'"),
-        {codeKind.size() + 1, Session.CompanyCode, length, codeKind.size(), codeKind, codeKind.size() + 1});
+    const QString largest = fClrLargestCellarNumber(codeKind, length);
     const QString next =
         QString::number(largest.toLongLong() + 1).rightJustified(length - codeKind.size(), u'0');
     return next.size() + codeKind.size() == length ? codeKind + next : codeKind;
@@ -84,12 +72,8 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     vKeyTable = QStringLiteral("View_Acc_ListFormal");
     ComboBox_Filter = new QComboBox(this);
     ComboBox_Filter->addItem(QStringLiteral("همه انبارها"), QString());
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
-    while (kinds.next())
-        ComboBox_Filter->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    for (const KeyName &kind : fClrKindCodes())
+        ComboBox_Filter->addItem(kind.name, kind.key.toString());
     MyEdit_CodeCellar = fDigits(this);
     MyEdit_NameCellar = new TMyEdit(this);
     MyEdit_NameCellar->setMaxLength(100);
@@ -101,12 +85,7 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     MyEdit_NameCellarage = new TMyEdit(this);
     MyEdit_NameCellarage->setReadOnly(true);
     connect(MyEdit_CodeCellarage, &QLineEdit::textChanged, this, [this](const QString &code) {
-        MyEdit_NameCellarage->setText(
-            code.trimmed().isEmpty()
-                ? QString()
-                : fSqlValue(QStringLiteral("SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
-                                           "StateFormal IN (2, 3) AND CodeFormal = ? LIMIT 1"),
-                            {Session.CompanyCode, code.trimmed()}));
+        MyEdit_NameCellarage->setText(code.trimmed().isEmpty() ? QString() : fClrKeeperName(code.trimmed()));
     });
     MyEdit_Tel = new TMyEdit(this);
     MyEdit_Tel->setMaxLength(50);
@@ -119,13 +98,9 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     CheckBox_IsAmani = new QCheckBox(QStringLiteral("امانی"), this);
     ListBox_Kinds = new QListWidget(this);
     ListBox_Kinds->setMaximumHeight(110);
-    QSqlQuery allKinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY NameKind"),
-        {Session.CompanyCode});
-    while (allKinds.next()) {
-        auto *item = new QListWidgetItem(allKinds.value(1).toString(), ListBox_Kinds);
-        item->setData(Qt::UserRole, allKinds.value(0).toInt());
+    for (const IdName &kind : fClrKindsByName()) {
+        auto *item = new QListWidgetItem(kind.name, ListBox_Kinds);
+        item->setData(Qt::UserRole, kind.key);
         item->setCheckState(Qt::Unchecked);
     }
 
@@ -184,7 +159,8 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     // Read a screen at a time, in code order (codes are unique in the company).
     ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
     ADO_List->setKeyFields({QStringLiteral("CodeCellar"), QStringLiteral("RecNo")});
-    pOpenList(CellarListSql, {Session.CompanyCode, QString(), QString()});
+    const SqlStatement rows = fClrCellarRows(QString());
+    pOpenList(rows.sql, rows.values);
     pAddGrid({{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
               {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
               {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضیلی")}});
@@ -210,7 +186,8 @@ void TForm_Clr_DefineCellar::pManageForm(const QString &codeKind)
 void TForm_Clr_DefineCellar::pOpenKind()
 {
     const QString kind = ComboBox_Filter->currentData().toString();
-    ADO_List->setSql(CellarListSql, {Session.CompanyCode, kind, kind});
+    const SqlStatement rows = fClrCellarRows(kind);
+    ADO_List->setSql(rows.sql, rows.values);
     ADO_List->close();
     ADO_List->open();
     AclSearchExecute();
@@ -219,12 +196,7 @@ void TForm_Clr_DefineCellar::pOpenKind()
 
 void TForm_Clr_DefineCellar::pFillKinds(int recNo)
 {
-    QList<int> held;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RefKind FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"),
-        {Session.CompanyCode, recNo});
-    while (q.next())
-        held << q.value(0).toInt();
+    const QList<int> held = fClrCellarKinds(recNo);
     for (int i = 0; i < ListBox_Kinds->count(); ++i) {
         QListWidgetItem *item = ListBox_Kinds->item(i);
         item->setCheckState(held.contains(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
@@ -270,35 +242,27 @@ void TForm_Clr_DefineCellar::AclNewExecute()
 
 bool TForm_Clr_DefineCellar::fErrorChange(bool show)
 {
-    struct Check
-    {
-        QString sql;
-        const char *message;
-        bool onlyShown;
-    };
-    const QList<Check> checks{
-        {QStringLiteral("SELECT 1 FROM Tbl_Clr_PermissionCellar WHERE Company = ? AND RNCellar = ? LIMIT 1"),
-         "برای انبار حقوق دسترسی مشخص شده است.", true},
-        // Documents of every kind, also those the user may not read.
-        {QStringLiteral("SELECT 1 WHERE Clr.Fun_DocumentsExist(?, NULL, ?)"),
-         "انبار انتخابی در عملیات انبار استفاده شده است.", false},
-        {QStringLiteral(
-             "SELECT 1 FROM Tbl_Clr_PhysicalPlace c JOIN Tbl_Clr_PhysicalPlace r ON r.Company = c.Company"
-             " AND r.RecNo = c.RNChild AND r.RNChild = 0 WHERE c.Company = ? AND r.RNCellar = ? LIMIT 1"),
-         "برای انبار انتخابی زیر شاخه معرفی شده است.", false},
-        {QStringLiteral(
-             "SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject o JOIN Tbl_Clr_PhysicalPlace r ON r.Company = "
-             "o.Company"
-             " AND r.RecNo = o.RNPhysical AND r.RNChild = 0 WHERE o.Company = ? AND r.RNCellar = ? LIMIT 1"),
-         "در انبار انتخابی کالا وجود دارد.", false}};
-    for (const Check &check : checks) {
-        if (check.onlyShown && !show) continue;
-        if (!fSqlIsEmpty(check.sql, {Session.CompanyCode, vRecNo})) {
-            if (show) pMsgError(QString::fromUtf8(check.message));
-            return true;
+    const ClrCellarUse use = fClrCellarUse(vRecNo, show);
+    if (use == ClrCellarUse::None) return false;
+    if (show) {
+        switch (use) {
+        case ClrCellarUse::Rights:
+            pMsgError(QStringLiteral("برای انبار حقوق دسترسی مشخص شده است."));
+            break;
+        case ClrCellarUse::Documents:
+            pMsgError(QStringLiteral("انبار انتخابی در عملیات انبار استفاده شده است."));
+            break;
+        case ClrCellarUse::Places:
+            pMsgError(QStringLiteral("برای انبار انتخابی زیر شاخه معرفی شده است."));
+            break;
+        case ClrCellarUse::Items:
+            pMsgError(QStringLiteral("در انبار انتخابی کالا وجود دارد."));
+            break;
+        case ClrCellarUse::None:
+            break;
         }
     }
-    return false;
+    return true;
 }
 
 void TForm_Clr_DefineCellar::AclEditExecute()
@@ -327,36 +291,18 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد انبار"));
     } else if (ClrSession.ClrLenCellar > 0 && code.size() != ClrSession.ClrLenCellar &&
-               code !=
-                   fSqlValue(QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
-                                            "AND RecNo = ?"),
-                             {Session.CompanyCode, recNo})) {
+               code != fClrCellarCode(recNo)) {
         // Told as the server tells it, the code left as typed.
         pMsgError(QStringLiteral("کد انبار باید %1 رقم باشد.").arg(ClrSession.ClrLenCellar));
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان انبار"));
         focus = MyEdit_NameCellar;
-    } else if (!keeper.isEmpty() &&
-               fSqlIsEmpty(
-                   QStringLiteral(
-                       "SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal IN (2, 3) "
-                       "AND CodeFormal = ?"),
-                   {Session.CompanyCode, keeper})) {
+    } else if (!keeper.isEmpty() && !fClrKeeperExists(keeper)) {
         pMsgInvalid(QStringLiteral("نام مسئول انبار"));
         focus = MyEdit_CodeCellarage;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo <> ? AND "
-                                  "CodeCellar = ?"),
-                   {Session.CompanyCode, recNo, code})) {
+    } else if (fClrCellarCodeHeld(code, recNo)) {
         pMsgDuplicate(QStringLiteral("کد انبار"));
-    } else if (!fSqlIsEmpty(
-                   // Within the kinds it holds, as the server holds it.
-                   QStringLiteral(
-                       "SELECT 1 FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind ck ON ck.Company = "
-                       "c.Company AND ck.RefCellar = c.RecNo WHERE c.Company = ? AND c.RecNo <> ? AND "
-                       "ck.RefKind = ANY (?::integer[]) AND replace(c.NameCellar, ' ', '') = "
-                       "replace(?, ' ', '')"),
-                   {Session.CompanyCode, recNo, QString(u'{' + kinds.join(u',') + u'}'), name})) {
+    } else if (fClrCellarNameHeld(name, recNo, kinds)) {
         pMsgDuplicate(QStringLiteral("نام انبار"));
         focus = MyEdit_NameCellar;
     } else if (!anyKind) {
@@ -368,11 +314,7 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
     } else if (fAccLenCellar() > 0 && formal.size() != fAccLenCellar()) {
         pMsgDigitFormat(QStringLiteral("کد تفضیلی ") + QString::number(fAccLenCellar()));
         focus = MyEdit_CodeFormal;
-    } else if (!fSqlIsEmpty(
-                   // Any kind's code when the company forbids repeated detail codes, as the server holds it.
-                   QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ? AND "
-                                  "vCodeFormal = ? AND (StateFormal = 9 OR ?)"),
-                   {Session.CompanyCode, recNo, formal, Session.PreventDuplicateFormalCode})) {
+    } else if (fClrCellarFormalHeld(formal, recNo, Session.PreventDuplicateFormalCode)) {
         pMsgDuplicate(QStringLiteral("کد تفضیلی"));
         focus = MyEdit_CodeFormal;
     } else {
@@ -384,31 +326,17 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
 
 void TForm_Clr_DefineCellar::pSave()
 {
-    const QVariantList values{MyEdit_CodeCellar->text().trimmed(),
-                              MyEdit_NameCellar->text().trimmed(),
-                              MyEdit_LatinName->text().trimmed(),
-                              MyEdit_CodeCellarage->text().trimmed(),
-                              MyEdit_Tel->text().trimmed(),
-                              MyEdit_Address->text().trimmed(),
-                              MyEdit_Des->text().trimmed(),
-                              MyEdit_CodeFormal->text().trimmed(),
-                              CheckBox_Active->isChecked() ? 1 : 0,
-                              CheckBox_IsAmani->isChecked() ? 1 : 0,
-                              Session.CompanyCode};
+    const ClrCellar cellar{MyEdit_CodeCellar->text().trimmed(), MyEdit_NameCellar->text().trimmed(),
+                           MyEdit_LatinName->text().trimmed(),  MyEdit_CodeCellarage->text().trimmed(),
+                           MyEdit_Tel->text().trimmed(),        MyEdit_Address->text().trimmed(),
+                           MyEdit_Des->text().trimmed(),        MyEdit_CodeFormal->text().trimmed(),
+                           CheckBox_Active->isChecked(),        CheckBox_IsAmani->isChecked()};
     try {
         if (vNew) {
             vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
-            pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (CodeCellar, NameCellar, LatinName, "
-                                    "CodeCellarage, Tel, Address, Des, CodeFormal, Active, IsAmani, Company, "
-                                    "RecNo) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     values + QVariantList{vRecNo});
+            pClrInsertCellar(vRecNo, cellar);
         } else {
-            pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = ?, NameCellar = ?, LatinName = ?, "
-                         "CodeCellarage = ?, Tel = ?, Address = ?, Des = ?, CodeFormal = ?, Active = ?, "
-                         "IsAmani = ? WHERE Company = ? AND RecNo = ?"),
-                     values + QVariantList{vRecNo});
+            pClrUpdateCellar(vRecNo, cellar);
         }
     } catch (const SqlError &e) {
         // Another user saved the code or the detail code meanwhile: the company's unique index refused it.
@@ -428,31 +356,12 @@ void TForm_Clr_DefineCellar::pSave()
     for (int i = 0; i < ListBox_Kinds->count(); ++i)
         if (ListBox_Kinds->item(i)->checkState() == Qt::Checked)
             ticked << ListBox_Kinds->item(i)->data(Qt::UserRole).toInt();
-    QStringList tickedText;
-    for (int kind : ticked)
-        tickedText << QString::number(kind);
-    const QString array = u'{' + tickedText.join(u',') + u'}';
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ? AND "
-                            "NOT (RefKind = ANY (?::integer[]))"),
-             {Session.CompanyCode, vRecNo, array});
-    QSqlQuery held = fOpenQuery(
-        QStringLiteral("SELECT RefKind FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"),
-        {Session.CompanyCode, vRecNo});
-    while (held.next())
-        ticked.removeAll(held.value(0).toInt());
-    for (int kind : std::as_const(ticked))
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (?, ?, ?, ?)"),
-            {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_CellarKind")), Session.CompanyCode,
-             vRecNo, kind});
+    pClrSetCellarKinds(vRecNo, ticked);
 }
 
 void TForm_Clr_DefineCellar::pDelete()
 {
-    // Its kind links and places go with it.
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pClrDeleteCellar(vRecNo);
 }
 
 QVariantList TForm_Clr_DefineCellar::fSavedKey() const
@@ -490,12 +399,7 @@ void TForm_Clr_DefineCellar::AclSelectCellarageExecute()
 
 bool TForm_Clr_DefineCellar::fTakeCellarage(const QString &code)
 {
-    if (!code.isEmpty() &&
-        fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal IN (2, 3) "
-                           "AND CodeFormal = ?"),
-            {Session.CompanyCode, code}))
-        return false;
+    if (!code.isEmpty() && !fClrKeeperExists(code)) return false;
     MyEdit_CodeCellarage->setText(code);
     return true;
 }

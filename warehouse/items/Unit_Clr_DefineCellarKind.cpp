@@ -10,20 +10,13 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Clr_DefineCellarKindData.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QRegularExpressionValidator>
 #include <QToolBar>
-
-QString fAssetKindCode()
-{
-    const QString code = fSqlValue(
-        QStringLiteral("SELECT CodeKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND IsAsset = 1"),
-        {Session.CompanyCode});
-    return code.isEmpty() ? QStringLiteral("0") : code;
-}
 
 TForm_Clr_DefineCellarKind::TForm_Clr_DefineCellarKind(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_DefineCellarKind", QStringLiteral("معرفي انواع موجودي"),
@@ -52,8 +45,8 @@ TForm_Clr_DefineCellarKind::TForm_Clr_DefineCellarKind(QWidget *parent)
         QKeySequence(Qt::CTRL | Qt::Key_I));
     vToolBar->addActions({AclDefaultValue, AclCellar, AclExit});
     pAddExchangeActions(QStringLiteral("DefineCellarKind"));
-    pOpenList(QStringLiteral("SELECT * FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY RecNo"),
-              {Session.CompanyCode});
+    const SqlStatement rows = fClrCellarKindRows();
+    pOpenList(rows.sql, rows.values);
     pAddGrid({{QStringLiteral("CodeKind"), QStringLiteral("کد")},
               {QStringLiteral("NameKind"), QStringLiteral("عنوان")}});
     connect(AclNew, &QAction::enabledChanged, AclDefaultValue, &QAction::setEnabled);
@@ -69,27 +62,22 @@ TForm_Clr_DefineCellarKind::~TForm_Clr_DefineCellarKind()
 bool TForm_Clr_DefineCellarKind::fErrorChange()
 {
     const QString code = ADO_List->asString(QStringLiteral("CodeKind"));
-    const QVariantList values{Session.CompanyCode, code, code};
-    const struct
-    {
-        const char *sql;
-        const char *message;
-    } checks[] = {
-        {"SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND left(CodeCellar, length(?)) = ? LIMIT 1",
-         "انبار با نوع انتخابی تعریف شده است."},
-        {"SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND left(CodeObject, length(?)) = ? LIMIT 1",
-         "کالایی با نوع انتخابی تعریف شده است."},
-        {"SELECT 1 FROM Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND g.RNChild IN (SELECT r.RecNo"
-         " FROM Tbl_Clr_DefineGroupObject r WHERE r.Company = g.Company AND r.RNChild = 0 AND r.CodeGroup = ?"
-         " AND r.CodeGroup = ?) LIMIT 1",
-         "برای نوع انتخابی زیر شاخه معرفی شده است."},
-    };
-    for (const auto &check : checks)
-        if (!fSqlIsEmpty(QLatin1String(check.sql), values)) {
-            pMsgError(QString::fromUtf8(check.message));
-            return true;
+    const QString message = [&] {
+        switch (fClrCellarKindUse(code)) {
+        case ClrKindUse::Warehouse:
+            return QStringLiteral("انبار با نوع انتخابی تعریف شده است.");
+        case ClrKindUse::Item:
+            return QStringLiteral("کالایی با نوع انتخابی تعریف شده است.");
+        case ClrKindUse::SubGroup:
+            return QStringLiteral("برای نوع انتخابی زیر شاخه معرفی شده است.");
+        case ClrKindUse::None:
+            break;
         }
-    return false;
+        return QString();
+    }();
+    if (message.isEmpty()) return false;
+    pMsgError(message);
+    return true;
 }
 
 bool TForm_Clr_DefineCellarKind::fErrorInsert()
@@ -103,19 +91,12 @@ bool TForm_Clr_DefineCellarKind::fErrorInsert()
         focus = MyEdit_CodeKind;
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان"));
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
-                                           "RecNo <> ? AND CodeKind::integer = ?::integer"),
-                            {Session.CompanyCode, recNo, code})) {
+    } else if (fClrCellarKindCodeHeld(code, recNo)) {
         pMsgDuplicate(QStringLiteral("کد"));
         focus = MyEdit_CodeKind;
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
-                                           "RecNo <> ? AND NameKind = ?"),
-                            {Session.CompanyCode, recNo, name})) {
+    } else if (fClrCellarKindNameHeld(name, recNo)) {
         pMsgDuplicate(QStringLiteral("عنوان"));
-    } else if (CheckBox_IsAsset->isChecked() &&
-               !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
-                                           "RecNo <> ? AND IsAsset = 1"),
-                            {Session.CompanyCode, recNo})) {
+    } else if (CheckBox_IsAsset->isChecked() && fClrOtherAssetKind(recNo)) {
         pMsgDuplicate(QStringLiteral("نوع دارایی ثابت"));
         focus = CheckBox_IsAsset;
     } else {
@@ -131,20 +112,9 @@ void TForm_Clr_DefineCellarKind::AclDefaultValueExecute()
     if (fAccessDenied(QStringLiteral("ايجاد"), 1019, 0, true)) return;
     if (!ADO_List->isEmpty()) return;
     if (fMsgYesNo(QStringLiteral("آیا مقادیر پیش فرض معرفی شود؟")) != mrYes) return;
-    static const char *const names[] = {"ملزومات مصرفي",   "مواد اولیه و بسته بندی", "قطعات و لوازم یدکی",
-                                        "محصولات تولیدی",  "کالای نیمه ساخته",       "دارایی ثابت",
-                                        "محصولات بازرگانی"};
     const int first = fGeneratePK(QStringLiteral("dbo"), vKeyTable, 7);
     // The seven kinds and their root groups, or nothing.
-    if (!fInTransaction([&] {
-            for (int code = 1; code <= 7; ++code)
-                pExecSQL(QStringLiteral(
-                             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, "
-                             "IsAsset) VALUES (?, ?, ?, ?, ?)"),
-                         {first + code - 1, Session.CompanyCode, QString::number(code),
-                          QString::fromUtf8(names[code - 1]), code == 6 ? 1 : 0});
-        }))
-        return;
+    if (!fInTransaction([&] { pClrInsertDefaultKinds(first); })) return;
     pReadList();
     AclSearchExecute();
 }

@@ -32,6 +32,3 @@ protected:
     bool fErrorInsert() override;
     bool fInUse() override { return fErrorChange(); }
 };
-
-// The code of the company's fixed-asset kind, "0" when none.
-QString fAssetKindCode();

@@ -25,7 +25,10 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_DefineCellarKindData.h"
+#include "items/Unit_Clr_DefineObjectData.h"
 #include "items/Unit_Clr_DefineScruple.h"
+#include "items/Unit_Clr_DefineScrupleData.h"
 #include "items/Unit_Clr_DeviceFile.h"
 #include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
@@ -49,26 +52,10 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
-// The item list of the server's list function, for one kind code ("" for every kind) and a barcode priority.
-// With sales on, each item's sale goods group (its path of titles) beside; sales' own tables, read only
-// when the module is on.
-QString fObjectListSql()
-{
-    return QStringLiteral("SELECT o.*, ") +
-           (Session.ModuleFlags.ShowSale
-                ? QStringLiteral("(SELECT Sal.Fun_Router(g.Company, g.Router, 'Object') FROM "
-                                 "Sal.Tbl_GroupObjectDetail m JOIN Sal.Tbl_GroupObject g ON g.Company = "
-                                 "m.Company AND g.RecNo = m.RefGroup WHERE m.Company = o.Company AND "
-                                 "m.RefObject = o.RecNo ORDER BY m.RecNo LIMIT 1)")
-                : QStringLiteral("NULL::text")) +
-           QStringLiteral(" AS GroupObjectSale FROM Clr.SP_Objects(?, ?, ?, ?) o");
-}
-
 TMyEdit *fNumberEdit(QWidget *parent, int length)
 {
     auto *edit = new TMyEdit(parent);
@@ -84,12 +71,8 @@ void pFillUnitBox(QComboBox *box, bool withNone)
     const QVariant chosen = box->currentData();
     box->clear();
     if (withNone) box->addItem(QString(), 0);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? "
-                                  "ORDER BY RecNo"),
-                   {Session.CompanyCode});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0).toInt());
+    for (const IdName &unit : fClrScrupleNames())
+        box->addItem(unit.name, unit.key);
     if (chosen.isValid()) box->setCurrentIndex(box->findData(chosen));
 }
 } // namespace
@@ -258,10 +241,7 @@ TForm_Clr_ObjectCompleteInfo::TForm_Clr_ObjectCompleteInfo(int item, QWidget *pa
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(Image_Picture);
-    QSqlQuery stored = fOpenQuery(
-        QStringLiteral("SELECT Picture FROM Tbl_Clr_PictureObject WHERE Company = ? AND RNObject = ?"),
-        {Session.CompanyCode, vRNObject});
-    if (stored.next()) vPicture = stored.value(0).toByteArray();
+    vPicture = fClrItemPicture(vRNObject);
     pShow();
     AclOk->setEnabled(false);
 }
@@ -314,13 +294,7 @@ bool TForm_Clr_ObjectCompleteInfo::AclOkExecute()
 {
     if (!AclOk->isEnabled()) return false;
     try {
-        // One row per item: a second save replaces the picture.
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Clr_PictureObject (RecNo, Company, RNObject, Picture) VALUES "
-                           "(?, ?, ?, ?) ON CONFLICT (Company, RNObject) DO UPDATE SET Picture = "
-                           "EXCLUDED.Picture"),
-            {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_PictureObject")), Session.CompanyCode,
-             vRNObject, vPicture});
+        pClrSaveItemPicture(vRNObject, vPicture);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -337,12 +311,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
 {
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->addItem(QStringLiteral("همه کالاها"), QString());
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
-    while (kinds.next())
-        ComboBox_Kind->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    for (const KeyName &kind : fClrKindCodes())
+        ComboBox_Kind->addItem(kind.name, kind.key.toString());
     MyEdit_CodeKind = new TMyEdit(this);
     MyEdit_CodeKind->setReadOnly(true);
     MyEdit_CodeKind->setMaximumWidth(60);
@@ -526,8 +496,7 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     connect(AclNew, &QAction::enabledChanged, AclImportFromExcel, &QAction::setEnabled);
     AclImportFromExcel->setEnabled(AclNew->isEnabled());
     // A selection for printing left from before is dropped.
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?"),
-             {Session.CompanyCode, Session.UserCode});
+    pClrClearPickedItems();
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, [this] {
         CADO_DefineObject(ComboBox_Kind->currentData().toString());
         AclSearchExecute();
@@ -560,11 +529,8 @@ void TForm_Clr_DefineObject::pFillUnits()
 void TForm_Clr_DefineObject::CADO_DefineObject(const QString &codeKind)
 {
     // Each item with the version its save sends back (fEditVersion).
-    ADO_List->setSql(QStringLiteral("SELECT l.*, ") +
-                         fRecordVersionSql(QStringLiteral("clr.object"), QStringLiteral("l.Company"),
-                                           {QStringLiteral("l.RecNo")}) +
-                         QStringLiteral(" FROM (") + fObjectListSql() + QStringLiteral(") l"),
-                     {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
+    const SqlStatement rows = fClrItemRows(vPriority, codeKind);
+    ADO_List->setSql(rows.sql, rows.values);
     ADO_List->setUniqueTable(vKeyTable);
     ADO_List->close();
     ADO_List->open();
@@ -614,10 +580,7 @@ void TForm_Clr_DefineObject::AclClearExecute()
 
 bool fItemGroupHasChildren(int group)
 {
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = ? AND RNChild = ?"),
-            {Session.CompanyCode, group}))
-        return false;
+    if (!fClrGroupHasChildren(group)) return false;
     pMsgError(QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!"));
     return true;
 }
@@ -625,11 +588,7 @@ bool fItemGroupHasChildren(int group)
 QString fProposedObjectCode(const QString &prefix)
 {
     const int ownLength = ClrSession.ClrLenObject - int(prefix.size());
-    const QString largest = fSqlValue(
-        QStringLiteral(
-            "SELECT max(substr(CodeObject, ? + 1)) FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-            "left(CodeObject, ?) = ? AND CodeObject ~ '^[0-9]+$' AND length(CodeObject) = ?"),
-        {int(prefix.size()), Session.CompanyCode, int(prefix.size()), prefix, ClrSession.ClrLenObject});
+    const QString largest = fClrLargestItemNumber(prefix);
     const qint64 next = largest.toLongLong() + 1;
     const QString full = prefix + QString::number(next).rightJustified(ownLength, u'0');
     return full.mid(ClrSession.ClrLenKind);
@@ -682,15 +641,11 @@ void TForm_Clr_DefineObject::AclSelectGroupExecute()
 
 bool TForm_Clr_DefineObject::fTakeGroup(int group)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT g.CodeGroup, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') FROM "
-            "Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND g.RecNo = ? AND left(g.CodeGroup, ?) = ?"),
-        {Session.CompanyCode, group, ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
-    if (!q.next() || fItemGroupHasChildren(group)) return false;
-    vCodeGroup = q.value(0).toString();
+    ClrItemGroup found;
+    if (!fClrKindGroup(group, MyEdit_CodeKind->text(), &found) || fItemGroupHasChildren(group)) return false;
+    vCodeGroup = found.code;
     vRefGroup = group;
-    MyEdit_RouterObject->setText(q.value(1).toString());
+    MyEdit_RouterObject->setText(found.path);
     if (vNew) {
         MyEdit_CodeObject->setText(fProposedObjectCode(vCodeGroup));
         MyEdit_CodeObject->setCursorPosition(int(MyEdit_CodeObject->text().size()));
@@ -740,12 +695,7 @@ void TForm_Clr_DefineObject::pTakeCode(const QString &code)
 
 bool TForm_Clr_DefineObject::fRepeatName(const QString &name, const QString &des) const
 {
-    return !fSqlIsEmpty(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND "
-            "replace(NameObject, ' ', '') = replace(?, ' ', '') AND replace(coalesce(DesObject, ''), "
-            "' ', '') = replace(?, ' ', '')"),
-        {Session.CompanyCode, vRecNo, name, des});
+    return fClrItemNameHeld(name, des, vRecNo);
 }
 
 QString TForm_Clr_DefineObject::fDesObject() const
@@ -755,8 +705,7 @@ QString TForm_Clr_DefineObject::fDesObject() const
 
 bool TForm_Clr_DefineObject::fIsUseScruple(int unit) const
 {
-    return vRecNo != 0 && fSqlValue(QStringLiteral("SELECT dbo.Fun_Clr_ScrupleInUse(?, ?, ?)"),
-                                    {Session.CompanyCode, vRecNo, unit}) == u"true";
+    return vRecNo != 0 && fClrItemUnitInUse(vRecNo, unit);
 }
 
 void TForm_Clr_DefineObject::Acl_Allow_Edit_For_SupportersExecute()
@@ -767,13 +716,12 @@ void TForm_Clr_DefineObject::Acl_Allow_Edit_For_SupportersExecute()
 
 bool TForm_Clr_DefineObject::fErrorDelete(bool deleting)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Message, Membership FROM dbo.Fun_Clr_ObjectUse(?, ?, ?)"),
-                             {Session.CompanyCode, vRecNo, deleting});
-    if (!q.next()) return false;
-    if (q.value(1).toBool())
-        pMsgInfo(q.value(0).toString());
+    ClrItemUse use;
+    if (!fClrItemUse(vRecNo, deleting, &use)) return false;
+    if (use.membership)
+        pMsgInfo(use.message);
     else
-        pMsgError(q.value(0).toString());
+        pMsgError(use.message);
     return true;
 }
 
@@ -826,12 +774,7 @@ void TForm_Clr_DefineObject::pSave()
 {
     const auto *second = Form_ScrupleSecond;
     const int secondUnit = second->fSecondUnit();
-    const auto codeTaken = [this](const QString &full) {
-        return !fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND CodeObject = ?"),
-            {Session.CompanyCode, vNew ? 0 : vRecNo, full});
-    };
+    const auto codeTaken = [this](const QString &full) { return fClrItemCodeHeld(full, vNew ? 0 : vRecNo); };
     // A code taken meanwhile: refused, but for a new item in a group, which takes the group's next code.
     if (codeTaken(MyEdit_CodeKind->text() + MyEdit_CodeObject->text())) {
         if (!vNew || vRefGroup == 0) {
@@ -843,7 +786,7 @@ void TForm_Clr_DefineObject::pSave()
     }
     const QString code = MyEdit_CodeKind->text() + MyEdit_CodeObject->text();
     const QVariant none(QMetaType(QMetaType::Int));
-    const QVariantList values{
+    ClrItem item{
         code,
         MyEdit_NameObject->text(),
         MyEdit_LatinNameObject->text().trimmed(),
@@ -853,44 +796,25 @@ void TForm_Clr_DefineObject::pSave()
         secondUnit > 0 ? QVariant(secondUnit) : none,
         secondUnit > 0 ? fQuantityFromText(second->MyEdit_Each->text()).toString() : QStringLiteral("0"),
         secondUnit > 0 ? fQuantityFromText(second->MyEdit_Equal->text()).toString() : QStringLiteral("0"),
-        second->CheckBox_Tolerance->isChecked() ? 1 : 0,
+        second->CheckBox_Tolerance->isChecked(),
         second->CheckBox_Tolerance->isChecked() ? second->MyEdit_Tolerance->text().toInt() : 0,
         second->MyEdit_ToleranceOut->text().toInt(),
-        CheckBox_Active->isChecked() ? 1 : 0,
-        FieldBinder::fLookupKey(ComboBox_GoodsType).toInt()};
-    QVariantList limits;
+        CheckBox_Active->isChecked(),
+        FieldBinder::fLookupKey(ComboBox_GoodsType).toInt(),
+        {}};
     for (const TMyEdit *edit : std::as_const(Form_ControlStock->MyEdit_Limits))
-        limits << edit->text().toInt();
+        item.limits << edit->text().toInt();
     try {
         if (vNew) {
             vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
             // A new item of the fixed-asset kind is priced by specific identification.
             const QVariant stylePrice =
                 MyEdit_CodeKind->text() == ClrSession.AssetKindCode ? QVariant(3) : QVariant(none);
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Clr_DefineObject (CodeObject, NameObject, LatinNameObject, "
-                    "TechnicalSpecs, NationalCode, RNScruple, RNSecScruple, Each, Equal, "
-                    "ActiveTolerance, Tolerance, ToleranceOut, Active, TTMS_GoodsType, MinBacklog, "
-                    "MaxBacklog, AceOrdered, AmountOrdered, AceNick, Company, RecNo, StylePrice) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, ?)"),
-                values + limits + QVariantList{Session.CompanyCode, vRecNo, stylePrice});
             // The group chosen for it lists it, in the same transaction.
-            if (vRefGroup != 0) {
-                pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ?"),
-                         {Session.CompanyCode, vRecNo});
-                pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) "
-                                        "VALUES (?, ?, ?, ?)"),
-                         {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_GroupObject")),
-                          Session.CompanyCode, vRecNo, vRefGroup});
-            }
+            pClrInsertItem(vRecNo, item, stylePrice, vRefGroup);
         } else {
             // The item as the list read it (fEditVersion): the server refuses one changed since.
-            pExecSQL(
-                QStringLiteral("SELECT Clr.SP_UpdateObject(?, ?, ?, ?, ?, ?, ?, ?, ?::integer, ?::numeric,"
-                               " ?::numeric, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
-                QVariantList{Session.CompanyCode, vRecNo} + values + limits + QVariantList{fEditVersion()});
+            pClrUpdateItem(vRecNo, item, fEditVersion());
         }
     } catch (const SqlError &e) {
         // Another user saved the code, or the title, meanwhile: the company's unique index refused it.
@@ -910,8 +834,7 @@ void TForm_Clr_DefineObject::pSave()
 void TForm_Clr_DefineObject::pDelete()
 {
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-                 {Session.CompanyCode, vRecNo});
+        pClrDeleteItem(vRecNo);
     } catch (const SqlError &) {
         // What still names the item past the checks above is standard data of it; the server's own words
         // follow.
@@ -991,10 +914,7 @@ void TForm_Clr_DefineObject::ToolButton_GoodsTypeClick()
         keys << ADO_List->value(QStringLiteral("RecNo")).toString();
     }
     try {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = ? WHERE Company = ? AND RecNo = "
-                           "ANY (?::integer[])"),
-            {goodsType, Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+        pClrSetGoodsType(keys, goodsType);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1057,18 +977,13 @@ void TForm_Clr_DefineObject::AclGroupObjectSaleExecute()
 void TForm_Clr_DefineObject::pObjectSpecial(bool info)
 {
     if (ADO_List->isEmpty() || fEditing()) return;
-    QSqlQuery group = fOpenQuery(
-        QStringLiteral("SELECT g.RecNo, g.CodeGroup, g.NameGroup FROM Tbl_Clr_GroupObject m JOIN "
-                       "Tbl_Clr_DefineGroupObject g ON g.Company = m.Company AND g.RecNo = m.RNGroup "
-                       "WHERE m.Company = ? AND m.RNObject = ?"),
-        {Session.CompanyCode, vRecNo});
-    if (!group.next()) {
+    ClrItemGroup group;
+    if (!fClrGroupOfItem(vRecNo, &group)) {
         pMsgError(QStringLiteral("کالا در هیچ گروه کالایی قرار ندارد."));
         return;
     }
-    pRunObjectSpecial(group.value(0).toInt(), group.value(1).toString(), group.value(2).toString(),
-                      ADO_List->asString(QStringLiteral("NameObject")), ADO_List->value(RecordVersionColumn),
-                      info);
+    pRunObjectSpecial(group.recNo, group.code, group.name, ADO_List->asString(QStringLiteral("NameObject")),
+                      ADO_List->value(RecordVersionColumn), info);
 }
 
 void TForm_Clr_DefineObject::pRunObjectSpecial(int group, const QString &codeGroup, const QString &nameGroup,
@@ -1090,9 +1005,7 @@ void TForm_Clr_DefineObject::pRunObjectSpecial(int group, const QString &codeGro
     }
     if (fInTransaction([&] {
             // The item as read with its name (version): the server refuses one changed since.
-            pExecSQL(QStringLiteral("SELECT Clr.SP_UpdateObjectSpecials(?, ?, ?, ?, ?, ?::bigint)"),
-                     {Session.CompanyCode, vRecNo, newName, form.vObjectSpecialDes, form.vObjectSpecialCode,
-                      version});
+            pClrSetItemSpecials(vRecNo, newName, form.vObjectSpecialDes, form.vObjectSpecialCode, version);
         }))
         pReopen();
 }
@@ -1104,15 +1017,9 @@ void TForm_Clr_DefineObject::pDone(Verb verb)
     // The specials step of a new item in a group that has fixed specials: the item is saved already, so
     // nothing of this step undoes it.
     try {
-        QSqlQuery group = fOpenQuery(
-            QStringLiteral(
-                "SELECT g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g WHERE g.Company = ? "
-                "AND g.RecNo = ? AND EXISTS (SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec s WHERE "
-                "s.Company = g.Company AND s.RNGroup = g.RecNo AND s.SpecType = 1 AND s.RNSpecial > 0)"),
-            {Session.CompanyCode, vRefGroup});
-        if (group.next())
-            pRunObjectSpecial(vRefGroup, group.value(0).toString(), group.value(1).toString(),
-                              MyEdit_NameObject->text(),
+        ClrItemGroup group;
+        if (fClrGroupWithFixedSpecials(vRefGroup, &group))
+            pRunObjectSpecial(vRefGroup, group.code, group.name, MyEdit_NameObject->text(),
                               fRecordVersion(QStringLiteral("clr.object"), {QString::number(vRecNo)}), false);
     } catch (const SqlError &) {
     }
@@ -1138,14 +1045,7 @@ void TForm_Clr_DefineObject::AclCopyeNameExecute()
 
 QList<int> TForm_Clr_DefineObject::fPriorities() const
 {
-    QList<int> priorities;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT DISTINCT Priority FROM Tbl_Clr_ObjectBarCode WHERE Company = ? ORDER BY Priority"),
-        {Session.CompanyCode});
-    while (q.next())
-        priorities << q.value(0).toInt();
-    return priorities;
+    return fClrBarcodePriorities();
 }
 
 void TForm_Clr_DefineObject::pSetPriority(int priority)
@@ -1195,15 +1095,13 @@ void TForm_Clr_DefineObject::AclDeleteSelectedExecute()
     QStringList refused;
     int deleted = 0;
     for (const auto &[recNo, code] : std::as_const(items)) {
-        QSqlQuery use = fOpenQuery(QStringLiteral("SELECT Message FROM dbo.Fun_Clr_ObjectUse(?, ?, true)"),
-                                   {Session.CompanyCode, recNo});
-        if (use.next()) {
-            refused << code + QStringLiteral(": ") + use.value(0).toString();
+        ClrItemUse use;
+        if (fClrItemUse(recNo, true, &use)) {
+            refused << code + QStringLiteral(": ") + use.message;
             continue;
         }
         try {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, recNo});
+            pClrDeleteItem(recNo);
             ++deleted;
         } catch (const SqlError &e) {
             refused << code + QStringLiteral(": ") + e.text;
@@ -1229,18 +1127,11 @@ void TForm_Clr_DefineObject::pConfReport()
                 keys << ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt();
         }
     }
-    const auto clear = [] {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?"),
-                 {Session.CompanyCode, Session.UserCode});
-    };
+    const auto clear = [] { pClrClearPickedItems(); };
     clear();
-    for (int key : std::as_const(keys))
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Clr_TempListRecNo (RecNo, Company, UserID) VALUES (?, ?, ?)"),
-            {key, Session.CompanyCode, Session.UserCode});
-    ADO_Report->setSql(
-        fObjectListSql() + QStringLiteral(" ORDER BY o.CodeObject"),
-        {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, ComboBox_Kind->currentData().toString()});
+    pClrPickItems(keys);
+    const SqlStatement report = fClrItemReportRows(vPriority, ComboBox_Kind->currentData().toString());
+    ADO_Report->setSql(report.sql, report.values);
     ADO_Report->close();
     try {
         ADO_Report->open();

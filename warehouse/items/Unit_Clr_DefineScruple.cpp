@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Clr_DefineScrupleData.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,9 +39,8 @@ TForm_Clr_DefineScruple::TForm_Clr_DefineScruple(QWidget *parent)
     vToolBar->addAction(AclDefaultValue);
     vToolBar->addAction(AclExit);
     pAddExchangeActions(QStringLiteral("DefineScruple"));
-    pOpenList(QStringLiteral("SELECT s.*, (ARRAY['متراژ', 'شمارش', 'حجم', 'وزن', 'سایر'])[s.IndexMeasure + 1]"
-                             " AS Measure FROM Tbl_Clr_DefineScruple s WHERE s.Company = ? ORDER BY s.RecNo"),
-              {Session.CompanyCode});
+    const SqlStatement rows = fClrScrupleRows();
+    pOpenList(rows.sql, rows.values);
     pAddGrid({{QStringLiteral("RecNo"), QStringLiteral("کد")},
               {QStringLiteral("NameScruple"), QStringLiteral("عنوان")},
               {QStringLiteral("LatinNameScruple"), QStringLiteral("عنوان لاتين")},
@@ -50,9 +50,7 @@ TForm_Clr_DefineScruple::TForm_Clr_DefineScruple(QWidget *parent)
 
 bool TForm_Clr_DefineScruple::fErrorChange(const QString &word, bool show)
 {
-    const bool used = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-                                                  "(RNScruple = ? OR RNSecScruple = ?) LIMIT 1"),
-                                   {Session.CompanyCode, fRecNo(), fRecNo()});
+    const bool used = fClrScrupleInUse(fRecNo());
     if (used && show) pMsgNotAllowed(word);
     return used;
 }
@@ -73,10 +71,7 @@ bool TForm_Clr_DefineScruple::fErrorInsert()
     const QString name = MyEdit_NameScruple->text().trimmed();
     if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo <> ? "
-                                  "AND replace(NameScruple, ' ', '') = replace(?, ' ', '')"),
-                   {Session.CompanyCode, vNew ? 0 : fRecNo(), name})) {
+    } else if (fClrScrupleNameHeld(name, vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("عنوان"));
     } else {
         MyEdit_NameScruple->setText(name);
@@ -94,14 +89,10 @@ bool TForm_Clr_DefineScruple::fInUse()
 void TForm_Clr_DefineScruple::AclDefaultValueExecute()
 {
     if (fAccessDenied(QStringLiteral("ايجاد"), 1028, 0, true)) return;
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ? LIMIT 1"),
-                     {Session.CompanyCode}))
-        return;
+    if (fClrHasScruples()) return;
     if (fMsgYesNo(QStringLiteral("آیا مقادیر پیش فرض معرفی شود؟")) != mrYes) return;
     // All the default units, or none.
-    if (!fInTransaction(
-            [] { pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_DefaultScruples(?)"), {Session.CompanyCode}); }))
-        return;
+    if (!fInTransaction([] { pClrDefaultScruples(); })) return;
     pReadList();
     AclSearchExecute();
 }

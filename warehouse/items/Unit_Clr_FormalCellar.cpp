@@ -9,6 +9,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "items/Unit_Clr_DefineCellar.h"
+#include "items/Unit_Clr_FormalCellarData.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -20,9 +21,7 @@ TForm_Clr_FormalCellar::TForm_Clr_FormalCellar(QWidget *parent)
            .code = {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار :"), QStringLiteral("کد انبار")},
            .name = {QStringLiteral("NameCellar"), QStringLiteral("عنوان :"), QStringLiteral("عنوان انبار")},
            .templateName = QStringLiteral("Rep_Clr_FormalCellar"),
-           .inUseSql =
-               QStringLiteral("SELECT 1 FROM Acc.View_AllDocument WHERE Company = ? AND CodeFormal = ? "
-                              "LIMIT 1")},
+           .inUseSql = fClrCellarFormalInUseSql()},
           parent)
 {
     MyEdit_CodeFormal->setMaxLength(fAccLenCellar() > 0 ? fAccLenCellar() : 30);
@@ -52,8 +51,7 @@ bool TForm_Clr_FormalCellar::fErrorInsert()
 
 void TForm_Clr_FormalCellar::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT Clr.SP_SetCellarFormal(?, ?, ?)"),
-             {Session.CompanyCode, vRecNo, MyEdit_CodeFormal->text().trimmed()});
+    pClrSetCellarFormal(vRecNo, MyEdit_CodeFormal->text().trimmed());
 }
 
 void TForm_Clr_FormalCellar::pReadList()

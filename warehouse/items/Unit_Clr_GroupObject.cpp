@@ -1,22 +1,20 @@
 #include "items/Unit_Clr_GroupObject.h"
 
 #include "Unit_Clr_Functions.h"
-#include "Unit_Clr_Settings.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_Notifier.h"
+#include "items/Unit_Clr_GroupObjectData.h"
 #include "specials/Unit_Clr_GroupObjectSpec.h"
 #include "specials/Unit_DefineSerialBarcode.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -69,10 +67,7 @@ void TForm_Clr_GroupObject::pNodeColumns(QStringList &columns, QVariantList &val
 
 bool TForm_Clr_GroupObject::fHasSpecials(int node) const
 {
-    return !fSqlIsEmpty(
-        QStringLiteral(
-            "SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = ? AND RNGroup = ? LIMIT 1"),
-        {Session.CompanyCode, node});
+    return fClrGroupHasSpecials(node);
 }
 
 void TForm_Clr_GroupObject::ToolButton_CopyClick()
@@ -101,22 +96,7 @@ void TForm_Clr_GroupObject::ToolButton_PasteClick()
     if (fHasChildren(target, true)) return;
     bool done = true;
     try {
-        TransactionScope scope;
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, Priority, SpecType, "
-                "IsCompulsory, ControlStock, IsBarCode, ISCoding, IsNameObject, AutoInc, CodeLenght) "
-                "SELECT Company, ?, RNSpecial, Priority, SpecType, IsCompulsory, ControlStock, IsBarCode, "
-                "ISCoding, IsNameObject, AutoInc, CodeLenght FROM Clr.Tbl_DefineGroupObjectSpec "
-                "WHERE Company = ? AND RNGroup = ? ORDER BY AutoNumber"),
-            {target, Session.CompanyCode, vRecNoCopy});
-        pExecSQL(
-            QStringLiteral("INSERT INTO Clr.Tbl_DefaultValueSpecial (Company, RNGroup, RNSpecial, "
-                           "SpecialValue, CodeSpecial) SELECT Company, ?, RNSpecial, SpecialValue, "
-                           "CodeSpecial FROM Clr.Tbl_DefaultValueSpecial WHERE Company = ? AND RNGroup = ? "
-                           "ORDER BY AutoNumber"),
-            {target, Session.CompanyCode, vRecNoCopy});
-        scope.commit();
+        pClrCopyGroupSpecials(vRecNoCopy, target);
     } catch (const SqlError &) {
         done = false;
     }
@@ -135,22 +115,14 @@ void TForm_Clr_GroupObject::pRemoveMembers(const QList<int> &memberRecNos)
         const int item = ADO_Members->value(QStringLiteral("RNObject")).toInt();
         // In one-item mode only the window's own item leaves.
         if (vRNObject != 0 && item != vRNObject) continue;
-        const bool values = !fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Clr.Tbl_NewObjectSpecial WHERE Company = ? AND RNObject = ? LIMIT 1"),
-            {Session.CompanyCode, item});
+        const bool values = fClrItemHasSpecialValues(item);
         if (values &&
             fMyMessageDlg(
                 QStringLiteral("در این گروه برای کالا ویژگی تعریف شده است،آیا اطلاعات ویژگی حذف شوند؟"),
                 MsgDlgType::Warning, {MsgDlgBtn::Yes, MsgDlgBtn::No}) != mrYes)
             continue;
         QString refused;
-        if (!fInTransaction([&] {
-                QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_RemoveGroupObject(?, ?, ?)"),
-                                         {Session.CompanyCode, member, values});
-                if (q.next()) refused = q.value(0).toString();
-            }))
-            break;
+        if (!fInTransaction([&] { refused = fClrRemoveGroupMember(member, values); })) break;
         if (!refused.isEmpty()) pMsgError(refused);
     }
     AclSearchExecute();
@@ -184,28 +156,17 @@ void TForm_Clr_GroupObject::pGroupSpecials()
 void TForm_Clr_GroupObject::pOpenTree()
 {
     // One item: the groups of its kind.
-    Model->pOpen(
-        {"Tbl_Clr_DefineGroupObject",
-         "RecNo",
-         "NameGroup",
-         "RNChild",
-         {},
-         " AND (? = 0 OR left(K1.CodeGroup, ?) = (SELECT left(o.CodeObject, ?) FROM Tbl_Clr_DefineObject o"
-         " WHERE o.Company = K1.Company AND o.RecNo = ?))",
-         "CodeGroup"},
-        {vRNObject, ClrSession.ClrLenKind, ClrSession.ClrLenKind, vRNObject});
+    const ClrTreeQuery tree = fClrGroupTree(vRNObject);
+    Model->pOpen(tree.source, tree.values);
     TreeView->expandAll();
 }
 
 QString TForm_Clr_GroupObject::fMemberCondition(int node, QVariantList &values) const
 {
-    // Items of the group's kind (the first characters of both codes), not yet in a group; the inner
-    // queries take the company as a value.
-    values = {ClrSession.ClrLenKind, ClrSession.ClrLenKind, Session.CompanyCode, node, Session.CompanyCode};
-    return QStringLiteral(
-        " AND left(o.CodeObject, ?) = (SELECT left(g.CodeGroup, ?) FROM Tbl_Clr_DefineGroupObject g"
-        " WHERE g.Company = ? AND g.RecNo = ?) AND o.RecNo NOT IN (SELECT x.RNObject FROM"
-        " Tbl_Clr_GroupObject x WHERE x.Company = ?)");
+    // Items of the group's kind (the first characters of both codes), not yet in a group.
+    const SqlStatement unlisted = fClrGroupUnlistedCondition(node);
+    values = unlisted.values;
+    return unlisted.sql;
 }
 
 QString TForm_Clr_GroupObject::fNoMemberReason() const
@@ -216,11 +177,7 @@ QString TForm_Clr_GroupObject::fNoMemberReason() const
 
 void TForm_Clr_GroupObject::AclNewExecute()
 {
-    if (vRecNo != 0 &&
-        !fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = ? AND RNGroup = ? LIMIT 1"),
-            {Session.CompanyCode, vRecNo})) {
+    if (vRecNo != 0 && fClrGroupHasSpecials(vRecNo)) {
         pMsgError(QStringLiteral("برای شاخه انتخابی ویژگی تعریف شده است"));
         return;
     }

@@ -1,5 +1,4 @@
 #include "items/Unit_Clr_ObjectBarCode.h"
-#include "Unit_Clr_Settings.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -13,6 +12,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_ObjectBarCodeData.h"
 #include "items/Unit_Clr_Quantity.h"
 
 #include <QAction>
@@ -21,15 +21,9 @@
 #include <QFormLayout>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
-const QString ListSql =
-    QStringLiteral("SELECT b.*, s.NameScruple, o.CodeObject, o.NameObject FROM Tbl_Clr_ObjectBarCode b"
-                   " JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject"
-                   " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company AND s.RecNo = b.RNScruple"
-                   " WHERE b.Company = ? AND b.RNObject = ? ORDER BY b.RNScruple, b.Priority");
 // Header in row 3, rows from row 4 (0-based 2 and 3): item code, unit, priority, barcode, default value.
 constexpr int HeaderRow = 2;
 constexpr int FirstRow = 3;
@@ -74,7 +68,8 @@ TForm_Clr_ObjectBarCode::TForm_Clr_ObjectBarCode(QWidget *parent)
                                    [this] { AclDeleteSelectedExecute(); });
     vToolBar->addActions({AclExportExcel, AclImportExcel, AclDeleteSelected, AclExit});
     pAddExchangeActions(QStringLiteral("ObjectBarCode"));
-    pOpenList(ListSql, {Session.CompanyCode, 0});
+    const SqlStatement rows = fClrBarcodeRows(0);
+    pOpenList(rows.sql, rows.values);
     pAddGrid({{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
               {QStringLiteral("Priority"), QStringLiteral("اولویت")},
@@ -90,27 +85,21 @@ TForm_Clr_ObjectBarCode::TForm_Clr_ObjectBarCode(QWidget *parent)
 void TForm_Clr_ObjectBarCode::pManageForm(int rnObject)
 {
     vRefObject = rnObject;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.CodeObject, o.NameObject, o.RNScruple, s1.NameScruple, o.RNSecScruple, s2.NameScruple"
-            " FROM Tbl_Clr_DefineObject o"
-            " LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple"
-            " LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple"
-            " WHERE o.Company = ? AND o.RecNo = ?"),
-        {Session.CompanyCode, rnObject});
+    ClrBarcodeItem item;
     ComboBox_Scruple->clear();
     vMainUnit = vSecondUnit = 0;
-    if (q.next()) {
-        MyEdit_CodeObject->setText(q.value(0).toString());
-        MyEdit_NameObject->setText(q.value(1).toString());
-        vMainUnit = q.value(2).toInt();
-        ComboBox_Scruple->addItem(q.value(3).toString(), vMainUnit);
-        if (!q.value(4).isNull()) {
-            vSecondUnit = q.value(4).toInt();
-            ComboBox_Scruple->addItem(q.value(5).toString(), vSecondUnit);
+    if (fClrBarcodeItem(rnObject, &item)) {
+        MyEdit_CodeObject->setText(item.code);
+        MyEdit_NameObject->setText(item.name);
+        vMainUnit = item.mainUnit;
+        ComboBox_Scruple->addItem(item.mainName, vMainUnit);
+        if (!item.secondUnit.isNull()) {
+            vSecondUnit = item.secondUnit.toInt();
+            ComboBox_Scruple->addItem(item.secondName, vSecondUnit);
         }
     }
-    ADO_List->setSql(ListSql, {Session.CompanyCode, rnObject});
+    const SqlStatement rows = fClrBarcodeRows(rnObject);
+    ADO_List->setSql(rows.sql, rows.values);
     ADO_List->close();
     ADO_List->open();
     AclSearchExecute();
@@ -133,10 +122,7 @@ void TForm_Clr_ObjectBarCode::AclClearExecute()
 
 int TForm_Clr_ObjectBarCode::fPriority(int rnObject) const
 {
-    return fSqlValue(QStringLiteral("SELECT coalesce(max(Priority), 0) + 1 FROM Tbl_Clr_ObjectBarCode "
-                                    "WHERE Company = ? AND RNObject = ?"),
-                     {Session.CompanyCode, rnObject})
-        .toInt();
+    return fClrNextBarcodePriority(rnObject);
 }
 
 QString TForm_Clr_ObjectBarCode::fRefusal(int rnObject, int rnScruple, const QString &barcode, int priority,
@@ -144,15 +130,9 @@ QString TForm_Clr_ObjectBarCode::fRefusal(int rnObject, int rnScruple, const QSt
 {
     if (rnScruple <= 0) return QStringLiteral("واحد سنجش وارد نشده");
     if (barcode.isEmpty()) return QStringLiteral("بارکد وارد نشده");
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo <> ? AND "
-                           "BarCode = ?"),
-            {Session.CompanyCode, recNo, barcode}))
+    if (fClrBarcodeHeld(barcode, recNo))
         return QStringLiteral("بارکد وارد شده تکراری است:") + fInQuotes(barcode);
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo <> ? AND "
-                           "RNObject = ? AND RNScruple = ? AND Priority = ?"),
-            {Session.CompanyCode, recNo, rnObject, rnScruple, priority}))
+    if (fClrBarcodePriorityHeld(rnObject, rnScruple, priority, recNo))
         return QStringLiteral("اولویت وارد شده تکراری است") + fInQuotes(QString::number(priority));
     return {};
 }
@@ -173,12 +153,8 @@ bool TForm_Clr_ObjectBarCode::fErrorInsert()
 
 bool TForm_Clr_ObjectBarCode::fBarcodeInUse(int recNo)
 {
-    // Document rows name a barcode by its key in columns called RNBarcode or RefBarcode; the server holds
-    // the same check inside the delete.
-    if (fSqlValue(QStringLiteral("SELECT dbo.Fun_Clr_KeyInUse(?, ?, ARRAY['rnbarcode', 'refbarcode'], "
-                                 "ARRAY['tbl_clr_objectbarcode'])"),
-                  {Session.CompanyCode, recNo}) == u"false")
-        return false;
+    // The server holds the same check inside the delete.
+    if (!fClrBarcodeInUse(recNo)) return false;
     pMsgError(QStringLiteral("این بارکد در اسناد استفاده شده است"));
     return true;
 }
@@ -201,8 +177,7 @@ void TForm_Clr_ObjectBarCode::AclDeleteSelectedExecute()
     for (int key : std::as_const(keys)) {
         if (fBarcodeInUse(key)) break;
         try {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, key});
+            pClrDeleteBarcode(key);
             ++deleted;
         } catch (const SqlError &e) {
             pMsgSqlError(e);
@@ -216,28 +191,20 @@ void TForm_Clr_ObjectBarCode::AclDeleteSelectedExecute()
 
 void TForm_Clr_ObjectBarCode::pSave()
 {
-    const QVariantList values{vRefObject,
-                              ComboBox_Scruple->currentData().toInt(),
-                              MyEdit_BarCode->text(),
-                              MyEdit_Priority->text().toInt(),
-                              fQuantityFromText(MyEdit_DefaultValue->text()).toString(),
-                              Session.CompanyCode};
+    const ClrBarcode barcode{vRefObject, ComboBox_Scruple->currentData().toInt(), MyEdit_BarCode->text(),
+                             MyEdit_Priority->text().toInt(),
+                             fQuantityFromText(MyEdit_DefaultValue->text()).toString()};
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RNObject, RNScruple, BarCode, Priority, "
-                                "DefaultValue, Company, RecNo) VALUES (?, ?, ?, ?, ?::numeric, ?, ?)"),
-                 values + QVariantList{vRecNo});
+        pClrInsertBarcode(vRecNo, barcode);
     } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Clr_ObjectBarCode SET RNObject = ?, RNScruple = ?, BarCode = ?, "
-                                "Priority = ?, DefaultValue = ?::numeric WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{vRecNo});
+        pClrUpdateBarcode(vRecNo, barcode);
     }
 }
 
 void TForm_Clr_ObjectBarCode::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pClrDeleteBarcode(vRecNo);
 }
 
 QVariantList TForm_Clr_ObjectBarCode::fSavedKey() const
@@ -294,28 +261,17 @@ QString TForm_Clr_ObjectBarCode::fImportExcel(const QString &path, int &rowsRead
             ++rowsRead;
             const QString code = cell(row, 0);
             const QString unit = cell(row, 1);
-            QSqlQuery item = fOpenQuery(
-                QStringLiteral(
-                    "SELECT o.RecNo, o.RNScruple, s1.NameScruple, o.RNSecScruple, s2.NameScruple"
-                    " FROM Tbl_Clr_DefineObject o"
-                    " LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple"
-                    " LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = "
-                    "o.RNSecScruple"
-                    " WHERE o.Company = ? AND o.RecNo = CASE WHEN length(?) = ? THEN"
-                    "  (SELECT x.RecNo FROM Tbl_Clr_DefineObject x WHERE x.Company = o.Company AND "
-                    "x.CodeObject = ?)"
-                    "  ELSE ? END"),
-                {Session.CompanyCode, code, ClrSession.ClrLenObject, code, vRefObject});
-            if (!item.next()) {
+            ClrBarcodeItem item;
+            if (!fClrBarcodeImportItem(code, vRefObject, &item)) {
                 refused << QStringLiteral("کد کالای ") + fInQuotes(code) + QStringLiteral(" نامعتبر است!");
                 continue;
             }
-            const int rnObject = item.value(0).toInt();
+            const int rnObject = item.recNo;
             int rnScruple = 0;
-            if (unit.isEmpty() || unit == u"1" || unit == item.value(2).toString().trimmed())
-                rnScruple = item.value(1).toInt();
-            else if (!item.value(3).isNull() && (unit == u"2" || unit == item.value(4).toString().trimmed()))
-                rnScruple = item.value(3).toInt();
+            if (unit.isEmpty() || unit == u"1" || unit == item.mainName.trimmed())
+                rnScruple = item.mainUnit;
+            else if (!item.secondUnit.isNull() && (unit == u"2" || unit == item.secondName.trimmed()))
+                rnScruple = item.secondUnit.toInt();
             if (rnScruple == 0) {
                 refused << QStringLiteral("واحد سنجش کالای") + fInQuotes(code) +
                                QStringLiteral(" نامعتبر است!");
@@ -336,12 +292,9 @@ QString TForm_Clr_ObjectBarCode::fImportExcel(const QString &path, int &rowsRead
                 continue;
             }
             try {
-                pExecSQL(
-                    QStringLiteral(
-                        "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
-                        "Priority, DefaultValue) VALUES (?, ?, ?, ?, ?, ?, ?::numeric)"),
-                    {fGeneratePK(QStringLiteral("dbo"), vKeyTable), Session.CompanyCode, rnObject, rnScruple,
-                     barcode, priority, fQuantityFromText(defaultValue).toString()});
+                pClrInsertBarcode(
+                    fGeneratePK(QStringLiteral("dbo"), vKeyTable),
+                    {rnObject, rnScruple, barcode, priority, fQuantityFromText(defaultValue).toString()});
             } catch (const SqlError &e) {
                 // Only this row's statement is undone; the others stay.
                 refused << QStringLiteral("در کد کالای ") + fInQuotes(code) + u' ' + e.text;

@@ -3,12 +3,12 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/FieldBinder.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_PermissionCellarData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -40,12 +39,8 @@ TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent, const QS
     MyEdit_NameCellar = new TMyEdit(this);
     MyEdit_NameCellar->setReadOnly(true);
     ComboBox_User = new QComboBox(this);
-    QSqlQuery users = fOpenQuery(
-        QStringLiteral(
-            "SELECT UserID, UserName FROM Tbl_Main_DefineUser WHERE Company = ? ORDER BY UserName"),
-        {Session.CompanyCode});
-    while (users.next())
-        ComboBox_User->addItem(users.value(1).toString(), users.value(0).toInt());
+    for (const IdName &user : fClrCellarRightUsers())
+        ComboBox_User->addItem(user.name, user.key);
     auto *rights = new QGroupBox(QStringLiteral("تنظیمات دسترسی رسیدها و حواله ها"), this);
     auto *grid = new QGridLayout(rights);
     const QStringList captions{QStringLiteral("نمايش رسید ها و حواله ها"),
@@ -101,12 +96,8 @@ TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent, const QS
     static_cast<QBoxLayout *>(layout())->insertWidget(1, cellars);
     connect(AclOk, &QAction::enabledChanged, AclSelectUser, &QAction::setEnabled);
     AclSelectUser->setEnabled(false);
-    pOpenList(QStringLiteral(
-                  "SELECT p.*, u.UserName FROM %1 p JOIN Tbl_Main_DefineUser u"
-                  " ON u.Company = p.Company AND u.UserID = p.UserID WHERE p.Company = ? AND p.RNCellar = ?"
-                  " AND u.Active = 1 ORDER BY u.UserName")
-                  .arg(table),
-              {Session.CompanyCode, 0});
+    const SqlStatement rows = fClrCellarRightRows(table, 0);
+    pOpenList(rows.sql, rows.values);
     pAddGrid({{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
     resize(640, 560);
 }
@@ -116,7 +107,8 @@ void TForm_Clr_PermissionCellar::CADO_PermissionCellar(int rnCellar, const QStri
     vRNCellar = rnCellar;
     MyEdit_CodeCellar->setText(code);
     MyEdit_NameCellar->setText(name);
-    ADO_List->setSql(ADO_List->sql(), {Session.CompanyCode, rnCellar});
+    const SqlStatement rows = fClrCellarRightRows(vSpec.table, rnCellar);
+    ADO_List->setSql(rows.sql, rows.values);
     ADO_List->close();
     ADO_List->open();
     AclSearchExecute();
@@ -140,10 +132,7 @@ bool TForm_Clr_PermissionCellar::fErrorInsert()
     const int user = FieldBinder::fLookupKey(ComboBox_User).toInt();
     if (ComboBox_User->findData(user) < 0) {
         pMsgInvalid(QStringLiteral("نام کاربر"));
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNCellar = ? "
-                                           "AND UserID = ? AND RecNo <> ?")
-                                .arg(vSpec.table),
-                            {Session.CompanyCode, vRNCellar, user, vNew ? 0 : fRecNo()})) {
+    } else if (fClrCellarRightHeld(vSpec.table, vRNCellar, user, vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("نام کاربر"));
     } else {
         return false;
@@ -178,12 +167,10 @@ void TForm_Clr_PermissionCellar::pMoveCellar(int recNo)
 
 void TForm_Clr_PermissionCellar::pConfUserList(TForm_MultiList &list) const
 {
+    const SqlStatement unlisted = fClrUnlistedUsersCondition(vSpec.table, vRNCellar);
     list.FormInit(QStringLiteral("Tbl_Main_DefineUser"), QStringLiteral("لیست کاربران"), QString(), QString(),
-                  QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
-                  QStringLiteral(" AND UserID NOT IN (SELECT p.UserID FROM %1 p WHERE "
-                                 "p.Company = ? AND p.RNCellar = ?) ORDER BY UserName")
-                      .arg(vSpec.table),
-                  {Session.CompanyCode, vRNCellar}, false);
+                  QStringLiteral("UserName"), QStringLiteral("نام کاربر"), unlisted.sql, unlisted.values,
+                  false);
 }
 
 void TForm_Clr_PermissionCellar::AclSelectUserExecute()

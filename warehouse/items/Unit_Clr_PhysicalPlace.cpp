@@ -5,6 +5,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Clr_PhysicalPlaceData.h"
 
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "data/Unit_Transactions.h"
@@ -67,28 +68,17 @@ void TForm_Clr_PhysicalPlace::pOpenTree()
 {
     // Places of warehouses that hold at least one kind; for one item, a kind that takes every item or its
     // own.
-    Model->pOpen({"Tbl_Clr_PhysicalPlace",
-                  "RecNo",
-                  "NamePhysical",
-                  "RNChild",
-                  {},
-                  " AND EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind ck JOIN Tbl_Clr_DefineCellarKind k"
-                  " ON k.Company = ck.Company AND k.RecNo = ck.RefKind WHERE ck.Company = K1.Company"
-                  " AND ck.RefCellar = K1.RNCellar AND (? = 0 OR k.IsAllCellar = 1 OR EXISTS (SELECT 1"
-                  " FROM Tbl_Clr_DefineObject o WHERE o.Company = K1.Company AND o.RecNo = ?"
-                  " AND left(o.CodeObject, length(k.CodeKind)) = k.CodeKind)))",
-                  "CodePhysical"},
-                 {vRNObject, vRNObject});
+    const ClrTreeQuery tree = fClrPlaceTree(vRNObject);
+    Model->pOpen(tree.source, tree.values);
     TreeView->expandAll();
 }
 
 QString TForm_Clr_PhysicalPlace::fMemberCondition(int node, QVariantList &values) const
 {
     // Items not listed in the place yet, of a kind its warehouse holds.
-    values = {node, Session.CompanyCode, node};
-    return fPlaceMemberCondition() +
-           QStringLiteral(" AND o.RecNo NOT IN (SELECT y.RNObject FROM Tbl_Clr_PhysicalPlaceObject y"
-                          " WHERE y.Company = ? AND y.RNPhysical = ?)");
+    const SqlStatement unlisted = fClrPlaceUnlistedCondition(node);
+    values = unlisted.values;
+    return unlisted.sql;
 }
 
 QString TForm_Clr_PhysicalPlace::fNoMemberReason() const
@@ -99,21 +89,7 @@ QString TForm_Clr_PhysicalPlace::fNoMemberReason() const
 void TForm_Clr_PhysicalPlace::AclSearchExecute()
 {
     TForm_Clr_Tree::AclSearchExecute();
-    MyEdit_ViewPhysicalKind->setText(fSqlValue(
-        QStringLiteral("SELECT k.NameKind FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_CellarKind ck ON"
-                       " ck.Company = p.Company AND ck.RefCellar = p.RNCellar JOIN"
-                       " Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind"
-                       " WHERE p.Company = ? AND p.RecNo = ? ORDER BY ck.RecNo LIMIT 1"),
-        {Session.CompanyCode, fSelectedKey()}));
-}
-
-QString fPlaceMemberCondition()
-{
-    return QStringLiteral(
-        " AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_CellarKind ck ON"
-        " ck.Company = p.Company AND ck.RefCellar = p.RNCellar JOIN Tbl_Clr_DefineCellarKind k ON"
-        " k.Company = ck.Company AND k.RecNo = ck.RefKind WHERE p.Company = o.Company AND p.RecNo = ?"
-        " AND (k.IsAllCellar = 1 OR left(o.CodeObject, length(k.CodeKind)) = k.CodeKind))");
+    MyEdit_ViewPhysicalKind->setText(fClrPlaceKindName(fSelectedKey()));
 }
 
 int TForm_Clr_PhysicalPlace::fSegmentLength(int, bool &free) const
@@ -125,10 +101,7 @@ int TForm_Clr_PhysicalPlace::fSegmentLength(int, bool &free) const
 void TForm_Clr_PhysicalPlace::pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const
 {
     columns << QStringLiteral("RNCellar");
-    values << fSqlValue(QStringLiteral(
-                            "SELECT RNCellar FROM Tbl_Clr_PhysicalPlace WHERE Company = ? AND RecNo = ?"),
-                        {Session.CompanyCode, parent})
-                  .toInt();
+    values << fClrPlaceWarehouse(parent);
 }
 
 bool TForm_Clr_PhysicalPlace::fMayChangeMembers()

@@ -6,9 +6,6 @@
 
 #include "Unit_Clr_TreeForm.h"
 
-// The condition on an item `o` (Tbl_Clr_DefineObject) that the place bound to its one value may list it.
-QString fPlaceMemberCondition();
-
 class TForm_Clr_PhysicalPlace : public TForm_Clr_Tree
 {
     Q_OBJECT

@@ -1,21 +1,20 @@
 #include "items/Unit_Clr_ProjectRelatedObjects.h"
 
-#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Clr_DefineCellarKindData.h"
+#include "items/Unit_Clr_ProjectRelatedObjectsData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent) : TFormBase(parent)
@@ -27,12 +26,8 @@ TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent
     pNoQuestionOnLeaving();
     DBLookup_1 = new QComboBox(this);
     DBLookup_1->setMaxVisibleItems(15);
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
-    while (kinds.next())
-        DBLookup_1->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    for (const KeyName &kind : fClrKindCodes())
+        DBLookup_1->addItem(kind.name, kind.key.toString());
 
     ADO_ListObject = new DataSet(this);
     ADO_Project = new DataSet(this);
@@ -98,14 +93,8 @@ TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent
     layout->addWidget(MyDBGrid1, 1);
     layout->addWidget(Label_RouterLinked);
 
-    ADO_Project->setSql(
-        QStringLiteral(
-            "SELECT p.RecNo, p.CodeProject, p.NameProject, g.RecNo AS RNGroup, g.Name AS NameGroup, "
-            "dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter FROM Tbl_Acc_DefineProject p "
-            "LEFT JOIN Tbl_Acc_GroupFormal m ON m.Company = p.Company AND m.RNProject = p.RecNo "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = m.Company AND g.RecNo = m.RNGroupFormal "
-            "WHERE p.Company = ? ORDER BY p.CodeProject, g.Name"),
-        {Session.CompanyCode});
+    const SqlStatement projectRows = fClrProjectRows();
+    ADO_Project->setSql(projectRows.sql, projectRows.values);
     ADO_Project->open();
     // The group's path under each list, for its current row.
     for (const auto &[data, label] :
@@ -141,44 +130,10 @@ void TForm_Clr_ProjectRelatedObjects::pOpenItems()
 {
     pScreenCursor(Qt::WaitCursor);
     const QString kind = DBLookup_1->currentData().toString();
-    if (fServices()) {
-        ADO_ListObject->setSql(
-            QStringLiteral(
-                "SELECT s.RecNo, s.ServiceCode AS Code, s.ServiceName AS Name FROM Sal.Tbl_DefineService s "
-                "WHERE s.Company = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ProjectRelatedObjects l WHERE "
-                "l.Company = s.Company AND l.RNService = s.RecNo) ORDER BY s.ServiceCode"),
-            {Session.CompanyCode});
-        ADO_Related->setSql(
-            QStringLiteral(
-                "SELECT l.Id, s.ServiceCode AS Code, s.ServiceName AS Name, g.Name AS NameGroup, "
-                "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
-                "FROM Tbl_Clr_ProjectRelatedObjects l "
-                "JOIN Sal.Tbl_DefineService s ON s.Company = l.Company AND s.RecNo = l.RNService "
-                "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
-                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = "
-                "l.RNGroupProject "
-                "WHERE l.Company = ? ORDER BY s.ServiceCode"),
-            {Session.CompanyCode});
-    } else {
-        ADO_ListObject->setSql(
-            QStringLiteral(
-                "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM Tbl_Clr_DefineObject o "
-                "WHERE o.Company = ? AND left(o.CodeObject, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
-                "Tbl_Clr_ProjectRelatedObjects l WHERE l.Company = o.Company AND l.RNObject = o.RecNo) "
-                "ORDER BY o.CodeObject"),
-            {Session.CompanyCode, ClrSession.ClrLenKind, kind});
-        ADO_Related->setSql(
-            QStringLiteral(
-                "SELECT l.Id, o.CodeObject AS Code, o.NameObject AS Name, g.Name AS NameGroup, "
-                "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
-                "FROM Tbl_Clr_ProjectRelatedObjects l "
-                "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
-                "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
-                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = "
-                "l.RNGroupProject "
-                "WHERE l.Company = ? AND left(o.CodeObject, ?) = ? ORDER BY o.CodeObject"),
-            {Session.CompanyCode, ClrSession.ClrLenKind, kind});
-    }
+    const SqlStatement unlinked = fClrUnlinkedRows(fServices(), kind);
+    ADO_ListObject->setSql(unlinked.sql, unlinked.values);
+    const SqlStatement links = fClrLinkRows(fServices(), kind);
+    ADO_Related->setSql(links.sql, links.values);
     for (DataSet *data : {ADO_ListObject, ADO_Related}) {
         data->close();
         data->open();
@@ -201,15 +156,7 @@ void TForm_Clr_ProjectRelatedObjects::pProject()
         items << ADO_ListObject->valueAt(row, QStringLiteral("RecNo")).toInt();
     const QVariant project = ADO_Project->value(QStringLiteral("RecNo"));
     const QVariant group = ADO_Project->value(QStringLiteral("RNGroup"));
-    const QVariant none(QMetaType(QMetaType::Int));
-    if (!fInTransaction([&] {
-            for (int item : std::as_const(items))
-                pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, %1, RNProject, "
-                                        "RNGroupProject) VALUES (?, ?, ?, ?)")
-                             .arg(fServices() ? QStringLiteral("RNService") : QStringLiteral("RNObject")),
-                         {Session.CompanyCode, item, project, group.isNull() ? none : group});
-        }))
-        return;
+    if (!fInTransaction([&] { pClrLinkProject(fServices(), items, project, group); })) return;
     pOpenItems();
 }
 
@@ -219,13 +166,7 @@ void TForm_Clr_ProjectRelatedObjects::AclDeleteRelationExecute()
     QList<int> links;
     for (int row : fChosenRows(MyDBGrid1, *ADO_Related))
         links << ADO_Related->valueAt(row, QStringLiteral("Id")).toInt();
-    if (!fInTransaction([&] {
-            for (int link : std::as_const(links))
-                pExecSQL(
-                    QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects WHERE Company = ? AND Id = ?"),
-                    {Session.CompanyCode, link});
-        }))
-        return;
+    if (!fInTransaction([&] { pClrUnlinkProjects(links); })) return;
     pOpenItems();
 }
 

@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Clr_DefineScrupleData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -12,7 +13,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -115,27 +115,19 @@ bool TForm_Clr_SelectScruple::fManagerForm(DataSet *rows, bool warehouseRows)
     vQty = warehouseRows ? QStringLiteral("Value") : QStringLiteral("Qty");
     vPriField = warehouseRows ? QStringLiteral("PriValue") : QStringLiteral("PriQty");
     vForField = warehouseRows ? QStringLiteral("ForValue") : QStringLiteral("ForQty");
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.CodeObject, o.NameObject, o.RNScruple, coalesce(o.RNSecScruple, 0), s1.NameScruple,"
-            " s2.NameScruple, o.Each, o.Equal, o.ActiveTolerance, o.Tolerance FROM Tbl_Clr_DefineObject o"
-            " LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple"
-            " LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple"
-            " WHERE o.Company = ? AND o.CodeObject = ?"),
-        {Session.CompanyCode, rows->asString(QStringLiteral("CodeObject"))});
-    const bool found = q.next();
-    MyEdit_CodeObject->setText(found ? q.value(0).toString() : QString());
-    MyEdit_NameObject->setText(found ? q.value(1).toString() : QString());
-    vPriScruple = found ? q.value(2).toInt() : 0;
-    vForScruple = found ? q.value(3).toInt() : 0;
-    Label_Pri1->setText(found ? q.value(4).toString() : QString());
-    Label_For1->setText(found ? q.value(5).toString() : QString());
-    vItemRatio = {fQuantityFromText(q.value(6).toString()), fQuantityFromText(q.value(7).toString()),
-                  found && !q.value(5).toString().isEmpty()};
-    MyEdit_Each->setText(found ? vItemRatio.each.toString() : QString());
-    MyEdit_Equal->setText(found ? vItemRatio.equal.toString() : QString());
-    CheckBox_Tolerance->setChecked(found && q.value(8).toInt() == 1);
-    MyEdit_Tolerance->setText(found ? q.value(9).toString() : QString());
+    const ClrItemUnits units = fClrItemUnits(rows->asString(QStringLiteral("CodeObject")));
+    MyEdit_CodeObject->setText(units.code);
+    MyEdit_NameObject->setText(units.name);
+    vPriScruple = units.mainUnit;
+    vForScruple = units.secondUnit;
+    Label_Pri1->setText(units.mainName);
+    Label_For1->setText(units.secondName);
+    vItemRatio = {fQuantityFromText(units.each), fQuantityFromText(units.equal),
+                  units.found && !units.secondName.isEmpty()};
+    MyEdit_Each->setText(units.found ? vItemRatio.each.toString() : QString());
+    MyEdit_Equal->setText(units.found ? vItemRatio.equal.toString() : QString());
+    CheckBox_Tolerance->setChecked(units.activeTolerance);
+    MyEdit_Tolerance->setText(units.tolerance);
     return vItemRatio.hasSecond;
 }
 

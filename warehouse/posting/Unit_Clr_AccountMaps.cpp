@@ -11,6 +11,7 @@
 #include "data/Unit_TransferServer.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "posting/Unit_Clr_AccountMapsData.h"
 #include "posting/Unit_Clr_MapExchange.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -171,11 +172,8 @@ TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(pa
     });
     layout->addLayout(bar);
     ADO_List = new DataSet(this);
-    ADO_List->setSql(
-        QStringLiteral("SELECT f.RecNo, f.NameFix, f.RNMoein, m.CodeMoein, m.NameMoein FROM "
-                       "Tbl_Clr_DefineFixMoein f LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = f.Company "
-                       "AND m.RecNo = f.RNMoein WHERE f.Company = ? ORDER BY f.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement fixes = fClrFixMoeinRows();
+    ADO_List->setSql(fixes.sql, fixes.values);
     MyDBGrid_ListCellarKind = fListGrid(ADO_List,
                                         {{QStringLiteral("NameFix"), QStringLiteral("عنوان")},
                                          {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
@@ -207,10 +205,8 @@ void TForm_Clr_DefineFixMoein::AclSelectMoeinExecute()
     const std::optional<ChosenMoein> moein = fPickMoein(this);
     if (!moein) return;
     try {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Clr_DefineFixMoein SET RNMoein = ? WHERE Company = ? AND RecNo = ?"),
-            {moein->RecNo > 0 ? QVariant(moein->RecNo) : QVariant(), Session.CompanyCode,
-             ADO_List->value(QStringLiteral("RecNo"))});
+        pClrSetFixMoein(ADO_List->value(QStringLiteral("RecNo")),
+                        moein->RecNo > 0 ? QVariant(moein->RecNo) : QVariant());
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;
@@ -222,7 +218,7 @@ void TForm_Clr_DefineFixMoein::AclSelectMoeinExecute()
 void TForm_Clr_DefineFixMoein::AclDefaultValueExecute()
 {
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_DefaultFixMoein(?)"), {Session.CompanyCode});
+        pClrDefaultFixMoein();
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;
@@ -238,10 +234,8 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QHBoxLayout(this);
     ADO_Groups = new DataSet(this);
-    ADO_Groups->setSql(
-        QStringLiteral("SELECT g.RecNo, g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g "
-                       "WHERE g.Company = ? ORDER BY g.CodeGroup"),
-        {Session.CompanyCode});
+    const SqlStatement groups = fClrMapGroups();
+    ADO_Groups->setSql(groups.sql, groups.values);
     TreeView = fListGrid(ADO_Groups,
                          {{QStringLiteral("CodeGroup"), QStringLiteral("کد")},
                           {QStringLiteral("NameGroup"), QStringLiteral("عنوان")}},
@@ -314,31 +308,10 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     printBar->addWidget(select);
     printBar->addStretch();
     // Every map row of a group that exists: its type, cost centre or project, and the fourteen roles' codes.
-    QString codes;
-    for (int role = 1; role <= 14; ++role)
-        codes +=
-            QStringLiteral(", (SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = k.Company "
-                           "AND m.RecNo = k.RNMoein%1) AS CodeMoein%1")
-                .arg(role);
-    const QString printSql =
-        QStringLiteral(
-            "SELECT g.*, coalesce(nullif(dbo.Fun_Clr_Router(g.Company, g.Router, 'Group'), ''), "
-            "g.NameGroup) AS GroupName, "
-            "coalesce(k.IndexTypeCostCenter, 3) AS IndexTypeCostCenter, CASE k.IndexTypeCostCenter "
-            "WHEN 0 THEN 'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' ELSE '' END AS "
-            "TypeCostCenter, coalesce(c.CodeCostCenter, p.CodeProject) AS CodeElement, "
-            "coalesce(c.NameCostCenter, p.NameProject) AS NameElement") +
-        codes +
-        QStringLiteral(
-            " FROM Tbl_Clr_CellarKindMoein k JOIN Tbl_Clr_DefineGroupObject g ON g.Company = "
-            "k.Company AND g.RecNo = k.RNGroup LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-            "k.Company AND c.RecNo = k.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company "
-            "= k.Company AND p.RecNo = k.RNProject WHERE k.Company = ? AND k.KindOfService = 1 "
-            "ORDER BY g.CodeGroup, k.RNCostCenter NULLS FIRST, k.RNProject NULLS FIRST, "
-            "coalesce(k.IndexTypeCostCenter, 3), k.RecNo");
+    const SqlStatement printRows = fClrKindMoeinPrintRows();
     // Printing the map needs no right of its own.
-    pAddMapPrint(printBar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [printSql] {
-        return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), printSql, {Session.CompanyCode}, false};
+    pAddMapPrint(printBar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [printRows] {
+        return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), printRows.sql, printRows.values, false};
     });
     right->addLayout(printBar);
 
@@ -397,32 +370,13 @@ void TForm_Clr_CellarKindMoein::pLoadGroup()
 {
     // The group row's fourteen roles as rows (none when the group has no row of the type), labelled as the
     // posting's refusals name them.
-    ADO_Roles->setSql(
-        QStringLiteral(
-            "SELECT r.n AS Role, r.NameRole, m.CodeMoein, m.NameMoein FROM "
-            "unnest(Clr.Fun_KindMapRoleNames()) WITH "
-            "ORDINALITY AS r(NameRole, n) LEFT JOIN Tbl_Clr_CellarKindMoein k ON k.Company = ? AND "
-            "k.KindOfService = 1 AND k.RNGroup = ? AND k.RNCostCenter IS NULL AND k.RNProject IS NULL AND "
-            "coalesce(k.IndexTypeCostCenter, 3) = ? LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = ? AND "
-            "m.RecNo = Clr.Fun_KindMoeinColumn(k, r.n::integer) ORDER BY r.n"),
-        QVariantList{Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
+    const SqlStatement roles = fClrKindMoeinRoles(fGroup(), fType());
+    ADO_Roles->setSql(roles.sql, roles.values);
     pReopen(ADO_Roles, QStringLiteral("Role"));
     for (const bool project : {false, true}) {
         DataSet *dataSet = project ? ADO_Level3 : ADO_Level2;
-        dataSet->setSql(
-            project ? QStringLiteral("SELECT k.RNProject AS RecNo, p.CodeProject AS Code, p.NameProject AS "
-                                     "Name, m.CodeMoein FROM Tbl_Clr_CellarKindMoein k JOIN "
-                                     "Tbl_Acc_DefineProject p ON p.Company = k.Company AND p.RecNo = "
-                                     "k.RNProject LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = k.Company "
-                                     "AND m.RecNo = k.RNMoein1 WHERE k.Company = ? AND k.RNGroup = ? AND "
-                                     "k.KindOfService = 1 ORDER BY p.CodeProject")
-                    : QStringLiteral("SELECT k.RNCostCenter AS RecNo, c.CodeCostCenter AS Code, "
-                                     "c.NameCostCenter AS Name, m.CodeMoein FROM Tbl_Clr_CellarKindMoein k "
-                                     "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = k.Company AND c.RecNo "
-                                     "= k.RNCostCenter LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = "
-                                     "k.Company AND m.RecNo = k.RNMoein1 WHERE k.Company = ? AND "
-                                     "k.RNGroup = ? AND k.KindOfService = 1 ORDER BY c.CodeCostCenter"),
-            {Session.CompanyCode, fGroup()});
+        const SqlStatement elements = fClrKindMoeinElements(fGroup(), project);
+        dataSet->setSql(elements.sql, elements.values);
         pReopen(dataSet, QStringLiteral("RecNo"));
     }
 }
@@ -434,10 +388,9 @@ void TForm_Clr_CellarKindMoein::AclSelectMoeinExecute()
     if (!moein) return;
     const int apply = RadioButton_ApplyAll->isChecked() ? 1 : RadioButton_ApplyEmpty->isChecked() ? 2 : 0;
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_CellarKindMoein(?, ?, ?, 0, 0, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, fGroup(), fType(), ADO_Roles->value(QStringLiteral("Role")),
-                  moein->RecNo > 0 ? QVariant(moein->RecNo) : QVariant(), apply,
-                  CheckBox_IsCostAss->isChecked() ? 1 : 0});
+        pClrSetKindMoein(fGroup(), fType(), ADO_Roles->value(QStringLiteral("Role")),
+                         moein->RecNo > 0 ? QVariant(moein->RecNo) : QVariant(), apply,
+                         CheckBox_IsCostAss->isChecked());
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;
@@ -458,8 +411,7 @@ void TForm_Clr_CellarKindMoein::AclCostCenterAddExecute(bool project)
     const std::optional<ChosenMoein> moein = fPickMoein(this);
     if (!moein || moein->RecNo <= 0) return;
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_CellarKindMoein(?, ?, 3, ?, ?, 1, ?, 0)"),
-                 {Session.CompanyCode, fGroup(), project ? 0 : element, project ? element : 0, moein->RecNo});
+        pClrSetElementMoein(fGroup(), project ? 0 : element, project ? element : 0, moein->RecNo);
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;
@@ -475,8 +427,7 @@ void TForm_Clr_CellarKindMoein::AclCostCenterDelExecute(bool project)
         return;
     const int element = dataSet->value(QStringLiteral("RecNo")).toInt();
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_CellarKindMoein(?, ?, 3, ?, ?, 1, NULL, 0)"),
-                 {Session.CompanyCode, fGroup(), project ? 0 : element, project ? element : 0});
+        pClrClearElementMoein(fGroup(), project ? 0 : element, project ? element : 0);
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;

@@ -1,8 +1,8 @@
 #include "posting/Unit_Clr_DesAccounting.h"
 
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "posting/Unit_Clr_DesAccountingData.h"
 
 #include <QAction>
 #include <QSqlQuery>
@@ -85,26 +85,15 @@ QList<DesField> TForm_Clr_DesAccounting::fFields(int) const
 
 void TForm_Clr_DesAccounting::pReadTemplates()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT ENDebtor::text, ENCreditor::text, ENBelong::text FROM "
-                       "Tbl_Main_DesAccounting WHERE Company = ? AND IndexItems = ? AND RefSystem = ?"),
-        {Session.CompanyCode, fIndexItems(), vRNSystem});
+    QSqlQuery q = fClrDesTemplates(fIndexItems(), vRNSystem);
     pTakeTemplates(q);
 }
 
 void TForm_Clr_DesAccounting::pSave()
 {
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Tbl_Main_DesAccounting (Company, RefSystem, IndexItems, FADebtor, ENDebtor, "
-                 "FACreditor, "
-                 "ENCreditor, FABelong, ENBelong) VALUES (?, ?, ?, ?, ?::jsonb, ?, ?::jsonb, ?, ?::jsonb) ON "
-                 "CONFLICT "
-                 "(Company, RefSystem, IndexItems) DO UPDATE SET FADebtor = EXCLUDED.FADebtor, ENDebtor = "
-                 "EXCLUDED.ENDebtor, FACreditor = EXCLUDED.FACreditor, ENCreditor = EXCLUDED.ENCreditor, "
-                 "FABelong = "
-                 "EXCLUDED.FABelong, ENBelong = EXCLUDED.ENBelong"),
-             {Session.CompanyCode, vRNSystem, fIndexItems(), fDisplay(vDebtor), fDesToText(vDebtor),
-              fDisplay(vCreditor), fDesToText(vCreditor), fDisplay(vBelong), fDesToText(vBelong)});
+    pClrSaveDesTemplates(vRNSystem, fIndexItems(),
+                         {fDisplay(vDebtor), fDesToText(vDebtor), fDisplay(vCreditor), fDesToText(vCreditor),
+                          fDisplay(vBelong), fDesToText(vBelong)});
 }
 
 void pRegisterDesAccountingForm()

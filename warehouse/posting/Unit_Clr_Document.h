@@ -103,8 +103,6 @@ bool fTakeBackVouchers(const QList<int> &documents, const QList<int> &advertNos,
                        const std::function<int(int, QString *)> &takeBack);
 // The voucher viewer on a reference.
 void pShowVoucher(int advertNo, QWidget *parent);
-// A document's first voucher reference, 0 while none.
-int fDocumentVoucher(int document);
 // After its hand pricing: when the document is a purchase receipt (1002, 1003) or invoice (1169) priced by
 // hand and now priced (3), and the company posts automatically (Clr_AutomaticAccounting), its voucher with
 // the grouping as built, dated as the document, without a window, for a user who may issue (1282), told with

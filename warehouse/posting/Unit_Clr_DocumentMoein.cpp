@@ -1,6 +1,5 @@
 #include "posting/Unit_Clr_DocumentMoein.h"
 
-#include "Unit_Clr_Settings.h"
 #include "controls/MyControlExit.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -13,6 +12,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "posting/Unit_Clr_AccountMaps.h"
+#include "posting/Unit_Clr_DocumentMoeinData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "stocktaking/Unit_Clr_BarcodeList.h"
 
@@ -22,14 +22,12 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 int fAssignDocuments(const QList<int> &documents, bool ask)
@@ -40,10 +38,7 @@ int fAssignDocuments(const QList<int> &documents, bool ask)
     int assigned = 0;
     for (int document : documents) {
         try {
-            if (fSqlValue(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(?, ?, ?)"),
-                          {Session.CompanyCode, document, std::max(1, ClrSession.ClrLenKind)}) ==
-                QLatin1String("true"))
-                ++assigned;
+            if (fClrAssignDocumentMoein(document)) ++assigned;
         } catch (const SqlError &e) {
             pMsgError(e.text);
             return assigned;
@@ -60,20 +55,10 @@ int fAssignDocuments(const QList<int> &documents, bool ask)
 
 QString fNotAssignedReason(const QList<int> &documents)
 {
-    QStringList keys;
-    for (int document : documents)
-        keys << QString::number(document);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT bool_or(h.IndexState > 3), bool_and(s.Fix IS NULL AND s.KindColumn IS NULL AND "
-            "h.IndexDocument NOT IN (1041, 1042, 1121, 1122, 1123, 1131, 1135, 1136)) "
-            "FROM Tbl_Clr_HeadDocument h CROSS JOIN LATERAL Clr.Fun_KindMoeinSource(h.IndexDocument, "
-            "NULL) s WHERE h.Company = ? AND h.RecNo = ANY (string_to_array(?, ',')::int[])"),
-        {Session.CompanyCode, keys.join(u',')});
-    const bool read = q.next();
-    if (read && q.value(0).toBool())
+    const ClrMoeinAssignable assignable = fClrMoeinAssignable(documents);
+    if (assignable.read && assignable.posted)
         return QStringLiteral("برای این سند، سند حسابداری صادر شده است و معین ردیف های آن تغییر نمی کند.");
-    if (read && q.value(1).toBool())
+    if (assignable.read && assignable.noRule)
         return QStringLiteral("برای این نوع سند معین گذاری اتوماتیک تعریف نشده است؛ معین ردیف ها را در "
                               "«معين گذاري اسناد» وارد کنید.");
     return QStringLiteral("سند یافت نشد.");
@@ -114,29 +99,11 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
     layout->addLayout(bar);
     // The document's header, as its window shows it.
     auto *head = new QGridLayout;
-    QSqlQuery h = fOpenQuery(
-        QStringLiteral(
-            "SELECT h.DocumentNo, h.DocumentDate, w.NameCellar, (SELECT f.NameFormal FROM "
-            "View_Acc_ListFormal f "
-            "WHERE f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1), cc.NameCostCenter, "
-            "p.NameProject, "
-            "ui.UserName, us.UserName, up.UserName, CASE h.IndexState WHEN 2 THEN 'تایید' WHEN 3 THEN "
-            "'قیمت گذاری' WHEN 4 THEN 'سند تکمیل نشده' WHEN 5 THEN 'سند حسابداری' ELSE 'موقت' END, "
-            "h.IndexState, coalesce(r.AccountRight, 0) "
-            "FROM Tbl_Clr_HeadDocument h "
-            "LEFT JOIN Clr.Tbl_DocumentKindRights r ON r.IndexDocument = h.IndexDocument "
-            "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RNProject "
-            "LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID "
-            "LEFT JOIN Tbl_Main_DefineUser us ON us.Company = h.Company AND us.UserID = h.SeconderID "
-            "LEFT JOIN Tbl_Main_DefineUser up ON up.Company = h.Company AND up.UserID = h.PricerID "
-            "WHERE h.Company = ? AND h.RecNo = ?"),
-        {Session.CompanyCode, vRecNo});
-    const bool found = h.next();
+    const ClrMoeinHeader h = fClrMoeinHeader(vRecNo);
+    const bool found = h.found;
     if (found) {
-        vIndexState = h.value(10).toInt();
-        VMoine = h.value(11).toInt();
+        vIndexState = h.state;
+        VMoine = h.accountRight;
     }
     const QStringList captions{QStringLiteral("شـمـاره ســـنـد :"),    QStringLiteral("تـاريـــخ سـنــــد :"),
                                QStringLiteral("انبار تحويل گيرنده :"), QStringLiteral("طرف مقابل :"),
@@ -150,7 +117,7 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
     for (int i = 0; i < captions.size(); ++i) {
         auto *caption = new QLabel(captions.at(i), this);
         head->addWidget(caption, i / 5, (i % 5) * 2);
-        auto *value = new QLabel(found ? h.value(i).toString() : QString(), this);
+        auto *value = new QLabel(found ? h.texts.at(i) : QString(), this);
         value->setObjectName(QStringLiteral("Label_Head%1").arg(i));
         head->addWidget(value, i / 5, (i % 5) * 2 + 1);
         const QWidget *ownerBox =
@@ -164,24 +131,8 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
     ADO_Rows = new DataSet(this);
     // The rows are saved by the server's function, never by the data set.
     ADO_Rows->setCachedUpdates(true);
-    ADO_Rows->setSql(
-        QStringLiteral(
-            "SELECT d.DRecNo, o.CodeObject, o.NameObject, c.Tot, CASE WHEN c.Value <> 0 THEN round(c.Tot / "
-            "c.Value, 3) "
-            "ELSE 0 END AS Rate, f.CodeFormal, f.NameFormal, d.AccRNMoein AS RNMoein, m.CodeMoein, "
-            "m.NameMoein, "
-            "cc.CodeCostCenter, cc.NameCostCenter, p.CodeProject, p.NameProject, d.AccDes AS Des "
-            "FROM Tbl_Clr_DetailDocument d "
-            "LEFT JOIN Sal.View_ObjectsAndServices o ON o.Company = d.Company AND o.RecNo = "
-            "coalesce(nullif(d.RNObject, 0), d.RNService) AND o.KindOfService = coalesce(d.KindOfService, 1) "
-            "LEFT JOIN LATERAL (SELECT sum(x.Tot) AS Tot, sum(x.Value) AS Value FROM Tbl_Clr_CardexObject x "
-            "WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo AND x.IndexKind <= 3) c ON true "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal "
-            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNDProject "
-            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"),
-        {Session.CompanyCode, vRecNo});
+    const SqlStatement rows = fClrMoeinRows(vRecNo);
+    ADO_Rows->setSql(rows.sql, rows.values);
     MyDBGrid_Rows = fListGrid(ADO_Rows,
                               {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
@@ -279,15 +230,11 @@ void TForm_Clr_DocumentMoein::pShowRowTitles()
     QStringList texts(vRowTitles.size());
     if (!ADO_Rows->isEmpty()) {
         const QString code = ADO_Rows->value(QStringLiteral("CodeMoein")).toString();
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT (SELECT g.NameGroup FROM Tbl_Acc_DefineGroup g WHERE g.Company = ? AND "
-                           "g.CodeGroup = ? LIMIT 1), (SELECT t.NameTotal FROM Tbl_Acc_DefineTotal t WHERE "
-                           "t.Company = ? AND t.CodeTotal = ? LIMIT 1)"),
-            {Session.CompanyCode, fCodePart(code, QStringLiteral("Group")), Session.CompanyCode,
-             fCodePart(code, QStringLiteral("Total"))});
-        if (q.next()) {
-            texts[0] = q.value(0).toString();
-            texts[1] = q.value(1).toString();
+        const QStringList parents = fClrMoeinParents(fCodePart(code, QStringLiteral("Group")),
+                                                     fCodePart(code, QStringLiteral("Total")));
+        if (!parents.isEmpty()) {
+            texts[0] = parents.at(0);
+            texts[1] = parents.at(1);
         }
         texts[2] = ADO_Rows->value(QStringLiteral("NameMoein")).toString();
         texts[3] = ADO_Rows->value(QStringLiteral("NameFormal")).toString();
@@ -303,11 +250,7 @@ void TForm_Clr_DocumentMoein::AclEditExecute()
     if (fEditing() || fAccessDenied(QStringLiteral("ويرايش"), VMoine, vRecNo, true,
                                     QStringLiteral("[dbo].[Tbl_Clr_HeadDocument]")))
         return;
-    vIndexState =
-        fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
-                                 "RecNo = ?"),
-                  {Session.CompanyCode, vRecNo})
-            .toInt();
+    vIndexState = fClrDocumentState(vRecNo);
     if (vIndexState == 5) {
         pMsgError(QStringLiteral("به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
         return;
@@ -320,14 +263,12 @@ void TForm_Clr_DocumentMoein::AclEditExecute()
 void TForm_Clr_DocumentMoein::pTypedMoein()
 {
     const QString code = ADO_Rows->value(QStringLiteral("CodeMoein")).toString().trimmed();
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CodeMoein, NameMoein FROM Tbl_Acc_DefineMoein "
-                                            "WHERE Company = ? AND CodeMoein = ? ORDER BY RecNo LIMIT 1"),
-                             {Session.CompanyCode, code});
-    const bool found = !code.isEmpty() && q.next();
+    ClrMoein moein;
+    const bool found = fClrMoeinByCode(code, &moein) && !code.isEmpty();
     const QScopedValueRollback guard(vSettingMoein, true);
-    ADO_Rows->setValue(QStringLiteral("RNMoein"), found ? q.value(0).toInt() : 0);
-    ADO_Rows->setValue(QStringLiteral("CodeMoein"), found ? q.value(1).toString() : QString());
-    ADO_Rows->setValue(QStringLiteral("NameMoein"), found ? q.value(2).toString() : QString());
+    ADO_Rows->setValue(QStringLiteral("RNMoein"), found ? moein.recNo : 0);
+    ADO_Rows->setValue(QStringLiteral("CodeMoein"), found ? moein.code : QString());
+    ADO_Rows->setValue(QStringLiteral("NameMoein"), found ? moein.name : QString());
     pShowRowTitles();
 }
 
@@ -358,9 +299,7 @@ void TForm_Clr_DocumentMoein::AclOkExecute()
             {QStringLiteral("AccDes"), des.isNull() ? QJsonValue() : QJsonValue(des.toString())}};
     }
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(?, ?, ?::jsonb, ?)"),
-                 {Session.CompanyCode, vRecNo,
-                  QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), vVersion});
+        pClrSaveDocumentMoein(vRecNo, rows, vVersion);
     } catch (const SqlError &e) {
         // The typed accounts stay, to be corrected or undone.
         pMsgError(e.text);

@@ -14,47 +14,25 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "posting/Unit_Clr_AccountMaps.h"
+#include "posting/Unit_Clr_WasterMoeinData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-// The rules of the type under a kind at one place: the element's code and title and the account's code.
-const QString RuleSql = QStringLiteral(
-    "SELECT w.RecNo, w.RNKind, w.RNCostCenter, w.RNProject, w.RNGroup, w.RNObject, w.RNMoein, w.IndexLevel, "
-    "coalesce(CASE WHEN w.RNObject IS NOT NULL THEN o.CodeObject WHEN w.RNGroup IS NOT NULL THEN g.CodeGroup "
-    "WHEN w.RNProject IS NOT NULL THEN p.CodeProject WHEN w.RNCostCenter IS NOT NULL THEN c.CodeCostCenter "
-    "ELSE "
-    "k.CodeKind END, '') AS Code, coalesce(CASE WHEN w.RNObject IS NOT NULL THEN o.NameObject WHEN w.RNGroup "
-    "IS "
-    "NOT NULL THEN g.NameGroup WHEN w.RNProject IS NOT NULL THEN p.NameProject WHEN w.RNCostCenter IS NOT "
-    "NULL "
-    "THEN c.NameCostCenter ELSE k.NameKind END, '') AS Name, CASE c.IndexTypeCostCenter WHEN 0 THEN 'توليدي' "
-    "WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' END AS TypeCostCenter, concat_ws(' / ', c.CodeCostCenter, "
-    "p.CodeProject) AS Place, m.CodeMoein, m.NameMoein "
-    "FROM Tbl_Clr_WasterMoein w JOIN Tbl_Clr_DefineCellarKind k ON k.Company = w.Company AND k.RecNo = "
-    "w.RNKind "
-    "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = w.Company AND c.RecNo = w.RNCostCenter "
-    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = w.Company AND p.RecNo = w.RNProject "
-    "LEFT JOIN Tbl_Clr_DefineGroupObject g ON g.Company = w.Company AND g.RecNo = w.RNGroup "
-    "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = w.RNObject "
-    "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = w.Company AND m.RecNo = w.RNMoein "
-    "WHERE w.Company = ? AND w.TypeWaster = ? AND %1 ORDER BY Code, w.RecNo");
-
-void pReopen(DataSet *dataSet, const QString &sql, const QVariantList &values)
+void pReopen(DataSet *dataSet, const SqlStatement &rules)
 {
     const QVariant current =
         dataSet->isOpen() && !dataSet->isEmpty() ? dataSet->value(QStringLiteral("RecNo")) : QVariant();
     dataSet->close();
-    dataSet->setSql(sql, values);
+    dataSet->setSql(rules.sql, rules.values);
     dataSet->open();
     if (current.isValid()) dataSet->locate({QStringLiteral("RecNo")}, {current});
 }
@@ -94,10 +72,8 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     pAddMapPrint(top, this,
                  {{1, QStringLiteral("چاپ")}, {2, QStringLiteral("نمايش")}, {3, QStringLiteral("طراحي")}},
                  [] {
-                     const int company = Session.CompanyCode;
-                     return MapPrint{QStringLiteral("Rep_Clr_WasterMoein"),
-                                     fPrintListing(),
-                                     {company, company, company, company}};
+                     const SqlStatement listing = fClrWasterListing();
+                     return MapPrint{QStringLiteral("Rep_Clr_WasterMoein"), listing.sql, listing.values};
                  });
     layout->addLayout(top);
 
@@ -185,46 +161,14 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     heading(MyDBGrid_Projects, ADO_CostCenters, QStringLiteral("ليست فعالیت ("));
     connect(ADO_CostCenters, &DataSet::currentChanged, this, [this] {
         pReopen(ADO_Projects,
-                RuleSql.arg(QStringLiteral("w.RNKind = ? AND w.RNCostCenter = ? AND w.IndexLevel = 3 AND "
-                                           "w.RNGroup IS NULL AND w.RNObject IS NULL")),
-                {Session.CompanyCode, fTypeWaster(),
-                 ADO_Kinds->isEmpty() ? 0 : ADO_Kinds->value(QStringLiteral("RNKind")),
-                 ADO_CostCenters->isEmpty() ? 0 : ADO_CostCenters->value(QStringLiteral("RNCostCenter"))});
+                fClrWasterProjectRules(
+                    fTypeWaster(), ADO_Kinds->isEmpty() ? 0 : ADO_Kinds->value(QStringLiteral("RNKind")),
+                    ADO_CostCenters->isEmpty() ? 0 : ADO_CostCenters->value(QStringLiteral("RNCostCenter"))));
     });
     // A branch keeps the rules its head office sends.
     const TransferSettings settings = fTransferSettings();
-    if (!(settings.found && !settings.isMaster))
-        fExecSQL(QStringLiteral("SELECT Clr.SP_WasterMoein(?)"), {Session.CompanyCode});
+    if (!(settings.found && !settings.isMaster)) pClrPrepareWasterMoein();
     pLoadKinds();
-}
-
-// Every item under a group and a kind with each rule that reaches it: its own, its group's, and its
-// kind's (with an activity, a cost centre, or alone); all types together, rules without an account left
-// out.
-QString TForm_Clr_WasterMoein::fPrintListing()
-{
-    static const QString listing = QStringLiteral(
-        "WITH Items AS (SELECT o.RecNo, o.CodeObject, o.NameObject, g.RecNo AS RNGroup, g.NameGroup, "
-        "g.Router FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_GroupObject go ON go.Company = o.Company AND "
-        "go.RNObject = o.RecNo JOIN Tbl_Clr_DefineGroupObject g ON g.Company = o.Company AND g.RecNo = "
-        "go.RNGroup WHERE o.Company = ?), Rules AS (SELECT w.RNKind, w.RNCostCenter, w.RNProject, w.RNGroup, "
-        "w.RNObject, m.CodeMoein, m.NameMoein FROM Tbl_Clr_WasterMoein w JOIN Tbl_Acc_DefineMoein m ON "
-        "m.Company = w.Company AND m.RecNo = w.RNMoein WHERE w.Company = ?), Hits AS ("
-        "SELECT r.*, i.CodeObject, i.NameObject, coalesce(nullif(dbo.Fun_Clr_Router(?, i.Router, "
-        "'Group'), ''), i.NameGroup) AS GroupName "
-        "FROM Rules r JOIN Items i ON i.RecNo = r.RNObject "
-        "UNION ALL SELECT r.*, i.CodeObject, i.NameObject, i.NameGroup FROM Rules r JOIN Items i ON "
-        "r.RNObject IS NULL AND i.RNGroup = r.RNGroup "
-        "UNION ALL SELECT r.*, i.CodeObject, i.NameObject, i.NameGroup FROM Rules r CROSS JOIN Items i "
-        "WHERE r.RNObject IS NULL AND r.RNGroup IS NULL) "
-        "SELECT DISTINCT k.NameKind, h.GroupName, h.CodeObject, h.NameObject, c.CodeCostCenter, "
-        "c.NameCostCenter, p.CodeProject, p.NameProject, h.CodeMoein, h.NameMoein FROM Hits h JOIN "
-        "Tbl_Clr_DefineCellarKind k ON k.Company = ? AND k.RecNo = h.RNKind AND left(h.CodeObject, "
-        "length(k.CodeKind)) = k.CodeKind LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = k.Company AND "
-        "c.RecNo = h.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = k.Company AND p.RecNo = "
-        "h.RNProject ORDER BY k.NameKind, h.CodeObject, c.CodeCostCenter NULLS FIRST, p.CodeProject NULLS "
-        "FIRST, h.CodeMoein");
-    return listing;
 }
 
 int TForm_Clr_WasterMoein::fTypeWaster() const
@@ -239,42 +183,33 @@ DataSet *TForm_Clr_WasterMoein::fList(int list) const
 
 void TForm_Clr_WasterMoein::pLoadKinds()
 {
-    pReopen(ADO_Kinds, RuleSql.arg(QStringLiteral("w.IndexLevel = 1")), {Session.CompanyCode, fTypeWaster()});
+    pReopen(ADO_Kinds, fClrWasterKindRules(fTypeWaster()));
     pLoadLevels();
 }
 
 void TForm_Clr_WasterMoein::pLoadLevels()
 {
     const QVariant kind = ADO_Kinds->isEmpty() ? QVariant(0) : ADO_Kinds->value(QStringLiteral("RNKind"));
-    pReopen(ADO_CostCenters,
-            RuleSql.arg(QStringLiteral(
-                "w.RNKind = ? AND w.IndexLevel = 2 AND w.RNGroup IS NULL AND w.RNObject IS NULL")),
-            {Session.CompanyCode, fTypeWaster(), kind});
-    pReopen(ADO_Objects,
-            RuleSql.arg(QStringLiteral("w.RNKind = ? AND (w.RNGroup IS NOT NULL OR w.RNObject IS NOT NULL)")),
-            {Session.CompanyCode, fTypeWaster(), kind});
+    pReopen(ADO_CostCenters, fClrWasterCostCenterRules(fTypeWaster(), kind));
+    pReopen(ADO_Objects, fClrWasterObjectRules(fTypeWaster(), kind));
     pLoadProjects();
 }
 
 void TForm_Clr_WasterMoein::pLoadProjects()
 {
-    pReopen(
-        ADO_Projects,
-        RuleSql.arg(QStringLiteral(
-            "w.RNKind = ? AND w.RNCostCenter = ? AND w.IndexLevel = 3 AND w.RNGroup IS NULL AND "
-            "w.RNObject IS NULL")),
-        {Session.CompanyCode, fTypeWaster(),
-         ADO_Kinds->isEmpty() ? QVariant(0) : ADO_Kinds->value(QStringLiteral("RNKind")),
-         ADO_CostCenters->isEmpty() ? QVariant(0) : ADO_CostCenters->value(QStringLiteral("RNCostCenter"))});
+    pReopen(ADO_Projects,
+            fClrWasterProjectRules(
+                fTypeWaster(),
+                ADO_Kinds->isEmpty() ? QVariant(0) : ADO_Kinds->value(QStringLiteral("RNKind")),
+                ADO_CostCenters->isEmpty() ? QVariant(0)
+                                           : ADO_CostCenters->value(QStringLiteral("RNCostCenter"))));
 }
 
 bool TForm_Clr_WasterMoein::fSave(const QJsonArray &changes)
 {
     if (changes.isEmpty()) return true;
     try {
-        pExecSQL(
-            QStringLiteral("SELECT Clr.SP_SaveWasterMoein(?, ?::jsonb)"),
-            {Session.CompanyCode, QString::fromUtf8(QJsonDocument(changes).toJson(QJsonDocument::Compact))});
+        pClrSaveWasterMoein(changes);
     } catch (const SqlError &e) {
         pMsgError(e.text);
         pLoadKinds();
@@ -307,6 +242,8 @@ void TForm_Clr_WasterMoein::AclAddExecute(int level)
         return;
     const QString kindCode = ADO_Kinds->value(QStringLiteral("Code")).toString();
     const int kindLength = std::max(1, ClrSession.ClrLenKind);
+    // The kind's groups without sub-groups: a group's items are in its leaves.
+    const SqlStatement leafGroups = fClrWasterLeafGroups(kindLength, kindCode);
     TForm_MultiList list(this);
     if (level == 1 || level == 5)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
@@ -318,15 +255,9 @@ void TForm_Clr_WasterMoein::AclAddExecute(int level)
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
                       QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), true);
     else if (level == 3)
-        // The kind's groups without sub-groups: a group's items are in its leaves.
-        list.FormInit(
-            QStringLiteral("Tbl_Clr_DefineGroupObject g"), QStringLiteral("ليست گروه کالا"),
-            QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
-            QStringLiteral("عنوان"),
-            QStringLiteral(" AND left(g.CodeGroup, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
-                           "Tbl_Clr_DefineGroupObject s WHERE s.Company = g.Company AND s.RNChild = "
-                           "g.RecNo)"),
-            {kindLength, kindCode}, true);
+        list.FormInit(QStringLiteral("Tbl_Clr_DefineGroupObject g"), QStringLiteral("ليست گروه کالا"),
+                      QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
+                      QStringLiteral("عنوان"), leafGroups.sql, leafGroups.values, true);
     else
         list.FormInit(QStringLiteral("Tbl_Clr_DefineObject o"), QStringLiteral("ليست کالا"),
                       QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
@@ -384,10 +315,9 @@ void TForm_Clr_WasterMoein::AclCopyExecute(bool activities)
     if (activities) {
         // Every activity rule of the kind below its cost centres.
         auto rules = std::make_unique<DataSet>();
-        rules->setSql(RuleSql.arg(QStringLiteral(
-                          "w.RNKind = ? AND w.IndexLevel = 3 AND w.RNGroup IS NULL AND w.RNObject "
-                          "IS NULL")),
-                      {Session.CompanyCode, fTypeWaster(), ADO_Kinds->value(QStringLiteral("RNKind"))});
+        const SqlStatement all =
+            fClrWasterKindProjectRules(fTypeWaster(), ADO_Kinds->value(QStringLiteral("RNKind")));
+        rules->setSql(all.sql, all.values);
         rules->open();
         for (int row = 0; row < rules->recordCount(); ++row)
             changes << fChange(rules.get(), row, moein);

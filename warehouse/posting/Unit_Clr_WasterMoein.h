@@ -21,8 +21,6 @@ class TForm_Clr_WasterMoein : public QDialog
 public:
     explicit TForm_Clr_WasterMoein(QWidget *parent = nullptr);
 
-    // The listing the rules print (company four times): every item with each rule reaching it.
-    static QString fPrintListing();
     // 0 to 4, the entries of the type box.
     int fTypeWaster() const;
     void pLoadKinds();

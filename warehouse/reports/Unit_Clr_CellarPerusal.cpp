@@ -15,6 +15,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_CardexPrice.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Clr_Severance.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -429,10 +430,7 @@ QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) con
                << QStringLiteral("{%1}").arg(states.join(u',')) << ClrSession.ClrLenKind
                << Session.CompanyCode;
         // The item's national code, which the export of the item level adds.
-        return QStringLiteral("SELECT r.*, o.NationalCode FROM Clr.Fun_CellarPerusal(?, %1, ?, ?, ?, ?, ?, "
-                              "?::int[], ?) r LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND "
-                              "o.CodeObject = r.Code ORDER BY r.Seq")
-            .arg(fReviewFilterSql());
+        return fClrCellarPerusalSql().arg(fReviewFilterSql());
     }
     QStringList kinds{QStringLiteral("0")};
     for (int i = 0; i < CheckBox_Kinds.size(); ++i)
@@ -443,11 +441,7 @@ QString TForm_Clr_Review::fSql(QVariantList &values, const ReviewPath &path) con
            << ClrSession.ClrLenKind;
     values << Session.CompanyCode;
     // The item's technical details and national code, which the export of the item level adds.
-    return QStringLiteral(
-               "SELECT r.*, o.TechnicalSpecs, o.NationalCode FROM Clr.Fun_BuyPerusal(?, %1, ?::int[], "
-               "?, ?, ?, ?, ?, ?, ?, ?) r LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND "
-               "o.CodeObject = r.Code ORDER BY r.Seq")
-        .arg(fReviewFilterSql());
+    return fClrBuyPerusalSql().arg(fReviewFilterSql());
 }
 
 void TForm_Clr_Review::pView(const QString &level)
@@ -589,7 +583,7 @@ void TForm_Clr_Review::pSums()
     QVariantList values;
     const QString sql = fSql(values, vPath);
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) p").arg(sums.join(u','), sql), values);
+        QSqlQuery q = fOpenQuery(fClrPerusalSumsSql(sums, sql), values);
         QStringList parts;
         if (q.next())
             for (int i = 0; i < captions.size(); ++i)
@@ -612,17 +606,14 @@ void TForm_Clr_Review::pCircuit()
     if (vKind == ReviewKind::Stock) {
         values << MyEdit_StartDate->text() << MyEdit_EndDate->text() << fSource()
                << CheckBox_Start->isChecked() << CheckBox_Close->isChecked() << ClrSession.ClrLenKind;
-        sql = QStringLiteral(
-                  "SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?, p_detail => ?, p_opening => ?)")
-                  .arg(fReviewFilterSql());
+        sql = fClrCellarCircuitSql().arg(fReviewFilterSql());
     } else {
         QVariantList review;
         fSql(review, path);
         // The purchase turnover takes the review's own arguments after the level, not the company its item
         // columns are read by.
         values = review.mid(1, review.size() - 2);
-        sql = QStringLiteral("SELECT * FROM Clr.Fun_BuyCircuit(%1, ?::int[], ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(fReviewFilterSql());
+        sql = fClrBuyCircuitSql().arg(fReviewFilterSql());
     }
     TForm_Clr_ReviewLines lines(vKind == ReviewKind::Stock ? ReviewLinesKind::StockCircuit
                                                            : ReviewLinesKind::BuyCircuit,
@@ -651,10 +642,8 @@ void TForm_Clr_Review::pCarryAnalysis()
     QVariantList values = fReviewFilterValues(path);
     values << QStringLiteral("{%1}").arg(kinds.isEmpty() ? QStringLiteral("0") : kinds.join(u','))
            << MyEdit_StartDate->text() << MyEdit_EndDate->text() << ClrSession.ClrLenKind;
-    TForm_Clr_ReviewLines lines(
-        ReviewLinesKind::CarryAnalysis, Label_Des->text() + fRowText(),
-        QStringLiteral("SELECT * FROM Clr.Fun_CarryAnalyze(%1, ?::int[], ?, ?, ?)").arg(fReviewFilterSql()),
-        values, this);
+    TForm_Clr_ReviewLines lines(ReviewLinesKind::CarryAnalysis, Label_Des->text() + fRowText(),
+                                fClrCarryAnalyzeSql().arg(fReviewFilterSql()), values, this);
     lines.pReadLines();
     lines.exec();
 }
@@ -684,7 +673,7 @@ void TForm_Clr_Review::pChart()
 {
     if (!ADO_Perusal->isOpen()) return;
     QVariantList values;
-    const QString sql = QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fSql(values, vPath));
+    const QString sql = fClrPerusalChartSql(fSql(values, vPath));
     TForm_Main_ExportToChart chart(this);
     try {
         chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal,
@@ -702,10 +691,7 @@ void TForm_Clr_Review::pPrint(int mode)
     QVariantList values;
     QString sql = fSql(values, vPath);
     const QStringList chosen = MyDBGrid_Perusal->SelectedRows().size() >= 2 ? fChosenRecNos() : QStringList{};
-    sql = QStringLiteral(
-              "SELECT p.*, ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate FROM (%1) p WHERE "
-              "(?::text[] IS NULL OR p.RecNo = ANY (?::text[]))")
-              .arg(sql);
+    sql = fClrPerusalPrintSql(sql);
     values = QVariantList{Label_Des->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text()} + values +
              QVariantList{fSqlTextArray(chosen), fSqlTextArray(chosen)};
     const QString templateName = vKind == ReviewKind::Buy ? QStringLiteral("Rep_Clr_BuyPerusal")

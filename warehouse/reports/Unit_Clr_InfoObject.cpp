@@ -6,6 +6,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_CardexPrice.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TForm_Clr_InfoObject::TForm_Clr_InfoObject(int object, int cellar, QWidget *parent)
@@ -54,30 +54,18 @@ TForm_Clr_InfoObject::TForm_Clr_InfoObject(int object, int cellar, QWidget *pare
     layout->addLayout(header);
     layout->addLayout(grid);
     try {
-        QSqlQuery name = fOpenQuery(
-            QStringLiteral(
-                "SELECT o.CodeObject || ' - ' || o.NameObject, (SELECT s.NameScruple FROM "
-                "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNScruple), "
-                "(SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND "
-                "s.RecNo = o.RNSecScruple), (SELECT c.CodeCellar || ' - ' || c.NameCellar FROM "
-                "Tbl_Clr_DefineCellar c WHERE c.Company = o.Company AND c.RecNo = ?) FROM "
-                "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
-            {cellar, Session.CompanyCode, object});
-        if (name.next()) {
-            Label_Object->setText(QStringLiteral("کــــد کالا : ") + name.value(0).toString());
-            Label_Units->setText(QStringLiteral("واحد اصلي : ") + name.value(1).toString() +
-                                 QStringLiteral("   واحد فرعي : ") + name.value(2).toString());
-            Label_Cellar->setText(QStringLiteral("انبار : ") + name.value(3).toString());
+        ClrItemHeading heading;
+        if (fClrItemHeading(object, cellar, &heading)) {
+            Label_Object->setText(QStringLiteral("کــــد کالا : ") + heading.item);
+            Label_Units->setText(QStringLiteral("واحد اصلي : ") + heading.mainUnit +
+                                 QStringLiteral("   واحد فرعي : ") + heading.secondUnit);
+            Label_Cellar->setText(QStringLiteral("انبار : ") + heading.cellar);
         }
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Level, Unit, Start, Import, ImpTrust, Export, ExpTrust FROM "
-                                      "Clr.Fun_InfoObject(?, ?, ?)"),
-                       {object, cellar, Session.FiscalYearStart});
-        while (q.next()) {
-            const int r = (q.value(0).toInt() - 1) * 2 + q.value(1).toInt() - 1;
+        for (const ClrItemBalance &balance : fClrItemBalances(object, cellar)) {
+            const int r = (balance.level - 1) * 2 + balance.unit - 1;
             Money left;
             for (int c = 0; c < 5; ++c) {
-                const Money figure = fStrToMoney(q.value(c + 2).toString());
+                const Money figure = fStrToMoney(balance.figures.at(c));
                 left += c < 3 ? figure : -figure;
                 // Nothing is shown for zero.
                 Figures[r][c]->setText(figure.isZero() ? QString() : fFormatNumber(figure));

@@ -10,6 +10,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
@@ -112,21 +113,11 @@ TForm_Clr_ObjectCircuit::TForm_Clr_ObjectCircuit(QWidget *parent) : TFormBase(pa
     RadioButton_Foreign = new QRadioButton(QStringLiteral("واحد سنجش فرعي"), this);
     RadioButton_Primary->setChecked(true);
     CheckBox_Close = new QCheckBox(QStringLiteral("سند پايان دوره"), this);
-    ListBox_Cellars = fChoiceList(this,
-                                  QStringLiteral("SELECT RecNo, CodeCellar, NameCellar FROM "
-                                                 "Clr.Fun_UserCellars('ViewDocument')"),
-                                  {});
-    ListBox_Objects =
-        fChoiceList(this,
-                    QStringLiteral("SELECT RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject "
-                                   "WHERE Company = ? ORDER BY CodeObject"),
-                    {Session.CompanyCode});
-    ListBox_Documents =
-        fChoiceList(this,
-                    QStringLiteral("SELECT IndexDocument, IndexDocument, NameDocument FROM "
-                                   "Tbl_Main_TableDocument WHERE Company = ? AND IndexDocument "
-                                   "BETWEEN 1001 AND 1160 ORDER BY IndexDocument"),
-                    {Session.CompanyCode});
+    const SqlStatement cellars = fClrViewCellarChoices(), items = fClrItemChoices(),
+                       documents = fClrDocumentKindChoices();
+    ListBox_Cellars = fChoiceList(this, cellars.sql, cellars.values);
+    ListBox_Objects = fChoiceList(this, items.sql, items.values);
+    ListBox_Documents = fChoiceList(this, documents.sql, documents.values);
     auto *tabs = new QTabWidget(this);
     tabs->addTab(ListBox_Cellars, QStringLiteral("     انتخاب انبار      "));
     tabs->addTab(ListBox_Objects, QStringLiteral("     انتخاب کالا     "));
@@ -174,7 +165,7 @@ QString TForm_Clr_ObjectCircuit::fSql(QVariantList &values) const
     values = {MyEdit_StartDate->text(),    MyEdit_EndDate->text(),     fChosen(ListBox_Cellars),
               fChosen(ListBox_Objects),    fChosen(ListBox_Documents), RadioButton_Foreign->isChecked(),
               CheckBox_Close->isChecked(), ClrSession.ClrLenKind};
-    return QStringLiteral("SELECT * FROM Clr.Fun_ObjectCircuit(?, ?, ?::int[], ?::int[], ?::int[], ?, ?, ?)");
+    return fClrObjectCircuitSql();
 }
 
 bool TForm_Clr_ObjectCircuit::fRead(bool byDocument)
@@ -225,16 +216,12 @@ void TForm_Clr_ObjectCircuit::pOutput(int mode, bool byDocument)
     }
     QVariantList values;
     const QString sql = fSql(values);
-    pReportRows(
-        this, mode,
-        byDocument ? QStringLiteral("Rep_Clr_ObjectCircuitDocument")
-                   : QStringLiteral("Rep_Clr_ObjectCircuitCellar"),
-        windowTitle(),
-        QStringLiteral("SELECT c.*, ?::text AS StartDate, ?::text AS EndDate, ?::text AS NameScrupleKind "
-                       "FROM (%1) c")
-            .arg(sql),
-        QVariantList{MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-                     RadioButton_Foreign->isChecked() ? QStringLiteral("واحد سنجش فرعی")
-                                                      : QStringLiteral("واحد سنجش اصلی")} +
-            values);
+    pReportRows(this, mode,
+                byDocument ? QStringLiteral("Rep_Clr_ObjectCircuitDocument")
+                           : QStringLiteral("Rep_Clr_ObjectCircuitCellar"),
+                windowTitle(), fClrObjectCircuitPrintSql(sql),
+                QVariantList{MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+                             RadioButton_Foreign->isChecked() ? QStringLiteral("واحد سنجش فرعی")
+                                                              : QStringLiteral("واحد سنجش اصلی")} +
+                    values);
 }

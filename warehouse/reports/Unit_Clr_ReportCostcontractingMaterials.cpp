@@ -13,6 +13,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -21,7 +22,6 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -142,7 +142,7 @@ TForm_Clr_ReportCostcontractingMaterials::~TForm_Clr_ReportCostcontractingMateri
 QString TForm_Clr_ReportCostcontractingMaterials::fSql(QVariantList &values) const
 {
     values = {Period->fStart(), Period->fEnd(), vStation, vCellar};
-    return QStringLiteral("SELECT * FROM Clr.Fun_ContractorCosts(?, ?, ?, ?)");
+    return fClrContractorCostsSql();
 }
 
 void TForm_Clr_ReportCostcontractingMaterials::AclApplicatorFilterExecute()
@@ -165,8 +165,7 @@ bool TForm_Clr_ReportCostcontractingMaterials::AclPriceExecute()
     // One statement: the server prices every chosen receipt or none.
     bool priced = true;
     try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_DocumentPrice_Contracting(?::integer[])"),
-                 {fSqlTextArray(rows)});
+        pClrPriceContracting(rows);
     } catch (const SqlError &e) {
         priced = false;
         QApplication::restoreOverrideCursor();
@@ -202,10 +201,7 @@ void TForm_Clr_ReportCostcontractingMaterials::AclSelectCellarExecute()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("ليست انبارها"),
                   QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
-                  QStringLiteral("عنوان انبار"),
-                  QStringLiteral(" AND Active = 1 AND RecNo IN (SELECT RecNo FROM Clr.Fun_UserCellars("
-                                 "'Show_Pricing'))"),
-                  false);
+                  QStringLiteral("عنوان انبار"), fClrPricingCellarsCondition(), false);
     // Closing without a choice keeps the warehouse.
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

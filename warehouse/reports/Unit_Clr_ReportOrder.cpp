@@ -7,6 +7,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Clr_ReportOrder::TForm_Clr_ReportOrder(QWidget *parent) : TFormBase(parent)
@@ -44,13 +44,10 @@ TForm_Clr_ReportOrder::TForm_Clr_ReportOrder(QWidget *parent) : TFormBase(parent
     connect(CheckBox_Cellar, &QCheckBox::toggled, ListBox_Cellars, &QWidget::setVisible);
     // The warehouses the user may view; ticked ones limit the report.
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, CodeCellar, NameCellar FROM Clr.Fun_UserCellars("
-                                      "'ViewDocument')"));
-        while (q.next()) {
-            auto *item = new QListWidgetItem(
-                q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(), ListBox_Cellars);
-            item->setData(Qt::UserRole, q.value(0));
+        for (const ClrReportCellar &cellar : fClrUserCellars(QStringLiteral("ViewDocument"))) {
+            auto *item =
+                new QListWidgetItem(cellar.code + QStringLiteral(" - ") + cellar.name, ListBox_Cellars);
+            item->setData(Qt::UserRole, cellar.recNo);
             item->setCheckState(Qt::Unchecked);
         }
     } catch (const SqlError &) {
@@ -169,7 +166,7 @@ QString TForm_Clr_ReportOrder::fSql(QVariantList &values) const
               CheckBox_Cellar->isChecked() ? QStringLiteral("{%1}").arg(chosen.join(u','))
                                            : QVariant(QMetaType(QMetaType::QString)),
               CheckBox_Zero->isChecked()};
-    return QStringLiteral("SELECT * FROM Clr.Fun_OrderForecast(?, ?, ?, ?, ?, ?::int[], ?)");
+    return fClrOrderForecastSql();
 }
 
 void TForm_Clr_ReportOrder::AclApplicatorFilterExecute()

@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
@@ -88,9 +89,10 @@ TForm_Clr_RequestObjectReport::TForm_Clr_RequestObjectReport(QWidget *parent) : 
     QAction *preview = fAddAction(
         "AclPrintPreview", QStringLiteral("پيش نمايش"),
         [this] {
-            pReportRows(this, 2, QStringLiteral("Rep_Clr_RequestObjectReport"), windowTitle(),
-                        QStringLiteral("SELECT * FROM Clr.Fun_RequestObjectReport(?, ?)"),
-                        {MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+            const SqlStatement report =
+                fClrRequestObjectReport(MyEdit_StartDate->text(), MyEdit_EndDate->text());
+            pReportRows(this, 2, QStringLiteral("Rep_Clr_RequestObjectReport"), windowTitle(), report.sql,
+                        report.values);
         },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
@@ -129,7 +131,7 @@ void TForm_Clr_RequestObjectReport::pColumns()
 
 void TForm_Clr_RequestObjectReport::AclApplicatorFilterExecute()
 {
-    fOpenReport(ADO_Report, QStringLiteral("SELECT * FROM Clr.Fun_RequestObjectReport(?, ?)"),
-                {MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+    const SqlStatement report = fClrRequestObjectReport(MyEdit_StartDate->text(), MyEdit_EndDate->text());
+    fOpenReport(ADO_Report, report.sql, report.values);
     pColumns();
 }

@@ -7,6 +7,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -239,8 +240,7 @@ void TForm_Clr_ReviewLines::pUnits()
         return;
     }
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) l").arg(summed.join(u','), vSql), fLineValues());
+        QSqlQuery q = fOpenQuery(fClrReviewSumsSql(summed, vSql), fLineValues());
         QStringList parts;
         if (q.next())
             for (int i = 0; i < sums.size(); ++i) {
@@ -273,6 +273,5 @@ void TForm_Clr_ReviewLines::pPrint(int mode)
         : vKind == ReviewLinesKind::BuyCircuit ? QStringLiteral("Rep_Clr_BuyCircuit")
                                                : QStringLiteral("Rep_Clr_CarryAnalyze");
     pReportRows(this, mode, templateName, QStringLiteral("گزارش چاپ ") + windowTitle(),
-                QStringLiteral("SELECT l.*, ?::text AS Des FROM (%1) l").arg(vSql),
-                QVariantList{Label_Des->text()} + fLineValues());
+                fClrReviewPrintSql(vSql), QVariantList{Label_Des->text()} + fLineValues());
 }

@@ -7,6 +7,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -174,13 +175,7 @@ bool TForm_Clr_Severance::fBuild()
     bool units = false;
     try {
         const QStringList chosen = fChosenKeys(fColumn());
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT RecNo, Code, Name, NameScruple, ColKey, ColTitle, ImportValue::text, "
-                "ImportPrice::text, ExportValue::text, ExportPrice::text FROM Clr.Fun_Severance(?, %1, "
-                "?, ?, ?, ?, ?)")
-                .arg(fReviewFilterSql()),
-            values);
+        QSqlQuery q = fOpenQuery(fClrSeveranceSql(fReviewFilterSql()), values);
         while (q.next()) {
             const QString row = q.value(0).toString(), key = q.value(4).toString();
             if (!chosen.isEmpty() && !chosen.contains(key)) continue;

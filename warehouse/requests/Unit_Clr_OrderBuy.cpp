@@ -34,33 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The fiscal year's documents of a kind in the ticked states, with the texts of the list.
-const QString OrderBuyHeadSql = QStringLiteral(
-    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.NeedDate, h.ConfDate, h.Title, h.IndexStatus, "
-    "h.Version, "
-    "h.RefCostCenter, h.RefProject, h.RefFormal, h.FullDes, c.CodeCostCenter, c.NameCostCenter, "
-    "p.CodeProject, "
-    "p.NameProject, f.CodeFormal, f.NameFormal, iu.UserName AS Issuant, su.UserName AS Seconder, "
-    "CASE h.IndexStatus WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' WHEN 4 THEN 'اختتام' END "
-    "AS Status, dbo.Fun_Clr_FindAdvertNo(h.RecNo, h.Company) AS Adverts "
-    "FROM Clr.Tbl_HeadOrderBuy h "
-    "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RefCostCenter "
-    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RefProject "
-    "LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
-    "h.Company "
-    "  AND v.RecNo = h.RefFormal AND v.StateFormal IN (2, 3) LIMIT 1) f ON true "
-    "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.RefIssuant "
-    "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.RefSeconder "
-    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = ? "
-    "AND h.IndexStatus = ANY (string_to_array(?, ',')::integer[])");
-// A filter's condition holds for the header (h) and one of its lines (d) together.
-const QString OrderBuyFilterSql = QStringLiteral(" AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy d WHERE "
-                                                 "d.Company = h.Company AND d.RefRecNo = h.RecNo "
-                                                 "AND (%1))");
-const QString OrderBuyRowsSql =
-    QStringLiteral("SELECT r.*, CASE r.KindOfService WHEN 2 THEN 'خدمات' ELSE 'کالا' END AS KindOfName "
-                   "FROM Clr.Fun_OrderBuyRows(?) r");
-
 enum OrderBuyColumn
 {
     obRow,
@@ -240,7 +213,8 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     AclCancelRqst = fAddAction("AclCancelRqst", QStringLiteral("ابطال درخواست"), [this] {
         if (!fAccessDenied(QStringLiteral("ابطال"), vIndexDocument == 1165 ? 1376 : 1379)) pSetAllLines(3);
     });
-    AclClose = fAddAction("AclClose", QStringLiteral("اختتام /برگشت از اختتام"), [this] { AclCloseExecute(); });
+    AclClose =
+        fAddAction("AclClose", QStringLiteral("اختتام /برگشت از اختتام"), [this] { AclCloseExecute(); });
     AclCloseLine = fAddAction("AclCloseLine", QStringLiteral("اختتام سطر"), [this] { pCloseLine(false); });
     AclReopenLine =
         fAddAction("AclReopenLine", QStringLiteral("برگشت سطر از اختتام"), [this] { pCloseLine(true); });
@@ -263,7 +237,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
                          AclImportExcel, AclFilter, AclFullDes, AclAttach});
     pLayOut({toolBar, actions});
 
-    ADO_Exportation.setSql(OrderBuyRowsSql);
+    ADO_Exportation.setSql(OrderBuyData::fRowsSql());
     pMoveOnEnter();
     pBindDocument({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
                    MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Title, BitBtn_CostCenter, BitBtn_Project,
@@ -311,9 +285,8 @@ void TForm_Clr_OrderBuy::pReadHeaders()
     QStringList states;
     for (int state : fTickedStates())
         states << QString::number(state);
-    fOpenHeaders(OrderBuyHeadSql,
-                 {Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, states.join(u',')},
-                 OrderBuyFilterSql, QStringLiteral("h.DocumentNo"));
+    const SqlStatement heads = OrderBuyData::fHeadRows(vIndexDocument, states);
+    fOpenHeaders(heads.sql, heads.values, OrderBuyData::fFilterSql(), QStringLiteral("h.DocumentNo"));
 }
 
 QVariantMap TForm_Clr_OrderBuy::fHeaderValues()
@@ -501,11 +474,7 @@ void TForm_Clr_OrderBuy::pManageBottom()
     // A service has no stock.
     if (item == 0 || fServiceLine()) return;
     try {
-        Label_PriScruple->setText(fSqlValue(
-            QStringLiteral(
-                "SELECT s.NameScruple FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple s "
-                "ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?"),
-            {Session.CompanyCode, item}));
+        Label_PriScruple->setText(OrderBuyData::fMainUnitName(item));
         const OrderBuyStock stock = OrderBuyData::fStock(item);
         Label_StockQty->setText(fFormatNumber(stock.Stock));
         Label_ConfQty->setText(fFormatNumber(stock.Confirmed));
@@ -794,8 +763,8 @@ void TForm_Clr_OrderBuy::pPrint(int mode)
                  : (order ? QStringLiteral("Rep_Clr_ConfOrderBuy") : QStringLiteral("Rep_Clr_ConfRqstBuy"));
     try {
         DataSet rows;
-        rows.setSql(QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyPrint(string_to_array(?, ',')::integer[])"),
-                    {keys.join(u',')});
+        const SqlStatement printed = OrderBuyData::fPrintRows(keys);
+        rows.setSql(printed.sql, printed.values);
         rows.open();
         pReportQuery(mode, formName, windowTitle(), rows);
     } catch (const SqlError &error) {

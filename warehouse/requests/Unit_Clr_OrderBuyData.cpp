@@ -83,3 +83,58 @@ QList<QVariantMap> OrderBuyData::fImport(int kind, const QList<QVariantMap> &row
         {kind, Session.FiscalYearStart, CellarDocumentsData::fJson(rows)});
     return CellarDocumentsData::fRefusedRows(result);
 }
+
+SqlStatement OrderBuyData::fHeadRows(int kind, const QStringList &states)
+{
+    return {
+        QStringLiteral(
+            "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.NeedDate, h.ConfDate, h.Title, h.IndexStatus, "
+            "h.Version, "
+            "h.RefCostCenter, h.RefProject, h.RefFormal, h.FullDes, c.CodeCostCenter, c.NameCostCenter, "
+            "p.CodeProject, "
+            "p.NameProject, f.CodeFormal, f.NameFormal, iu.UserName AS Issuant, su.UserName AS Seconder, "
+            "CASE h.IndexStatus WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' WHEN 4 THEN "
+            "'اختتام' END "
+            "AS Status, dbo.Fun_Clr_FindAdvertNo(h.RecNo, h.Company) AS Adverts "
+            "FROM Clr.Tbl_HeadOrderBuy h "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RefCostCenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RefProject "
+            "LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company "
+            "= "
+            "h.Company "
+            "  AND v.RecNo = h.RefFormal AND v.StateFormal IN (2, 3) LIMIT 1) f ON true "
+            "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.RefIssuant "
+            "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.RefSeconder "
+            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = ? "
+            "AND h.IndexStatus = ANY (string_to_array(?, ',')::integer[])"),
+        {Session.CompanyCode, Session.FiscalYearStart, kind, states.join(u',')}};
+}
+
+QString OrderBuyData::fFilterSql()
+{
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy d WHERE "
+                          "d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                          "AND (%1))");
+}
+
+QString OrderBuyData::fRowsSql()
+{
+    return QStringLiteral(
+        "SELECT r.*, CASE r.KindOfService WHEN 2 THEN 'خدمات' ELSE 'کالا' END AS KindOfName "
+        "FROM Clr.Fun_OrderBuyRows(?) r");
+}
+
+QString OrderBuyData::fMainUnitName(int rnObject)
+{
+    return fSqlValue(
+        QStringLiteral(
+            "SELECT s.NameScruple FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple s "
+            "ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?"),
+        {Session.CompanyCode, rnObject});
+}
+
+SqlStatement OrderBuyData::fPrintRows(const QStringList &keys)
+{
+    return {QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyPrint(string_to_array(?, ',')::integer[])"),
+            {keys.join(u',')}};
+}

@@ -8,7 +8,10 @@
 
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 
 // The stock situation of an item for purchase requests, in its main unit.
@@ -48,4 +51,16 @@ public:
     // Makes temporary documents of the kind from the rows; returns the rows refused (RNDocument,
     // NoDetection, DateDetection, DesError).
     static QList<QVariantMap> fImport(int kind, const QList<QVariantMap> &rows);
+
+    // The window's reads; each throws SqlError unless it says otherwise.
+    // The fiscal year's documents of a kind in the states (keys), with the texts of the list.
+    static SqlStatement fHeadRows(int kind, const QStringList &states);
+    // A filter's condition (at %1) holds for the header (h) and one of its lines (d) together.
+    static QString fFilterSql();
+    // A document's rows, the document's key bound.
+    static QString fRowsSql();
+    // An item's main unit's title; empty when none. Does not throw.
+    static QString fMainUnitName(int rnObject);
+    // The printed rows of the documents (keys).
+    static SqlStatement fPrintRows(const QStringList &keys);
 };

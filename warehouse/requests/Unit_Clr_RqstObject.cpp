@@ -34,72 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The requests of the fiscal year with the texts of the list, of the issuers whose warehouse documents the
-// user may see (the user's own and those the warehouse system's group rights show); a requester or
-// consumer is a detail account of the kinds the request's kind allows.
-const QString RqstHeadSql = QStringLiteral(
-    "SELECT h.RecNo, h.DocumentNo, h.RqstDate, h.DocumentDate, h.IndexBase, h.IndexState, h.RNCellar, "
-    "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, h.RefIndexBase, a.CodeFormal AS CodeApplicator, "
-    "a.NameFormal AS NameApplicator, c.vCodeFormal AS CodeConsumer, c.NameFormal AS NameConsumer, "
-    "cc.CodeCostCenter, cc.NameCostCenter, dbo.Fun_Clr_StateRqst(h.Company, 1163, h.RecNo) AS State, "
-    "iu.UserName AS Issuant, su.UserName AS Seconder, pr.CodeProject, pr.NameProject, mu.UserName AS Modifier, "
-    "h.RefTreaty, t.TreatyNo, t.Subject AS TreatySubject, "
-    "h.ModifyDate AS ModifyTime, "
-    "(ARRAY['مصرف تولید', 'مصرف عمومي', 'درخواست نيمه ساخته', 'فروش', 'درخواست اماني', 'انتقال بين انبارها', "
-    "'درخواست دارايي ثابت', 'ضايعات'])[h.IndexBase + 1] AS RqstKind, "
-    "CASE WHEN coalesce(h.SeconderID, 0) <= 0 THEN '' WHEN dbo.Fun_Clr_EndRqst(h.Company, 1163, h.RecNo) = 2 "
-    "     THEN 'اتمام عمليات' ELSE 'در جريان' END AS EndRqst "
-    "FROM Tbl_Clr_HeadDocument h "
-    "LEFT JOIN LATERAL (SELECT f.CodeFormal, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
-    "h.Company "
-    "  AND f.RecNo = h.RNCellar AND f.StateFormal = ANY (Clr.Fun_RqstFormalKinds(h.IndexBase, false)) "
-    "  ORDER BY f.StateFormal LIMIT 1) a ON true "
-    "LEFT JOIN LATERAL (SELECT f.vCodeFormal, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
-    "h.Company "
-    "  AND f.RecNo = h.RNFormal AND f.StateFormal = ANY (Clr.Fun_RqstFormalKinds(h.IndexBase, true)) "
-    "  ORDER BY f.StateFormal LIMIT 1) c ON true "
-    "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
-    "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.IssuantID "
-    "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
-    "LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject "
-    "LEFT JOIN Tbl_Main_DefineUser mu ON mu.Company = h.Company AND mu.SQLUserName = h.ModifyUser "
-    "LEFT JOIN Tbl_Buy_DefineTreaty t ON t.Company = h.Company AND t.RecNo = h.RefTreaty "
-    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 "
-    "AND h.IssuantID = ANY (string_to_array(?, ',')::integer[])");
-// A filter's condition holds for one of a request's rows: T10 the row with its header, T11 the requester,
-// T12 the consumer, T13 the item.
-const QString RqstFilterSql = QStringLiteral(
-    " AND EXISTS (SELECT 1 FROM View_Clr_AllDocument T10"
-    " LEFT JOIN View_Acc_ListFormal T11 ON T11.Company = T10.Company AND T11.RecNo = T10.RNCellar"
-    " LEFT JOIN View_Acc_ListFormal T12 ON T12.Company = T10.Company AND T12.RecNo = T10.RNFormal"
-    " LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T10.Company AND T13.RecNo = T10.RNObject"
-    " WHERE T10.Company = h.Company AND T10.RecNo = h.RecNo AND (%1))");
-const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
-// The confirmed sale documents of a sale-process form with goods rows that no request serves yet, or the
-// one sale document a request names, with their texts.
-const QString SaleDocumentsSql = QStringLiteral(
-    "SELECT s.RecNo, s.DocumentNo, f.FormName, s.DocumentDate, fo.NameFormal AS RqstName, "
-    "fo.CodeFormal AS RqstCode, u.UserName AS Ployer, scc.CodeCostCenter AS CodeSaleCenter, st.TreatyCode "
-    "FROM Sal.Tbl_HeadDocument s "
-    "LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.IndexKind = s.IndexDocument "
-    "LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = s.Company AND c.RecNo = s.RefCustomer "
-    "LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
-    "s.Company "
-    "  AND v.RecNo = c.RefFormal AND v.StateFormal IN (2, 3) LIMIT 1) fo ON true "
-    "LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = s.Company AND sc.RecNo = s.RefSaleCenter "
-    "LEFT JOIN Tbl_Acc_DefineCostCenter scc ON scc.Company = s.Company AND scc.RecNo = sc.RefFormal "
-    "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.IssuantID "
-    "LEFT JOIN Sal.View_DefineTreaty st ON st.Company = s.Company AND st.RecNo = s.RefTreaty "
-    "WHERE s.Company = ? AND (s.RecNo = ? OR (? = 0 AND s.IndexStatus = 2 AND coalesce(s.ReqstedObject, 0) "
-    "<> 1 "
-    "  AND f.IndexSpecial = 1 AND f.IsActive = 1 "
-    "  AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = s.Company AND d.RefRecNo = "
-    "s.RecNo "
-    "              AND coalesce(d.KindOfService, 1) = 1) "
-    "  AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = s.Company "
-    "                  AND h.IndexDocument = 1163 AND h.RefIndexBase = s.RecNo))) "
-    "ORDER BY s.DocumentDate, s.DocumentNo");
-
 const QStringList RqstKindNames{QStringLiteral("مصرف توليد"),          QStringLiteral("مصرف عمومي"),
                                 QStringLiteral("درخواست نيمه ساخته"),  QStringLiteral("فروش"),
                                 QStringLiteral("درخواست اماني"),       QStringLiteral("انتقالي بين انبارها"),
@@ -109,14 +43,6 @@ const QList<QList<int>> RqstRequesterKinds{{2, 4, 5}, {2, 4, 5}, {2, 4, 5}, {2, 
                                            {2, 3},    {2, 9},    {2, 4, 5}, {2, 9}};
 const QList<QList<int>> RqstConsumerKinds{{4, 5}, {4, 5}, {4, 5}, {2, 3}, {2, 3}, {9}, {4, 5}, {9}};
 const QString RqstKindKey = QStringLiteral("Form_Clr_RqstObject_ComboBox_RqstKind");
-// The active purchase contracts with a detail, each once with its first detail's number and date and the
-// seller.
-const QString TreatiesSql = QStringLiteral(
-    "SELECT DISTINCT ON (t.RecNo) t.RecNo, t.TreatyNo, d.DTreatyNo AS DocumentNo, d.DocumentDate, t.Subject, "
-    "f.NameFormal FROM Tbl_Buy_DefineTreaty t "
-    "JOIN Tbl_Buy_DetailTreaty d ON d.Company = t.Company AND d.RefTreaty = t.RecNo "
-    "LEFT JOIN View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) "
-    "WHERE t.Company = ? AND t.IsActive = 1 ORDER BY t.RecNo, d.Priority");
 
 enum RqstColumn
 {
@@ -376,14 +302,14 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     moves->addActions({AclFullDes, AclAttach, AclFirst, AclBack, AclNext, AclLast});
     pLayOut({toolBar, moves});
 
-    ADO_Exportation.setSql(RqstRowsSql);
+    ADO_Exportation.setSql(RqstObjectData::fRowsSql());
     vLineFields =
         QStringList{QStringLiteral("DRecNo"),    QStringLiteral("RNBarCode"),  QStringLiteral("RNObject"),
                     QStringLiteral("RNScruple"), QStringLiteral("ValueTotal"), QStringLiteral("Des")};
     pBindDocument({MyEdit_DocumentNo, MyEdit_RqstDate, MyEdit_ConfDate, ComboBox_RqstKind,
                    MyEdit_CodeApplicator, MyEdit_CodeConsumer, MyEdit_CodeCostCenter, MyEdit_CodeProject,
-                   BitBtn_SelectApplicator, BitBtn_SelectConsumer, BitBtn_SelectCostCenter, BitBtn_SelectProject,
-                   BitBtn_SelectTreaty},
+                   BitBtn_SelectApplicator, BitBtn_SelectConsumer, BitBtn_SelectCostCenter,
+                   BitBtn_SelectProject, BitBtn_SelectTreaty},
                   {MyDBGrid_ListHead});
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
@@ -399,20 +325,12 @@ void TForm_Clr_RqstObject::pManageForm(bool Rqst)
     Label_ConfDate->setVisible(!Rqst);
     MyEdit_ConfDate->setVisible(!Rqst);
     // Activities only where the request kind's settings use them (no settings row: none).
-    vProjectUsed = fSqlValue(QStringLiteral("SELECT coalesce(max(Project), 0) FROM Tbl_Clr_SetupDocuments "
-                                            "WHERE Company = ? AND IndexKind = 1163"),
-                             {Session.CompanyCode})
-                       .toInt() == 1;
+    vProjectUsed = RqstObjectData::fUsesProjects();
     for (QWidget *w : std::initializer_list<QWidget *>{Label_Project, MyEdit_CodeProject, MyEdit_NameProject,
                                                        BitBtn_SelectProject})
         w->setVisible(vProjectUsed);
     // An automatic numbering (as also without a numbering row) leaves the number to the server.
-    vAutoNumber = fSqlValue(QStringLiteral("SELECT coalesce((SELECT n.Automatic FROM Tbl_Main_FiscalYearNumber n "
-                                           "JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = "
-                                           "n.RecNo WHERE n.Company = ? AND n.StartFiscalYear = ? AND "
-                                           "k.IndexDocument = 1163 LIMIT 1), 1)"),
-                            {Session.CompanyCode, Session.FiscalYearStart})
-                      .toInt() == 1;
+    vAutoNumber = RqstObjectData::fAutomaticNumber();
     pReadHeaders();
     ADO_Head.last();
     AclSearchExecute();
@@ -421,8 +339,8 @@ void TForm_Clr_RqstObject::pManageForm(bool Rqst)
 
 void TForm_Clr_RqstObject::pReadHeaders()
 {
-    fOpenHeaders(RqstHeadSql, {Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers()}, RqstFilterSql,
-                 QStringLiteral("h.DocumentNo"));
+    const SqlStatement heads = RqstObjectData::fHeadRows(fRqstIssuers());
+    fOpenHeaders(heads.sql, heads.values, RqstObjectData::fFilterSql(), QStringLiteral("h.DocumentNo"));
 }
 
 QVariantMap TForm_Clr_RqstObject::fHeaderValues()
@@ -484,9 +402,9 @@ void TForm_Clr_RqstObject::AclClearExecute()
     vRecNo = vState = vRNApplicator = vRNConsumer = vRNCostCenter = vRNProject = vRefTreaty = vRNCellar = 0;
     vFullDes.clear();
     for (TMyEdit *edit :
-         {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeApplicator, MyEdit_NameApplicator, MyEdit_CodeConsumer,
-          MyEdit_NameConsumer, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, MyEdit_CodeProject,
-          MyEdit_NameProject, MyEdit_OrderBuyNo, MyEdit_TreatySubject, MyEdit_CodeCellar})
+         {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeApplicator, MyEdit_NameApplicator,
+          MyEdit_CodeConsumer, MyEdit_NameConsumer, MyEdit_CodeCostCenter, MyEdit_NameCostCenter,
+          MyEdit_CodeProject, MyEdit_NameProject, MyEdit_OrderBuyNo, MyEdit_TreatySubject, MyEdit_CodeCellar})
         edit->clear();
     MyEdit_RqstDate->setText(Session.TodaySolar);
     // The kind this user saved last.
@@ -571,10 +489,9 @@ void TForm_Clr_RqstObject::pManageLock()
 {
     const bool editing = fEditing();
     const bool entry = editing && vRequest;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{MyEdit_RqstDate, MyEdit_CodeApplicator, MyEdit_CodeCostCenter,
-                                          MyEdit_CodeProject, BitBtn_SelectApplicator, BitBtn_SelectCostCenter,
-                                          BitBtn_SelectProject, BitBtn_SelectTreaty})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             MyEdit_RqstDate, MyEdit_CodeApplicator, MyEdit_CodeCostCenter, MyEdit_CodeProject,
+             BitBtn_SelectApplicator, BitBtn_SelectCostCenter, BitBtn_SelectProject, BitBtn_SelectTreaty})
         w->setEnabled(entry);
     MyEdit_DocumentNo->setEnabled(entry && !vAutoNumber);
     // The kind is chosen first; once its requester and cost centre are named it stays.
@@ -630,9 +547,7 @@ void TForm_Clr_RqstObject::pManageBottom()
         quantity = (Exact(equal).isZero() ? product : product / Exact(equal)).convert(3);
     }
     try {
-        Label_PriScruple->setText(fSqlValue(
-            QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, r.value(QStringLiteral("PriScruple"))}));
+        Label_PriScruple->setText(RqstObjectData::fUnitName(r.value(QStringLiteral("PriScruple"))));
         Label_PriValue->setText(fFormatNumber(quantity));
         Label_Delivered->setText(fFormatNumber(fRqstMoney(r.value(QStringLiteral("Value"))) -
                                                fRqstMoney(r.value(QStringLiteral("Debris")))));
@@ -669,15 +584,9 @@ void TForm_Clr_RqstObject::pFindFormal(TMyEdit *code, TMyEdit *name, int *recNo,
     *recNo = 0;
     name->clear();
     if (code->text().trimmed().isEmpty() || kinds.isEmpty()) return pManageLock();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND %1 = ? AND "
-                       "Active = 1 AND StateFormal IN (%2) ORDER BY StateFormal LIMIT 1")
-            .arg(consumer ? QStringLiteral("vCodeFormal") : QStringLiteral("CodeFormal"), fRqstKinds(kinds)),
-        {Session.CompanyCode, code->text().trimmed()});
-    if (q.next()) {
-        *recNo = q.value(0).toInt();
-        name->setText(q.value(1).toString());
-    }
+    QString found;
+    if (RqstObjectData::fFormalByCode(code->text().trimmed(), consumer, fRqstKinds(kinds), recNo, &found))
+        name->setText(found);
     pManageLock();
 }
 
@@ -739,7 +648,8 @@ void TForm_Clr_RqstObject::pSelectTreaty()
     for (const auto &[field, caption] : columns)
         list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("120"), QStringLiteral("Char"),
                        QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(TreatiesSql, QStringLiteral("ليست سفارشها"), QString(), {Session.CompanyCode}, false, 0, 0,
+    const SqlStatement treaties = RqstObjectData::fTreaties();
+    list.FormInit(treaties.sql, QStringLiteral("ليست سفارشها"), QString(), treaties.values, false, 0, 0,
                   false, true);
     list.ConfigForm(600);
     vRefTreaty = 0;
@@ -771,10 +681,8 @@ void TForm_Clr_RqstObject::pSelectCellar()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(
-        QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
-        QStringLiteral(" AND RecNo IN (SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') c)"), false,
-        0, 0, false);
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                  RqstObjectData::fIssueCellarsCondition(), false, 0, 0, false);
     list.ConfigForm(450);
     vRNCellar = 0;
     MyEdit_CodeCellar->clear();
@@ -807,7 +715,8 @@ void TForm_Clr_RqstObject::pCellEdited(int column, bool)
     if (column == rqCodeObject || column == rqBarCode) {
         const bool barcode = column == rqBarCode;
         const QString code =
-            ADO_Exportation.asString(barcode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject")).trimmed();
+            ADO_Exportation.asString(barcode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject"))
+                .trimmed();
         if (!code.isEmpty() && (barcode ? RqstPickers::fFillBarcode(ADO_Exportation, code)
                                         : fFillItemNoBarcode(ADO_Exportation, code)))
             MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
@@ -889,13 +798,8 @@ void TForm_Clr_RqstObject::pPrint(int mode)
         if (vRecNo == 0) return;
         // The request's rows, each with its header and the item's technical code, Latin name and description.
         DataSet rows;
-        rows.setSql(
-            QStringLiteral("SELECT x.*, r.*, o.TechnicalSpecs, o.LatinNameObject, o.DesObject FROM (") +
-                RqstHeadSql +
-                QStringLiteral(") x CROSS JOIN Clr.Fun_RqstRows(x.RecNo) r JOIN Tbl_Clr_DefineObject o "
-                               "ON o.Company = ? AND o.RecNo = r.RNObject WHERE x.RecNo = ? "
-                               "ORDER BY r.Row"),
-            {Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers(), Session.CompanyCode, vRecNo});
+        const SqlStatement printed = RqstObjectData::fPrintRows(fRqstIssuers(), vRecNo);
+        rows.setSql(printed.sql, printed.values);
         rows.open();
         pReportQuery(mode,
                      vRequest ? QStringLiteral("Rep_Clr_RqstObject") : QStringLiteral("Rep_Clr_OKRqstObject"),
@@ -963,7 +867,8 @@ void TForm_Clr_RqstObject::pShowSaleDocument(int recNo)
          {StaticText_SaleIssuant, StaticText_BaseKind, StaticText_BaseDate, StaticText_BaseNo})
         label->clear();
     if (recNo == 0) return;
-    QSqlQuery q = fOpenQuery(SaleDocumentsSql, {Session.CompanyCode, recNo, recNo});
+    const SqlStatement sale = RqstObjectData::fSaleDocuments(recNo);
+    QSqlQuery q = fOpenQuery(sale.sql, sale.values);
     if (!q.next()) return;
     StaticText_BaseNo->setText(q.value(1).toString());
     StaticText_BaseKind->setText(q.value(2).toString());
@@ -992,8 +897,9 @@ void TForm_Clr_RqstObject::pSelectSaleDocument()
     for (const auto &[field, caption] : columns)
         list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("110"), QStringLiteral("Char"),
                        QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(SaleDocumentsSql, QStringLiteral("لیست اسناد فروش"), QString(), {Session.CompanyCode, 0, 0},
-                  false, 0, 0, false, true);
+    const SqlStatement sales = RqstObjectData::fSaleDocuments(0);
+    list.FormInit(sales.sql, QStringLiteral("لیست اسناد فروش"), QString(), sales.values, false, 0, 0, false,
+                  true);
     list.ConfigForm(600);
     list.pSetFocusDefault(1);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;

@@ -8,6 +8,8 @@
 
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QVariantMap>
 
@@ -22,6 +24,37 @@ struct RqstPanelFigures
 class RqstObjectData
 {
 public:
+    // The window's reads; each throws SqlError unless it says otherwise.
+    // The requests of the fiscal year with the texts of the list, of the issuers (keys as "1,2,3") whose
+    // warehouse documents the user may see (the user's own and those the warehouse system's group rights
+    // show); a requester or consumer is a detail account of the kinds the request's kind allows.
+    static SqlStatement fHeadRows(const QString &issuers);
+    // A filter's condition (at %1) holds for one of a request's rows: T10 the row with its header, T11 the
+    // requester, T12 the consumer, T13 the item.
+    static QString fFilterSql();
+    // A request's rows, the request's key bound.
+    static QString fRowsSql();
+    // The confirmed sale documents of a sale-process form with goods rows that no request serves yet
+    // (recNo 0), or the one sale document a request names, with their texts.
+    static SqlStatement fSaleDocuments(int recNo);
+    // The active purchase contracts with a detail, each once with its first detail's number and date and
+    // the seller.
+    static SqlStatement fTreaties();
+    // Whether the request kind's settings use activities, and whether its numbering is automatic (also
+    // without a numbering row). They do not throw.
+    static bool fUsesProjects();
+    static bool fAutomaticNumber();
+    // A unit's title. Does not throw.
+    static QString fUnitName(const QVariant &unit);
+    // The active detail account of the kinds (keys as "2,3") with the code (the consumer's varying code
+    // when consumer); false when none.
+    static bool fFormalByCode(const QString &code, bool consumer, const QString &kinds, int *recNo,
+                              QString *name);
+    // The warehouse pick list's condition: the warehouses the user may issue documents in.
+    static QString fIssueCellarsCondition();
+    // A request's printed rows, each with its header and the item's technical code, Latin name and
+    // description.
+    static SqlStatement fPrintRows(const QString &issuers, int recNo);
     // Saves a temporary request: the header's columns by name (RecNo 0 for a new one; IndexState the state
     // the window loaded) and its rows (DRecNo, RNBarCode, RNObject, RNScruple, ValueTotal, Des) in order.
     // Returns its RecNo.

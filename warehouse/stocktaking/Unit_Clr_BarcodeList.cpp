@@ -3,11 +3,11 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "stocktaking/Unit_Clr_BarcodeListData.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractItemDelegate>
@@ -72,24 +72,6 @@ TForm_BarcodeList::TForm_BarcodeList(QWidget *owner) : TForm_MultiList(owner)
               QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
 }
 
-QString TForm_BarcodeList::fScanSource(bool notTaken)
-{
-    return QStringLiteral(
-               "(SELECT p.ID, p.Company, p.BarCode AS Barcode, p.Amount, p.DateT, p.InsertDate, o.RecNo AS "
-               "RNObject, "
-               "o.CodeObject, o.NameObject, CASE WHEN b.RNScruple = o.RNScruple THEN o.RNScruple END AS "
-               "PriScruple, "
-               "CASE WHEN b.RNScruple = o.RNSecScruple THEN o.RNSecScruple END AS ForScruple, "
-               "dbo.Fun_DateTimeToFarsi(p.DateT, 'Full') AS DateFarsi "
-               "FROM Tbl_Clr_PBarcode p "
-               "LEFT JOIN LATERAL (SELECT x.RNObject, x.RNScruple FROM Tbl_Clr_ObjectBarCode x WHERE "
-               "x.Company = "
-               "p.Company AND x.BarCode = p.BarCode ORDER BY x.Priority, x.RecNo LIMIT 1) b ON true "
-               "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = b.RNObject "
-               "WHERE %1) AS s")
-        .arg(notTaken ? QStringLiteral("p.Flag = 0") : QStringLiteral("true"));
-}
-
 void TForm_BarcodeList::AclRefreshExecute()
 {
     if (!ADO_MultiList->isOpen()) return;
@@ -148,12 +130,7 @@ void TForm_BarcodeList::AclPostExecute()
         pMsgInvalid(QStringLiteral("تعداد"));
         return;
     }
-    // Row security keeps the statement to the session's company; the server refuses a taken record.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("UPDATE Tbl_Clr_PBarcode SET BarCode = ?, Amount = ?::numeric "
-                                  "WHERE ID = ? AND Company = ? RETURNING ID"),
-                   {barcode, amount, ADO_MultiList->value(QStringLiteral("ID")), Session.CompanyCode});
-    const bool written = q.next();
+    const bool written = fClrCorrectScan(ADO_MultiList->value(QStringLiteral("ID")), barcode, amount);
     pSetEditing(false);
     pReOpenDataSet(*ADO_MultiList, QStringLiteral("ID"));
     if (!written) pMsgError(QStringLiteral("رکورد بارکدخوان یافت نشد."));
@@ -162,7 +139,6 @@ void TForm_BarcodeList::AclPostExecute()
 void TForm_BarcodeList::AclDeleteExecute()
 {
     if (!ADO_MultiList->isOpen() || ADO_MultiList->isEmpty()) return;
-    fOpenQuery(QStringLiteral("DELETE FROM Tbl_Clr_PBarcode WHERE ID = ? AND Company = ? RETURNING ID"),
-               {ADO_MultiList->value(QStringLiteral("ID")), Session.CompanyCode});
+    pClrDeleteScan(ADO_MultiList->value(QStringLiteral("ID")));
     ADO_MultiList->deleteRecord();
 }

@@ -19,11 +19,6 @@ class TForm_BarcodeList : public TForm_MultiList
 public:
     explicit TForm_BarcodeList(QWidget *owner = nullptr);
 
-    // The statement of the scanners' records (only those not yet taken, with notTaken), with the item and
-    // unit of each barcode (empty when no item has it) and the solar date of the scan; a source for
-    // FormInit, which keeps it to the session's company.
-    static QString fScanSource(bool notTaken);
-
     QAction *AclRefresh;
     QAction *AclEdit;
     QAction *AclPost;

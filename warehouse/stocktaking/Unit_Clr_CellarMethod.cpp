@@ -3,12 +3,12 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "stocktaking/Unit_Clr_CellarMethodData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -96,14 +95,8 @@ TForm_Clr_CellarMethod::TForm_Clr_CellarMethod(QWidget *parent)
         "AclSelectCellar", QStringLiteral("انتخاب انبار"), [this] { AclSelectCellarExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_I));
     vToolBar->addActions({AclSelectCellar, AclExit});
-    pOpenList(
-        QStringLiteral("SELECT m.*, 1 - m.TwoVarianceOne AS TwoAll FROM Tbl_Clr_CellarMethod m "
-                       "WHERE m.Company = ? AND (NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadSupplyTag t "
-                       "WHERE t.Company = m.Company AND t.RNMethod = m.RecNo) OR EXISTS (SELECT 1 FROM "
-                       "Tbl_Clr_HeadSupplyTag t JOIN Tbl_Clr_PeriodInventory p ON p.Company = t.Company "
-                       "AND p.RecNo = t.RefPeriod WHERE t.Company = m.Company AND t.RNMethod = m.RecNo AND "
-                       "p.FiscalYear = ?)) ORDER BY m.Priority, m.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement methods = fClrCellarMethodRows();
+    pOpenList(methods.sql, methods.values);
     pAddGrid({{QStringLiteral("Name"), QStringLiteral("عنوان")},
               {QStringLiteral("Count"), QStringLiteral("دفعات شمارش")}});
     connect(AclEdit, &QAction::enabledChanged, AclSelectCellar, &QAction::setEnabled);
@@ -127,9 +120,7 @@ bool TForm_Clr_CellarMethod::fErrorInsert()
 
 bool TForm_Clr_CellarMethod::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SelectCellar WHERE Company = ? AND RefRecNo = ?"),
-                    {Session.CompanyCode, fRecNo()}))
-        return false;
+    if (!fClrCellarMethodInUse(fRecNo())) return false;
     pMsgError(QStringLiteral("برای روش انبارگردانی انبار تخصیص داده شده است."));
     return true;
 }
@@ -152,16 +143,10 @@ void TForm_Clr_CellarMethod::AclSelectCellarExecute()
     // The company's warehouses, the method's ticked; a warehouse with a count still open in the year is
     // not offered to another method. The version is read first, for the save to send back.
     const QVariant version = fRecordVersion(QStringLiteral("clr.methodcellars"), {QString::number(fRecNo())});
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.RecNo, c.CodeCellar || ' - ' || c.NameCellar, EXISTS (SELECT 1 FROM "
-            "Tbl_Clr_SelectCellar s WHERE s.Company = c.Company AND s.RNCellar = c.RecNo AND "
-            "s.RefRecNo = ?) FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? ORDER BY c.CodeCellar"),
-        {fRecNo(), Session.CompanyCode});
-    while (q.next()) {
-        auto *item = new QListWidgetItem(q.value(1).toString(), list);
-        item->setData(Qt::UserRole, q.value(0));
-        item->setCheckState(q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
+    for (const ClrMethodCellar &cellar : fClrMethodCellars(fRecNo())) {
+        auto *item = new QListWidgetItem(cellar.name, list);
+        item->setData(Qt::UserRole, cellar.recNo);
+        item->setCheckState(cellar.chosen ? Qt::Checked : Qt::Unchecked);
     }
     if (fShowFormModal(dialog) != QDialog::Accepted) return;
     QStringList chosen;
@@ -169,11 +154,7 @@ void TForm_Clr_CellarMethod::AclSelectCellarExecute()
         if (list->item(i)->checkState() == Qt::Checked)
             chosen << list->item(i)->data(Qt::UserRole).toString();
     const int method = fRecNo();
-    if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(?, ?::integer[], NULL, ?::bigint)"),
-                     {method, QStringLiteral("{%1}").arg(chosen.join(u',')), version});
-        }))
-        pBalloonStatus(1);
+    if (fInTransaction([&] { pClrSaveMethodCellars(method, chosen, version); })) pBalloonStatus(1);
 }
 
 void pRegisterCellarMethodForm()

@@ -10,6 +10,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "stocktaking/Unit_Clr_CloseCellarData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,32 +47,14 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                 [this] { CheckBox_NoBase->setVisible(!CheckBox_NoBase->isVisible()); });
 
     ADO_Cellar = new DataSet(this);
-    ADO_Cellar->setSql(
-        closing
-            ? QStringLiteral(
-                  "SELECT c.RecNo, c.CodeCellar, c.NameCellar, "
-                  "Clr.Fun_Clr_GetStatuseCloseDocument(c.Company, c.CodeCellar, ?, 1) AS MyStatChar "
-                  "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.RecNo IN (SELECT k.RefCellar FROM "
-                  "Tbl_Clr_CellarKind k WHERE k.Company = c.Company AND k.RefKind = ?) ORDER BY c.CodeCellar")
-            : QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar, CASE WHEN "
-                             "dbo.Fun_Clr_OpeningDocument(c.Company, ?, c.RecNo) IS NOT NULL THEN "
-                             "'سند ابتدای دوره صادر شده است' WHEN NOT EXISTS (SELECT 1 FROM "
-                             "Tbl_Clr_DetailDocument d WHERE d.Company = c.Company AND d.DRNCellar = c.RecNo "
-                             "AND d.DIndexDocument = 1160 AND d.DFiscalYear = (SELECT max(y.StartFiscalYear) "
-                             "FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = c.Company AND "
-                             "y.StartFiscalYear < ?)) THEN 'سند پایان دوره سال قبل صادر نشده است.' ELSE "
-                             "'عادی' END AS MyStatChar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? "
-                             "ORDER BY c.CodeCellar"),
-        closing ? QVariantList{Session.FiscalYearStart, Session.CompanyCode, 0}
-                : QVariantList{Session.FiscalYearStart, Session.FiscalYearStart, Session.CompanyCode});
+    const SqlStatement cellars = closing ? fClrClosingCellars(0) : fClrOpeningCellars();
+    ADO_Cellar->setSql(cellars.sql, cellars.values);
     auto *lists = new QHBoxLayout;
     // The closing lists the warehouses of the chosen inventory kind.
     if (closing) {
         ADO_Kind = new DataSet(this);
-        ADO_Kind->setSql(
-            QStringLiteral("SELECT RecNo, CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE "
-                           "Company = ? ORDER BY CodeKind"),
-            {Session.CompanyCode});
+        const SqlStatement kinds = fClrClosingKinds();
+        ADO_Kind->setSql(kinds.sql, kinds.values);
         ADO_Kind->open();
         MyDBGrid_Kind = fListGrid(ADO_Kind,
                                   {{QStringLiteral("CodeKind"), QStringLiteral("نوع موجودي")},
@@ -80,15 +63,15 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
         lists->addWidget(MyDBGrid_Kind, 1);
         connect(ADO_Kind, &DataSet::currentChanged, this, [this] {
             if (!ADO_Kind->isOpen()) return;
-            ADO_Cellar->setSql(ADO_Cellar->sql(),
-                               {Session.FiscalYearStart, Session.CompanyCode,
-                                ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt()});
+            const SqlStatement ofKind = fClrClosingCellars(
+                ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt());
+            ADO_Cellar->setSql(ofKind.sql, ofKind.values);
             ADO_Cellar->close();
             ADO_Cellar->open();
         });
-        ADO_Cellar->setSql(ADO_Cellar->sql(),
-                           {Session.FiscalYearStart, Session.CompanyCode,
-                            ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt()});
+        const SqlStatement ofKind =
+            fClrClosingCellars(ADO_Kind->isEmpty() ? 0 : ADO_Kind->value(QStringLiteral("RecNo")).toInt());
+        ADO_Cellar->setSql(ofKind.sql, ofKind.values);
     }
     ADO_Cellar->open();
     MyDBGrid_Cellar = fListGrid(ADO_Cellar,
@@ -144,21 +127,11 @@ int TForm_Clr_CloseCellar::fCellar() const
 
 void TForm_Clr_CloseCellar::AclSearchExecute()
 {
-    ADO_Object->setSql(
-        QStringLiteral(
-            "SELECT o.CodeObject AS MyCode, o.NameObject AS MyName, b.SerialObject, "
-            "sum(b.Remain) AS MyRemain, sum(b.RemainF) AS MyRemainF FROM "
-            "Clr.Fun_CellarYearBalances(?, ?, ?) b JOIN Tbl_Clr_DefineObject o ON "
-            "o.Company = ? AND o.RecNo = b.RNObject GROUP BY o.CodeObject, o.NameObject, "
-            "b.SerialObject HAVING CASE ?::integer WHEN 1 THEN sum(b.Remain) > 0 OR sum(b.RemainF) > 0 WHEN "
-            "2 "
-            "THEN sum(b.Remain) < 0 OR sum(b.RemainF) < 0 ELSE sum(b.Remain) <> 0 OR sum(b.RemainF) "
-            "<> 0 END ORDER BY 1"),
-        // The closing lists the items of positive balance, or those of negative; the opening every balance.
-        {Session.CompanyCode, fCellar(), Session.FiscalYearStart, Session.CompanyCode,
-         vKind != 1160                 ? 0
-         : CheckBox_Minus->isChecked() ? 2
-                                       : 1});
+    // The closing lists the items of positive balance, or those of negative; the opening every balance.
+    const SqlStatement balances = fClrCellarYearBalances(fCellar(), vKind != 1160                 ? 0
+                                                                    : CheckBox_Minus->isChecked() ? 2
+                                                                                                  : 1);
+    ADO_Object->setSql(balances.sql, balances.values);
     ADO_Object->close();
     ADO_Object->open();
     AclClose->setEnabled(fCellar() > 0);
@@ -170,15 +143,12 @@ void TForm_Clr_CloseCellar::AclDocumentExecute()
 {
     if (fCellar() <= 0) return;
     const QString code = ADO_Cellar->value(QStringLiteral("CodeCellar")).toString();
-    const QVariantList args{Session.CompanyCode, code, Session.FiscalYearStart};
-    if (fSqlValue(QStringLiteral("SELECT Clr.Fun_Clr_GetStatuseCloseDocument(?, ?, ?, 0)"), args) !=
-        QLatin1String("3")) {
+    if (fClrClosingState(code) != QLatin1String("3")) {
         pMsgError(QStringLiteral("به دلیل ") + ADO_Cellar->value(QStringLiteral("MyStatChar")).toString() +
                   QStringLiteral(" امکان نمایش سند ندارد"));
         return;
     }
-    const int recNo =
-        fSqlValue(QStringLiteral("SELECT Clr.Fun_Clr_GetStatuseCloseDocument(?, ?, ?, 2)"), args).toInt();
+    const int recNo = fClrClosingDocument(code);
     Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {1160, recNo});
 }
 
@@ -207,11 +177,7 @@ bool TForm_Clr_CloseCellar::fRunForCellars(const std::function<void(int cellar)>
             transaction.commit();
             ++done;
         } catch (const SqlError &e) {
-            refused << fSqlValue(
-                           QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
-                                          "AND RecNo = ?"),
-                           {Session.CompanyCode, cellar}) +
-                           QStringLiteral(": ") + e.text;
+            refused << fClrCellarName(cellar) + QStringLiteral(": ") + e.text;
         }
     }
     pReOpenDataSet(*ADO_Cellar, QStringLiteral("RecNo"));
@@ -231,11 +197,9 @@ void TForm_Clr_CloseCellar::AclCloseExecute()
     const bool noBase = CheckBox_NoBase->isVisible() && CheckBox_NoBase->isChecked();
     if (!fRunForCellars([&](int cellar) {
             if (closing)
-                pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, ?)"),
-                         {Session.FiscalYearStart, cellar});
+                pClrCloseYear(cellar);
             else
-                pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_OpenYear(?, ?, ?)"),
-                         {Session.FiscalYearStart, cellar, noBase});
+                pClrOpenYear(cellar, noBase);
         }))
         return;
     pMsgInfo(closing ? QStringLiteral("اسناد پایان دوره صادر شد.")
@@ -251,11 +215,7 @@ void TForm_Clr_CloseCellar::AclReCloseExecute()
         return;
     if (fMsgDelete() != mrYes) return;
     const int kind = vKind;
-    if (!fRunForCellars([&](int cellar) {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(?, ?, ?)"),
-                     {kind, Session.FiscalYearStart, cellar});
-        }))
-        return;
+    if (!fRunForCellars([&](int cellar) { pClrDeleteYearDocument(kind, cellar); })) return;
     pMsgInfo(closing ? QStringLiteral("با موفقیت حذف شد") : QStringLiteral("سند ابتدای دوره حذف شد."));
 }
 

@@ -23,6 +23,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "stocktaking/Unit_Clr_BarcodeList.h"
+#include "stocktaking/Unit_Clr_CountObjectData.h"
 #include "stocktaking/Unit_Clr_InCountObject.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_Numbers.h"
@@ -40,7 +41,6 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -181,19 +181,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     layout->addWidget(MyDBGrid_Count, 2);
 
     ADO_Head = new DataSet(this);
-    ADO_Head->setSql(
-        QStringLiteral(
-            "SELECT t.RecNo, c.CodeCellar, c.NameCellar, f.NamePhysical, m.Name, m.Count, t.Status, "
-            "CASE coalesce(t.Status, 0) WHEN 0 THEN 'صادر نشده' WHEN 1 THEN 'صادر شده' ELSE "
-            "'بدون مغایرت' END AS NameStatus, e.DocumentNo AS ExcessNo, l.DocumentNo AS LackNo, "
-            "t.RNExcess, t.RNLack, t.RNCellar "
-            "FROM Tbl_Clr_HeadSupplyTag t JOIN Tbl_Clr_DefineCellar c ON c.Company = t.Company AND "
-            "c.RecNo = t.RNCellar JOIN Tbl_Clr_CellarMethod m ON m.Company = t.Company AND m.RecNo = "
-            "t.RNMethod LEFT JOIN Tbl_Clr_PhysicalPlace f ON f.Company = t.Company AND f.RecNo = "
-            "t.RNPhysical LEFT JOIN Tbl_Clr_HeadDocument e ON e.Company = t.Company AND e.RecNo = "
-            "t.RNExcess LEFT JOIN Tbl_Clr_HeadDocument l ON l.Company = t.Company AND l.RecNo = "
-            "t.RNLack WHERE t.Company = ? AND t.RefPeriod = ? ORDER BY c.CodeCellar"),
-        {Session.CompanyCode, vRefPeriod});
+    const SqlStatement tags = fClrCountTags(vRefPeriod);
+    ADO_Head->setSql(tags.sql, tags.values);
     ADO_Head->open();
     MyDBGrid_Head = fListGrid(ADO_Head,
                               {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
@@ -345,45 +334,16 @@ void TForm_Clr_CountObject::AclSearchExecute()
                    : QVariant();
     Label_CountTitle->setText(QStringLiteral("لیست کالاهای ") + ComboBox_Count->currentText());
     // The rows count n lists, with the quantities of that count.
-    ADO_Count->setSql(
-        QStringLiteral(
-            "SELECT s.*, round(coalesce(s.PriValue, 0) + coalesce(s.ForValue, 0) * s.Each / s.Equal, 3) AS "
-            "PriValueConv, CASE WHEN coalesce(s.RNSecScruple, 0) = 0 THEN 0 ELSE round(coalesce(s.ForValue, "
-            "0) "
-            "+ coalesce(s.PriValue, 0) * s.Equal / s.Each, 3) END AS ForValueConv FROM ("
-            "SELECT d.DRecNo, d.Tag, d.RNObject, o.CodeObject, o.NameObject, d.SerialObject, o.RNSecScruple, "
-            "coalesce(nullif(o.Each, 0), 1) AS Each, coalesce(nullif(o.Equal, 0), 1) AS Equal, "
-            "o.TechnicalSpecs, d.PriValue1 AS FirstPri, d.ForValue1 AS FirstFor, (SELECT u.NameScruple FROM "
-            "Tbl_Clr_DefineScruple u WHERE u.Company = "
-            "o.Company "
-            "AND u.RecNo = o.RNScruple) AS NamernScruple, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u "
-            "WHERE u.Company = o.Company AND u.RecNo = o.RNSecScruple) AS SecNameScruple, "
-            "(SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = o.Company AND "
-            "b.RNObject = o.RecNo ORDER BY b.Priority LIMIT 1) AS BarCode, "
-            "CASE ?::integer WHEN 1 THEN d.PriValue1 WHEN 2 THEN d.PriValue2 ELSE d.PriValue3 END AS "
-            "PriValue, "
-            "CASE ?::integer WHEN 1 THEN d.ForValue1 WHEN 2 THEN d.ForValue2 ELSE d.ForValue3 END AS "
-            "ForValue, ?::text AS Title "
-            "FROM Clr.Fun_TagCountRows(?, ?, ?) r JOIN Tbl_Clr_DetailSupplyTag d ON d.Company = ? AND "
-            "d.DRecNo = r.DRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = "
-            "d.RNObject) s ORDER BY s.Tag, s.DRecNo"),
-        {n, n,
-         QStringLiteral("لیست شمارش %1 انبارگردانی")
-             .arg(QStringList{QStringLiteral("اول"), QStringLiteral("دوم"), QStringLiteral("سوم")}[n - 1]),
-         Session.CompanyCode, fHeader(), n, Session.CompanyCode});
+    const SqlStatement rows = fClrCountRows(
+        fHeader(), n,
+        QStringLiteral("لیست شمارش %1 انبارگردانی")
+            .arg(QStringList{QStringLiteral("اول"), QStringLiteral("دوم"), QStringLiteral("سوم")}[n - 1]));
+    ADO_Count->setSql(rows.sql, rows.values);
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
     // Attribute mode: an item of the rows takes a compulsory attribute per row.
-    AclDelete->setVisible(
-        fHeader() > 0 &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DetailSupplyTag d JOIN Tbl_Clr_GroupObject g ON "
-                           "g.Company = d.Company AND g.RNObject = d.RNObject JOIN "
-                           "Clr.Tbl_DefineGroupObjectSpec s ON s.Company = g.Company AND s.RNGroup = "
-                           "g.RNGroup AND s.SpecType = 2 AND s.IsCompulsory = 1 WHERE d.Company = ? AND "
-                           "d.RefRecNo = ?"),
-            {Session.CompanyCode, fHeader()}));
+    AclDelete->setVisible(fHeader() > 0 && fClrCountTakesAttributes(fHeader()));
     for (QAction *a : {AclDelete, AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode,
                        AclRefresh, AclErase, AclDocument, AclSpecial})
         a->setEnabled(open);
@@ -424,11 +384,7 @@ bool TForm_Clr_CountObject::pSaveRows(const QString &rowsJson)
     if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return false;
     const int header = fHeader();
     const int n = fCount();
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(?, ?, ?::jsonb, false, ?, ?::bigint)"),
-                     {header, n, rowsJson, Session.CompanyCode, vVersion});
-        }))
-        return false;
+    if (!fInTransaction([&] { pClrSaveCountRows(header, n, rowsJson, vVersion); })) return false;
     AclSearchExecute();
     return true;
 }
@@ -443,9 +399,7 @@ void TForm_Clr_CountObject::AclInCountObjectExecute()
     // The listed row of the item, found by its code or one of its barcodes.
     if (!ADO_Count->locate({QStringLiteral("CodeObject")}, {code}) &&
         !ADO_Count->locate({QStringLiteral("BarCode")}, {code})) {
-        const QString object = fSqlValue(QStringLiteral("SELECT RNObject FROM Tbl_Clr_ObjectBarCode WHERE "
-                                                        "Company = ? AND BarCode = ? LIMIT 1"),
-                                         {Session.CompanyCode, code});
+        const QString object = fClrItemOfBarcode(code);
         if (object.isEmpty() || !ADO_Count->locate({QStringLiteral("RNObject")}, {object.toInt()})) {
             pMsgError(QStringLiteral("کالا در لیست این شمارش نمی باشد."));
             return;
@@ -514,8 +468,7 @@ void TForm_Clr_CountObject::AclEraseExecute()
     if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
     const int header = fHeader();
     const int n = fCount();
-    if (fInTransaction([&] { pExecSQL(QStringLiteral("SELECT Clr.SP_EraseCount(?, ?)"), {header, n}); }))
-        AclSearchExecute();
+    if (fInTransaction([&] { pClrEraseCount(header, n); })) AclSearchExecute();
 }
 
 void TForm_Clr_CountObject::AclDeleteExecute()
@@ -527,10 +480,7 @@ void TForm_Clr_CountObject::AclDeleteExecute()
     const int header = fHeader();
     const int n = fCount();
     const int row = ADO_Count->value(QStringLiteral("DRecNo")).toInt();
-    if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteCountRow(?, ?, ?)"), {header, n, row});
-        }))
-        AclSearchExecute();
+    if (fInTransaction([&] { pClrDeleteCountRow(header, n, row); })) AclSearchExecute();
 }
 
 void TForm_Clr_CountObject::AclDocumentExecute()
@@ -550,15 +500,7 @@ void TForm_Clr_CountObject::AclDocumentExecute()
     const int header = fHeader();
     int excess = 0, lack = 0;
     try {
-        TransactionScope scope;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
-                       {header, vRNCostCenter, vRNProject, date});
-        if (q.next()) {
-            excess = q.value(0).toInt();
-            lack = q.value(1).toInt();
-        }
-        scope.commit();
+        pClrIssueCountDocuments(header, vRNCostCenter, vRNProject, date, &excess, &lack);
     } catch (const SqlError &error) {
         pMsgError(QStringLiteral("خطایی رخ داده است: \r") + fServerRefusalText(error));
         return;
@@ -578,27 +520,16 @@ bool TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow, b
     // Each item the entries find already counted: added to, or replaced.
     QList<int> replaced;
     if (ask) try {
-            QSqlQuery counted = fOpenQuery(
-                QStringLiteral(
-                    "SELECT DRecNo, NameObject, PriValue FROM Clr.Fun_CountEntriesCounted(?, ?, ?::jsonb)"),
-                {header, n, json});
-            while (counted.next())
-                if (!fAddToCounted(counted.value(1).toString(), counted.value(2).toString()))
-                    replaced << counted.value(0).toInt();
+            for (const ClrCountedEntry &counted : fClrCountedEntries(header, n, json))
+                if (!fAddToCounted(counted.name, counted.counted)) replaced << counted.row;
         } catch (const SqlError &e) {
             pMsgSqlError(e);
             return false;
         }
     QStringList refused;
     if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb, ?::integer[])"),
-                {header, n, json, fSqlIntArray(replaced)});
-            while (q.next())
-                refused << QStringLiteral("ردیف %1: %2")
-                               .arg(q.value(0).toInt() + firstRow - 1)
-                               .arg(q.value(1).toString());
+            for (const auto &[line, message] : fClrSaveCountEntries(header, n, json, replaced))
+                refused << QStringLiteral("ردیف %1: %2").arg(line + firstRow - 1).arg(message);
         }))
         return false;
     AclSearchExecute();
@@ -644,19 +575,8 @@ void TForm_Clr_CountObject::AclImportFromExcelExecute()
 
 void TForm_Clr_CountObject::AclBarcodeExecute()
 {
-    QJsonArray rows;
     // Each amount in the unit of its barcode.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT ID, Barcode, Amount, PriScruple IS NULL AND ForScruple IS NOT "
-                       "NULL FROM ") +
-            TForm_BarcodeList::fScanSource(true) + QStringLiteral(" WHERE Company = ? ORDER BY DateT, ID"),
-        {Session.CompanyCode});
-    while (q.next())
-        rows.append(
-            QJsonObject{{QStringLiteral("ID"), q.value(0).toInt()},
-                        {QStringLiteral("BarCode"), q.value(1).toString()},
-                        {q.value(3).toBool() ? QStringLiteral("ForValue") : QStringLiteral("PriValue"),
-                         q.value(2).toString()}});
+    const QJsonArray rows = fClrScannedEntries();
     if (rows.isEmpty()) {
         pMsgInfo(QStringLiteral("رکوردی از بارکدخوان دریافت نشده است."));
         return;
@@ -677,8 +597,9 @@ void TForm_Clr_CountObject::pPrint(int mode, int index)
     }
     // The count each print compares with the stock: the final one, or counts 1 to 3.
     const int compared = index >= 2 && index <= 4 ? index - 1 : 4;
-    ADO_Compare->setSql(QStringLiteral("SELECT * FROM Clr.Fun_TagCountCompare(?, ?, ?)"),
-                        {Session.CompanyCode, fHeader(), ComboBox_Show->currentIndex() == 1 ? compared : 0});
+    const SqlStatement compare =
+        fClrCountCompare(fHeader(), ComboBox_Show->currentIndex() == 1 ? compared : 0);
+    ADO_Compare->setSql(compare.sql, compare.values);
     ADO_Compare->close();
     ADO_Compare->open();
     pReportQuery(mode, name, windowTitle(), *ADO_Compare);

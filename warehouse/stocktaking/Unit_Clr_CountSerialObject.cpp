@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "stocktaking/Unit_Clr_CountSerialObjectData.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_SolarDate.h"
 
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -61,18 +61,8 @@ TForm_Clr_CountSerialObject::TForm_Clr_CountSerialObject(int period, QWidget *pa
     layout->addLayout(fields);
 
     ADO_Head = new DataSet(this);
-    ADO_Head->setSql(
-        QStringLiteral(
-            "SELECT t.RecNo, t.Status1, t.RNExcess1 AS RNExcess, t.RNLack1 AS RNLack, t.RNCellar, "
-            "c.CodeCellar, "
-            "c.NameCellar, m.Name, CASE coalesce(t.Status1, 0) WHEN 0 THEN 'صادر نشده' ELSE 'صادر شده' END "
-            "AS NameStatus, e.DocumentNo AS ExcessNo, l.DocumentNo AS LackNo FROM Tbl_Clr_HeadSupplyTag t "
-            "JOIN Tbl_Clr_DefineCellar c ON c.Company = t.Company AND c.RecNo = t.RNCellar "
-            "JOIN Tbl_Clr_CellarMethod m ON m.Company = t.Company AND m.RecNo = t.RNMethod "
-            "LEFT JOIN Tbl_Clr_HeadDocument e ON e.Company = t.Company AND e.RecNo = t.RNExcess1 "
-            "LEFT JOIN Tbl_Clr_HeadDocument l ON l.Company = t.Company AND l.RecNo = t.RNLack1 "
-            "WHERE t.Company = ? AND t.RefPeriod = ? ORDER BY c.NameCellar, t.RecNo"),
-        {Session.CompanyCode, vRefPeriod});
+    const SqlStatement tags = fClrSerialCountTags(vRefPeriod);
+    ADO_Head->setSql(tags.sql, tags.values);
     ADO_Object = new DataSet(this);
     ADO_Stock = new DataSet(this);
     ADO_Counted = new DataSet(this);
@@ -183,12 +173,8 @@ bool TForm_Clr_CountSerialObject::fIssued() const
 
 void TForm_Clr_CountSerialObject::pHeaderChanged()
 {
-    ADO_Object->setSql(
-        QStringLiteral("SELECT DISTINCT o.RecNo AS RNObject, o.CodeObject, o.NameObject FROM "
-                       "Tbl_Clr_DetailSupplyTag d JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                       "d.Company AND o.RecNo = d.RNObject WHERE d.Company = ? AND d.RefRecNo = ? "
-                       "AND o.Serial = 1 ORDER BY o.CodeObject"),
-        {Session.CompanyCode, fHeader()});
+    const SqlStatement items = fClrSerialCountItems(fHeader());
+    ADO_Object->setSql(items.sql, items.values);
     ADO_Object->close();
     ADO_Object->open();
     Label_Status->setText(
@@ -209,11 +195,9 @@ void TForm_Clr_CountSerialObject::pHeaderChanged()
 
 void TForm_Clr_CountSerialObject::pObjectChanged()
 {
-    ADO_Stock->setSql(
-        QStringLiteral("SELECT SerialObject FROM Clr.View_InventorySerialObject WHERE Company = ? AND "
-                       "RNCellar = ? AND RNObject = ? AND PriValue = 1 ORDER BY SerialObject"),
-        {Session.CompanyCode, ADO_Head->isEmpty() ? 0 : ADO_Head->value(QStringLiteral("RNCellar")),
-         fObject()});
+    const SqlStatement stock =
+        fClrSerialsInStock(ADO_Head->isEmpty() ? 0 : ADO_Head->value(QStringLiteral("RNCellar")), fObject());
+    ADO_Stock->setSql(stock.sql, stock.values);
     ADO_Stock->close();
     ADO_Stock->open();
     GroupBox_Stock->setTitle(QStringLiteral("سریال های موجود در سیستم (%1)").arg(ADO_Stock->recordCount()));
@@ -222,10 +206,8 @@ void TForm_Clr_CountSerialObject::pObjectChanged()
 
 void TForm_Clr_CountSerialObject::pOpenCounted()
 {
-    ADO_Counted->setSql(
-        QStringLiteral("SELECT SerialNumber FROM Tbl_Clr_CountSerialObject WHERE Company = ? AND "
-                       "RefRecNo = ? AND RNObject = ? AND CountLevel = ? ORDER BY SerialNumber"),
-        {Session.CompanyCode, fHeader(), fObject(), vLevel});
+    const SqlStatement counted = fClrCountedSerials(fHeader(), fObject(), vLevel);
+    ADO_Counted->setSql(counted.sql, counted.values);
     ADO_Counted->close();
     ADO_Counted->open();
     GroupBox_Counted->setTitle(QStringLiteral("سریال های شمارش شده (%1)").arg(ADO_Counted->recordCount()));
@@ -237,11 +219,7 @@ void TForm_Clr_CountSerialObject::AcLAddExecute()
     if (serial.isEmpty() || fObject() <= 0 || fIssued()) return;
     const int header = fHeader(), object = fObject();
     const QVariant old = vChanging.isEmpty() ? QVariant() : QVariant(vChanging);
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, ?, ?, ?, ?)"),
-                     {header, object, vLevel, serial, old});
-        }))
-        return;
+    if (!fInTransaction([&] { pClrSaveCountSerial(header, object, vLevel, serial, old); })) return;
     vChanging.clear();
     pOpenCounted();
     ADO_Counted->locate({QStringLiteral("SerialNumber")}, {serial});
@@ -262,10 +240,7 @@ void TForm_Clr_CountSerialObject::AclDeleteSerialExecute()
     if (fIssued() || ADO_Counted->isEmpty() || fMsgDelete() != mrYes) return;
     const int header = fHeader();
     const QString serial = ADO_Counted->asString(QStringLiteral("SerialNumber"));
-    if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteCountSerial(?, ?, ?)"), {header, vLevel, serial});
-        }))
-        pOpenCounted();
+    if (fInTransaction([&] { pClrDeleteCountSerial(header, vLevel, serial); })) pOpenCounted();
 }
 
 void TForm_Clr_CountSerialObject::AclDocumentExecute()
@@ -284,17 +259,7 @@ void TForm_Clr_CountSerialObject::AclDocumentExecute()
     }
     const int header = fHeader(), cellar = ADO_Head->value(QStringLiteral("RNCellar")).toInt();
     int excess = 0, lack = 0;
-    if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RNExcess, RNLack FROM "
-                               "Clr.Sp_SaveConflictCellarSerial(?, ?, ?, ?, ?, ?)"),
-                {header, Session.CompanyCode, Session.UserCode, cellar, Session.FiscalYearStart, date});
-            if (q.next()) {
-                excess = q.value(0).toInt();
-                lack = q.value(1).toInt();
-            }
-        }))
-        return;
+    if (!fInTransaction([&] { pClrIssueSerialCountDocuments(header, cellar, date, &excess, &lack); })) return;
     pMsgInfo(fCountDocumentsMessage(excess, lack));
     pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
     pHeaderChanged();
@@ -308,10 +273,7 @@ void TForm_Clr_CountSerialObject::pDeleteDocument(int kind)
     // The server deletes that document of the tag only, under the kind's delete right; the tag opens again
     // as the document goes.
     const int header = ADO_Head->value(QStringLiteral("RecNo")).toInt();
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteCountSerialDocument(?, ?)"), {header, kind});
-        }))
-        return;
+    if (!fInTransaction([&] { pClrDeleteSerialCountDocument(header, kind); })) return;
     pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
     pHeaderChanged();
 }

@@ -16,7 +16,9 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "stocktaking/Unit_Clr_BarcodeList.h"
+#include "stocktaking/Unit_Clr_BarcodeListData.h"
 #include "stocktaking/Unit_Clr_CountObject.h"
+#include "stocktaking/Unit_Clr_InCountObjectData.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
@@ -27,7 +29,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,19 +37,10 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSet>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-// The entry lines live in the window: the columns of the per-user entry list, no row read.
-const QString LinesSql = QStringLiteral(
-    "SELECT 0::integer AS AutoNumber, 0::integer AS RNObject, 0::integer AS Row, ''::varchar AS CodeObject, "
-    "''::varchar AS NameObject, 0::integer AS PriScruple, 0::integer AS ForScruple, ''::varchar AS PriValue, "
-    "''::varchar AS ForValue, ''::varchar AS BarCode, ''::varchar AS Special1, ''::varchar AS Special2, "
-    "''::varchar AS Special3, ''::varchar AS Special4, ''::varchar AS Special5, ''::varchar AS SerialObject, "
-    "0::smallint AS SpecialScruple, 0::integer AS ID, ''::varchar AS TechnicalSpecs WHERE false");
-
 bool fEmpty(const QString &text)
 {
     return text.trimmed().isEmpty();
@@ -93,7 +85,8 @@ TForm_Clr_InCountObject::TForm_Clr_InCountObject(TForm_Clr_CountObject *sheet)
 
     ADO_InCountObject = new DataSet(this);
     ADO_InCountObject->setCachedUpdates(true);
-    ADO_InCountObject->setSql(LinesSql);
+    // The entry lines live in the window.
+    ADO_InCountObject->setSql(fClrCountLinesSql());
     ADO_InCountObject->open();
     MyDBGrid_InCountObject = fListGrid(ADO_InCountObject,
                                        {{QStringLiteral("Row"), QStringLiteral("رديف")},
@@ -290,17 +283,13 @@ void TForm_Clr_InCountObject::pLookupCode()
     const QScopedValueRollback<bool> leaving(vLeaving, true);
     QString code = ADO_InCountObject->asString(QStringLiteral("CodeObject")).trimmed();
     if (code.isEmpty()) code = QStringLiteral("0");
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, NameObject, coalesce(RNScruple, 0), coalesce(RNSecScruple, 0), "
-                       "TechnicalSpecs FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ? "
-                       "AND RecNo = ANY (?::integer[])"),
-        {Session.CompanyCode, code, fSqlIntArray(fFreeObjects())});
-    const bool found = q.next();
-    ADO_InCountObject->setValue(QStringLiteral("RNObject"), found ? q.value(0).toInt() : 0);
-    ADO_InCountObject->setValue(QStringLiteral("NameObject"), found ? q.value(1).toString() : QString());
-    ADO_InCountObject->setValue(QStringLiteral("PriScruple"), found ? q.value(2).toInt() : 0);
-    ADO_InCountObject->setValue(QStringLiteral("ForScruple"), found ? q.value(3).toInt() : 0);
-    ADO_InCountObject->setValue(QStringLiteral("TechnicalSpecs"), found ? q.value(4).toString() : QString());
+    ClrCountItem item;
+    const bool found = fClrCountItem(code, fFreeObjects(), &item);
+    ADO_InCountObject->setValue(QStringLiteral("RNObject"), found ? item.recNo : 0);
+    ADO_InCountObject->setValue(QStringLiteral("NameObject"), found ? item.name : QString());
+    ADO_InCountObject->setValue(QStringLiteral("PriScruple"), found ? item.mainUnit : 0);
+    ADO_InCountObject->setValue(QStringLiteral("ForScruple"), found ? item.secondUnit : 0);
+    ADO_InCountObject->setValue(QStringLiteral("TechnicalSpecs"), found ? item.technicalSpecs : QString());
     ADO_InCountObject->setValue(QStringLiteral("SerialObject"), QString());
     ADO_InCountObject->setValue(QStringLiteral("SpecialScruple"), 0);
     ADO_InCountObject->post();
@@ -329,19 +318,17 @@ QList<std::pair<int, QString>> TForm_Clr_InCountObject::fReadSpecials(const QLis
         rows.append(row);
     }
     if (rows.isEmpty()) return refused;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Line, SerialObject, SpecialScruple, Refusal FROM "
-                                            "Clr.Fun_CountEntrySpecials(?::jsonb)"),
-                             {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    const QList<ClrCountLineSpecials> read = fClrCountEntrySpecials(rows);
     const QScopedValueRollback<bool> leaving(vLeaving, true);
     const int current = ADO_InCountObject->recNo();
-    while (q.next()) {
-        const int r = lines.value(q.value(0).toInt() - 1, -1);
+    for (const ClrCountLineSpecials &line : read) {
+        const int r = lines.value(line.line - 1, -1);
         if (r < 0) continue;
         ADO_InCountObject->setRecNo(r + 1);
-        ADO_InCountObject->setValue(QStringLiteral("SerialObject"), q.value(1).toString());
-        ADO_InCountObject->setValue(QStringLiteral("SpecialScruple"), q.value(2).toInt());
+        ADO_InCountObject->setValue(QStringLiteral("SerialObject"), line.serial);
+        ADO_InCountObject->setValue(QStringLiteral("SpecialScruple"), line.specialUnit);
         ADO_InCountObject->post();
-        if (!q.value(3).isNull()) refused.append({r, q.value(3).toString()});
+        if (!line.refusal.isNull()) refused.append({r, line.refusal.toString()});
     }
     ADO_InCountObject->setRecNo(current);
     return refused;
@@ -472,7 +459,7 @@ void TForm_Clr_InCountObject::AclBarcodeExecute()
     TForm_BarcodeList list(this);
     const QPoint at = fBesideCell(QSize(770, 500));
     try {
-        list.FormInit(TForm_BarcodeList::fScanSource(true), QStringLiteral("لیست کالاها"),
+        list.FormInit(fClrScanSource(true), QStringLiteral("لیست کالاها"),
                       QStringLiteral(" AND NOT (ID = ANY (?::integer[]))"), {fSqlIntArray(onList)}, true,
                       at.y(), at.x(), true, false);
     } catch (const SqlError &e) {
@@ -503,11 +490,8 @@ void TForm_Clr_InCountObject::AclBarcodeExecute()
         ADO_InCountObject->setValue(QStringLiteral("BarCode"), scans.value(QStringLiteral("Barcode")));
         ADO_InCountObject->setValue(QStringLiteral("PriValue"), second ? QStringLiteral("0") : amount);
         ADO_InCountObject->setValue(QStringLiteral("ForValue"), second ? amount : QStringLiteral("0"));
-        ADO_InCountObject->setValue(
-            QStringLiteral("TechnicalSpecs"),
-            fSqlValue(QStringLiteral("SELECT TechnicalSpecs FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-                                     "RecNo = ?"),
-                      {Session.CompanyCode, scans.value(QStringLiteral("RNObject"))}));
+        ADO_InCountObject->setValue(QStringLiteral("TechnicalSpecs"),
+                                    fClrItemTechnicalSpecs(scans.value(QStringLiteral("RNObject"))));
         ADO_InCountObject->post();
     }
     pEnsureLine();
@@ -529,7 +513,7 @@ void TForm_Clr_InCountObject::AclBarcodeListExecute()
     list.ColumnAdd(QStringLiteral("DateFarsi"), QStringLiteral("تاریخ"), QStringLiteral("150"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     const QPoint at = fBesideCell(QSize(650, 440));
-    list.FormInit(TForm_BarcodeList::fScanSource(false), QStringLiteral("لیست کالاها"),
+    list.FormInit(fClrScanSource(false), QStringLiteral("لیست کالاها"),
                   QStringLiteral(" AND RNObject IS NOT NULL"), true, at.y(), at.x(), true);
     list.ConfigForm(650);
     fShowFormModal(list);
@@ -555,32 +539,21 @@ void TForm_Clr_InCountObject::AclImportFromExcelExecute()
         try {
             QString code = fCellText(sheet, row, 1);
             if (code.isEmpty() && !fCellText(sheet, row, 5).isEmpty())
-                code =
-                    fSqlValue(QStringLiteral("SELECT o.CodeObject FROM Tbl_Clr_ObjectBarCode b JOIN "
-                                             "Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = "
-                                             "b.RNObject WHERE b.Company = ? AND b.BarCode = ? ORDER BY "
-                                             "b.Priority, b.RecNo LIMIT 1"),
-                              {Session.CompanyCode, fCellText(sheet, row, 5)});
+                code = fClrItemCodeByBarcode(fCellText(sheet, row, 5));
             if (code.isEmpty() && !fCellText(sheet, row, 6).isEmpty())
-                code =
-                    fSqlValue(QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = ? "
-                                             "AND TechnicalSpecs = ? ORDER BY RecNo LIMIT 1"),
-                              {Session.CompanyCode, fCellText(sheet, row, 6)});
+                code = fClrItemCodeByTechnicalSpecs(fCellText(sheet, row, 6));
             if (code.isEmpty()) break;
             // Only an active item that is a row of the count sheet.
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT RecNo, CodeObject, NameObject, coalesce(RNScruple, 0), "
-                    "coalesce(RNSecScruple, 0), TechnicalSpecs FROM Tbl_Clr_DefineObject WHERE "
-                    "Company = ? AND CodeObject = ? AND Active = 1 AND RecNo = ANY (?::integer[])"),
-                {Session.CompanyCode, code, sheetObjects});
-            if (!q.next()) continue;
+            ClrCountItem found;
+            if (!fClrActiveCountItem(code, sheetObjects, &found)) continue;
             pNewLine(fNextRow(), true);
             const QScopedValueRollback<bool> leaving(vLeaving, true);
-            static const char *const item[] = {"RNObject",   "CodeObject", "NameObject",
-                                               "PriScruple", "ForScruple", "TechnicalSpecs"};
-            for (int i = 0; i < 6; ++i)
-                ADO_InCountObject->setValue(QString::fromLatin1(item[i]), q.value(i));
+            ADO_InCountObject->setValue(QStringLiteral("RNObject"), found.recNo);
+            ADO_InCountObject->setValue(QStringLiteral("CodeObject"), found.code);
+            ADO_InCountObject->setValue(QStringLiteral("NameObject"), found.name);
+            ADO_InCountObject->setValue(QStringLiteral("PriScruple"), found.mainUnit);
+            ADO_InCountObject->setValue(QStringLiteral("ForScruple"), found.secondUnit);
+            ADO_InCountObject->setValue(QStringLiteral("TechnicalSpecs"), found.technicalSpecs);
             ADO_InCountObject->setValue(QStringLiteral("PriValue"), fCellText(sheet, row, 3));
             ADO_InCountObject->setValue(QStringLiteral("ForValue"), fCellText(sheet, row, 4));
             for (int s = 0; s < 5; ++s)

@@ -10,22 +10,21 @@
 #include "forms/Unit_Messages.h"
 #include "stocktaking/Unit_Clr_CountObject.h"
 #include "stocktaking/Unit_Clr_CountSerialObject.h"
+#include "stocktaking/Unit_Clr_PeriodInventoryData.h"
 #include "stocktaking/Unit_Clr_SupplyTag.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
-void pFillBox(QComboBox *box, const QString &sql)
+void pFillBox(QComboBox *box, const IdNames &rows)
 {
     box->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0).toInt());
+    for (const IdName &row : rows)
+        box->addItem(row.name, row.key);
 }
 } // namespace
 
@@ -41,12 +40,9 @@ TForm_Clr_PeriodInventory::TForm_Clr_PeriodInventory(QWidget *parent)
     MyEdit_DatePeriod = new TMyEdit(this);
     MyEdit_DatePeriod->SetEditMode(edShamsiDate);
     ComboBox_Formal = new QComboBox(this);
-    pFillBox(ComboBox_Formal,
-             QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
-                            "AND StateFormal = 2 ORDER BY NameFormal"));
+    pFillBox(ComboBox_Formal, fClrPeriodOfficers());
     ComboBox_Method = new QComboBox(this);
-    pFillBox(ComboBox_Method, QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_CellarMethod WHERE Company = ? "
-                                             "ORDER BY Priority, RecNo"));
+    pFillBox(ComboBox_Method, fClrPeriodMethods());
     vFieldsLayout->addRow(QStringLiteral("عنوان دوره :"), MyEdit_NamePeriod);
     vFieldsLayout->addRow(QStringLiteral("مبنای تاريخ انبارگرداني:"), MyEdit_DatePeriod);
     vFieldsLayout->addRow(QStringLiteral("مسئول دوره :"), ComboBox_Formal);
@@ -61,12 +57,8 @@ TForm_Clr_PeriodInventory::TForm_Clr_PeriodInventory(QWidget *parent)
     AclCountSerial = fAddAction("AclCountSerial", QStringLiteral("شمارش انبارگردانی سریالی"),
                                 [this] { AclCountSerialExecute(); });
     vToolBar->addActions({AclTag, AclCount, AclCountSerial, AclExit});
-    pOpenList(
-        QStringLiteral("SELECT p.*, f.NameFormal, m.Name AS MethodName FROM Tbl_Clr_PeriodInventory p "
-                       "LEFT JOIN View_Acc_ListFormal f ON f.Company = p.Company AND f.RecNo = p.RNFormal "
-                       "LEFT JOIN Tbl_Clr_CellarMethod m ON m.Company = p.Company AND m.RecNo = p.RNMethod "
-                       "WHERE p.Company = ? AND p.FiscalYear = ? ORDER BY p.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement periods = fClrPeriodInventoryRows();
+    pOpenList(periods.sql, periods.values);
     pAddGrid({{QStringLiteral("NamePeriod"), QStringLiteral("عنوان دوره")},
               {QStringLiteral("NameFormal"), QStringLiteral("مسئول دوره")},
               {QStringLiteral("DatePeriod"), QStringLiteral("تاريخ")}});
@@ -103,9 +95,7 @@ bool TForm_Clr_PeriodInventory::fErrorInsert()
 
 bool TForm_Clr_PeriodInventory::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadSupplyTag WHERE Company = ? AND RefPeriod = ?"),
-                    {Session.CompanyCode, fRecNo()}))
-        return false;
+    if (!fClrPeriodInventoryInUse(fRecNo())) return false;
     pMsgError(QStringLiteral("به دلیل تخصیص کالا امکان تغییر وجود ندارد."));
     return true;
 }

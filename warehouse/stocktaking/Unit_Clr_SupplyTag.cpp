@@ -12,6 +12,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
+#include "stocktaking/Unit_Clr_SupplyTagData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QSet>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -46,18 +46,8 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
 
     CADO_Cellar = new DataSet(this);
     // The warehouses of the period's method, one row per root place, with the place's tag.
-    CADO_Cellar->setSql(
-        QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar, f.RecNo AS RNPhysical, f.NamePhysical, "
-                       "m.Name, m.Count, "
-                       "t.RecNo AS RNTag, t.Date FROM Tbl_Clr_PeriodInventory p "
-                       "JOIN Tbl_Clr_CellarMethod m ON m.Company = p.Company AND m.RecNo = p.RNMethod "
-                       "JOIN Tbl_Clr_SelectCellar s ON s.Company = p.Company AND s.RefRecNo = p.RNMethod "
-                       "JOIN Tbl_Clr_DefineCellar c ON c.Company = s.Company AND c.RecNo = s.RNCellar "
-                       "JOIN Tbl_Clr_PhysicalPlace f ON f.Company = c.Company AND f.RNCellar = c.RecNo AND "
-                       "f.RNChild = 0 LEFT JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = p.Company AND "
-                       "t.RefPeriod = p.RecNo AND t.RNPhysical = f.RecNo WHERE p.Company = ? AND p.RecNo = ? "
-                       "ORDER BY c.CodeCellar"),
-        {Session.CompanyCode, vRefPeriod});
+    const SqlStatement cellars = fClrTagCellarRows(vRefPeriod);
+    CADO_Cellar->setSql(cellars.sql, cellars.values);
     CADO_Cellar->open();
     MyDBGrid_Cellar = fListGrid(CADO_Cellar,
                                 {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
@@ -90,10 +80,7 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
     AclAutoSelection = fAddAction("AclAutoSelection", QStringLiteral("انتخاب کالا با شرط شمارش اول"), [this] {
         QSet<int> meeting;
         try {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNObject FROM Clr.Fun_TagCandidates(?, ?, true)"),
-                                     {vRefPeriod, CADO_Cellar->value(QStringLiteral("RecNo"))});
-            while (q.next())
-                meeting.insert(q.value(0).toInt());
+            meeting = fClrTagFirstCountItems(vRefPeriod, CADO_Cellar->value(QStringLiteral("RecNo")));
         } catch (const SqlError &e) {
             pMsgSqlError(e);
             return;
@@ -147,20 +134,13 @@ void TForm_Clr_SupplyTag::AclSearchExecute()
     vVersion = fHeader() > 0 ? fRecordVersion(QStringLiteral("clr.supplytag"), {QString::number(fHeader())})
                              : QVariant();
     // The warehouse's candidate items and those on the tag, ticked, with their numbers.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject || ' - ' || o.NameObject || coalesce(' (' || nullif(d.Tag, 0) "
-            "|| ')', ''), d.DRecNo IS NOT NULL FROM Tbl_Clr_DefineObject o LEFT JOIN "
-            "Tbl_Clr_DetailSupplyTag d ON d.Company = o.Company AND d.RefRecNo = ? AND d.RNObject = "
-            "o.RecNo AND coalesce(d.SerialObject, '') = '' WHERE o.Company = ? AND (d.DRecNo IS NOT NULL "
-            "OR o.RecNo IN (SELECT c.RNObject FROM Clr.Fun_TagCandidates(?, ?, false) c)) "
-            "ORDER BY o.CodeObject"),
-        {fHeader(), Session.CompanyCode, vRefPeriod, CADO_Cellar->value(QStringLiteral("RecNo"))});
+    const QList<ClrTagItem> items =
+        fClrTagItems(fHeader(), vRefPeriod, CADO_Cellar->value(QStringLiteral("RecNo")));
     const QScopedValueRollback<bool> ticking(vTicking, true);
-    while (q.next()) {
-        auto *item = new QListWidgetItem(q.value(1).toString(), ListBox_Object);
-        item->setData(Qt::UserRole, q.value(0));
-        item->setCheckState(q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
+    for (const ClrTagItem &tagItem : items) {
+        auto *item = new QListWidgetItem(tagItem.name, ListBox_Object);
+        item->setData(Qt::UserRole, tagItem.recNo);
+        item->setCheckState(tagItem.onTag ? Qt::Checked : Qt::Unchecked);
     }
     pLock(true);
 }
@@ -169,10 +149,7 @@ void TForm_Clr_SupplyTag::AclEditExecute()
 {
     if (CADO_Cellar->isEmpty()) return;
     if (fAccessDenied(QStringLiteral("ويرايش"), 1293, 0, true)) return;
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DetailSupplyTag WHERE Company = ? AND RefRecNo = ? "
-                           "AND Tag > 0"),
-            {Session.CompanyCode, fHeader()})) {
+    if (fClrTagNumbered(fHeader())) {
         pMsgError(QStringLiteral("به دلیل صدور تگ امکان تغییر وجود ندارد."));
         return;
     }
@@ -189,12 +166,7 @@ void TForm_Clr_SupplyTag::AclOkExecute()
             chosen << ListBox_Object->item(i)->data(Qt::UserRole).toString();
     const int period = vRefPeriod;
     const int place = CADO_Cellar->value(QStringLiteral("RNPhysical")).toInt();
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveSupplyTag(?, ?, ?::integer[], ?, ?::bigint)"),
-                     {period, place, QStringLiteral("{%1}").arg(chosen.join(u',')), Session.CompanyCode,
-                      vVersion});
-        }))
-        return;
+    if (!fInTransaction([&] { pClrSaveSupplyTag(period, place, chosen, vVersion); })) return;
     CheckBox_Manual->setChecked(false);
     vManual = false;
     pLock(true);
@@ -215,11 +187,7 @@ void TForm_Clr_SupplyTag::pSupplyTag(bool byPlace)
 {
     if (fHeader() <= 0 || fEditing()) return;
     const int header = fHeader();
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_IssueTagNumbers(?, ?, ?)"),
-                     {header, byPlace, Session.TodaySolar});
-        }))
-        return;
+    if (!fInTransaction([&] { pClrIssueTagNumbers(header, byPlace); })) return;
     pReOpenDataSet(*CADO_Cellar, QStringLiteral("RNPhysical"));
     AclSearchExecute();
     pMsgInfo(QStringLiteral("عملیات صدور تگ انجام شد."));
@@ -230,8 +198,7 @@ void TForm_Clr_SupplyTag::AclDeleteTagExecute()
     if (fHeader() <= 0 || fEditing()) return;
     if (fMsgDelete() != mrYes) return;
     const int header = fHeader();
-    if (!fInTransaction([&] { pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteTagNumbers(?)"), {header}); }))
-        return;
+    if (!fInTransaction([&] { pClrDeleteTagNumbers(header); })) return;
     pReOpenDataSet(*CADO_Cellar, QStringLiteral("RNPhysical"));
     AclSearchExecute();
     pMsgInfo(QStringLiteral("تگهای صادره حذف شد."));
@@ -242,21 +209,8 @@ void TForm_Clr_SupplyTag::pPrint(int mode)
     if (fHeader() <= 0 || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     // An item without a place of its own in the warehouse still prints, with an empty place, so that no
     // item of the tag is left off the paper.
-    ADO_Print->setSql(
-        QStringLiteral(
-            "SELECT DISTINCT o.TechnicalSpecs, d.Tag, o.CodeObject, o.NameObject, u.NameScruple, "
-            "s.NameScruple AS NameSecScruple, dbo.Fun_Clr_Router(d.Company, f.Router, 'Physical') AS "
-            "NameRouter, (SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = o.Company AND "
-            "b.RNObject = o.RecNo ORDER BY b.Priority LIMIT 1) AS BarCode, c.CodeCellar "
-            "FROM Tbl_Clr_DetailSupplyTag d JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = d.Company AND "
-            "t.RecNo = d.RefRecNo JOIN Tbl_Clr_DefineCellar c ON c.Company = t.Company AND c.RecNo = "
-            "t.RNCellar JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
-            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
-            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNSecScruple "
-            "LEFT JOIN (Tbl_Clr_PhysicalPlaceObject p JOIN Tbl_Clr_PhysicalPlace f ON f.Company = p.Company "
-            "AND f.RecNo = p.RNPhysical) ON p.Company = o.Company AND p.RNObject = o.RecNo AND f.RNCellar = "
-            "t.RNCellar WHERE d.Company = ? AND d.RefRecNo = ? AND d.Tag > 0 ORDER BY d.Tag"),
-        {Session.CompanyCode, fHeader()});
+    const SqlStatement printed = fClrTagPrintRows(fHeader());
+    ADO_Print->setSql(printed.sql, printed.values);
     ADO_Print->close();
     ADO_Print->open();
     const int counts = qBound(1, CADO_Cellar->value(QStringLiteral("Count")).toInt(), 3);

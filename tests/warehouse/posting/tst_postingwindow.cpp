@@ -21,6 +21,7 @@
 #include "posting/Unit_Clr_Document.h"
 #include "posting/Unit_Clr_DocumentMoein.h"
 #include "posting/Unit_Clr_WasterMoein.h"
+#include "posting/Unit_Clr_WasterMoeinData.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QApplication>
@@ -545,7 +546,7 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(CodeObject || ':' || coalesce(CodeCostCenter, '') || "
                                   "':' || CodeMoein, ' ' ORDER BY CodeObject, CodeCostCenter NULLS FIRST, "
                                   "CodeMoein) FROM (") +
-                       TForm_Clr_WasterMoein::fPrintListing() + QStringLiteral(") l"),
+                       fClrWasterListing().sql + QStringLiteral(") l"),
                    {1, 1, 1, 1}),
             QStringLiteral("1001::3201 1001::8101 1001:401:3301 1002::8101 1002:401:3301 1003::3101 "
                            "1003::8101 1003:401:3301"));

@@ -9,6 +9,7 @@
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
 #include "stocktaking/Unit_Clr_BarcodeList.h"
+#include "stocktaking/Unit_Clr_BarcodeListData.h"
 #include "stocktaking/Unit_Clr_CountObject.h"
 #include "stocktaking/Unit_Clr_InCountObject.h"
 
@@ -430,8 +431,7 @@ private Q_SLOTS:
             " (1, 1, 'B-1', 3, '2024-05-21 10:00', 0), (2, 1, 'B-X', 4, '2024-05-21 10:01', 0),"
             " (3, 1, 'B-1', 9, '2024-05-21 10:03', 1)")));
         TForm_BarcodeList list;
-        list.FormInit(TForm_BarcodeList::fScanSource(true), QStringLiteral("لیست کالاها"), QString(), true, 0,
-                      0, true);
+        list.FormInit(fClrScanSource(true), QStringLiteral("لیست کالاها"), QString(), true, 0, 0, true);
         list.show();
         QVERIFY(fFits(list));
         DataSet &rows = *list.ADO_MultiList;
