@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_DefineProcessData.h"
+#include "master/Unit_Sal_MasterListData.h"
 #include "master/Unit_Sal_ProcessAccess.h"
 #include "master/Unit_Sal_ProcessPriority.h"
 #include "master/Unit_Sal_SelectIcons.h"
@@ -104,7 +105,7 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     pFillChooser(ComboBox_FormRsv, QStringLiteral("بدون کنترل"), forms, 0);
     ComboBox_Server->addItem(QString(), QVariant());
     try {
-        for (const IdName &server : fSalProcessServers())
+        for (const IdName &server : fSalServers())
             ComboBox_Server->addItem(server.name, server.key);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);

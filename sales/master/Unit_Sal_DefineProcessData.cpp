@@ -16,13 +16,6 @@ SqlStatement fSalProcessRows()
             {Session.CompanyCode}};
 }
 
-IdNames fSalProcessServers()
-{
-    return fIdNames(QStringLiteral("SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company = ?"
-                                   " ORDER BY ServerCode"),
-                    {Session.CompanyCode});
-}
-
 QList<QPair<int, int>> fSalProcessFormSwitches(int process)
 {
     QList<QPair<int, int>> steps;

@@ -16,8 +16,6 @@
 // The processes with their type's title, their server's description and the version each one's save sends
 // back (RecordVersion).
 SqlStatement fSalProcessRows();
-// The company's servers, code and description, in code order.
-IdNames fSalProcessServers();
 // A process's steps: each form with its settlement switch (ShowInRecieveAndRefind).
 QList<QPair<int, int>> fSalProcessFormSwitches(int process);
 // True when the company has no sale form (of kinds 3000..3499); false also when the check could not be made.
