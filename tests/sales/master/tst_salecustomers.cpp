@@ -183,7 +183,7 @@ private Q_SLOTS:
         const auto offered = [](bool active, int own) {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = 1") +
-                    TForm_Sal_DefineCustomer::fFreeFormalsTerm(active) + QStringLiteral(" ORDER BY RecNo"),
+                    fSalFreeFormalsTerm(active) + QStringLiteral(" ORDER BY RecNo"),
                 {own});
             QStringList keys;
             while (q.next())
