@@ -1,12 +1,12 @@
 #include "accounts/Unit_Sal_GroupAccount.h"
 
+#include "accounts/Unit_Sal_GroupAccountData.h"
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "accounts/Unit_Sal_SelectObject.h"
 #include "accounts/Unit_Sal_SelectSaleMethod.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -19,17 +19,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-// Each group with the version its save sends back (fEditVersion).
-const QString GroupListSql = QStringLiteral(
-    "SELECT g.*, CASE g.IndexDistrictSale WHEN 1 THEN 'كالا' WHEN 2 THEN 'خدمات' ELSE 'دارایی ثابت' END "
-    "AS DistrictSale, Main.Fun_RecordVersion('sal.groupaccount', g.Company, ARRAY[g.RecNo::text]) AS "
-    "RecordVersion FROM Sal.Tbl_GroupAccount g WHERE g.Company = ? ORDER BY g.GroupCode");
-} // namespace
 
 TForm_Sal_GroupAccount::TForm_Sal_GroupAccount(QWidget *parent) : TFormBase(parent)
 {
@@ -97,7 +88,8 @@ TForm_Sal_GroupAccount::TForm_Sal_GroupAccount(QWidget *parent) : TFormBase(pare
         accounts->addWidget(box);
     }
 
-    ADO_GroupAccount.setSql(GroupListSql, {Session.CompanyCode});
+    const SqlStatement groups = fSalGroupAccountRows();
+    ADO_GroupAccount.setSql(groups.sql, groups.values);
     ADO_GroupAccount.open();
     MyDBGrid_ListGroupAccount = fListGrid(&ADO_GroupAccount,
                                           {{QStringLiteral("GroupCode"), QStringLiteral("کد")},
@@ -159,9 +151,7 @@ void TForm_Sal_GroupAccount::AclClearExecute()
 bool TForm_Sal_GroupAccount::fHasItems() const
 {
     return vRecNo != 0 &&
-           !fSqlIsEmpty(
-               QStringLiteral("SELECT 2 FROM Sal.Tbl_SelectObject WHERE Company = ? AND RefGroup = ?"),
-               {Session.CompanyCode, vRecNo});
+           fSalGroupAccountHasItems(vRecNo);
 }
 
 void TForm_Sal_GroupAccount::AclEditExecute()
@@ -194,11 +184,7 @@ bool TForm_Sal_GroupAccount::fErrorInsert()
     const int recNo = vNew ? 0 : vRecNo;
     // Whether another group of the company has that value in the column, in any letter case.
     const auto taken = [recNo](const QString &column, const QString &value) {
-        return !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_GroupAccount WHERE Company = ? AND RecNo <> ? "
-                           "AND lower(%1) = lower(?)")
-                .arg(column),
-            {Session.CompanyCode, recNo, value});
+        return fSalGroupAccountHeld(column, value, recNo);
     };
     QWidget *focus = MyEdit_Code;
     if (code.isEmpty()) {
@@ -223,22 +209,18 @@ bool TForm_Sal_GroupAccount::fErrorInsert()
 void TForm_Sal_GroupAccount::pSave()
 {
     // The six accounts as one array; an account the code names none of is null.
-    QStringList items;
+    QList<int> moeins;
     for (TSal_MoeinBox *box : MoeinBox)
-        items << (box->recNo() != 0 ? QString::number(box->recNo()) : QStringLiteral("NULL"));
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveGroupAccount(?, ?, ?, ?, ?, ?, ?::integer[], ?)"),
-        {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_Code->text().trimmed(), MyEdit_Name->text().trimmed(),
-         ComboBox_District->currentIndex() + 1, CheckBox_Active->isChecked() ? 1 : 0,
-         QStringLiteral("{%1}").arg(items.join(u',')), fEditVersion()});
-    q.next();
-    vSavedRecNo = q.value(0).toInt();
+        moeins << box->recNo();
+    vSavedRecNo = fSalSaveGroupAccount({vNew ? 0 : vRecNo, MyEdit_Code->text().trimmed(), MyEdit_Name->text().trimmed(),
+                                        ComboBox_District->currentIndex() + 1, CheckBox_Active->isChecked() ? 1 : 0,
+                                        moeins, fEditVersion()});
     vLockBox = false;
 }
 
 void TForm_Sal_GroupAccount::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteGroupAccount(?, ?)"), {Session.CompanyCode, vRecNo});
+    pSalDeleteGroupAccount(vRecNo);
 }
 
 QVariantList TForm_Sal_GroupAccount::fSavedKey() const
@@ -258,7 +240,7 @@ void TForm_Sal_GroupAccount::AclSelectObjectExecute()
 void TForm_Sal_GroupAccount::pOpenAccounts(int type)
 {
     if (ADO_GroupAccount.isEmpty()) return;
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SelectSaleMethod(?, ?, ?)"), {Session.CompanyCode, vRecNo, type});
+    pSalPrepareGroupMethods(vRecNo, type);
     TForm_Sal_SelectSaleMethod form(this);
     form.pManagerForm(vRecNo, type, MyEdit_Code->text(), MyEdit_Name->text());
     fShowFormModal(form);

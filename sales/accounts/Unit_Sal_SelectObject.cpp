@@ -1,11 +1,9 @@
 #include "accounts/Unit_Sal_SelectObject.h"
 
 #include "accounts/Unit_Sal_GroupAccount.h"
+#include "accounts/Unit_Sal_GroupAccountData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -14,18 +12,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
-
-namespace {
-QString fKeyArray(const QList<int> &keys)
-{
-    QStringList items;
-    for (int key : keys)
-        items << QString::number(key);
-    return QStringLiteral("{%1}").arg(items.join(u','));
-}
-} // namespace
 
 TForm_Sal_SelectObject::TForm_Sal_SelectObject(QWidget *parent) : TFormBase(parent)
 {
@@ -108,27 +95,18 @@ void TForm_Sal_SelectObject::pManagerForm(int refGroup, int district, const QStr
 void TForm_Sal_SelectObject::pReadSaved()
 {
     vChosen.clear();
-    vVersion = fRecordVersion(QStringLiteral("sal.groupitems"), {QString::number(vRefGroup)});
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RefObject FROM Sal.Tbl_SelectObject WHERE Company = ? AND "
-                                  "RefGroup = ? AND KindOfService = ? ORDER BY RefObject"),
-                   {Session.CompanyCode, vRefGroup, vDistrict});
-    while (q.next())
-        vChosen << q.value(0).toInt();
+    vChosen = fSalGroupItems(vRefGroup, vDistrict, &vVersion);
 }
 
 void TForm_Sal_SelectObject::pOpenLists()
 {
-    const QString items =
-        QStringLiteral("SELECT RecNo, CodeObject, NameObject, NameKind FROM Sal.Fun_SaleItems(?, ?) ");
+    const SqlStatement free = fSalFreeGroupItems(vRefGroup, vDistrict, vChosen);
     ADO_Right.close();
-    ADO_Right.setSql(items + QStringLiteral("WHERE (RefGroup IS NULL OR RefGroup = ?) AND NOT RecNo = ANY "
-                                            "(?::integer[]) ORDER BY CodeObject"),
-                     {Session.CompanyCode, vDistrict, vRefGroup, fKeyArray(vChosen)});
+    ADO_Right.setSql(free.sql, free.values);
     ADO_Right.open();
+    const SqlStatement chosen = fSalChosenGroupItems(vDistrict, vChosen);
     ADO_Left.close();
-    ADO_Left.setSql(items + QStringLiteral("WHERE RecNo = ANY (?::integer[]) ORDER BY CodeObject"),
-                    {Session.CompanyCode, vDistrict, fKeyArray(vChosen)});
+    ADO_Left.setSql(chosen.sql, chosen.values);
     ADO_Left.open();
 }
 
@@ -194,10 +172,8 @@ void TForm_Sal_SelectObject::AclDeleteAllExecute()
 
 void TForm_Sal_SelectObject::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectObject(?, ?, ?, ?::integer[], ?::bigint)"),
-             {Session.CompanyCode, vRefGroup, vDistrict, fKeyArray(vChosen), vVersion});
     // A further save goes with the version this one left.
-    vVersion = fRecordVersion(QStringLiteral("sal.groupitems"), {QString::number(vRefGroup)});
+    vVersion = fSalSaveGroupItems(vRefGroup, vDistrict, vChosen, vVersion);
 }
 
 void TForm_Sal_SelectObject::pReadList()

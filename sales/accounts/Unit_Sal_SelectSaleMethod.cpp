@@ -1,11 +1,10 @@
 #include "accounts/Unit_Sal_SelectSaleMethod.h"
 
+#include "accounts/Unit_Sal_GroupAccountData.h"
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -15,19 +14,6 @@
 #include <QGroupBox>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-// Each row with the version its save sends back (RecordVersionColumn).
-const QString MethodListSql = QStringLiteral(
-    "SELECT t1.*, CASE WHEN t1.TypeIndex = 1 THEN t2.MethodCode ELSE t3.ProcessCode END AS Code,"
-    " CASE WHEN t1.TypeIndex = 1 THEN t2.MethodName ELSE t3.ProcessName END AS Name,"
-    " coalesce(t3.IndexTypeProcess, 0) AS IndexTypeProcess,"
-    " Main.Fun_RecordVersion('sal.groupmethod', t1.Company, ARRAY[t1.RecNo::text]) AS RecordVersion"
-    " FROM Sal.Tbl_SelectSaleMethod t1"
-    " LEFT JOIN Sal.Tbl_DefineSaleMethod t2 ON t2.Company = t1.Company AND t2.RecNo = t1.RefSaleMethod"
-    " LEFT JOIN Sal.Tbl_DefineProcess t3 ON t3.Company = t1.Company AND t3.RecNo = t1.RefProcess"
-    " WHERE t1.Company = ? AND t1.RefGroup = ? AND t1.TypeIndex = ? ORDER BY 2, t1.RecNo");
-} // namespace
 
 TForm_Sal_SelectSaleMethod::TForm_Sal_SelectSaleMethod(QWidget *parent) : TFormBase(parent)
 {
@@ -100,7 +86,8 @@ void TForm_Sal_SelectSaleMethod::pManagerForm(int refGroup, int type, const QStr
     setWindowTitle(type == 1 ? QStringLiteral("معين براساس نحوه فروش")
                              : QStringLiteral("معين براساس فرایند فروش"));
     ADO_SelectSaleMethod.close();
-    ADO_SelectSaleMethod.setSql(MethodListSql, {Session.CompanyCode, vRefGroup, vType});
+    const SqlStatement rows = fSalGroupMethodRows(vRefGroup, vType);
+    ADO_SelectSaleMethod.setSql(rows.sql, rows.values);
     ADO_SelectSaleMethod.open();
     AclSearchExecute();
 }
@@ -138,18 +125,13 @@ void TForm_Sal_SelectSaleMethod::pShowEditors()
 
 void TForm_Sal_SelectSaleMethod::pSave()
 {
-    QStringList items;
-    for (int picked : vPicked)
-        items << (picked != 0 ? QString::number(picked) : QStringLiteral("NULL"));
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(?, ?, ?::integer[], false, ?)"),
-             {Session.CompanyCode, ADO_SelectSaleMethod.value(QStringLiteral("RecNo")),
-              QStringLiteral("{%1}").arg(items.join(u',')), fEditVersion()});
+    pSalSaveGroupMethod(ADO_SelectSaleMethod.value(QStringLiteral("RecNo")),
+                        QList<int>(std::begin(vPicked), std::end(vPicked)), fEditVersion());
 }
 
 void TForm_Sal_SelectSaleMethod::pDelete()
 {
     // The row as the list shows it.
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSelectSaleMethod(?, ?, NULL, true, ?)"),
-             {Session.CompanyCode, ADO_SelectSaleMethod.value(QStringLiteral("RecNo")),
-              ADO_SelectSaleMethod.value(RecordVersionColumn)});
+    pSalClearGroupMethod(ADO_SelectSaleMethod.value(QStringLiteral("RecNo")),
+                         ADO_SelectSaleMethod.value(RecordVersionColumn));
 }

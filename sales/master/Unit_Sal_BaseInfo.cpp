@@ -13,6 +13,7 @@
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_BaseInfoData.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -252,16 +252,8 @@ bool TForm_Sal_BaseInfo::CADO_BaseInfo()
 {
     try {
         ADO_BaseInfo->close();
-        ADO_BaseInfo->setSql(
-            QStringLiteral(
-                "SELECT i.*, p.Name AS Province, c.Name AS City,"
-                " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
-                " FROM %1 i"
-                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
-                " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
-                " WHERE i.Company = ? AND i.%2 = ? ORDER BY i.RecNo")
-                .arg(fTable(), fOwnerColumn()),
-            {Session.CompanyCode, vRefRecNo});
+        const SqlStatement rows = fSalInfoRows(fTable(), fOwnerColumn(), vRefRecNo);
+        ADO_BaseInfo->setSql(rows.sql, rows.values);
         ADO_BaseInfo->setUniqueTable(fTable());
         ADO_BaseInfo->open();
     } catch (const SqlError &e) {
@@ -292,14 +284,11 @@ void TForm_Sal_BaseInfo::AclNewExecute()
 {
     TFormBase::AclNewExecute();
     if (!fEditing() || vStateFormal != 2) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT EMail, Tel, Mobile FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, vRefFormal});
-    if (!q.next()) return;
-    MyEdit_Email->setText(q.value(0).toString());
-    MyEdit_Tel->setText(q.value(1).toString());
-    MyEdit_Mobile->setText(q.value(2).toString());
+    SalPersonContact contact;
+    if (!fSalPersonContact(vRefFormal, &contact)) return;
+    MyEdit_Email->setText(contact.email);
+    MyEdit_Tel->setText(contact.tel);
+    MyEdit_Mobile->setText(contact.mobile);
 }
 
 void TForm_Sal_BaseInfo::pTakeCity(const PickedPlace &place)
@@ -309,19 +298,13 @@ void TForm_Sal_BaseInfo::pTakeCity(const PickedPlace &place)
     vRefProvince = place.above;
     MyEdit_City->setText(place.name);
     MyEdit_CodeCity->setText(place.code);
-    MyEdit_Province->setText(
-        fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
-                  {Session.CompanyCode, place.above}));
+    MyEdit_Province->setText(fSalPlaceName(place.above));
 }
 
 bool TForm_Sal_BaseInfo::fErrorInsert()
 {
     const auto other = [this](const QString &term, const QVariantList &values = {}) {
-        return !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ? AND RecNo <> ? AND ")
-                    .arg(fTable(), fOwnerColumn()) +
-                term,
-            QVariantList{Session.CompanyCode, vRefRecNo, vNew ? 0 : vRecNo} + values);
+        return fSalOtherInfoRow(fTable(), fOwnerColumn(), vRefRecNo, vNew ? 0 : vRecNo, term, values);
     };
     const QString postalCode = MyEdit_PostalCode->text().trimmed();
     if (vRefCity == 0) {
@@ -384,30 +367,17 @@ void TForm_Sal_BaseInfo::pSave()
     }
     if (vNew) {
         vSavedRecNo = fGeneratePK(vKeySchema, vKeyTable);
-        QStringList marks(columns.size(), QStringLiteral("?"));
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO %1 (%2, ID, Company, RecNo, %3) VALUES (%4, CAST(? AS bigint), ?, ?, ?)")
-                     .arg(fTable(), columns.join(QStringLiteral(", ")), fOwnerColumn(),
-                          marks.join(QStringLiteral(", "))),
-                 values + QVariantList{fNullIfEmpty(MyEdit_ID), Session.CompanyCode, vSavedRecNo, vRefRecNo});
+        pSalInsertInfoRow(fTable(), fOwnerColumn(), vRefRecNo, vSavedRecNo, columns, values, fNullIfEmpty(MyEdit_ID));
         return;
     }
     vSavedRecNo = vRecNo;
-    QStringList sets;
-    for (const QString &column : columns)
-        sets << column + QStringLiteral(" = ?");
     // An empty identity number keeps the stored one.
-    pExecSQL(QStringLiteral("UPDATE %1 SET %2, ID = coalesce(CAST(? AS bigint), ID) WHERE Company = ? AND"
-                            " RecNo = ? AND %3 = ?")
-                 .arg(fTable(), sets.join(QStringLiteral(", ")), fOwnerColumn()),
-             values + QVariantList{fNullIfEmpty(MyEdit_ID), Session.CompanyCode, vRecNo, vRefRecNo});
+    pSalUpdateInfoRow(fTable(), fOwnerColumn(), vRefRecNo, vRecNo, columns, values, fNullIfEmpty(MyEdit_ID));
 }
 
 void TForm_Sal_BaseInfo::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND %2 = ?")
-                 .arg(fTable(), fOwnerColumn()),
-             {Session.CompanyCode, vRecNo, vRefRecNo});
+    pSalDeleteInfoRow(fTable(), fOwnerColumn(), vRefRecNo, vRecNo);
 }
 
 QVariantList TForm_Sal_BaseInfo::fSavedKey() const
@@ -420,11 +390,7 @@ void TForm_Sal_BaseInfo::AclTransferExecute()
     if (!fCustomer() || fEditing() || vRefRecNo == 0) return;
     if (fMsgYesNo(QStringLiteral("آیا اطلاعات تکمیلی مشتری از تفضیلی متناظر کپی شوند؟")) != mrYes) return;
     int copied = 0;
-    if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
-                                     {Session.CompanyCode, vRefRecNo, vStateFormal});
-            copied = q.next() ? q.value(0).toInt() : 0;
-        }))
+    if (!fInTransaction([&] { copied = fSalCopyCustomerInfo(vRefRecNo, vStateFormal); }))
         return;
     CADO_BaseInfo();
     AclSearchExecute();

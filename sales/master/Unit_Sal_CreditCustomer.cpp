@@ -6,10 +6,10 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Lookups.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "master/Unit_Sal_CreditCustomerData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -156,15 +156,8 @@ void TForm_Sal_CreditCustomer::pSetCustomer(int recNo, const QString &code, cons
     vCustomer = recNo;
     MyEdit_CustomerCode->setText(code);
     Label_CustomerName->setText(name);
-    ADO_CreditCustomer->setSql(
-        QStringLiteral(
-            "SELECT c.RecNo, c.Company, c.RefCustomer, c.RefValuta, c.IndexKind, c.Date, c.Amount,"
-            " c.Rate, c.Debtor, c.Creditor, v.NameValuta AS ValutaName, v.CodeFormal,"
-            " CASE WHEN c.IndexKind = 0 THEN 'يكبار فروش' ELSE 'دائمي' END AS Kind"
-            " FROM Sal.Tbl_CreditCustomer c LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = c.Company"
-            " AND v.RecNo = c.RefValuta WHERE c.Company = ? AND c.RefCustomer = ?"
-            " ORDER BY c.Date, c.RecNo"),
-        {Session.CompanyCode, vCustomer});
+    const SqlStatement entries = fSalCreditRows(vCustomer);
+    ADO_CreditCustomer->setSql(entries.sql, entries.values);
     ADO_CreditCustomer->open();
     AclSearchExecute();
     MyDBGrid_CreditCustomer->setFocus();
@@ -224,8 +217,7 @@ void TForm_Sal_CreditCustomer::AclSearchExecute()
 {
     TFormBase::AclSearchExecute();
     pRateState();
-    GroupBox_Opening->setEnabled(fSqlValue(QStringLiteral("SELECT Sal.Fun_CreditOpeningSettled(?, ?)"),
-                                           {Session.CompanyCode, vCustomer}) != QLatin1String("true"));
+    GroupBox_Opening->setEnabled(!fSalCreditOpeningSettled(vCustomer));
 }
 
 void TForm_Sal_CreditCustomer::AclNewExecute()
@@ -254,11 +246,8 @@ bool TForm_Sal_CreditCustomer::fErrorInsert()
         return true;
     }
     // The server holds the same rule for every writer; asking first names it before a transaction.
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_CreditCustomer WHERE Company = ? AND RefCustomer = ?"
-                           " AND RefValuta = ? AND IndexKind = ? AND Date >= ? AND RecNo <> ?"),
-            {Session.CompanyCode, vCustomer, vValuta, ComboBox_Kind->currentIndex(), MyEdit_Date->text(),
-             vNew ? 0 : ADO_CreditCustomer->value(QStringLiteral("RecNo")).toInt()})) {
+    if (fSalCreditDateHeld(vCustomer, vValuta, ComboBox_Kind->currentIndex(), MyEdit_Date->text(),
+                           vNew ? 0 : ADO_CreditCustomer->value(QStringLiteral("RecNo")).toInt())) {
         pMsgError(QStringLiteral("امکان ثبت رکورد تکراری در یک تاریخ یا تاریخ کوچکتر وجود ندارد."));
         MyEdit_Date->setFocus();
         return true;
@@ -268,32 +257,25 @@ bool TForm_Sal_CreditCustomer::fErrorInsert()
 
 void TForm_Sal_CreditCustomer::pSave()
 {
-    const QVariantList values{vValuta,
-                              ComboBox_Kind->currentIndex(),
-                              MyEdit_Date->text(),
-                              fPlain(MyEdit_Amount),
-                              fPlain(MyEdit_Debtor),
-                              fPlain(MyEdit_Creditor),
-                              fPlain(MyEdit_Rate)};
+    const SalCreditEntry entry{vValuta,
+                               ComboBox_Kind->currentIndex(),
+                               MyEdit_Date->text(),
+                               fPlain(MyEdit_Amount),
+                               fPlain(MyEdit_Debtor),
+                               fPlain(MyEdit_Creditor),
+                               fPlain(MyEdit_Rate)};
     if (vNew) {
         vSavedRecNo = fGeneratePK(QStringLiteral("Sal"), QStringLiteral("Tbl_CreditCustomer"));
-        pExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_CreditCustomer (RecNo, Company, RefCustomer, RefValuta,"
-                                " IndexKind, Date, Amount, Debtor, Creditor, Rate) VALUES (?, ?, ?, ?, ?, ?,"
-                                " ?::numeric, ?::numeric, ?::numeric, ?::numeric)"),
-                 QVariantList{vSavedRecNo, Session.CompanyCode, vCustomer} + values);
+        pSalInsertCredit(vSavedRecNo, vCustomer, entry);
     } else {
         vSavedRecNo = ADO_CreditCustomer->value(QStringLiteral("RecNo")).toInt();
-        pExecSQL(QStringLiteral("UPDATE Sal.Tbl_CreditCustomer SET RefValuta = ?, IndexKind = ?, Date = ?,"
-                                " Amount = ?::numeric, Debtor = ?::numeric, Creditor = ?::numeric,"
-                                " Rate = ?::numeric WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{Session.CompanyCode, vSavedRecNo});
+        pSalUpdateCredit(vSavedRecNo, entry);
     }
 }
 
 void TForm_Sal_CreditCustomer::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_CreditCustomer WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, ADO_CreditCustomer->value(QStringLiteral("RecNo"))});
+    pSalDeleteCredit(ADO_CreditCustomer->value(QStringLiteral("RecNo")));
 }
 
 QVariantList TForm_Sal_CreditCustomer::fSavedKey() const

@@ -2,18 +2,16 @@
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_BaseInfo.h"
+#include "master/Unit_Sal_BaseInfoData.h"
 #include "master/Unit_Sal_GroupCustomer.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Sal_CustomerAddress::TForm_Sal_CustomerAddress(QWidget *parent) : QDialog(parent)
@@ -79,15 +77,9 @@ bool TForm_Sal_CustomerAddress::CADO_BaseInfo()
 {
     try {
         ADO_BaseInfo->close();
-        ADO_BaseInfo->setSql(
-            QStringLiteral(
-                "SELECT i.*, p.Name AS Province, c.Name AS City,"
-                " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
-                " FROM Sal.Tbl_InfoCustomer i"
-                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
-                " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
-                " WHERE i.Company = ? AND i.RefCustomer = ? ORDER BY i.RecNo"),
-            {Session.CompanyCode, vRefCustomre.toInt()});
+        const SqlStatement rows =
+            fSalInfoRows(QStringLiteral("Sal.Tbl_InfoCustomer"), QStringLiteral("RefCustomer"), vRefCustomre.toInt());
+        ADO_BaseInfo->setSql(rows.sql, rows.values);
         ADO_BaseInfo->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -137,19 +129,15 @@ void TForm_Sal_CustomerAddress::AclOkExecute()
 void TForm_Sal_CustomerAddress::AclBaseInfoExecute()
 {
     if (vLock) return;
-    QSqlQuery q;
+    SalCustomerHead customer;
     try {
-        q = fOpenQuery(QStringLiteral("SELECT RecNo, RefFormal, CustomerCode, CustomerName, StateFormal"
-                                      " FROM Sal.View_DefineCustomer WHERE Company = ? AND RecNo = ?"),
-                       {Session.CompanyCode, vRefCustomre.toInt()});
+        if (!fSalCustomerHead(vRefCustomre.toInt(), &customer)) return;
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
     }
-    if (!q.next()) return;
     if (!Form_InfoCustomer) Form_InfoCustomer = new TForm_Sal_BaseInfo(this);
-    Form_InfoCustomer->pManagerForm(q.value(0).toInt(), q.value(4).toInt(), q.value(1).toInt(),
-                                    q.value(2).toString(), q.value(3).toString());
+    Form_InfoCustomer->pManagerForm(customer.recNo, customer.state, customer.formal, customer.code, customer.name);
     fShowFormModal(*Form_InfoCustomer);
     CADO_BaseInfo();
 }

@@ -6,11 +6,9 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefaultUserInfoData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -19,7 +17,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -72,12 +69,8 @@ TForm_Sal_DefaultUserInfo::TForm_Sal_DefaultUserInfo(QWidget *parent) : TFormBas
     vBalloonNew = 1;
 
     ADO_DefaultInfo = new DataSet(this);
-    // Each row with the version its save sends back (fEditVersion).
-    ADO_DefaultInfo->setSql(QStringLiteral("SELECT l.*, ") +
-                                fRecordVersionSql(QStringLiteral("sal.saledefaults"),
-                                                  QStringLiteral("l.Company"), {QStringLiteral("l.RecNo")}) +
-                                QStringLiteral(" FROM Sal.Fun_DefaultUserInfoList(?) l"),
-                            {Session.CompanyCode});
+    const SqlStatement rows = fSalDefaultRows();
+    ADO_DefaultInfo->setSql(rows.sql, rows.values);
     MyDBGrid_DefaultInfo = fListGrid(ADO_DefaultInfo,
                                      {{QStringLiteral("FormName"), QStringLiteral("عنوان فرم")},
                                       {QStringLiteral("ProcessName"), QStringLiteral("عنوان فرآيند")},
@@ -165,23 +158,15 @@ void TForm_Sal_DefaultUserInfo::pManagerForm()
 
         ComboBox_Process->clear();
         ComboBox_Process->addItem(QStringLiteral("تمامی فرآیندها"), 0);
-        QSqlQuery processes = fOpenQuery(QStringLiteral("SELECT RecNo, ProcessName FROM Sal.Tbl_DefineProcess"
-                                                        " WHERE Company = ? AND IsActive = 1 ORDER BY RecNo"),
-                                         {Session.CompanyCode});
-        while (processes.next())
-            ComboBox_Process->addItem(processes.value(1).toString(), processes.value(0));
+        for (const KeyName &process : fSalActiveProcesses())
+            ComboBox_Process->addItem(process.name, process.key);
 
         ComboBox_User->clear();
         ComboBox_User->addItem(QString(), 0);
-        QSqlQuery users = fOpenQuery(QStringLiteral("SELECT UserID, UserName, NameFormal"
-                                                    " FROM Sal.Fun_DefaultUserList(?)"),
-                                     {Session.CompanyCode});
-        while (users.next()) {
-            const QString formal = users.value(2).toString();
-            ComboBox_User->addItem(users.value(1).toString() +
-                                       (formal.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(formal)),
-                                   users.value(0));
-        }
+        for (const SalDefaultUser &user : fSalDefaultUsers())
+            ComboBox_User->addItem(user.name +
+                                       (user.formal.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(user.formal)),
+                                   user.id);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -202,13 +187,8 @@ void TForm_Sal_DefaultUserInfo::pListCellars()
     const int user = fKey(ComboBox_User);
     const int form = fKey(ComboBox_Form);
     if (user != 0 && form != 0) {
-        QSqlQuery cellars = fOpenQuery(QStringLiteral("SELECT CodeCellar, NameCellar"
-                                                      " FROM Sal.Fun_DefaultUserCellars(?, ?, ?)"),
-                                       {Session.CompanyCode, user, form});
-        while (cellars.next())
-            ComboBox_Cellar->addItem(cellars.value(0).toString() + QStringLiteral(" - ") +
-                                         cellars.value(1).toString(),
-                                     cellars.value(0).toString());
+        for (const auto &[code, name] : fSalDefaultCellars(user, form))
+            ComboBox_Cellar->addItem(code + QStringLiteral(" - ") + name, code);
     }
     const int at = ComboBox_Cellar->findData(kept);
     ComboBox_Cellar->setCurrentIndex(at >= 0 ? at : 0);
@@ -225,12 +205,11 @@ int fActiveCustomerRef(const TMyEdit *codeBox, QLabel *nameLabel)
     nameLabel->clear();
     const QString code = codeBox->text().trimmed();
     if (code.isEmpty()) return 0;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer"
-                                            " WHERE Company = ? AND CustomerCode = ? AND IsActive = 1"),
-                             {Session.CompanyCode, code});
-    if (!q.next()) return 0;
-    nameLabel->setText(q.value(1).toString());
-    return q.value(0).toInt();
+    int recNo = 0;
+    QString name;
+    if (!fSalActiveCustomer(code, &recNo, &name)) return 0;
+    nameLabel->setText(name);
+    return recNo;
 }
 
 int TForm_Sal_DefaultUserInfo::fRefCustomer()
@@ -316,21 +295,17 @@ void TForm_Sal_DefaultUserInfo::pSave()
 {
     const QString cellar = ComboBox_Cellar->currentData().toString();
     const int recNo = vNew ? 0 : ADO_DefaultInfo->value(QStringLiteral("RecNo")).toInt();
-    QSqlQuery saved = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, recNo, fKey(ComboBox_User), fKey(ComboBox_Form), fKey(ComboBox_Process),
-         fNullable(fKey(ComboBox_SaleCenter)), fNullable(fKey(ComboBox_SaleMethod)),
-         fNullable(fKey(ComboBox_DeliverySite)), ComboBox_RcptMethod->currentIndex(),
-         cellar.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cellar),
-         fNullable(fRefCustomer()), CheckBox_PreTot->isChecked(), CheckBox_AutoStock->isChecked(),
-         fEditVersion()});
-    vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
+    vSavedRecNo = fSalSaveDefaults({recNo, fKey(ComboBox_User), fKey(ComboBox_Form), fKey(ComboBox_Process),
+                                    fNullable(fKey(ComboBox_SaleCenter)), fNullable(fKey(ComboBox_SaleMethod)),
+                                    fNullable(fKey(ComboBox_DeliverySite)), ComboBox_RcptMethod->currentIndex(),
+                                    cellar.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cellar),
+                                    fNullable(fRefCustomer()), CheckBox_PreTot->isChecked(),
+                                    CheckBox_AutoStock->isChecked(), fEditVersion()});
 }
 
 void TForm_Sal_DefaultUserInfo::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteDefaultUserInfo(?, ?)"),
-             {Session.CompanyCode, ADO_DefaultInfo->value(QStringLiteral("RecNo"))});
+    pSalDeleteDefaults(ADO_DefaultInfo->value(QStringLiteral("RecNo")));
 }
 
 QVariantList TForm_Sal_DefaultUserInfo::fSavedKey() const

@@ -11,7 +11,6 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -35,7 +34,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -237,15 +235,10 @@ TForm_Sal_DefineCustomer::~TForm_Sal_DefineCustomer()
 bool TForm_Sal_DefineCustomer::CADO_DefineCustomer(const FilterClause &filter)
 {
     vFilter = filter;
-    QVariantList values;
-    // Each customer with the version its save sends back (fEditVersion).
-    const QString sql = QStringLiteral("SELECT l.*, ") +
-                        fRecordVersionSql(QStringLiteral("sal.customer"), QStringLiteral("l.Company"),
-                                          {QStringLiteral("l.RecNo")}) +
-                        QStringLiteral(" FROM (") + fCustomerListSql(filter, values) + QStringLiteral(") l");
+    const SqlStatement rows = fSalCustomerRows(filter);
     try {
         ADO_DefineCustomer->close();
-        ADO_DefineCustomer->setSql(sql, values);
+        ADO_DefineCustomer->setSql(rows.sql, rows.values);
         ADO_DefineCustomer->setUniqueTable(QStringLiteral("Sal.Tbl_DefineCustomer"));
         ADO_DefineCustomer->open();
     } catch (const SqlError &e) {
@@ -313,8 +306,7 @@ void TForm_Sal_DefineCustomer::AclEditExecute()
     if (!fEditing()) return;
     // A used customer keeps its code and detail account; everything else may change.
     try {
-        vInUse = !fSqlValue(QStringLiteral("SELECT Sal.Fun_CustomerUse(?, ?)"), {Session.CompanyCode, vRecNo})
-                      .isEmpty();
+        vInUse = !fSalCustomerUse(vRecNo).isEmpty();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         vInUse = true;
@@ -339,17 +331,6 @@ void TForm_Sal_DefineCustomer::pCodeCustomerLen()
                                                         : SalSession.SalLenCustomer);
 }
 
-QString TForm_Sal_DefineCustomer::fFreeFormalsTerm(bool activeOnly)
-{
-    // The account given (the edited customer's own) or one of no customer; written so that the server
-    // reads the customers' accounts once, not once per account offered.
-    return QStringLiteral(
-               " AND StateFormal IN (2, 3)%1 AND (RecNo = ? OR NOT EXISTS (SELECT 1 FROM "
-               "Sal.Tbl_DefineCustomer c"
-               " WHERE c.Company = View_Acc_ListFormal.Company AND c.RefFormal = View_Acc_ListFormal.RecNo))")
-        .arg(activeOnly ? QStringLiteral(" AND coalesce(Active, 1) = 1") : QString());
-}
-
 void TForm_Sal_DefineCustomer::pSelectFormalExecute()
 {
     if (!fEditing()) return;
@@ -362,7 +343,7 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
         TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"), RightNewPersona));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
-                  fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRefFormal}, false);
+                  fSalFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRefFormal}, false);
     const int before = fLastCustomer();
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
@@ -376,11 +357,7 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
 
 int TForm_Sal_DefineCustomer::fLastCustomer()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT coalesce(max(RecNo), 0) FROM Sal.Tbl_DefineCustomer WHERE "
-                                  "Company = ?"),
-                   {Session.CompanyCode});
-    return q.next() ? q.value(0).toInt() : 0;
+    return fSalLastCustomer();
 }
 
 // A person made from the picker's «افزودن آيتم جديد به ليست» and ticked there as a customer is a customer
@@ -390,11 +367,7 @@ void TForm_Sal_DefineCustomer::pShowCustomersMadeMeanwhile(int before)
 {
     const int last = fLastCustomer();
     if (last <= before) return;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT f.NameFormal FROM Sal.Tbl_DefineCustomer c JOIN "
-                                            "View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = "
-                                            "c.RefFormal WHERE c.Company = ? AND c.RecNo = ?"),
-                             {Session.CompanyCode, last});
-    const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
+    const QString name = fSalCustomerFormalName(last);
     AclSearchExecute();
     pReadList();
     ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {last});
@@ -405,17 +378,14 @@ void TForm_Sal_DefineCustomer::pShowCustomersMadeMeanwhile(int before)
 
 void TForm_Sal_DefineCustomer::pTakeFormal(int recNo)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, NameFormalEN, StateFormal"
-                                            " FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"
-                                            " AND StateFormal IN (2, 3)"),
-                             {Session.CompanyCode, recNo});
-    if (!q.next()) return;
+    SalCustomerFormal account;
+    if (!fSalCustomerFormal(recNo, &account)) return;
     vRefFormal = recNo;
-    vStateFormal = q.value(3).toInt();
+    vStateFormal = account.state;
     pCodeCustomerLen();
-    MyEdit_CustomerCode->setText(q.value(0).toString());
-    MyEdit_CustomerName->setText(q.value(1).toString());
-    MyEdit_CustomerNameEN->setText(q.value(2).toString());
+    MyEdit_CustomerCode->setText(account.code);
+    MyEdit_CustomerName->setText(account.name);
+    MyEdit_CustomerNameEN->setText(account.nameEn);
     pFetchInfo();
 }
 
@@ -424,24 +394,11 @@ void TForm_Sal_DefineCustomer::pFetchInfo(bool keepOpen)
     if (vRefFormal == 0) return;
     QString national;
     QString economic;
+    pSalFormalIdentifiers(vStateFormal, vRefFormal, &national, &economic);
     if (vStateFormal == 2) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NationalCode, CodeEconomic FROM Tbl_Acc_DefinePersona"
-                                                " WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, vRefFormal});
-        if (q.next()) {
-            national = q.value(0).toString().trimmed();
-            economic = q.value(1).toString().trimmed();
-        }
         vLockNational = !national.isEmpty();
         vLockEconomic = false;
     } else {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NationalCode, CodeEconomic FROM Tbl_Acc_DefineCompany"
-                                                " WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, vRefFormal});
-        if (q.next()) {
-            national = q.value(0).toString().trimmed();
-            economic = q.value(1).toString().trimmed();
-        }
         vLockNational = true;
         vLockEconomic = !economic.isEmpty();
     }
@@ -471,8 +428,7 @@ bool TForm_Sal_DefineCustomer::fErrorInsert()
         return true;
     }
     const QString error =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_CustomerCodeError(?, ?, ?, ?)"),
-                  {Session.CompanyCode, code, vStateFormal, vNew ? QVariant() : QVariant(vRecNo)});
+        fSalCustomerCodeError(code, vStateFormal, vNew ? QVariant() : QVariant(vRecNo));
     if (!error.isEmpty()) {
         pMsgError(error);
         fSetFocus(MyEdit_CustomerCode);
@@ -483,8 +439,7 @@ bool TForm_Sal_DefineCustomer::fErrorInsert()
 
 bool TForm_Sal_DefineCustomer::fInUse()
 {
-    const QString use =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_CustomerUse(?, ?)"), {Session.CompanyCode, vRecNo});
+    const QString use = fSalCustomerUse(vRecNo);
     if (use.isEmpty()) return false;
     pMsgError(use);
     return true;
@@ -492,19 +447,15 @@ bool TForm_Sal_DefineCustomer::fInUse()
 
 void TForm_Sal_DefineCustomer::pSave()
 {
-    const QVariantList lists{ComboBox_Credit->currentIndex() + 1, ComboBox_Owner->currentIndex() + 1,
-                             ComboBox_Kind->currentIndex() + 1, ComboBox_Class->currentIndex() + 1,
-                             ComboBox_State->currentIndex() + 1};
+    const SalCustomerLists lists{ComboBox_Credit->currentIndex() + 1, ComboBox_Owner->currentIndex() + 1,
+                                 ComboBox_Kind->currentIndex() + 1, ComboBox_Class->currentIndex() + 1,
+                                 ComboBox_State->currentIndex() + 1};
     const QStringList chosen = MyDBGrid_DefineCustomer->fChosenValues(QStringLiteral("RecNo"));
     if (!vNew && chosen.size() > 1) {
         QList<int> keys;
         for (const QString &key : chosen)
             keys << key.toInt();
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = ?, IndexOwner = ?, IndexKind = ?,"
-                " IndexClass = ?, IndexState = ? WHERE Company = ? AND RecNo = ANY(CAST(? AS integer[]))"),
-            lists + QVariantList{Session.CompanyCode, fSqlIntArray(keys)});
+        pSalSetCustomersLists(keys, lists);
         vSavedRecNo = vRecNo;
         return;
     }
@@ -513,38 +464,26 @@ void TForm_Sal_DefineCustomer::pSave()
         const QString value = edit->text().trimmed();
         return value.isEmpty() ? QVariant() : QVariant(value);
     };
-    const QVariantList values = QVariantList{vLockNational ? 1 : 0,
-                                             vLockEconomic ? 1 : 0,
-                                             vRefFormal,
-                                             MyEdit_CustomerCode->text().trimmed(),
-                                             text(MyEdit_NationalCode),
-                                             text(MyEdit_EconomicCode)} +
-                                lists + QVariantList{CheckBox_Active->isChecked() ? 1 : 0};
+    const SalCustomer customer{vLockNational ? 1 : 0,
+                               vLockEconomic ? 1 : 0,
+                               vRefFormal,
+                               MyEdit_CustomerCode->text().trimmed(),
+                               text(MyEdit_NationalCode),
+                               text(MyEdit_EconomicCode),
+                               lists,
+                               CheckBox_Active->isChecked() ? 1 : 0};
     if (vNew) {
-        vSavedRecNo = fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineCustomer')"),
-                                {Session.CompanyCode})
-                          .toInt();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (LockNational, LockEconomic, RefFormal,"
-                           " CustomerCode, NationalCode, EconomicCode, IndexCredit, IndexOwner, IndexKind,"
-                           " IndexClass, IndexState, IsActive, Company, RecNo)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values + QVariantList{Session.CompanyCode, vSavedRecNo});
         // The account's address data go with the new customer, or neither stays.
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
-                 {Session.CompanyCode, vSavedRecNo, vStateFormal});
+        vSavedRecNo = fSalInsertCustomer(customer, vStateFormal);
     } else {
         vSavedRecNo = vRecNo;
-        pExecSQL(QStringLiteral(
-                     "SELECT Sal.SP_UpdateCustomer(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
-                 QVariantList{Session.CompanyCode, vRecNo} + values + QVariantList{fEditVersion()});
+        pSalUpdateCustomer(vRecNo, customer, fEditVersion());
     }
 }
 
 void TForm_Sal_DefineCustomer::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pSalDeleteCustomer(vRecNo);
 }
 
 QVariantList TForm_Sal_DefineCustomer::fSavedKey() const
@@ -554,22 +493,8 @@ QVariantList TForm_Sal_DefineCustomer::fSavedKey() const
 
 QList<CustomerRefusal> TForm_Sal_DefineCustomer::fCreateCustomers(const QList<int> &formals)
 {
-    QList<CustomerRefusal> refused;
     int last = 0;
-    {
-        TransactionScope scope;
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RefFormal, CodeFormal, NameFormal, RecNo, Message"
-                                                " FROM Sal.SP_CreateCustomers(?, CAST(? AS integer[]))"),
-                                 {Session.CompanyCode, fSqlIntArray(formals)});
-        while (q.next()) {
-            if (q.value(4).isNull())
-                last = q.value(3).toInt();
-            else
-                refused << CustomerRefusal{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                                           q.value(4).toString()};
-        }
-        scope.commit();
-    }
+    const QList<CustomerRefusal> refused = fSalCreateCustomers(formals, &last);
     CADO_DefineCustomer(vFilter);
     if (last != 0) ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {last});
     return refused;
@@ -582,7 +507,7 @@ void TForm_Sal_DefineCustomer::pImportExecute()
     pSetCustomerPaging(*list.ADO_MultiList);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
-                  fFreeFormalsTerm(true), QVariantList{0}, true);
+                  fSalFreeFormalsTerm(true), QVariantList{0}, true);
     fShowFormModal(list);
     QList<int> formals;
     for (int recNo : list.fChosenRecNos()) {
@@ -679,35 +604,9 @@ void TForm_Sal_DefineCustomer::pCreditCustomerExecute()
 
 QString TForm_Sal_DefineCustomer::fSqlExport(QVariantList &values) const
 {
-    QVariantList list;
-    const QString customers = fCustomerListSql(vFilter, list);
-    values = list;
-    return QStringLiteral(
-               "SELECT c.CustomerCode, c.CustomerName, c.CustomerNameEN,"
-               " Sal.Fun_Router(c.Company, mg.Router, 'Customer') AS RouterName, c.NationalCode, "
-               "c.EconomicCode,"
-               " c.Credit,"
-               " c.Kind, c.Class,"
-               " (ARRAY['فروش مستقيم', 'فروش غير مستقيم(مشتري بدهکار)', 'فروش غير مستقيم(واسط "
-               "بدهکار)'])[c.IndexState]"
-               " AS State, (ARRAY['مالک', 'استيجاري', 'سرقفلي', 'نامعلوم'])[c.IndexOwner] AS Owner, c.Active,"
-               " i.MailBox, i.PostalCode, i.Email, i.Code, i.Tel, i.Fax, i.Mobile, i.Tableau, i.Address,"
-               " p.Name AS Province, y.Name AS City, c.Code AS NationalEconomic, k.RegisterNo, k.RegisterDate"
-               " FROM (") +
-           customers +
-           QStringLiteral(
-               ") c LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
-               " LEFT JOIN LATERAL (SELECT g.Router FROM Sal.Tbl_GroupCustomerDetail d JOIN "
-               "Sal.Tbl_GroupCustomer g"
-               " ON g.Company = d.Company AND g.RecNo = d.RefGroup WHERE d.Company = c.Company AND "
-               "d.RefCustomer ="
-               " c.RecNo AND coalesce(g.IndexKind, 1) = 1 ORDER BY g.RecNo LIMIT 1) mg ON true"
-               " LEFT JOIN Tbl_Acc_DefineCompany k ON c.StateFormal = 3 AND k.Company = c.Company AND "
-               "k.RecNo ="
-               " c.RefFormal"
-               " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
-               " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
-               " ORDER BY c.CustomerCode, i.RecNo");
+    const SqlStatement rows = fSalCustomerExport(vFilter);
+    values = rows.values;
+    return rows.sql;
 }
 
 void TForm_Sal_DefineCustomer::pConfPrint(int mode)
@@ -725,10 +624,7 @@ int TForm_Sal_DefineCustomer::fAddSellers()
     int linked = 0;
     for (int row : rows) {
         try {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT Sal.SP_SellerCustomer(?, ?, 0, 'ALL')"),
-                           {Session.CompanyCode, ADO_DefineCustomer->valueAt(row, QStringLiteral("RecNo"))});
-            if (q.next()) linked += q.value(0).toInt();
+            linked += fSalLinkAllSellers(ADO_DefineCustomer->valueAt(row, QStringLiteral("RecNo")));
         } catch (const SqlError &e) {
             pMsgServerRefusal(e);
         }
@@ -787,42 +683,25 @@ namespace {
 // document's own; a miscellaneous customer's one-off buyer.
 void pShowSaleRowBuyer(QWidget *parent, int saleRow)
 {
-    int document = 0;
-    int kind = 0;
-    int address = 0;
-    QString customer;
-    QString code;
-    QString name;
+    SalSaleRowBuyer buyer;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT d.RecNo, c.IndexKind, d.RefAddress, c.RecNo, c.CustomerCode, c.CustomerName "
-                "FROM Sal.View_AllDocument d JOIN Sal.View_DefineCustomer c ON c.Company = d.Company "
-                "AND c.RecNo = d.RefCustomer WHERE d.Company = ? AND d.DRecNo = ?"),
-            {Session.CompanyCode, saleRow});
-        if (!q.next()) return;
-        document = q.value(0).toInt();
-        kind = q.value(1).toInt();
-        address = q.value(2).toInt();
-        customer = q.value(3).toString();
-        code = q.value(4).toString();
-        name = q.value(5).toString();
+        if (!fSalSaleRowBuyer(saleRow, &buyer)) return;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
     }
-    if (fAccessDenied(QStringLiteral("ويرايش"), 3183, document, true,
+    if (fAccessDenied(QStringLiteral("ويرايش"), 3183, buyer.document, true,
                       QStringLiteral("[Sal].[Tbl_HeadDocument]")))
         return;
-    if (kind != 1) {
+    if (buyer.kind != 1) {
         TForm_Sal_OtherAddress other(parent);
-        other.pManageForm(document, false);
+        other.pManageForm(buyer.document, false);
         other.pFetchAddress();
         fShowFormModal(other);
         return;
     }
     TForm_Sal_CustomerAddress addresses(parent);
-    addresses.ManageForm(customer, code, name, true);
+    addresses.ManageForm(buyer.customer, buyer.code, buyer.name, true);
     if (!addresses.CADO_BaseInfo()) return;
     DataSet &rows = *addresses.ADO_BaseInfo;
     const int transport = rows.fieldIndex(QStringLiteral("Transport"));
@@ -832,7 +711,7 @@ void pShowSaleRowBuyer(QWidget *parent, int saleRow)
     if (forTransport)
         rows.setFilter([transport](const QVariantList &row) { return row.value(transport).toInt() == 1; });
     else
-        addresses.vRefAddress = address;
+        addresses.vRefAddress = buyer.address;
     fShowFormModal(addresses);
 }
 } // namespace

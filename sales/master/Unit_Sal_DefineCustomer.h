@@ -9,6 +9,7 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "forms/Unit_Main_Filter.h"
+#include "master/Unit_Sal_DefineCustomerData.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,15 +19,6 @@ class QComboBox;
 class TForm_Sal_BaseInfo;
 class TMyDBGrid;
 class TMyEdit;
-
-// An account the bulk creation passed over, with the reason.
-struct CustomerRefusal
-{
-    int recNo = 0;
-    QString code;
-    QString name;
-    QString reason;
-};
 
 class TForm_Sal_DefineCustomer : public TFormBase
 {
@@ -87,10 +79,6 @@ public:
     // Links every active sale agent to each chosen customer (Sal.SP_SellerCustomer); a customer the server
     // refuses is told and the rest go on. The number linked.
     int fAddSellers();
-    // The condition, after "Where Company = ...", on View_Acc_ListFormal of the accounts the pickers offer:
-    // persons and companies of no customer, and the account its one value names (the edited customer's
-    // own, 0 for none); with activeOnly active accounts only.
-    static QString fFreeFormalsTerm(bool activeOnly);
     // The advanced search, made at the first use.
     TForm_Main_Filter &fFilterDialog();
 

@@ -7,12 +7,11 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefineFormData.h"
 #include "master/Unit_Sal_DefineSupplier.h"
 #include "master/Unit_Sal_SelectIcons.h"
 #include "master/Unit_Sal_SetupForm.h"
@@ -28,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -194,8 +192,7 @@ void TForm_Sal_DefineForm::AclEditExecute()
     TFormBase::AclEditExecute();
     if (!fEditing()) return;
     // A form in use keeps its code, titles and role; its active box and print files stay open.
-    const int use =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUse(?, ?)"), {Session.CompanyCode, vRecNo}).toInt();
+    const int use = fSalFormUse(vRecNo);
     pLockInUse(use != 0);
     if (use != 0) fSetFocus(CheckBox_IsActive);
 }
@@ -213,7 +210,7 @@ bool TForm_Sal_DefineForm::fErrorInsert()
 {
     const QString code = MyEdit_FormCode->text().trimmed();
     const QString name = MyEdit_FormName->text().trimmed();
-    const QVariantList other{Session.CompanyCode, vNew ? 0 : vRecNo};
+    const int other = vNew ? 0 : vRecNo;
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد"));
         fSetFocus(MyEdit_FormCode);
@@ -223,14 +220,10 @@ bool TForm_Sal_DefineForm::fErrorInsert()
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان"));
         fSetFocus(MyEdit_FormName);
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo <> ?"
-                                           " AND FormCode = ?"),
-                            other + QVariantList{code})) {
+    } else if (fSalFormCodeHeld(code, other)) {
         pMsgDuplicate(QStringLiteral("کد"));
         fSetFocus(MyEdit_FormCode);
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo <> ?"
-                                           " AND FormName = ?"),
-                            other + QVariantList{name})) {
+    } else if (fSalFormNameHeld(name, other)) {
         pMsgDuplicate(QStringLiteral("عنوان"));
         fSetFocus(MyEdit_FormName);
     } else {
@@ -245,8 +238,7 @@ bool TForm_Sal_DefineForm::fInUse()
         pMsgError(DefaultFormText);
         return true;
     }
-    const QString message = fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUseMessage(Sal.Fun_FormUse(?, ?))"),
-                                      {Session.CompanyCode, vRecNo});
+    const QString message = fSalFormUseMessage(vRecNo);
     if (message.isEmpty()) return false;
     pMsgError(message);
     return true;
@@ -254,18 +246,16 @@ bool TForm_Sal_DefineForm::fInUse()
 
 void TForm_Sal_DefineForm::pSave()
 {
-    QSqlQuery saved = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveDefineForm(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::bigint)"),
-        {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_FormCode->text().trimmed(),
-         MyEdit_FormName->text().trimmed(), MyEdit_FormNameEN->text().trimmed(),
-         CheckBox_IsActive->isChecked(), ComboBox_IndexSpecial->currentIndex() + 1, MyEdit_PrintFile1->text(),
-         MyEdit_PrintFile2->text(), MyEdit_PrintFile3->text(), fEditVersion()});
-    vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
+    vSavedRecNo = fSalSaveForm({vNew ? 0 : vRecNo, MyEdit_FormCode->text().trimmed(),
+                                MyEdit_FormName->text().trimmed(), MyEdit_FormNameEN->text().trimmed(),
+                                CheckBox_IsActive->isChecked(), ComboBox_IndexSpecial->currentIndex() + 1,
+                                MyEdit_PrintFile1->text(), MyEdit_PrintFile2->text(), MyEdit_PrintFile3->text(),
+                                fEditVersion()});
 }
 
 void TForm_Sal_DefineForm::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(?, ?)"), {Session.CompanyCode, vRecNo});
+    pSalDeleteForm(vRecNo);
 }
 
 QVariantList TForm_Sal_DefineForm::fSavedKey() const
@@ -301,9 +291,7 @@ void TForm_Sal_DefineForm::AclSetupFormExecute()
     const int kind = list.value(QStringLiteral("IndexKind")).toInt();
     if (kind < 3000 || kind > 3499) {
         // A warehouse kind's form has no sale structure: its settings are the warehouse documents' own.
-        const QString row = fSqlValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments"
-                                                     " WHERE Company = ? AND IndexKind = ?"),
-                                      {Session.CompanyCode, kind});
+        const QString row = fSalWarehouseKindName(kind);
         pMsgError(
             QStringLiteral("«%1» فرم پیش فرض یک نوع سند انبار است و ساختاری برای تنظیم در این پنجره"
                            " ندارد؛ تنظیمات آن در «انبار و حسابداري انبار» → «تنظيمات» → «تنظيمات"

@@ -12,6 +12,8 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefineProcessData.h"
+#include "master/Unit_Sal_MasterListData.h"
 #include "master/Unit_Sal_ProcessAccess.h"
 #include "master/Unit_Sal_ProcessPriority.h"
 #include "master/Unit_Sal_SelectIcons.h"
@@ -24,7 +26,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -60,16 +61,8 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     pPutDefaultSaleForms();
 
     ADO_DefineProcess = new DataSet(this);
-    ADO_DefineProcess->setSql(
-        QStringLiteral(
-            "SELECT p.*, CASE WHEN p.IndexTypeProcess = 2 THEN 'برگشت از فروش' ELSE 'فروش' END"
-            " AS TypeProcess, s.ServerDes,"
-            // each process with the version its save sends back (fEditVersion)
-            " Main.Fun_RecordVersion('sal.process', p.Company, ARRAY[p.RecNo::text]) AS RecordVersion"
-            " FROM Sal.Tbl_DefineProcess p LEFT JOIN Rep.Tbl_DefineServer s"
-            " ON s.Company = p.Company AND s.ServerCode = p.ServerCodeOwner WHERE p.Company = ?"
-            " ORDER BY p.ProcessCode, p.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement processes = fSalProcessRows();
+    ADO_DefineProcess->setSql(processes.sql, processes.values);
     ADO_DefineProcess->open();
     ADO_Print = new DataSet(this);
 
@@ -112,12 +105,8 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     pFillChooser(ComboBox_FormRsv, QStringLiteral("بدون کنترل"), forms, 0);
     ComboBox_Server->addItem(QString(), QVariant());
     try {
-        QSqlQuery servers =
-            fOpenQuery(QStringLiteral("SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company "
-                                      "= ? ORDER BY ServerCode"),
-                       {Session.CompanyCode});
-        while (servers.next())
-            ComboBox_Server->addItem(servers.value(1).toString(), servers.value(0).toInt());
+        for (const IdName &server : fSalServers())
+            ComboBox_Server->addItem(server.name, server.key);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -305,23 +294,15 @@ void TForm_Sal_DefineProcess::pFormList(int process)
     QHash<int, int> steps; // form -> its settlement switch
     if (process != 0) {
         try {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT RefForm, ShowInRecieveAndRefind FROM Sal.Tbl_ProcessForm"
-                                          " WHERE Company = ? AND RefProcess = ?"),
-                           {Session.CompanyCode, process});
-            while (q.next())
-                steps.insert(q.value(0).toInt(), q.value(1).toInt());
+            for (const auto &[form, settled] : fSalProcessFormSwitches(process))
+                steps.insert(form, settled);
         } catch (const SqlError &e) {
             pMsgServerRefusal(e);
         }
     }
     MyDBGrid_Forms->pClear();
     if (Label_NoSaleForm)
-        Label_NoSaleForm->setVisible(
-            fSqlValue(
-                QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND "
-                               "IndexKind BETWEEN 3000 AND 3499)"),
-                {Session.CompanyCode}) == QLatin1String("true"));
+        Label_NoSaleForm->setVisible(fSalNoSaleForm());
     for (const auto &[recNo, title] : fSaleForms({}))
         MyDBGrid_Forms->pAddRow(recNo, title, {steps.contains(recNo), steps.value(recNo) == 1});
 }
@@ -409,9 +390,7 @@ void TForm_Sal_DefineProcess::pLockInUse(bool inUse)
 int TForm_Sal_DefineProcess::fProcessUse() const
 {
     if (ADO_DefineProcess->isEmpty()) return 0;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.Fun_ProcessUse(?, ?)"), {Session.CompanyCode, fRecNo()});
-    return q.next() ? q.value(0).toInt() : 1;
+    return fSalProcessUse(fRecNo());
 }
 
 bool TForm_Sal_DefineProcess::fInUse()
@@ -439,16 +418,10 @@ bool TForm_Sal_DefineProcess::fErrorInsert()
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان"));
         focus = MyEdit_ProcessName;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = ? AND ProcessCode = ?"
-                                  " AND RecNo <> ?"),
-                   {Session.CompanyCode, code, self})) {
+    } else if (fSalProcessCodeHeld(code, self)) {
         pMsgDuplicate(QStringLiteral("کد"));
         focus = MyEdit_ProcessCode;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = ? AND ProcessName = ?"
-                                  " AND RecNo <> ?"),
-                   {Session.CompanyCode, name, self})) {
+    } else if (fSalProcessNameHeld(name, self)) {
         pMsgDuplicate(QStringLiteral("عنوان"));
         focus = MyEdit_ProcessName;
     } else if (Session.MultiServerMode && ComboBox_Server->currentData().isNull()) {
@@ -468,29 +441,31 @@ void TForm_Sal_DefineProcess::pSave()
         return vInUse ? ADO_DefineProcess->value(QLatin1String(column)) : shown;
     };
     const QVariant server = Session.MultiServerMode ? ComboBox_Server->currentData() : QVariant();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT Sal.SP_SaveProcess(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer[],"
-            " ?::integer[], ?)"),
-        {Session.CompanyCode, vNew ? 0 : fRecNo(), kept(MyEdit_ProcessCode->text().trimmed(), "ProcessCode"),
-         kept(MyEdit_ProcessName->text().trimmed(), "ProcessName"),
-         kept(MyEdit_ProcessNameEN->text().trimmed(), "ProcessNameEN"),
-         kept(MyEdit_Des->text().trimmed(), "Des"),
-         kept(ComboBox_TypeProcess->currentIndex() + 1, "IndexTypeProcess"),
-         kept(ComboBox_StartForm->currentData().toInt(), "RefStartForm"),
-         kept(ComboBox_StartProcess->currentData().toInt(), "RefStartProcess"),
-         ComboBox_FormTreaty->currentData().toInt(), ComboBox_FormRsv->currentData().toInt(),
-         ComboBox_ReserveStatus->currentIndex() + 1, CheckBox_IsActive->isChecked() ? 1 : 0,
-         CheckBox_IsAutoBelong->isChecked() ? 1 : 0,
-         kept(CheckBox_ShowInvoice->isChecked() ? 1 : 0, "ShowInvoiceFormInRecieveAndRefind"),
-         kept(server, "ServerCodeOwner"), fSqlIntArray(fChosenForms(Chosen)),
-         fSqlIntArray(fChosenForms(Settled)), fEditVersion()});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    SalProcess process;
+    process.recNo = vNew ? 0 : fRecNo();
+    process.code = kept(MyEdit_ProcessCode->text().trimmed(), "ProcessCode");
+    process.name = kept(MyEdit_ProcessName->text().trimmed(), "ProcessName");
+    process.nameEn = kept(MyEdit_ProcessNameEN->text().trimmed(), "ProcessNameEN");
+    process.des = kept(MyEdit_Des->text().trimmed(), "Des");
+    process.type = kept(ComboBox_TypeProcess->currentIndex() + 1, "IndexTypeProcess");
+    process.startForm = kept(ComboBox_StartForm->currentData().toInt(), "RefStartForm");
+    process.startProcess = kept(ComboBox_StartProcess->currentData().toInt(), "RefStartProcess");
+    process.formTreaty = ComboBox_FormTreaty->currentData().toInt();
+    process.formReserve = ComboBox_FormRsv->currentData().toInt();
+    process.reserveStatus = ComboBox_ReserveStatus->currentIndex() + 1;
+    process.active = CheckBox_IsActive->isChecked() ? 1 : 0;
+    process.autoFactors = CheckBox_IsAutoBelong->isChecked() ? 1 : 0;
+    process.showInvoice = kept(CheckBox_ShowInvoice->isChecked() ? 1 : 0, "ShowInvoiceFormInRecieveAndRefind");
+    process.server = kept(server, "ServerCodeOwner");
+    process.forms = fChosenForms(Chosen);
+    process.settledForms = fChosenForms(Settled);
+    process.version = fEditVersion();
+    vSavedRecNo = fSalSaveProcess(process);
 }
 
 void TForm_Sal_DefineProcess::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteProcess(?, ?)"), {Session.CompanyCode, fRecNo()});
+    pSalDeleteProcess(fRecNo());
 }
 
 QVariantList TForm_Sal_DefineProcess::fSavedKey() const
@@ -505,20 +480,8 @@ void TForm_Sal_DefineProcess::pPrint(int mode)
     for (const QString &recNo : chosen)
         processes << recNo.toInt();
     ADO_Print->close();
-    ADO_Print->setSql(
-        QStringLiteral(
-            "SELECT p.ProcessCode, p.ProcessName, CASE WHEN p.IndexTypeProcess = 2 THEN 'برگشت از فروش' ELSE"
-            " 'فروش' END AS TypeProcess, s.Priority, f.FormCode, f.FormName,"
-            " CASE WHEN p.IndexTypeProcess = 2 THEN coalesce(b.FormName, 'بدون مبنا') END AS FormBase,"
-            " CASE WHEN p.IndexTypeProcess = 2 THEN coalesce(sp.ProcessName, 'تمام فرآيندها') END AS "
-            "ProcessBase"
-            " FROM Sal.Tbl_DefineProcess p"
-            " LEFT JOIN Sal.Tbl_ProcessForm s ON s.Company = p.Company AND s.RefProcess = p.RecNo"
-            " LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"
-            " LEFT JOIN Sal.Tbl_DefineForm b ON b.Company = p.Company AND b.RecNo = p.RefStartForm"
-            " LEFT JOIN Sal.Tbl_DefineProcess sp ON sp.Company = p.Company AND sp.RecNo = p.RefStartProcess"
-            " WHERE p.Company = ? AND p.RecNo = ANY (?::integer[]) ORDER BY p.ProcessCode, s.Priority"),
-        {Session.CompanyCode, fSqlIntArray(processes)});
+    const SqlStatement print = fSalProcessPrint(processes);
+    ADO_Print->setSql(print.sql, print.values);
     ADO_Print->open();
     const QString form = QStringLiteral("Rep_Sal_DefineProcess");
     if (mode == 1)

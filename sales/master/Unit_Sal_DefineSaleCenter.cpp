@@ -13,6 +13,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_CodeNames.h"
+#include "master/Unit_Sal_MasterListData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -68,11 +68,8 @@ TForm_Sal_DefineSaleCenter::TForm_Sal_DefineSaleCenter(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("کد مرکز فروش :"), MyEdit_Code);
     vFieldsLayout->addRow(QStringLiteral(" فعال در سرور :"), ComboBox_Server);
     if (Session.MultiServerMode) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ServerDes, ServerCode FROM Rep.Tbl_DefineServer "
-                                                "WHERE Company = ? ORDER BY ServerCode"),
-                                 {Session.CompanyCode});
-        while (q.next())
-            ComboBox_Server->addItem(q.value(0).toString(), q.value(1));
+        for (const IdName &server : fSalServers())
+            ComboBox_Server->addItem(server.name, server.key);
         vFields.bindLookup(ComboBox_Server, QStringLiteral("ServerCodeOwner"));
     } else {
         vFieldsLayout->setRowVisible(ComboBox_Server, false);
@@ -210,15 +207,7 @@ void TForm_Sal_DefineSaleCenter::AclSelectFormalExecute()
     list.ColumnAdd(QStringLiteral("TypeTask"), QStringLiteral("نوع مسئولیت"), QStringLiteral("100"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     // The company's revenue centres that no other sale centre is.
-    list.FormInit(
-        QStringLiteral("(SELECT c.RecNo, c.Company, c.CodeCostCenter, c.NameCostCenter,"
-                       " c.NameCostCenterEN, 'مراكز درآمد'::varchar(50) AS TypeTask"
-                       " FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = %1 AND c.IndexTypeTask = 1"
-                       " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter s WHERE s.Company ="
-                       " c.Company AND s.RefFormal = c.RecNo AND s.RecNo <> %2)) AS Tbl")
-            .arg(Session.CompanyCode)
-            .arg(vNew ? 0 : fRecNo()),
-        QStringLiteral("لیست مراکز مسئولیت"), QString(), false, 0, 0, false);
+    list.FormInit(fSalFreeRevenueCentres(vNew ? 0 : fRecNo()), QStringLiteral("لیست مراکز مسئولیت"), QString(), false, 0, 0, false);
     // A sale centre stands on a revenue centre: a new company has none until one is made.
     list.pSetEmptyReason(
         QStringLiteral(
@@ -237,14 +226,8 @@ void TForm_Sal_DefineSaleCenter::AclSelectFormalExecute()
 void TForm_Sal_DefineSaleCenter::pReadCellars()
 {
     ADO_Cellar->close();
-    ADO_Cellar->setSql(
-        QStringLiteral("SELECT o.RecNo, o.Company, o.RefSaleCenter, o.RefCellar, v.SaleCenterName,"
-                       " c.CodeCellar, c.NameCellar FROM Sal.Tbl_CellarOfSaleCenter o"
-                       " JOIN Sal.View_DefineSaleCenter v ON v.Company = o.Company"
-                       "  AND v.RecNo = o.RefSaleCenter"
-                       " JOIN Tbl_Clr_DefineCellar c ON c.Company = o.Company AND c.RecNo = o.RefCellar"
-                       " WHERE o.Company = ? AND o.RefSaleCenter = ? ORDER BY c.CodeCellar"),
-        {Session.CompanyCode, fRecNo()});
+    const SqlStatement cellars = fSalCentreCellarRows(fRecNo());
+    ADO_Cellar->setSql(cellars.sql, cellars.values);
     ADO_Cellar->setUniqueTable(QStringLiteral("Sal.Tbl_CellarOfSaleCenter"));
     try {
         ADO_Cellar->open();
@@ -263,12 +246,7 @@ QVariant TForm_Sal_DefineSaleCenter::fPickCellar()
     list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
     // The company's active warehouses that no centre holds.
     list.FormInit(
-        QStringLiteral("(SELECT c.RecNo, c.Company, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c"
-                       " WHERE c.Company = %1 AND c.Active = 1 AND NOT EXISTS (SELECT 1 FROM"
-                       " Sal.Tbl_CellarOfSaleCenter o WHERE o.Company = c.Company AND o.RefCellar ="
-                       " c.RecNo)) AS Tbl")
-            .arg(Session.CompanyCode),
-        QStringLiteral("لیست انبارها"), QStringLiteral("CodeCellar"), QStringLiteral("کد"),
+        fSalFreeCellars(), QStringLiteral("لیست انبارها"), QStringLiteral("CodeCellar"), QStringLiteral("کد"),
         QStringLiteral("NameCellar"), QStringLiteral("عنوان"), QString(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -281,12 +259,7 @@ void TForm_Sal_DefineSaleCenter::AclAddCellarExecute()
     const QVariant cellar = fPickCellar();
     if (!cellar.isValid()) return;
     const int centre = fRecNo();
-    if (fInTransaction([&] {
-            pExecSQL(
-                QStringLiteral("INSERT INTO Sal.Tbl_CellarOfSaleCenter (Company, RefSaleCenter, RefCellar)"
-                               " VALUES (?, ?, ?)"),
-                {Session.CompanyCode, centre, cellar});
-        }))
+    if (fInTransaction([&] { pSalAddCentreCellar(centre, cellar); }))
         pReadCellars();
 }
 
@@ -301,12 +274,7 @@ void TForm_Sal_DefineSaleCenter::AclEditCellarExecute()
     const QVariant cellar = fPickCellar();
     if (!cellar.isValid()) return;
     const QVariant recNo = ADO_Cellar->value(QStringLiteral("RecNo"));
-    if (fInTransaction([&] {
-            pExecSQL(
-                QStringLiteral(
-                    "UPDATE Sal.Tbl_CellarOfSaleCenter SET RefCellar = ? WHERE Company = ? AND RecNo = ?"),
-                {cellar, Session.CompanyCode, recNo});
-        }))
+    if (fInTransaction([&] { pSalChangeCentreCellar(recNo, cellar); }))
         pReadCellars();
 }
 
@@ -316,19 +284,13 @@ void TForm_Sal_DefineSaleCenter::AclDeleteCellarExecute()
     if (fAccessDenied(QStringLiteral("حذف"), 3038, fRecNo(), true,
                       QStringLiteral("[Sal].[Tbl_DefineSaleCenter]")))
         return;
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d"
-                                    " ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = ?"
-                                    " AND h.RefSaleCenter = ? AND d.RNCellar = ?"),
-                     {Session.CompanyCode, fRecNo(), ADO_Cellar->value(QStringLiteral("RefCellar"))})) {
+    if (fSalCentreCellarUsed(fRecNo(), ADO_Cellar->value(QStringLiteral("RefCellar")))) {
         pMsgError(QStringLiteral("از انبار و مرکز فروش انتخابی در اسناد فروش استفاده شده است."));
         return;
     }
     if (fMsgDelete() != mrYes) return;
     const QVariant recNo = ADO_Cellar->value(QStringLiteral("RecNo"));
-    if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_CellarOfSaleCenter WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, recNo});
-        })) {
+    if (fInTransaction([&] { pSalDeleteCentreCellar(recNo); })) {
         pReadCellars();
         pBalloonStatus(8);
     }

@@ -7,14 +7,15 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefineServiceData.h"
+#include "master/Unit_Sal_GroupTreeData.h"
+#include "master/Unit_Sal_MasterListData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -73,12 +73,8 @@ TForm_Sal_DefineService::TForm_Sal_DefineService(QWidget *parent) : TFormBase(pa
         },
         QKeySequence(Qt::SHIFT | Qt::Key_F12));
     // The units of measure of the company in table order; an entry's data is its key.
-    QSqlQuery units = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
-    while (units.next())
-        ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0).toInt());
+    for (const IdName &unit : fSalServiceUnits())
+        ComboBox_Scruple->addItem(unit.name, unit.key);
 
     MyDBGrid_DefineService = fListGrid(ADO_DefineService,
                                        {{QStringLiteral("ServiceCode"), QStringLiteral("کد خدمات")},
@@ -146,23 +142,8 @@ bool TForm_Sal_DefineService::CADO_DefineObject()
     // shows in every window.
     try {
         ADO_DefineService->close();
-        ADO_DefineService->setSql(
-            QStringLiteral(
-                "SELECT s.RecNo, s.Company, s.ServiceCode, s.ServiceName, s.ServiceNameEN, s.RNScruple,"
-                " s.Active, s.KindService, u.NameScruple, m.RefGroup, g.GroupName, g.GroupCode,"
-                " CASE WHEN s.KindService = 1 THEN 'خدمات دریافتی' ELSE 'خدمات ارائه شده' END AS "
-                "KindServiceName, ") +
-                fRecordVersionSql(QStringLiteral("sal.service"), QStringLiteral("s.Company"),
-                                  {QStringLiteral("s.RecNo")}) +
-                QStringLiteral(
-                    " FROM Sal.Tbl_DefineService s"
-                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
-                    " LEFT JOIN Sal.Tbl_GroupServiceDetail m ON m.Company = s.Company AND m.RefService = "
-                    "s.RecNo"
-                    " LEFT JOIN Sal.Tbl_GroupService g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
-                    " WHERE s.Company = ? AND coalesce(nullif(g.KindService, 0), ?) = ? ORDER BY "
-                    "s.ServiceCode"),
-            {Session.CompanyCode, vKindService, vKindService});
+        const SqlStatement services = fSalServiceRows(vKindService);
+        ADO_DefineService->setSql(services.sql, services.values);
         ADO_DefineService->setUniqueTable(QStringLiteral("Sal.Tbl_DefineService"));
         ADO_DefineService->open();
     } catch (const SqlError &e) {
@@ -218,8 +199,7 @@ void TForm_Sal_DefineService::AclNewExecute()
 void TForm_Sal_DefineService::AclEditExecute()
 {
     if (ADO_DefineService->isEmpty() || fVerbDenied(Verb::Edit)) return;
-    const QString use =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_MasterUse(?, 'Service', ?)"), {Session.CompanyCode, vRecNo});
+    const QString use = fSalMasterUse(QStringLiteral("Service"), vRecNo);
     vUseObject = !use.isEmpty();
     if (vUseObject) pMsgInfo(use);
     TFormBase::AclEditExecute();
@@ -239,8 +219,7 @@ void TForm_Sal_DefineService::pLockUsed()
 
 bool TForm_Sal_DefineService::fInUse()
 {
-    const QString use =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_MasterUse(?, 'Service', ?)"), {Session.CompanyCode, vRecNo});
+    const QString use = fSalMasterUse(QStringLiteral("Service"), vRecNo);
     if (use.isEmpty()) return false;
     pMsgError(use);
     return true;
@@ -248,10 +227,7 @@ bool TForm_Sal_DefineService::fInUse()
 
 int TForm_Sal_DefineService::fNumberLength() const
 {
-    return fSqlValue(QStringLiteral("SELECT Sal.Fun_ServiceCodeLength(?, ?)"),
-                     {Session.CompanyCode, MyEdit_GroupCode->text()})
-               .toInt() -
-           int(MyEdit_GroupCode->text().size());
+    return fSalServiceCodeLength(MyEdit_GroupCode->text()) - int(MyEdit_GroupCode->text().size());
 }
 
 void TForm_Sal_DefineService::AclSelectGroupExecute()
@@ -273,10 +249,7 @@ void TForm_Sal_DefineService::AclSelectGroupExecute()
          " AND (K1.KindService = ? OR K1.RNChild = 0)",
          "GroupCode"},
         [](const QString &key) {
-            if (fSqlIsEmpty(
-                    QStringLiteral("SELECT 1 FROM Sal.Tbl_GroupService WHERE Company = ? AND RNChild = ?"),
-                    {Session.CompanyCode, key.toInt()}))
-                return false;
+            if (!fSalGroupHasChildren(QStringLiteral("Sal.Tbl_GroupService"), key.toInt())) return false;
             pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
             return true;
         },
@@ -290,20 +263,17 @@ void TForm_Sal_DefineService::AclSelectGroupExecute()
 
 bool TForm_Sal_DefineService::fTakeGroup(int group)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT g.GroupCode, Sal.Fun_NextServiceCode(g.Company, g.RecNo)"
-                                  " FROM Sal.Tbl_GroupService g WHERE g.Company = ? AND g.RecNo = ?"),
-                   {Session.CompanyCode, group});
-    if (!q.next()) return false;
-    const QString groupCode = q.value(0).toString();
-    if (q.value(1).isNull()) {
+    SalServiceGroupCode read;
+    if (!fSalServiceGroupCode(group, &read)) return false;
+    const QString groupCode = read.groupCode;
+    if (read.nextCode.isNull()) {
         pMsgError(QStringLiteral("کد خدمات در این گروه به پایان رسیده است."));
         return false;
     }
     vRefGroup = group;
     vCodeGroup = groupCode;
     MyEdit_GroupCode->setText(groupCode);
-    MyEdit_Code->setText(q.value(1).toString().mid(groupCode.size()));
+    MyEdit_Code->setText(read.nextCode.toString().mid(groupCode.size()));
     fSetFocus(MyEdit_Name);
     return true;
 }
@@ -312,10 +282,7 @@ bool TForm_Sal_DefineService::fErrorInsert()
 {
     // Without a chosen unit, the company's unit of measure kind 5.
     if (ComboBox_Scruple->currentIndex() < 0) {
-        const QString unit = fSqlValue(
-            QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineScruple WHERE Company = ? AND IndexMeasure = 5"
-                           " ORDER BY RecNo LIMIT 1"),
-            {Session.CompanyCode});
+        const QString unit = fSalDefaultServiceUnit();
         if (!unit.isEmpty()) ComboBox_Scruple->setCurrentIndex(ComboBox_Scruple->findData(unit.toInt()));
     }
     MyEdit_Name->setText(MyEdit_Name->text().trimmed());
@@ -352,14 +319,10 @@ bool TForm_Sal_DefineService::fErrorInsert()
 void TForm_Sal_DefineService::pSave()
 {
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT Sal.SP_SaveService(?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS smallint), ?::bigint)"),
-            {Session.CompanyCode, vNew ? 0 : vRecNo, vKindService, vRefGroup,
-             QString(MyEdit_GroupCode->text() + MyEdit_Code->text()), MyEdit_Name->text(),
-             MyEdit_NameEN->text().trimmed(), ComboBox_Scruple->currentData(),
-             CheckBox_Active->isChecked() ? 1 : 0, fEditVersion()});
-        vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+        vSavedRecNo = fSalSaveService({vNew ? 0 : vRecNo, vKindService, vRefGroup,
+                                       QString(MyEdit_GroupCode->text() + MyEdit_Code->text()), MyEdit_Name->text(),
+                                       MyEdit_NameEN->text().trimmed(), ComboBox_Scruple->currentData(),
+                                       CheckBox_Active->isChecked() ? 1 : 0, fEditVersion()});
     } catch (const SqlError &e) {
         // Another service of the company holds the code or the name (spaces aside): the unique indexes.
         for (const auto &[index, word, box] :
@@ -376,8 +339,7 @@ void TForm_Sal_DefineService::pSave()
 
 void TForm_Sal_DefineService::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pSalDeleteService(vRecNo);
 }
 
 QVariantList TForm_Sal_DefineService::fSavedKey() const

@@ -2,14 +2,12 @@
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefineSupplierData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -26,14 +24,8 @@ TForm_Sal_DefineSupplier::TForm_Sal_DefineSupplier(QWidget *parent) : TFormBase(
     pSetRight(Verb::New, 3091);
     pSetRight(Verb::Delete, 3092);
     ADO_DefineSupplier = new DataSet(this);
-    ADO_DefineSupplier->setSql(
-        QStringLiteral(
-            "SELECT s.RecNo, s.Company, s.RNPersona, s.RNCompany, l.CodeFormal, l.NameFormal"
-            " FROM Sal.Tbl_DefineSupplier s LEFT JOIN View_Acc_ListFormal l ON l.Company = s.Company"
-            "  AND l.RecNo = coalesce(s.RNPersona, s.RNCompany)"
-            " AND l.StateFormal = CASE WHEN s.RNPersona IS NULL THEN 3 ELSE 2 END"
-            " WHERE s.Company = ? ORDER BY l.CodeFormal, s.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement suppliers = fSalSupplierRows();
+    ADO_DefineSupplier->setSql(suppliers.sql, suppliers.values);
     ADO_DefineSupplier->open();
     MyDBGrid_DefineSupplier = fListGrid(ADO_DefineSupplier,
                                         {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
@@ -72,11 +64,7 @@ void TForm_Sal_DefineSupplier::AclNewExecute()
     list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("300"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
     // Persons and companies of the company that are not suppliers yet.
-    list.FormInit(QStringLiteral("(SELECT l.RecNo, l.Company, l.CodeFormal, l.NameFormal, l.StateFormal"
-                                 " FROM View_Acc_ListFormal l WHERE l.StateFormal IN (2, 3) AND NOT EXISTS"
-                                 " (SELECT 1 FROM Sal.Tbl_DefineSupplier s WHERE s.Company = l.Company"
-                                 " AND coalesce(s.RNPersona, s.RNCompany) = l.RecNo)) AS Tbl"),
-                  QStringLiteral("لیست اشخاص و شرکتها"), QString(), true, 0, 0, false);
+    list.FormInit(fSalSupplierCandidates(), QStringLiteral("لیست اشخاص و شرکتها"), QString(), true, 0, 0, false);
     if (list.exec() != QDialog::Accepted) return;
     QList<QPair<int, int>> accounts;
     for (int recNo : list.fChosenRecNos()) {
@@ -90,34 +78,14 @@ void TForm_Sal_DefineSupplier::AclNewExecute()
 int TForm_Sal_DefineSupplier::pAddSuppliers(const QList<QPair<int, int>> &accounts)
 {
     if (fVerbDenied(Verb::New)) return 0;
-    QStringList refused;
-    int added = 0;
-    // Each row under a savepoint of its own, so that every refusal is known before anything is kept.
-    pBeginTrans(true, QStringLiteral("Sal"), QString());
-    for (const auto &[recNo, state] : accounts) {
-        const bool person = state == 2;
-        if (fExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona, RNCompany)"
-                                    " VALUES (?, ?, ?)"),
-                     {Session.CompanyCode, person ? QVariant(recNo) : QVariant(QMetaType(QMetaType::Int)),
-                      person ? QVariant(QMetaType(QMetaType::Int)) : QVariant(recNo)}))
-            ++added;
-        else
-            refused
-                << fSqlValue(QStringLiteral("SELECT CodeFormal || ' ' || NameFormal FROM View_Acc_ListFormal"
-                                            " WHERE Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, recNo}) +
-                       QStringLiteral(": ") +
-                       fLastSqlError().section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
-    }
+    const QStringList refused = fSalAddSuppliers(accounts);
     if (!refused.isEmpty()) {
-        pRollbackTrans(true);
         pMsgError(QStringLiteral("تامین کنندگان ثبت نشد. رديفهاي زير پذيرفته نشد:\n") + refused.join(u'\n'));
         return 0;
     }
-    pCommitTrans(true);
     pReOpenDataSet(*ADO_DefineSupplier, QStringLiteral("RecNo"));
     AclSearchExecute();
-    return added;
+    return accounts.size();
 }
 
 void TForm_Sal_DefineSupplier::pPrint(int mode)
@@ -128,6 +96,5 @@ void TForm_Sal_DefineSupplier::pPrint(int mode)
 
 void TForm_Sal_DefineSupplier::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DefineSupplier WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, ADO_DefineSupplier->value(QStringLiteral("RecNo"))});
+    pSalDeleteSupplier(ADO_DefineSupplier->value(QStringLiteral("RecNo")));
 }

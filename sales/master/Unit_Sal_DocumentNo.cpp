@@ -3,10 +3,9 @@
 #include "Unit_DM_Sale.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_DocumentNoData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -17,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -67,9 +65,8 @@ TForm_Sal_DocumentNo::TForm_Sal_DocumentNo(QWidget *parent) : TFormBase(parent)
 
     ADO_DocumentNo = new DataSet(this);
     ADO_DocumentNo->setObjectName(QStringLiteral("ADO_DocumentNo"));
-    ADO_DocumentNo->setSql(QStringLiteral("SELECT * FROM Sal.Tbl_DocumentNo WHERE Company = ? AND RefForm = ?"
-                                          " ORDER BY StartFiscalYear COLLATE \"C\""),
-                           {Session.CompanyCode});
+    const SqlStatement rows = fSalNumberingRows();
+    ADO_DocumentNo->setSql(rows.sql, rows.values);
     ADO_DocumentNo->setUniqueTable(QStringLiteral("Sal.Tbl_DocumentNo"));
     pUpdateCriteriaKey(*ADO_DocumentNo);
 
@@ -208,15 +205,8 @@ TForm_Sal_DocumentNo::~TForm_Sal_DocumentNo()
 void TForm_Sal_DocumentNo::CADO_DefineFiscalYear()
 {
     ComboBox_FiscalYear->clear();
-    QSqlQuery years =
-        fOpenQuery(QStringLiteral("SELECT FiscalYear, StartFiscalYear FROM Tbl_Main_DefineFiscalYear"
-                                  " WHERE Company = ? ORDER BY StartFiscalYear COLLATE \"C\""),
-                   {Session.CompanyCode});
-    while (years.next()) {
-        const QString start = years.value(1).toString();
-        const QString name = years.value(0).toString().trimmed();
-        ComboBox_FiscalYear->addItem(name.isEmpty() ? start : name, start);
-    }
+    for (const KeyName &year : fSalNumberingYears())
+        ComboBox_FiscalYear->addItem(year.name.isEmpty() ? year.key.toString() : year.name, year.key);
 }
 
 void TForm_Sal_DocumentNo::CADO_DocumentNo()
@@ -347,11 +337,8 @@ bool TForm_Sal_DocumentNo::fErrorInsert()
     } else if (ComboBox_FiscalYear->currentIndex() < 0) {
         pMsgSelect(QStringLiteral("سال شروع"));
         fSetFocus(ComboBox_FiscalYear);
-    } else if (!fOpenQuery(QStringLiteral("SELECT 1 FROM Sal.Tbl_DocumentNo WHERE Company = ? AND RefForm = ?"
-                                          " AND StartFiscalYear = ? AND RecNo <> ?"),
-                           {Session.CompanyCode, fForm(), year,
-                            vNew ? 0 : ADO_DocumentNo->value(QStringLiteral("RecNo")).toInt()})
-                    .next()) {
+    } else if (!fSalNumberingYearHeld(fForm(), year,
+                                      vNew ? 0 : ADO_DocumentNo->value(QStringLiteral("RecNo")).toInt())) {
         return false;
     } else {
         pMsgError(QStringLiteral("سال مالی تکراری می باشد."));

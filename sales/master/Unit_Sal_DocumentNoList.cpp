@@ -8,9 +8,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "master/Unit_Sal_DocumentNo.h"
+#include "master/Unit_Sal_DocumentNoData.h"
 #include "master/Unit_Sal_SortingProgress.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -19,7 +19,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Sal_DocumentNoList::TForm_Sal_DocumentNoList(QWidget *parent) : TFormBase(parent)
@@ -147,10 +146,8 @@ bool TForm_Sal_DocumentNoList::fErrorChange(bool show)
 {
     const DataSet *rows = Form_Sal_DocumentNo->ADO_DocumentNo;
     if (rows->isEmpty()) return false;
-    QSqlQuery used = fOpenQuery(QStringLiteral("SELECT Sal.Fun_NumberingInUse(?, ?, ?)"),
-                                {Session.CompanyCode, rows->value(QStringLiteral("RefForm")),
-                                 rows->value(QStringLiteral("StartFiscalYear"))});
-    const bool inUse = !used.next() || used.value(0).toBool();
+    const bool inUse =
+        fSalNumberingInUse(rows->value(QStringLiteral("RefForm")), rows->value(QStringLiteral("StartFiscalYear")));
     if (inUse && show) pMsgError(QStringLiteral("از این روش شماره گذاری در اسناد استفاده شده است."));
     return inUse;
 }
@@ -178,8 +175,7 @@ void TForm_Sal_DocumentNoList::AclViewExecute()
 
 void TForm_Sal_DocumentNoList::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DocumentNo WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, Form_Sal_DocumentNo->ADO_DocumentNo->value(QStringLiteral("RecNo"))});
+    pSalDeleteNumbering(Form_Sal_DocumentNo->ADO_DocumentNo->value(QStringLiteral("RecNo")));
 }
 
 void TForm_Sal_DocumentNoList::AclCopyExecute()
@@ -197,33 +193,11 @@ void TForm_Sal_DocumentNoList::AclCopyExecute()
     }
     const int recNo = rows->value(QStringLiteral("RecNo")).toInt();
     int copied = 0;
-    if (!fInTransaction([&] {
-            QSqlQuery copy = fOpenQuery(QStringLiteral("SELECT Sal.SP_CopyDocumentNo(?, ?, ?)"),
-                                        {Session.CompanyCode, recNo, year});
-            copied = copy.next() ? copy.value(0).toInt() : 0;
-        }))
+    if (!fInTransaction([&] { copied = fSalCopyNumbering(recNo, year); }))
         return;
     pReOpenDataSet(*rows, QString());
     rows->locate({QStringLiteral("RecNo")}, {copied});
     AclSearchExecute();
-}
-
-QString TForm_Sal_DocumentNoList::pTitle(int index)
-{
-    const QStringList &captions = TForm_Sal_DocumentNo::fPartCaptions();
-    QString sql = QStringLiteral("CASE d.Title%1").arg(index);
-    for (int kind = 1; kind < captions.size(); ++kind)
-        sql += QStringLiteral(" WHEN %1 THEN %2").arg(kind).arg(fQuoted(captions[kind]));
-    return sql + QStringLiteral(" ELSE '' END");
-}
-
-QString TForm_Sal_DocumentNoList::pSeparator(int index)
-{
-    const QStringList &captions = TForm_Sal_DocumentNo::fSeparatorCaptions();
-    QString sql = QStringLiteral("CASE d.Separator%1").arg(index);
-    for (int kind = 1; kind < captions.size(); ++kind)
-        sql += QStringLiteral(" WHEN %1 THEN %2").arg(kind).arg(fQuoted(captions[kind]));
-    return sql + QStringLiteral(" ELSE '' END");
 }
 
 QString TForm_Sal_DocumentNoList::pConfPrint(QVariantList &values) const
@@ -236,16 +210,10 @@ QString TForm_Sal_DocumentNoList::pConfPrint(QVariantList &values) const
             chosen << forms.valueAt(row, QStringLiteral("RecNo")).toInt();
     else if (forms.isOpen() && !forms.isEmpty())
         chosen << forms.value(QStringLiteral("RecNo")).toInt();
-    QStringList parts;
-    for (int i = 1; i <= 7; ++i)
-        parts << pTitle(i) << pSeparator(i);
-    values = {Session.CompanyCode, fSqlIntArray(chosen)};
-    return QStringLiteral("SELECT d.*, f.FormCode, f.FormName, %1 AS Title"
-                          " FROM Sal.Tbl_DocumentNo d"
-                          " JOIN Sal.Tbl_DefineForm f ON f.Company = d.Company AND f.RecNo = d.RefForm"
-                          " WHERE d.Company = ? AND d.RefForm = ANY (?::integer[])"
-                          " ORDER BY f.FormCode, d.StartFiscalYear COLLATE \"C\"")
-        .arg(parts.join(QStringLiteral(" || ")));
+    const SqlStatement print = fSalNumberingPrint(chosen, TForm_Sal_DocumentNo::fPartCaptions(),
+                                                  TForm_Sal_DocumentNo::fSeparatorCaptions());
+    values = print.values;
+    return print.sql;
 }
 
 void TForm_Sal_DocumentNoList::pPrint(int mode)

@@ -40,9 +40,6 @@ public:
     // The rows the printed list reads: every column of the chosen forms' numbering rows (of the current form
     // when at most one is chosen) with the form's code and name and the parts' captions as "Title".
     QString pConfPrint(QVariantList &values) const;
-    // The caption of part i of a row, and its separator, as SQL over the row's columns.
-    static QString pTitle(int index);
-    static QString pSeparator(int index);
     // "Rep_Sal_DocumentNoList": 1 print, 2 preview, 3 design.
     void pPrint(int mode);
 

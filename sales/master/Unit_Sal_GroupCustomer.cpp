@@ -6,19 +6,17 @@
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "master/Unit_Sal_GroupTreeData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,8 +39,7 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
 {
     Form_Sal_GroupCustomer = this;
     vCodeEditable = false;
-    vCustomers = fSqlValue(QStringLiteral("SELECT to_regclass('sal.view_definecustomer') IS NOT NULL")) ==
-                 QLatin1String("true");
+    vCustomers = fSalCustomerListPresent();
     AclAdd->setText(QStringLiteral("افزودن مشتری به گروه"));
     AclDel->setText(QStringLiteral("حذف مشتری از گروه"));
     pBuildLayout({{QStringLiteral("CustomerCode"), QStringLiteral("کد مشتري")},
@@ -144,14 +141,7 @@ void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
     pOpenTree();
     pEnsureRoot(vIndexKind);
     const int holder =
-        vMember ? fSqlValue(QStringLiteral(
-                                "SELECT m.RefGroup FROM Sal.Tbl_GroupCustomerDetail m JOIN "
-                                "Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup "
-                                "WHERE m.Company = ? AND m.RefCustomer = ? AND g.IndexKind = ? ORDER BY "
-                                "m.RecNo LIMIT 1"),
-                            {Session.CompanyCode, vMember, vIndexKind})
-                      .toInt()
-                : 0;
+        vMember ? fSalCustomerGroupOf(vMember, vIndexKind) : 0;
     if (!fSelectNode(holder)) {
         TreeView->setCurrentIndex(Model->index(0, 0));
         AclSearchExecute();
@@ -173,28 +163,9 @@ void TForm_Sal_GroupCustomer::pOpenTree()
     DM_Sale().CADO_GroupCustomer();
 }
 
-QString TForm_Sal_GroupCustomer::fMembersSql(QVariantList &values) const
+SqlStatement TForm_Sal_GroupCustomer::fMembers() const
 {
-    // The memberships of the group and of every group below it, by its path of keys.
-    values = {vRecNo, Session.CompanyCode, vMember, vMember};
-    const QString customer =
-        vCustomers ? QStringLiteral("c.CustomerCode, c.CustomerName AS NameFormal")
-                   : QStringLiteral("m.RefCustomer::text AS CustomerCode, NULL::text AS NameFormal");
-    const QString join =
-        vCustomers ? QStringLiteral(" LEFT JOIN Sal.View_DefineCustomer c ON c.Company = m.Company AND "
-                                    "c.RecNo = m.RefCustomer")
-                   : QString();
-    return QStringLiteral(
-               "SELECT m.RecNo, m.Company, m.RefGroup, m.RefCustomer, g.GroupName, g.GroupCode, g.Router, %1,"
-               " Sal.Fun_Router(m.Company, g.Router, 'Customer') AS RouterName"
-               " FROM Sal.Tbl_GroupCustomerDetail m JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company "
-               "AND "
-               "g.RecNo = m.RefGroup"
-               " JOIN Sal.Tbl_GroupCustomer s ON s.Company = m.Company AND s.RecNo = ?%2"
-               " WHERE m.Company = ? AND left(g.Router, length(s.Router)) = s.Router AND (? = 0 OR "
-               "m.RefCustomer = ?)"
-               " ORDER BY 8, m.RecNo")
-        .arg(customer, join);
+    return fSalCustomerGroupMembers(vRecNo, vMember, vCustomers);
 }
 
 QList<int> TForm_Sal_GroupCustomer::fPickMembers()
@@ -202,13 +173,12 @@ QList<int> TForm_Sal_GroupCustomer::fPickMembers()
     if (!vCustomers) return {};
     // The company's customers that are not in this group yet.
     TForm_MultiList list(this);
+    const SqlStatement outside = fSalCustomersOutsideGroup(vRecNo);
     list.FormInit(
         QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
         QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
         QStringLiteral("عنوان"),
-        QStringLiteral(" AND RecNo NOT IN (SELECT d.RefCustomer FROM Sal.Tbl_GroupCustomerDetail d WHERE "
-                       "d.Company = ? AND d.RefGroup = ?)"),
-        {Session.CompanyCode, vRecNo}, true, 145, 3);
+        outside.sql, outside.values, true, 145, 3);
     if (fShowFormModal(list) != QDialog::Accepted) return {};
     QList<int> customers;
     for (int row : list.fChosenRecNos()) {
@@ -233,25 +203,10 @@ void TForm_Sal_GroupCustomer::AclSearchExecute()
 
 void TForm_Sal_GroupCustomer::pShowMoein()
 {
+    const QList<SalGroupMoein> accounts = fSalCustomerGroupMoeins(vRecNo);
     for (int i = 0; i < 5; ++i) {
-        const int ref =
-            vRecNo
-                ? fSqlValue(QStringLiteral("SELECT RefMoein%1 FROM Sal.Tbl_GroupCustomer WHERE Company = ? "
-                                           "AND RecNo = ?")
-                                .arg(i + 1),
-                            {Session.CompanyCode, vRecNo})
-                      .toInt()
-                : 0;
-        QString code, name;
-        if (ref) {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT CodeMoein, NameMoein FROM Tbl_Acc_DefineMoein WHERE "
-                                          "Company = ? AND RecNo = ? AND Active = 1"),
-                           {Session.CompanyCode, ref});
-            if (q.next()) code = q.value(0).toString(), name = q.value(1).toString();
-        }
-        MyEdit_Moein[i]->setText(code);
-        Label_Moein[i]->setText(name);
+        MyEdit_Moein[i]->setText(accounts[i].code);
+        Label_Moein[i]->setText(accounts[i].name);
     }
     pLockMoein(true);
 }
@@ -285,20 +240,10 @@ void TForm_Sal_GroupCustomer::AclMoeinOkExecute()
 {
     if (vRecNo == 0) return;
     // A code not among the active accounts leaves its reference empty.
-    QStringList sets;
-    QVariantList values;
-    for (int i = 0; i < 5; ++i) {
-        sets << QStringLiteral(
-                    "RefMoein%1 = (SELECT m.RecNo FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND "
-                    "m.CodeMoein = ? AND m.Active = 1)")
-                    .arg(i + 1);
-        values << Session.CompanyCode << MyEdit_Moein[i]->text().trimmed();
-    }
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET %1 WHERE Company = ? AND RecNo = ?")
-                         .arg(sets.join(QStringLiteral(", "))),
-                     values + QVariantList{Session.CompanyCode, vRecNo});
-        }))
+    QStringList codes;
+    for (int i = 0; i < 5; ++i)
+        codes << MyEdit_Moein[i]->text().trimmed();
+    if (!fInTransaction([&] { pSalSetCustomerGroupMoeins(vRecNo, codes); }))
         return;
     pShowMoein();
     pBalloonStatus(2);
@@ -312,8 +257,6 @@ void TForm_Sal_GroupCustomer::AclMoeinUndoExecute()
 void TForm_Sal_GroupCustomer::AclCopyMoeinExecute()
 {
     if (vRecNo == 0 || fAccessDenied(QStringLiteral("ويرايش"), 3132)) return;
-    fInTransaction([this] {
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(?, ?)"), {Session.CompanyCode, vRecNo});
-    });
+    fInTransaction([this] { pSalCopyCustomerGroupMoeins(vRecNo); });
     pShowMoein();
 }

@@ -5,10 +5,9 @@
 #include "controls/MyDBGrid.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MultiList.h"
+#include "master/Unit_Sal_GroupTreeData.h"
 
 #include <QTreeView>
 
@@ -44,10 +43,7 @@ void TForm_Sal_GroupObject::pManageForm(int item)
     setProperty("Tag", 1);
     MyDBGrid_Members->setSelectionMode(QAbstractItemView::SingleSelection);
     const int holder =
-        fSqlValue(QStringLiteral(
-                      "SELECT RefGroup FROM Sal.Tbl_GroupObjectDetail WHERE Company = ? AND RefObject = ?"),
-                  {Session.CompanyCode, item})
-            .toInt();
+        fSalObjectGroupOf(item);
     if (!fSelectNode(holder)) AclSearchExecute();
 }
 
@@ -58,30 +54,16 @@ void TForm_Sal_GroupObject::pOpenTree()
     DM_Sale().CADO_GroupObject();
 }
 
-QString TForm_Sal_GroupObject::fMembersSql(QVariantList &values) const
+SqlStatement TForm_Sal_GroupObject::fMembers() const
 {
-    // The items of the group and of every group below it, by its path of keys.
-    values = {vRecNo, Session.CompanyCode, vMember, vMember};
-    return QStringLiteral(
-        "SELECT m.RecNo, m.Company, m.RefObject, m.RefGroup, g.GroupName, g.GroupCode, g.Router, "
-        "o.CodeObject,"
-        " o.NameObject, Sal.Fun_Router(m.Company, g.Router, 'Object') AS RouterName"
-        " FROM Sal.Tbl_GroupObjectDetail m JOIN Sal.Tbl_GroupObject g ON g.Company = m.Company AND g.RecNo = "
-        "m.RefGroup"
-        " JOIN Sal.Tbl_GroupObject s ON s.Company = m.Company AND s.RecNo = ?"
-        " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RefObject"
-        " WHERE m.Company = ? AND left(g.Router, length(s.Router)) = s.Router AND (? = 0 OR m.RefObject = ?)"
-        " ORDER BY o.CodeObject");
+    return fSalObjectGroupMembers(vRecNo, vMember);
 }
 
 QList<int> TForm_Sal_GroupObject::fPickMembers()
 {
     // The company's items that are in no sale goods group yet, with their inventory kind and, where the
     // company keeps item attributes, the attributes.
-    const bool specials = fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM"
-                                                   " Main.Tbl_SystemManager WHERE Company = ?"),
-                                    {Session.CompanyCode})
-                              .toInt() == 1;
+    const bool specials = fSalItemAttributesKept();
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
     list.ColumnClear();
@@ -95,13 +77,7 @@ QList<int> TForm_Sal_GroupObject::fPickMembers()
         list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("258"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("250"));
     list.FormInit(
-        QStringLiteral(
-            "(SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject, o.DesObject, k.NameKind"
-            " FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineCellarKind k"
-            " ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)"
-            " WHERE o.Company = %1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupObjectDetail d"
-            " WHERE d.Company = o.Company AND d.RefObject = o.RecNo)) AS Tbl")
-            .arg(Session.CompanyCode),
+        fSalUngroupedItems(),
         QStringLiteral("لیست کالاها"), QString(), true, 0, 0, false);
     list.ConfigForm(specials ? 770 : 496);
     if (fShowFormModal(list) != QDialog::Accepted) return {};

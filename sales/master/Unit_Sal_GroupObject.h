@@ -18,7 +18,7 @@ public:
 
 protected:
     void pOpenTree() override;
-    QString fMembersSql(QVariantList &values) const override;
+    SqlStatement fMembers() const override;
     QList<int> fPickMembers() override;
 };
 

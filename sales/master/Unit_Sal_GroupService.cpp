@@ -58,31 +58,19 @@ void TForm_Sal_GroupService::pOpenTree()
     TreeView->expandAll();
 }
 
-QString TForm_Sal_GroupService::fMembersSql(QVariantList &values) const
+SqlStatement TForm_Sal_GroupService::fMembers() const
 {
-    // The services of the group and of every group below it, by its path of keys.
-    values = {vRecNo, Session.CompanyCode};
-    return QStringLiteral(
-        "SELECT m.RecNo, m.Company, m.RefService, m.RefGroup, g.GroupName, g.GroupCode, g.Router,"
-        " s.ServiceCode, s.ServiceName, Sal.Fun_Router(m.Company, g.Router, 'Service') AS RouterName"
-        " FROM Sal.Tbl_GroupServiceDetail m"
-        " JOIN Sal.Tbl_GroupService g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
-        " JOIN Sal.Tbl_GroupService p ON p.Company = m.Company AND p.RecNo = ?"
-        " LEFT JOIN Sal.Tbl_DefineService s ON s.Company = m.Company AND s.RecNo = m.RefService"
-        " WHERE m.Company = ? AND left(g.Router, length(p.Router)) = p.Router"
-        " ORDER BY s.ServiceCode");
+    return fSalServiceGroupMembers(vRecNo);
 }
 
 QList<int> TForm_Sal_GroupService::fPickMembers()
 {
     // The company's services that are in no service group.
     TForm_MultiList list(this);
+    const SqlStatement ungrouped = fSalUngroupedServices();
     list.FormInit(QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("لیست خدمات"),
                   QStringLiteral("ServiceCode"), QStringLiteral("کد"), QStringLiteral("ServiceName"),
-                  QStringLiteral("عنوان"),
-                  QStringLiteral(" AND RecNo NOT IN (SELECT d.RefService FROM Sal.Tbl_GroupServiceDetail d"
-                                 " WHERE d.Company = ?)"),
-                  {Session.CompanyCode}, true, 145, 3);
+                  QStringLiteral("عنوان"), ungrouped.sql, ungrouped.values, true, 145, 3);
     if (fShowFormModal(list) != QDialog::Accepted) return {};
     QList<int> services;
     for (int row : list.fChosenRecNos()) {

@@ -22,7 +22,7 @@ public:
 
 protected:
     void pOpenTree() override;
-    QString fMembersSql(QVariantList &values) const override;
+    SqlStatement fMembers() const override;
     QList<int> fPickMembers() override;
     void pNewGroupColumns(QStringList &columns, QVariantList &values) const override;
     void pEditColumns(QStringList &columns, QVariantList &values) const override;

@@ -7,9 +7,9 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_GroupTreeData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -18,7 +18,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -42,7 +41,8 @@ TForm_Sal_GroupTree::TForm_Sal_GroupTree(const SalTreeSpec &spec, QWidget *paren
     Edit_Search = new QLineEdit(this);
     Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
     ADO_Members = new DataSet(this);
-    ADO_Members->setSql(QStringLiteral("SELECT 1 WHERE false"));
+    const SqlStatement none = fSalNoGroupMembers();
+    ADO_Members->setSql(none.sql, none.values);
     ADO_Members->open();
     StatusBar = new QLabel(this);
     AclAdd = fAddAction("AclAdd", QStringLiteral("افزودن ") + spec.memberNoun + QStringLiteral(" به گروه"),
@@ -175,11 +175,7 @@ void TForm_Sal_GroupTree::pEnsureRoot(int tree)
 {
     if (Model->fNodeCount() > 0) return;
     // The first opening makes the tree's root, for any user; a root another user made meanwhile stands.
-    if (!fInTransaction([&] {
-            fOpenQuery(QStringLiteral("SELECT Sal.SP_EnsureGroupRoot(?, ?, ?)"),
-                       {vSpec.kind, Session.CompanyCode,
-                        tree ? QVariant(tree) : QVariant(QMetaType(QMetaType::Int))});
-        }))
+    if (!fInTransaction([&] { pSalEnsureGroupRoot(vSpec.kind, tree); }))
         return;
     pOpenTree();
 }
@@ -192,10 +188,7 @@ void TForm_Sal_GroupTree::AclSearchExecute()
     const QString code =
         current.isValid() ? Model->fValue(current, QStringLiteral("GroupCode")).toString() : QString();
     const QString parentCode =
-        parent ? fSqlValue(QStringLiteral("SELECT GroupCode FROM %1 WHERE Company = ? AND RecNo = ?")
-                               .arg(QLatin1String(vSpec.groupTable)),
-                           {Session.CompanyCode, parent})
-               : QString();
+        parent ? fSalGroupCode(QLatin1String(vSpec.groupTable), parent) : QString();
     MyEdit_CodeParent->setText(parentCode);
     MyEdit_Code->setText(code.mid(parentCode.size()));
     MyEdit_Name->setText(current.isValid() ? Model->fValue(current, QStringLiteral("GroupName")).toString()
@@ -219,8 +212,8 @@ void TForm_Sal_GroupTree::AclSearchExecute()
 
 void TForm_Sal_GroupTree::pOpenMembers()
 {
-    QVariantList values;
-    ADO_Members->setSql(fMembersSql(values), values);
+    const SqlStatement members = fMembers();
+    ADO_Members->setSql(members.sql, members.values);
     ADO_Members->close();
     ADO_Members->open();
     StatusBar->setText(ADO_Members->isEmpty()
@@ -230,18 +223,14 @@ void TForm_Sal_GroupTree::pOpenMembers()
 
 bool TForm_Sal_GroupTree::fHasChildren(int group, bool show) const
 {
-    const bool any = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNChild = ? LIMIT 1")
-                                      .arg(QLatin1String(vSpec.groupTable)),
-                                  {Session.CompanyCode, group});
+    const bool any = fSalGroupHasChildren(QLatin1String(vSpec.groupTable), group);
     if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
     return any;
 }
 
 bool TForm_Sal_GroupTree::fHasMembers(int group, bool show) const
 {
-    const bool any = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefGroup = ? LIMIT 1").arg(vSpec.memberTable),
-        {Session.CompanyCode, group});
+    const bool any = fSalGroupHasMembers(vSpec.memberTable, group);
     if (any && show)
         pMsgError(QStringLiteral("برای شاخه انتخابی ") + vSpec.memberNoun +
                   QStringLiteral(" معرفی شده است."));
@@ -250,10 +239,7 @@ bool TForm_Sal_GroupTree::fHasMembers(int group, bool show) const
 
 bool TForm_Sal_GroupTree::fIssued(int group, int member, bool show, bool postedOnly) const
 {
-    const QString message =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_GroupIssued(?, ?, ?, ?, false, ?)"),
-                  {vSpec.kind, Session.CompanyCode, group,
-                   member ? QVariant(member) : QVariant(QMetaType(QMetaType::Int)), postedOnly});
+    const QString message = fSalGroupIssued(vSpec.kind, group, member, postedOnly);
     if (!message.isEmpty() && show) pMsgError(message);
     return !message.isEmpty();
 }
@@ -310,11 +296,7 @@ void TForm_Sal_GroupTree::AclDeleteExecute()
     if (vRecNo == 0 || !AclDelete->isEnabled() || fVerbDenied(Verb::Delete)) return;
     if (fHasChildren(vRecNo, true) || fHasMembers(vRecNo, true) || fIssued(vRecNo, 0, true)) return;
     const int parent = Model->fValue(TreeView->currentIndex(), QStringLiteral("RNChild")).toInt();
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND RNChild <> 0")
-                         .arg(QLatin1String(vSpec.groupTable)),
-                     {Session.CompanyCode, vRecNo});
-        }))
+    if (!fInTransaction([this] { pSalDeleteGroup(QLatin1String(vSpec.groupTable), vRecNo); }))
         return;
     pOpenTree();
     fSelectNode(parent);
@@ -353,16 +335,7 @@ void TForm_Sal_GroupTree::pSave()
             QVariantList values{QString(MyEdit_CodeParent->text() + MyEdit_Code->text()),
                                 MyEdit_Name->text()};
             pEditColumns(columns, values);
-            // Only what changed is written, so an unchanged code asks nothing of the subtree.
-            QStringList sets;
-            for (const QString &column : columns)
-                sets << QStringLiteral("%1 = ?").arg(column);
-            QStringList changed;
-            for (const QString &column : columns)
-                changed << QStringLiteral("%1 IS DISTINCT FROM ?").arg(column);
-            pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ? AND (%3)")
-                         .arg(table, sets.join(QStringLiteral(", ")), changed.join(QStringLiteral(" OR "))),
-                     values + QVariantList{Session.CompanyCode, vRecNo} + values);
+            pSalUpdateGroup(table, vRecNo, columns, values);
             return;
         }
         const int parent = vRecNo;
@@ -370,22 +343,13 @@ void TForm_Sal_GroupTree::pSave()
         // The proposal and the insert in one transaction, under the server's lock for the parent.
         const QString code =
             MyEdit_Code->text().isEmpty()
-                ? [&] {
-                      QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.Fun_NextGroupCode(?, ?, ?)"),
-                                               {vSpec.kind, Session.CompanyCode, parent});
-                      return q.next() ? q.value(0).toString() : QString();
-                  }()
+                ? fSalNextGroupCode(vSpec.kind, parent)
                 : QString(MyEdit_CodeParent->text() + MyEdit_Code->text());
         QStringList columns{QStringLiteral("RecNo"), QStringLiteral("Company"), QStringLiteral("RNChild"),
                             QStringLiteral("GroupCode"), QStringLiteral("GroupName")};
         QVariantList values{key, Session.CompanyCode, parent, code, MyEdit_Name->text()};
         pNewGroupColumns(columns, values);
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(table, columns.join(u','), marks.join(u',')),
-                 values);
+        pSalInsertGroup(table, columns, values);
         vRecNo = key;
     } catch (const SqlError &e) {
         // Another user took the code meanwhile, or it was typed twice: the tree's unique index refused it.
@@ -410,31 +374,16 @@ int TForm_Sal_GroupTree::fAddMembers(const QList<int> &members)
 {
     if (vRecNo == 0 || fHasChildren(vRecNo, true)) return 0;
     int added = 0;
-    const bool done = fInTransaction([&] {
-        added = 0;
-        for (int member : members) {
-            const int key = fGeneratePK(QStringLiteral("Sal"), vSpec.memberTable.section(u'.', 1));
-            // A member the tree holds already (an item in any goods group, a customer in this group) is
-            // passed over by the tree's unique index.
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("INSERT INTO %1 (RecNo, Company, %2, RefGroup) VALUES (?, ?, ?, ?) "
-                                          "ON CONFLICT DO NOTHING RETURNING 1")
-                               .arg(vSpec.memberTable, vSpec.memberColumn),
-                           {key, Session.CompanyCode, member, vRecNo});
-            if (q.next()) ++added;
-        }
-    });
+    // A member the tree holds already (an item in any goods group, a customer in this group) is passed over.
+    const bool done =
+        fInTransaction([&] { added = fSalAddGroupMembers(vSpec.memberTable, vSpec.memberColumn, vRecNo, members); });
     AclSearchExecute();
     return done ? added : 0;
 }
 
 bool TForm_Sal_GroupTree::fRemoveMembers(const QList<int> &memberRecNos)
 {
-    const bool done = fInTransaction([&] {
-        for (int recNo : memberRecNos)
-            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vSpec.memberTable),
-                     {Session.CompanyCode, recNo});
-    });
+    const bool done = fInTransaction([&] { pSalRemoveGroupMembers(vSpec.memberTable, memberRecNos); });
     AclSearchExecute();
     return done;
 }

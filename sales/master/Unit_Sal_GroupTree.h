@@ -8,6 +8,7 @@
 // A new group's code is proposed inside its saving transaction, under the server's lock for the parent.
 
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class QFormLayout;
@@ -94,9 +95,8 @@ protected:
     void pSetTreeRights(int newRight, int editRight, int deleteRight, int addRight, int removeRight);
     // The tree's rows of the company (and grouping).
     virtual void pOpenTree() = 0;
-    // The member list of the selected group's branch: its statement and values (the group's key is bound
-    // where the statement has "?" after the company).
-    virtual QString fMembersSql(QVariantList &values) const = 0;
+    // The member list of the selected group's branch (the twin's statement).
+    virtual SqlStatement fMembers() const = 0;
     // The pick list of new members; the chosen keys. Empty when the user chose none.
     virtual QList<int> fPickMembers() = 0;
     // The columns of a new group beyond key, company, parent, code and name (a grouping); by default the

@@ -2,12 +2,12 @@
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "master/Unit_Sal_BaseDataExchange.h"
+#include "master/Unit_Sal_MasterListData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -107,8 +107,7 @@ void TForm_Sal_MasterList::AclEditExecute()
 QString TForm_Sal_MasterList::fUse() const
 {
     if (ADO_List->isEmpty()) return {};
-    return fSqlValue(QStringLiteral("SELECT Sal.Fun_MasterUse(?, ?, ?)"),
-                     {Session.CompanyCode, vSalSpec.useKind, fRecNo()});
+    return fSalMasterUse(vSalSpec.useKind, fRecNo());
 }
 
 bool TForm_Sal_MasterList::fInUse()

@@ -1,19 +1,16 @@
 #include "master/Unit_Sal_OtherAddress.h"
 
 #include "controls/MyEdit.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_BaseInfo.h"
+#include "master/Unit_Sal_BaseInfoData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -97,25 +94,19 @@ void TForm_Sal_OtherAddress::pFetchAddress()
         edit->clear();
     vRefCity = QVariant();
     try {
-        vVersion = fRecordVersion(QStringLiteral("sal.otheraddress"), {QString::number(vRecNo)});
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT o.CustomerName, o.RefCity, g.Name, o.NationalCode, o.EconomicCode, o.Tel, o.Fax,"
-                " o.Email, o.Address, o.PostalCode FROM Sal.Tbl_OtherAddress o"
-                " LEFT JOIN Tbl_Main_Geography g ON g.Company = o.Company AND g.Parent = o.RefCity"
-                " WHERE o.Company = ? AND o.RefRecNo = ?"),
-            {Session.CompanyCode, vRecNo});
-        if (!q.next()) return;
-        MyEdit_CustomerName->setText(q.value(0).toString());
-        vRefCity = q.value(1).isNull() ? QVariant() : QVariant(q.value(1).toInt());
-        MyEdit_City->setText(q.value(2).toString());
-        MyEdit_NationalCode->setText(q.value(3).toString());
-        MyEdit_EconomicCode->setText(q.value(4).toString());
-        MyEdit_Tel->setText(q.value(5).toString());
-        MyEdit_Fax->setText(q.value(6).toString());
-        MyEdit_Email->setText(q.value(7).toString());
-        MyEdit_Address->setText(q.value(8).toString());
-        MyEdit_PostalCode->setText(q.value(9).toString());
+        vVersion = fSalOtherAddressVersion(vRecNo);
+        SalOtherAddress a;
+        if (!fSalOtherAddress(vRecNo, &a)) return;
+        MyEdit_CustomerName->setText(a.name);
+        vRefCity = a.city;
+        MyEdit_City->setText(a.cityName);
+        MyEdit_NationalCode->setText(a.nationalCode);
+        MyEdit_EconomicCode->setText(a.economicCode);
+        MyEdit_Tel->setText(a.tel);
+        MyEdit_Fax->setText(a.fax);
+        MyEdit_Email->setText(a.email);
+        MyEdit_Address->setText(a.address);
+        MyEdit_PostalCode->setText(a.postalCode);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -134,12 +125,12 @@ bool TForm_Sal_OtherAddress::AclSaveExecute()
 {
     if (MyEdit_CustomerName->text().trimmed().isEmpty()) return true;
     try {
-        pExecSQL(QStringLiteral(
-                     "SELECT Sal.SP_SaveOtherAddress(?, ?, ?, CAST(? AS integer), ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, vRecNo, MyEdit_CustomerName->text().trimmed(), vRefCity,
-                  MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(),
-                  MyEdit_Tel->text(), MyEdit_Fax->text(), MyEdit_Email->text(), MyEdit_Address->text(),
-                  MyEdit_PostalCode->text(), vVersion});
+        pSalSaveOtherAddress(vRecNo,
+                             {MyEdit_CustomerName->text().trimmed(), vRefCity, QString(),
+                              MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(),
+                              MyEdit_Tel->text(), MyEdit_Fax->text(), MyEdit_Email->text(), MyEdit_Address->text(),
+                              MyEdit_PostalCode->text()},
+                             vVersion);
     } catch (const SqlError &e) {
         // Stored or changed by another user meanwhile: what is stored now, on the user's word.
         if (fRefusedReadAgain(e)) pFetchAddress();
@@ -152,9 +143,7 @@ void SaleOtherAddress::pAfterSave(QWidget *owner, int document)
 {
     int need = 0;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_OtherAddressAfterSave(?, ?)"),
-                                 {Session.CompanyCode, document});
-        need = q.next() ? q.value(0).toInt() : 0;
+        need = fSalOtherAddressNeed(document);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

@@ -3,11 +3,9 @@
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefineProcessData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -17,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 const QStringList &TForm_Sal_ProcessAccess::fFlagColumns()
@@ -44,11 +41,8 @@ TForm_Sal_ProcessAccess::TForm_Sal_ProcessAccess(QWidget *parent) : TFormBase(pa
     Label_Process = new QLabel(this);
 
     ADO_ProcessForms = new DataSet(this);
-    ADO_ProcessForms->setSql(
-        QStringLiteral("SELECT f.RecNo, f.FormCode, f.FormName FROM Sal.Tbl_ProcessForm s"
-                       " JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"
-                       " WHERE s.Company = ? AND s.RefProcess = ? ORDER BY s.Priority, s.RecNo"),
-        {Session.CompanyCode, 0});
+    const SqlStatement forms = fSalProcessFormRows(0);
+    ADO_ProcessForms->setSql(forms.sql, forms.values);
     MyDBGrid_ProcessForms = fListGrid(ADO_ProcessForms,
                                       {{QStringLiteral("FormCode"), QStringLiteral("کد")},
                                        {QStringLiteral("FormName"), QStringLiteral("عنوان")}},
@@ -119,7 +113,8 @@ void TForm_Sal_ProcessAccess::pShowProcess()
 
 void TForm_Sal_ProcessAccess::CADO_ProcessForms()
 {
-    ADO_ProcessForms->setSql(ADO_ProcessForms->sql(), {Session.CompanyCode, vProcess});
+    const SqlStatement forms = fSalProcessFormRows(vProcess);
+    ADO_ProcessForms->setSql(forms.sql, forms.values);
     ADO_ProcessForms->close();
     ADO_ProcessForms->open();
     CADO_Access();
@@ -138,19 +133,10 @@ void TForm_Sal_ProcessAccess::CADO_Access()
     const int form = fCurrentForm();
     if (form == 0) return;
     try {
-        vVersion = fRecordVersion(QStringLiteral("sal.processaccess"),
-                                  {QString::number(vProcess), QString::number(form)});
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT RefUser, UserName, IsView, IsInsert, IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK"
-                " FROM Sal.Fun_ProcessAccessList(?, ?, ?)"),
-            {Session.CompanyCode, vProcess, form});
-        while (q.next()) {
-            QList<bool> flags;
-            for (int i = 0; i < fFlagColumns().size(); ++i)
-                flags << (q.value(2 + i).toInt() == 1);
-            MyDBGrid_Access->pAddRow(q.value(0).toInt(), q.value(1).toString(), flags);
-        }
+        const SalProcessAccessList read = fSalProcessAccess(vProcess, form);
+        vVersion = read.version;
+        for (const SalProcessAccess &user : read.users)
+            MyDBGrid_Access->pAddRow(user.user, user.name, user.flags);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -173,9 +159,8 @@ void TForm_Sal_ProcessAccess::AclOkExecute()
         rows << user;
     }
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(?, ?, ?, ?::jsonb, ?)"),
-                     {Session.CompanyCode, vProcess, form,
-                      QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), vVersion});
+            pSalSaveProcessAccess(vProcess, form, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
+                                  vVersion);
         }))
         return;
     pMsgInfo(QStringLiteral("اطلاعات ثبت شد."));

@@ -1,15 +1,12 @@
 #include "master/Unit_Sal_ProcessPriority.h"
 
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_DefineProcessData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
@@ -67,8 +64,11 @@ void TForm_Sal_ProcessPriority::pManageForm(int process, const QString &title)
 {
     vProcess = process;
     Label_Process->setText(QStringLiteral("عنوان فرآيند : ") + title);
-    vReadOnly = fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessUse(?, ?)"), {Session.CompanyCode, process})
-                    .toInt() == 1;
+    try {
+        vReadOnly = fSalProcessUse(process) == 1;
+    } catch (const SqlError &) {
+        vReadOnly = false; // the steps' save asks the server again and refuses a process in use
+    }
     CADO_Process();
     AclOk->setEnabled(!vReadOnly);
     AclOrderUp->setEnabled(!vReadOnly);
@@ -78,24 +78,17 @@ void TForm_Sal_ProcessPriority::pManageForm(int process, const QString &title)
 void TForm_Sal_ProcessPriority::CADO_Process()
 {
     ADO_Process->removeRows(0, ADO_Process->rowCount());
-    vVersion = fRecordVersion(QStringLiteral("sal.process"), {QString::number(vProcess)});
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT s.RefForm, f.FormName, s.Conf, s.Cancel, s.Finish, coalesce(f.IndexSpecial, 1)"
-                       " FROM Sal.Tbl_ProcessForm s JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company"
-                       " AND f.RecNo = s.RefForm WHERE s.Company = ? AND s.RefProcess = ?"
-                       " ORDER BY s.Priority, s.RecNo"),
-        {Session.CompanyCode, vProcess});
-    while (q.next()) {
-        const bool invoice = q.value(5).toInt() == 2 || q.value(5).toInt() == 3;
+    const SalProcessSteps read = fSalProcessSteps(vProcess);
+    vVersion = read.version;
+    for (const SalProcessStep &step : read.steps) {
         auto *priority = new QStandardItem;
         priority->setEditable(false);
-        auto *form = new QStandardItem(q.value(1).toString());
+        auto *form = new QStandardItem(step.title);
         form->setEditable(false);
-        form->setData(q.value(0).toInt(), FormRole);
-        form->setData(invoice, InvoiceRole);
-        ADO_Process->appendRow({priority, form, fCheckItem(q.value(2).toInt() == 1, !vReadOnly),
-                                fCheckItem(q.value(3).toInt() == 1, !vReadOnly),
-                                fCheckItem(!invoice && q.value(4).toInt() == 1, !vReadOnly && !invoice)});
+        form->setData(step.form, FormRole);
+        form->setData(step.invoice, InvoiceRole);
+        ADO_Process->appendRow({priority, form, fCheckItem(step.conf, !vReadOnly), fCheckItem(step.cancel, !vReadOnly),
+                                fCheckItem(!step.invoice && step.finish, !vReadOnly && !step.invoice)});
     }
     pSetPriority();
     if (ADO_Process->rowCount() > 0) pSelectStep(0);
@@ -150,10 +143,7 @@ void TForm_Sal_ProcessPriority::AclOkExecute()
         if (ADO_Process->item(row, ColFinish)->checkState() == Qt::Checked) finish << form;
     }
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveProcessSteps(?, ?, ?::integer[], ?::integer[],"
-                                    " ?::integer[], ?::integer[], ?)"),
-                     {Session.CompanyCode, vProcess, fSqlIntArray(forms), fSqlIntArray(conf),
-                      fSqlIntArray(cancel), fSqlIntArray(finish), vVersion});
+            pSalSaveProcessSteps(vProcess, forms, conf, cancel, finish, vVersion);
         }))
         return;
     pBalloonStatus(1);

@@ -1,9 +1,8 @@
 #include "master/Unit_Sal_SelectIcons.h"
 
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_DefineProcessData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -130,11 +129,7 @@ void TForm_Sal_SelectIcons::pManageForm(const QString &table, int recNo, const Q
     vTable = table;
     vRecNo = recNo;
     Label_Title->setText(title);
-    const QString current = fSqlValue(
-        table == SalIcons::FormTable
-            ? QStringLiteral("SELECT ImageIndex FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?")
-            : QStringLiteral("SELECT ImageIndex FROM Sal.Tbl_DefineProcess WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, recNo});
+    const QString current = fSalImageIndex(table == SalIcons::FormTable, recNo);
     ListView_Icons->clearSelection();
     ListView_Icons->setCurrentItem(nullptr);
     for (int i = 0; i < ListView_Icons->count(); ++i)
@@ -153,8 +148,7 @@ void TForm_Sal_SelectIcons::AclOkExecute()
     const int icon = fSelectedIcon();
     if (icon == 0) return;
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SetImageIndex(?, ?, ?, ?)"),
-                     {Session.CompanyCode, vTable, vRecNo, icon});
+            pSalSetImageIndex(vTable, vRecNo, icon);
         }))
         return;
     pBalloonStatus(1);

@@ -1,11 +1,9 @@
 #include "master/Unit_Sal_SetupForm.h"
 
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_DefineFormData.h"
 #include "master/Unit_Sal_DefineSupplier.h"
 
 #include <QAction>
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTimer>
@@ -286,12 +283,10 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
 void TForm_Sal_SetupForm::pManagerForm(int recNo)
 {
     vRecNo = recNo;
-    vVersion = fRecordVersion(QStringLiteral("sal.form"), {QString::number(recNo)});
-    QSqlQuery form =
-        fOpenQuery(QStringLiteral("SELECT * FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, recNo});
-    if (!form.next()) return;
-    const QSqlRecord row = form.record();
+    const SalFormSetupRow form = fSalFormSetupRow(recNo);
+    vVersion = form.version;
+    if (form.row.isEmpty()) return;
+    const QSqlRecord &row = form.row;
     const auto value = [&row](const QString &column) { return row.value(column); };
     setWindowTitle(QStringLiteral("ساختار فرم ") + value(QStringLiteral("formname")).toString());
     for (auto it = vBoxes.cbegin(); it != vBoxes.cend(); ++it)
@@ -309,18 +304,11 @@ void TForm_Sal_SetupForm::pManagerForm(int recNo)
     RadioGroup_Warning->button(value(QStringLiteral("warning")).toInt() == 1 ? 0 : 1)->setChecked(true);
 
     CheckListBox_CellarKind->clear();
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral("SELECT c.RecNo, c.CodeKind, c.NameKind, EXISTS (SELECT 1 FROM Sal.Tbl_DetailForm d"
-                       " WHERE d.Company = c.Company AND d.RefRecNo = ? AND d.RefCellarKind = c.RecNo)"
-                       " FROM Tbl_Clr_DefineCellarKind c WHERE c.Company = ? ORDER BY c.CodeKind, c.RecNo"),
-        {recNo, Session.CompanyCode});
-    while (kinds.next()) {
-        auto *item =
-            new QListWidgetItem(kinds.value(1).toString() + QStringLiteral(" - ") + kinds.value(2).toString(),
-                                CheckListBox_CellarKind);
-        item->setData(Qt::UserRole, kinds.value(0));
+    for (const SalFormCellarKind &kind : fSalFormCellarKinds(recNo)) {
+        auto *item = new QListWidgetItem(kind.code + QStringLiteral(" - ") + kind.name, CheckListBox_CellarKind);
+        item->setData(Qt::UserRole, kind.recNo);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(kinds.value(3).toBool() ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(kind.chosen ? Qt::Checked : Qt::Unchecked);
     }
 
     // The goods request and the customer-account side belong to normal forms only.
@@ -391,8 +379,7 @@ void TForm_Sal_SetupForm::AclOkExecute()
     const QString settings = QString::fromUtf8(
         QJsonDocument(QJsonObject::fromVariantMap(fSettings())).toJson(QJsonDocument::Compact));
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSetupForm(?, ?, ?::jsonb, ?::integer[], ?)"),
-                     {Session.CompanyCode, vRecNo, settings, fSqlIntArray(fKinds()), vVersion});
+            pSalSaveFormSetup(vRecNo, settings, fKinds(), vVersion);
         }))
         return;
     accept();

@@ -1,9 +1,7 @@
 #include "master/Unit_Sal_SortingProgress.h"
 
 #include "controls/MyEdit.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
+#include "master/Unit_Sal_DocumentNoData.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_Progress.h"
@@ -15,7 +13,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -83,14 +80,8 @@ void TForm_Sal_SortingProgress::FormShow()
 {
     MyEdit_StartNo->setText(QStringLiteral("1"));
     DBComboBox_ListForms->clear();
-    QSqlQuery forms =
-        fOpenQuery(QStringLiteral("SELECT f.RecNo, f.FormName FROM Sal.Tbl_DefineForm f WHERE f.Company = ?"
-                                  " AND f.IndexKind > 1124 AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h"
-                                  " WHERE h.Company = f.Company AND h.RefForm = f.RecNo AND h.FiscalYear = ?)"
-                                  " ORDER BY f.FormName"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (forms.next())
-        DBComboBox_ListForms->addItem(forms.value(1).toString(), forms.value(0));
+    for (const KeyName &form : fSalFormsToSort())
+        DBComboBox_ListForms->addItem(form.name, form.key);
     DBComboBox_ListForms->setCurrentIndex(-1);
 }
 
@@ -127,11 +118,7 @@ void TForm_Sal_SortingProgress::ToolButton_SortClick()
     }
     const int form = DBComboBox_ListForms->currentData().toInt();
     try {
-        if (fOpenQuery(
-                QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument WHERE Company = ? AND FiscalYear = ?"
-                               " AND RefForm = ? AND coalesce(AdvertNo, 0) <> 0 AND DocumentNo = ?"),
-                {Session.CompanyCode, Session.FiscalYearStart, form, start.toInt()})
-                .next()) {
+        if (fSalPostedNumberHeld(form, start.toInt())) {
             pCancel(QStringLiteral("شماره شروع در اسناد حسابداری  وجود دارد"));
             return;
         }
@@ -149,10 +136,7 @@ void TForm_Sal_SortingProgress::ToolButton_SortClick()
     progress.ProgressBar->setValue(15);
     progress.show();
     try {
-        TransactionScope transaction;
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SortDocument(?, ?, ?, ?)"),
-                   {Session.FiscalYearStart, Session.CompanyCode, form, start.toInt()});
-        transaction.commit();
+        pSalSortDocuments(form, start.toInt());
     } catch (const SqlError &error) {
         progress.close();
         pCancel(QStringLiteral("عملیات مرتب سازی بدلیل خطا  متوقف شد"), error.text);

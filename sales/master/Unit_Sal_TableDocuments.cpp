@@ -1,18 +1,16 @@
 #include "master/Unit_Sal_TableDocuments.h"
 
 #include "data/Registry.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
+#include "master/Unit_Sal_DefineProcessData.h"
 #include "master/Unit_Sal_SelectIcons.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QListWidget>
 #include <QPointer>
-#include <QSqlQuery>
 
 namespace {
 QPointer<TForm_Sal_TableDocuments> processWindow;
@@ -57,16 +55,9 @@ void TForm_Sal_TableDocuments::pManagerForm(const QString &caption, int process)
     setWindowTitle(caption);
     ListView_Documents->clear();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT s.RefForm, f.FormName, f.ImageIndex FROM Sal.Tbl_ProcessForm s"
-                           " JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"
-                           " WHERE s.Company = ? AND s.RefProcess = ? AND f.IndexKind BETWEEN 3000 AND 3499"
-                           " ORDER BY s.Priority, s.RecNo"),
-            {Session.CompanyCode, process});
-        while (q.next()) {
-            auto *item =
-                new QListWidgetItem(fSalIcon(q.value(2).toInt()), q.value(1).toString(), ListView_Documents);
-            item->setData(Qt::UserRole, q.value(0).toInt());
+        for (const SalProcessDocument &form : fSalProcessDocuments(process)) {
+            auto *item = new QListWidgetItem(fSalIcon(form.icon), form.title, ListView_Documents);
+            item->setData(Qt::UserRole, form.form);
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
     } catch (const SqlError &e) {

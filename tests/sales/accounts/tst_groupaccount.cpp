@@ -723,6 +723,14 @@ private Q_SLOTS:
                      "FROM Sal.Tbl_SelectSaleMethod WHERE Company = 1 AND RefGroup = 2 AND "
                      "TypeIndex = 2")),
                  QStringLiteral(",;,12"));
+        // Delete clears the row's accounts; the row stays for its process.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(RefProcess, ':', RefMoein1, ',', RefMoein2), ';' ORDER BY RefProcess) "
+                     "FROM Sal.Tbl_SelectSaleMethod WHERE Company = 1 AND RefGroup = 2 AND TypeIndex = 2")),
+                 QStringLiteral("1:,;2:,"));
     }
 };
 

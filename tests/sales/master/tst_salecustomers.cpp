@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "ListAnswer.h"
+#include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_DM_Sale.h"
@@ -182,7 +183,7 @@ private Q_SLOTS:
         const auto offered = [](bool active, int own) {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = 1") +
-                    TForm_Sal_DefineCustomer::fFreeFormalsTerm(active) + QStringLiteral(" ORDER BY RecNo"),
+                    fSalFreeFormalsTerm(active) + QStringLiteral(" ORDER BY RecNo"),
                 {own});
             QStringList keys;
             while (q.next())
@@ -913,6 +914,18 @@ private Q_SLOTS:
         QVERIFY(!address.AclOk->isEnabled());
         address.AclOkExecute();
         QCOMPARE(address.vRefAddress, 0);
+
+        // The address window's supplementary data: the customer's own window over its rows.
+        address.ManageForm(QString::number(recNo), QStringLiteral("000101"), QStringLiteral("علی رضایی"),
+                           false);
+        QString shown;
+        QVERIFY(fInModal<TForm_Sal_BaseInfo>([&address] { address.AclBaseInfo->trigger(); },
+                                             [&shown](TForm_Sal_BaseInfo *info) {
+                                                 shown = info->MyEdit_Code->text() + u':' +
+                                                         info->ADO_BaseInfo->asString(QStringLiteral("Address"));
+                                                 info->reject();
+                                             }));
+        QCOMPARE(shown, QStringLiteral("000101:میدان انقلاب"));
     }
 };
 
