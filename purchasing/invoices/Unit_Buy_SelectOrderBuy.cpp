@@ -87,12 +87,9 @@ void TForm_Buy_SelectOrderBuy::pAdvertRequest()
     QStringList chosen;
     for (const InvoiceOrderCost &c : vChosen)
         chosen << QStringLiteral("%1:%2").arg(c.AdvertIndex).arg(c.AdvertRecNo);
+    const SqlStatement offered = BuyInvoiceAllocationData::fOrderCostPick(vRefRecNo, chosen);
     const QList<QVariantMap> picked = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT AdvertRecNo, AdvertIndex, DocumentNo, DocumentDate, NameFormal, NoDetection,"
-                       " ServiceName, SumTot, SumTotValuta FROM dbo.Fun_Buy_OrderCostRows(?)"
-                       " WHERE (AdvertIndex || ':' || AdvertRecNo) <> ALL (string_to_array(?, ','))"),
-        {vRefRecNo, chosen.join(u',')}, QStringLiteral("لیست هزینه ها"),
+        this, offered.sql, offered.values, QStringLiteral("لیست هزینه ها"),
         {{QStringLiteral("DocumentNo"), QStringLiteral("شماره خرید خدمات")},
          {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ خرید خدمات")},
          {QStringLiteral("NameFormal"), QStringLiteral("تامیین کننده")},

@@ -96,3 +96,10 @@ void BuyServicePricing::pRemoveDeductions(int recNo, int loadedState)
     CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_RemoveDeductions(?, ?)"),
                                {recNo, loadedState});
 }
+
+SqlStatement BuyServicePricing::fDeductionPick(int recNo, int kind)
+{
+    return {QStringLiteral("SELECT AdvertRecNo, DeductionsTitle, trim_scale(Rate) AS Rate"
+                           " FROM dbo.Fun_Buy_DocumentDeductions(?, ?)"),
+            {recNo, kind}};
+}

@@ -8,6 +8,7 @@
 // transaction when one is open, else in its own. A refusal throws CellarDocumentRefused with the message to
 // show as it stands; any other failure SqlError.
 
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "text/Money.h"
 
@@ -57,6 +58,8 @@ public:
 
     // The deductions of the document's contract, with what it withholds; kind 1169 for a purchase invoice.
     static QList<ServiceDeduction> fDeductions(int recNo, int kind = 0);
+    // Their pick list (AdvertRecNo, DeductionsTitle, Rate).
+    static SqlStatement fDeductionPick(int recNo, int kind);
     // Withholds the deductions chosen (each its AdvertRecNo and SumDeductions) and spreads their total over
     // the rows; with none given spreads those the document withholds again. Returns the total.
     static Money fAllocateDeductions(int recNo, int loadedState,
