@@ -7,24 +7,25 @@
 
 SqlStatement fBuyTreatyRows()
 {
-    return {QStringLiteral(
-                "SELECT t.RecNo, t.Company, t.TreatyNo, t.RefProject, t.RNGroupProject, t.RNPersona, t.RNCompany,"
-                " coalesce(t.RNPersona, t.RNCompany) AS RNFormal, t.RefEmployee, t.Subject, t.IsActive, "
-                "t.IsGeneral,"
-                " p.CodeProject, p.NameProject, l.CodeFormal, l.NameFormal, e.FullName AS NameEmployee,"
-                " g.Name AS GroupName, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter,"
-                " CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, r.RecoupmentNo"
-                " FROM Tbl_Buy_DefineTreaty t"
-                " LEFT JOIN (SELECT DISTINCT Company, RefTreaty, RecoupmentNo FROM Tbl_Buy_DetailTreaty) r"
-                "  ON r.Company = t.Company AND r.RefTreaty = t.RecNo"
-                " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RefProject"
-                " LEFT JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.RecNo = coalesce(t.RNPersona, "
-                "t.RNCompany)"
-                "  AND l.StateFormal = CASE WHEN t.RNPersona IS NULL THEN 3 ELSE 2 END"
-                " LEFT JOIN View_Acc_DefineEmployee e ON e.Company = t.Company AND e.RecNo = t.RefEmployee"
-                " LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupProject"
-                " WHERE t.Company = ? ORDER BY t.RecNo, r.RecoupmentNo"),
-            {Session.CompanyCode}};
+    return {
+        QStringLiteral(
+            "SELECT t.RecNo, t.Company, t.TreatyNo, t.RefProject, t.RNGroupProject, t.RNPersona, t.RNCompany,"
+            " coalesce(t.RNPersona, t.RNCompany) AS RNFormal, t.RefEmployee, t.Subject, t.IsActive, "
+            "t.IsGeneral,"
+            " p.CodeProject, p.NameProject, l.CodeFormal, l.NameFormal, e.FullName AS NameEmployee,"
+            " g.Name AS GroupName, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter,"
+            " CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, r.RecoupmentNo"
+            " FROM Tbl_Buy_DefineTreaty t"
+            " LEFT JOIN (SELECT DISTINCT Company, RefTreaty, RecoupmentNo FROM Tbl_Buy_DetailTreaty) r"
+            "  ON r.Company = t.Company AND r.RefTreaty = t.RecNo"
+            " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RefProject"
+            " LEFT JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.RecNo = coalesce(t.RNPersona, "
+            "t.RNCompany)"
+            "  AND l.StateFormal = CASE WHEN t.RNPersona IS NULL THEN 3 ELSE 2 END"
+            " LEFT JOIN View_Acc_DefineEmployee e ON e.Company = t.Company AND e.RecNo = t.RefEmployee"
+            " LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupProject"
+            " WHERE t.Company = ? ORDER BY t.RecNo, r.RecoupmentNo"),
+        {Session.CompanyCode}};
 }
 
 KeyNames fBuyTreatyProjects()
@@ -56,22 +57,25 @@ KeyNames fBuyTreatyEmployees(const QVariant &company)
 
 QString fBuyProjectGroupPath(const QVariant &project)
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_Router(g.Company, g.Router) FROM Tbl_Acc_DefineProject p"
-                                    " JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = p.Company"
-                                    " AND g.RecNo = p.RNGroupFormal WHERE p.Company = ? AND p.RecNo = ?"),
-                     {Session.CompanyCode, project});
+    return fSqlValue(
+        QStringLiteral("SELECT dbo.Fun_Acc_Router(g.Company, g.Router) FROM Tbl_Acc_DefineProject p"
+                       " JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = p.Company"
+                       " AND g.RecNo = p.RNGroupFormal WHERE p.Company = ? AND p.RecNo = ?"),
+        {Session.CompanyCode, project});
 }
 
 bool fBuyTreatyHasDetails(const QVariant &treaty)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
-                        {Session.CompanyCode, treaty});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
+        {Session.CompanyCode, treaty});
 }
 
 bool fBuyTreatyNumberHeld(const QString &number, int recNo)
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Buy_DefineTreaty WHERE Company = ? AND TreatyNo = ? AND RecNo <> ?"),
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Buy_DefineTreaty WHERE Company = ? AND TreatyNo = ? AND RecNo <> ?"),
         {Session.CompanyCode, number, recNo});
 }
 
@@ -82,9 +86,8 @@ int fBuyNewTreatyKey()
 
 void pBuySaveTreaty(bool isNew, int recNo, const BuyTreatyHeader &header)
 {
-    const QVariantList values{header.number,  header.project, header.person,
-                              header.company, header.employee, header.subject,
-                              header.active ? 1 : 0, header.general ? 1 : 0};
+    const QVariantList values{header.number,   header.project, header.person,         header.company,
+                              header.employee, header.subject, header.active ? 1 : 0, header.general ? 1 : 0};
     // The activity's group goes with it; a contract with details keeps both.
     const QString group =
         QStringLiteral("(SELECT p.RNGroupFormal FROM Tbl_Acc_DefineProject p WHERE p.Company"

@@ -491,13 +491,11 @@ void TForm_Buy_DetailTreaty::pShowObjectList(int column)
 void TForm_Buy_DetailTreaty::pPickObjects(int row)
 {
     const int kind = fObjectKey(row, ColKind);
-    const QList<QVariantList> chosen = fPick(
-        QStringLiteral("لیست محصولات"),
-        fBuyTreatyObjectPick(kind),
-        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
-         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
-         {QStringLiteral("NameKind"), QStringLiteral("نوع محصول")}},
-        true);
+    const QList<QVariantList> chosen = fPick(QStringLiteral("لیست محصولات"), fBuyTreatyObjectPick(kind),
+                                             {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                              {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                              {QStringLiteral("NameKind"), QStringLiteral("نوع محصول")}},
+                                             true);
     for (int i = 0; i < chosen.size(); ++i) {
         const int target = i == 0 ? row : fNewObjectRow(kind);
         MyDBGrid_Object->item(target, ColCode)->setText(chosen.at(i).value(0).toString());
@@ -524,11 +522,10 @@ void TForm_Buy_DetailTreaty::pSelectMoein()
     const int row = MyDBGrid_Deductions->currentRow();
     if (!fEditing() || row < 0) return;
     try {
-        const QList<QVariantList> moein =
-            fPick(QStringLiteral("ليست حسابهاي کل"), fBuyTreatyMoeinPick(),
-                  {{QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
-                   {QStringLiteral("CodeMoein"), QStringLiteral("کد")}},
-                  false);
+        const QList<QVariantList> moein = fPick(QStringLiteral("ليست حسابهاي کل"), fBuyTreatyMoeinPick(),
+                                                {{QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
+                                                 {QStringLiteral("CodeMoein"), QStringLiteral("کد")}},
+                                                false);
         if (!moein.isEmpty())
             MyDBGrid_Deductions->item(row, DedCode)->setText(moein.first().value(0).toString());
     } catch (const SqlError &e) {

@@ -149,9 +149,10 @@ SqlStatement fBuyTreatyMoeinPick()
 
 bool fBuyTreatyHasLaterDetail(int treaty, const QVariant &priority)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"
-                                       " AND Priority > ?"),
-                        {Session.CompanyCode, treaty, priority});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"
+                       " AND Priority > ?"),
+        {Session.CompanyCode, treaty, priority});
 }
 
 int fBuySaveTreatyDetail(const QJsonObject &detail, const QJsonArray &items, const QJsonArray &deductions,

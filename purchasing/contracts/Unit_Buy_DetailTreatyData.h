@@ -52,9 +52,9 @@ BuyTreatyBarCode fBuyTreatyBarCode(const QString &barCode);
 // The active Moein of the code; key invalid when none.
 KeyName fBuyTreatyMoein(const QString &code);
 
-// The pick lists: the row kinds (Kind, ServiceName), the barcodes (BarCode, CodeObject, NameObject), the goods
-// with their inventory kind or the purchasable services (CodeObject, NameObject, NameKind), the item's main
-// and second unit (RecNo, NameScruple), the active Moeins (CodeMoein, NameMoein).
+// The pick lists: the row kinds (Kind, ServiceName), the barcodes (BarCode, CodeObject, NameObject), the
+// goods with their inventory kind or the purchasable services (CodeObject, NameObject, NameKind), the item's
+// main and second unit (RecNo, NameScruple), the active Moeins (CodeMoein, NameMoein).
 SqlStatement fBuyTreatyKindPick();
 SqlStatement fBuyTreatyBarCodePick();
 SqlStatement fBuyTreatyObjectPick(int kind);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The data layer of the purchase invoices' receive (TForm_Buy_BuyDailyDocumentsID): the transfer files read by
-// the warehouse exchange's one reader, handed to dbo.SP_Buy_ReceiveInvoices in one transaction, all or
+// The data layer of the purchase invoices' receive (TForm_Buy_BuyDailyDocumentsID): the transfer files read
+// by the warehouse exchange's one reader, handed to dbo.SP_Buy_ReceiveInvoices in one transaction, all or
 // nothing.
 
 #include "chart/Unit_Acc_ChartExchange.h"

@@ -105,11 +105,11 @@ void TForm_Buy_SelectDeductionsTreaty::pAdvertRequest()
 {
     if (vReadOnly) return;
     const SqlStatement offered = BuyServicePricing::fDeductionPick(vRefRecNo, vIndexDocument.toInt());
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this, offered.sql, offered.values, QStringLiteral("لیست کسورات قرارداد"),
-        {{QStringLiteral("DeductionsTitle"), QStringLiteral("عنوان کسورات")},
-         {QStringLiteral("Rate"), QStringLiteral("ضریب تاثیر")}},
-        400);
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, offered.sql, offered.values, QStringLiteral("لیست کسورات قرارداد"),
+                                    {{QStringLiteral("DeductionsTitle"), QStringLiteral("عنوان کسورات")},
+                                     {QStringLiteral("Rate"), QStringLiteral("ضریب تاثیر")}},
+                                    400);
     QList<int> keys;
     for (const QVariantMap &row : chosen)
         keys << row.value(QStringLiteral("advertrecno")).toInt();
