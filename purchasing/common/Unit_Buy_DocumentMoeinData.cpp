@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
 
 #include <QSqlQuery>
 
@@ -17,6 +18,19 @@ QString fBuyAccountNameOf(const QString &sql, const QVariantList &values)
     }
 }
 } // namespace
+
+QList<QVariantMap> fBuyAssignMoeinRows(const QString &function, const QList<int> &recNos)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT RecNo, Assigned, Refusal FROM %1(?::integer[])").arg(function),
+        {fSqlIntArray(recNos)});
+    QList<QVariantMap> rows;
+    for (int i = 0; i < result.rows(); ++i)
+        rows.append({{QStringLiteral("RecNo"), result.text(i, 0).toInt()},
+                     {QStringLiteral("Assigned"), result.text(i, 1).toInt()},
+                     {QStringLiteral("Refusal"), result.text(i, 2)}});
+    return rows;
+}
 
 BuyAccountNames fBuyAccountNames(const QString &moeinCode, const QString &formalCode,
                                  const QString &costCenterCode, const QString &projectCode)

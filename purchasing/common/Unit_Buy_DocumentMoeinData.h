@@ -23,6 +23,10 @@ struct BuyMoeinCalls
     QString family;
 };
 
+// The automatic assignment of the documents by the kind's server function (named by the program, taking
+// integer[]): one row per document with RecNo, Assigned and Refusal. Throws SqlError.
+QList<QVariantMap> fBuyAssignMoeinRows(const QString &function, const QList<int> &recNos);
+
 // The names shown for a row: the account's group and total (by the session's code lengths) and the account,
 // the counterpart, cost centre and project by their codes; empty for an empty code or a failed read.
 struct BuyAccountNames

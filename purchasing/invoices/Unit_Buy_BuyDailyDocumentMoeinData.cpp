@@ -2,22 +2,9 @@
 
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
-#include <QStringList>
-
 QList<QVariantMap> BuyInvoiceMoeinData::fAssign(const QList<int> &recNos)
 {
-    QStringList keys;
-    for (int recNo : recNos)
-        keys.append(QString::number(recNo));
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RecNo, Assigned, Refusal FROM dbo.SP_Buy_AssignInvoiceMoein(?::integer[])"),
-        {QStringLiteral("{%1}").arg(keys.join(u','))});
-    QList<QVariantMap> rows;
-    for (int i = 0; i < result.rows(); ++i)
-        rows.append({{QStringLiteral("RecNo"), result.text(i, 0).toInt()},
-                     {QStringLiteral("Assigned"), result.text(i, 1).toInt()},
-                     {QStringLiteral("Refusal"), result.text(i, 2)}});
-    return rows;
+    return fBuyAssignMoeinRows(QStringLiteral("dbo.SP_Buy_AssignInvoiceMoein"), recNos);
 }
 
 void BuyInvoiceMoeinData::pSave(int recNo, const QList<QVariantMap> &rows, const QVariant &version)

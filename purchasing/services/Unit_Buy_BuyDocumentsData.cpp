@@ -1,5 +1,6 @@
 #include "services/Unit_Buy_BuyDocumentsData.h"
 
+#include "common/Unit_Buy_DocumentMoeinData.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -126,18 +127,7 @@ int BuyDocumentsData::fCancelConfirm(int recNo, int loadedState)
 
 QList<QVariantMap> BuyDocumentsData::fAssignMoein(const QList<int> &recNos)
 {
-    QStringList keys;
-    for (int recNo : recNos)
-        keys.append(QString::number(recNo));
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RecNo, Assigned, Refusal FROM dbo.SP_Buy_AssignDocumentMoein(?::integer[])"),
-        {QStringLiteral("{%1}").arg(keys.join(u','))});
-    QList<QVariantMap> rows;
-    for (int i = 0; i < result.rows(); ++i)
-        rows.append({{QStringLiteral("RecNo"), result.text(i, 0).toInt()},
-                     {QStringLiteral("Assigned"), result.text(i, 1).toInt()},
-                     {QStringLiteral("Refusal"), result.text(i, 2)}});
-    return rows;
+    return fBuyAssignMoeinRows(QStringLiteral("dbo.SP_Buy_AssignDocumentMoein"), recNos);
 }
 
 void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows, const QVariant &version)
