@@ -185,3 +185,25 @@ QList<QVariantMap> BuyDocumentsData::fList(const BuyServiceFilter &filter)
         rows.append(fServiceRecordMap(q));
     return rows;
 }
+
+BuyMoeinCalls BuyDocumentsData::fMoeinCalls()
+{
+    return {
+        BuyDocumentsData::RightPricing, BuyDocumentsData::fAssignMoein, BuyDocumentsData::pSaveMoein,
+        QStringLiteral(
+            "SELECT d.DRecNo, s.ServiceCode AS CodeObject, s.ServiceName AS NameObject, coalesce(c.Tot, 0) "
+            "AS Tot, "
+            "CASE WHEN d.Value <> 0 THEN round(coalesce(c.Tot, 0) / d.Value, 3) ELSE 0 END AS Rate, "
+            "f.CodeFormal, "
+            "d.AccRNMoein AS RNMoein, m.CodeMoein, cc.CodeCostCenter, p.CodeProject, d.AccDes AS Des "
+            "FROM Tbl_Buy_DetailDocument d "
+            "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService "
+            "LEFT JOIN LATERAL (SELECT sum(x.Tot) AS Tot FROM Tbl_Buy_DetailPrice x "
+            "WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo AND x.IndexKind <= 3) c ON true "
+            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNDProject "
+            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"),
+        QStringLiteral("buy.document")};
+}
