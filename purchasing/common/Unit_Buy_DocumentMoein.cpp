@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,16 +30,6 @@ using TradeWidgets::fEdit;
 using TradeWidgets::fLabel;
 
 namespace {
-QString fMoeinNameOf(const QString &sql, const QVariantList &values)
-{
-    if (values.last().toString().trimmed().isEmpty()) return {};
-    try {
-        return fSqlValue(sql, values);
-    } catch (const SqlError &) {
-        return {};
-    }
-}
-
 void AclDocumentMoeinExecute(
     TBuy_DocumentWindow *window, const BuyMoeinCalls &calls,
     const std::function<TForm_Buy_DocumentMoein *(TBuy_DocumentWindow *)> &makeWindow)
@@ -316,35 +305,14 @@ void TForm_Buy_DocumentMoein::pShowNames()
     const QString code = value("CodeMoein");
     MyEdit_CodeMoein->setText(code);
     MyEdit_Des->setText(value("Des"));
-    const QVariant company = Session.CompanyCode;
-    Label_NameGroup->setText(
-        Session.AccLenGroup > 0 && code.size() >= Session.AccLenGroup
-            ? fMoeinNameOf(
-                  QStringLiteral(
-                      "SELECT NameGroup FROM Tbl_Acc_DefineGroup WHERE Company = ? AND CodeGroup = ?"),
-                  {company, code.left(Session.AccLenGroup)})
-            : QString());
-    Label_NameTotal->setText(
-        Session.AccLenTotal > 0 && code.size() >= Session.AccLenTotal
-            ? fMoeinNameOf(
-                  QStringLiteral(
-                      "SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
-                  {company, code.left(Session.AccLenTotal)})
-            : QString());
-    Label_NameMoein->setText(fMoeinNameOf(
-        QStringLiteral("SELECT NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
-        {company, code}));
-    Label_NameFormal->setText(fMoeinNameOf(
-        QStringLiteral(
-            "SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? LIMIT 1"),
-        {company, value("CodeFormal")}));
-    Label_NameCostCenter->setText(fMoeinNameOf(
-        QStringLiteral(
-            "SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND CodeCostCenter = ?"),
-        {company, value("CodeCostCenter")}));
-    Label_NameProject->setText(fMoeinNameOf(
-        QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? AND CodeProject = ?"),
-        {company, value("CodeProject")}));
+    const BuyAccountNames names =
+        fBuyAccountNames(code, value("CodeFormal"), value("CodeCostCenter"), value("CodeProject"));
+    Label_NameGroup->setText(names.group);
+    Label_NameTotal->setText(names.total);
+    Label_NameMoein->setText(names.moein);
+    Label_NameFormal->setText(names.formal);
+    Label_NameCostCenter->setText(names.costCenter);
+    Label_NameProject->setText(names.project);
 }
 
 void TForm_Buy_DocumentMoein::AclEditExecute()
@@ -376,14 +344,9 @@ void TForm_Buy_DocumentMoein::pTypedMoein(const QString &code, bool advance)
     int recNo = 0;
     QString found;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT RecNo, CodeMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
-            {Session.CompanyCode, code.trimmed()});
-        if (q.next()) {
-            recNo = q.value(0).toInt();
-            found = q.value(1).toString();
-        }
+        const BuyMoeinFound moein = fBuyMoeinByCode(code.trimmed());
+        recNo = moein.recNo;
+        found = moein.code;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;

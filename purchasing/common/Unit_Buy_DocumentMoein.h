@@ -9,6 +9,7 @@
 // offers «معين گذاري سند»: on its list page the automatic assignment of the marked documents, on its
 // document page this window, modally.
 
+#include "common/Unit_Buy_DocumentMoeinData.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -20,20 +21,6 @@ class QLabel;
 class TBuy_DocumentWindow;
 class TMyDBGrid;
 class TMyEdit;
-
-// What a kind of document gives the window: the right of its account assignment, the automatic assignment
-// of documents (one row per document: RecNo, Assigned, Refusal), the save of the typed accounts (rows of
-// DRecNo, RNMoein 0 for none, AccDes; the document's version as the window read it), its rows as the user
-// reads them (values: company, document) under the names DRecNo, CodeObject, NameObject, Rate, Tot,
-// CodeFormal, RNMoein, CodeMoein, CodeCostCenter, CodeProject, Des, and the document's version family.
-struct BuyMoeinCalls
-{
-    int right = 0;
-    std::function<QList<QVariantMap>(const QList<int> &recNos)> assign;
-    std::function<void(int recNo, const QList<QVariantMap> &rows, const QVariant &version)> save;
-    QString rowsSql;
-    QString family;
-};
 
 class TForm_Buy_DocumentMoein : public TFormBase
 {

@@ -1,13 +1,11 @@
 #include "contracts/Unit_Buy_DefineTreaty.h"
 
+#include "contracts/Unit_Buy_DefineTreatyData.h"
 #include "contracts/Unit_Buy_DetailTreaty.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -21,20 +19,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QToolBar>
 
 namespace {
-// Fills a lookup box with the rows' (key, text) of sql; the third column, when there is one, as role data.
-void pFillLookup(QComboBox *box, const QString &sql)
+// Fills a lookup box with the entries, none chosen.
+void pFillTreatyLookup(QComboBox *box, const KeyNames &entries)
 {
     box->clear();
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next()) {
-        box->addItem(q.value(1).toString(), q.value(0));
-        if (q.record().count() > 2) box->setItemData(box->count() - 1, q.value(2), Qt::UserRole + 1);
-    }
+    for (const KeyName &entry : entries)
+        box->addItem(entry.name, entry.key);
     box->setCurrentIndex(-1);
 }
 } // namespace
@@ -51,25 +44,8 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
     pSetRight(Verb::Delete, 2143);
     ADO_DefineTreaty = new DataSet(this);
     // A contract once per distinct clearance number of its details.
-    ADO_DefineTreaty->setSql(
-        QStringLiteral(
-            "SELECT t.RecNo, t.Company, t.TreatyNo, t.RefProject, t.RNGroupProject, t.RNPersona, t.RNCompany,"
-            " coalesce(t.RNPersona, t.RNCompany) AS RNFormal, t.RefEmployee, t.Subject, t.IsActive, "
-            "t.IsGeneral,"
-            " p.CodeProject, p.NameProject, l.CodeFormal, l.NameFormal, e.FullName AS NameEmployee,"
-            " g.Name AS GroupName, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter,"
-            " CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, r.RecoupmentNo"
-            " FROM Tbl_Buy_DefineTreaty t"
-            " LEFT JOIN (SELECT DISTINCT Company, RefTreaty, RecoupmentNo FROM Tbl_Buy_DetailTreaty) r"
-            "  ON r.Company = t.Company AND r.RefTreaty = t.RecNo"
-            " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RefProject"
-            " LEFT JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.RecNo = coalesce(t.RNPersona, "
-            "t.RNCompany)"
-            "  AND l.StateFormal = CASE WHEN t.RNPersona IS NULL THEN 3 ELSE 2 END"
-            " LEFT JOIN View_Acc_DefineEmployee e ON e.Company = t.Company AND e.RecNo = t.RefEmployee"
-            " LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupProject"
-            " WHERE t.Company = ? ORDER BY t.RecNo, r.RecoupmentNo"),
-        {Session.CompanyCode});
+    const SqlStatement rows = fBuyTreatyRows();
+    ADO_DefineTreaty->setSql(rows.sql, rows.values);
     ADO_DefineTreaty->open();
     MyDBGrid_Treaty = fListGrid(ADO_DefineTreaty,
                                 {{QStringLiteral("TreatyNo"), QStringLiteral("شماره قرارداد")},
@@ -86,13 +62,14 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
     MyEdit_TreatyNo = vFields.bindText(new QLineEdit(this), QStringLiteral("TreatyNo"));
     MyEdit_TreatyNo->setMaxLength(30);
     MyCombo_Project = vFields.bindLookup(new QComboBox(this), QStringLiteral("RefProject"));
-    pFillLookup(MyCombo_Project, QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM"
-                                                " Tbl_Acc_DefineProject WHERE Company = ? AND Active = 1"
-                                                " ORDER BY CodeProject"));
+    pFillTreatyLookup(MyCombo_Project, fBuyTreatyProjects());
     MyCombo_Formal = vFields.bindLookup(new QComboBox(this), QStringLiteral("RNFormal"));
-    pFillLookup(MyCombo_Formal, QStringLiteral("SELECT RecNo, CodeFormal || ' - ' || NameFormal, StateFormal"
-                                               " FROM View_Acc_ListFormal WHERE Company = ? AND Active = 1"
-                                               " AND StateFormal IN (2, 3) ORDER BY CodeFormal"));
+    // The supplier's state (2 person, 3 company) as role data.
+    for (const BuyTreatyParty &party : fBuyTreatyParties()) {
+        MyCombo_Formal->addItem(party.name, party.key);
+        MyCombo_Formal->setItemData(MyCombo_Formal->count() - 1, party.state, Qt::UserRole + 1);
+    }
+    MyCombo_Formal->setCurrentIndex(-1);
     // Bound after the supplier, so that a contract shown finds its representative among the supplier's.
     MyCombo_Employee = vFields.bindLookup(new QComboBox(this), QStringLiteral("RefEmployee"));
     MyEdit_NameGroup = new QLineEdit(this);
@@ -166,22 +143,15 @@ void TForm_Buy_DefineTreaty::pFillEmployees()
     const QVariant kept = FieldBinder::fLookupKey(MyCombo_Employee);
     MyCombo_Employee->clear();
     if (MyCombo_Formal->currentData(Qt::UserRole + 1).toInt() == 3) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, FullName FROM View_Acc_DefineEmployee"
-                                                " WHERE Company = ? AND RefRecNo = ? ORDER BY FullName"),
-                                 {Session.CompanyCode, formal});
-        while (q.next())
-            MyCombo_Employee->addItem(q.value(1).toString(), q.value(0));
+        for (const KeyName &employee : fBuyTreatyEmployees(formal))
+            MyCombo_Employee->addItem(employee.name, employee.key);
     }
     FieldBinder::pSetLookupKey(MyCombo_Employee, kept);
 }
 
 void TForm_Buy_DefineTreaty::pShowGroup()
 {
-    MyEdit_NameGroup->setText(
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_Router(g.Company, g.Router) FROM Tbl_Acc_DefineProject p"
-                                 " JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = p.Company"
-                                 " AND g.RecNo = p.RNGroupFormal WHERE p.Company = ? AND p.RecNo = ?"),
-                  {Session.CompanyCode, MyCombo_Project->currentData()}));
+    MyEdit_NameGroup->setText(fBuyProjectGroupPath(MyCombo_Project->currentData()));
 }
 
 void TForm_Buy_DefineTreaty::AclFetchExecute()
@@ -205,9 +175,7 @@ void TForm_Buy_DefineTreaty::AclEditExecute()
     TFormBase::AclEditExecute();
     if (!AclOk->isEnabled()) return;
     // A contract with details keeps its number, activity and supplier (the server holds it too).
-    const bool locked =
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
-                     {Session.CompanyCode, ADO_DefineTreaty->value(QStringLiteral("RecNo"))});
+    const bool locked = fBuyTreatyHasDetails(ADO_DefineTreaty->value(QStringLiteral("RecNo")));
     MyEdit_TreatyNo->setReadOnly(locked);
     MyCombo_Project->setEnabled(!locked);
     MyCombo_Formal->setEnabled(!locked);
@@ -221,11 +189,7 @@ bool TForm_Buy_DefineTreaty::fErrorInsert()
         MyEdit_TreatyNo->setFocus();
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Buy_DefineTreaty WHERE Company = ? AND TreatyNo = ? AND RecNo <> ?"),
-            {Session.CompanyCode, number,
-             vNew ? 0 : ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt()})) {
+    if (fBuyTreatyNumberHeld(number, vNew ? 0 : ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt())) {
         pMsgDuplicate(QStringLiteral("شماره قرارداد"));
         MyEdit_TreatyNo->setFocus();
         return true;
@@ -251,39 +215,16 @@ void TForm_Buy_DefineTreaty::pSave()
     // Only a company has representatives.
     const QVariant employee =
         !person && MyCombo_Employee->currentIndex() >= 0 ? MyCombo_Employee->currentData() : none;
-    const QVariantList values{MyEdit_TreatyNo->text().trimmed(),
-                              MyCombo_Project->currentData(),
-                              person ? formal : none,
-                              person ? none : formal,
-                              employee,
-                              Memo_Subject->toPlainText(),
-                              CheckBox_IsActive->isChecked() ? 1 : 0,
-                              CheckBox_General->isChecked() ? 1 : 0};
-    // The activity's group goes with it; a contract with details keeps both.
-    const QString group =
-        QStringLiteral("(SELECT p.RNGroupFormal FROM Tbl_Acc_DefineProject p WHERE p.Company"
-                       " = Tbl_Buy_DefineTreaty.Company AND p.RecNo = Tbl_Buy_DefineTreaty.RefProject)");
-    if (vNew) {
-        vSavedRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Buy_DefineTreaty"));
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona,"
-                     " RNCompany, RefEmployee, Subject, IsActive, IsGeneral) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?)"),
-                 QVariantList{vSavedRecNo, Session.CompanyCode} + values);
-    } else {
-        vSavedRecNo = ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt();
-        pExecSQL(QStringLiteral("UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = ?, RefProject = ?, RNPersona = ?,"
-                                " RNCompany = ?, RefEmployee = ?, Subject = ?, IsActive = ?, IsGeneral = ?"
-                                " WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{Session.CompanyCode, vSavedRecNo});
-    }
-    pExecSQL(
-        QStringLiteral("UPDATE Tbl_Buy_DefineTreaty SET RNGroupProject = %1 WHERE Company = ? AND RecNo = ?"
-                       " AND RNGroupProject IS DISTINCT FROM %1 AND NOT EXISTS (SELECT 1 FROM"
-                       " Tbl_Buy_DetailTreaty d WHERE d.Company = Tbl_Buy_DefineTreaty.Company AND"
-                       " d.RefTreaty = Tbl_Buy_DefineTreaty.RecNo)")
-            .arg(group),
-        {Session.CompanyCode, vSavedRecNo});
+    const BuyTreatyHeader header{MyEdit_TreatyNo->text().trimmed(),
+                                 MyCombo_Project->currentData(),
+                                 person ? formal : none,
+                                 person ? none : formal,
+                                 employee,
+                                 Memo_Subject->toPlainText(),
+                                 CheckBox_IsActive->isChecked(),
+                                 CheckBox_General->isChecked()};
+    vSavedRecNo = vNew ? fBuyNewTreatyKey() : ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt();
+    pBuySaveTreaty(vNew, vSavedRecNo, header);
 }
 
 QVariantList TForm_Buy_DefineTreaty::fSavedKey() const
@@ -293,8 +234,7 @@ QVariantList TForm_Buy_DefineTreaty::fSavedKey() const
 
 void TForm_Buy_DefineTreaty::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Buy_DefineTreaty WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, ADO_DefineTreaty->value(QStringLiteral("RecNo"))});
+    pBuyDeleteTreaty(ADO_DefineTreaty->value(QStringLiteral("RecNo")));
 }
 
 void pRegisterBuyContractForms()

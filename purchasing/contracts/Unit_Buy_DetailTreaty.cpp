@@ -1,11 +1,11 @@
 #include "contracts/Unit_Buy_DetailTreaty.h"
 
 #include "Unit_Clr_Settings.h"
+#include "contracts/Unit_Buy_DetailTreatyData.h"
 #include "contracts/Unit_Sal_DetailTreaty.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
@@ -23,12 +23,10 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -204,13 +202,9 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAttach, AclExportTo, AclFirst,
                          AclBack, AclNext, AclLast, AclExit});
-    ADO_DetailTreaty->setSql(
-        QStringLiteral(
-            "SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active,"
-            // each detail with the version its save sends back (fEditVersion)
-            " Main.Fun_RecordVersion('buy.treaty', t.Company, ARRAY[t.RecNo::text]) AS RecordVersion"
-            " FROM Tbl_Buy_DetailTreaty t WHERE t.Company = ? AND t.RefTreaty = ? ORDER BY t.Priority"),
-        {Session.CompanyCode, 0});
+    // Each detail with the version its save sends back (fEditVersion).
+    const SqlStatement rows = fBuyTreatyDetailRows(0);
+    ADO_DetailTreaty->setSql(rows.sql, rows.values);
     ADO_DetailTreaty->open();
     MyDBGrid_Treaty = fListGrid(ADO_DetailTreaty,
                                 {{QStringLiteral("DTreatyNo"), QStringLiteral("شماره قرارداد")},
@@ -245,7 +239,8 @@ void TForm_Buy_DetailTreaty::pSetTreaty(int recNo, const QString &treatyNo, cons
     vTreatyNo = treatyNo;
     vHeading = caption;
     MyEdit_ViewTreatyNo->setText(QStringLiteral("شماره قرارداد : %1    %2").arg(treatyNo, caption));
-    ADO_DetailTreaty->setSql(ADO_DetailTreaty->sql(), {Session.CompanyCode, recNo});
+    const SqlStatement rows = fBuyTreatyDetailRows(recNo);
+    ADO_DetailTreaty->setSql(rows.sql, rows.values);
     pReadList();
     ADO_DetailTreaty->last();
     AclSearchExecute();
@@ -274,40 +269,19 @@ void TForm_Buy_DetailTreaty::pLoadRows(int detail)
         MyDBGrid_Object->setRowCount(0);
         MyDBGrid_Deductions->setRowCount(0);
         if (detail > 0) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT o.DRecNo, o.KindOfService, o.RefBarCode, b.BarCode, o.RefObject,"
-                    " CASE WHEN o.KindOfService = 1 THEN g.CodeObject ELSE s.ServiceCode END,"
-                    " CASE WHEN o.KindOfService = 1 THEN g.NameObject ELSE s.ServiceName END,"
-                    " o.RefScruple, u.NameScruple, trim_scale(o.Qty), trim_scale(o.Rate),"
-                    " CASE WHEN o.KindOfService = 1 THEN g.RNSecScruple END"
-                    " FROM Tbl_Buy_ObjectTreaty o"
-                    " LEFT JOIN Tbl_Clr_DefineObject g ON g.Company = o.Company AND g.RecNo = o.RefObject"
-                    " LEFT JOIN Sal.Tbl_DefineService s ON s.Company = o.Company AND s.RecNo = o.RefObject"
-                    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
-                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple"
-                    " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
-                {Session.CompanyCode, detail});
-            while (q.next()) {
-                const int row = fNewObjectRow(q.value(1).toInt(), q.value(0).toInt());
-                pSetObject(row, {q.value(4), q.value(5), q.value(6), q.value(7), q.value(8), q.value(11)});
-                pSetCell(MyDBGrid_Object, row, ColBarCode, q.value(3).toString(), q.value(2));
-                pSetCell(MyDBGrid_Object, row, ColQty, q.value(9).toString());
-                pSetCell(MyDBGrid_Object, row, ColRate, q.value(10).toString());
+            for (const BuyTreatyItemRow &stored : fBuyTreatyItemRows(detail)) {
+                const int row = fNewObjectRow(stored.kind, stored.drecNo);
+                pSetObject(row, stored.object);
+                pSetCell(MyDBGrid_Object, row, ColBarCode, stored.barCode, stored.barCodeKey);
+                pSetCell(MyDBGrid_Object, row, ColQty, stored.qty);
+                pSetCell(MyDBGrid_Object, row, ColRate, stored.rate);
             }
-            QSqlQuery d = fOpenQuery(
-                QStringLiteral(
-                    "SELECT o.DRecNo, o.DeductionsTitle, trim_scale(o.Rate), o.RNMoein, m.CodeMoein,"
-                    " m.NameMoein FROM Tbl_Buy_DeductionsTreaty o LEFT JOIN Tbl_Acc_DefineMoein m"
-                    " ON m.Company = o.Company AND m.RecNo = o.RNMoein"
-                    " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
-                {Session.CompanyCode, detail});
-            while (d.next()) {
-                const int row = fNewDeductionRow(d.value(0).toInt());
-                pSetCell(MyDBGrid_Deductions, row, DedTitle, d.value(1).toString());
-                pSetCell(MyDBGrid_Deductions, row, DedRate, d.value(2).toString());
-                pSetCell(MyDBGrid_Deductions, row, DedCode, d.value(4).toString(), d.value(3));
-                pSetCell(MyDBGrid_Deductions, row, DedName, d.value(5).toString());
+            for (const BuyTreatyDeductionRow &stored : fBuyTreatyDeductionRows(detail)) {
+                const int row = fNewDeductionRow(stored.drecNo);
+                pSetCell(MyDBGrid_Deductions, row, DedTitle, stored.title);
+                pSetCell(MyDBGrid_Deductions, row, DedRate, stored.rate);
+                pSetCell(MyDBGrid_Deductions, row, DedCode, stored.moeinCode, stored.moein);
+                pSetCell(MyDBGrid_Deductions, row, DedName, stored.moeinName);
             }
         }
     }
@@ -398,21 +372,7 @@ void TForm_Buy_DetailTreaty::pSetObject(int row, const QVariantList &found)
 // The item of a goods or service row by its code or title; an empty list when none.
 QVariantList TForm_Buy_DetailTreaty::fFindObject(int kind, const QString &field, const QString &text) const
 {
-    const QString goods = QStringLiteral(
-        "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, u.NameScruple, o.RNSecScruple"
-        " FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company"
-        " AND u.RecNo = o.RNScruple WHERE o.Company = ? AND o.%1 = ?");
-    const QString services = QStringLiteral(
-        "SELECT s.RecNo, s.ServiceCode, s.ServiceName, s.RNScruple, u.NameScruple, NULL"
-        " FROM Sal.Tbl_DefineService s LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company"
-        " AND u.RecNo = s.RNScruple WHERE s.Company = ? AND s.Active = 1 AND s.%1 = ?");
-    const bool byCode = field == QLatin1String("Code");
-    QSqlQuery q = fOpenQuery(
-        kind == 1 ? goods.arg(byCode ? QStringLiteral("CodeObject") : QStringLiteral("NameObject"))
-                  : services.arg(byCode ? QStringLiteral("ServiceCode") : QStringLiteral("ServiceName")),
-        {Session.CompanyCode, text});
-    if (!q.next()) return {};
-    return {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)};
+    return fBuyTreatyFindObject(kind, field == QLatin1String("Code"), text);
 }
 
 // A typed barcode, code or title completes the row; a typed quantity or rate changes the total.
@@ -441,35 +401,27 @@ void TForm_Buy_DetailTreaty::pObjectChanged(QTableWidgetItem *item)
 
 void TForm_Buy_DetailTreaty::pFillFromBarCode(int row, const QString &barCode)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT b.RecNo, o.RecNo, o.CodeObject, o.NameObject, b.RNScruple, u.NameScruple,"
-            " o.RNSecScruple FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o"
-            " ON o.Company = b.Company AND o.RecNo = b.RNObject LEFT JOIN Tbl_Clr_DefineScruple u"
-            " ON u.Company = b.Company AND u.RecNo = b.RNScruple WHERE b.Company = ? AND b.BarCode = ?"),
-        {Session.CompanyCode, barCode});
-    if (barCode.isEmpty() || !q.next()) {
+    const BuyTreatyBarCode found = fBuyTreatyBarCode(barCode);
+    if (barCode.isEmpty() || !found.key.isValid()) {
         const QSignalBlocker block(MyDBGrid_Object);
         MyDBGrid_Object->item(row, ColBarCode)->setData(Qt::UserRole, 0);
         return;
     }
     // The barcode's own unit is the unit the quantity is entered in.
-    pSetObject(row, {q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
+    pSetObject(row, found.object);
     const QSignalBlocker block(MyDBGrid_Object);
-    pSetCell(MyDBGrid_Object, row, ColBarCode, barCode, q.value(0));
+    pSetCell(MyDBGrid_Object, row, ColBarCode, barCode, found.key);
 }
 
 void TForm_Buy_DetailTreaty::pDeductionChanged(QTableWidgetItem *item)
 {
     if (item->column() != DedCode) return;
     const int row = item->row();
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein FROM Tbl_Acc_DefineMoein"
-                                            " WHERE Company = ? AND CodeMoein = ? AND Active = 1"),
-                             {Session.CompanyCode, item->text().trimmed()});
-    const bool found = q.next();
+    const KeyName moein = fBuyTreatyMoein(item->text().trimmed());
+    const bool found = moein.key.isValid();
     const QSignalBlocker block(MyDBGrid_Deductions);
-    item->setData(Qt::UserRole, found ? q.value(0) : QVariant(0));
-    pSetCell(MyDBGrid_Deductions, row, DedName, found ? q.value(1).toString() : QString());
+    item->setData(Qt::UserRole, found ? moein.key : QVariant(0));
+    pSetCell(MyDBGrid_Deductions, row, DedName, found ? moein.name : QString());
 }
 
 // Rows numbered 1, 2, 3 ... again after a delete.
@@ -481,8 +433,7 @@ void TForm_Buy_DetailTreaty::pNumberRows(QTableWidget *grid, int column)
 }
 
 // A pick list of the statement's rows: the chosen rows' values, several when the list allows it.
-QList<QVariantList> TForm_Buy_DetailTreaty::fPick(const QString &title, const QString &sql,
-                                                  const QVariantList &values,
+QList<QVariantList> TForm_Buy_DetailTreaty::fPick(const QString &title, const SqlStatement &rows,
                                                   const QList<QPair<QString, QString>> &columns, bool several)
 {
     TForm_MultiList list(this);
@@ -490,7 +441,7 @@ QList<QVariantList> TForm_Buy_DetailTreaty::fPick(const QString &title, const QS
     for (const auto &[field, caption] : columns)
         list.ColumnAdd(field, caption, QStringLiteral("150"), QStringLiteral("Char"),
                        QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(sql, title, QString(), values, several, 0, 0, false, true);
+    list.FormInit(rows.sql, title, QString(), rows.values, several, 0, 0, false, true);
     if (fShowFormModal(list) != QDialog::Accepted) return {};
     QList<QVariantList> chosen;
     for (int recNo : list.fChosenRecNos()) {
@@ -511,21 +462,15 @@ void TForm_Buy_DetailTreaty::pShowObjectList(int column)
         if (column == ColKind) {
             if (fObjectKey(row, ColCode) > 0) return;
             const QList<QVariantList> kind =
-                fPick(QStringLiteral("لیست محصولات قابل فروش"),
-                      QStringLiteral("SELECT * FROM (VALUES (1, 'کالا'), (2, 'خدمات')) k(Kind, ServiceName)"),
-                      {}, {{QStringLiteral("ServiceName"), QStringLiteral("عنوان")}}, false);
+                fPick(QStringLiteral("لیست محصولات قابل فروش"), fBuyTreatyKindPick(),
+                      {{QStringLiteral("ServiceName"), QStringLiteral("عنوان")}}, false);
             if (kind.isEmpty()) return;
             vKind = kind.first().value(0).toInt();
             pSetCell(MyDBGrid_Object, row, ColKind, vKind == 2 ? Services : Goods, vKind);
             pEditableCells(row);
         } else if (column == ColBarCode && fObjectKey(row, ColKind) == 1) {
             const QList<QVariantList> barCode =
-                fPick(QStringLiteral("لیست بارکد کالا"),
-                      QStringLiteral(
-                          "SELECT b.BarCode, o.CodeObject, o.NameObject FROM Tbl_Clr_ObjectBarCode b"
-                          " JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject"
-                          " WHERE b.Company = ? ORDER BY b.BarCode"),
-                      {Session.CompanyCode},
+                fPick(QStringLiteral("لیست بارکد کالا"), fBuyTreatyBarCodePick(),
                       {{QStringLiteral("BarCode"), QStringLiteral("بارکد")},
                        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")}},
@@ -546,25 +491,11 @@ void TForm_Buy_DetailTreaty::pShowObjectList(int column)
 void TForm_Buy_DetailTreaty::pPickObjects(int row)
 {
     const int kind = fObjectKey(row, ColKind);
-    const QList<QVariantList> chosen = fPick(
-        QStringLiteral("لیست محصولات"),
-        kind == 1 ? QStringLiteral("SELECT o.CodeObject, o.NameObject, k.NameKind FROM Tbl_Clr_DefineObject o"
-                                   " LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company"
-                                   " AND k.CodeKind = left(o.CodeObject, ?) WHERE o.Company = ?"
-                                   " ORDER BY o.CodeObject")
-                  : QStringLiteral("SELECT DISTINCT s.ServiceCode AS CodeObject, s.ServiceName AS NameObject,"
-                                   " 'خدمات' AS NameKind FROM Sal.Tbl_DefineService s"
-                                   " JOIN Sal.Tbl_GroupServiceDetail d ON d.Company = s.Company"
-                                   " AND d.RefService = s.RecNo JOIN Sal.Tbl_GroupService g"
-                                   " ON g.Company = d.Company AND g.RecNo = d.RefGroup"
-                                   " WHERE s.Company = ? AND s.Active = 1 AND g.KindService = 1"
-                                   " ORDER BY 1"),
-        kind == 1 ? QVariantList{ClrSession.ClrLenKind, Session.CompanyCode}
-                  : QVariantList{Session.CompanyCode},
-        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
-         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
-         {QStringLiteral("NameKind"), QStringLiteral("نوع محصول")}},
-        true);
+    const QList<QVariantList> chosen = fPick(QStringLiteral("لیست محصولات"), fBuyTreatyObjectPick(kind),
+                                             {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                              {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                              {QStringLiteral("NameKind"), QStringLiteral("نوع محصول")}},
+                                             true);
     for (int i = 0; i < chosen.size(); ++i) {
         const int target = i == 0 ? row : fNewObjectRow(kind);
         MyDBGrid_Object->item(target, ColCode)->setText(chosen.at(i).value(0).toString());
@@ -579,12 +510,7 @@ void TForm_Buy_DetailTreaty::pPickUnit(int row)
         MyDBGrid_Object->item(row, ColUnit)->data(Qt::UserRole + 1).toInt() <= 0)
         return;
     const QList<QVariantList> unit =
-        fPick(QStringLiteral("واحد سنجش"),
-              QStringLiteral(
-                  "SELECT u.RecNo, u.NameScruple FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u"
-                  " ON u.Company = o.Company AND u.RecNo IN (o.RNScruple, o.RNSecScruple)"
-                  " WHERE o.Company = ? AND o.RecNo = ? ORDER BY u.RecNo = o.RNScruple DESC"),
-              {Session.CompanyCode, fObjectKey(row, ColCode)},
+        fPick(QStringLiteral("واحد سنجش"), fBuyTreatyUnitPick(fObjectKey(row, ColCode)),
               {{QStringLiteral("NameScruple"), QStringLiteral("عنوان")}}, false);
     if (unit.isEmpty()) return;
     const QSignalBlocker block(MyDBGrid_Object);
@@ -596,14 +522,10 @@ void TForm_Buy_DetailTreaty::pSelectMoein()
     const int row = MyDBGrid_Deductions->currentRow();
     if (!fEditing() || row < 0) return;
     try {
-        const QList<QVariantList> moein =
-            fPick(QStringLiteral("ليست حسابهاي کل"),
-                  QStringLiteral("SELECT CodeMoein, NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ?"
-                                 " AND Active IN (1) ORDER BY CodeMoein"),
-                  {Session.CompanyCode},
-                  {{QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
-                   {QStringLiteral("CodeMoein"), QStringLiteral("کد")}},
-                  false);
+        const QList<QVariantList> moein = fPick(QStringLiteral("ليست حسابهاي کل"), fBuyTreatyMoeinPick(),
+                                                {{QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
+                                                 {QStringLiteral("CodeMoein"), QStringLiteral("کد")}},
+                                                false);
         if (!moein.isEmpty())
             MyDBGrid_Deductions->item(row, DedCode)->setText(moein.first().value(0).toString());
     } catch (const SqlError &e) {
@@ -638,10 +560,7 @@ void TForm_Buy_DetailTreaty::pSumTotal()
 void TForm_Buy_DetailTreaty::AclEditExecute()
 {
     if (ADO_DetailTreaty->isEmpty()) return;
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"
-                           " AND Priority > ?"),
-            {Session.CompanyCode, vRefTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority"))})) {
+    if (fBuyTreatyHasLaterDetail(vRefTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority")))) {
         if (fVerbDenied(Verb::Edit)) return;
         pMsgError(QStringLiteral("بعد از قرارداد انتخابی ، قرارداد دیگری تعریف شده است."));
         return;
@@ -698,12 +617,7 @@ void TForm_Buy_DetailTreaty::pSave()
             {QStringLiteral("Rate"), fCell(MyDBGrid_Deductions, row, DedRate)},
             {QStringLiteral("RNMoein"),
              MyDBGrid_Deductions->item(row, DedCode)->data(Qt::UserRole).toInt()}});
-    QSqlQuery saved =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb, ?)"),
-                   {QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact)),
-                    QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact)),
-                    QString::fromUtf8(QJsonDocument(deductions).toJson(QJsonDocument::Compact)), fEditVersion()});
-    vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
+    vSavedRecNo = fBuySaveTreatyDetail(detail, items, deductions, fEditVersion());
 }
 
 QVariantList TForm_Buy_DetailTreaty::fSavedKey() const
@@ -713,6 +627,5 @@ QVariantList TForm_Buy_DetailTreaty::fSavedKey() const
 
 void TForm_Buy_DetailTreaty::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Buy_DeleteTreatyDetail(?)"),
-             {ADO_DetailTreaty->value(QStringLiteral("RecNo"))});
+    pBuyDeleteTreatyDetail(ADO_DetailTreaty->value(QStringLiteral("RecNo")));
 }

@@ -7,6 +7,7 @@
 
 #include "forms/FormBase.h"
 
+struct SqlStatement;
 class DataSet;
 class TMyDBGrid;
 class QComboBox;
@@ -83,7 +84,7 @@ private:
     void pObjectChanged(QTableWidgetItem *item);
     void pDeductionChanged(QTableWidgetItem *item);
     void pFillFromBarCode(int row, const QString &barCode);
-    QList<QVariantList> fPick(const QString &title, const QString &sql, const QVariantList &values,
+    QList<QVariantList> fPick(const QString &title, const SqlStatement &rows,
                               const QList<QPair<QString, QString>> &columns, bool several);
     void pShowObjectList(int column);
     void pPickObjects(int row);

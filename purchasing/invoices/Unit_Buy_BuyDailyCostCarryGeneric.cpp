@@ -130,10 +130,7 @@ void TForm_Buy_BuyDailyCostCarryGeneric::AclEditExecute()
     if (!RadioButton_Discount->isChecked()) RadioButton_Discount->setChecked(true);
     if (!MyEdit_Tot->text().trimmed().isEmpty() || fUnpriced()) return;
     const bool noRows =
-        vOwner ? vOwner->Rows->ADO_Exportation.isEmpty()
-               : fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
-                           {vRefRecNo})
-                         .toInt() == 0;
+        vOwner ? vOwner->Rows->ADO_Exportation.isEmpty() : BuyInvoiceAllocationData::fHasNoRows(vRefRecNo);
     if (noRows) {
         pMsgError(QStringLiteral("برای تمامی کالاها تخفیف وارد شده است."));
         return;

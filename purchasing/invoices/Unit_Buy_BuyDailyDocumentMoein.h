@@ -7,27 +7,9 @@
 // assignment of the marked invoices, on its invoice page this window, modally.
 
 #include "common/Unit_Buy_DocumentMoein.h"
-
-#include <QList>
-#include <QVariantMap>
+#include "invoices/Unit_Buy_BuyDailyDocumentMoeinData.h"
 
 class TForm_Buy_BuyDailyDocuments;
-
-class BuyInvoiceMoeinData
-{
-public:
-    static constexpr int RightMoein = 2151;
-
-    // The automatic assignment of the invoices (dbo.SP_Buy_AssignInvoiceMoein): one row per invoice with
-    // RecNo, Assigned (rows changed) and Refusal (why it was left; empty when it was not).
-    static QList<QVariantMap> fAssign(const QList<int> &recNos);
-    // The rows' accounts as typed (DRecNo, RNMoein 0 for none, AccDes) (dbo.SP_Buy_SaveInvoiceMoein), the
-    // invoice as read at version.
-    static void pSave(int recNo, const QList<QVariantMap> &rows, const QVariant &version);
-};
-
-// The invoice's rows in the accounts window (common/Unit_Buy_DocumentMoein).
-BuyMoeinCalls fInvoiceMoeinCalls();
 
 class TForm_Buy_BuyDailyDocumentMoein : public TForm_Buy_DocumentMoein
 {

@@ -7,10 +7,8 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
@@ -42,7 +40,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -52,29 +49,6 @@ namespace {
 constexpr int Kind = BuyDailyDocumentsData::Kind;
 // The warehouse system's number in the group rights of users (whose documents a user may see).
 constexpr int WarehouseSystem = 2500;
-
-// The invoices of a fiscal year the user may read, of the issuers whose documents the user may see, that
-// meet the advanced search (dbo.Fun_Buy_InvoiceSearch: its items as typed values, never SQL).
-// Each with the version its save sends back (fEditVersion), read in CADO_HeadDocument.
-const QString HeadListSql = QStringLiteral(
-    " FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?) h"
-    " WHERE ?::jsonb = '[]'::jsonb OR h.RecNo IN (SELECT dbo.Fun_Buy_InvoiceSearch(?::jsonb))");
-
-// The user's buffer rows (the invoice shown, loaded when it is shown) under the names of the trade rows:
-// the quantity typed without its separators, the invoice rate and amount as the row's price and amount,
-// the row's cost (its amount with what the spreads and the supplier's other figures put on it) and its tax
-// percent shown only,
-// the row state as its status; the header's key only tells whether an invoice is shown.
-const QString BufferSql = QStringLiteral(
-    "SELECT t.*, t.KindOfService AS DRefServiceName, t.NameKindOf AS ServiceName,"
-    " nullif(replace(t.Value, ',', ''), '') AS Qty, t.PriValue AS PriQty, t.ForValue AS ForQty,"
-    " t.RateActual AS Rate, t.TotRepair AS Amount, t.TotActual AS TotalPureAmount, t.RateRepair AS "
-    "AAmountBelong,"
-    " t.DIndexState AS "
-    "DIndexStatus,"
-    " CASE t.DIndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' ELSE 'موقت' END AS Status,"
-    " t.RNProject AS DRefProject, t.CodeProject AS DCodeProject, t.DRNCellar AS RNCellar"
-    " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
 
 // What an invoice row keeps beyond a trade row's fields, carried as loaded.
 const QStringList ExtraFields{
@@ -281,7 +255,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     // The invoice's deletion comes with its cancelling and posting.
     AclDelete->setVisible(false);
 
-    pFinishWindow(BufferSql, ExtraFields, {MyEdit_CodeCellar},
+    pFinishWindow(BuyDailyDocumentsData::fBufferSql(), ExtraFields, {MyEdit_CodeCellar},
                   QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"));
 }
 
@@ -383,11 +357,8 @@ void TForm_Buy_BuyDailyDocuments::CADO_HeadDocument()
 {
     QString users = fViewableUsers(WarehouseSystem);
     users.remove(u'(').remove(u')').remove(u' ');
-    pOpenList(QStringLiteral("SELECT h.*, ") +
-                  fRecordVersionSql(QStringLiteral("clr.document"), QString::number(Session.CompanyCode),
-                                    {QStringLiteral("h.RecNo")}) +
-                  HeadListSql,
-              {Kind, Session.FiscalYearStart, users, Session.CompanyCode, vFilterJson, vFilterJson});
+    const SqlStatement list = BuyDailyDocumentsData::fListRows(users, vFilterJson);
+    pOpenList(list.sql, list.values);
 }
 
 void TForm_Buy_BuyDailyDocuments::pFindCellar()
@@ -398,14 +369,11 @@ void TForm_Buy_BuyDailyDocuments::pFindCellar()
     if (!code.isEmpty()) {
         try {
             // The warehouses of the kind's inventory kinds whose documents the user may view.
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT c.RecNo, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
-                               "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
-                               "WHERE c.CodeCellar = ? AND Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?)"),
-                {Session.CompanyCode, code, vSettings.KindCellar});
-            if (q.next()) {
-                vRNCellar = q.value(0).toInt();
-                MyEdit_NameCellar->setText(q.value(1).toString());
+            const BuyInvoiceCellar cellar =
+                BuyDailyDocumentsData::fViewableCellar(code, vSettings.KindCellar);
+            if (cellar.RecNo != 0) {
+                vRNCellar = cellar.RecNo;
+                MyEdit_NameCellar->setText(cellar.Name);
             }
         } catch (const SqlError &error) {
             pMsgSqlError(error);
@@ -456,11 +424,9 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
                           {"DNameProject", "نام کد فعالیت"},
                           {"TechnicalSpecs", "شماره فنی"}});
         const bool headerFormal = MyEdit_CodeFormal->isVisible() && vRNFormal != 0;
-        chosen = RqstPickers::fPickQueryRows(
-            this, QStringLiteral("SELECT * FROM Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)"),
-            {base, Kind, vNew ? 0 : vRecNo, Session.FiscalYearStart, MyEdit_DocumentDate->text(), vRNCellar,
-             headerFormal ? vRNFormal : 0},
-            title, columns, width() - 20);
+        const SqlStatement offered = BuyDailyDocumentsData::fBaseRowsPick(
+            base, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0);
+        chosen = RqstPickers::fPickQueryRows(this, offered.sql, offered.values, title, columns, width() - 20);
     } else if (base == 1013 || base == 1014) {
         // The goods the services of purchases of kind 1013 consume, whichever of the two is chosen.
         const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره خرید"},
@@ -472,9 +438,9 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
                                                                          {"MethodsCode", "روش ساخت"},
                                                                          {"Debris", "مانده"},
                                                                          {"TechnicalSpecs", "کد فنی"}});
-        chosen = RqstPickers::fPickQueryRows(
-            this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ServiceBaseRows(?)"),
-            {MyEdit_DocumentDate->text()}, QStringLiteral("لیست خرید ها"), columns, width() - 20);
+        const SqlStatement offered = BuyDailyDocumentsData::fServiceBaseRowsPick(MyEdit_DocumentDate->text());
+        chosen = RqstPickers::fPickQueryRows(this, offered.sql, offered.values,
+                                             QStringLiteral("لیست خرید ها"), columns, width() - 20);
         pAddBaseRows(1013, chosen);
         return;
     } else if (base == 4001) {
@@ -524,16 +490,8 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
     QHash<int, QVariantList> units;
     QString unit100;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, RNScruple, coalesce(RNSecScruple, 0), Each, Equal "
-                                      "FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = "
-                                      "ANY(CAST(? AS integer[]))"),
-                       {Session.CompanyCode, fSqlIntArray(items)});
-        while (q.next())
-            units.insert(q.value(0).toInt(), {q.value(1), q.value(2), q.value(3), q.value(4)});
-        unit100 = fSqlValue(
-            QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = 100"),
-            {Session.CompanyCode});
+        units = BuyDailyDocumentsData::fItemUnits(items);
+        unit100 = BuyDailyDocumentsData::fUnitName(100);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return 0;
@@ -682,16 +640,11 @@ void TForm_Buy_BuyDailyDocuments::AclClearExecute()
     // The first warehouse of the kind's inventory kinds the user may view documents of.
     if (vRNCellar == 0) {
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
-                    "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
-                    "WHERE Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?) ORDER BY c.CodeCellar LIMIT 1"),
-                {Session.CompanyCode, vSettings.KindCellar});
-            if (q.next()) {
-                vRNCellar = q.value(0).toInt();
-                MyEdit_CodeCellar->setText(q.value(1).toString());
-                MyEdit_NameCellar->setText(q.value(2).toString());
+            const BuyInvoiceCellar cellar = BuyDailyDocumentsData::fFirstViewableCellar(vSettings.KindCellar);
+            if (cellar.RecNo != 0) {
+                vRNCellar = cellar.RecNo;
+                MyEdit_CodeCellar->setText(cellar.Code);
+                MyEdit_NameCellar->setText(cellar.Name);
             }
         } catch (const SqlError &error) {
             pMsgSqlError(error);
@@ -793,26 +746,18 @@ void TForm_Buy_BuyDailyDocuments::pShowTreaty(int treaty)
     MyEdit_OrderBuyNo->clear();
     MyEdit_OrderBuyTitle->clear();
     if (treaty == 0) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT t.TreatyNo, t.Subject, CASE WHEN t.IsGeneral = 1 THEN '' "
-                                  "ELSE f.CodeFormal END FROM Tbl_Buy_DefineTreaty t LEFT JOIN "
-                                  "View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = "
-                                  "coalesce(t.RNPersona, t.RNCompany) WHERE t.Company = ? AND t.RecNo = ?"),
-                   {Session.CompanyCode, treaty});
-    if (!q.next()) return;
-    MyEdit_OrderBuyNo->setText(q.value(0).toString());
-    MyEdit_OrderBuyTitle->setText(q.value(1).toString());
-    vTreatySupplier = q.value(2).toString();
+    const std::optional<BuyInvoiceTreaty> shown = BuyDailyDocumentsData::fTreaty(treaty);
+    if (!shown) return;
+    MyEdit_OrderBuyNo->setText(shown->Number);
+    MyEdit_OrderBuyTitle->setText(shown->Subject);
+    vTreatySupplier = shown->SupplierCode;
 }
 
 QString TForm_Buy_BuyDailyDocuments::fTreatyTerm(int kind, const QString &keyColumn,
                                                  QVariantList &values) const
 {
     if (vRNTreaty == 0) return QString();
-    values << vRNTreaty << kind << vRNTreaty;
-    return keyColumn +
-           QStringLiteral(" IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = ?) OR NOT "
-                          "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?))");
+    return BuyDailyDocumentsData::fTreatyItemsTerm(keyColumn, vRNTreaty, kind, values);
 }
 
 void TForm_Buy_BuyDailyDocuments::pAdjustLine(QVariantMap &line) const
@@ -886,23 +831,19 @@ void TForm_Buy_BuyDailyDocuments::pShowRowInfo()
         Label_OtherUnit->setText(inMain ? QStringLiteral("واحـد سـنـجـش  فرعی:")
                                         : QStringLiteral("واحـد سـنـجـش اصلـي :"));
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = ? AND "
-                "u.RecNo = ?), o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, (SELECT m.NameMoein "
-                "FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.CodeMoein = ? LIMIT 1) FROM "
-                "(SELECT 1) x LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = ? AND ?"),
-            {Session.CompanyCode, mainUnit != 0 && secondUnit != 0 ? (inMain ? secondUnit : mainUnit) : 0,
-             Session.CompanyCode, rows.asString(QStringLiteral("CodeMoein")), Session.CompanyCode,
-             rows.value(QStringLiteral("RNObject")).toInt(), goods});
-        if (!q.next()) return;
-        MyEdit_OtherUnit->setText(q.value(0).toString());
+        const BuyInvoiceRowFacts facts = BuyDailyDocumentsData::fRowFacts(
+            mainUnit != 0 && secondUnit != 0 ? (inMain ? secondUnit : mainUnit) : 0,
+            rows.asString(QStringLiteral("CodeMoein")), rows.value(QStringLiteral("RNObject")).toInt(),
+            goods);
+        if (!facts.Found) return;
+        MyEdit_OtherUnit->setText(facts.OtherUnit);
         const std::pair<TMyEdit *, int> limits[] = {
-            {MyEdit_MinBacklog, 1}, {MyEdit_MaxBacklog, 2}, {MyEdit_AceOrdered, 3}, {MyEdit_AceNick, 4}};
+            {MyEdit_MinBacklog, 0}, {MyEdit_MaxBacklog, 1}, {MyEdit_AceOrdered, 2}, {MyEdit_AceNick, 3}};
         for (const auto &[box, column] : limits)
-            if (!q.value(column).isNull())
-                box->setText(InsertComma(fQuantityFromText(q.value(column).toString()).toString()));
-        MyEdit_NameMoeinD->setText(q.value(5).toString());
+            if (!facts.Limits.value(column).isNull())
+                box->setText(
+                    InsertComma(fQuantityFromText(facts.Limits.value(column).toString()).toString()));
+        MyEdit_NameMoeinD->setText(facts.MoeinName);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

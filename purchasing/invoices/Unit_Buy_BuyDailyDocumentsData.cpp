@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
@@ -126,4 +127,120 @@ void BuyDailyDocumentsData::pSendSaleSpecials(int saleRow, int autoNumber, int c
 {
     fOpenQuery(QStringLiteral("SELECT Clr.SP_SendSpecialToCellar(?, ?, ?, ?)"),
                {Session.CompanyCode, saleRow, autoNumber, cellar});
+}
+
+QString BuyDailyDocumentsData::fBufferSql()
+{
+    return QStringLiteral(
+        "SELECT t.*, t.KindOfService AS DRefServiceName, t.NameKindOf AS ServiceName,"
+        " nullif(replace(t.Value, ',', ''), '') AS Qty, t.PriValue AS PriQty, t.ForValue AS ForQty,"
+        " t.RateActual AS Rate, t.TotRepair AS Amount, t.TotActual AS TotalPureAmount, t.RateRepair AS "
+        "AAmountBelong,"
+        " t.DIndexState AS "
+        "DIndexStatus,"
+        " CASE t.DIndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' ELSE 'موقت' END AS Status,"
+        " t.RNProject AS DRefProject, t.CodeProject AS DCodeProject, t.DRNCellar AS RNCellar"
+        " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
+}
+
+SqlStatement BuyDailyDocumentsData::fListRows(const QString &users, const QString &filterJson)
+{
+    return {
+        QStringLiteral("SELECT h.*, ") +
+            fRecordVersionSql(QStringLiteral("clr.document"), QString::number(Session.CompanyCode),
+                              {QStringLiteral("h.RecNo")}) +
+            QStringLiteral(
+                " FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?) h"
+                " WHERE ?::jsonb = '[]'::jsonb OR h.RecNo IN (SELECT dbo.Fun_Buy_InvoiceSearch(?::jsonb))"),
+        {Kind, Session.FiscalYearStart, users, Session.CompanyCode, filterJson, filterJson}};
+}
+
+BuyInvoiceCellar BuyDailyDocumentsData::fViewableCellar(const QString &code, const QString &kindCellar)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT c.RecNo, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
+                                  "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
+                                  "WHERE c.CodeCellar = ? AND Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?)"),
+                   {Session.CompanyCode, code, kindCellar});
+    if (!q.next()) return {};
+    return {q.value(0).toInt(), code, q.value(1).toString()};
+}
+
+BuyInvoiceCellar BuyDailyDocumentsData::fFirstViewableCellar(const QString &kindCellar)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
+            "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
+            "WHERE Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?) ORDER BY c.CodeCellar LIMIT 1"),
+        {Session.CompanyCode, kindCellar});
+    if (!q.next()) return {};
+    return {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
+}
+
+SqlStatement BuyDailyDocumentsData::fBaseRowsPick(int base, int recNo, const QString &date, int cellar,
+                                                  int formal)
+{
+    return {QStringLiteral("SELECT * FROM Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)"),
+            {base, Kind, recNo, Session.FiscalYearStart, date, cellar, formal}};
+}
+
+SqlStatement BuyDailyDocumentsData::fServiceBaseRowsPick(const QString &date)
+{
+    return {QStringLiteral("SELECT * FROM dbo.Fun_Buy_ServiceBaseRows(?)"), {date}};
+}
+
+QHash<int, QVariantList> BuyDailyDocumentsData::fItemUnits(const QList<int> &items)
+{
+    QHash<int, QVariantList> units;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, RNScruple, coalesce(RNSecScruple, 0), Each, Equal "
+                                            "FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = "
+                                            "ANY(CAST(? AS integer[]))"),
+                             {Session.CompanyCode, fSqlIntArray(items)});
+    while (q.next())
+        units.insert(q.value(0).toInt(), {q.value(1), q.value(2), q.value(3), q.value(4)});
+    return units;
+}
+
+QString BuyDailyDocumentsData::fUnitName(int unit)
+{
+    return fSqlValue(
+        QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, unit});
+}
+
+std::optional<BuyInvoiceTreaty> BuyDailyDocumentsData::fTreaty(int treaty)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT t.TreatyNo, t.Subject, CASE WHEN t.IsGeneral = 1 THEN '' "
+                                  "ELSE f.CodeFormal END FROM Tbl_Buy_DefineTreaty t LEFT JOIN "
+                                  "View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = "
+                                  "coalesce(t.RNPersona, t.RNCompany) WHERE t.Company = ? AND t.RecNo = ?"),
+                   {Session.CompanyCode, treaty});
+    if (!q.next()) return std::nullopt;
+    return BuyInvoiceTreaty{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+QString BuyDailyDocumentsData::fTreatyItemsTerm(const QString &keyColumn, int treaty, int kind,
+                                                QVariantList &values)
+{
+    values << treaty << kind << treaty;
+    return keyColumn +
+           QStringLiteral(" IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = ?) OR NOT "
+                          "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?))");
+}
+
+BuyInvoiceRowFacts BuyDailyDocumentsData::fRowFacts(int otherUnit, const QString &moeinCode, int object,
+                                                    bool goods)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = ? AND "
+            "u.RecNo = ?), o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, (SELECT m.NameMoein "
+            "FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.CodeMoein = ? LIMIT 1) FROM "
+            "(SELECT 1) x LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = ? AND ?"),
+        {Session.CompanyCode, otherUnit, Session.CompanyCode, moeinCode, Session.CompanyCode, object, goods});
+    if (!q.next()) return {};
+    return {
+        true, q.value(0).toString(), {q.value(1), q.value(2), q.value(3), q.value(4)}, q.value(5).toString()};
 }

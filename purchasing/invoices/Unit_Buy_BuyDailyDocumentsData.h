@@ -17,9 +17,11 @@
 // (Tbl_Clr_DetailPrice, kind 2). Only a user with the pricing right (2150) sends or sees them: without it the
 // server keeps the stored prices whatever the rows carry, and fills no amount into the buffer.
 
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "text/Money.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -46,6 +48,30 @@ struct BuyInvoiceSaleBuyer
     QString CustomerCode, CustomerName, CodeFormal;
 };
 
+// A warehouse of the invoice: key (0 none), code and name.
+struct BuyInvoiceCellar
+{
+    int RecNo = 0;
+    QString Code, Name;
+};
+
+// The contract an invoice is based on: its number, subject and, for one that is not general, its supplier's
+// detail code.
+struct BuyInvoiceTreaty
+{
+    QString Number, Subject, SupplierCode;
+};
+
+// What the rows' panel shows of the current row: the name of the unit the row is not in, the item's stock
+// limits (minimum, maximum, order point, nick point; null for none) and the account's name.
+struct BuyInvoiceRowFacts
+{
+    bool Found = false;
+    QString OtherUnit;
+    QVariantList Limits;
+    QString MoeinName;
+};
+
 class BuyDailyDocumentsData
 {
 public:
@@ -66,8 +92,8 @@ public:
     // The buyer of the sale row drecno (a sale form's row, read as the user: a document of a process the
     // user may not view is none).
     static BuyInvoiceSaleBuyer fSaleBuyer(int drecno);
-    // The attribute set of sale row saleRow given to the buffer row autoNumber (the user's scratch sets, which
-    // the save stores on the row; Clr.SP_SendSpecialToCellar).
+    // The attribute set of sale row saleRow given to the buffer row autoNumber (the user's scratch sets,
+    // which the save stores on the row; Clr.SP_SendSpecialToCellar).
     static void pSendSaleSpecials(int saleRow, int autoNumber, int cellar);
 
     // Whether the session's user may see the invoice's rates, amounts and totals (right 2150).
@@ -108,4 +134,31 @@ public:
 
     // The totals under the rows: the buffer's amounts and, for a stored invoice, its price rows.
     static BuyInvoiceTotals fTotals(int recNo);
+
+    // The invoice window's statements. Each throws SqlError.
+    // The user's buffer rows under the names of the trade rows (company, user and the header's key bound):
+    // the quantity typed without its separators, the invoice rate and amount as the row's price and amount,
+    // the row's cost and its tax percent shown only, the row state as its status.
+    static QString fBufferSql();
+    // The invoices of the session's fiscal year the user may read, of the issuers users (a comma list) whose
+    // documents the user may see, that meet the advanced search (dbo.Fun_Buy_InvoiceSearch: its items as
+    // typed values, never SQL), each with the version its save sends back.
+    static SqlStatement fListRows(const QString &users, const QString &filterJson);
+    // The warehouse of the code among those of the inventory kinds whose documents the user may view; the
+    // first of them by code.
+    static BuyInvoiceCellar fViewableCellar(const QString &code, const QString &kindCellar);
+    static BuyInvoiceCellar fFirstViewableCellar(const QString &kindCellar);
+    // The pick lists of base rows: a warehouse base's open rows (of the header's party, 0 any), and the goods
+    // the services of purchases of kind 1013 consume.
+    static SqlStatement fBaseRowsPick(int base, int recNo, const QString &date, int cellar, int formal);
+    static SqlStatement fServiceBaseRowsPick(const QString &date);
+    // The items' main and second unit (0 none), Each and Equal, by item.
+    static QHash<int, QVariantList> fItemUnits(const QList<int> &items);
+    static QString fUnitName(int unit);
+    static std::optional<BuyInvoiceTreaty> fTreaty(int treaty);
+    // The condition that keyColumn names an item of the kind the contract names, or the contract names none;
+    // its values appended.
+    static QString fTreatyItemsTerm(const QString &keyColumn, int treaty, int kind, QVariantList &values);
+    // The current row's panel: the other unit (0 none), the account by code, the item's limits when goods.
+    static BuyInvoiceRowFacts fRowFacts(int otherUnit, const QString &moeinCode, int object, bool goods);
 };

@@ -3,9 +3,7 @@
 #include "Unit_Clr_ExcelImport.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -47,19 +45,6 @@ void pAttachImports(TForm_Buy_BuyDailyDocuments *window)
     manage();
 }
 } // namespace
-
-QList<QVariantMap> BuyInvoiceImports::fImportRows(int cellar, const QList<QVariantMap> &rows)
-{
-    return CellarDocumentsData::fRefusedRows(CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
-                       "dbo.SP_Buy_SaveInvoiceFromExcell(?, ?, ?::jsonb)"),
-        {Session.FiscalYearStart, cellar, CellarDocumentsData::fJson(rows)}));
-}
-
-QList<QVariantMap> BuyInvoiceImports::fImportCarry(const QList<QVariantMap> &rows)
-{
-    return CellarDocumentsData::fImportCarry(BuyDailyDocumentsData::Kind, rows);
-}
 
 void BuyInvoiceImports::AclInfoCarryExecute(TForm_Buy_BuyDailyDocuments *window)
 {
@@ -103,15 +88,6 @@ void BuyInvoiceImports::AclImportCarryFromExcelExecute(TForm_Buy_BuyDailyDocumen
         QStringLiteral("BuyInvoiceCarryGuide.xlsx"));
 }
 
-QList<QVariantMap> BuyInvoiceImports::fImportPrices(int recNo, int loadedState,
-                                                    const QList<QVariantMap> &rows)
-{
-    return CellarDocumentsData::fRefusedRows(CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
-                       "dbo.SP_Buy_SavePriceFromExcell(?, ?, ?::jsonb)"),
-        {recNo, loadedState, CellarDocumentsData::fJson(rows)}));
-}
-
 void TForm_Buy_BuyDailyPrice::AclImportFromExcelExecute()
 {
     if (fEditing() || vRefRecNo == 0 || vLoaded.fRecNo() != 0) return;
@@ -126,10 +102,7 @@ void TForm_Buy_BuyDailyPrice::AclImportFromExcelExecute()
             4, QStringLiteral("BuyInvoicePricesGuide.xlsx")))
         return;
     try {
-        vState = fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
-                                          "RecNo = ?"),
-                           {Session.CompanyCode, recNo})
-                     .toInt();
+        vState = BuyDailyPriceData::fInvoiceState(recNo);
         pAfterStep();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

@@ -9,21 +9,11 @@
 // (dbo.SP_Buy_SavePriceFromExcell through the invoice's price save). The blank workbooks are written into the
 // user's folder of passing files and opened.
 
-#include <QList>
-#include <QVariantMap>
+#include "invoices/Unit_Buy_BuyDailyImportsData.h"
 
 class TForm_Buy_BuyDailyDocuments;
 
 namespace BuyInvoiceImports {
-// Invoices of the given warehouse from the workbook's rows, in the caller's transaction or its own; the
-// rows refused (RNDocument, NoDetection, DateDetection, DesError).
-QList<QVariantMap> fImportRows(int cellar, const QList<QVariantMap> &rows);
-// Carriage rows of stored invoices, all or nothing; the rows refused.
-QList<QVariantMap> fImportCarry(const QList<QVariantMap> &rows);
-// The actual prices of a stored invoice's rows (at the state loaded) from the workbook's rows, each row on
-// its own; the rows refused.
-QList<QVariantMap> fImportPrices(int recNo, int loadedState, const QList<QVariantMap> &rows);
-
 void AclInfoCarryExecute(TForm_Buy_BuyDailyDocuments *window);
 void AclImportFromExcelExecute(TForm_Buy_BuyDailyDocuments *window);
 void AclImportCarryFromExcelExecute(TForm_Buy_BuyDailyDocuments *window);

@@ -3,7 +3,6 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -20,7 +19,6 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -173,8 +171,8 @@ void TForm_Buy_BuyDailyPrice::pEditBegun()
     if (vLoaded.fRecNo() == 0) {
         if (MyEdit_FactorDate->text().remove(u'/').trimmed().isEmpty())
             MyEdit_FactorDate->setText(vOwner->MyEdit_DocumentDate->text());
-        pOfferRate(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
-                   {vRefRecNo, Session.CompanyCode});
+        const SqlStatement rate = BuyDailyPriceData::fContractRate(vRefRecNo);
+        pOfferRate(rate.sql, rate.values);
     }
     TBuy_PriceWindow::pEditBegun();
 }
@@ -191,15 +189,13 @@ bool TForm_Buy_BuyDailyPrice::fMayEdit()
 void TForm_Buy_BuyDailyPrice::pPickConsignor()
 {
     if (!fEditing()) return;
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        // Carriers are companies or persons.
-        QStringLiteral("SELECT RecNo, CodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
-                       "Active = 1 AND StateFormal IN (2, 3) ORDER BY CodeFormal"),
-        {Session.CompanyCode}, QStringLiteral("لیست تفضیلی ها"),
-        {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
-         {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
-        500);
+    // Carriers are companies or persons.
+    const SqlStatement carriers = BuyDailyPriceData::fConsignorPick();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, carriers.sql, carriers.values, QStringLiteral("لیست تفضیلی ها"),
+                                    {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
+                                     {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
+                                    500);
     if (chosen.isEmpty()) return;
     vRNConsignor = chosen.first().value(QStringLiteral("recno")).toInt();
     MyEdit_CodeConsignor->setText(chosen.first().value(QStringLiteral("codeformal")).toString());
@@ -231,16 +227,9 @@ void TForm_Buy_BuyDailyPrice::pLoadPrice()
     QString consignor, valutaName;
     if (vRNConsignor != 0 || valuta != 0) {
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT (SELECT f.CodeFormal FROM View_Acc_ListFormal f WHERE f.Company = ? AND "
-                    "f.RecNo = ? LIMIT 1), (SELECT v.NameValuta FROM Tbl_Acc_DefineValuta v WHERE "
-                    "v.Company = ? AND v.RecNo = ?)"),
-                {Session.CompanyCode, vRNConsignor, Session.CompanyCode, valuta});
-            if (q.next()) {
-                consignor = q.value(0).toString();
-                valutaName = q.value(1).toString();
-            }
+            const BuyDailyPriceData::Names names = BuyDailyPriceData::fNames(vRNConsignor, valuta);
+            consignor = names.consignor;
+            valutaName = names.valuta;
         } catch (const SqlError &error) {
             pMsgSqlError(error);
         }
@@ -291,9 +280,7 @@ void TForm_Buy_BuyDailyPrice::pStorePrice()
 void TForm_Buy_BuyDailyPrice::pRemovePrice()
 {
     BuyDailyPriceData::fDeletePrice(vRefRecNo, vState, vLoaded);
-    vState = fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
-                       {vOwner->vRecNo})
-                 .toInt();
+    vState = BuyDailyPriceData::fInvoiceState(vOwner->vRecNo);
 }
 
 void TForm_Buy_BuyDailyPrice::pRefillOwner()

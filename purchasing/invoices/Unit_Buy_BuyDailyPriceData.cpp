@@ -1,7 +1,10 @@
 #include "invoices/Unit_Buy_BuyDailyPriceData.h"
 
+#include "data/Session.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 
 namespace {
 QVariantMap fObject(const QString &text)
@@ -56,4 +59,37 @@ int BuyDailyPriceData::fDeletePrice(int drecno, int loadedState, const InvoicePr
         CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_DeleteInvoicePrice(?, ?, ?, ?)"),
                                    {drecno, loadedState, loaded.fRecNo(), loaded.Stamp});
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+
+int BuyDailyPriceData::fInvoiceState(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                    "RecNo = ?"),
+                     {Session.CompanyCode, recNo})
+        .toInt();
+}
+
+SqlStatement BuyDailyPriceData::fContractRate(int drecno)
+{
+    return {QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
+            {drecno, Session.CompanyCode}};
+}
+
+SqlStatement BuyDailyPriceData::fConsignorPick()
+{
+    return {
+        QStringLiteral("SELECT RecNo, CodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
+                       "Active = 1 AND StateFormal IN (2, 3) ORDER BY CodeFormal"),
+        {Session.CompanyCode}};
+}
+
+BuyDailyPriceData::Names BuyDailyPriceData::fNames(int consignor, int valuta)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT (SELECT f.CodeFormal FROM View_Acc_ListFormal f WHERE f.Company = ? AND "
+                       "f.RecNo = ? LIMIT 1), (SELECT v.NameValuta FROM Tbl_Acc_DefineValuta v WHERE "
+                       "v.Company = ? AND v.RecNo = ?)"),
+        {Session.CompanyCode, consignor, Session.CompanyCode, valuta});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString()};
 }

@@ -8,6 +8,7 @@
 // one is open, else in its own. A refusal throws CellarDocumentRefused with the message to show; any
 // other failure SqlError.
 
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "text/Money.h"
 
@@ -49,4 +50,17 @@ public:
                                          const QVariantMap &typed);
     // Removes the loaded actual price; returns the row's state.
     static int fDeletePrice(int drecno, int loadedState, const InvoicePriceLoaded &loaded);
+
+    // The invoice's state as stored.
+    static int fInvoiceState(int recNo);
+    // The rate the price contract offers for the row (one value).
+    static SqlStatement fContractRate(int drecno);
+    // The carriers on offer, companies or persons (RecNo, CodeFormal, NameFormal).
+    static SqlStatement fConsignorPick();
+    // The carrier's code and the currency's name; empty for none.
+    struct Names
+    {
+        QString consignor, valuta;
+    };
+    static Names fNames(int consignor, int valuta);
 };

@@ -6,15 +6,8 @@
 // every reference before anything is written and makes the invoices through the invoice's save in one
 // transaction, all or nothing; an invoice received before is left as it is.
 
-#include "chart/Unit_Acc_ChartExchange.h"
-#include "exchange/Unit_Clr_DocumentExchange.h"
 #include "exchange/Unit_Clr_DocumentExchangeForms.h"
-
-namespace BuyInvoiceReceive {
-// Receives the invoices of the files beside the chosen one into the session's company and fiscal year: one
-// line per invoice and per refused row; error set when nothing was written (the lines then say why).
-ExchangeReceipt fReceive(const QString &chosenPath, DocumentReceiveMode mode);
-} // namespace BuyInvoiceReceive
+#include "invoices/Unit_Buy_BuyDailyReceiveData.h"
 
 // The receive window of purchase invoices, opened by the invoice window's «دريافت اطلاعات»: the invoices of
 // the fiscal year, the transfer conditions, and the outcome on three pages.

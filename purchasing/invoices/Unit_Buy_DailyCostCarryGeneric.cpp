@@ -344,10 +344,7 @@ QVariant fShowDeductionsForDocument(const QVariantList &arguments)
 {
     auto *parent = qobject_cast<QWidget *>(arguments.value(0).value<QObject *>());
     const int recNo = arguments.value(1).toInt();
-    if (recNo == 0 ||
-        fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
-                .toInt() != 1169)
-        return false;
+    if (recNo == 0 || !BuyInvoiceAllocationData::fIsInvoice(recNo)) return false;
     if (fAccessDenied(QStringLiteral("قیمت گذاری"), 2150, recNo)) return false;
     TForm_Buy_BuyDailyCostCarryGeneric form(recNo, parent);
     form.move(arguments.value(2).toPoint());

@@ -2,13 +2,13 @@
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_InfoObjectData.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "trade/Unit_Sal_TradeRows.h"
-#include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QEvent>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -42,20 +41,11 @@ TForm_Buy_InfoObject::TForm_Buy_InfoObject(QWidget *parent, int object, const QS
     setWindowTitle(QStringLiteral("گردش کالا"));
     QString priName, forName, cellarName;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT (SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = ?),"
-                " (SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = ?),"
-                " (SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?),"
-                " (SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?)"),
-            {Session.CompanyCode, priScruple, Session.CompanyCode, forScruple, Session.CompanyCode, cellar,
-             Session.CompanyCode, cellar});
-        if (q.next()) {
-            priName = q.value(0).toString();
-            forName = q.value(1).toString();
-            vCodeCellar = q.value(2).toString();
-            cellarName = q.value(3).toString();
-        }
+        const BuyInfoNames names = fBuyInfoNames(priScruple, forScruple, cellar);
+        priName = names.priScruple;
+        forName = names.forScruple;
+        vCodeCellar = names.codeCellar;
+        cellarName = names.nameCellar;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -100,15 +90,10 @@ TForm_Buy_InfoObject::TForm_Buy_InfoObject(QWidget *parent, int object, const QS
 bool TForm_Buy_InfoObject::pShowFigures()
 {
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Line, Opening, Receipts, TrustIn, Issues, TrustOut, Closing "
-                                      "FROM dbo.Fun_Buy_ItemFlow(?, ?, ?) ORDER BY Line"),
-                       {vRNObject, vRNCellar, Session.FiscalYearStart});
-        while (q.next()) {
-            const int line = q.value(0).toInt();
-            if (line < 1 || line > 4) continue;
+        for (const BuyItemFlowLine &flow : fBuyItemFlow(vRNObject, vRNCellar)) {
+            if (flow.line < 1 || flow.line > 4) continue;
             for (int c = 0; c < 6; ++c)
-                vFigures[c * 4 + line - 1]->setText(fFigure(q.value(c + 1)));
+                vFigures[c * 4 + flow.line - 1]->setText(fFigure(flow.figures.value(c)));
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);

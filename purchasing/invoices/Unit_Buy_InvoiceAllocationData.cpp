@@ -130,3 +130,26 @@ void BuyInvoiceAllocationData::pRemoveDeductions(int recNo, int loadedState)
     CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_RemoveInvoiceDeductions(?, ?)"),
                                {recNo, loadedState});
 }
+
+SqlStatement BuyInvoiceAllocationData::fOrderCostPick(int recNo, const QStringList &chosen)
+{
+    return {
+        QStringLiteral("SELECT AdvertRecNo, AdvertIndex, DocumentNo, DocumentDate, NameFormal, NoDetection,"
+                       " ServiceName, SumTot, SumTotValuta FROM dbo.Fun_Buy_OrderCostRows(?)"
+                       " WHERE (AdvertIndex || ':' || AdvertRecNo) <> ALL (string_to_array(?, ','))"),
+        {recNo, chosen.join(u',')}};
+}
+
+bool BuyInvoiceAllocationData::fIsInvoice(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                     {recNo})
+               .toInt() == 1169;
+}
+
+bool BuyInvoiceAllocationData::fHasNoRows(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                     {recNo})
+               .toInt() == 0;
+}

@@ -6,11 +6,13 @@
 // 2150, the invoice locked at the state the window loaded), in the caller's transaction when one is open,
 // else in its own. A refusal throws CellarDocumentRefused with the message to show.
 
+#include "data/Unit_Sql.h"
 #include "services/Unit_Buy_ServicePricingData.h"
 #include "text/Money.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The invoice-wide amounts that may be spread, by their number on the server.
@@ -63,6 +65,13 @@ public:
     static void pTakeBack(int recNo, int loadedState, InvoiceSpread kind);
     // The order costs offered to the invoice, with those it carries.
     static QList<InvoiceOrderCost> fOrderCosts(int recNo);
+    // The order costs' pick list: those offered but the chosen ones (index:recno each) (AdvertRecNo,
+    // AdvertIndex, DocumentNo, DocumentDate, NameFormal, NoDetection, ServiceName, SumTot, SumTotValuta).
+    static SqlStatement fOrderCostPick(int recNo, const QStringList &chosen);
+    // True when the warehouse document recNo is a purchase invoice.
+    static bool fIsInvoice(int recNo);
+    // True when the stored invoice has no rows.
+    static bool fHasNoRows(int recNo);
 
     // Contract deductions: those of the invoice's contract with what it withholds; withheld and spread (the
     // ones chosen), taken back.

@@ -1,12 +1,10 @@
 #include "invoices/Unit_Buy_SelectObjectService.h"
+#include "invoices/Unit_Buy_SelectObjectServiceData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
-#include "data/Registry.h"
-#include "data/Services.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_Keyboard.h"
@@ -40,63 +38,11 @@ constexpr Column PickerColumns[7] = {{"Name", "گروه ", 130},          {"Code
                                      {"DesObject", "ویژگی", 150}};
 constexpr int MethodColumns[] = {3, 4};
 
-bool fShowMethods()
-{
-    // The company may search its goods without their making methods (UseMethodsCodeInSearche).
-    return Registry::fService<IProductionOrders>() != nullptr &&
-           fSqlValue(QStringLiteral("SELECT coalesce(UseMethodsCodeInSearche, 0) FROM Main.Tbl_SystemManager "
-                                    "WHERE Company = ?"),
-                     {Session.CompanyCode}) != QLatin1String("1");
-}
-
 bool fHiddenColumn(int column)
 {
-    return !fShowMethods() &&
+    return !fBuyPickerShowsMethods() &&
            std::find(std::begin(MethodColumns), std::end(MethodColumns), column) != std::end(MethodColumns);
 }
-
-// Every goods item and service of the company in each group it belongs to; the kinds and group kinds
-// offered are bound.
-const QString ListSql = QStringLiteral(
-    "SELECT * FROM ("
-    " SELECT o.RecNo, o.Company, 1 AS KindOfService, o.CodeObject::text AS CodeObject,"
-    " o.NameObject::text AS NameObject, o.RNScruple, o.RNSecScruple, o.TechnicalSpecs::text AS "
-    "TechnicalSpecs,"
-    " o.DesObject::text AS DesObject, o.Active, NULL::text AS ServiceName, u.NameScruple::text AS "
-    "NameScruple,"
-    " m.RecNo AS GroupFormal, m.GroupName AS Name, m.Router, m.KindService,"
-    " t.MethodsTitle::text AS MethodsTitle, t.MethodsCode::text AS MethodsCode"
-    " FROM Tbl_Clr_DefineObject o"
-    " JOIN dbo.View_ClrBuy_GroupServiceObject m ON m.Company = o.Company AND m.KindOfService = 1"
-    " AND m.RefService = o.RecNo"
-    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple"
-    " LEFT JOIN Tbl_Por_NewProductTree t ON CAST(? AS boolean) AND t.Company = o.Company AND t.Parent = 0"
-    " AND t.RNObject = o.RecNo AND t.KindOfService = 1 AND t.ProductStatus = 1"
-    " WHERE o.Company = ?"
-    " UNION ALL"
-    " SELECT v.RecNo, v.Company, 2, v.ServiceCode::text, v.ServiceName::text, v.RNScruple, NULL::integer,"
-    " NULL::text, NULL::text, v.Active, v.ServiceName::text, u.NameScruple::text,"
-    " m.RecNo, m.GroupName, m.Router, m.KindService, t.MethodsTitle::text, t.MethodsCode::text"
-    " FROM Sal.Tbl_DefineService v"
-    " JOIN dbo.View_ClrBuy_GroupServiceObject m ON m.Company = v.Company AND m.KindOfService = 2"
-    " AND m.RefService = v.RecNo"
-    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = v.Company AND u.RecNo = v.RNScruple"
-    " LEFT JOIN Tbl_Por_NewProductTree t ON CAST(? AS boolean) AND t.Company = v.Company AND t.Parent = 0"
-    " AND t.RNObject = v.RecNo AND t.KindOfService = 2 AND t.ProductStatus = 1"
-    " WHERE v.Company = ?"
-    ") AS t WHERE Active = 1 AND KindOfService = ANY(CAST(? AS integer[]))"
-    " AND (CAST(? AS integer[]) = '{}' OR KindService = ANY(CAST(? AS integer[])))"
-    " AND (CAST(? AS integer) = 0 OR (KindOfService, RecNo) IN (SELECT Kind, Item FROM "
-    "dbo.Fun_Buy_TreatyItems(?))"
-    " OR NOT EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))"
-    " ORDER BY KindOfService, CodeObject, GroupFormal, MethodsCode");
-
-const TreeSource Groups{"View_ClrBuy_DefineGroupObjectService",
-                        "RecNoTree",
-                        "GroupName",
-                        "RNChildTree",
-                        {},
-                        " AND K1.KindOfService = ANY(CAST(? AS integer[]))"};
 
 QString fFolded(const QString &text)
 {
@@ -265,17 +211,15 @@ bool TForm_Buy_SelectObjectService::eventFilter(QObject *watched, QEvent *event)
 void TForm_Buy_SelectObjectService::pOpen()
 {
     const QString kinds = fSqlIntArray(vFilter.kinds);
-    const QString groupKinds = fSqlIntArray(vFilter.groupKinds);
     try {
         MyDBGrid_ListFormal->SetDataSource(nullptr);
         ADO_ListFormals->close();
-        ADO_ListFormals->setSql(ListSql, {fShowMethods(), Session.CompanyCode, fShowMethods(),
-                                          Session.CompanyCode, kinds, groupKinds, groupKinds, vFilter.treaty,
-                                          vFilter.treaty, vFilter.treaty});
+        const SqlStatement items = fBuyPickerItems(vFilter.kinds, vFilter.groupKinds, vFilter.treaty);
+        ADO_ListFormals->setSql(items.sql, items.values);
         ADO_ListFormals->open();
         MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
         pTakeRow();
-        Model->pOpen(Groups, {kinds});
+        Model->pOpen(BuyPickerGroups, {kinds});
         TreeView->expandAll();
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -87,20 +87,17 @@ void TForm_Buy_SelectOrderBuy::pAdvertRequest()
     QStringList chosen;
     for (const InvoiceOrderCost &c : vChosen)
         chosen << QStringLiteral("%1:%2").arg(c.AdvertIndex).arg(c.AdvertRecNo);
-    const QList<QVariantMap> picked = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT AdvertRecNo, AdvertIndex, DocumentNo, DocumentDate, NameFormal, NoDetection,"
-                       " ServiceName, SumTot, SumTotValuta FROM dbo.Fun_Buy_OrderCostRows(?)"
-                       " WHERE (AdvertIndex || ':' || AdvertRecNo) <> ALL (string_to_array(?, ','))"),
-        {vRefRecNo, chosen.join(u',')}, QStringLiteral("لیست هزینه ها"),
-        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره خرید خدمات")},
-         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ خرید خدمات")},
-         {QStringLiteral("NameFormal"), QStringLiteral("تامیین کننده")},
-         {QStringLiteral("NoDetection"), QStringLiteral("شماره پیگیری")},
-         {QStringLiteral("ServiceName"), QStringLiteral("عنوان هزینه")},
-         {QStringLiteral("SumTot"), QStringLiteral("مبلغ")},
-         {QStringLiteral("SumTotValuta"), QStringLiteral("مبلغ ارزی")}},
-        750);
+    const SqlStatement offered = BuyInvoiceAllocationData::fOrderCostPick(vRefRecNo, chosen);
+    const QList<QVariantMap> picked =
+        RqstPickers::fPickQueryRows(this, offered.sql, offered.values, QStringLiteral("لیست هزینه ها"),
+                                    {{QStringLiteral("DocumentNo"), QStringLiteral("شماره خرید خدمات")},
+                                     {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ خرید خدمات")},
+                                     {QStringLiteral("NameFormal"), QStringLiteral("تامیین کننده")},
+                                     {QStringLiteral("NoDetection"), QStringLiteral("شماره پیگیری")},
+                                     {QStringLiteral("ServiceName"), QStringLiteral("عنوان هزینه")},
+                                     {QStringLiteral("SumTot"), QStringLiteral("مبلغ")},
+                                     {QStringLiteral("SumTotValuta"), QStringLiteral("مبلغ ارزی")}},
+                                    750);
     QList<std::pair<int, int>> keys;
     for (const QVariantMap &row : picked)
         keys << std::pair{row.value(QStringLiteral("advertindex")).toInt(),

@@ -1,4 +1,5 @@
 #include "reports/Unit_Buy_BuyPerusal.h"
+#include "reports/Unit_Buy_BuyPerusalData.h"
 
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "trade/Unit_Sal_TradeRows.h"
@@ -33,7 +34,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -84,14 +84,6 @@ const char *const BuyReviewTemplate = "Rep_Buy_BuyPerusal";
 // The group trees of the group review: goods groups and service groups.
 const TreeSource BuyGoodsGroups{"Tbl_Clr_DefineGroupObject", "RecNo", "NameGroup", "RNChild"};
 const TreeSource BuyServiceGroups{"Sal.Tbl_GroupService", "RecNo", "GroupName", "RNChild"};
-
-QString fArray(const QList<int> &values)
-{
-    QStringList texts;
-    for (int v : values)
-        texts << QString::number(v);
-    return QStringLiteral("{%1}").arg(texts.join(u','));
-}
 
 // Selected documents, tax option: 0 all (both boxes alike), 1 the first box's, 2 the second's.
 int fBoxChoice(const QCheckBox *first, const QCheckBox *second)
@@ -318,12 +310,11 @@ void TForm_Buy_BuyPerusal::pGroupFetch(int kind, int group)
 
 QString TForm_Buy_BuyPerusal::fReviewSql(QVariantList &values) const
 {
-    values = QVariantList{fCurrentLevel()} + fSaleReviewPathValues(fPath());
-    values << fArray(fKinds()) << Period->fStart() << Period->fEnd() << fSelected() << fTax()
-           << chk_ShowValuta->isChecked();
-    return QStringLiteral(
-               "SELECT * FROM dbo.SP_Buy_BuyPerusal(?, %1, ?::int[], ?, ?, ?, ?, ?) WITH ORDINALITY")
-        .arg(fSaleReviewPathSql());
+    const SqlStatement rows = fBuyReviewRows(
+        fCurrentLevel(), fPath(), {fKinds(), Period->fStart(), Period->fEnd(), fSelected(), fTax()},
+        chk_ShowValuta->isChecked());
+    values = rows.values;
+    return rows.sql;
 }
 
 void TForm_Buy_BuyPerusal::pFetch()
@@ -379,22 +370,17 @@ void TForm_Buy_BuyPerusal::pCircuit()
 
 QString TForm_Buy_BuyPerusal::fPrintSql(QVariantList &values) const
 {
-    const QString review = fReviewSql(values);
+    SqlStatement review;
+    review.sql = fReviewSql(review.values);
     // Two or more chosen rows print alone; otherwise every row.
     QStringList keys;
     if (MyDBGrid_Perusal->SelectedRows().size() >= 2)
         for (const SaleReviewChoice &c : fChosen())
             keys << QStringLiteral("%1_%2").arg(c.kind).arg(c.key);
-    values = QVariantList{Period->fStart(), Period->fEnd(), Label_Des->text(), fCurrentLevel()} + values +
-             QVariantList{fSqlTextArray(keys), fSqlTextArray(keys)};
-    return QStringLiteral(
-               "SELECT p.*, o.TechnicalSpecs, o.NationalCode, ?::text AS StartDate, ?::text AS EndDate,"
-               " ?::text AS Des FROM (SELECT ?::text AS Level) l CROSS JOIN (%1) p"
-               " LEFT JOIN Tbl_Clr_DefineObject o ON l.Level = 'Object' AND p.KindOfService = 1"
-               " AND o.Company = (SELECT Main.Fun_SessionCompany()) AND o.RecNo = p.RecNo"
-               " WHERE (?::text[] IS NULL OR p.KindOfService || '_' || p.RecNo = ANY (?::text[]))"
-               " ORDER BY p.ordinality")
-        .arg(review);
+    const SqlStatement print =
+        fBuyReviewPrint(review, Period->fStart(), Period->fEnd(), Label_Des->text(), fCurrentLevel(), keys);
+    values = print.values;
+    return print.sql;
 }
 
 void TForm_Buy_BuyPerusal::pPrint(int mode)
@@ -516,11 +502,8 @@ void TForm_Buy_BuyCircuit::pShowDocument()
 void TForm_Buy_BuyCircuit::pFetch(const SaleReviewPath &path, const QList<int> &kinds, const QString &start,
                                   const QString &end, int selected, int tax)
 {
-    QVariantList values = fSaleReviewPathValues(path);
-    values << fArray(kinds) << start << end << selected << tax;
-    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyCircuit(%1, ?::int[], ?, ?, ?, ?)")
-              .arg(fSaleReviewPathSql()),
-          values);
+    const SqlStatement rows = fBuyCircuitRows(path, {kinds, start, end, selected, tax});
+    pOpen(rows.sql, rows.values);
 }
 
 QString TForm_Buy_BuyCircuit::fExportTitle() const
@@ -536,13 +519,9 @@ QString TForm_Buy_BuyCircuit::fExportSheet() const
 QString TForm_Buy_BuyCircuit::fPrintSql(QVariantList &values) const
 {
     // The template's subtitle is the path; a return's quantity stands in its own column.
-    values = QVariantList{Label_Des->text()} + vValues;
-    return QStringLiteral("SELECT c.NameDocument, c.DocumentNo, c.DocumentDate, c.CodeObject, c.NameObject,"
-                          " CASE WHEN c.IndexDocument IN (1091, 1092) THEN 0 ELSE c.PriQty END AS PriQty,"
-                          " CASE WHEN c.IndexDocument IN (1091, 1092) THEN c.PriQty ELSE 0 END AS RePriQty,"
-                          " c.Amount, c.Discount, c.Tax, c.Toll, c.ReAmount, c.Total, ?::text AS Des"
-                          " FROM (%1) c")
-        .arg(vSql);
+    const SqlStatement print = fBuyCircuitPrint({vSql, vValues}, Label_Des->text());
+    values = print.values;
+    return print.sql;
 }
 
 void pRegisterBuyReviewForms()

@@ -1,4 +1,5 @@
 #include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
+#include "reports/Unit_Buy_ReportCostCarryOrderBuyData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -35,12 +36,12 @@ const char *const OrderCostTemplate = "Rep_Buy_ReportCostCarryOrderBuy";
 const char *const OrderCostCircuitTemplate = "Rep_Buy_CircuitCostCarryOrderBuy";
 const char *const OrderCostServicesTemplate = "Rep_Buy_CircuitCostServiceOrderBuy";
 
-QString fOrderCostKeys(const QVariantList &keys)
+QList<int> fOrderCostKeys(const QVariantList &keys)
 {
     QList<int> values;
     for (const QVariant &key : keys)
         values << key.toInt();
-    return fSqlIntArray(values);
+    return values;
 }
 } // namespace
 
@@ -237,8 +238,8 @@ void TForm_Buy_ReportCostCarryOrderBuy::showEvent(QShowEvent *event)
 void TForm_Buy_ReportCostCarryOrderBuy::pRefresh()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_ReportCostCarryOrderBuy(?, ?)"),
-          {Period->fStart(), Period->fEnd()});
+    const SqlStatement rows = fBuyOrderCostRows(Period->fStart(), Period->fEnd());
+    pOpen(rows.sql, rows.values);
     QApplication::restoreOverrideCursor();
     pCount();
 }
@@ -294,8 +295,8 @@ void TForm_Buy_CircuitCostCarryOrderBuy::showEvent(QShowEvent *event)
 
 void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
 {
-    pOpen(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostCircuit(?::int[])"),
-          {fOrderCostKeys(property("vOrders").toList())});
+    const SqlStatement rows = fBuyOrderCostCircuit(fOrderCostKeys(property("vOrders").toList()));
+    pOpen(rows.sql, rows.values);
 }
 
 void TForm_Buy_CircuitCostCarryOrderBuy::pServices()
@@ -332,8 +333,8 @@ void TForm_Buy_CircuitCostServiceOrderBuy::showEvent(QShowEvent *event)
 
 void TForm_Buy_CircuitCostServiceOrderBuy::pFetch()
 {
-    pOpen(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostServices(?::int[])"),
-          {fOrderCostKeys(property("vRows").toList())});
+    const SqlStatement rows = fBuyOrderCostServices(fOrderCostKeys(property("vRows").toList()));
+    pOpen(rows.sql, rows.values);
 }
 
 void pRegisterBuyOrderCostForms()

@@ -4,7 +4,6 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -22,8 +21,6 @@
 #include <QToolBar>
 
 namespace {
-const QString KindsPosted = QStringLiteral("1013, 1014, 1017");
-
 // The document window's list again, on the same document, and the document shown.
 void pReloadWindow(TForm_Buy_BuyDocuments *window, const QVariant &recNo)
 {
@@ -88,12 +85,7 @@ bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window)
     DataSet &list = window->ADO_HeadDocument;
     if (!list.isOpen() || list.isEmpty() || window->vKind == 1016) return false;
     if (list.value(QStringLiteral("IndexState")).toInt() != 3) return false;
-    if (fSqlValue(
-            QStringLiteral("SELECT coalesce(Buy_AutomaticAccounting, 0) FROM Main.Tbl_SystemManager WHERE "
-                           "Company = ?"),
-            {Session.CompanyCode})
-            .toInt() != 1)
-        return false;
+    if (!BuyPostingData::fAutomaticAccounting()) return false;
     if (fAccessDenied(QStringLiteral("ذخیره"), 1282)) return false;
     const QVariant recNo = list.value(QStringLiteral("RecNo"));
     QString error;
@@ -117,68 +109,17 @@ TForm_Buy_Document::TForm_Buy_Document(QWidget *parent) : TForm_Clr_Document(par
 QString TForm_Buy_Document::fListSql() const
 {
     // A document is listed once per voucher and currency of its price rows.
-    return QStringLiteral(
-               "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, "
-               "h.NoDetection, "
-               "k.NameKind, NULL::text AS NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE "
-               "f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo, "
-               "a.RefValuta "
-               "FROM Tbl_Buy_HeadDocument h "
-               "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = "
-               "h.IndexDocument "
-               "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN coalesce(p.AdvertNo, 0) ELSE 0 END "
-               "AS "
-               "AdvertNo, coalesce(p.RefValuta, 0) AS RefValuta FROM Tbl_Buy_DetailDocument d LEFT JOIN "
-               "Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo WHERE d.Company = "
-               "h.Company AND d.RefRecNo = h.RecNo AND (? = 3 OR (? = 4 AND coalesce(p.AdvertNo, 0) = 0 AND "
-               "p.Tot <> 0) OR (? = 5 AND p.AdvertNo > 0))) a "
-               "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument IN (%2)%1 "
-               "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo")
-        .arg(QStringLiteral("%1"), KindsPosted);
+    return BuyPostingData::fListSql();
 }
 
 QString TForm_Buy_Document::fDetailSql() const
 {
-    return QStringLiteral(
-        "SELECT p.RecNo AS RefCardex, d.DRecNo, s.ServiceCode AS CodeObject, s.ServiceName AS NameObject, "
-        "d.SerialObject, p.FactorDate AS Date, p.Tot, p.AdvertNo, p.TotValuta, "
-        "CASE WHEN d.Value <> 0 THEN round(p.Tot / d.Value, 3) END AS Rate, "
-        "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = p.Company AND "
-        "v.FiscalYear = ? AND v.AdvertNo = p.AdvertNo LIMIT 1) AS VoucherDate, "
-        "CASE p.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN d.Value <> 0 THEN 'واقعی' WHEN p.Tot "
-        ">= 0 "
-        "THEN 'واقعی(افزاینده)' ELSE 'واقعی(کاهنده)' END ELSE CASE WHEN p.Tot >= 0 THEN 'اصلاح افزاینده' "
-        "ELSE "
-        "'اصلاح کاهنده' END END AS State "
-        "FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = "
-        "d.DRecNo LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService "
-        "WHERE d.Company = ? AND d.RefRecNo = ? AND (p.Tot <> 0 OR p.IndexKind = 2) "
-        "ORDER BY d.Row, p.Priority, p.RecNo");
+    return BuyPostingData::fDetailSql();
 }
 
 QString TForm_Buy_Document::fSearchSql() const
 {
-    // The filter's items name the warehouse's aliases: T10 the document with its rows, T12 the service (its
-    // code), T13 the row's party, T14 its account, T19 the price rows, T17 their vouchers; a service purchase
-    // has no warehouse nor inventory kind (T11, T16).
-    return QStringLiteral(
-        " AND h.RecNo IN (SELECT T10.RecNo FROM (SELECT hh.Company, hh.RecNo, hh.FiscalYear, "
-        "hh.IndexDocument, "
-        "hh.DocumentNo, hh.DocumentDate, d.DRecNo, d.RNService, coalesce(d.RNDFormal, hh.RNFormal) AS "
-        "RNFormal, "
-        "d.AccRNMoein FROM Tbl_Buy_HeadDocument hh JOIN Tbl_Buy_DetailDocument d ON d.Company = hh.Company "
-        "AND "
-        "d.RefRecNo = hh.RecNo) T10 "
-        "LEFT JOIN Tbl_Clr_DefineCellar T11 ON false "
-        "LEFT JOIN Tbl_Clr_DefineCellarKind T16 ON false "
-        "LEFT JOIN (SELECT s.Company, s.RecNo, s.ServiceCode AS CodeObject FROM Sal.Tbl_DefineService s) T12 "
-        "ON T12.Company = T10.Company AND T12.RecNo = T10.RNService "
-        "LEFT JOIN View_Acc_ListFormal T13 ON T13.Company = T10.Company AND T13.RecNo = T10.RNFormal "
-        "LEFT JOIN Tbl_Acc_DefineMoein T14 ON T14.Company = T10.Company AND T14.RecNo = T10.AccRNMoein "
-        "LEFT JOIN Tbl_Buy_DetailPrice T19 ON T19.Company = T10.Company AND T19.RefRecNo = T10.DRecNo "
-        "LEFT JOIN VIEW_Acc_HeadDocumentAccounting T17 ON T17.Company = T10.Company AND T17.FiscalYear = "
-        "T10.FiscalYear AND T17.AdvertNo = T19.AdvertNo "
-        "WHERE T10.Company = ? AND T10.FiscalYear = ? AND T10.IndexDocument = h.IndexDocument AND (%1))");
+    return BuyPostingData::fSearchSql();
 }
 
 bool TForm_Buy_Document::fPost(const QList<int> &documents, const QString &documentDate)
@@ -293,26 +234,7 @@ static void pAddBuyMoeinAction(TForm_Buy_BuyDocuments *window)
     moein->setToolTip(moein->text());
     moein->setVisible(true);
     // The rows as the user reads them: the price rows only with the amounts right (their row policy).
-    pAttachDocumentMoein(
-        window, moein,
-        {BuyDocumentsData::RightPricing, BuyDocumentsData::fAssignMoein, BuyDocumentsData::pSaveMoein,
-         QStringLiteral(
-             "SELECT d.DRecNo, s.ServiceCode AS CodeObject, s.ServiceName AS NameObject, coalesce(c.Tot, 0) "
-             "AS Tot, "
-             "CASE WHEN d.Value <> 0 THEN round(coalesce(c.Tot, 0) / d.Value, 3) ELSE 0 END AS Rate, "
-             "f.CodeFormal, "
-             "d.AccRNMoein AS RNMoein, m.CodeMoein, cc.CodeCostCenter, p.CodeProject, d.AccDes AS Des "
-             "FROM Tbl_Buy_DetailDocument d "
-             "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService "
-             "LEFT JOIN LATERAL (SELECT sum(x.Tot) AS Tot FROM Tbl_Buy_DetailPrice x "
-             "WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo AND x.IndexKind <= 3) c ON true "
-             "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal "
-             "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein "
-             "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter "
-             "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNDProject "
-             "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"),
-         QStringLiteral("buy.document")},
-        {});
+    pAttachDocumentMoein(window, moein, BuyDocumentsData::fMoeinCalls(), {});
 }
 
 void pRegisterBuyServiceVoucherForms()

@@ -1,5 +1,6 @@
 #include "services/Unit_Buy_BuyDocumentsData.h"
 
+#include "common/Unit_Buy_DocumentMoeinData.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -126,18 +127,7 @@ int BuyDocumentsData::fCancelConfirm(int recNo, int loadedState)
 
 QList<QVariantMap> BuyDocumentsData::fAssignMoein(const QList<int> &recNos)
 {
-    QStringList keys;
-    for (int recNo : recNos)
-        keys.append(QString::number(recNo));
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RecNo, Assigned, Refusal FROM dbo.SP_Buy_AssignDocumentMoein(?::integer[])"),
-        {QStringLiteral("{%1}").arg(keys.join(u','))});
-    QList<QVariantMap> rows;
-    for (int i = 0; i < result.rows(); ++i)
-        rows.append({{QStringLiteral("RecNo"), result.text(i, 0).toInt()},
-                     {QStringLiteral("Assigned"), result.text(i, 1).toInt()},
-                     {QStringLiteral("Refusal"), result.text(i, 2)}});
-    return rows;
+    return fBuyAssignMoeinRows(QStringLiteral("dbo.SP_Buy_AssignDocumentMoein"), recNos);
 }
 
 void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows, const QVariant &version)
@@ -194,4 +184,26 @@ QList<QVariantMap> BuyDocumentsData::fList(const BuyServiceFilter &filter)
     while (q.next())
         rows.append(fServiceRecordMap(q));
     return rows;
+}
+
+BuyMoeinCalls BuyDocumentsData::fMoeinCalls()
+{
+    return {
+        BuyDocumentsData::RightPricing, BuyDocumentsData::fAssignMoein, BuyDocumentsData::pSaveMoein,
+        QStringLiteral(
+            "SELECT d.DRecNo, s.ServiceCode AS CodeObject, s.ServiceName AS NameObject, coalesce(c.Tot, 0) "
+            "AS Tot, "
+            "CASE WHEN d.Value <> 0 THEN round(coalesce(c.Tot, 0) / d.Value, 3) ELSE 0 END AS Rate, "
+            "f.CodeFormal, "
+            "d.AccRNMoein AS RNMoein, m.CodeMoein, cc.CodeCostCenter, p.CodeProject, d.AccDes AS Des "
+            "FROM Tbl_Buy_DetailDocument d "
+            "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService "
+            "LEFT JOIN LATERAL (SELECT sum(x.Tot) AS Tot FROM Tbl_Buy_DetailPrice x "
+            "WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo AND x.IndexKind <= 3) c ON true "
+            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNDProject "
+            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"),
+        QStringLiteral("buy.document")};
 }

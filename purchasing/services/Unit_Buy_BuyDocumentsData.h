@@ -22,6 +22,7 @@
 // (made by another part of the system) is neither saved nor deleted. The server holds the same for every
 // writer. Rates and amounts are read and written only with right 1063.
 
+#include "common/Unit_Buy_DocumentMoeinData.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "text/Money.h"
 
@@ -139,4 +140,8 @@ public:
     // DateDetection, IndexBase, TypeBase, RefSale, RefDocument, SumPrice (0 without right 1063), System,
     // Selected, FullDes.
     static QList<QVariantMap> fList(const BuyServiceFilter &filter);
+
+    // The service purchase's rows in the accounts window (common/Unit_Buy_DocumentMoein), read as the user:
+    // the price rows only with the amounts right (their row policy).
+    static BuyMoeinCalls fMoeinCalls();
 };

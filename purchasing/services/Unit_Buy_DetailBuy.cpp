@@ -4,13 +4,12 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_DetailBuyData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -28,15 +27,9 @@ TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialo
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     ADO_DetailBuy = new DataSet(this);
-    ADO_DetailBuy->setSql(
-        QStringLiteral(
-            "SELECT b.DRecNo, b.RNObject, b.RNScruple, o.NameObject, trim_scale(b.PriValue) AS PriValue, "
-            // each row with the version its save sends back
-            "u.NameScruple, Main.Fun_RecordVersion('buy.detailbuy', b.Company, ARRAY[b.DRecNo::text]) AS "
-            "RecordVersion FROM Tbl_Buy_DetailBuy b LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = "
-            "b.Company AND o.RecNo = b.RNObject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
-            "b.Company AND u.RecNo = b.RNScruple WHERE b.Company = ? AND b.RefRecNo = ? ORDER BY b.DRecNo"),
-        {Session.CompanyCode, vDocument});
+    // Each row with the version its save sends back.
+    const SqlStatement rows = fBuyDetailBuyRows(vDocument);
+    ADO_DetailBuy->setSql(rows.sql, rows.values);
     MyDBGrid_DetailBuy = fListGrid(ADO_DetailBuy,
                                    {{QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
                                     {QStringLiteral("PriValue"), QStringLiteral("مقدار")},
@@ -177,14 +170,8 @@ void TForm_Buy_DetailBuy::pSelectObject()
 void TForm_Buy_DetailBuy::pChooseObject(int recNo)
 {
     vObject = recNo;
-    MyEdit_NameObject->setText(fSqlValue(
-        QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, recNo}));
-    MyEdit_NameScruple->setText(
-        fSqlValue(QStringLiteral("SELECT u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
-                                 "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND "
-                                 "u.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?"),
-                  {Session.CompanyCode, recNo}));
+    MyEdit_NameObject->setText(fBuyObjectName(recNo));
+    MyEdit_NameScruple->setText(fBuyObjectMainUnitName(recNo));
 }
 
 bool TForm_Buy_DetailBuy::AclOkExecute()
@@ -200,9 +187,9 @@ bool TForm_Buy_DetailBuy::AclOkExecute()
     }
     QVariant key;
     try {
-        key = fSqlValue(QStringLiteral("SELECT dbo.SP_Buy_SaveDetailBuy(?, ?, ?, ?::numeric, ?)"),
-                        {vDocument, vDRecNo, vObject.isValid() && !vObject.isNull() ? vObject : QVariant(),
-                         MyEdit_Value->text().trimmed(), vVersion});
+        key = fBuySaveDetailBuy(vDocument, vDRecNo,
+                                vObject.isValid() && !vObject.isNull() ? vObject : QVariant(),
+                                MyEdit_Value->text().trimmed(), vVersion);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -223,8 +210,7 @@ void TForm_Buy_DetailBuy::AclDeleteExecute()
 {
     if (ADO_DetailBuy->isEmpty() || fMsgDelete() != mrYes) return;
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Buy_DeleteDetailBuy(?)"),
-                 {ADO_DetailBuy->value(QStringLiteral("DRecNo"))});
+        pBuyDeleteDetailBuy(ADO_DetailBuy->value(QStringLiteral("DRecNo")));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

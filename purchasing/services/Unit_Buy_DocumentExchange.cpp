@@ -254,4 +254,35 @@ BuyImport::Outcome fReceiveDocuments(int kind, const QString &folder, QString &e
     }
     return BuyImport::fImport(kind, rows, QStringLiteral("transfer"));
 }
+QSet<int> fSentDocuments(const QList<int> &recNos)
+{
+    QSet<int> sent;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE Company = ? AND"
+                                            " RecNo = ANY (CAST(? AS integer[])) AND RegistryKey = ?"),
+                             {Session.CompanyCode, fSqlIntArray(recNos), Session.CompanyCode});
+    while (q.next())
+        sent.insert(q.value(0).toInt());
+    return sent;
+}
+
+QList<QStringList> fLocalDocuments(int kind)
+{
+    QList<QStringList> documents;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, Base, State, NameFormal FROM"
+                                            " dbo.Fun_Buy_DocumentList(?, ?) ORDER BY DocumentDate, DayNo,"
+                                            " DocumentNo"),
+                             {kind, Session.FiscalYearStart});
+    while (q.next())
+        documents.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                          q.value(3).toString(), q.value(4).toString()});
+    return documents;
+}
+
+QStringList fDocumentNumberDate(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT concat_ws('|', DocumentNo, DocumentDate) FROM "
+                                    "Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, recNo})
+        .split(u'|');
+}
 } // namespace BuyTransfer

@@ -12,6 +12,7 @@
 #include "documents/Unit_Sal_ImportDocuments.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -54,6 +55,14 @@ QStringList fSendDocuments(int kind, const QList<int> &recNos, bool amounts, con
 // Reads the folder's two files and makes their documents of the kind; the reason in error when the files
 // are refused (nothing written). Throws SqlError.
 BuyImport::Outcome fReceiveDocuments(int kind, const QString &folder, QString &error);
+
+// Of the documents, those already sent (the company's registry key stamped on them). Throws SqlError.
+QSet<int> fSentDocuments(const QList<int> &recNos);
+// The fiscal year's documents of the kind as the receive window lists them: number, date, base, state,
+// supplier. Throws SqlError.
+QList<QStringList> fLocalDocuments(int kind);
+// A document's number and date; empty ones when it is gone.
+QStringList fDocumentNumberDate(int recNo);
 } // namespace BuyTransfer
 
 // The exchange's windows and the service purchase window's actions.

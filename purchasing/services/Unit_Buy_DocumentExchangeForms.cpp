@@ -4,7 +4,6 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
@@ -25,15 +24,14 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QHeaderView>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -146,12 +144,7 @@ void TForm_Buy_BuyDocumentsED::pFilter(int filter)
     QSet<int> sent;
     if (filter != 0) {
         try {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE Company = ? AND"
-                                          " RecNo = ANY (CAST(? AS integer[])) AND RegistryKey = ?"),
-                           {Session.CompanyCode, fSqlIntArray(vAllRecNos), Session.CompanyCode});
-            while (q.next())
-                sent.insert(q.value(0).toInt());
+            sent = BuyTransfer::fSentDocuments(vAllRecNos);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -234,13 +227,8 @@ void TForm_Buy_BuyDocumentsID::pReadLocal()
 {
     List_Local->setRowCount(0);
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, Base, State, NameFormal FROM"
-                                                " dbo.Fun_Buy_DocumentList(?, ?) ORDER BY DocumentDate, DayNo,"
-                                                " DocumentNo"),
-                                 {vKind, Session.FiscalYearStart});
-        while (q.next())
-            pAddDocumentRow(List_Local, {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                         q.value(3).toString(), q.value(4).toString()});
+        for (const QStringList &document : BuyTransfer::fLocalDocuments(vKind))
+            pAddDocumentRow(List_Local, document);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -274,11 +262,7 @@ bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
         ++(success ? vCountSuccess : vCountError);
     };
     for (int recNo : outcome.saved) {
-        const QStringList doc =
-            fSqlValue(QStringLiteral("SELECT concat_ws('|', DocumentNo, DocumentDate) FROM "
-                                     "Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
-                      {Session.CompanyCode, recNo})
-                .split(u'|');
+        const QStringList doc = BuyTransfer::fDocumentNumberDate(recNo);
         add(QStringLiteral("سند شماره \"%1 \" به تاریخ \"%2 \" با موفقیت اضافه شد.")
                 .arg(doc.value(0), doc.value(1)),
             true);

@@ -23,4 +23,15 @@ int fTakeBack(int advertNo, QString *message);
 void pRelease();
 // The voucher reference of a document's first posted price row, 0 when none.
 int fFirstVoucher(int document);
+
+// True when the company posts a service purchase's voucher as its prices are confirmed
+// (Buy_AutomaticAccounting).
+bool fAutomaticAccounting();
+// The posting window's statements over service purchases (kinds 1013, 1014, 1017): the documents listed once
+// per voucher and currency of their price rows (the mode bound four times, then company, fiscal year and
+// state; %1 the search's condition), a document's price rows (fiscal year, company, document), and the
+// search's condition over the warehouse's aliases (%1 the filter's items).
+QString fListSql();
+QString fDetailSql();
+QString fSearchSql();
 } // namespace BuyPostingData

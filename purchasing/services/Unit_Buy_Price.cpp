@@ -3,7 +3,6 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
@@ -22,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,33 +105,20 @@ void TForm_Buy_Price::pLoadPrice()
     pShowCurrency(0, {}, {}, {});
     try {
         GroupBox_ReferencePrices->pViewValue(vRefRecNo);
-        QSqlQuery survey =
-            fOpenQuery(QStringLiteral("SELECT Date, Tot FROM Tbl_Buy_DetailPrice WHERE Company = ?"
-                                      " AND RefRecNo = ? AND IndexKind = 1 ORDER BY Priority, "
-                                      "RecNo LIMIT 1"),
-                       {Session.CompanyCode, vRefRecNo});
-        if (survey.next())
-            GroupBox_Survey->pShow(survey.value(0).toString(), fMoneyOf(survey.value(1)), vValue);
+        const ServiceSurveyPrice survey = BuyServicePricing::fSurveyPrice(vRefRecNo);
+        if (survey.Found) GroupBox_Survey->pShow(survey.Date, fMoneyOf(survey.Tot), vValue);
         // The row's actual price: the last one.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT p.RecNo, p.FactorNo, p.FactorDate, p.RateFactor, p.TotFactor, p.RialDiscount,"
-                " p.CentDiscount, p.Other, p.Prepayment, p.Tax, p.RialTax, p.Toll, p.RialToll,"
-                " p.RialDiscountGeneric, p.RefValuta, p.SumTotValuta, p.Valuta_Rate, v.NameValuta"
-                " FROM Tbl_Buy_DetailPrice p LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p.Company"
-                " AND v.RecNo = p.RefValuta WHERE p.Company = ? AND p.RefRecNo = ? AND p.IndexKind = 2"
-                " ORDER BY p.Priority DESC, p.RecNo DESC LIMIT 1"),
-            {Session.CompanyCode, vRefRecNo});
-        if (q.next()) {
-            vPriceRecNo = q.value(0).toInt();
-            MyEdit_FactorNo->setText(q.value(1).toString());
-            MyEdit_FactorDate->setText(q.value(2).toString());
-            int column = 3;
+        const ServiceStoredPrice stored = BuyServicePricing::fStoredPrice(vRefRecNo);
+        if (stored.RecNo != 0) {
+            vPriceRecNo = stored.RecNo;
+            MyEdit_FactorNo->setText(stored.FactorNo);
+            MyEdit_FactorDate->setText(stored.FactorDate);
+            int column = 0;
             for (TMyEdit *edit : {MyEdit_RateFactor, MyEdit_TotFactor, MyEdit_RialDiscount,
                                   MyEdit_CentDiscount, MyEdit_Other, MyEdit_Prepayment, MyEdit_Tax,
                                   MyEdit_RialTax, MyEdit_Toll, MyEdit_RialToll, MyEdit_RialDiscountGeneric})
-                pShowMoney(edit, q.value(column++));
-            pShowCurrency(q.value(14).toInt(), q.value(17).toString(), q.value(15), q.value(16));
+                pShowMoney(edit, stored.Figures.value(column++));
+            pShowCurrency(stored.RefValuta, stored.NameValuta, stored.SumTotValuta, stored.ValutaRate);
             pCalTot();
         }
     } catch (const SqlError &error) {
@@ -198,8 +183,9 @@ void TForm_Buy_Price::pEditBegun()
     const DataSet &h = vOwner->ADO_HeadDocument;
     if (h.value(QStringLiteral("TypeBase")).toInt() == 1 &&
         h.value(QStringLiteral("RefDocument")).toInt() != 0) {
-        pOfferRate(QStringLiteral("SELECT trim_scale(dbo.Fun_Buy_TreatyRate(?, ?))"),
-                   {h.value(QStringLiteral("RefDocument")), vRNObject});
+        const SqlStatement rate =
+            BuyServicePricing::fTreatyRate(h.value(QStringLiteral("RefDocument")), vRNObject);
+        pOfferRate(rate.sql, rate.values);
     }
 }
 

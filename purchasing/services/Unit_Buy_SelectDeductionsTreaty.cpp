@@ -104,14 +104,12 @@ int TForm_Buy_SelectDeductionsTreaty::pAddDeductions(const QList<int> &deduction
 void TForm_Buy_SelectDeductionsTreaty::pAdvertRequest()
 {
     if (vReadOnly) return;
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT AdvertRecNo, DeductionsTitle, trim_scale(Rate) AS Rate"
-                       " FROM dbo.Fun_Buy_DocumentDeductions(?, ?)"),
-        {vRefRecNo, vIndexDocument.toInt()}, QStringLiteral("لیست کسورات قرارداد"),
-        {{QStringLiteral("DeductionsTitle"), QStringLiteral("عنوان کسورات")},
-         {QStringLiteral("Rate"), QStringLiteral("ضریب تاثیر")}},
-        400);
+    const SqlStatement offered = BuyServicePricing::fDeductionPick(vRefRecNo, vIndexDocument.toInt());
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, offered.sql, offered.values, QStringLiteral("لیست کسورات قرارداد"),
+                                    {{QStringLiteral("DeductionsTitle"), QStringLiteral("عنوان کسورات")},
+                                     {QStringLiteral("Rate"), QStringLiteral("ضریب تاثیر")}},
+                                    400);
     QList<int> keys;
     for (const QVariantMap &row : chosen)
         keys << row.value(QStringLiteral("advertrecno")).toInt();

@@ -1,23 +1,16 @@
 #include "services/Unit_Buy_SelectDocuments.h"
 
 #include "controls/MyDBGrid.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "services/Unit_Buy_SelectDocumentsData.h"
 
 #include <QAction>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-// The user's chosen orders (the policy of the table gives each user the user's own rows only).
-const QString ChosenSql = QStringLiteral("SELECT AutoNumber, AdvertRecNo, AdvertIndex, DocumentNo, "
-                                         "DocumentDate, Title FROM Tbl_Buy_SelectDocumentsBuy"
-                                         " WHERE Company = ? AND UserID = ? ORDER BY AutoNumber");
-} // namespace
 
 TForm_Buy_SelectDocuments::TForm_Buy_SelectDocuments(QWidget *parent) : TFormBase(parent)
 {
@@ -34,7 +27,9 @@ TForm_Buy_SelectDocuments::TForm_Buy_SelectDocuments(QWidget *parent) : TFormBas
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(QString::fromUtf8(title));
     }
-    ADO_ExchequerPurpose.setSql(ChosenSql, {Session.CompanyCode, Session.UserCode});
+    // The user's chosen orders (the policy of the table gives each user the user's own rows only).
+    const SqlStatement chosen = fBuyChosenOrderRows();
+    ADO_ExchequerPurpose.setSql(chosen.sql, chosen.values);
     MyDBGrid_ExchequerPurpose->SetDataSource(&ADO_ExchequerPurpose);
     AclOk->setText(QStringLiteral("تاييد"));
     ToolBar_Actions = new QToolBar(this);
@@ -65,25 +60,7 @@ void TForm_Buy_SelectDocuments::AclFetchExecute()
 {
     try {
         // A stored document's orders replace what the user left; a new document keeps what was chosen.
-        if (vRefRecNo > 0) {
-            pExecSQL(
-                QStringLiteral("DELETE FROM Tbl_Buy_SelectDocumentsBuy WHERE Company = ? AND UserID = ?"),
-                {Session.CompanyCode, Session.UserCode});
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Buy_SelectDocumentsBuy (IndexDocument, RefRecNo, AdvertRecNo, "
-                    "AdvertIndex,"
-                    " DocumentNo, DocumentDate, Title, Company, UserID)"
-                    " SELECT l.IndexDocument, l.RefRecNo, l.AdvertRecNo, l.AdvertIndex, o.DocumentNo::text,"
-                    " o.DocumentDate, o.Title, l.Company, ?"
-                    " FROM Tbl_Buy_DocumentsOrderBuy l"
-                    " JOIN Tbl_Buy_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RefRecNo"
-                    " AND h.IndexDocument = l.IndexDocument"
-                    " JOIN Clr.Tbl_HeadOrderBuy o ON o.Company = l.Company AND o.RecNo = l.AdvertRecNo"
-                    " AND o.IndexDocument = l.AdvertIndex"
-                    " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY o.DocumentNo"),
-                {Session.UserCode, Session.CompanyCode, vRefRecNo});
-        }
+        if (vRefRecNo > 0) pBuyChooseDocumentOrders(vRefRecNo);
         CADO_ExchequerPurpose();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -136,14 +113,10 @@ int TForm_Buy_SelectDocuments::pAddOrders(const QList<QVariantMap> &orders)
             for (const BuyChosenOrder &chosen : fChosen())
                 again = again || chosen.RecNo == recNo;
             if (again || recNo == 0) continue;
-            pExecSQL(
-                QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (IndexDocument, RefRecNo, AdvertRecNo,"
-                               " AdvertIndex, DocumentNo, DocumentDate, Title, Company, UserID)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {vIndexDocument, vRefRecNo, recNo, order.value(QStringLiteral("indexdocument")),
-                 order.value(QStringLiteral("documentno")).toString(),
-                 order.value(QStringLiteral("documentdate")), order.value(QStringLiteral("title")),
-                 Session.CompanyCode, Session.UserCode});
+            pBuyChooseOrder({vIndexDocument, vRefRecNo, recNo, order.value(QStringLiteral("indexdocument")),
+                             order.value(QStringLiteral("documentno")).toString(),
+                             order.value(QStringLiteral("documentdate")),
+                             order.value(QStringLiteral("title"))});
             CADO_ExchequerPurpose();
             ++added;
         }
@@ -164,13 +137,9 @@ void TForm_Buy_SelectDocuments::pAdvertRequest()
         {QStringLiteral("Title"), QStringLiteral("عنوان سفارش ")},
         {QStringLiteral("NameFormal"), QStringLiteral("درخواست کننده")}};
     // The session company's confirmed goods purchase orders.
+    const SqlStatement offered = fBuyConfirmedOrderPick();
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT o.RecNo, o.IndexDocument, o.DocumentNo, o.DocumentDate, o.Title, f.NameFormal"
-                       " FROM Clr.Tbl_HeadOrderBuy o LEFT JOIN View_Acc_ListFormal f ON f.Company = o.Company"
-                       " AND f.RecNo = o.RefFormal WHERE o.Company = ? AND o.IndexDocument = 1166"
-                       " AND o.IndexStatus = 2 ORDER BY o.DocumentDate, o.DocumentNo"),
-        {Session.CompanyCode}, QStringLiteral("لیست هزینه ها"), columns, 700);
+        this, offered.sql, offered.values, QStringLiteral("لیست هزینه ها"), columns, 700);
     pAddOrders(chosen);
 }
 
@@ -184,10 +153,7 @@ void TForm_Buy_SelectDocuments::AclDeleteExecute()
     if (vReadOnly || !ADO_ExchequerPurpose.isOpen() || ADO_ExchequerPurpose.isEmpty()) return;
     if (fMsgDelete() != mrYes) return;
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Buy_SelectDocumentsBuy WHERE Company = ? AND UserID = ?"
-                                " AND AutoNumber = ?"),
-                 {Session.CompanyCode, Session.UserCode,
-                  ADO_ExchequerPurpose.value(QStringLiteral("AutoNumber"))});
+        pBuyUnchooseOrder(ADO_ExchequerPurpose.value(QStringLiteral("AutoNumber")));
         pBalloonStatus(8);
         CADO_ExchequerPurpose();
     } catch (const SqlError &error) {

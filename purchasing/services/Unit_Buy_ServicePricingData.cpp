@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 
 namespace {
 Money fMoney(const QString &text)
@@ -95,4 +96,50 @@ void BuyServicePricing::pRemoveDeductions(int recNo, int loadedState)
 {
     CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_RemoveDeductions(?, ?)"),
                                {recNo, loadedState});
+}
+
+SqlStatement BuyServicePricing::fDeductionPick(int recNo, int kind)
+{
+    return {QStringLiteral("SELECT AdvertRecNo, DeductionsTitle, trim_scale(Rate) AS Rate"
+                           " FROM dbo.Fun_Buy_DocumentDeductions(?, ?)"),
+            {recNo, kind}};
+}
+
+ServiceSurveyPrice BuyServicePricing::fSurveyPrice(int drecno)
+{
+    QSqlQuery survey = fOpenQuery(QStringLiteral("SELECT Date, Tot FROM Tbl_Buy_DetailPrice WHERE Company = ?"
+                                                 " AND RefRecNo = ? AND IndexKind = 1 ORDER BY Priority, "
+                                                 "RecNo LIMIT 1"),
+                                  {Session.CompanyCode, drecno});
+    if (!survey.next()) return {};
+    return {true, survey.value(0).toString(), survey.value(1)};
+}
+
+ServiceStoredPrice BuyServicePricing::fStoredPrice(int drecno)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT p.RecNo, p.FactorNo, p.FactorDate, p.RateFactor, p.TotFactor, p.RialDiscount,"
+                       " p.CentDiscount, p.Other, p.Prepayment, p.Tax, p.RialTax, p.Toll, p.RialToll,"
+                       " p.RialDiscountGeneric, p.RefValuta, p.SumTotValuta, p.Valuta_Rate, v.NameValuta"
+                       " FROM Tbl_Buy_DetailPrice p LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p.Company"
+                       " AND v.RecNo = p.RefValuta WHERE p.Company = ? AND p.RefRecNo = ? AND p.IndexKind = 2"
+                       " ORDER BY p.Priority DESC, p.RecNo DESC LIMIT 1"),
+        {Session.CompanyCode, drecno});
+    ServiceStoredPrice price;
+    if (!q.next()) return price;
+    price.RecNo = q.value(0).toInt();
+    price.FactorNo = q.value(1).toString();
+    price.FactorDate = q.value(2).toString();
+    for (int column = 3; column <= 13; ++column)
+        price.Figures << q.value(column);
+    price.RefValuta = q.value(14).toInt();
+    price.NameValuta = q.value(17).toString();
+    price.SumTotValuta = q.value(15);
+    price.ValutaRate = q.value(16);
+    return price;
+}
+
+SqlStatement BuyServicePricing::fTreatyRate(const QVariant &treaty, const QVariant &service)
+{
+    return {QStringLiteral("SELECT trim_scale(dbo.Fun_Buy_TreatyRate(?, ?))"), {treaty, service}};
 }

@@ -8,6 +8,7 @@
 // transaction when one is open, else in its own. A refusal throws CellarDocumentRefused with the message to
 // show as it stands; any other failure SqlError.
 
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "text/Money.h"
 
@@ -40,9 +41,34 @@ struct ServiceDeduction
     bool Saved = false;
 };
 
+// A row's survey price (its first estimate): date and amount; Found false when it has none.
+struct ServiceSurveyPrice
+{
+    bool Found = false;
+    QString Date;
+    QVariant Tot;
+};
+
+// A row's stored actual price (its last): the price row (0 none), the invoice's number and date, the figures
+// as stored in the order ratefactor, totfactor, rialdiscount, centdiscount, other, prepayment, tax, rialtax,
+// toll, rialtoll, rialdiscountgeneric, and the currency line.
+struct ServiceStoredPrice
+{
+    int RecNo = 0;
+    QString FactorNo, FactorDate;
+    QVariantList Figures;
+    int RefValuta = 0;
+    QString NameValuta;
+    QVariant SumTotValuta, ValutaRate;
+};
+
 class BuyServicePricing
 {
 public:
+    static ServiceSurveyPrice fSurveyPrice(int drecno);
+    static ServiceStoredPrice fStoredPrice(int drecno);
+    // The rate the contract offers for the service (one value).
+    static SqlStatement fTreatyRate(const QVariant &treaty, const QVariant &service);
     // The figures of an actual price from what was typed (keys in lower case as the price row's columns:
     // ratefactor, totfactor, rialdiscount, centdiscount, other, prepayment, tax, rialtax, toll, rialtoll,
     // rialdiscountgeneric, refvaluta, sumtotvaluta, valuta_rate), with rialcentdiscount, sumtot and total.
@@ -57,6 +83,8 @@ public:
 
     // The deductions of the document's contract, with what it withholds; kind 1169 for a purchase invoice.
     static QList<ServiceDeduction> fDeductions(int recNo, int kind = 0);
+    // Their pick list (AdvertRecNo, DeductionsTitle, Rate).
+    static SqlStatement fDeductionPick(int recNo, int kind);
     // Withholds the deductions chosen (each its AdvertRecNo and SumDeductions) and spreads their total over
     // the rows; with none given spreads those the document withholds again. Returns the total.
     static Money fAllocateDeductions(int recNo, int loadedState,
