@@ -9,31 +9,22 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_bad record;
 BEGIN
-    -- Each basis row found by its key alone (its company checked on what the key finds) and then locked by
-    -- its address, a key at a time in key order: a lock over the statement's rows at once was planned as a
-    -- read of the company's rows with the new rows read again for each, and a lock within the key's lookup
-    -- would lock that key's row of every company. The lock rechecks the company and the key on the row's
-    -- latest version, as one taken by key would.
+    -- The basis rows, each found by its key and locked, a key at a time in key order: a lock over the
+    -- statement's rows at once was planned as a read of the company's rows with the new rows read again for
+    -- each. (The company as `+ 0` is checked on what the key's index finds, below the lock: the lock takes
+    -- that company's row alone, and rechecks it on the row's latest version.)
     PERFORM 1
       FROM (SELECT DISTINCT n.Company, n.RecNoAdvert FROM new_rows n
              WHERE n.IndexAdvert BETWEEN 3000 AND 3499 AND n.RecNoAdvert IS NOT NULL
              ORDER BY n.Company, n.RecNoAdvert) k
      CROSS JOIN LATERAL (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                          WHERE d.ctid = (SELECT f.ctid FROM (SELECT f.ctid, f.Company FROM Sal.Tbl_DetailDocument f
-                                                               WHERE f.DRecNo = k.RecNoAdvert OFFSET 0) f
-                                           WHERE f.Company = k.Company)
-                            AND (d.Company, d.DRecNo) = (k.Company, k.RecNoAdvert)
-                          FOR NO KEY UPDATE) d;
+                          WHERE d.DRecNo = k.RecNoAdvert AND d.Company + 0 = k.Company FOR NO KEY UPDATE) d;
     PERFORM 1
       FROM (SELECT DISTINCT n.Company, n.RecNoAdvert FROM new_rows n
              WHERE n.IndexAdvert NOT BETWEEN 3000 AND 3499 AND n.RecNoAdvert IS NOT NULL
              ORDER BY n.Company, n.RecNoAdvert) k
      CROSS JOIN LATERAL (SELECT 1 FROM Tbl_Clr_DetailDocument w
-                          WHERE w.ctid = (SELECT f.ctid FROM (SELECT f.ctid, f.Company FROM Tbl_Clr_DetailDocument f
-                                                               WHERE f.DRecNo = k.RecNoAdvert OFFSET 0) f
-                                           WHERE f.Company = k.Company)
-                            AND (w.Company, w.DRecNo) = (k.Company, k.RecNoAdvert)
-                          FOR NO KEY UPDATE) w;
+                          WHERE w.DRecNo = k.RecNoAdvert AND w.Company + 0 = k.Company FOR NO KEY UPDATE) w;
     SELECT n.Row, n.DRecNo, n.RefRecNo, o.OpenQty INTO v_bad
       FROM new_rows n
       LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument nh WHERE nh.RecNo = n.RefRecNo OFFSET 0) nh
