@@ -1,7 +1,7 @@
 // Imports of many rows through the rules their tables keep for every writer: ROWS persons with checked
 // national codes and their detail accounts (the personnel rules), ROWS asset state rows with their plaques
 // (the plaque claims, the claim table analysed while empty, as on a new company), the deletion of ROWS
-// barcodes (their use check), ROWS prices of receipt rows (the check of the rows' state) and ROWS actual
+// barcodes (their use check), the deletion of ROWS items (each item's use check), ROWS prices of receipt rows (the check of the rows' state) and ROWS actual
 // prices of purchase invoice rows (the rows' state and the invoices' spreads, each row looked up by its key
 // in the statement triggers), ROWS warehouse receipt rows and ROWS sale invoice rows (every rule of the
 // heaviest triggered document tables, each row's item, cellar, header and basis looked up by key), and ROWS
@@ -157,22 +157,39 @@ Timing fPlaques(int rows)
             .arg(QStringLiteral("%1")));
 }
 
+// The company's items below 1,000,000 (and their barcodes) replaced by rows new ones.
+QString fNewItems(int rows)
+{
+    return QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = %1;"
+                          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = %1 AND RecNo < 1000000;"
+                          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) "
+                          "SELECT %1, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, %2) g;")
+        .arg(Company)
+        .arg(rows);
+}
+
 Timing fBarcodes(int rows)
 {
     const QString c = QString::number(Company);
     return fTimed("Tbl_Clr_ObjectBarCode",
-                  QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = %1;"
-                                 "DELETE FROM Tbl_Clr_DefineObject WHERE Company = %1 AND RecNo < 1000000;"
-                                 "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
-                                 "RNScruple) SELECT %1, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, "
-                                 "%2) g;"
-                                 "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, "
-                                 "BarCode, Priority) SELECT %1, g, g, 101, 'BC' || g, 1 FROM generate_series(1, "
-                                 "%2) g;"
-                                 "ANALYZE Tbl_Clr_ObjectBarCode")
-                      .arg(c)
-                      .arg(rows),
+                  fNewItems(rows) +
+                      QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, "
+                                     "BarCode, Priority) SELECT %1, g, g, 101, 'BC' || g, 1 FROM "
+                                     "generate_series(1, %2) g;"
+                                     "ANALYZE Tbl_Clr_ObjectBarCode")
+                          .arg(c)
+                          .arg(rows),
                   QStringLiteral("DELETE FROM %2 WHERE Company = %1").arg(c, QStringLiteral("%1")), true);
+}
+
+// Items deleted in one statement, none of them held (each asked of every table that may hold an item, by
+// the items' delete trigger, and of the foreign keys to items).
+Timing fItems(int rows)
+{
+    return fTimed("Tbl_Clr_DefineObject", fNewItems(rows) + QStringLiteral("ANALYZE Tbl_Clr_DefineObject"),
+                  QStringLiteral("DELETE FROM %2 WHERE Company = %1 AND RecNo < 1000000")
+                      .arg(QString::number(Company), QStringLiteral("%1")),
+                  true);
 }
 
 // A warehouse document of kind document for each hundred of rows rows, and the statement that writes the rows
@@ -326,6 +343,7 @@ int main(int argc, char **argv)
         pReport("persons", fPersons, sizes);
         pReport("plaques", fPlaques, sizes);
         pReport("barcodes deleted", fBarcodes, sizes);
+        pReport("items deleted", fItems, sizes);
         pReport("receipt prices", [](int rows) { return fPrices(rows, 1002, 1); }, sizes);
         pReport("purchase invoice actual prices", [](int rows) { return fPrices(rows, 1169, 2); }, sizes);
         pReport("warehouse receipt rows", fReceiptRows, sizes);
