@@ -1,11 +1,13 @@
 // Imports of many rows through the rules their tables keep for every writer: ROWS persons with checked
 // national codes and their detail accounts (the personnel rules), ROWS asset state rows with their plaques
 // (the plaque claims, the claim table analysed while empty, as on a new company), the deletion of ROWS
-// barcodes (their use check), ROWS prices of receipt rows (the check of the rows' state) and ROWS actual
+// barcodes (their use check), the deletion of ROWS items (each item's use check), ROWS prices of receipt rows (the check of the rows' state) and ROWS actual
 // prices of purchase invoice rows (the rows' state and the invoices' spreads, each row looked up by its key
 // in the statement triggers), ROWS warehouse receipt rows and ROWS sale invoice rows (every rule of the
-// heaviest triggered document tables, each row's item, cellar, header and basis looked up by key), each in
-// one statement on a company the statistics have not seen, at a hundredth, a tenth and all of ROWS (default
+// heaviest triggered document tables, each row's item, cellar, header and basis looked up by key), and ROWS
+// sale invoice rows built on as many pro-forma rows (each basis row locked and what is open on it checked,
+// the company's sale rows analysed while it had none), each in one statement on a company the statistics
+// have not seen, at a hundredth, a tenth and all of ROWS (default
 // 100,000). Prints each time, the same rows written into a logged copy of the table with its indexes and no rules (the plain statement: the import's extra work is its table's rules and
 // triggers, nothing else), their ratio (and, for this release, the ratio to a temporary copy as printed
 // before, which wrote no log and so flattered the reference), and the cost per 1,000 rows at each size:
@@ -33,12 +35,22 @@ void pRun(const QString &sql)
         pExecSQL(statement);
 }
 
+// Runs sql in one transaction with the sale documents' rule rule switched off, as the installation's own
+// clearing and filling do.
+void pRunSwitched(const char *rule, const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+    db.transaction();
+    pExecSQL(QStringLiteral("SELECT Main.SP_SwitchRule(?, true)"), {QLatin1String(rule)});
+    pRun(sql);
+    db.commit();
+}
+
 void pClearSaleDocuments()
 {
-    pRun(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
-                        "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = %1;"
-                        "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = %1")
-             .arg(Company));
+    pRunSwitched("Sal.DeleteConfirmed", QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE Company = %1;"
+                                                       "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = %1")
+                                            .arg(Company));
 }
 
 void pClean()
@@ -145,22 +157,39 @@ Timing fPlaques(int rows)
             .arg(QStringLiteral("%1")));
 }
 
+// The company's items below 1,000,000 (and their barcodes) replaced by rows new ones.
+QString fNewItems(int rows)
+{
+    return QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = %1;"
+                          "DELETE FROM Tbl_Clr_DefineObject WHERE Company = %1 AND RecNo < 1000000;"
+                          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) "
+                          "SELECT %1, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, %2) g;")
+        .arg(Company)
+        .arg(rows);
+}
+
 Timing fBarcodes(int rows)
 {
     const QString c = QString::number(Company);
     return fTimed("Tbl_Clr_ObjectBarCode",
-                  QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = %1;"
-                                 "DELETE FROM Tbl_Clr_DefineObject WHERE Company = %1 AND RecNo < 1000000;"
-                                 "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
-                                 "RNScruple) SELECT %1, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, "
-                                 "%2) g;"
-                                 "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, "
-                                 "BarCode, Priority) SELECT %1, g, g, 101, 'BC' || g, 1 FROM generate_series(1, "
-                                 "%2) g;"
-                                 "ANALYZE Tbl_Clr_ObjectBarCode")
-                      .arg(c)
-                      .arg(rows),
+                  fNewItems(rows) +
+                      QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, "
+                                     "BarCode, Priority) SELECT %1, g, g, 101, 'BC' || g, 1 FROM "
+                                     "generate_series(1, %2) g;"
+                                     "ANALYZE Tbl_Clr_ObjectBarCode")
+                          .arg(c)
+                          .arg(rows),
                   QStringLiteral("DELETE FROM %2 WHERE Company = %1").arg(c, QStringLiteral("%1")), true);
+}
+
+// Items deleted in one statement, none of them held (each asked of every table that may hold an item, by
+// the items' delete trigger, and of the foreign keys to items).
+Timing fItems(int rows)
+{
+    return fTimed("Tbl_Clr_DefineObject", fNewItems(rows) + QStringLiteral("ANALYZE Tbl_Clr_DefineObject"),
+                  QStringLiteral("DELETE FROM %2 WHERE Company = %1 AND RecNo < 1000000")
+                      .arg(QString::number(Company), QStringLiteral("%1")),
+                  true);
 }
 
 // A warehouse document of kind document for each hundred of rows rows, and the statement that writes the rows
@@ -235,6 +264,36 @@ Timing fSaleRows(int rows)
                       .arg(QStringLiteral("%1")));
 }
 
+// Sale invoice rows in one statement, each built on a row of a confirmed pro-forma (the basis rows locked in
+// key order and what is open on each checked), on a company whose sale rows were analysed while it had
+// none, as a new company's are: its pro-formas are written after the analyse, the invoices after them.
+Timing fSaleRowsOnBasis(int rows)
+{
+    const QString c = QString::number(Company);
+    pClearSaleDocuments();
+    pRun(QStringLiteral("ANALYZE Sal.Tbl_HeadDocument; ANALYZE Sal.Tbl_DetailDocument"));
+    pRunSwitched("Sal.SaveConfirmed",
+                  QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                                 "DocumentDate, DayNo, RefCellar, IndexStatus, SumAmount, SumAdd, SumDeduct, "
+                                 "SumTot) SELECT %1, d + k * 1000000, '1403/01/01', 3001 + 2 * (1 - k), "
+                                 "'1403/02/01', d, 1001, 2 - k, 0, 0, 0, 0 FROM generate_series(1, greatest(%2 / "
+                                 "100, 1)) d, generate_series(0, 1) k;"
+                                 "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                 "KindOfService, RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) "
+                                 "SELECT %1, g, 1 + (g - 1) / 100, 1 + (g - 1) % 100, 1, 1000001 + g % 100, 101, "
+                                 "1001, 2, 2, 1500, 2 FROM generate_series(1, %2) g")
+                      .arg(c)
+                      .arg(rows));
+    return fTimed("Sal.Tbl_DetailDocument", QString(),
+                  QStringLiteral("INSERT INTO %3 (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+                                 "RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus, RecNoAdvert, IndexAdvert) "
+                                 "SELECT %1, 1000000 + g, 1000001 + (g - 1) / 100, 1 + (g - 1) % 100, 1, 1000001 "
+                                 "+ g % 100, 101, 1001, 2, 2, 1500, 1, g, 3003 FROM generate_series(1, %2) g")
+                      .arg(c)
+                      .arg(rows)
+                      .arg(QStringLiteral("%1")));
+}
+
 // Each size's time, its plain statement's and their ratio, and the cost per 1,000 rows at each size, the
 // growth being the largest size's cost per row over the smallest's.
 QStringList Wanted;
@@ -284,10 +343,12 @@ int main(int argc, char **argv)
         pReport("persons", fPersons, sizes);
         pReport("plaques", fPlaques, sizes);
         pReport("barcodes deleted", fBarcodes, sizes);
+        pReport("items deleted", fItems, sizes);
         pReport("receipt prices", [](int rows) { return fPrices(rows, 1002, 1); }, sizes);
         pReport("purchase invoice actual prices", [](int rows) { return fPrices(rows, 1169, 2); }, sizes);
         pReport("warehouse receipt rows", fReceiptRows, sizes);
         pReport("sale invoice rows", fSaleRows, sizes);
+        pReport("sale invoice rows on basis rows", fSaleRowsOnBasis, sizes);
     } catch (const SqlError &e) {
         std::fprintf(stderr, "failed: %s\n", qPrintable(e.text));
         failed = 1;

@@ -10,6 +10,11 @@ rows costs n times the company. The safe form finds the row by its key alone ove
 with the key (OFFSET 0 keeps the company out of the index search) and checks the company on what the key
 finds:
     (SELECT x.Company, ... FROM Tbl x WHERE x.Key = k.Key OFFSET 0) x ... WHERE x.Company = k.Company
+A lookup that locks the row it finds (FOR UPDATE, SHARE, ...) cannot take that form, since the subquery
+would lock the key's row of every company before the company's check; nor can an UPDATE's or DELETE's own
+target. Those keep the company out of the index search by an expression, checked on what the key finds
+and below the lock, so that the lock takes the company's row alone and rechecks it on its latest version:
+    SELECT ... FROM Tbl x WHERE x.Key = k AND x.Company + 0 = c FOR UPDATE
 The lookups still written the unsafe way are listed in tests/main/session/trigger-lookups-census.txt
 (function, table, key, how many times), which only shrinks: a lookup the list lacks is a FAIL (a new
 trigger lookup written the unsafe way), and so is an entry that no longer matches the code (mended: remove

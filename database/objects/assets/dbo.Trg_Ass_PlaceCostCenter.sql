@@ -2,7 +2,7 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Ass_PlaceCostCenter()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    PERFORM 1 FROM Tbl_Ass_PlaceAsset p WHERE p.Company = NEW.Company AND p.RecNo = NEW.RNPlcAss FOR SHARE;
+    PERFORM 1 FROM Tbl_Ass_PlaceAsset p WHERE p.RecNo = NEW.RNPlcAss AND p.Company + 0 = NEW.Company FOR SHARE;
     IF EXISTS (SELECT 1 FROM Tbl_Ass_PlaceAsset p WHERE p.Company = NEW.Company AND p.Child = NEW.RNPlcAss) THEN
         RAISE EXCEPTION '%', 'برای شاخه انتخابی زیر شاخه معرفی شده است.' USING ERRCODE = 'check_violation';
     END IF;

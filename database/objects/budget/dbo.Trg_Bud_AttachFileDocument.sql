@@ -26,7 +26,7 @@ BEGIN
     UPDATE Tbl_Bud_HeadDocumentAccounting h
        SET Attach = least((SELECT count(*) FROM Tbl_Bud_AttachFileDocument a
                             WHERE a.Company = h.Company AND a.RefDocument = h.RecNo), 9999)
-     WHERE h.Company = v_row.Company AND h.RecNo = v_row.RefDocument;
+     WHERE h.RecNo = v_row.RefDocument AND h.Company + 0 = v_row.Company;
     RETURN NULL;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Bud_AttachFileDocument() FROM PUBLIC;

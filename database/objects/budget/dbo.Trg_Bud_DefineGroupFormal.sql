@@ -46,7 +46,7 @@ BEGIN
     END IF;
     -- The parent's row is held, so no member joins it while it takes a subgroup.
     SELECT g.RecNo, g.FormalType, g.Router INTO v_parent
-      FROM Tbl_Bud_DefineGroupFormal g WHERE g.Company = NEW.Company AND g.RecNo = NEW.Parent FOR UPDATE;
+      FROM Tbl_Bud_DefineGroupFormal g WHERE g.RecNo = NEW.Parent AND g.Company + 0 = NEW.Company FOR UPDATE;
     IF NOT FOUND OR v_parent.FormalType <> NEW.FormalType THEN
         RAISE EXCEPTION 'گروه بالاتر از همین نوع تفضیلی نیست' USING ERRCODE = 'foreign_key_violation';
     END IF;

@@ -21,7 +21,7 @@ BEGIN
                     USING ERRCODE = 'foreign_key_violation';
             END IF;
         END IF;
-        DELETE FROM Tbl_Bud_FormalKey k WHERE k.Company = OLD.Company AND k.RecNo = OLD.RecNo;
+        DELETE FROM Tbl_Bud_FormalKey k WHERE k.RecNo = OLD.RecNo AND k.Company + 0 = OLD.Company;
     END IF;
     IF TG_OP = 'DELETE' THEN
         RETURN OLD;

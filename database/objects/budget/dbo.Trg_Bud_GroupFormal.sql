@@ -6,7 +6,7 @@ DECLARE
     v_group record;
 BEGIN
     SELECT g.Name, g.FormalType INTO v_group
-      FROM Tbl_Bud_DefineGroupFormal g WHERE g.Company = NEW.Company AND g.RecNo = NEW.RNGroupFormal FOR SHARE;
+      FROM Tbl_Bud_DefineGroupFormal g WHERE g.RecNo = NEW.RNGroupFormal AND g.Company + 0 = NEW.Company FOR SHARE;
     IF NOT FOUND THEN
         RETURN NEW; -- the foreign key reports it
     END IF;

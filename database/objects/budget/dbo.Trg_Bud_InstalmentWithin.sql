@@ -33,18 +33,18 @@ BEGIN
         SELECT coalesce(d.NORecovery, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + coalesce(d.RialTax, 0)
                                       + coalesce(d.RialToll, 0) - coalesce(d.Discount, 0))
           INTO v_deferred FROM dbo.Tbl_Bud_SalObjectDetail d
-         WHERE d.Company = NEW.Company AND d.DRecNo = v_day FOR UPDATE;
+         WHERE d.DRecNo = v_day AND d.Company + 0 = NEW.Company FOR UPDATE;
     ELSIF v_kind = 4 THEN
         SELECT coalesce(d.NOPay, coalesce(d.QtyBuy, 0) * coalesce(d.RateBuy, 0) + coalesce(d.RialTax, 0)
                                  + coalesce(d.RialToll, 0))
           INTO v_deferred FROM dbo.Tbl_Bud_BuyObjectDetail d
-         WHERE d.Company = NEW.Company AND d.DRecNo = v_day FOR UPDATE;
+         WHERE d.DRecNo = v_day AND d.Company + 0 = NEW.Company FOR UPDATE;
     ELSIF v_kind = 2 THEN
         SELECT r.Tot, r.ProfitPrice INTO v_deferred, v_interest FROM dbo.Tbl_Bud_EstimateRecieveResource r
-         WHERE r.Company = NEW.Company AND r.RecNo = v_day FOR UPDATE;
+         WHERE r.RecNo = v_day AND r.Company + 0 = NEW.Company FOR UPDATE;
     ELSE
         SELECT r.ProfitPrice INTO v_deferred FROM dbo.Tbl_Bud_EstimateRecieveCosts r
-         WHERE r.Company = NEW.Company AND r.RecNo = v_day FOR UPDATE;
+         WHERE r.RecNo = v_day AND r.Company + 0 = NEW.Company FOR UPDATE;
     END IF;
     SELECT coalesce(sum(i.Value1), 0), coalesce(sum(i.Value2), 0) INTO v_scheduled, v_scheduled_interest
       FROM dbo.Tbl_Bud_RecoveryInstallMents i

@@ -27,16 +27,16 @@ BEGIN
         RETURN NULL;
     END IF;
     CASE WHEN NEW.IndexAdvert = 1171 THEN
-        PERFORM 1 FROM Tbl_Buy_DetailOrderBuy d WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert
+        PERFORM 1 FROM Tbl_Buy_DetailOrderBuy d WHERE d.DRecNo = NEW.RecNoAdvert AND d.Company + 0 = NEW.Company
             FOR UPDATE;
     WHEN NEW.IndexAdvert = 4001 THEN
-        PERFORM 1 FROM Tbl_Por_DetailRequest d WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert
+        PERFORM 1 FROM Tbl_Por_DetailRequest d WHERE d.DRecNo = NEW.RecNoAdvert AND d.Company + 0 = NEW.Company
             FOR UPDATE;
     WHEN NEW.IndexAdvert BETWEEN 3000 AND 3999 THEN
-        PERFORM 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert
+        PERFORM 1 FROM Sal.Tbl_DetailDocument d WHERE d.DRecNo = NEW.RecNoAdvert AND d.Company + 0 = NEW.Company
             FOR UPDATE;
     ELSE
-        PERFORM 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert
+        PERFORM 1 FROM Tbl_Clr_DetailDocument d WHERE d.DRecNo = NEW.RecNoAdvert AND d.Company + 0 = NEW.Company
             FOR UPDATE;
     END CASE;
     SELECT * INTO v_base FROM dbo.Fun_Buy_BaseRow(NEW.Company, NEW.IndexAdvert, NEW.RecNoAdvert);

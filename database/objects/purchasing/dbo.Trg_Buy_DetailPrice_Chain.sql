@@ -31,7 +31,7 @@ BEGIN
     v_row := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     v_posting := Main.Fun_RuleSwitchedOff('Buy.Posting');
     SELECT d.DIndexState INTO v_state FROM Tbl_Buy_DetailDocument d
-     WHERE d.Company = v_row.Company AND d.DRecNo = v_row.RefRecNo
+     WHERE d.DRecNo = v_row.RefRecNo AND d.Company + 0 = v_row.Company
        FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RETURN v_row;

@@ -7,7 +7,7 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailTreaty_Order()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        PERFORM 1 FROM Tbl_Buy_DefineTreaty t WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTreaty FOR UPDATE;
+        PERFORM 1 FROM Tbl_Buy_DefineTreaty t WHERE t.RecNo = NEW.RefTreaty AND t.Company + 0 = NEW.Company FOR UPDATE;
         NEW.Priority := coalesce((SELECT max(d.Priority) FROM Tbl_Buy_DetailTreaty d
                                    WHERE d.Company = NEW.Company AND d.RefTreaty = NEW.RefTreaty), 0) + 1;
         RETURN NEW;

@@ -27,7 +27,7 @@ BEGIN
             RETURN NULL;
         END IF;
     END IF;
-    PERFORM 1 FROM Tbl_Buy_DefineTreaty t WHERE t.Company = v_company AND t.RecNo = v_treaty FOR NO KEY UPDATE;
+    PERFORM 1 FROM Tbl_Buy_DefineTreaty t WHERE t.RecNo = v_treaty AND t.Company + 0 = v_company FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'قرارداد انتخاب شده وجود ندارد.' USING ERRCODE = 'foreign_key_violation',
             DETAIL = format('treaty %s', v_treaty);

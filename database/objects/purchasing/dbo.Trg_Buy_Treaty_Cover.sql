@@ -19,7 +19,7 @@ BEGIN
             RETURN NULL;
         END IF;
     END IF;
-    PERFORM 1 FROM Tbl_Buy_DefineTreaty t WHERE t.Company = v_company AND t.RecNo = v_treaty FOR NO KEY UPDATE;
+    PERFORM 1 FROM Tbl_Buy_DefineTreaty t WHERE t.RecNo = v_treaty AND t.Company + 0 = v_company FOR NO KEY UPDATE;
     v_service := dbo.Fun_Buy_TreatyShortfall(v_company, v_treaty);
     IF v_service IS NOT NULL THEN
         RAISE EXCEPTION '%', 'از رکورد انتخابی در اسناد  خرید استفاده شده است.' USING ERRCODE = 'check_violation',

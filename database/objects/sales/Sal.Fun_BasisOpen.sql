@@ -12,26 +12,35 @@ CREATE OR REPLACE FUNCTION Sal.Fun_BasisOpen(p_company integer, p_kind integer, 
                                              p_except integer DEFAULT 0, p_return boolean DEFAULT false)
 RETURNS TABLE (DRecNo integer, Quantity numeric, TakenBySale numeric, TakenByCellar numeric, OpenQty numeric)
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+    -- (each row found by its key alone and its company checked on what the key finds: this runs once a row
+    -- of a statement, planned once for all of them, and a lookup by company and key may be planned as a read
+    -- of the company's rows, as on a new company)
     WITH b AS (
         SELECT d.DRecNo, coalesce(d.Qty, 0) AS Quantity, d.KindOfService AS Kind
-          FROM Sal.Tbl_DetailDocument d
-          JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-         WHERE p_kind BETWEEN 3000 AND 3499 AND d.Company = p_company AND d.DRecNo = ANY (p_rows)
-           AND h.IndexDocument = p_kind
+          FROM (SELECT d.Company, d.DRecNo, d.RefRecNo, d.Qty, d.KindOfService FROM Sal.Tbl_DetailDocument d
+                 WHERE p_kind BETWEEN 3000 AND 3499 AND d.DRecNo = ANY (p_rows) OFFSET 0) d
+          JOIN LATERAL (SELECT h.Company, h.IndexDocument FROM Sal.Tbl_HeadDocument h
+                         WHERE h.RecNo = d.RefRecNo OFFSET 0) h ON h.Company = d.Company
+         WHERE d.Company = p_company AND h.IndexDocument = p_kind
         UNION ALL
         SELECT w.DRecNo, CASE WHEN w.RNScruple IS NULL OR w.RNScruple = o.RNScruple THEN w.PriValue
                               ELSE w.ForValue END, coalesce(w.KindOfService, 1)
-          FROM Tbl_Clr_DetailDocument w
-          JOIN Tbl_Clr_HeadDocument c ON c.Company = w.Company AND c.RecNo = w.RefRecNo
-          LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = w.RNObject
-         WHERE p_kind NOT BETWEEN 3000 AND 3499 AND w.Company = p_company AND w.DRecNo = ANY (p_rows)
-           AND c.IndexDocument = p_kind)
+          FROM (SELECT w.Company, w.DRecNo, w.RefRecNo, w.RNObject, w.RNScruple, w.PriValue, w.ForValue,
+                       w.KindOfService FROM Tbl_Clr_DetailDocument w
+                 WHERE p_kind NOT BETWEEN 3000 AND 3499 AND w.DRecNo = ANY (p_rows) OFFSET 0) w
+          JOIN LATERAL (SELECT c.Company, c.IndexDocument FROM Tbl_Clr_HeadDocument c
+                         WHERE c.RecNo = w.RefRecNo OFFSET 0) c ON c.Company = w.Company
+          LEFT JOIN LATERAL (SELECT o.Company, o.RNScruple FROM Tbl_Clr_DefineObject o
+                              WHERE o.RecNo = w.RNObject OFFSET 0) o ON o.Company = w.Company
+         WHERE w.Company = p_company AND c.IndexDocument = p_kind)
     SELECT b.DRecNo, b.Quantity, s.Taken, w.Taken, b.Quantity - s.Taken - w.Taken
       FROM b
      CROSS JOIN LATERAL (
          SELECT coalesce(sum(x.Qty), 0) AS Taken FROM Sal.Tbl_DetailDocument x
-           JOIN Sal.Tbl_HeadDocument xh ON xh.Company = x.Company AND xh.RecNo = x.RefRecNo
-           LEFT JOIN Sal.Tbl_DefineProcess xp ON xp.Company = xh.Company AND xp.RecNo = xh.RefProcess
+           JOIN LATERAL (SELECT xh.Company, xh.RefProcess FROM Sal.Tbl_HeadDocument xh
+                          WHERE xh.RecNo = x.RefRecNo OFFSET 0) xh ON xh.Company = x.Company
+           LEFT JOIN LATERAL (SELECT xp.Company, xp.IndexTypeProcess FROM Sal.Tbl_DefineProcess xp
+                               WHERE xp.RecNo = xh.RefProcess OFFSET 0) xp ON xp.Company = xh.Company
           WHERE x.Company = p_company AND x.RecNoAdvert = b.DRecNo AND x.IndexAdvert = p_kind
             AND x.RefRecNo <> coalesce(p_except, 0) AND coalesce(x.DIndexStatus, 1) <> 3
             AND NOT (p_kind NOT BETWEEN 3000 AND 3499 AND x.KindOfService = 2 AND b.Kind <> 2)
@@ -40,7 +49,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
          SELECT coalesce(sum(CASE WHEN x.RNScruple IS NULL OR x.RNScruple = o.RNScruple THEN x.PriValue
                                   ELSE x.ForValue END), 0) AS Taken
            FROM Tbl_Clr_DetailDocument x
-           LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = x.Company AND o.RecNo = x.RNObject
+           LEFT JOIN LATERAL (SELECT o.Company, o.RNScruple FROM Tbl_Clr_DefineObject o
+                               WHERE o.RecNo = x.RNObject OFFSET 0) o ON o.Company = x.Company
           WHERE NOT coalesce(p_return, false) AND x.Company = p_company AND x.RecNoAdvert = b.DRecNo
             AND x.IndexAdvert = p_kind) w
 $$;

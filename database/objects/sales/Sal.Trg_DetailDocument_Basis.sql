@@ -9,14 +9,22 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_bad record;
 BEGIN
-    PERFORM 1 FROM Sal.Tbl_DetailDocument d
-     WHERE (d.Company, d.DRecNo) IN (SELECT n.Company, n.RecNoAdvert FROM new_rows n
-                                      WHERE n.IndexAdvert BETWEEN 3000 AND 3499)
-     ORDER BY d.Company, d.DRecNo FOR NO KEY UPDATE OF d;
-    PERFORM 1 FROM Tbl_Clr_DetailDocument w
-     WHERE (w.Company, w.DRecNo) IN (SELECT n.Company, n.RecNoAdvert FROM new_rows n
-                                      WHERE n.IndexAdvert NOT BETWEEN 3000 AND 3499)
-     ORDER BY w.Company, w.DRecNo FOR NO KEY UPDATE OF w;
+    -- The basis rows, each found by its key and locked, a key at a time in key order: a lock over the
+    -- statement's rows at once was planned as a read of the company's rows with the new rows read again for
+    -- each. (The company as `+ 0` is checked on what the key's index finds, below the lock: the lock takes
+    -- that company's row alone, and rechecks it on the row's latest version.)
+    PERFORM 1
+      FROM (SELECT DISTINCT n.Company, n.RecNoAdvert FROM new_rows n
+             WHERE n.IndexAdvert BETWEEN 3000 AND 3499 AND n.RecNoAdvert IS NOT NULL
+             ORDER BY n.Company, n.RecNoAdvert) k
+     CROSS JOIN LATERAL (SELECT 1 FROM Sal.Tbl_DetailDocument d
+                          WHERE d.DRecNo = k.RecNoAdvert AND d.Company + 0 = k.Company FOR NO KEY UPDATE) d;
+    PERFORM 1
+      FROM (SELECT DISTINCT n.Company, n.RecNoAdvert FROM new_rows n
+             WHERE n.IndexAdvert NOT BETWEEN 3000 AND 3499 AND n.RecNoAdvert IS NOT NULL
+             ORDER BY n.Company, n.RecNoAdvert) k
+     CROSS JOIN LATERAL (SELECT 1 FROM Tbl_Clr_DetailDocument w
+                          WHERE w.DRecNo = k.RecNoAdvert AND w.Company + 0 = k.Company FOR NO KEY UPDATE) w;
     SELECT n.Row, n.DRecNo, n.RefRecNo, o.OpenQty INTO v_bad
       FROM new_rows n
       LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument nh WHERE nh.RecNo = n.RefRecNo OFFSET 0) nh

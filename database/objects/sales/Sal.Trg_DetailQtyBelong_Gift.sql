@@ -8,7 +8,7 @@ BEGIN
        AND (TG_OP = 'DELETE' OR NEW.RefBaseDRecNo IS DISTINCT FROM OLD.RefBaseDRecNo
             OR NEW.Company IS DISTINCT FROM OLD.Company) THEN
         DELETE FROM Sal.Tbl_DetailDocument d
-         WHERE d.Company = OLD.Company AND d.DRecNo = OLD.RefBaseDRecNo AND d.IsGift = 1;
+         WHERE d.DRecNo = OLD.RefBaseDRecNo AND d.Company + 0 = OLD.Company AND d.IsGift = 1;
     END IF;
     RETURN NULL;
 END $$;

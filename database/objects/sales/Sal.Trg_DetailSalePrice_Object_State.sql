@@ -24,7 +24,7 @@ BEGIN
     END IF;
     -- one writer of the declaration at a time, as its rows are written
     SELECT h.IndexStatus INTO v_status FROM Sal.Tbl_HeadSalePrice h
-     WHERE h.Company = v_row.Company AND h.RecNo = v_row.RefRecNo FOR NO KEY UPDATE;
+     WHERE h.RecNo = v_row.RefRecNo AND h.Company + 0 = v_row.Company FOR NO KEY UPDATE;
     IF v_status IS DISTINCT FROM 1 THEN
         RAISE EXCEPTION '%', 'اعلامیه قیمت در وضعیت "' || Sal.Fun_StatusName(v_status)
             || '" می باشد و ردیف های آن قابل تغییر نیست.' USING ERRCODE = 'check_violation';

@@ -9,7 +9,7 @@ DECLARE
     v_company integer := CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END;
     v_treaty integer := CASE WHEN TG_OP = 'DELETE' THEN OLD.RefTreaty ELSE NEW.RefTreaty END;
 BEGIN
-    PERFORM 1 FROM Sal.Tbl_DefineTreaty t WHERE t.Company = v_company AND t.RecNo = v_treaty FOR NO KEY UPDATE;
+    PERFORM 1 FROM Sal.Tbl_DefineTreaty t WHERE t.RecNo = v_treaty AND t.Company + 0 = v_company FOR NO KEY UPDATE;
     IF TG_OP <> 'INSERT' THEN
         IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailTreaty d
                     WHERE d.Company = OLD.Company AND d.RefTreaty = OLD.RefTreaty AND d.Priority > OLD.Priority) THEN

@@ -37,7 +37,7 @@ BEGIN
                                            v_customer);
     END LOOP;
     WITH gone AS (DELETE FROM Sal.Tbl_CustomerBalanceDocument d
-                   WHERE TG_OP <> 'INSERT' AND d.Company = OLD.Company AND d.RefRecNo = OLD.RecNo RETURNING d.*),
+                   WHERE TG_OP <> 'INSERT' AND d.RefRecNo = OLD.RecNo AND d.Company + 0 = OLD.Company RETURNING d.*),
          fresh AS (SELECT NEW.Company AS Company, s.* FROM Sal.Fun_CreditDocumentShares(NEW.Company, NEW.RecNo, false) s
                     WHERE TG_OP <> 'DELETE'),
          kept AS (INSERT INTO Sal.Tbl_CustomerBalanceDocument (Company, RefRecNo, RefCustomer, RefValuta, Amount, RialAmount)

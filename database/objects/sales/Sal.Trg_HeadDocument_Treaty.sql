@@ -24,7 +24,7 @@ BEGIN
       FROM Sal.Tbl_DefineTreaty t
       JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineCustomer c WHERE c.RecNo = NEW.RefCustomer OFFSET 0) c
           ON c.Company = t.Company
-     WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTreaty AND t.IsActive = 1
+     WHERE t.RecNo = NEW.RefTreaty AND t.Company + 0 = NEW.Company AND t.IsActive = 1
        AND c.RefFormal = coalesce(t.RNPersona, t.RNCompany)
        AND (NEW.RefProject IS NULL OR t.RefProject = NEW.RefProject)
        AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailTreaty d WHERE d.Company = t.Company AND d.RefTreaty = t.RecNo)

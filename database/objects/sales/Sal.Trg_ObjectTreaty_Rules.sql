@@ -21,7 +21,8 @@ BEGIN
         END IF;
         RAISE EXCEPTION 'قرارداد انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
-    PERFORM 1 FROM Sal.Tbl_DefineTreaty t WHERE t.Company = v_company AND t.RecNo = v_line.RefTreaty FOR NO KEY UPDATE;
+    PERFORM 1 FROM Sal.Tbl_DefineTreaty t WHERE t.RecNo = v_line.RefTreaty AND t.Company + 0 = v_company
+       FOR NO KEY UPDATE;
     IF TG_OP = 'UPDATE' AND (NEW.Company, NEW.RefRecNo) IS DISTINCT FROM (OLD.Company, OLD.RefRecNo) THEN
         RAISE EXCEPTION 'قرارداد و ترتیب الحاقیه قابل تغییر نیست.' USING ERRCODE = 'check_violation';
     END IF;

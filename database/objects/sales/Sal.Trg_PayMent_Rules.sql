@@ -19,7 +19,7 @@ BEGIN
     END IF;
     -- The lock before the held check's share lock: two writers taking the share first would deadlock.
     SELECT h.SumTot INTO v_sum_tot FROM Sal.Tbl_HeadDocument h
-     WHERE h.Company = v_row.Company AND h.RecNo = v_row.RefRecNo FOR NO KEY UPDATE;
+     WHERE h.RecNo = v_row.RefRecNo AND h.Company + 0 = v_row.Company FOR NO KEY UPDATE;
     IF Sal.Fun_DocumentHeld(v_row.Company, v_row.RefRecNo) IS NOT NULL THEN
         RAISE EXCEPTION 'اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.' USING ERRCODE = 'check_violation';
     END IF;

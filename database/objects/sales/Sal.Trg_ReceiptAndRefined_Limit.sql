@@ -9,7 +9,7 @@ DECLARE
     v_settled numeric;
 BEGIN
     SELECT h.RefCustomer, h.SumTot, h.DocumentNo INTO v_doc FROM Sal.Tbl_HeadDocument h
-     WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefSalDoc FOR NO KEY UPDATE;
+     WHERE h.RecNo = NEW.RefSalDoc AND h.Company + 0 = NEW.Company FOR NO KEY UPDATE;
     IF NOT FOUND OR v_doc.RefCustomer IS DISTINCT FROM NEW.RefCustomer THEN
         RAISE EXCEPTION '%', 'سند تسویه شده از اسناد همین مشتری نیست.'
             USING ERRCODE = 'check_violation', DETAIL = format('document %s', NEW.RefSalDoc);

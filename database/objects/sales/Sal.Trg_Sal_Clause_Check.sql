@@ -15,7 +15,7 @@ DECLARE
 BEGIN
     IF TG_ARGV[0] = 'head' THEN
         FOR r IN SELECT n.Company, n.RecNo, n.StartDate, n.EndDate, n.HRefCustomer, b.IndexRelation
-                   FROM new_rows n JOIN Sal.Tbl_DefineBelong b ON b.Company = n.Company AND b.RecNo = n.RefBelong
+                   FROM new_rows n JOIN Sal.Tbl_DefineBelong b ON b.RecNo = n.RefBelong AND b.Company + 0 = n.Company
                   ORDER BY n.Company, n.RefBelong, n.RecNo FOR NO KEY UPDATE OF b LOOP
             IF NOT dbo.Fun_Main_ValidSolarDate(r.StartDate) THEN
                 RAISE EXCEPTION 'لطفا تاریخ شروع را وارد کنيد.' USING ERRCODE = 'check_violation';
@@ -37,7 +37,7 @@ BEGIN
                    FROM new_rows n
                    JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadClause h WHERE h.RecNo = n.RefRecNo OFFSET 0) h
                        ON h.Company = n.Company
-                   JOIN Sal.Tbl_DefineBelong b ON b.Company = h.Company AND b.RecNo = h.RefBelong
+                   JOIN Sal.Tbl_DefineBelong b ON b.RecNo = h.RefBelong AND b.Company + 0 = h.Company
                    JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineGroupBelong g WHERE g.RecNo = b.RefGroup OFFSET 0) g
                        ON g.Company = b.Company
                   ORDER BY n.Company, h.RefBelong, n.DRecNo FOR NO KEY UPDATE OF b LOOP
@@ -78,7 +78,7 @@ BEGIN
                        ON i.Company = n.Company
                    JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadClause h WHERE h.RecNo = i.RefRecNo OFFSET 0) h
                        ON h.Company = i.Company
-                   JOIN Sal.Tbl_DefineBelong b ON b.Company = h.Company AND b.RecNo = h.RefBelong
+                   JOIN Sal.Tbl_DefineBelong b ON b.RecNo = h.RefBelong AND b.Company + 0 = h.Company
                    JOIN LATERAL (SELECT * FROM Sal.Tbl_DefineGroupBelong g WHERE g.RecNo = b.RefGroup OFFSET 0) g
                        ON g.Company = b.Company
                   ORDER BY n.Company, h.RefBelong, n.RecNo FOR NO KEY UPDATE OF b LOOP

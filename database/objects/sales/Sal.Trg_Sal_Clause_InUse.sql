@@ -14,7 +14,7 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_headclause' THEN
         SELECT b.IndexRelation INTO v_relation FROM Sal.Tbl_DefineBelong b
-         WHERE b.Company = OLD.Company AND b.RecNo = OLD.RefBelong FOR NO KEY UPDATE;
+         WHERE b.RecNo = OLD.RefBelong AND b.Company + 0 = OLD.Company FOR NO KEY UPDATE;
         IF TG_OP = 'UPDATE' AND (NEW.Company, NEW.RefBelong) IS DISTINCT FROM (OLD.Company, OLD.RefBelong) THEN
             RAISE EXCEPTION 'شرط به عامل دیگری منتقل نمی شود.' USING ERRCODE = 'check_violation';
         END IF;
@@ -50,7 +50,7 @@ BEGIN
         RETURN NEW;
     END IF;
     SELECT b.IndexRelation INTO v_relation FROM Sal.Tbl_DefineBelong b
-     WHERE b.Company = OLD.Company AND b.RecNo = v_head.RefBelong FOR NO KEY UPDATE;
+     WHERE b.RecNo = v_head.RefBelong AND b.Company + 0 = OLD.Company FOR NO KEY UPDATE;
     SELECT u.FirstDate INTO v_first
       FROM Sal.Fun_BelongUseDates(OLD.Company, v_head.RefBelong, v_head.StartDate, v_head.EndDate, v_relation,
                                   coalesce(OLD.RefObject, OLD.RefCustomer, OLD.RefDeliverySite, OLD.RefSaleCenter,

@@ -14,7 +14,7 @@ BEGIN
          ORDER BY 1, 2
     LOOP
         PERFORM 1 FROM Sal.Tbl_DefineCommission p
-         WHERE p.Company = v_row.Company AND p.RecNo = v_row.RefRecNo FOR NO KEY UPDATE;
+         WHERE p.RecNo = v_row.RefRecNo AND p.Company + 0 = v_row.Company FOR NO KEY UPDATE;
         IF EXISTS (SELECT 1 FROM Sal.Tbl_HeadCommission h
                     WHERE h.Company = v_row.Company AND h.RefCommission = v_row.RefRecNo) THEN
             RAISE EXCEPTION 'از دوره انتخابی در محاسبه پورسانت استفاده شده است.' USING ERRCODE = 'check_violation';

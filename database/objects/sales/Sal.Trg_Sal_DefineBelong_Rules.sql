@@ -51,7 +51,7 @@ BEGIN
         END IF;
     END IF;
     SELECT g.GroupCode, g.IndexEffectType INTO v_group
-      FROM Sal.Tbl_DefineGroupBelong g WHERE g.Company = NEW.Company AND g.RecNo = NEW.RefGroup FOR SHARE;
+      FROM Sal.Tbl_DefineGroupBelong g WHERE g.RecNo = NEW.RefGroup AND g.Company + 0 = NEW.Company FOR SHARE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'گروه عامل را مشخص کنید.' USING ERRCODE = 'foreign_key_violation';
     END IF;

@@ -11,7 +11,7 @@ BEGIN
          ORDER BY b.Company, b.RecNo FOR SHARE;
         RETURN NULL;
     END IF;
-    PERFORM 1 FROM Sal.Tbl_DefineBelong b WHERE b.Company = NEW.Company AND b.RecNo = NEW.RefBelong FOR SHARE;
+    PERFORM 1 FROM Sal.Tbl_DefineBelong b WHERE b.RecNo = NEW.RefBelong AND b.Company + 0 = NEW.Company FOR SHARE;
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_Sal_DetailBelong_Factor() FROM PUBLIC;

@@ -38,7 +38,7 @@ BEGIN
                                                    WHERE c.RecNo = d.RefCellarKind OFFSET 0) c
                                  ON c.Company = d.Company
                             WHERE d.Company = f.Company AND d.RefRecNo = f.RecNo)
-         WHERE f.Company = v_form.Company AND f.RecNo = v_form.RefRecNo;
+         WHERE f.RecNo = v_form.RefRecNo AND f.Company + 0 = v_form.Company;
     END LOOP;
     RETURN NULL;
 END $$;

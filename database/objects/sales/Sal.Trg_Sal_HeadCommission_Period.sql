@@ -12,7 +12,7 @@ BEGIN
     END IF;
     v_row := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     SELECT p.IsActive INTO v_active FROM Sal.Tbl_DefineCommission p
-     WHERE p.Company = v_row.Company AND p.RecNo = v_row.RefCommission FOR SHARE;
+     WHERE p.RecNo = v_row.RefCommission AND p.Company + 0 = v_row.Company FOR SHARE;
     IF coalesce(v_active, 0) <> 1 AND (FOUND OR TG_OP <> 'DELETE') THEN
         RAISE EXCEPTION 'دوره انتخابی غیر فعال می باشد.' USING ERRCODE = 'check_violation';
     END IF;

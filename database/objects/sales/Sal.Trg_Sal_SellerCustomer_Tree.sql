@@ -26,7 +26,7 @@ BEGIN
     ELSE
         -- The parent is locked so that it is not deleted while its child is being added.
         SELECT c.Router INTO v_router FROM Sal.Tbl_SellerCustomer c
-         WHERE c.Company = NEW.Company AND c.RecNo = NEW.RNChild AND c.RefCustomer = NEW.RefCustomer FOR KEY SHARE;
+         WHERE c.RecNo = NEW.RNChild AND c.Company + 0 = NEW.Company AND c.RefCustomer = NEW.RefCustomer FOR KEY SHARE;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'ابتدا واسط اصلی را معرفی کنید.' USING ERRCODE = 'foreign_key_violation';
         END IF;

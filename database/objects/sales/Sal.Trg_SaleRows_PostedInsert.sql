@@ -22,7 +22,7 @@ BEGIN
         SELECT h.Company, h.RecNo, h.AdvertNo, h.IndexStatus
           FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM new_rows n ORDER BY n.Company, n.RefRecNo) k
          CROSS JOIN LATERAL (SELECT h.Company, h.RecNo, h.AdvertNo, h.IndexStatus FROM Sal.Tbl_HeadDocument h
-                              WHERE h.Company = k.Company AND h.RecNo = k.RefRecNo FOR SHARE) h
+                              WHERE h.RecNo = k.RefRecNo AND h.Company + 0 = k.Company FOR SHARE) h
     LOOP
         IF coalesce(v_doc.AdvertNo, 0) <> 0 AND v_posted IS NULL THEN
             v_posted_company := v_doc.Company;

@@ -60,11 +60,11 @@ BEGIN
          WHERE k.Key IS NOT NULL
            AND CASE k.Name
                    WHEN 'head' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                                                 WHERE h.Company = k.Company AND h.RecNo = k.Key FOR KEY SHARE)
+                                                 WHERE h.RecNo = k.Key AND h.Company + 0 = k.Company FOR KEY SHARE)
                    WHEN 'object' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
-                                                   WHERE o.Company = k.Company AND o.RecNo = k.Key FOR KEY SHARE)
+                                                   WHERE o.RecNo = k.Key AND o.Company + 0 = k.Company FOR KEY SHARE)
                    ELSE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s
-                                     WHERE s.Company = k.Company AND s.RecNo = k.Key FOR KEY SHARE) END
+                                     WHERE s.RecNo = k.Key AND s.Company + 0 = k.Company FOR KEY SHARE) END
          ORDER BY k.n LIMIT 1;
         IF v_bad.Name IS NOT NULL THEN
             RAISE EXCEPTION 'insert or update on table "tbl_clr_detaildocument" violates foreign key constraint "%"',

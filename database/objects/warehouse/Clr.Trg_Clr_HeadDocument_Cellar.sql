@@ -5,7 +5,8 @@ CREATE OR REPLACE FUNCTION Clr.Trg_Clr_HeadDocument_Cellar()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF NEW.RNCellar IS NOT NULL AND NEW.IndexDocument <> 1163 THEN
-        PERFORM 1 FROM Tbl_Clr_DefineCellar c WHERE c.Company = NEW.Company AND c.RecNo = NEW.RNCellar FOR KEY SHARE;
+        PERFORM 1 FROM Tbl_Clr_DefineCellar c WHERE c.RecNo = NEW.RNCellar AND c.Company + 0 = NEW.Company
+           FOR KEY SHARE;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'انبار سند موجود نمی باشد' USING ERRCODE = 'foreign_key_violation',
                 DETAIL = format('warehouse %s of company %s', NEW.RNCellar, NEW.Company);

@@ -713,6 +713,32 @@ private Q_SLOTS:
                      "SELECT trim_scale(sum(Qty)) FROM Sal.Tbl_DetailDocument WHERE RecNoAdvert = 1001")),
                  QStringLiteral("10"));
     }
+
+    // The rows' trigger locks the basis row it takes from, found by its key, and that company's row alone:
+    // while a direct insert taking from company 1's row 1001 is open, that row is held and company 2's row
+    // of the same key is free.
+    void basisLockIsTheCompanys()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES"
+            " (2, 1001, 900, 2, 1, 1, 101, 500, 10, 10, 333.5, 2)")));
+        const QSqlDatabase first = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(first, QStringLiteral("BEGIN")).ok());
+        const PgResult took = fExecText(first, TookFour.arg(1));
+        QVERIFY2(took.ok(), qPrintable(took.error()));
+        QCOMPARE(fOpenConnection(QStringLiteral("Second"), TestDatabase::fInstallationTarget()), QString());
+        const QSqlDatabase second = QSqlDatabase::database(QStringLiteral("Second"), false);
+        const QString lock = QStringLiteral(
+            "SELECT 1 FROM Sal.Tbl_DetailDocument WHERE Company = %1 AND DRecNo = 1001 FOR UPDATE NOWAIT");
+        const bool otherFree = fExecText(second, lock.arg(2)).ok();
+        const bool ownHeld = !fExecText(second, lock.arg(1)).ok();
+        pRemoveConnection(QStringLiteral("Second"));
+        QVERIFY(fExecText(first, QStringLiteral("ROLLBACK")).ok());
+        QVERIFY(otherFree);
+        QVERIFY(ownHeld);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SaleBasis)

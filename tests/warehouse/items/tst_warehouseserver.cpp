@@ -355,32 +355,31 @@ private Q_SLOTS:
     }
 
     // Every table and column the in-use checks probe exists (but the purchase view, which names no unit), so
-    // that no check is passed over by a misspelt name.
+    // that no check is passed over by a misspelt name: the item's probes are static and planned as one, so
+    // an unused item asked of them all, for a delete and for a change, runs without an error; the units'
+    // probes are named in a list.
     void inUseProbesNameWhatExists()
     {
-        const QRegularExpression probe(QStringLiteral(R"(\['(\w+)', '(\w+)', '(\w+)'(?:, '(\w+)')?)"));
+        for (const char *deleting : {"true", "false"})
+            QVERIFY(fRun(QStringLiteral("SELECT * FROM dbo.Fun_Clr_ObjectUse(1, 999999, %1)")
+                             .arg(QLatin1String(deleting))));
+        const QRegularExpression probe(QStringLiteral(R"(\['(\w+)', '(\w+)', '(\w+)', '(\w+)')"));
+        QFile file(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                   QStringLiteral("/database/objects/warehouse/dbo.Fun_Clr_ScrupleInUse.sql"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
         int probes = 0;
-        for (const QString name :
-             {QStringLiteral("dbo.Fun_Clr_ObjectUse"), QStringLiteral("dbo.Fun_Clr_ScrupleInUse")}) {
-            QFile file(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
-                       QStringLiteral("/database/objects/warehouse/") + name + QStringLiteral(".sql"));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(file.readAll());
-            for (auto m = probe.globalMatch(text); m.hasNext();) {
-                const auto match = m.next();
-                const QString table = match.captured(1) + u'.' + match.captured(2);
-                if (match.captured(2) == QLatin1String("view_buy_alldocument")) continue;
-                QStringList columns{match.captured(3)};
-                if (name.endsWith(QLatin1String("ScrupleInUse"))) columns << match.captured(4);
-                for (const QString &column : columns)
-                    QVERIFY2(fValue(QStringLiteral("SELECT count(*) FROM pg_attribute WHERE attrelid = "
-                                                   "to_regclass(?) AND attname = ? AND NOT attisdropped"),
-                                    {table, column}) == QLatin1String("1"),
-                             qPrintable(table + u' ' + column));
-                ++probes;
-            }
+        for (auto m = probe.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();) {
+            const auto match = m.next();
+            const QString table = match.captured(1) + u'.' + match.captured(2);
+            if (match.captured(2) == QLatin1String("view_buy_alldocument")) continue;
+            for (const QString &column : {match.captured(3), match.captured(4)})
+                QVERIFY2(fValue(QStringLiteral("SELECT count(*) FROM pg_attribute WHERE attrelid = "
+                                               "to_regclass(?) AND attname = ? AND NOT attisdropped"),
+                                {table, column}) == QLatin1String("1"),
+                         qPrintable(table + u' ' + column));
+            ++probes;
         }
-        QVERIFY(probes > 30);
+        QVERIFY(probes > 15);
     }
 
     // Codes of places and titles of items are unique in the company by index, whatever writes them.
