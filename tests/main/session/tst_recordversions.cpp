@@ -61,7 +61,8 @@ const QString SaleForm =
 // stored, saved what it shows after a save (%1 the name); batch is an import or group run over the record,
 // as the second user, batchState what it leaves and batchSaved what a save read after it leaves (saved when
 // empty: the save writes all of it); refusal begins the late save's message, %1 naming who changed the
-// record.
+// record; session, when given, runs in the save's own session before it (the window's scratch list of the
+// session, %1 the name typed).
 struct Guarded
 {
     QString fixture;
@@ -73,6 +74,7 @@ struct Guarded
     QString batchState;
     QString batchSaved = {};
     QString refusal = RecordRefusal;
+    QString session = {};
 };
 
 // Item 95 of the item window, named «پیشین».
@@ -2011,6 +2013,36 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 990, 1, ARRAY[21, 22],"
                      " Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['990']))"),
       QStringLiteral("اولی,دومی")}},
+    // Sales forecast row 8921 of item 93 for revenue centre 8921 in period 8921, with its one working day;
+    // the window's list of the session is the stored row as read, its description typed.
+    {QStringLiteral("budget sales forecast"),
+     {ClrItemFixture + QStringLiteral(
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
+          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 8921);"
+          "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
+          " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
+          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+          " SELECT 8921, 1, '8921', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8921);"
+          "DELETE FROM Tbl_Bud_SalObject WHERE Company = 1 AND RefMaster = 8921;"
+          "INSERT INTO Tbl_Bud_SalObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
+          " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8921, 0, 93, 101, 'پیشین');"
+          "INSERT INTO Tbl_Bud_SalObjectDetail (Company, RNSalObject, RNCalendar) SELECT 1, 8921, Id FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.salesforecast', 1, ARRAY['8921'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 8921, 8921, 0, 0, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT s.Des || ':' || coalesce(trim_scale(sum(d.Qty))::text, '-') FROM Tbl_Bud_SalObject s"
+                     " LEFT JOIN Tbl_Bud_SalObjectDetail d ON d.Company = s.Company AND d.RNSalObject = s.RecNo"
+                     " WHERE s.Company = 1 AND s.RefMaster = 8921 GROUP BY s.Des"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement sets the day's quantity, a row two levels down.
+      QStringLiteral("UPDATE Tbl_Bud_SalObjectDetail SET Qty = 5 WHERE Company = 1 AND RNSalObject = 8921"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5"), RecordRefusal,
+      QStringLiteral("CREATE TEMP TABLE Tbl_Bud_TempSalObject AS SELECT s.RecNo, s.Company, s.Row, s.KindOfService,"
+                     " s.RNObject, s.RNScruple, s.RNFormal, s.StateFormal, '%1'::varchar(2000) AS Des,"
+                     " 1 AS AutoNumber FROM Tbl_Bud_SalObject s WHERE s.Company = 1 AND s.RefMaster = 8921")}},
     {QStringLiteral("budget station shift"),
      {QStringLiteral(
           "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, IsActive,"
@@ -2914,9 +2946,19 @@ class tst_RecordVersions : public QObject
         return fUserMessage(sql);
     }
     static QString versionAs(int user, const QString &sql) { return fValueAs(1, user, Password, sql); }
+    // The save's text, after its session's own statements when it has them.
     static QString saved(const Guarded &g, const QString &version, const QString &name)
     {
-        return g.save.arg(version, name);
+        return (g.session.isEmpty() ? QString() : g.session.arg(name) + u';') + g.save.arg(version, name);
+    }
+    // The save as a user's own role, in a session of its own; empty when it went through.
+    static QString saveAs(int user, const Guarded &g, const QString &version, const QString &name)
+    {
+        if (g.session.isEmpty()) return as(user, saved(g, version, name));
+        const QString error = fConnectAs(1, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        const PgResult result = fExecText(QSqlDatabase::database(Connection::Main), saved(g, version, name));
+        return result.ok() ? QString() : result.error();
     }
 
 private Q_SLOTS:
@@ -2966,13 +3008,13 @@ private Q_SLOTS:
             QCOMPARE(fConnectAs(1, Second, Password), QString());
             QCOMPARE(fUserMessage(g.batch, {}, &rows), QString());
         } else {
-            QCOMPARE(as(Second, saved(g, versionAs(Second, g.version), QStringLiteral("دومی"))), QString());
+            QCOMPARE(saveAs(Second, g, versionAs(Second, g.version), QStringLiteral("دومی")), QString());
         }
-        const QString refusal = as(First, saved(g, opened, QStringLiteral("اولی")));
+        const QString refusal = saveAs(First, g, opened, QStringLiteral("اولی"));
         QVERIFY2(refusal.startsWith(g.refusal.arg(QStringLiteral("دوم"))), qPrintable(refusal));
         pRestoreInstallation();
         QCOMPARE(fValue(g.state), import ? g.batchState : g.saved.arg(QStringLiteral("دومی")));
-        QCOMPARE(as(First, saved(g, versionAs(First, g.version), QStringLiteral("اولی"))), QString());
+        QCOMPARE(saveAs(First, g, versionAs(First, g.version), QStringLiteral("اولی")), QString());
         pRestoreInstallation();
         QCOMPARE(fValue(g.state),
                  (import && !g.batchSaved.isEmpty() ? g.batchSaved : g.saved).arg(QStringLiteral("اولی")));
