@@ -226,8 +226,8 @@ const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
 // items of sale account groups, weighing tickets.
 const QList<int> TradeRights{2150, 3128, 1330, 1331, 1332};
 // The production module's saves: what their users need besides Rights (editing production orders,
-// production lines, making methods and project work reports).
-const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
+// production lines, making methods, project work reports and processes).
+const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247, 7261};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
 // posting rows' items).
 const QList<int> BudgetRights{426, 7045};
@@ -2091,6 +2091,38 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("5:0")}},
     // The production module's records.
     // Project work report 8963 of process 8963 at station 8963, its description its user's.
+    // Process 8922 of item 93 with station 8922 at cost centre 8771, its product and its activity (two
+    // levels down); the window sends the stations as stored, its name typed.
+    {QStringLiteral("production process"),
+     {ClrItemFixture + CostingStation + QStringLiteral(
+          "DELETE FROM Tbl_Por_ProductionActivity WHERE Company = 1 AND RecNo = 8922;"
+          "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, KindOfService,"
+          " RNObject) VALUES (8922, 1, '8922', 'پیشین', 1, 93);"
+          "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
+          " VALUES (8922, 1, 2, 8922, 8771);"
+          "INSERT INTO Tbl_Por_StationProducts (RowID, Company, RefDRecNo, ProductType, RNProduct)"
+          " VALUES (8922, 1, 8922, 1, 93);"
+          "INSERT INTO Tbl_Por_ProjectObjectStandard (RowID, Company, RefRecNo, Row, RNProject, Value,"
+          " TimeProject) VALUES (8922, 1, 8922, 1, 1, 2, '00:30')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.process', 1, ARRAY['8922'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveActivityStandard(1, 8922, '8922', '%2', 1, 93, NULL, NULL, NULL,"
+                     " NULL, 1, jsonb_build_array(jsonb_build_object('RowID', 8922, 'RNCostCenter', 8771,"
+                     " 'PriorityStation', 1, 'Products', '[{\"RowID\": 8922, \"ProductType\": 1,"
+                     " \"RNProduct\": 93}]'::jsonb, 'Activities', (SELECT jsonb_agg(jsonb_build_object('RowID',"
+                     " RowID, 'RNProject', RNProject, 'Value', Value, 'TimeProject', TimeProject)) FROM"
+                     " Tbl_Por_ProjectObjectStandard WHERE Company = 1 AND RowID = 8922))), %1)"),
+      QStringLiteral("SELECT p.NameActivity || ':' || trim_scale(a.Value) FROM Tbl_Por_ProductionActivity p,"
+                     " Tbl_Por_ProjectObjectStandard a WHERE p.Company = 1 AND p.RecNo = 8922 AND a.Company = 1"
+                     " AND a.RowID = 8922"),
+      QStringLiteral("%1:2"),
+      // The other user's window changes only the activity's standard quantity, two levels down.
+      QStringLiteral("SELECT dbo.SP_Por_SaveActivityStandard(1, 8922, '8922', 'پیشین', 1, 93, NULL, NULL, NULL,"
+                     " NULL, 1, '[{\"RowID\": 8922, \"RNCostCenter\": 8771, \"PriorityStation\": 1,"
+                     " \"Products\": [{\"RowID\": 8922, \"ProductType\": 1, \"RNProduct\": 93}],"
+                     " \"Activities\": [{\"RowID\": 8922, \"RNProject\": 1, \"Value\": 5,"
+                     " \"TimeProject\": \"00:30\"}]}]', Main.Fun_RecordVersion('por.process', 1,"
+                     " ARRAY['8922']))"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5")}},
     {QStringLiteral("production work report"),
      {QStringLiteral(
           "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
