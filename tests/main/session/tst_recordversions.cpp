@@ -220,8 +220,35 @@ const QString BuyDocumentFixture = QStringLiteral(
     " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
     " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')");
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
-// editing service purchase requests, the invoices' accounts).
-const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
+// editing service purchase requests, the invoices' accounts, the service groups' accounts' make and change).
+const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151, 1279, 2122};
+// Service group 8923 (under the main group, none below it) with its own row of the accounts per service group (its role 2 account 8925, «پیشین»)
+// and cost centre 8923's row (its purchase account 8925); accounts 8923 to 8926.
+const QString ServiceAccounts = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
+    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
+    " WHERE Company = 1 AND RecNo = m);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) SELECT 1,"
+    " 8923, '8923', 'نصب', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1"
+    " AND RecNo = 8923);"
+    "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, 8930, 0,"
+    " '', 'خدمات' WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupService WHERE Company = 1 AND RNChild = 0);"
+    "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, 8923,"
+    " (SELECT min(RecNo) FROM Sal.Tbl_GroupService WHERE Company = 1 AND RNChild = 0), '8923', 'نصب'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupService WHERE Company = 1 AND RecNo = 8923);"
+    "DELETE FROM Tbl_Clr_CellarKindMoein WHERE Company = 1 AND RNGroupService = 8923;"
+    "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNService,"
+    " RNCostCenter, RNMoein1, RNMoein2) VALUES (8923, 1, 2, 8923, NULL, NULL, NULL, 8925),"
+    " (8924, 1, 2, 8923, 0, 8923, 8925, NULL)");
+// The group row's role 2 account and the cost centre's purchase account, each the user whose save chose
+// it («اولی» 8923, «دومی» 8924), «پیشین» for 8925, else the account.
+const QString ServiceAccountsState = QStringLiteral(
+    "SELECT string_agg(CASE a WHEN 8923 THEN 'اولی' WHEN 8924 THEN 'دومی' WHEN 8925 THEN 'پیشین' ELSE"
+    " coalesce(a::text, '-') END, ':' ORDER BY o) FROM (SELECT 1 AS o, RNMoein2 AS a FROM"
+    " Tbl_Clr_CellarKindMoein WHERE Company = 1 AND RecNo = 8923 UNION ALL SELECT 2, RNMoein1 FROM"
+    " Tbl_Clr_CellarKindMoein WHERE Company = 1 AND RecNo = 8924) r");
+const QString ServiceAccountsVersion =
+    QStringLiteral("Main.Fun_RecordVersion('buy.serviceaccounts', 1, ARRAY['8923'])");
 // The warehouse, sales, purchasing and cars saves guarded here: pricing purchase invoices by hand, the
 // items of sale account groups, weighing tickets.
 const QList<int> TradeRights{2150, 3128, 1330, 1331, 1332};
@@ -1814,6 +1841,26 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral(
           "UPDATE Sal.Tbl_GroupServiceDetail SET RefGroup = 62 WHERE Company = 1 AND RefService = 61"),
       QStringLiteral("پیشین:62"), QStringLiteral("%1:62")}},
+    // The accounts window sets the group's role 2 account.
+    {QStringLiteral("service group accounts"),
+     {ServiceAccounts, QStringLiteral("SELECT ") + ServiceAccountsVersion,
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(8923, 3, 2, CASE '%2' WHEN 'اولی' THEN 8923 ELSE"
+                     " 8924 END, '{}', NULL, 0::smallint, %1)"),
+      ServiceAccountsState, QStringLiteral("%1:پیشین"),
+      // The other user's window sets the cost centre's account.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(8923, 3, '{}', 8923, 0, 8926, ") +
+          ServiceAccountsVersion + u')',
+      QStringLiteral("پیشین:8926"), QStringLiteral("%1:8926")}},
+    // The accounts window sets the cost centre's purchase account.
+    {QStringLiteral("service group cost centre account"),
+     {ServiceAccounts, QStringLiteral("SELECT ") + ServiceAccountsVersion,
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(8923, 3, '{}', 8923, 0, CASE '%2' WHEN 'اولی'"
+                     " THEN 8923 ELSE 8924 END, %1)"),
+      ServiceAccountsState, QStringLiteral("پیشین:%1"),
+      // The other user's window sets the group's role 2 account.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(8923, 3, 2, 8926, '{}', NULL, 0::smallint, ") +
+          ServiceAccountsVersion + u')',
+      QStringLiteral("8926:پیشین"), QStringLiteral("8926:%1")}},
     {QStringLiteral("service purchase document accounts"),
      {BuyDocumentFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
