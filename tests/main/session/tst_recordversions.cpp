@@ -253,8 +253,8 @@ const QString ServiceAccountsVersion =
 // items of sale account groups, weighing tickets.
 const QList<int> TradeRights{2150, 3128, 1330, 1331, 1332};
 // The production module's saves: what their users need besides Rights (editing production orders,
-// production lines, making methods, project work reports and processes).
-const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247, 7261};
+// production lines, making methods and the product trees' components, project work reports and processes).
+const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1360, 1361, 7247, 7261};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
 // posting rows' items).
 const QList<int> BudgetRights{426, 7045};
@@ -2272,6 +2272,29 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(1, 20, 1, 1, 0, 0, '{}', 'پیشین',"
                      " Main.Fun_RecordVersion('por.method', 1, ARRAY['900']))"),
       QStringLiteral("پیشین:0")}},
+    // Method 1 of item 20 (root 900) with component 901, item 93 at a consumption of 5 («پیشین»).
+    {QStringLiteral("production product tree"),
+     {ClrItemFixture + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r,"
+          " r::text, 'قطعه', 101 FROM unnest(ARRAY[20, 96]) r WHERE NOT EXISTS (SELECT 1 FROM"
+          " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "DELETE FROM Tbl_Por_NewProductTree WHERE Company = 1 AND (RNObject = 20 OR RNProduct = 20);"
+          "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, RNProduct,"
+          " MethodsCode, MethodsTitle, ConSumption, RNScruple, ProductStatus) VALUES"
+          " (1, 900, 0, '900', 20, 1, 20, 1, 'پیشین', 0, 101, 1),"
+          " (1, 901, 900, '900_901', 93, 1, 20, 0, NULL, 5, 101, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.tree', 1, ARRAY['20'])"),
+      QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(2, 1, 20, 1, 93, NULL, NULL, CASE '%2' WHEN 'اولی' THEN 1"
+                     " ELSE 2 END, 0, 0, 1, 1, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(ConSumption) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' WHEN 5 THEN"
+                     " 'پیشین' END || ':' || (SELECT count(*) FROM Tbl_Por_NewProductTree WHERE Company = 1 AND"
+                     " Parent = 900) FROM Tbl_Por_NewProductTree WHERE Company = 1 AND id = 901"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement adds a component to the breakdown.
+      QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService,"
+                     " RNProduct, MethodsCode, ConSumption, RNScruple, ProductStatus) VALUES (1, 902, 900,"
+                     " '900_902', 96, 1, 20, 0, 3, 101, 1)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
     {QStringLiteral("production order"),
      {QStringLiteral("DELETE FROM Tbl_Por_DetailRequest WHERE Company = 1 AND RefRecNo = 600;"
                      "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 600;"
