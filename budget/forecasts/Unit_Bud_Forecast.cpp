@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
@@ -489,6 +490,7 @@ void TForm_Bud_Forecast::pSetBudgetKind(BudgetKind kind)
 void TForm_Bud_Forecast::pLoad()
 {
     try {
+        vVersion = fBudForecastVersion(Kind, vSelection);
         pBudLoadForecast(Kind, vSelection);
         pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
@@ -500,6 +502,7 @@ void TForm_Bud_Forecast::pLoad()
 
 void TForm_Bud_Forecast::pReadList()
 {
+    vVersion = fBudForecastVersion(Kind, vSelection);
     pBudLoadForecast(Kind, vSelection);
     pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
     pEditable(false);
@@ -734,7 +737,20 @@ void TForm_Bud_Forecast::pSave()
         fMsgYesNo(QStringLiteral("برای مرکز انتخابی نحوه وصول ثبت شده است; آیا اطلاعات وصول حذف شوند؟")) ==
             mrYes)
         pBudDeleteCentreCollection(vSelection.Centre, vSelection.Period);
-    pBudSaveForecast(Kind, vSelection);
+    try {
+        pBudSaveForecast(Kind, vSelection, vVersion);
+    } catch (const SqlError &error) {
+        vChangedElsewhere = fChangedElsewhere(error);
+        throw;
+    }
+}
+
+void TForm_Bud_Forecast::AclOkExecute()
+{
+    vChangedElsewhere = false;
+    TFormBase::AclOkExecute();
+    // The user chose to read the forecasts again: the stored ones, not the session's list of the edit.
+    if (vChangedElsewhere && !fEditing()) pLoad();
 }
 
 void TForm_Bud_Forecast::pDelete()
@@ -801,6 +817,8 @@ void TForm_Bud_Forecast::pCopyPaste()
     AclCopyPaste->setText(QStringLiteral("کپی "));
     if (fVerbDenied(Verb::New) || !fHeaderChosen()) return;
     try {
+        // The pasted list is saved over the current selection's forecasts as they stand now.
+        vVersion = fBudForecastVersion(Kind, vSelection);
         pBudLoadForecast(Kind, vCopySource);
         pBudRebaseForecastPaste(Kind, vSelection, Label_Arm->text());
         pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));

@@ -111,6 +111,7 @@ protected:
     bool fErrorInsert() override;
     bool fInUse() override;
     void pSave() override;
+    void AclOkExecute() override;
     void pDelete() override;
     void pReadList() override;
     QVariantList fSavedKey() const override;
@@ -136,6 +137,8 @@ private:
     int fCurrentRecNo() const;
 
     BudForecastSelection vSelection;
+    QVariant vVersion; // the selection's forecasts', read before the list
+    bool vChangedElsewhere = false; // the last save was refused for another writer's change
     QString vCentreCode, vCentreName;
     bool vArmBudget = false;
     bool vOpened = false;

@@ -3,6 +3,7 @@
 #include "common/Unit_Cos_Function.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "vouchers/Unit_Bud_DocumentsData.h"
 
@@ -242,23 +243,33 @@ void pBudLoadForecast(BudForecast kind, const BudForecastSelection &selection)
                               int(selection.Kind), selection.Arm});
 }
 
-void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection)
+QVariant fBudForecastVersion(BudForecast kind, const BudForecastSelection &selection)
+{
+    const QString family = kind == BudForecast::Sale         ? QStringLiteral("bud.salesforecast")
+                           : kind == BudForecast::Production ? QStringLiteral("bud.productionforecast")
+                           : kind == BudForecast::Purchase   ? QStringLiteral("bud.purchaseforecast")
+                                                             : QString();
+    if (family.isEmpty() || selection.Period == 0) return {};
+    return fRecordVersion(family, {QString::number(selection.Period)});
+}
+
+void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection, const QVariant &version)
 {
     switch (kind) {
     case BudForecast::Sale:
-        pExecSQL(
-            QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, selection.Centre, selection.Period, int(selection.Kind), selection.Arm});
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(?, ?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, selection.Centre, selection.Period, int(selection.Kind), selection.Arm,
+                  version});
         return;
     case BudForecast::Production:
-        pExecSQL(
-            QStringLiteral("SELECT dbo.SP_Bud_SaveProObject(?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, selection.Period, selection.Arm, selection.Centre, int(selection.Kind)});
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveProObject(?, ?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, selection.Period, selection.Arm, selection.Centre, int(selection.Kind),
+                  version});
         return;
     case BudForecast::Purchase:
-        pExecSQL(
-            QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, selection.Period, selection.Centre, int(selection.Kind), selection.Arm});
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(?, ?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, selection.Period, selection.Centre, int(selection.Kind), selection.Arm,
+                  version});
         return;
     case BudForecast::ShareSale:
     case BudForecast::Resource:

@@ -75,7 +75,10 @@ void pBudCreateForecastScratch(BudForecast kind);
 void pBudLoadForecast(BudForecast kind, const BudForecastSelection &selection);
 // The kind's server save of the session's list for the selection (one statement; the caller holds the
 // transaction). Throws SqlError.
-void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection);
+// The version of the selection's period's forecasts of the kind (sales, production, purchase; null for the
+// others), read before the list; the save sends it back.
+QVariant fBudForecastVersion(BudForecast kind, const BudForecastSelection &selection);
+void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection, const QVariant &version);
 // Derives the production forecast from the sales forecast, or the purchase forecast from the production
 // forecast, for the selection; returns the number of rows derived. Throws SqlError.
 int fBudDeriveForecast(BudForecast kind, const BudForecastSelection &selection);

@@ -331,7 +331,9 @@ void TForm_Por_ActivityStandard::pLoadProcess()
         pShowActivities();
         return;
     }
+    vVersion = {};
     if (const std::optional<PorProcess> head = fPorProcess(process)) {
+        vVersion = head->version;
         pSetBasis(int(head->basis));
         Edit_Code->setText(head->code);
         MyEdit_NameActivity->setText(head->name);
@@ -560,10 +562,11 @@ bool TForm_Por_ActivityStandard::fSave()
                                  .product = Combo_Product->currentData(),
                                  .method = Spin_Method->value(),
                                  .treaty = vRefTreaty,
-                                 .active = Check_Active->isChecked()},
+                                 .active = Check_Active->isChecked(),
+                                 .version = vVersion},
                                 stations);
     } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+        if (fRefusedReadAgain(e)) pLoadProcesses(process);
         return false;
     }
     pLoadProcesses(saved);

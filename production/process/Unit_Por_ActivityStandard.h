@@ -36,6 +36,7 @@ public:
     QLineEdit *MyEdit_NameActivity;
     QLineEdit *Edit_Treaty; // «قرارداد:», chosen in «ليست قرادادها»
     int vRefTreaty = 0;
+    QVariant vVersion; // the shown process's, read with it
     QLabel *Label_Product;    // «نام کالا :» or «نام خدمت :» by the basis
     QComboBox *Combo_Product; // goods for basis 1, services for basis 2
     QSpinBox *Spin_Method;

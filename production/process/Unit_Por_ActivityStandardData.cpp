@@ -1,6 +1,7 @@
 #include "process/Unit_Por_ActivityStandardData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonDocument>
@@ -58,6 +59,7 @@ SqlStatement fPorTreatyList()
 
 std::optional<PorProcess> fPorProcess(int process)
 {
+    const QVariant version = fRecordVersion(QStringLiteral("por.process"), {QString::number(process)});
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT NameActivity, CASE WHEN KindOfService = 2 THEN RNService ELSE RNObject END, "
                        "MethodsCode, Active, KindOfService, CodeActivity, RefTreaty FROM "
@@ -71,7 +73,8 @@ std::optional<PorProcess> fPorProcess(int process)
                       .product = q.value(1),
                       .method = q.value(2).toInt(),
                       .treaty = q.value(6).toInt(),
-                      .active = q.value(3).toInt() == 1};
+                      .active = q.value(3).toInt() == 1,
+                      .version = version};
 }
 
 QList<PorProcessStation> fPorProcessStations(int process, bool withKeys)
@@ -121,12 +124,12 @@ int fPorSaveProcess(const PorProcess &process, const QJsonArray &stations)
     const bool own = process.basis == KindOfService::OwnProduction;
     return fPorCall(
                QStringLiteral(
-                   "SELECT dbo.SP_Por_SaveActivityStandard(?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?::jsonb)"),
+                   "SELECT dbo.SP_Por_SaveActivityStandard(?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?::jsonb, ?)"),
                {Session.CompanyCode, process.process, process.code, process.name, int(process.basis),
                 own ? process.product : QVariant(), own ? QVariant() : process.product,
                 process.method > 0 ? QVariant(process.method) : QVariant(),
                 process.treaty > 0 ? QVariant(process.treaty) : QVariant(), process.active ? 1 : 0,
-                QString::fromUtf8(QJsonDocument(stations).toJson(QJsonDocument::Compact))})
+                QString::fromUtf8(QJsonDocument(stations).toJson(QJsonDocument::Compact)), process.version})
         .toInt();
 }
 

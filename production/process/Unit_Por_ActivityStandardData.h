@@ -60,6 +60,7 @@ struct PorProcess
     int method = 0;   // the making method, 0 none
     int treaty = 0;   // the contract, 0 none
     bool active = true;
+    QVariant version; // the process's, read before it and its stations; the save sends it back
 };
 std::optional<PorProcess> fPorProcess(int process);
 

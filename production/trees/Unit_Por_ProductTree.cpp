@@ -264,6 +264,7 @@ PorMethodTimes TForm_Por_ProductTree::fTimes() const
 void TForm_Por_ProductTree::pOpenBreakdown()
 {
     const PorMethodKey key = fMethodKey();
+    vTreeVersion = fPorTreeVersion(key.product);
     pOpenPorComponents(ADO_Base, key);
     // The method's own data, as stored on its root; a method not yet stored starts active with no times.
     const std::optional<PorMethod> stored = fPorMethod(key);
@@ -345,7 +346,7 @@ bool TForm_Por_ProductTree::fUpdate(NodeChange change)
                                            typed ? Edit_ConSumption->text().trimmed() : QStringLiteral("0"),
                                        .waste = Spin_Overhead->value(),
                                        .method = Spin_ComponentMethod->value()};
-    const bool done = fPorTry([&] { pPorUpdateNodeTree(change, fMethodKey(), component); });
+    const bool done = fPorTry([&] { pPorUpdateNodeTree(change, fMethodKey(), component, vTreeVersion); });
     pOpenBreakdown();
     return done;
 }
@@ -387,7 +388,7 @@ bool TForm_Por_ProductTree::fRemoveBreakdown()
     if (fAccessDenied(QStringLiteral("حذف"), RightDelete)) return false;
     if (ADO_Base.recordCount() > 0 && fMsgDelete() != mrYes) return false;
     const bool done = fPorTry(
-        [this] { pPorUpdateNodeTree(NodeChange::RemoveBreakdown, fMethodKey(), PorComponentChange()); });
+        [this] { pPorUpdateNodeTree(NodeChange::RemoveBreakdown, fMethodKey(), PorComponentChange(), vTreeVersion); });
     pOpenBreakdown();
     if (done) pOpenProducts();
     return done;

@@ -90,6 +90,7 @@ public:
     bool fExportSelected(const QString &path);
     int vRNProject = 0;
     QVariant vMethodVersion; // the shown method's root's, read with it
+    QVariant vTreeVersion;   // the shown product's trees', read before its breakdown
     int vRNObject = 0; // the item searched for, and its kind
     int vKindOfService = 0;
 

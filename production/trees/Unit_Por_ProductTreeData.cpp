@@ -141,13 +141,19 @@ void pPorUpdateProductBase(const PorMethodKey &key, bool active, const PorMethod
             QVariantList{title, version});
 }
 
-void pPorUpdateNodeTree(NodeChange change, const PorMethodKey &product, const PorComponentChange &component)
+void pPorUpdateNodeTree(NodeChange change, const PorMethodKey &product, const PorComponentChange &component,
+                        const QVariant &version)
 {
     fPorCall(
-        QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, ?, ?, ?, ?, NULL, ?, ?::numeric, ?, ?, ?, ?)"),
+        QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, ?, ?, ?, ?, NULL, ?, ?::numeric, ?, ?, ?, ?, ?)"),
         {int(change), product.kind, product.product, component.kind, component.item,
          fOrNull(component.project), component.consumption, component.waste, component.method, product.method,
-         Session.CompanyCode});
+         Session.CompanyCode, version});
+}
+
+QVariant fPorTreeVersion(int product)
+{
+    return fRecordVersion(QStringLiteral("por.tree"), {QString::number(product)});
 }
 
 void pPorCopyBreakdown(const PorMethodKey &source, const PorMethodKey &target, const PorMethodTimes &times)

@@ -98,7 +98,12 @@ struct PorComponentChange
     int waste = 0;  // percent
     int method = 0; // the component's own method
 };
-void pPorUpdateNodeTree(NodeChange change, const PorMethodKey &product, const PorComponentChange &component);
+// version: the product's trees' (fPorTreeVersion) as read with the breakdown shown; a breakdown changed since
+// is refused.
+void pPorUpdateNodeTree(NodeChange change, const PorMethodKey &product, const PorComponentChange &component,
+                        const QVariant &version);
+// The version of a product's trees, read before its breakdown.
+QVariant fPorTreeVersion(int product);
 
 // The method's breakdown copied, with the times, under a new root of target's method.
 void pPorCopyBreakdown(const PorMethodKey &source, const PorMethodKey &target, const PorMethodTimes &times);

@@ -3,6 +3,7 @@
 #include "common/Unit_Buy_DocumentMoeinData.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 
 #include <QJsonArray>
@@ -136,7 +137,12 @@ void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows, con
                                {recNo, CellarDocumentsData::fJson(rows), version});
 }
 
-int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int moein,
+QVariant BuyDocumentsData::fServiceAccountsVersion(int group)
+{
+    return fRecordVersion(QStringLiteral("buy.serviceaccounts"), {QString::number(group)});
+}
+
+int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int moein, const QVariant &version,
                                             const QList<int> &services, const QString &apply, bool costAss)
 {
     QStringList keys;
@@ -148,9 +154,9 @@ int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int m
     if (!apply.isEmpty()) applyValue = apply;
     return fServiceIntResult(
         QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(?, ?, ?, ?::integer, ?::integer[], ?::text, "
-                       "?::smallint)"),
+                       "?::smallint, ?::bigint)"),
         {group, type, role, moeinValue, QStringLiteral("{%1}").arg(keys.join(u',')), applyValue,
-         costAss ? 1 : 0});
+         costAss ? 1 : 0, version});
 }
 
 QList<QVariantMap> BuyDocumentsData::fList(const BuyServiceFilter &filter)

@@ -129,10 +129,14 @@ public:
     // nothing: for the cost-centre type (0-2, 3 none), role 1-13, the account (0 takes the role's account
     // away); for a group with sub-groups apply is "all" (every leaf below) or "missing" (the leaves without
     // an account in the role), else refused; with services (role 1 only) their own rows. Rights 1279 to make
-    // a group's row, 2122 to change one. Returns how many groups or services were written.
-    static int fSaveServiceKindMoein(int group, int type, int role, int moein,
+    // a group's row, 2122 to change one; version the group's accounts' as read (fServiceAccountsVersion),
+    // a group changed since refused. Returns how many groups or services were written.
+    static int fSaveServiceKindMoein(int group, int type, int role, int moein, const QVariant &version,
                                      const QList<int> &services = {}, const QString &apply = {},
                                      bool costAss = false);
+    // The version of a service group's accounts (its own rows, its services', cost centres' and activities'),
+    // read before them.
+    static QVariant fServiceAccountsVersion(int group);
 
     // The documents of a kind in the session's fiscal year that the user may see (the user's own and other
     // issuers' as the group rights of system 2500 allow), by the filter: RecNo, DocumentNo, DocumentDate,

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,6 +232,7 @@ void TForm_Buy_ServiceKindMoein::pLoadGroup()
 {
     // Marks belong to the services shown: none survives another group, type or save.
     MyDBGrid_Services->clearSelection();
+    vVersion = fGroup() ? BuyDocumentsData::fServiceAccountsVersion(fGroup()) : QVariant();
     Label_Group->setText(QStringLiteral("گروه خدمات : ") +
                          (fGroup() ? ADO_Groups->value(QStringLiteral("GroupName")).toString() : QString()));
     ADO_Services->setSql(
@@ -296,13 +298,21 @@ void TForm_Buy_ServiceKindMoein::pLoadElements()
 bool TForm_Buy_ServiceKindMoein::pSaveElement(bool project, int element, int moein)
 {
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(?, ?, ?::integer[], ?, ?, ?)"),
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(?, ?, ?::integer[], ?, ?, ?, ?)"),
                  {fGroup(), fType(), fSqlIntArray(fMarkedServices()), project ? 0 : element,
-                  project ? element : 0, moein > 0 ? QVariant(moein) : QVariant()});
+                  project ? element : 0, moein > 0 ? QVariant(moein) : QVariant(), vVersion});
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        if (fRefusedReadAgain(e)) pLoadGroup();
         return false;
     }
+    // The group's version moved with the save: all of it read again, the marked services kept, so that
+    // their cost centres and activities stay shown.
+    const QList<int> marked = fMarkedServices();
+    pLoadGroup();
+    for (int row = 0; row < ADO_Services->recordCount(); ++row)
+        if (marked.contains(ADO_Services->valueAt(row, QStringLiteral("RecNo")).toInt()))
+            MyDBGrid_Services->selectionModel()->select(ADO_Services->index(row, 0),
+                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     pLoadElements();
     pBalloonStatus(1);
     return true;
@@ -335,10 +345,10 @@ bool TForm_Buy_ServiceKindMoein::pApplyMoein(int moein)
                                                                 : QString();
     try {
         BuyDocumentsData::fSaveServiceKindMoein(fGroup(), fType(),
-                                                ADO_Roles->value(QStringLiteral("Role")).toInt(), moein,
+                                                ADO_Roles->value(QStringLiteral("Role")).toInt(), moein, vVersion,
                                                 fMarkedServices(), apply, CheckBox_IsCostAss->isChecked());
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        if (fRefusedReadAgain(e)) pLoadGroup();
         return false;
     }
     pLoadGroup();

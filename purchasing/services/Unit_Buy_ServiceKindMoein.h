@@ -76,6 +76,8 @@ private:
     QList<int> fMarkedServices() const;
     // The service whose cost-centre and activity accounts are shown: the first marked one, else none (0).
     int fShownService() const;
+
+    QVariant vVersion; // the shown group's accounts', read before them
 };
 
 void pRegisterBuyServiceKindMoeinForm();

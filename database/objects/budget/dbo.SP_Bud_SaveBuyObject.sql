@@ -2,13 +2,17 @@
 -- period, centre, budget kind and branch, with a day row for each working day; a purchase quantity typed in
 -- the list that differs from its days is spread over the working days to two decimals, the last day taking
 -- the rest (refused while a day is booked or paid). Runs with the caller's rights.
+-- p_version: the version of the period's forecasts of this kind ('bud.purchaseforecast') the window read with its
+-- list; a forecast changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveBuyObject(integer, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveBuyObject(p_company integer, p_period integer, p_centre integer,
-                                                   p_kind integer, p_arm integer)
+                                                   p_kind integer, p_arm integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_count integer;
 BEGIN
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_centre, NULL, p_arm);
+    PERFORM Main.SP_CheckRecordVersion('bud.purchaseforecast', p_company, ARRAY[p_period::text], p_version);
     PERFORM dbo.SP_Bud_RequireForecastItems('Buy', p_company);
     UPDATE dbo.Tbl_Bud_BuyObject s
        SET Row = t.Row, RNObject = t.RNObject, RNScruple = t.RNScruple, RNFormal = nullif(t.RNFormal, 0),
@@ -40,7 +44,8 @@ BEGIN
     PERFORM dbo.SP_Bud_SpreadForecastTotals('Buy', p_company);
     RETURN (SELECT count(*) FROM pg_temp.Tbl_Bud_TempBuyObject t WHERE t.Company = p_company);
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveBuyObject(integer, integer, integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveBuyObject(integer, integer, integer, integer, integer, bigint) TO
+    tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Bud_SaveBuyObject IS
     'Saves the session''s purchase forecast list with its working days. Called by TForm_Bud_BuyObject.';

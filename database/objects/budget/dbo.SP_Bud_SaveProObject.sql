@@ -2,13 +2,17 @@
 -- period, cost centre, budget kind and branch, with a day row for each working day; a production total typed
 -- in the list that differs from its days is spread over the working days to two decimals, the last day taking
 -- the rest, so the days keep the total. Then the days' stock is recomputed. Runs with the caller's rights.
+-- p_version: the version of the period's forecasts of this kind ('bud.productionforecast') the window read with its
+-- list; a forecast changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveProObject(integer, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveProObject(p_company integer, p_period integer, p_arm integer,
-                                                   p_centre integer, p_kind integer)
+                                                   p_centre integer, p_kind integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_count integer;
 BEGIN
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_centre, 0, p_arm);
+    PERFORM Main.SP_CheckRecordVersion('bud.productionforecast', p_company, ARRAY[p_period::text], p_version);
     PERFORM dbo.SP_Bud_RequireForecastItems('Pro', p_company);
     UPDATE dbo.Tbl_Bud_ProObject s
        SET Row = t.Row, RNObject = t.RNObject, MethodsCode = coalesce(nullif(t.MethodsCode, 0),
@@ -36,7 +40,8 @@ BEGIN
     PERFORM dbo.SP_Bud_ProObjectStock(p_company, p_period);
     RETURN (SELECT count(*) FROM pg_temp.Tbl_Bud_TempProObject t WHERE t.Company = p_company);
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveProObject(integer, integer, integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveProObject(integer, integer, integer, integer, integer, bigint) TO
+    tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Bud_SaveProObject IS
     'Saves the session''s production forecast list with its working days and stock. Called by TForm_Bud_ProObject.';

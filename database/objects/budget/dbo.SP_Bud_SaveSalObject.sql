@@ -4,14 +4,18 @@
 -- (402 new, 403 change, held by the tables). Every row needs an item and a unit; a row in use (its item's
 -- production forecast keeps stock, or a day is booked) keeps its item, unit and counterparty. The making
 -- method is the item's active root's, whatever the list says.
+-- p_version: the version of the period's forecasts of this kind ('bud.salesforecast') the window read with its
+-- list; a forecast changed since is refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveSalObject(integer, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveSalObject(p_company integer, p_centre integer, p_period integer,
-                                                   p_kind integer, p_arm integer)
+                                                   p_kind integer, p_arm integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_count integer;
     v_bad text;
 BEGIN
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_centre, 1, p_arm);
+    PERFORM Main.SP_CheckRecordVersion('bud.salesforecast', p_company, ARRAY[p_period::text], p_version);
     IF EXISTS (SELECT 1 FROM pg_temp.Tbl_Bud_TempSalObject t
                 WHERE t.Company = p_company AND (t.RNScruple IS NULL OR t.RNScruple = 0)) THEN
         RAISE EXCEPTION 'لطفا واحدسنجش  را وارد کنيد.' USING ERRCODE = 'check_violation';
@@ -61,7 +65,8 @@ BEGIN
     PERFORM dbo.SP_Bud_ForecastWorkingDays('Sal', p_company, p_period, p_centre, p_kind, p_arm);
     RETURN v_count;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveSalObject(integer, integer, integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveSalObject(integer, integer, integer, integer, integer, bigint) TO
+    tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Bud_SaveSalObject IS
     'Saves the session''s sales forecast list with its working days. Called by TForm_Bud_SalObject.';

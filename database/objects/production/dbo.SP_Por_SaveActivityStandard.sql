@@ -7,11 +7,15 @@
 -- "Des"}]}: a row with the RowID of one of the process's stored rows changes that row and keeps its key
 -- (orders and reports name station products by it), a row without one is added, and stored rows the list
 -- leaves out are removed. The window's checks are held here: a station, a product and an activity at least,
--- each complete. Returns the process's key.
+-- each complete. p_version: the process's version ('por.process') its window read with it; a process
+-- changed since is refused (SQLSTATE TV001). Returns the process's key.
+DROP FUNCTION IF EXISTS dbo.SP_Por_SaveActivityStandard(integer, integer, text, text, integer, integer, integer,
+                                                        integer, integer, text, integer, jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveActivityStandard(p_company integer, p_recno integer, p_code text,
                                                            p_name text, p_kind integer, p_object integer,
                                                            p_service integer, p_method integer, p_treaty integer,
-                                                           p_des text, p_active integer, p_stations jsonb)
+                                                           p_des text, p_active integer, p_stations jsonb,
+                                                           p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company constant integer := dbo.Fun_Por_Company(p_company);
@@ -83,6 +87,7 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'فرایند پیدا نشد' USING ERRCODE = 'no_data_found';
         END IF;
+        PERFORM Main.SP_CheckRecordVersion('por.process', v_company, ARRAY[v_recno::text], p_version);
         IF v_active IS DISTINCT FROM coalesce(p_active, 1) THEN
             PERFORM dbo.Fun_Por_RequireRight(7263);
         END IF;
@@ -169,9 +174,9 @@ BEGIN
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Por_SaveActivityStandard(integer, integer, text, text, integer, integer, integer,
-                                                       integer, integer, text, integer, jsonb) FROM PUBLIC;
+                                                       integer, integer, text, integer, jsonb, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveActivityStandard(integer, integer, text, text, integer, integer, integer,
-                                                          integer, integer, text, integer, jsonb) TO tarvanel_user;
+                                                          integer, integer, text, integer, jsonb, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_SaveActivityStandard IS
     'Saves a production process with its stations, station products and activities. Called by the process design window (TForm_Por_ActivityStandard).';

@@ -12,13 +12,15 @@
 -- Paths are matched as paths: 5_17 reaches 5_17_... but never 5_170. The company's trees change one writer
 -- at a time; the caller's rights write the rows, and a cycle is refused by the table's trigger. A method
 -- whose data costing already keeps for a station (dbo.Fun_Cos_MethodInUse) is changed by none of them.
+-- p_version: the version of the product's trees ('por.tree') the window read with the breakdown it shows;
+-- a breakdown changed since is refused (SQLSTATE TV001). The other trees it changes move their versions.
 DROP FUNCTION IF EXISTS dbo.SP_Por_UpdateNodeTree(integer, integer, integer, integer, integer, integer, integer,
                                                   numeric, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_UpdateNodeTree(p_type integer, p_parent_kind integer, p_product integer,
                                                      p_kind integer, p_object integer, p_scruple integer,
                                                      p_project integer, p_consumption numeric,
                                                      p_overhead integer, p_method integer, p_hmethod integer,
-                                                     p_company integer)
+                                                     p_company integer, p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_first integer;
@@ -26,6 +28,7 @@ DECLARE
     v_rows integer := 0;
 BEGIN
     PERFORM dbo.Fun_Por_TreeLock(p_company);
+    PERFORM Main.SP_CheckRecordVersion('por.tree', p_company, ARRAY[p_product::text], p_version);
     IF dbo.Fun_Cos_MethodInUse(p_company, p_product, p_hmethod) THEN
         RAISE EXCEPTION 'از اطلاعات روش ساخت در عملیات بعدی استفاده شده!' USING ERRCODE = 'check_violation';
     END IF;
@@ -101,9 +104,9 @@ BEGIN
     RETURN v_rows;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Por_UpdateNodeTree(integer, integer, integer, integer, integer, integer, integer,
-                                                 numeric, integer, integer, integer, integer) FROM PUBLIC;
+                                                 numeric, integer, integer, integer, integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_UpdateNodeTree(integer, integer, integer, integer, integer, integer, integer,
-                                                    numeric, integer, integer, integer, integer) TO tarvanel_user;
+                                                    numeric, integer, integer, integer, integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_UpdateNodeTree IS
     'Adds, changes or removes a component of a product''s breakdown in every tree that uses it. Called by the product tree window (TDm_Por_ProductTree::UpdateNodeTree).';

@@ -1,10 +1,12 @@
 -- One cost centre's or one activity's purchase account (role 1) in the accounts per service group: for the
 -- group (a leaf group only), or for each of the group's services given, under the chosen cost-centre type;
 -- p_moein null takes the row away. Right 1279; the cost centre or activity and the account active ones of the
--- session's company. Returns the rows written or removed.
+-- session's company. p_version: the group's accounts' version ('buy.serviceaccounts') the window read with
+-- them; a group whose accounts changed since is refused (SQLSTATE TV001). Returns the rows written or removed.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveServiceElementMoein(integer, integer, integer[], integer, integer, integer);
-CREATE FUNCTION dbo.SP_Buy_SaveServiceElementMoein(p_group integer, p_type integer, p_services integer[],
-                                                   p_costcenter integer, p_project integer, p_moein integer)
+CREATE OR REPLACE FUNCTION dbo.SP_Buy_SaveServiceElementMoein(p_group integer, p_type integer, p_services integer[],
+                                                              p_costcenter integer, p_project integer, p_moein integer,
+                                                              p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -37,6 +39,7 @@ BEGIN
                                               AND m.RecNo = p_moein AND m.Active = 1) THEN
         RAISE EXCEPTION '%', 'حساب معین معتبر نیست.' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('buy.serviceaccounts', v_company, ARRAY[p_group::text], p_version);
     FOREACH v_service IN ARRAY CASE WHEN cardinality(coalesce(p_services, '{}')) > 0 THEN p_services ELSE '{0}' END LOOP
         IF v_service <> 0 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupServiceDetail d WHERE d.Company = v_company
                                              AND d.RefService = v_service AND d.RefGroup = p_group) THEN
@@ -62,9 +65,9 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveServiceElementMoein(integer, integer, integer[], integer, integer, integer)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveServiceElementMoein(integer, integer, integer[], integer, integer, integer)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveServiceElementMoein(integer, integer, integer[], integer, integer, integer,
+                                                        bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveServiceElementMoein(integer, integer, integer[], integer, integer, integer,
+                                                           bigint) TO tarvanel_user;
 COMMENT ON FUNCTION dbo.SP_Buy_SaveServiceElementMoein IS
     'Saves or takes away one cost centre''s or activity''s account of a service group or its services. Called by TForm_Buy_ServiceKindMoein.';

@@ -9,10 +9,13 @@
 -- - with p_services (services of the group) only role 1: each service's own rows of the type go, its
 --   activity rows with them, and with an account it gets a row of its own.
 -- Rights: 1279 to make a group's row, 2122 to change or clear one (and the table's right 1279 for any write).
+-- p_version: the group's accounts' version ('buy.serviceaccounts') the window read with them; a group whose
+-- accounts changed since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveServiceKindMoein(integer, integer, integer, integer, integer[], text, smallint);
-CREATE FUNCTION dbo.SP_Buy_SaveServiceKindMoein(p_group integer, p_type integer, p_role integer, p_moein integer,
-                                                p_services integer[] DEFAULT '{}', p_apply text DEFAULT NULL,
-                                                p_costass smallint DEFAULT 0)
+CREATE OR REPLACE FUNCTION dbo.SP_Buy_SaveServiceKindMoein(p_group integer, p_type integer, p_role integer,
+                                                           p_moein integer, p_services integer[] DEFAULT '{}',
+                                                           p_apply text DEFAULT NULL, p_costass smallint DEFAULT 0,
+                                                           p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
@@ -35,6 +38,7 @@ BEGIN
                                               AND m.RecNo = p_moein AND m.Active = 1) THEN
         RAISE EXCEPTION '%', 'حساب معین معتبر نیست.' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_CheckRecordVersion('buy.serviceaccounts', v_company, ARRAY[p_group::text], p_version);
 
     IF cardinality(coalesce(p_services, '{}')) > 0 THEN
         IF p_role <> 1 THEN
@@ -111,9 +115,10 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveServiceKindMoein(integer, integer, integer, integer, integer[], text, smallint) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveServiceKindMoein(integer, integer, integer, integer, integer[], text, smallint)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveServiceKindMoein(integer, integer, integer, integer, integer[], text, smallint, bigint)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveServiceKindMoein(integer, integer, integer, integer, integer[], text, smallint,
+                                                          bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_SaveServiceKindMoein IS
     'Saves one account role of the accounts per service group, for a group, its leaf groups or its services, all or nothing. Called by BuyDocumentsData::fSaveServiceKindMoein.';

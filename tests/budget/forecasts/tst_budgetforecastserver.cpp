@@ -49,7 +49,8 @@ void pSaveSales()
                                          "(Company, Row, KindOfService, RNObject, RNScruple) VALUES "
                                          "(1, 1, 1, 60, 501), (1, 2, 1, 61, 501)")),
              QString());
-    pBudSaveForecast(BudForecast::Sale, {1, 1, BudgetKind::Approved, 0});
+    const BudForecastSelection selection{1, 1, BudgetKind::Approved, 0};
+    pBudSaveForecast(BudForecast::Sale, selection, fBudForecastVersion(BudForecast::Sale, selection));
 }
 } // namespace
 
@@ -149,12 +150,12 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("INSERT INTO Tbl_Bud_TempSalObject (Company, Row, KindOfService, "
                                         "RNObject) VALUES (1, 3, 1, 62)")),
             QString());
-        const QString noUnit = fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0)"));
+        const QString noUnit = fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0, Main.Fun_RecordVersion('bud.salesforecast', 1, ARRAY['1']))"));
         QVERIFY2(noUnit.contains(QStringLiteral("واحدسنجش")), qPrintable(noUnit));
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_TempSalObject WHERE Row = 3")), QString());
-        QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 2, 1, 0, 0)"))
+        QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 2, 1, 0, 0, Main.Fun_RecordVersion('bud.salesforecast', 1, ARRAY['1']))"))
                     .contains(QStringLiteral("مرکز مسئوليت")));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0)")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0, Main.Fun_RecordVersion('bud.salesforecast', 1, ARRAY['1']))")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || max(Des) FROM Tbl_Bud_SalObject")),
                  QStringLiteral("2 O'Brien"));
 
@@ -165,12 +166,12 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("INSERT INTO Tbl_Bud_TempSalObject (Company, Row, KindOfService, "
                                         "RNObject, RNScruple) VALUES (1, 1, 1, 62, 502)")),
             QString());
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0)")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0, Main.Fun_RecordVersion('bud.salesforecast', 1, ARRAY['1']))")).isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_SalObjectDetail")).isEmpty());
 
         pAs(Other, 2);
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Bud_SalObject")), QStringLiteral("0"));
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0)")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 1, 1, 0, 0, Main.Fun_RecordVersion('bud.salesforecast', 1, ARRAY['1']))")).isEmpty());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_SalObject")), QStringLiteral("2"));
     }
 
@@ -381,7 +382,8 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempProObject SET ProObject = 1000, SumPeriodStart = "
                                         "2.5 WHERE RNObject = 60")),
             QString());
-        pBudSaveForecast(BudForecast::Production, {1, 2, BudgetKind::Approved, 0});
+        const BudForecastSelection selection{1, 2, BudgetKind::Approved, 0};
+        pBudSaveForecast(BudForecast::Production, selection, fBudForecastVersion(BudForecast::Production, selection));
         QCOMPARE(fSeen(QStringLiteral(
                      "SELECT trim_scale(sum(d.ProObject)) || ' ' || trim_scale(min(d.ProObject)) || "
                      "' ' || trim_scale(max(d.PeriodEnd)) || ' ' || trim_scale(p.PeriodStart) FROM "
@@ -644,7 +646,8 @@ private Q_SLOTS:
         const QString before = fSeen(count);
         QString refusal;
         try {
-            pBudSaveForecast(kind, {1, centre, BudgetKind::Approved, 0});
+            const BudForecastSelection selection{1, centre, BudgetKind::Approved, 0};
+            pBudSaveForecast(kind, selection, fBudForecastVersion(kind, selection));
         } catch (const SqlError &e) {
             refusal = e.text;
         }

@@ -61,7 +61,8 @@ const QString SaleForm =
 // stored, saved what it shows after a save (%1 the name); batch is an import or group run over the record,
 // as the second user, batchState what it leaves and batchSaved what a save read after it leaves (saved when
 // empty: the save writes all of it); refusal begins the late save's message, %1 naming who changed the
-// record.
+// record; session, when given, runs in the save's own session before it (the window's scratch list of the
+// session, %1 the name typed).
 struct Guarded
 {
     QString fixture;
@@ -73,6 +74,7 @@ struct Guarded
     QString batchState;
     QString batchSaved = {};
     QString refusal = RecordRefusal;
+    QString session = {};
 };
 
 // Item 95 of the item window, named «پیشین».
@@ -220,14 +222,41 @@ const QString BuyDocumentFixture = QStringLiteral(
     " \"fiscalyear\": \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7,"
     " \"fulldes\": \"پیشین\"}', '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')");
 // The purchasing module's saves: what their users need besides Rights (the purchase contracts' details,
-// editing service purchase requests, the invoices' accounts).
-const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151};
+// editing service purchase requests, the invoices' accounts, the service groups' accounts' make and change).
+const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151, 1279, 2122};
+// Service group 8923 (under the main group, none below it) with its own row of the accounts per service group (its role 2 account 8925, «پیشین»)
+// and cost centre 8923's row (its purchase account 8925); accounts 8923 to 8926.
+const QString ServiceAccounts = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
+    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
+    " WHERE Company = 1 AND RecNo = m);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) SELECT 1,"
+    " 8923, '8923', 'نصب', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1"
+    " AND RecNo = 8923);"
+    "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, 8930, 0,"
+    " '', 'خدمات' WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupService WHERE Company = 1 AND RNChild = 0);"
+    "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, 8923,"
+    " (SELECT min(RecNo) FROM Sal.Tbl_GroupService WHERE Company = 1 AND RNChild = 0), '8923', 'نصب'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupService WHERE Company = 1 AND RecNo = 8923);"
+    "DELETE FROM Tbl_Clr_CellarKindMoein WHERE Company = 1 AND RNGroupService = 8923;"
+    "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNService,"
+    " RNCostCenter, RNMoein1, RNMoein2) VALUES (8923, 1, 2, 8923, NULL, NULL, NULL, 8925),"
+    " (8924, 1, 2, 8923, 0, 8923, 8925, NULL)");
+// The group row's role 2 account and the cost centre's purchase account, each the user whose save chose
+// it («اولی» 8923, «دومی» 8924), «پیشین» for 8925, else the account.
+const QString ServiceAccountsState = QStringLiteral(
+    "SELECT string_agg(CASE a WHEN 8923 THEN 'اولی' WHEN 8924 THEN 'دومی' WHEN 8925 THEN 'پیشین' ELSE"
+    " coalesce(a::text, '-') END, ':' ORDER BY o) FROM (SELECT 1 AS o, RNMoein2 AS a FROM"
+    " Tbl_Clr_CellarKindMoein WHERE Company = 1 AND RecNo = 8923 UNION ALL SELECT 2, RNMoein1 FROM"
+    " Tbl_Clr_CellarKindMoein WHERE Company = 1 AND RecNo = 8924) r");
+const QString ServiceAccountsVersion =
+    QStringLiteral("Main.Fun_RecordVersion('buy.serviceaccounts', 1, ARRAY['8923'])");
 // The warehouse, sales, purchasing and cars saves guarded here: pricing purchase invoices by hand, the
 // items of sale account groups, weighing tickets.
 const QList<int> TradeRights{2150, 3128, 1330, 1331, 1332};
 // The production module's saves: what their users need besides Rights (editing production orders,
-// production lines, making methods and project work reports).
-const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1361, 7247};
+// production lines, making methods and the product trees' components, project work reports and processes).
+const QList<int> ProductionRights{7227, 7265, 7258, 1359, 1360, 1361, 7247, 7261};
 // The budget module's saves: what their users need besides Rights (the budget stations' shifts, the
 // posting rows' items).
 const QList<int> BudgetRights{426, 7045};
@@ -1834,6 +1863,26 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral(
           "UPDATE Sal.Tbl_GroupServiceDetail SET RefGroup = 62 WHERE Company = 1 AND RefService = 61"),
       QStringLiteral("پیشین:62"), QStringLiteral("%1:62")}},
+    // The accounts window sets the group's role 2 account.
+    {QStringLiteral("service group accounts"),
+     {ServiceAccounts, QStringLiteral("SELECT ") + ServiceAccountsVersion,
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(8923, 3, 2, CASE '%2' WHEN 'اولی' THEN 8923 ELSE"
+                     " 8924 END, '{}', NULL, 0::smallint, %1)"),
+      ServiceAccountsState, QStringLiteral("%1:پیشین"),
+      // The other user's window sets the cost centre's account.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(8923, 3, '{}', 8923, 0, 8926, ") +
+          ServiceAccountsVersion + u')',
+      QStringLiteral("پیشین:8926"), QStringLiteral("%1:8926")}},
+    // The accounts window sets the cost centre's purchase account.
+    {QStringLiteral("service group cost centre account"),
+     {ServiceAccounts, QStringLiteral("SELECT ") + ServiceAccountsVersion,
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(8923, 3, '{}', 8923, 0, CASE '%2' WHEN 'اولی'"
+                     " THEN 8923 ELSE 8924 END, %1)"),
+      ServiceAccountsState, QStringLiteral("پیشین:%1"),
+      // The other user's window sets the group's role 2 account.
+      QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(8923, 3, 2, 8926, '{}', NULL, 0::smallint, ") +
+          ServiceAccountsVersion + u')',
+      QStringLiteral("8926:پیشین"), QStringLiteral("8926:%1")}},
     {QStringLiteral("service purchase document accounts"),
      {BuyDocumentFixture,
       QStringLiteral("SELECT Main.Fun_RecordVersion('buy.document', 1, ARRAY[") + BuyDocument +
@@ -2033,6 +2082,36 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 990, 1, ARRAY[21, 22],"
                      " Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['990']))"),
       QStringLiteral("اولی,دومی")}},
+    // Sales forecast row 8921 of item 93 for revenue centre 8921 in period 8921, with its one working day;
+    // the window's list of the session is the stored row as read, its description typed.
+    {QStringLiteral("budget sales forecast"),
+     {ClrItemFixture + QStringLiteral(
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
+          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 8921);"
+          "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
+          " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
+          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+          " SELECT 8921, 1, '8921', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8921);"
+          "DELETE FROM Tbl_Bud_SalObject WHERE Company = 1 AND RefMaster = 8921;"
+          "INSERT INTO Tbl_Bud_SalObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
+          " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8921, 0, 93, 101, 'پیشین');"
+          "INSERT INTO Tbl_Bud_SalObjectDetail (Company, RNSalObject, RNCalendar) SELECT 1, 8921, Id FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.salesforecast', 1, ARRAY['8921'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(1, 8921, 8921, 0, 0, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT s.Des || ':' || coalesce(trim_scale(sum(d.Qty))::text, '-') FROM Tbl_Bud_SalObject s"
+                     " LEFT JOIN Tbl_Bud_SalObjectDetail d ON d.Company = s.Company AND d.RNSalObject = s.RecNo"
+                     " WHERE s.Company = 1 AND s.RefMaster = 8921 GROUP BY s.Des"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement sets the day's quantity, a row two levels down.
+      QStringLiteral("UPDATE Tbl_Bud_SalObjectDetail SET Qty = 5 WHERE Company = 1 AND RNSalObject = 8921"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5"), RecordRefusal,
+      QStringLiteral("CREATE TEMP TABLE Tbl_Bud_TempSalObject AS SELECT s.RecNo, s.Company, s.Row, s.KindOfService,"
+                     " s.RNObject, s.RNScruple, s.RNFormal, s.StateFormal, '%1'::varchar(2000) AS Des,"
+                     " 1 AS AutoNumber FROM Tbl_Bud_SalObject s WHERE s.Company = 1 AND s.RefMaster = 8921")}},
     {QStringLiteral("budget station shift"),
      {QStringLiteral(
           "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, IsActive,"
@@ -2081,6 +2160,38 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("5:0")}},
     // The production module's records.
     // Project work report 8963 of process 8963 at station 8963, its description its user's.
+    // Process 8922 of item 93 with station 8922 at cost centre 8771, its product and its activity (two
+    // levels down); the window sends the stations as stored, its name typed.
+    {QStringLiteral("production process"),
+     {ClrItemFixture + CostingStation + QStringLiteral(
+          "DELETE FROM Tbl_Por_ProductionActivity WHERE Company = 1 AND RecNo = 8922;"
+          "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, KindOfService,"
+          " RNObject) VALUES (8922, 1, '8922', 'پیشین', 1, 93);"
+          "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
+          " VALUES (8922, 1, 2, 8922, 8771);"
+          "INSERT INTO Tbl_Por_StationProducts (RowID, Company, RefDRecNo, ProductType, RNProduct)"
+          " VALUES (8922, 1, 8922, 1, 93);"
+          "INSERT INTO Tbl_Por_ProjectObjectStandard (RowID, Company, RefRecNo, Row, RNProject, Value,"
+          " TimeProject) VALUES (8922, 1, 8922, 1, 1, 2, '00:30')"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.process', 1, ARRAY['8922'])"),
+      QStringLiteral("SELECT dbo.SP_Por_SaveActivityStandard(1, 8922, '8922', '%2', 1, 93, NULL, NULL, NULL,"
+                     " NULL, 1, jsonb_build_array(jsonb_build_object('RowID', 8922, 'RNCostCenter', 8771,"
+                     " 'PriorityStation', 1, 'Products', '[{\"RowID\": 8922, \"ProductType\": 1,"
+                     " \"RNProduct\": 93}]'::jsonb, 'Activities', (SELECT jsonb_agg(jsonb_build_object('RowID',"
+                     " RowID, 'RNProject', RNProject, 'Value', Value, 'TimeProject', TimeProject)) FROM"
+                     " Tbl_Por_ProjectObjectStandard WHERE Company = 1 AND RowID = 8922))), %1)"),
+      QStringLiteral("SELECT p.NameActivity || ':' || trim_scale(a.Value) FROM Tbl_Por_ProductionActivity p,"
+                     " Tbl_Por_ProjectObjectStandard a WHERE p.Company = 1 AND p.RecNo = 8922 AND a.Company = 1"
+                     " AND a.RowID = 8922"),
+      QStringLiteral("%1:2"),
+      // The other user's window changes only the activity's standard quantity, two levels down.
+      QStringLiteral("SELECT dbo.SP_Por_SaveActivityStandard(1, 8922, '8922', 'پیشین', 1, 93, NULL, NULL, NULL,"
+                     " NULL, 1, '[{\"RowID\": 8922, \"RNCostCenter\": 8771, \"PriorityStation\": 1,"
+                     " \"Products\": [{\"RowID\": 8922, \"ProductType\": 1, \"RNProduct\": 93}],"
+                     " \"Activities\": [{\"RowID\": 8922, \"RNProject\": 1, \"Value\": 5,"
+                     " \"TimeProject\": \"00:30\"}]}]', Main.Fun_RecordVersion('por.process', 1,"
+                     " ARRAY['8922']))"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5")}},
     {QStringLiteral("production work report"),
      {QStringLiteral(
           "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -2183,6 +2294,29 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(1, 20, 1, 1, 0, 0, '{}', 'پیشین',"
                      " Main.Fun_RecordVersion('por.method', 1, ARRAY['900']))"),
       QStringLiteral("پیشین:0")}},
+    // Method 1 of item 20 (root 900) with component 901, item 93 at a consumption of 5 («پیشین»).
+    {QStringLiteral("production product tree"),
+     {ClrItemFixture + QStringLiteral(
+          "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) SELECT 1, r,"
+          " r::text, 'قطعه', 101 FROM unnest(ARRAY[20, 96]) r WHERE NOT EXISTS (SELECT 1 FROM"
+          " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = r);"
+          "DELETE FROM Tbl_Por_NewProductTree WHERE Company = 1 AND (RNObject = 20 OR RNProduct = 20);"
+          "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, RNProduct,"
+          " MethodsCode, MethodsTitle, ConSumption, RNScruple, ProductStatus) VALUES"
+          " (1, 900, 0, '900', 20, 1, 20, 1, 'پیشین', 0, 101, 1),"
+          " (1, 901, 900, '900_901', 93, 1, 20, 0, NULL, 5, 101, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('por.tree', 1, ARRAY['20'])"),
+      QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(2, 1, 20, 1, 93, NULL, NULL, CASE '%2' WHEN 'اولی' THEN 1"
+                     " ELSE 2 END, 0, 0, 1, 1, %1)"),
+      QStringLiteral("SELECT CASE trim_scale(ConSumption) WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' WHEN 5 THEN"
+                     " 'پیشین' END || ':' || (SELECT count(*) FROM Tbl_Por_NewProductTree WHERE Company = 1 AND"
+                     " Parent = 900) FROM Tbl_Por_NewProductTree WHERE Company = 1 AND id = 901"),
+      QStringLiteral("%1:1"),
+      // Another writer's own statement adds a component to the breakdown.
+      QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService,"
+                     " RNProduct, MethodsCode, ConSumption, RNScruple, ProductStatus) VALUES (1, 902, 900,"
+                     " '900_902', 96, 1, 20, 0, 3, 101, 1)"),
+      QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
     {QStringLiteral("production order"),
      {QStringLiteral("DELETE FROM Tbl_Por_DetailRequest WHERE Company = 1 AND RefRecNo = 600;"
                      "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 600;"
@@ -2936,9 +3070,19 @@ class tst_RecordVersions : public QObject
         return fUserMessage(sql);
     }
     static QString versionAs(int user, const QString &sql) { return fValueAs(1, user, Password, sql); }
+    // The save's text, after its session's own statements when it has them.
     static QString saved(const Guarded &g, const QString &version, const QString &name)
     {
-        return g.save.arg(version, name);
+        return (g.session.isEmpty() ? QString() : g.session.arg(name) + u';') + g.save.arg(version, name);
+    }
+    // The save as a user's own role, in a session of its own; empty when it went through.
+    static QString saveAs(int user, const Guarded &g, const QString &version, const QString &name)
+    {
+        if (g.session.isEmpty()) return as(user, saved(g, version, name));
+        const QString error = fConnectAs(1, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        const PgResult result = fExecText(QSqlDatabase::database(Connection::Main), saved(g, version, name));
+        return result.ok() ? QString() : result.error();
     }
 
 private Q_SLOTS:
@@ -2988,13 +3132,13 @@ private Q_SLOTS:
             QCOMPARE(fConnectAs(1, Second, Password), QString());
             QCOMPARE(fUserMessage(g.batch, {}, &rows), QString());
         } else {
-            QCOMPARE(as(Second, saved(g, versionAs(Second, g.version), QStringLiteral("دومی"))), QString());
+            QCOMPARE(saveAs(Second, g, versionAs(Second, g.version), QStringLiteral("دومی")), QString());
         }
-        const QString refusal = as(First, saved(g, opened, QStringLiteral("اولی")));
+        const QString refusal = saveAs(First, g, opened, QStringLiteral("اولی"));
         QVERIFY2(refusal.startsWith(g.refusal.arg(QStringLiteral("دوم"))), qPrintable(refusal));
         pRestoreInstallation();
         QCOMPARE(fValue(g.state), import ? g.batchState : g.saved.arg(QStringLiteral("دومی")));
-        QCOMPARE(as(First, saved(g, versionAs(First, g.version), QStringLiteral("اولی"))), QString());
+        QCOMPARE(saveAs(First, g, versionAs(First, g.version), QStringLiteral("اولی")), QString());
         pRestoreInstallation();
         QCOMPARE(fValue(g.state),
                  (import && !g.batchSaved.isEmpty() ? g.batchSaved : g.saved).arg(QStringLiteral("اولی")));

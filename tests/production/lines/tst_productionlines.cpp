@@ -17,7 +17,8 @@ const QString SaveLine = QStringLiteral(
     "WITH k(r) AS (SELECT ?::integer) SELECT dbo.SP_Por_SaveProductionLine(1, k.r, ?, 0, ?::jsonb,"
     " Main.Fun_RecordVersion('por.line', 1, ARRAY[k.r::text])) FROM k");
 const QString SaveProcess = QStringLiteral(
-    "SELECT dbo.SP_Por_SaveActivityStandard(1, ?, '', ?, 1, 1, NULL, 1, NULL, NULL, ?, ?::jsonb)");
+    "WITH k(r) AS (SELECT ?::integer) SELECT dbo.SP_Por_SaveActivityStandard(1, k.r, '', ?, 1, 1, NULL, 1,"
+    " NULL, NULL, ?, ?::jsonb, Main.Fun_RecordVersion('por.process', 1, ARRAY[k.r::text])) FROM k");
 
 void pAs(int user)
 {
@@ -179,9 +180,7 @@ private Q_SLOTS:
             {Engineer}));
         pAs(Engineer);
         QCOMPARE(fUserMessage(
-                     QStringLiteral("SELECT dbo.SP_Por_SaveActivityStandard(1, ?, '', 'y', 1, 1, NULL, 1, "
-                                    "NULL, NULL, 0, ?::jsonb)"),
-                     {process, Stations}),
+                     SaveProcess, {process, QStringLiteral("y"), 0, Stations}),
                  refused);
     }
 };

@@ -16,8 +16,10 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Designer = 3; // every right of the process design
 constexpr int Viewer = 4;   // none
 
+// A process's save (its key first), a stored one with its version as read now.
 const QString Save = QStringLiteral(
-    "SELECT dbo.SP_Por_SaveActivityStandard(1, ?, '', 'فرایند', ?, ?, ?, NULL, NULL, NULL, ?, ?::jsonb)");
+    "WITH k(r) AS (SELECT ?::integer) SELECT dbo.SP_Por_SaveActivityStandard(1, k.r, '', 'فرایند', ?, ?, ?,"
+    " NULL, NULL, NULL, ?, ?::jsonb, Main.Fun_RecordVersion('por.process', 1, ARRAY[k.r::text])) FROM k");
 
 void pAs(int user)
 {

@@ -14,8 +14,11 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Planner = 3; // every right of the product tree
 constexpr int Viewer = 4;  // none
 
-const QString Update =
-    QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, 1, ?, 1, ?, NULL, ?, ?::numeric, ?, ?, ?, 1)");
+// A change of a product's breakdown, with its trees' version as read now.
+const QString Update = QStringLiteral(
+    "WITH a(t, p, c, j, q, o, m, h) AS (SELECT ?::integer, ?::integer, ?::integer, ?::integer, ?::numeric,"
+    " ?::integer, ?::integer, ?::integer) SELECT dbo.SP_Por_UpdateNodeTree(a.t, 1, a.p, 1, a.c, NULL, a.j, a.q,"
+    " a.o, a.m, a.h, 1, Main.Fun_RecordVersion('por.tree', 1, ARRAY[a.p::text])) FROM a");
 const QString Base = QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(1, ?, 1, ?, ?, NULL)");
 
 void pAs(int user)
@@ -239,7 +242,8 @@ private Q_SLOTS:
         QCOMPARE(fAdd(1, 2, QStringLiteral("1"), 1), QString());
         const QString outcome = fSecondSessionAfterWait(
             1, Planner, Password,
-            QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 1, NULL, NULL, 1, 0, 1, 1, 1)"),
+            QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 1, NULL, NULL, 1, 0, 1, 1, 1,"
+                           " Main.Fun_RecordVersion('por.tree', 1, ARRAY['2']))"),
             [&] { return main.commit(); });
         QVERIFY2(outcome.contains(QStringLiteral("کالا نمی تواند زیر مجموعه خودش باشد")),
                  qPrintable(outcome));

@@ -1448,9 +1448,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNMoein2, "
             "RNMoein1) VALUES (1, 1, 2, 21, 72, NULL)")));
         pAs(user);
-        if (moein == 0) BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, 73, services, apply);
+        const auto version = [group] { return BuyDocumentsData::fServiceAccountsVersion(group); };
+        if (moein == 0) BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, 73, version(), services, apply);
         QCOMPARE(fRefusal([&] {
-                     BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, moein, services, apply);
+                     BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, moein, version(), services, apply);
                  }),
                  refusal);
         pRestoreInstallation();
