@@ -18,6 +18,8 @@ class TreeModel;
 class TForm_Acc_DefineGroupFormal : public QDialog
 {
     Q_OBJECT
+    // The detail windows open this one through the registry and name the account as a property.
+    Q_PROPERTY(QString vRNFormal MEMBER vRNFormal)
 
 public:
     explicit TForm_Acc_DefineGroupFormal(QWidget *owner = nullptr);

@@ -35,7 +35,12 @@ void pAddCostAccountingMenu()
                   fEntryCall(QStringLiteral("TForm_Cos_ProductInStation.pManagerForm"), {2, 1, false})),
               fSingleItem(QStringLiteral("NavBar_Item_DefineActionMoein"),
                           QStringLiteral("تعيين نوع رفتار و  عوامل هزينه"), 7096,
-                          QStringLiteral("TForm_Cos_DefineMoeinCostcenterAction"))}),
+                          QStringLiteral("TForm_Cos_DefineMoeinCostcenterAction")),
+              // The accounts' cost-factor type, which the actual allocation reads, is the accounting's window:
+              // the cost tree holds its right as a twin.
+              fSingleItem(QStringLiteral("NavBar_Item_DefineMoeinType"),
+                          QStringLiteral("تعيين نوع رفتار عوامل هزينه"), 512,
+                          QStringLiteral("TForm_Acc_DefineActionMoein"))}),
          fGroup(QStringLiteral("NavBar_Group_3"), QStringLiteral("کالا و محصولات"), 7078,
                 {fModalItem(QStringLiteral("NavBar_Item_Service"), QStringLiteral("تعریف خدمات"), -1,
                             QStringLiteral("TForm_Sal_DefineService"), fSetField("vKindService", 2)),

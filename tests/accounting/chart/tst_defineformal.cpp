@@ -364,7 +364,8 @@ private Q_SLOTS:
                                    " INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
                                    " VALUES (1, 501, '002', 'رضا') ON CONFLICT DO NOTHING")));
         TForm_Acc_DefineGroupFormal form;
-        form.vRNFormal = QStringLiteral("501");
+        // named as the detail windows' «گروه تفضیلی» names it, through the registry's untyped form
+        QVERIFY(form.setProperty("vRNFormal", QStringLiteral("501")));
         form.AclFormShowExecute();
         QCOMPARE(form.Model->fNodeCount(), 0);
         ScriptedResponder::clear();

@@ -246,8 +246,9 @@ private Q_SLOTS:
                                                            "NavBar_Item_CellarKind=انواع موجودی",
                                                            "NavBar_Item_Circuit=گزارش تولیدات انجام شده"} +
                                                    chart;
-        QTest::newRow("cost accountant") << -15 << "PopupMenu_Cost"
-                                         << "TFrame_Cos_Main" << chart;
+        QTest::newRow("cost accountant")
+            << -15 << "PopupMenu_Cost" << "TFrame_Cos_Main"
+            << QStringList{"NavBar_Item_DefineMoeinType=تعيين نوع رفتار عوامل هزينه"} + chart;
         QTest::newRow("asset keeper") << -7 << "PopupMenu_Asset"
                                       << "TFrame_Ass_Main" << chart;
     }
@@ -260,7 +261,7 @@ private Q_SLOTS:
         // Offered here only: more windows would change the other bars' tests.
         for (const char *form : {"TForm_Por_ProductLineDefinition", "TForm_Por_ReportProduction",
                                  "TForm_Acc_DefineCostCenter", "TForm_Acc_DefineProject",
-                                 "TForm_Clr_DefineCellarKind"})
+                                 "TForm_Clr_DefineCellarKind", "TForm_Acc_DefineActionMoein"})
             registerForm(form);
         const ModuleSwitches switches = Session.ModuleFlags;
         Session.ModuleFlags.ShowProduction = Session.ModuleFlags.ShowCost = Session.ModuleFlags.ShowAsset =
