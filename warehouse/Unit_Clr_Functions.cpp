@@ -23,10 +23,14 @@ QString fCellarsEmptyReason()
                                   "EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('Any', ?))"),
                    {Session.CompanyCode, Session.CompanyCode});
     if (!q.next()) return {};
-    if (!q.value(0).toBool()) return QStringLiteral("انباری تعریف نشده است؛ انبار را در «انبار» تعریف کنید.");
+    // Said to users of every module (a sales clerk picking a sale's warehouse, a planner his production
+    // warehouse, cannot open the warehouse window): what is lacking, where it is given, and by whom.
+    if (!q.value(0).toBool())
+        return QStringLiteral(
+            "انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → «انبار» → «انبار» "
+            "تعریف می شوند: اگر این پنجره در دسترس شما نیست، از مدیر سیستم بخواهید آن را "
+            "تعریف کند.");
     if (!q.value(1).toBool())
-        // Said to users of every module (a sales clerk picking a sale's warehouse cannot open the warehouse
-        // window): what is lacking, where it is given, and by whom.
         return QStringLiteral(
             "شما به هیچ انباری دسترسی ندارید؛ این دسترسی در «انبار و حسابداري انبار» → «انبار» "
             "→ «انبار» با «حقوق دسترسي» داده می شود: از مدیر سیستم بخواهید آن را به شما "

@@ -603,7 +603,11 @@ void TForm_Por_DailyReport::pNew()
 bool TForm_Por_DailyReport::fPeriodChosen()
 {
     if (Combo_Period->currentData().toInt() != 0) return true;
-    pMsgError(QStringLiteral("ابتدا دوره را اتنتخاب کنید"));
+    // The list holds its empty entry alone until a period of the year is made, in the planner's own menu.
+    pMsgError(Combo_Period->count() > 1
+                  ? QStringLiteral("ابتدا دوره را اتنتخاب کنید")
+                  : QStringLiteral("برای این سال مالی دوره استانداردی تعریف نشده است؛ دوره ها در «اطلاعات "
+                                   "پايه» > «دوره هاي استاندارد» تعریف می شوند."));
     return false;
 }
 
@@ -806,7 +810,8 @@ void TForm_Por_DailyReport::pAddProjectProducts(const QList<QVariantMap> &rows)
     Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
 }
 
-// The consumption warehouse asked for; with none in the list to choose, why there is none and where it is given.
+// The consumption warehouse asked for; with none in the list to choose, why there is none and where it is
+// given.
 bool TForm_Por_DailyReport::fCellarUseChosen()
 {
     if (Combo_CellarUse->currentData().toInt() != 0) return true;

@@ -221,6 +221,9 @@ TForm_Fin_Reports_IU::TForm_Fin_Reports_IU(QWidget *parent, int reportId, bool i
     }
     MyEdit_StartDate = edit("MyEdit_StartDate", true);
     MyEdit_EndDate = edit("MyEdit_EndDate");
+    // Typed as bare digits, as every date box takes it.
+    MyEdit_EndDate->SetEditMode(edShamsiDate);
+    MyEdit_EndDate->setMaxLength(10);
     MyEdit_PreviousStart = edit("MyEdit_PreviousStart", true);
     MyEdit_PreviousEnd = edit("MyEdit_PreviousEnd", true);
     MyEdit_Title1 = edit("MyEdit_Title1");

@@ -598,11 +598,15 @@ void TForm_Clr_DefineObject::AclNewExecute()
 {
     const QString kind = ComboBox_Kind->currentData().toString();
     if (kind.isEmpty()) {
-        // The list holds only «همه کالاها» until a kind is made, in the warehouse module's menu.
-        pMsgError(ComboBox_Kind->count() > 1
-                      ? QStringLiteral("نوع کالا را مشخص کنید.")
-                      : QStringLiteral("نوع کالایی تعریف نشده است؛ انواع کالا در «انبار و حسابداري انبار» > "
-                                       "«انبار» > «انواع موجودي» تعریف می شوند."));
+        // The list holds only «همه کالاها» until a kind is made, in the warehouse module's menu or the
+        // opener's own.
+        const QString entry = vKindsEntry.isEmpty()
+                                  ? QStringLiteral("«انبار و حسابداري انبار» > «انبار» > «انواع موجودي»")
+                                  : vKindsEntry;
+        pMsgError(
+            ComboBox_Kind->count() > 1
+                ? QStringLiteral("نوع کالا را مشخص کنید.")
+                : QStringLiteral("نوع کالایی تعریف نشده است؛ انواع کالا در %1 تعریف می شوند.").arg(entry));
         return;
     }
     TForm_Clr_List::AclNewExecute();

@@ -95,9 +95,13 @@ bool fItemGroupHasChildren(int group);
 class TForm_Clr_DefineObject : public TForm_Clr_List
 {
     Q_OBJECT
+    // Where the opener's menu makes inventory kinds, for a company without one; empty for the warehouse's.
+    Q_PROPERTY(QString vKindsEntry MEMBER vKindsEntry)
 
 public:
     explicit TForm_Clr_DefineObject(QWidget *parent = nullptr);
+
+    QString vKindsEntry;
 
     QComboBox *ComboBox_Kind;
     TMyEdit *MyEdit_CodeKind;

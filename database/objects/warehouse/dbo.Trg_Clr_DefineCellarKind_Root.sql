@@ -2,9 +2,12 @@
 -- in step in the kind's own transaction: a new kind gets its root, a changed code or title renames it (the
 -- old root is never left behind), and a deleted kind takes its root along; a root with sub-groups keeps
 -- the kind from being deleted or changed, as do warehouses and items whose codes begin with its code; a
--- root with specials keeps the kind from being deleted (they would be left without their group).
+-- root with specials keeps the kind from being deleted (they would be left without their group). The root
+-- is the kind's own: the kind's statement answers for its right (its check follows this trigger and refuses
+-- the whole statement), so a user holding the kinds' rights but not the groups' (the production planner)
+-- still gets, renames and loses the root, and its key.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_DefineCellarKind_Root()
-RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_root integer;
 BEGIN
@@ -33,15 +36,18 @@ BEGIN
             RAISE EXCEPTION '%', 'برای گروه "' || OLD.NameKind || '" ویژگی تعریف شده است!'
                 USING ERRCODE = 'foreign_key_violation';
         END IF;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_definegroupobject', true);
         DELETE FROM Tbl_Clr_DefineGroupObject WHERE Company = OLD.Company AND RecNo = v_root;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_definegroupobject', false);
         RETURN NULL;
     END IF;
     IF v_root IS NULL THEN
         SELECT g.RecNo INTO v_root FROM Tbl_Clr_DefineGroupObject g
          WHERE g.Company = NEW.Company AND g.RNChild = 0 AND g.CodeGroup = NEW.CodeKind FOR UPDATE;
     END IF;
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_definegroupobject', true);
     IF v_root IS NULL THEN
-        v_root := Main.SP_GeneratePK(NEW.Company, 'dbo', 'Tbl_Clr_DefineGroupObject');
+        v_root := Main.Fun_TakeKeys(NEW.Company, 'dbo', 'Tbl_Clr_DefineGroupObject', 1);
         INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)
         VALUES (v_root, NEW.Company, 0, NEW.CodeKind, NEW.NameKind, '{' || v_root || '}');
     ELSE
@@ -49,6 +55,7 @@ BEGIN
          WHERE Company = NEW.Company AND RecNo = v_root
            AND (CodeGroup IS DISTINCT FROM NEW.CodeKind OR NameGroup IS DISTINCT FROM NEW.NameKind);
     END IF;
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_definegroupobject', false);
     RETURN NULL;
 END $$;
 

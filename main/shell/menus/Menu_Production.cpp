@@ -30,8 +30,10 @@ void pAddProductionMenu()
                             QStringLiteral("TForm_Sal_DefineService"), fSetField("vKindService", 1)),
                  fModalItem(QStringLiteral("NavBar_Item_CellarKind"), QStringLiteral("انواع موجودی"), 1018,
                             QStringLiteral("TForm_Clr_DefineCellarKind")),
-                 fGuarded(fModalItem(QStringLiteral("NavBar_Item_DefineObject"), QStringLiteral("کالا"), 7216,
-                                     QStringLiteral("TForm_Clr_DefineObject")),
+                 fGuarded(fModalItem(
+                              QStringLiteral("NavBar_Item_DefineObject"), QStringLiteral("کالا"), 7216,
+                              QStringLiteral("TForm_Clr_DefineObject"),
+                              fSetField("vKindsEntry", QStringLiteral("«محصولات و خدمات» > «انواع موجودی»"))),
                           fCodeLengthSet("ClrLenObject", QStringLiteral("طول کد کالا را مشخص کنید."))),
                  fModalItem(QStringLiteral("NavBar_Item_NavBar_FormulObject"),
                             QStringLiteral("فرمول ساخت(BOM)"), 7217, QStringLiteral("TForm_Por_ProductTree")),

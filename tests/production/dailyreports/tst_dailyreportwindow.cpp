@@ -256,6 +256,16 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا دوره را اتنتخاب کنید")});
         QCOMPARE(form.Grid_Products->rowCount(), 1);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport")), QStringLiteral("0"));
+        // A year without any period says where periods are made.
+        const QString year = Session.FiscalYearStart;
+        Session.FiscalYearStart = QStringLiteral("1390/01/01");
+        TForm_Por_DailyReport empty;
+        Session.FiscalYearStart = year;
+        ScriptedResponder::clear();
+        QVERIFY(!empty.fSave());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای این سال مالی دوره استانداردی تعریف نشده "
+                                                              "است؛ دوره ها در «اطلاعات پايه» > «دوره هاي "
+                                                              "استاندارد» تعریف می شوند.")});
     }
 
     void aShiftsReportReachesTheStockCard()

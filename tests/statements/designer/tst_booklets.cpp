@@ -55,24 +55,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message"); // empty: saved
+        QTest::addColumn<bool>("typed");      // the end date typed key by key, as bare digits
         QTest::newRow("no name") << ""
                                  << "1403/06/31"
-                                 << "نام گزارش";
+                                 << "نام گزارش" << false;
         QTest::newRow("end not a date") << "صورت ها"
                                         << "1403/13/01"
-                                        << "تاریخ پایان نا معتبر می باشد.";
+                                        << "تاریخ پایان نا معتبر می باشد." << false;
         QTest::newRow("end outside the year") << "صورت ها"
                                               << "1404/01/01"
-                                              << "تاریخ پایان در بازه معتبر نمی باشد";
-        QTest::newRow("saved") << "صورت ها"
-                               << "1403/06/31"
-                               << "";
+                                              << "تاریخ پایان در بازه معتبر نمی باشد" << false;
+        QTest::newRow("saved, the date typed as digits") << "صورت ها"
+                                                         << "14030631"
+                                                         << "" << true;
     }
     void bookletDefinedChecked()
     {
         QFETCH(QString, name);
         QFETCH(QString, end);
         QFETCH(QString, message);
+        QFETCH(bool, typed);
         ScriptedResponder::clear();
         TForm_Fin_Reports_IU dialog;
         // A new booklet: the session's year, the latest earlier year to compare with, the default titles.
@@ -81,7 +83,12 @@ private Q_SLOTS:
         QCOMPARE(dialog.MyEdit_PreviousStart->text(), QStringLiteral("1402/01/01"));
         QCOMPARE(dialog.MyEdit_Title1->text(), QStringLiteral("شرکت نمونه"));
         dialog.MyEdit_Name->setText(name);
-        dialog.MyEdit_EndDate->setText(end);
+        if (typed) {
+            dialog.MyEdit_EndDate->clear();
+            QTest::keyClicks(dialog.MyEdit_EndDate, end);
+        } else {
+            dialog.MyEdit_EndDate->setText(end);
+        }
         const QString before = value(QStringLiteral("SELECT count(*) FROM Fin_Reports"));
         QCOMPARE(dialog.fSave(), message.isEmpty());
         if (!message.isEmpty()) {

@@ -499,6 +499,13 @@ private Q_SLOTS:
                                             "حسابداري انبار» > «انبار» > «انواع موجودي» تعریف "
                                             "می شوند.")});
         QVERIFY(!items.fEditing());
+        // Opened from the production's menu, the text names that menu's own entry.
+        ScriptedResponder::clear();
+        items.setProperty("vKindsEntry", QStringLiteral("«محصولات و خدمات» > «انواع موجودی»"));
+        items.AclNew->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("نوع کالایی تعریف نشده است؛ انواع کالا در «محصولات و خدمات» > "
+                                            "«انواع موجودی» تعریف می شوند.")});
     }
 
     // A warehouse needs a kind; it becomes the root of its places and a detail account of kind 9.

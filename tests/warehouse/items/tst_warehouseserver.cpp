@@ -107,6 +107,8 @@ private Q_SLOTS:
         pAddUser(3, QStringLiteral("انباردار"), Password);
         pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
         pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1024, 1032, 1033, 1037, 1045, 1370});
+        // The production planner: the kinds' rights through his own tree's twins, none of the groups'.
+        pAddUser(7, QStringLiteral("برنامه ریز"), Password, {21651, 21652, 21653, 21654});
         // Every right of the warehouse's master data.
         pAddUser(6, QStringLiteral("مدیر انبار"), Password);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 6, RecNo FROM "
@@ -461,6 +463,38 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT CodePhysical || ':' || NamePhysical FROM Tbl_Clr_PhysicalPlace "
                                   "WHERE Company = 1 AND RNCellar = 501 AND RNChild = 0")),
             QStringLiteral("102:انبار ب ۲"));
+    }
+
+    // A user with the kinds' rights but not the groups' (the production planner) makes, renames and deletes a
+    // kind, and its root follows; the groups themselves stay his only with their own rights, and a kind's
+    // statement refused for its right leaves no root behind.
+    void kindRootPastTheGroupsRight()
+    {
+        const QString roots = QStringLiteral("SELECT coalesce(string_agg(CodeGroup || ':' || NameGroup, ' ' "
+                                             "ORDER BY CodeGroup), '') FROM Tbl_Clr_DefineGroupObject "
+                                             "WHERE Company = 1 AND RNChild = 0 AND CodeGroup IN ('6', '7')");
+        QCOMPARE(fConnectAs(1, 7, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, "
+                                        "NameKind) VALUES (6, 1, '6', 'محصول')")),
+                 QString());
+        QCOMPARE(fValue(roots), QStringLiteral("6:محصول"));
+        QCOMPARE(fAsUser(QStringLiteral("UPDATE Tbl_Clr_DefineCellarKind SET CodeKind = '7', NameKind = "
+                                        "'محصول نهایی' WHERE Company = 1 AND RecNo = 6")),
+                 QString());
+        QCOMPARE(fValue(roots), QStringLiteral("7:محصول نهایی"));
+        const QString group = fAsUser(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT 905, "
+            "1, RecNo, '701', 'زیر گروه' FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '7'"));
+        QVERIFY2(group.contains(QLatin1String("needs right 1042")), qPrintable(group));
+        QCOMPARE(fAsUser(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 6")),
+                 QString());
+        QCOMPARE(fValue(roots), QString());
+        // Without the kinds' rights the kind and its root are refused together.
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const QString kind = fAsUser(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, "
+                                                    "CodeKind, NameKind) VALUES (6, 1, '6', 'محصول')"));
+        QVERIFY2(kind.contains(QLatin1String("needs right 1019")), qPrintable(kind));
+        QCOMPARE(fValue(roots), QString());
     }
 
     // A user picks and uses only the warehouses the rights give them: the list and the check inside a
@@ -881,7 +915,9 @@ private Q_SLOTS:
                "با "
                "«حقوق دسترسي» داده می شود: از مدیر سیستم بخواهید آن را به شما بدهد.";
         QTest::newRow("a company without warehouses")
-            << 2 << 4 << "انباری تعریف نشده است؛ انبار را در «انبار» تعریف کنید.";
+            << 2 << 4
+            << "انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → «انبار» → «انبار» تعریف می شوند: "
+               "اگر این پنجره در دسترس شما نیست، از مدیر سیستم بخواهید آن را تعریف کند.";
     }
     void emptyWarehousePickersSayWhy()
     {
