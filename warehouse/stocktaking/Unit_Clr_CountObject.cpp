@@ -593,8 +593,9 @@ bool TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow, b
     if (!fInTransaction([&] {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral(
-                    "SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb, ?::integer[])"),
-                {header, n, json, fSqlIntArray(replaced)});
+                    "SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb, ?::integer[], NULL,"
+                    " ?::bigint)"),
+                {header, n, json, fSqlIntArray(replaced), vVersion});
             while (q.next())
                 refused << QStringLiteral("ردیف %1: %2")
                                .arg(q.value(0).toInt() + firstRow - 1)

@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -222,6 +223,9 @@ void TForm_Clr_CountSerialObject::pObjectChanged()
 
 void TForm_Clr_CountSerialObject::pOpenCounted()
 {
+    // The serial count's save sends the version back.
+    vVersion = fHeader() > 0 ? fRecordVersion(QStringLiteral("clr.supplytag"), {QString::number(fHeader())})
+                             : QVariant();
     ADO_Counted->setSql(
         QStringLiteral("SELECT SerialNumber FROM Tbl_Clr_CountSerialObject WHERE Company = ? AND "
                        "RefRecNo = ? AND RNObject = ? AND CountLevel = ? ORDER BY SerialNumber"),
@@ -238,8 +242,8 @@ void TForm_Clr_CountSerialObject::AcLAddExecute()
     const int header = fHeader(), object = fObject();
     const QVariant old = vChanging.isEmpty() ? QVariant() : QVariant(vChanging);
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, ?, ?, ?, ?)"),
-                     {header, object, vLevel, serial, old});
+            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, ?, ?, ?, ?, ?::bigint)"),
+                     {header, object, vLevel, serial, old, vVersion});
         }))
         return;
     vChanging.clear();
