@@ -15,8 +15,11 @@ exits non-zero on a fault:
   user's own working rows, a buffer no other user opens) a function each of whose changes and deletes of
   stored rows names the user (a condition on its user column, UserID or the like); `step` (one state step
   per call, confirm, settle, undo, on a stored record whose status it checks, writing back nothing the
-  window holds) a function that locks a stored row (FOR UPDATE) before its first write; a statement over a
-  table of the entry's last column (numbering, logs) counts for none of these;
+  window holds) a function that locks a stored row (FOR UPDATE, itself or by a call of a function that
+  does) before its first write; `key` (one fact set
+  or taken off per call, a link, a mark, an answer: a row inserted, upserted on its key or deleted by it) a
+  function with no UPDATE statement and no DELETE without a condition; a statement over a table of the
+  entry's last column (numbering, logs) counts for none of these;
 - a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
   a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
   entry whose table no window changes any more. A window entry is `unguarded` (a read-edit-write still to
@@ -44,7 +47,7 @@ SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|c
                   r'(?:save|insert|update|edit|replace|write|store)\w*)\s*\(', re.I)
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
-GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'step', 'unguarded')
+GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'step', 'key', 'unguarded')
 # A window's own statement that changes stored rows, by its table.
 WINDOW_WRITE = re.compile(r'\bUPDATE\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)\s+(?:AS\s+)?(?:\w+\s+)?SET\b', re.I)
 WINDOW = 'window:'
@@ -128,10 +131,15 @@ def statements(code, outside):
     return kept
 
 
-def locks_before_writing(kept):
-    """Whether the statements lock a stored row (FOR UPDATE) before the first that writes one."""
+def locks_before_writing(kept, texts):
+    """Whether the statements lock a stored row (FOR UPDATE, or a call of a function that does) before the
+    first that writes one."""
+    lockers = '|'.join(re.escape(name) for name, text in texts.items()
+                       if re.search(r'\bfor\s+update\b', code_of(text).lower()))
     for statement in kept:
         statement = re.sub(r'\bfor\s+update\b', 'for_update', statement)
+        if lockers:
+            statement = re.sub(r'\b(?:' + lockers + r')\s*\(', 'for_update(', statement)
         locked = statement.find('for_update')
         for target in WRITE.finditer(statement):
             if target.group(1) in ('set', 'of') or target.group(1).startswith(('tmp_', 'pg_temp', 'temp_')):
@@ -140,6 +148,18 @@ def locks_before_writing(kept):
         if locked >= 0:
             return True
     return False
+
+
+def sets_keys(kept):
+    """Whether the statements only insert rows, upsert them on their key or delete them by a condition:
+    no UPDATE statement (a row lock, FOR UPDATE, and an upsert's DO UPDATE are none)."""
+    for statement in kept:
+        statement = re.sub(r'\bfor\s+(?:no\s+key\s+)?update\b|\bdo\s+update\s+set\b', '', statement)
+        if re.search(r'\bupdate\s+(?!tmp_|pg_temp)', statement):
+            return False
+        if re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', statement) and not re.search(r'\bwhere\b', statement):
+            return False
+    return True
 
 
 def read_census(root):
@@ -258,8 +278,10 @@ def main():
         elif kind == 'own' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', s)
                                    and not re.search(r'userid\s*=', s) for s in kept):
             faults.append(f'FAIL {where}: changes or deletes stored rows of no one user')
-        elif kind == 'step' and not locks_before_writing(kept):
+        elif kind == 'step' and not locks_before_writing(kept, texts):
             faults.append(f'FAIL {where}: writes before it locks the record it steps (FOR UPDATE)')
+        elif kind == 'key' and not sets_keys(kept):
+            faults.append(f'FAIL {where}: updates stored rows, or deletes them by no key')
     for fault in faults:
         print(fault)
     print(f'unguarded ({len(unguarded)}): ' + ' '.join(unguarded))

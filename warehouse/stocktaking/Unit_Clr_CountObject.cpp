@@ -528,7 +528,7 @@ bool TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow, b
         }
     QStringList refused;
     if (!fInTransaction([&] {
-            for (const auto &[line, message] : fClrSaveCountEntries(header, n, json, replaced))
+            for (const auto &[line, message] : fClrSaveCountEntries(header, n, json, replaced, vVersion))
                 refused << QStringLiteral("ردیف %1: %2").arg(line + firstRow - 1).arg(message);
         }))
         return false;

@@ -112,11 +112,11 @@ QList<ClrCountedEntry> fClrCountedEntries(int tag, int n, const QString &entries
 }
 
 QList<QPair<int, QString>> fClrSaveCountEntries(int tag, int n, const QString &entries,
-                                                const QList<int> &replaced)
+                                                const QList<int> &replaced, const QVariant &version)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb, ?::integer[])"),
-        {tag, n, entries, fSqlIntArray(replaced)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb,"
+                                            " ?::integer[], NULL, ?::bigint)"),
+                             {tag, n, entries, fSqlIntArray(replaced), version});
     QList<QPair<int, QString>> refused;
     while (q.next())
         refused.append({q.value(0).toInt(), q.value(1).toString()});

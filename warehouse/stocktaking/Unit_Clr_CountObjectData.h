@@ -37,9 +37,10 @@ struct ClrCountedEntry
     QString name, counted;
 };
 QList<ClrCountedEntry> fClrCountedEntries(int tag, int n, const QString &entries);
-// Saves the entries (a JSON text), the counted rows replaced; the refused lines (from 1) with the reason.
+// Saves the entries (a JSON text), the counted rows replaced (checked against the tag's version read with
+// the sheet); the refused lines (from 1) with the reason.
 QList<QPair<int, QString>> fClrSaveCountEntries(int tag, int n, const QString &entries,
-                                                const QList<int> &replaced);
+                                                const QList<int> &replaced, const QVariant &version);
 // The scanner's records not yet taken, each in the unit of its barcode (ID, BarCode, PriValue or ForValue).
 QJsonArray fClrScannedEntries();
 // The tag's counts compared with the stock (count 0: the final one).

@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -206,6 +207,9 @@ void TForm_Clr_CountSerialObject::pObjectChanged()
 
 void TForm_Clr_CountSerialObject::pOpenCounted()
 {
+    // The serial count's save sends the version back.
+    vVersion = fHeader() > 0 ? fRecordVersion(QStringLiteral("clr.supplytag"), {QString::number(fHeader())})
+                             : QVariant();
     const SqlStatement counted = fClrCountedSerials(fHeader(), fObject(), vLevel);
     ADO_Counted->setSql(counted.sql, counted.values);
     ADO_Counted->close();
@@ -219,7 +223,7 @@ void TForm_Clr_CountSerialObject::AcLAddExecute()
     if (serial.isEmpty() || fObject() <= 0 || fIssued()) return;
     const int header = fHeader(), object = fObject();
     const QVariant old = vChanging.isEmpty() ? QVariant() : QVariant(vChanging);
-    if (!fInTransaction([&] { pClrSaveCountSerial(header, object, vLevel, serial, old); })) return;
+    if (!fInTransaction([&] { pClrSaveCountSerial(header, object, vLevel, serial, old, vVersion); })) return;
     vChanging.clear();
     pOpenCounted();
     ADO_Counted->locate({QStringLiteral("SerialNumber")}, {serial});

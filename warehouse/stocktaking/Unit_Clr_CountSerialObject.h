@@ -51,10 +51,15 @@ public:
     // kind 1012 deletes the surplus document, 1133 the shortage document.
     void pDeleteDocument(int kind);
 
+protected:
+    // A save refused for a tag changed elsewhere, read again: the counted serials and the tag's version.
+    void pReadList() override { pOpenCounted(); }
+
 private:
     int vRefPeriod;
     int vLevel = 1;
     QString vChanging;
+    QVariant vVersion; // the chosen tag's, read before its counted serials
     int fHeader() const;
     int fObject() const;
     bool fIssued() const;

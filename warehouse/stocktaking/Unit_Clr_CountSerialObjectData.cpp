@@ -43,9 +43,11 @@ SqlStatement fClrCountedSerials(int tag, int item, int level)
             {Session.CompanyCode, tag, item, level}};
 }
 
-void pClrSaveCountSerial(int tag, int item, int level, const QString &serial, const QVariant &old)
+void pClrSaveCountSerial(int tag, int item, int level, const QString &serial, const QVariant &old,
+                         const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, ?, ?, ?, ?)"), {tag, item, level, serial, old});
+    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, ?, ?, ?, ?, ?::bigint)"),
+             {tag, item, level, serial, old, version});
 }
 
 void pClrDeleteCountSerial(int tag, int level, const QString &serial)

@@ -16,8 +16,10 @@ SqlStatement fClrSerialCountTags(int period);
 SqlStatement fClrSerialCountItems(int tag);
 SqlStatement fClrSerialsInStock(const QVariant &cellar, int item);
 SqlStatement fClrCountedSerials(int tag, int item, int level);
-// Counts a serial at a level (old: the serial it replaces, null for a new one); takes one off.
-void pClrSaveCountSerial(int tag, int item, int level, const QString &serial, const QVariant &old);
+// Counts a serial at a level (old: the serial it replaces, null for a new one; version: the tag's, read
+// with its counted serials); takes one off.
+void pClrSaveCountSerial(int tag, int item, int level, const QString &serial, const QVariant &old,
+                         const QVariant &version);
 void pClrDeleteCountSerial(int tag, int level, const QString &serial);
 // Issues the count's excess and lack documents on a date; their keys (0 when not issued).
 void pClrIssueSerialCountDocuments(int tag, int cellar, const QString &date, int *excess, int *lack);

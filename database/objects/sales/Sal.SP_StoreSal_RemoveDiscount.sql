@@ -24,7 +24,7 @@ BEGIN
     END IF;
     DELETE FROM Sal.Tbl_StoreSal_Avamel a
      WHERE a.Company = v_company AND a.RefRecNo = p_recno AND a.RefBelong = p_belong;
-    PERFORM Sal.SP_StoreSal_UpdateSum(p_recno, v_company, NULL);
+    PERFORM Sal.SP_StoreSal_RowAmounts(v_company, p_recno);
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_StoreSal_RemoveDiscount(integer, integer, integer, bigint) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_RemoveDiscount(integer, integer, integer, bigint) TO tarvanel_user;

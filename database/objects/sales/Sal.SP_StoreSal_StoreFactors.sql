@@ -12,7 +12,7 @@ BEGIN
       FROM jsonb_to_recordset(p_lines) AS x(radif integer, refbelong integer, indextype integer, sumamount numeric,
                                             amount numeric, amountbelong numeric, ischange smallint);
     PERFORM Sal.SP_StoreSal_RequireTotal(p_company, p_recno);
-    PERFORM Sal.SP_StoreSal_UpdateSum(p_recno, p_company);
+    PERFORM Sal.SP_StoreSal_RowAmounts(p_company, p_recno);
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_StoreSal_StoreFactors(integer, integer, jsonb) FROM PUBLIC;
 

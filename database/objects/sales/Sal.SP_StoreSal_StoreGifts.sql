@@ -66,7 +66,7 @@ BEGIN
            n.Qty, n.Rate, n.Gift, n.Changed
       FROM tmp_storesal_giftrows n;
     GET DIAGNOSTICS v_count = ROW_COUNT;
-    PERFORM Sal.SP_StoreSal_UpdateSum(p_recno, p_company);
+    PERFORM Sal.SP_StoreSal_RowAmounts(p_company, p_recno);
     RETURN v_count;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_StoreSal_StoreGifts(integer, integer, jsonb) FROM PUBLIC;

@@ -174,7 +174,7 @@ BEGIN
                 RAISE EXCEPTION '%', 'ردیف انتخاب شده در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
             END IF;
         END IF;
-        PERFORM Sal.SP_StoreSal_UpdateSum(h.RecNo, v_company, v_radif);
+        PERFORM Sal.SP_StoreSal_RowAmounts(v_company, h.RecNo, v_radif);
         PERFORM Sal.SP_StoreSal_GiftsFollowRows(v_company, h.RecNo, false);
         RETURN h.no;
     END IF;

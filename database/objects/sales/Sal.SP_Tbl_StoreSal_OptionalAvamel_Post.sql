@@ -2,7 +2,7 @@
 -- rows (Sal.Fun_StoreSal_Factors, the sales' factor evaluation) with this factor and the user's parameters
 -- (p_parameter one for all its rows, p_rows [{"Radif": n, "Parameter": p}] set by hand on a row), and the
 -- values the server found replace the sale's stored factor rows; the rows' totals follow
--- (Sal.SP_StoreSal_UpdateSum). A factor the sale does not hold yet must be an active optional amount
+-- (Sal.SP_StoreSal_RowAmounts). A factor the sale does not hold yet must be an active optional amount
 -- factor; one it holds is changed only with right 3120. A sale whose total would fall below zero is refused
 -- with nothing stored. Right 3390; only an open sale (Sal.Trg_StoreSal_Parts_State). Company and user from
 -- the session; the installation role names the company. p_version: the sale's version (sal.storesal) as

@@ -12,10 +12,15 @@
 -- values go straight from the lines to the row, in this transaction: nothing is staged for them between the
 -- workbook's reading and the save, and an automatically numbered special left empty stays empty (a count
 -- takes no new number).
+-- Lines that add go on top of what the rows hold under the tag's lock, so two sessions' entries are both
+-- kept; rows replaced (p_replace), which the user chose on what the sheet showed, are held to the tag's
+-- version as the sheet read it (p_version, clr.supplytag: SQLSTATE TV001 for a tag changed since).
 DROP FUNCTION IF EXISTS Clr.SP_SaveCountEntries(integer, integer, jsonb, boolean, integer);
 DROP FUNCTION IF EXISTS Clr.SP_SaveCountEntries(integer, integer, jsonb, integer[], integer);
+DROP FUNCTION IF EXISTS Clr.SP_SaveCountEntries(integer, integer, jsonb, integer[], integer, bigint);
 CREATE FUNCTION Clr.SP_SaveCountEntries(p_header integer, p_count integer, p_rows jsonb,
-                                        p_replace integer[] DEFAULT '{}', p_company integer DEFAULT NULL)
+                                        p_replace integer[] DEFAULT '{}', p_company integer DEFAULT NULL,
+                                        p_version bigint DEFAULT NULL)
 RETURNS TABLE (Line integer, Message text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -28,6 +33,9 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(1293);
     PERFORM Clr.Fun_LockedTag(v_company, p_header);
+    IF cardinality(p_replace) > 0 THEN
+        PERFORM Main.SP_CheckRecordVersion('clr.supplytag', v_company, ARRAY[p_header::text], p_version);
+    END IF;
     -- The scanner records named are locked first: a session taking them at the same time waits and then
     -- finds them taken.
     PERFORM 1 FROM Tbl_Clr_PBarcode s
@@ -112,8 +120,8 @@ BEGIN
     RETURN QUERY SELECT t.Line, t.Refusal FROM pg_temp.Tmp_Clr_CountEntries t WHERE t.Refusal IS NOT NULL
                   ORDER BY t.Line;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveCountEntries(integer, integer, jsonb, integer[], integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveCountEntries(integer, integer, jsonb, integer[], integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveCountEntries(integer, integer, jsonb, integer[], integer, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveCountEntries(integer, integer, jsonb, integer[], integer, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveCountEntries IS
     'Saves counted quantities entered from a workbook, the scanners or typed lines, and returns the refused lines. Called by the count sheet.';

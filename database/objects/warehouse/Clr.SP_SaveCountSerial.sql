@@ -1,9 +1,12 @@
 -- Records (p_old empty) or changes (p_old the number being changed) one counted serial of a serial-numbered
 -- item of a tag at a count level, for the session's company under right 1293 and the tag's lock; a tag whose
--- serial count is settled is kept. Returns nothing; refuses a duplicate of the tag and level.
+-- serial count is settled is kept. Returns nothing; refuses a duplicate of the tag and level. p_version:
+-- the tag's version (clr.supplytag) as the window read it, checked under the tag's lock (SQLSTATE TV001 for a
+-- tag changed or deleted since).
 DROP FUNCTION IF EXISTS Clr.SP_SaveCountSerial(integer, integer, integer, text, text);
+DROP FUNCTION IF EXISTS Clr.SP_SaveCountSerial(integer, integer, integer, text, text, bigint);
 CREATE FUNCTION Clr.SP_SaveCountSerial(p_header integer, p_object integer, p_level integer, p_serial text,
-                                       p_old text DEFAULT NULL)
+                                       p_old text DEFAULT NULL, p_version bigint DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
@@ -11,6 +14,7 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(1293);
     PERFORM Clr.SP_LockOpenSerialCount(v_company, p_header, 'به دلیل صدور سند امکان ویرایش وجود ندارد.');
+    PERFORM Main.SP_CheckRecordVersion('clr.supplytag', v_company, ARRAY[p_header::text], p_version);
     IF v_serial = '' OR length(v_serial) > 100 OR coalesce(p_level, 0) NOT BETWEEN 1 AND 3 THEN
         RAISE EXCEPTION 'سریال کالا نامعتبر است.' USING ERRCODE = 'check_violation';
     END IF;
@@ -37,8 +41,8 @@ BEGIN
         VALUES (v_company, p_header, p_object, p_level, v_serial);
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_SaveCountSerial(integer, integer, integer, text, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_SaveCountSerial(integer, integer, integer, text, text) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.SP_SaveCountSerial(integer, integer, integer, text, text, bigint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveCountSerial(integer, integer, integer, text, text, bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SaveCountSerial IS
     'Records or changes a counted serial of a tag. Called by the serial count window.';

@@ -1579,7 +1579,7 @@ void TfmSalStore::pDiscount()
     try {
         if (fRowsOpen() && StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);
     } catch (const SqlError &e) {
-        pMsgError(e.text);
+        pRefused(e);
     }
     pReadRows();
 }
@@ -1593,7 +1593,7 @@ void TfmSalStore::pFactors(bool amounts)
         try {
             if (StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);
         } catch (const SqlError &e) {
-            pMsgError(e.text);
+            pRefused(e);
         }
     }
     pReadRows();

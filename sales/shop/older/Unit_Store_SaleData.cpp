@@ -62,12 +62,8 @@ void StoreSalData::pRemoveDiscount(int recNo, int belong)
 
 void StoreSalData::pUpdateSum(int recNo)
 {
-    // The server's own figures, checked against no version; the one after them is held for the next step.
-    TransactionScope transaction;
-    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_UpdateSum(?, ?)"),
-                             {recNo, Session.CompanyCode});
-    StoreSaleVersion::pRead(recNo);
-    transaction.commit();
+    StoreSaleVersion::fStep(recNo, QStringLiteral("SELECT Sal.SP_StoreSal_UpdateSum(?, ?, ?)"),
+                            {recNo, Session.CompanyCode});
 }
 
 void StoreSalData::pPostParameters(int recNo, int saleType, int row, const QString &value, bool remove)

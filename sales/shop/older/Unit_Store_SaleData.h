@@ -81,7 +81,7 @@ int fSaleNo(int recNo);
 int fStatus(int recNo);
 // Whether the stock covers the sale.
 StoreSalStock fStockCheck(int recNo, const QString &fiscalYear);
-// The rows' additions, deductions and shares after their factors; the version after them held.
+// The rows' additions, deductions and shares after their factors, on the held version as fPost.
 void pUpdateSum(int recNo);
 // The parameter answers: all removed (remove), made afresh from the sale type (row 0), or one answered; on
 // the held version, as fPost.

@@ -446,6 +446,14 @@ const QString CountTagFixture = ClrItemFixture + QStringLiteral(
     "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical,"
     " Status) SELECT 8946, 1, 8946, 8946, 8946, min(RecNo), 0 FROM Tbl_Clr_PhysicalPlace"
     " WHERE Company = 1 AND RNCellar = 8946;");
+// The count of row 89461 of tag 8946: 5 is «اول»'s, 7 «دوم»'s; and the other user's sheet counting 9.
+const QString CountRowState = QStringLiteral(
+    "SELECT CASE PriValue1::integer WHEN 5 THEN 'اولی' WHEN 7 THEN 'دومی'"
+    " ELSE coalesce(PriValue1::integer::text, '-') END FROM Tbl_Clr_DetailSupplyTag"
+    " WHERE Company = 1 AND DRecNo = 89461");
+const QString CountRowByOther = QStringLiteral(
+    "SELECT Clr.SP_SaveDetailSupplyTag(8946, 1, '[{\"DRecNo\": 89461, \"PriValue\": \"9\","
+    " \"ForValue\": \"0\"}]', false, NULL, Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))");
 const QMap<QString, Guarded> Saves{
     // Person 104's payment of the reward outside the work record on 1403/09/20, its fixed amount the name.
     {QStringLiteral("payment outside the work record"),
@@ -2435,15 +2443,44 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(8946, 1, jsonb_build_array(jsonb_build_object('DRecNo',"
                      " 89461, 'PriValue', CASE '%2' WHEN 'اولی' THEN '5' ELSE '7' END, 'ForValue', '0')),"
                      " false, NULL, %1)"),
-      QStringLiteral("SELECT CASE PriValue1::integer WHEN 5 THEN 'اولی' WHEN 7 THEN 'دومی'"
-                     " ELSE coalesce(PriValue1::integer::text, '-') END FROM Tbl_Clr_DetailSupplyTag"
-                     " WHERE Company = 1 AND DRecNo = 89461"),
+      CountRowState,
       QStringLiteral("%1"),
-      // The other user's sheet counts 9.
-      QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(8946, 1, '[{\"DRecNo\": 89461, \"PriValue\": \"9\","
-                     " \"ForValue\": \"0\"}]', false, NULL,"
-                     " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))"),
+      CountRowByOther,
       QStringLiteral("9")}},
+    {QStringLiteral("stock-taking count entries"),
+     {CountTagFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag, PriValue1)"
+              " VALUES (1, 8946, 89461, 93, 1, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946'])"),
+      // The count sheet's entry lines, replacing the row's count as its user chose: 5 by «اول», 7 by «دوم».
+      QStringLiteral("SELECT count(*) FROM Clr.SP_SaveCountEntries(8946, 1, jsonb_build_array(jsonb_build_object("
+                     "'CodeObject', '9301', 'PriValue', CASE '%2' WHEN 'اولی' THEN '5' ELSE '7' END)), '{89461}',"
+                     " NULL, %1)"),
+      CountRowState,
+      QStringLiteral("%1"),
+      CountRowByOther,
+      QStringLiteral("9")}},
+    {QStringLiteral("stock-taking serial count"),
+     {CountTagFixture +
+          QStringLiteral(
+              "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Serial)"
+              " VALUES (1, 89465, '89465', 'سریالی', 101, 1) ON CONFLICT DO NOTHING;"
+              "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag)"
+              " VALUES (1, 8946, 89465, 89465, 1)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946'])"),
+      // The serial count window's save of the serial its user typed.
+      QStringLiteral("SELECT Clr.SP_SaveCountSerial(8946, 89465, 1, 'S-%2', NULL, %1)"),
+      // The first user's serial where it is counted, else the second's, else the other window's.
+      QStringLiteral("SELECT coalesce(max(CASE SerialNumber WHEN 'S-اولی' THEN 'اولی' END),"
+                     " max(CASE SerialNumber WHEN 'S-دومی' THEN 'دومی' END),"
+                     " max(CASE SerialNumber WHEN 'S-دیگر' THEN 'دیگر' END), '-')"
+                     " FROM Tbl_Clr_CountSerialObject WHERE Company = 1 AND RefRecNo = 8946"),
+      QStringLiteral("%1"),
+      // The other user's window counts a serial of its own.
+      QStringLiteral("SELECT Clr.SP_SaveCountSerial(8946, 89465, 1, 'S-دیگر', NULL,"
+                     " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['8946']))"),
+      QStringLiteral("دیگر")}},
     {QStringLiteral("stock-taking tag items"),
      {CountTagFixture +
           QStringLiteral(

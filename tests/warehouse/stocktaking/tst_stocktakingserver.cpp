@@ -404,11 +404,19 @@ private Q_SLOTS:
         const QString row = fValue(
             QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ? AND RNObject = 2"),
             {tag});
-        QCOMPARE(fUser(QStringLiteral(
-                           "SELECT count(*) FROM Clr.SP_SaveCountEntries(?, 1, ?::jsonb, ?::integer[])"),
-                       {tag, QStringLiteral("[{\"CodeObject\": \"1002\", \"PriValue\": \"2\"}]"),
-                        QStringLiteral("{%1}").arg(row)}),
-                 QString());
+        // A row replaced is held to the tag's version the sheet read: a stale one is refused.
+        const QString replace =
+            QStringLiteral("SELECT count(*) FROM Clr.SP_SaveCountEntries(?, 1, ?::jsonb, ?::integer[], NULL,"
+                           " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY[?::text]) - ?)");
+        const QVariantList replaceRow{tag,
+                                      QStringLiteral("[{\"CodeObject\": \"1002\", \"PriValue\": \"2\"}]"),
+                                      QStringLiteral("{%1}").arg(row), tag};
+        QVERIFY(
+            fUser(replace, replaceRow + QVariantList{1}).startsWith(QStringLiteral("اطلاعات پس از خواندن")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE DRecNo = ?"), {row}),
+            QStringLiteral("8.000"));
+        QCOMPARE(fUser(replace, replaceRow + QVariantList{0}), QString());
         QCOMPARE(
             fValue(QStringLiteral("SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE DRecNo = ?"), {row}),
             QStringLiteral("2.000"));
@@ -681,13 +689,17 @@ private Q_SLOTS:
         const int tag = fNumberedTag(506, 1, QStringLiteral("1403/03/01"), QStringLiteral("{4}"));
         QVERIFY(tag > 0);
 
-        const QString save = QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, 4, 1, ?)");
-        QCOMPARE(fUser(save, {tag, QStringLiteral("S1")}), QString());
-        QCOMPARE(fUser(save, {tag, QStringLiteral("S8")}), QString());
-        QCOMPARE(fUser(save, {tag, QStringLiteral("S1")}), QStringLiteral("سریال کالا تکراری است"));
-        QCOMPARE(fUser(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, 4, 1, 'S9', 'S8')"), {tag}),
+        // Each save as the window sends it, with the tag's version read just before.
+        const QString save = QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, 4, 1, ?, NULL,"
+                                            " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY[?::text]))");
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S1"), tag}), QString());
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S8"), tag}), QString());
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S1"), tag}), QStringLiteral("سریال کالا تکراری است"));
+        QCOMPARE(fUser(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, 4, 1, 'S9', 'S8',"
+                                      " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY[?::text]))"),
+                       {tag, tag}),
                  QString());
-        QCOMPARE(fUser(save, {tag, QStringLiteral("S3")}), QString());
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S3"), tag}), QString());
         QCOMPARE(fUser(QStringLiteral("SELECT Clr.SP_DeleteCountSerial(?, 1, 'S3')"), {tag}), QString());
         QCOMPARE(
             fUser(QStringLiteral("INSERT INTO Tbl_Clr_CountSerialObject VALUES (1, ?, 4, 1, 'S7')"), {tag}),
@@ -700,7 +712,8 @@ private Q_SLOTS:
         QCOMPARE(fUser(settle, {tag, 505}), QStringLiteral("انبار با انبار تگ یکسان نیست."));
         QCOMPARE(fConnectAs(1, NoRights, Password), QString());
         QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
-        QCOMPARE(fUser(save, {tag, QStringLiteral("S5")}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S5"), tag}),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("تگ انبارگردانی یافت نشد."));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
@@ -730,7 +743,7 @@ private Q_SLOTS:
 
         // Once: settling again and changing the counted serials are refused, until its documents go.
         QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است."));
-        QCOMPARE(fUser(save, {tag, QStringLiteral("S5")}),
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S5"), tag}),
                  QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد."));
         // Nor by the installation's direct writes.
         QVERIFY(

@@ -422,6 +422,31 @@ private Q_SLOTS:
         form.MyEdit_Serial->setText(QStringLiteral("S2"));
         form.AcLAdd->trigger();
         QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("سریال کالا تکراری است"));
+        // A serial counted behind the window, by another session: the window's next serial is refused,
+        // naming who, and stores nothing; read again, the window shows the other's serial and its own goes
+        // through.
+        const QString tag = form.ADO_Head->asString(QStringLiteral("RecNo"));
+        QCOMPARE(fConnectAs(1, Keeper, Password, QStringLiteral("other")), QString());
+        QSqlQuery other(QSqlDatabase::database(QStringLiteral("other")));
+        QVERIFY2(other.exec(QStringLiteral("SELECT Clr.SP_SaveCountSerial(%1, 3, 1, 'S7', NULL,"
+                                           " Main.Fun_RecordVersion('clr.supplytag', 1, ARRAY['%1']))")
+                                .arg(tag)),
+                 qPrintable(other.lastError().text()));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.MyEdit_Serial->setText(QStringLiteral("S9"));
+        form.AcLAdd->trigger();
+        const QStringList refused = fShownMessages();
+        QVERIFY2(!refused.isEmpty() && refused.first().startsWith(QStringLiteral("اطلاعات پس از خواندن")),
+                 qPrintable(refused.join(u'|')));
+        QCOMPARE(form.GroupBox_Counted->title(), QStringLiteral("سریال های شمارش شده (2)"));
+        form.MyEdit_Serial->setText(QStringLiteral("S9"));
+        form.AcLAdd->trigger();
+        QCOMPARE(form.GroupBox_Counted->title(), QStringLiteral("سریال های شمارش شده (3)"));
+        QVERIFY2(other.exec(QStringLiteral("SELECT Clr.SP_DeleteCountSerial(%1, 1, s) FROM unnest(ARRAY['S7',"
+                                           " 'S9']) s")
+                                .arg(tag)),
+                 qPrintable(other.lastError().text()));
         ScriptedResponder::clear();
         form.MyEdit_Serial->clear();
         form.AclDocument->trigger();

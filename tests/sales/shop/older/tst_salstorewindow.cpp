@@ -556,7 +556,7 @@ private Q_SLOTS:
             return fRun(QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif,"
                                        " RefBelong, IndexType, AmountBelong) VALUES (1, ?, 1, 40, 2, 200)"),
                         {recNo}) &&
-                   fRun(QStringLiteral("SELECT Sal.SP_StoreSal_UpdateSum(?, 1)"), {recNo});
+                   fRun(QStringLiteral("SELECT Sal.SP_StoreSal_RowAmounts(1, ?)"), {recNo});
         };
         QVERIFY(discounted());
         const auto customerFee = [recNo] {

@@ -557,6 +557,13 @@ private Q_SLOTS:
                            " IndexType, AmountBelong) VALUES (1, 601, 1, 22, 2, 100), (1, 601, 1, 22, 2, 20),"
                            " (1, 601, 1, 15, 1, 50)")));
         QCOMPARE(fActAs(Cashier), QString());
+        // Factors stored behind the till: its working out on the version it read is refused and leaves the
+        // rows as the other writer left them; read again, it goes through.
+        const QString late = fOutcome([&] { StoreSalData::pUpdateSum(601); });
+        QVERIFY2(late.contains(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد")),
+                 qPrintable(late));
+        QCOMPARE(rows(601), QStringLiteral("1:1:2:1400:600:0:0 2:2:3:1500:0:0:0"));
+        StoreSaleVersion::pRead(601);
         QCOMPARE(fOutcome([&] { StoreSalData::pUpdateSum(601); }), QStringLiteral("done"));
         QCOMPARE(rows(601), QStringLiteral("1:1:2:1330:600:50:120 2:2:3:1500:0:0:0"));
     }
