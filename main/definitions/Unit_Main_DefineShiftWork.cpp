@@ -52,8 +52,8 @@ TForm_Main_DefineShiftWork::TForm_Main_DefineShiftWork(QWidget *parent) : TFormB
     vKeyFields = {QStringLiteral("RecNo")};
     vInUseBlocksEdit = true;
     pSetRight(Verb::New, 426);
-    pSetRight(Verb::Edit, 433);
-    pSetRight(Verb::Delete, 413);
+    pSetRight(Verb::Edit, 21691);
+    pSetRight(Verb::Delete, 21692);
 
     // A shift without a contract type is listed too.
     ADO_ShiftWork = new DataSet(this);

@@ -1120,7 +1120,10 @@ void TForm_Por_DailyReport::pChooseBaseRows()
     // setting of the kind offers none.
     if (Combo_Base->currentData().toInt() != ReportBaseOrders) {
         if (Combo_Base->findData(ReportBaseOrders) < 0)
-            pMsgError(QStringLiteral("این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است"));
+            pMsgError(
+                QStringLiteral("این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است؛ مبناهای گزارش کار در "
+                               "«انبار و حسابداري انبار» → «تنظيمات» → «تنظيمات اسناد» تعیین می شوند: اگر "
+                               "این پنجره در دسترس شما نیست، از مدیر سیستم بخواهید."));
         else
             pMsgSelect(QStringLiteral("نوع سند مبنا"));
         return;

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(
             QStringLiteral("TRUNCATE Tbl_Main_DefineShiftWork, Tbl_Main_DetailStation, "
                            "Tbl_Main_StationSpecifications, Tbl_Fee_DefineEmployeeType CASCADE")));
-        QVERIFY(fGrantOnly({426, 433, 413}));
+        QVERIFY(fGrantOnly({426, 21691, 21692}));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
     }

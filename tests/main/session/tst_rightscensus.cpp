@@ -131,7 +131,8 @@ private Q_SLOTS:
     // alone: the personnel forms' items (under the treasury's guarantee kinds), the chart's cost centres and
     // activities with their group (under «عمومی»), the outputs, the employment kinds (payroll's), the
     // budget chart's codes (the ledger chart's rights), the standard periods (the warehouse's window, which
-    // three modules' menus open).
+    // three modules' menus open), the shifts' edit and delete (their own, in the budget's and the production's
+    // trees).
     void treeHoldsRightsHungElsewhere_data()
     {
         QTest::addColumn<QList<int>>("roots");
@@ -155,6 +156,10 @@ private Q_SLOTS:
         QTest::newRow("budget: its periods, in the warehouse's window") << QList<int>{-14} << 76 << periods;
         QTest::newRow("cost accounting: its periods") << QList<int>{-15} << 77 << periods;
         QTest::newRow("production: its periods") << QList<int>{-13} << 78 << periods;
+        // The shifts' window, which the budget's and the production's menus open.
+        const QList<int> shifts{426, 21691, 21692};
+        QTest::newRow("budget: its shifts") << QList<int>{-14} << 81 << shifts;
+        QTest::newRow("production: its shifts") << QList<int>{-13} << 82 << shifts;
     }
     void treeHoldsRightsHungElsewhere()
     {
