@@ -1,8 +1,11 @@
 #include "formulas/Unit_Clr_FormulaData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_Messages.h"
+
+#include <QSqlQuery>
 
 namespace FormulaData {
 namespace {
@@ -84,3 +87,84 @@ bool fShowRefusal(const std::exception &error)
     return false;
 }
 } // namespace FormulaData
+
+KeyNames FormulaData::fSettingKinds()
+{
+    return fKeyNames(
+        QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments "
+                       "WHERE Company = ? AND IndexKind BETWEEN 1001 AND 1160 ORDER BY IndexKind"),
+        {Session.CompanyCode});
+}
+
+SqlStatement FormulaData::fSettingRows()
+{
+    return {
+        QStringLiteral(
+            "SELECT a.*, x.NameKind AS AutoName, b.NameKind AS BaseName, a.RefAuto AS IndexAuto, "
+            "a.RefBase AS IndexBase, CASE WHEN a.IndexFormula = 1 THEN 'ترکیب' ELSE 'تجزیه' END AS Formula, "
+            "CASE WHEN a.IndexItems = 1 THEN 'از سند مبنا' ELSE 'از فرمول كالا' END AS Items, "
+            "(CASE WHEN a.IndexDate = 1 THEN 'تاريخ سند مبنا' ELSE 'دستي' END) || CASE WHEN a.Num > 0 "
+            "THEN '+' || a.Num WHEN a.Num < 0 THEN a.Num::text ELSE '' END AS Date, ") +
+            fRecordVersionSql(QStringLiteral("clr.autodoc"), QStringLiteral("a.Company"),
+                              {QStringLiteral("a.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Clr_DefineAutoDoc a "
+                "LEFT JOIN Tbl_Clr_SetupDocuments x ON x.Company = a.Company AND x.IndexKind = a.RefAuto "
+                "LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = a.Company AND b.IndexKind = a.RefBase "
+                "WHERE a.Company = ? ORDER BY a.RecNo"),
+        {Session.CompanyCode}};
+}
+
+std::pair<int, QString> FormulaData::fItemByCode(const QString &code)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
+                                  "CodeObject = ?"),
+                   {Session.CompanyCode, code});
+    return q.next() ? std::pair{q.value(0).toInt(), q.value(1).toString()} : std::pair{0, QString()};
+}
+
+SqlStatement FormulaData::fMasterRows()
+{
+    return {
+        QStringLiteral("SELECT DISTINCT o.RecNo, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineMasterSemi m "
+                       "JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNGroups "
+                       "WHERE m.Company = ? ORDER BY o.CodeObject"),
+        {Session.CompanyCode}};
+}
+
+QList<FormulaData::MasterComponent> FormulaData::fMasterComponents(int master)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT o.CodeObject, o.NameObject, trim_scale(m.Ratio), m.RNObject, "
+                       "trim_scale(m.Overheadtime), trim_scale(m.Timewage) "
+                       "FROM Tbl_Clr_DefineMasterSemi m JOIN Tbl_Clr_DefineObject o ON o.Company = "
+                       "m.Company AND o.RecNo = m.RNObject WHERE m.Company = ? AND m.RNGroups = ? "
+                       "ORDER BY m.RecNo"),
+        {Session.CompanyCode, master});
+    QList<MasterComponent> rows;
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3),
+                     q.value(4).toString(), q.value(5).toString()});
+    return rows;
+}
+
+SqlStatement FormulaData::fMasterPrintRows()
+{
+    return {QStringLiteral(
+                "SELECT g.CodeObject AS MasterCode, g.NameObject AS MasterName, o.CodeObject, o.NameObject, "
+                "m.Ratio, m.Overheadtime, m.Timewage FROM Tbl_Clr_DefineMasterSemi m "
+                "JOIN Tbl_Clr_DefineObject g ON g.Company = m.Company AND g.RecNo = m.RNGroups "
+                "JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject "
+                "WHERE m.Company = ? ORDER BY g.CodeObject, m.RecNo"),
+            {Session.CompanyCode}};
+}
+
+SqlStatement FormulaData::fMasterTypedRows(const QString &rows)
+{
+    return {QStringLiteral("SELECT x.r ->> 'CodeObject' AS CodeObject, x.r ->> 'NameObject' AS NameObject, "
+                           "Clr.Fun_Number(x.r ->> 'Ratio') AS Ratio, Clr.Fun_Number(x.r ->> 'Overheadtime') "
+                           "AS Overheadtime, Clr.Fun_Number(x.r ->> 'Timewage') AS Timewage "
+                           "FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS x(r, n) ORDER BY x.n"),
+            {rows}};
+}

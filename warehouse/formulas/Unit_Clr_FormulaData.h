@@ -4,8 +4,11 @@
 // is one function of the server that holds its rules; quantities travel as exact texts. Refusals throw
 // CellarDocumentRefused (its text is the server's message), other failures SqlError.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace FormulaData {
@@ -34,4 +37,26 @@ void pSaveMasterSemi(int master, const QList<QVariantMap> &rows, const QVariant 
 
 // Shows a refusal's message (true) or lets anything else through to the caller's handler.
 bool fShowRefusal(const std::exception &error);
+
+// The windows' reads; each throws SqlError unless it says otherwise.
+// The warehouse document kinds (key, name) a setting may name, by key.
+KeyNames fSettingKinds();
+// The automatic documents' settings with their kinds' names and texts, each with the version its save
+// sends back.
+SqlStatement fSettingRows();
+// An item by its code: key and title (0 and empty when none).
+std::pair<int, QString> fItemByCode(const QString &code);
+// The master products; a master's components (code, title, ratio, item, overhead time, wage time as
+// texts, in order).
+SqlStatement fMasterRows();
+struct MasterComponent
+{
+    QString code, name, ratio;
+    QVariant item;
+    QString overhead, wage;
+};
+QList<MasterComponent> fMasterComponents(int master);
+// Every master with its components, and the grid's rows as they stand (a JSON text), for the prints.
+SqlStatement fMasterPrintRows();
+SqlStatement fMasterTypedRows(const QString &rows);
 } // namespace FormulaData
