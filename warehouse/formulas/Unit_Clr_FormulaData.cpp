@@ -168,3 +168,96 @@ SqlStatement FormulaData::fMasterTypedRows(const QString &rows)
                            "FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS x(r, n) ORDER BY x.n"),
             {rows}};
 }
+
+SqlStatement FormulaData::fFormulaItems(int onlyWithFormulas, int type)
+{
+    return {
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, o.RNSecScruple, s.NameScruple, "
+            "f.NameScruple AS NameSecondScruple, k.NameKind FROM Tbl_Clr_DefineObject o "
+            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND f.RecNo = o.RNSecScruple "
+            "LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = "
+            "left(o.CodeObject, "
+            "coalesce((SELECT m.ClrLenKind FROM Main.Tbl_SystemManager m WHERE m.Company = o.Company), 0)) "
+            "WHERE o.Company = ? AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Clr_HeadFormulaObject h "
+            "WHERE h.Company = o.Company AND h.RNObject = o.RecNo AND h.IndexType = ?)) ORDER BY "
+            "o.CodeObject"),
+        {Session.CompanyCode, onlyWithFormulas, type}};
+}
+
+SqlStatement FormulaData::fItemFormulas(int object, int type)
+{
+    return {
+        QStringLiteral(
+            "SELECT h.*, s.NameScruple, CASE WHEN h.Active = 0 THEN 'غیر فعال' ELSE 'فعال' END AS SActive, "
+            "CASE WHEN h.IsBase = 1 THEN 'فرمول اصلي' ELSE '' END AS Base, ") +
+            // Each formula with the version its editor's save sends back.
+            fRecordVersionSql(QStringLiteral("clr.formula"), QStringLiteral("h.Company"),
+                              {QStringLiteral("h.RecNo")}) +
+            QStringLiteral(
+                " FROM Tbl_Clr_HeadFormulaObject h "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = h.Company AND s.RecNo = h.RNScruple "
+                "WHERE h.Company = ? AND h.RNObject = ? AND h.IndexType = ? ORDER BY h.Priority"),
+        {Session.CompanyCode, object, type}};
+}
+
+SqlStatement FormulaData::fFormulaPrintRows(const QVariant &formula)
+{
+    return {QStringLiteral(
+                "SELECT d.RNObject, o.CodeObject, o.NameObject, d.RNScruple, s.NameScruple, "
+                "trim_scale(d.Cent) AS Cent, trim_scale(d.Value) AS Value FROM Tbl_Clr_DetailFormulaObject d "
+                "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject LEFT JOIN "
+                "Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple WHERE "
+                "d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.RecNo"),
+            {Session.CompanyCode, formula}};
+}
+
+QList<FormulaData::FormulaLine> FormulaData::fFormulaTree(int type)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT h.RecNo, trim_scale(h.Value) || coalesce(s.NameScruple, '') || ' ' || o.NameObject, "
+            "trim_scale(d.Value) || coalesce(ds.NameScruple, '') || ' ' || c.NameObject "
+            "FROM Tbl_Clr_HeadFormulaObject h JOIN Tbl_Clr_DefineObject o ON o.Company = h.Company AND "
+            "o.RecNo = h.RNObject LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = h.Company AND "
+            "s.RecNo = h.RNScruple JOIN Tbl_Clr_DetailFormulaObject d ON d.Company = h.Company AND "
+            "d.RefRecNo = h.RecNo JOIN Tbl_Clr_DefineObject c ON c.Company = d.Company AND c.RecNo = "
+            "d.RNObject LEFT JOIN Tbl_Clr_DefineScruple ds ON ds.Company = d.Company AND ds.RecNo = "
+            "d.RNScruple WHERE h.Company = ? AND h.IndexType = ? ORDER BY h.Priority, d.Row"),
+        {Session.CompanyCode, type});
+    QList<FormulaLine> lines;
+    while (q.next())
+        lines.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    return lines;
+}
+
+QList<FormulaData::FormulaComponent> FormulaData::fFormulaComponents(int formula)
+{
+    QSqlQuery rows = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.CodeObject, d.RNScruple, trim_scale(d.Cent), trim_scale(d.Value), d.IsBase "
+            "FROM Tbl_Clr_DetailFormulaObject d JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company "
+            "AND o.RecNo = d.RNObject WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.RecNo"),
+        {Session.CompanyCode, formula});
+    QList<FormulaComponent> components;
+    while (rows.next())
+        components.append({rows.value(0).toString(), rows.value(1), rows.value(2).toString(),
+                           rows.value(3).toString(), rows.value(4).toInt() == 1});
+    return components;
+}
+
+bool FormulaData::fActiveFormulaItem(const QString &code, FormulaItem *item)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, f.NameScruple "
+            "FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND "
+            "s.RecNo = o.RNScruple LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND "
+            "f.RecNo = o.RNSecScruple WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
+        {Session.CompanyCode, code});
+    if (!q.next()) return false;
+    *item = {q.value(0), q.value(1).toString(), q.value(2), q.value(3).toString(),
+             q.value(4), q.value(5).toString()};
+    return true;
+}

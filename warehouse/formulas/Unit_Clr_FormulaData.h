@@ -59,4 +59,37 @@ QList<MasterComponent> fMasterComponents(int master);
 // Every master with its components, and the grid's rows as they stand (a JSON text), for the prints.
 SqlStatement fMasterPrintRows();
 SqlStatement fMasterTypedRows(const QString &rows);
+// The items (with their units and kind) that have formulas of the type (all items with any 0); an item's
+// formulas of the type, each with the version its editor's save sends back; a formula's components for
+// its print.
+SqlStatement fFormulaItems(int onlyWithFormulas, int type);
+SqlStatement fItemFormulas(int object, int type);
+SqlStatement fFormulaPrintRows(const QVariant &formula);
+// The type's formulas (key, head text) with each component's text, in order.
+struct FormulaLine
+{
+    int formula = 0;
+    QString head, component;
+};
+QList<FormulaLine> fFormulaTree(int type);
+// A formula's components (code, unit, share, quantity, base mark) in order.
+struct FormulaComponent
+{
+    QString code;
+    QVariant unit;
+    QString cent, value;
+    bool base = false;
+};
+QList<FormulaComponent> fFormulaComponents(int formula);
+// An active item by its code with its units (secondUnit null for none); false when none.
+struct FormulaItem
+{
+    QVariant recNo;
+    QString name;
+    QVariant mainUnit;
+    QString mainName;
+    QVariant secondUnit;
+    QString secondName;
+};
+bool fActiveFormulaItem(const QString &code, FormulaItem *item);
 } // namespace FormulaData
