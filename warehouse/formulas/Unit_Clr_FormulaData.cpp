@@ -6,9 +6,36 @@
 #include "forms/Unit_Messages.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace FormulaData {
 namespace {
+const QString OrderRemaindersSql = QStringLiteral(
+    "SELECT DRecNo, RequestNo AS DocumentNo, ConfirmedDate, KindOfService, RNObject, CodeObject, NameObject, "
+    "TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(ConfirmedValue) AS Value, "
+    "trim_scale(Debris) AS Debris, FilterIndex, NULL::text AS NameFormal, NULL::text AS NameCostCenter, "
+    "NULL::text AS NameProject FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, ?)");
+const QString DocumentRemaindersSql = QStringLiteral(
+    "SELECT DRecNo, DocumentNo, DocumentDate AS ConfirmedDate, 1 AS KindOfService, RNObject, CodeObject, "
+    "NameObject, TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(Value) AS Value, "
+    "NULL::numeric AS Debris, FilterIndex, NameFormal, NameCostCenter, NameProject "
+    "FROM dbo.Fun_Por_DocumentRemainders(?, ?, ?, ?)");
+
+// Every row of the query under its lower-case column names.
+QList<QVariantMap> fNamedRows(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = fOpenQuery(sql, values);
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        QVariantMap row;
+        const QSqlRecord record = q.record();
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i).toLower(), q.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
 int fInt(const PgResult &result)
 {
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
@@ -260,4 +287,49 @@ bool FormulaData::fActiveFormulaItem(const QString &code, FormulaItem *item)
     *item = {q.value(0), q.value(1).toString(), q.value(2), q.value(3).toString(),
              q.value(4), q.value(5).toString()};
     return true;
+}
+
+QList<QVariantMap> FormulaData::fOrderRemainders(const QString &date, int kind)
+{
+    return fNamedRows(OrderRemaindersSql, {Session.CompanyCode, Session.FiscalYearStart, date, kind});
+}
+
+QList<QVariantMap> FormulaData::fDocumentRemainders(const QString &date, int kind)
+{
+    return fNamedRows(DocumentRemaindersSql, {Session.CompanyCode, Session.FiscalYearStart, date, kind});
+}
+
+SqlStatement FormulaData::fPendingOrderRemainders(const QString &date, int kind)
+{
+    return {QStringLiteral("SELECT * FROM (%1) r WHERE r.Debris > 0").arg(OrderRemaindersSql),
+            {Session.CompanyCode, Session.FiscalYearStart, date, kind}};
+}
+
+QList<QVariantMap> FormulaData::fRemainderMaterials(bool order, int kind, const QVariant &row)
+{
+    return fNamedRows(
+        QStringLiteral("SELECT m.RNObject, o.CodeObject, o.NameObject, m.RNScruple, u.NameScruple, "
+                       "trim_scale(m.Required) AS Required, trim_scale(m.Issued) AS Issued, "
+                       "trim_scale(m.Debris) AS Debris, trim_scale(m.PriDebris) AS PriDebris, "
+                       "trim_scale(m.ForDebris) AS ForDebris FROM %1 m "
+                       "JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = m.RNObject "
+                       "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = m.RNScruple "
+                       "ORDER BY o.CodeObject")
+            .arg(order ? QStringLiteral("dbo.Fun_Por_OrderMaterials(?, ?)")
+                       : QStringLiteral("dbo.Fun_Por_DocumentMaterials(?, %1, ?)").arg(kind)),
+        {Session.CompanyCode, row, Session.CompanyCode});
+}
+
+QSet<int> FormulaData::fPlacedItems(int cellar, const QList<int> &items)
+{
+    QSet<int> placed;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT DISTINCT po.RNObject FROM Tbl_Clr_PhysicalPlaceObject po JOIN Tbl_Clr_PhysicalPlace p "
+            "ON p.Company = po.Company AND p.RecNo = po.RNPhysical "
+            "WHERE po.Company = ? AND p.RNCellar = ? AND po.RNObject = ANY (?::integer[])"),
+        {Session.CompanyCode, cellar, fSqlIntArray(items)});
+    while (q.next())
+        placed << q.value(0).toInt();
+    return placed;
 }

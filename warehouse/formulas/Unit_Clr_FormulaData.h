@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -92,4 +93,14 @@ struct FormulaItem
     QString secondName;
 };
 bool fActiveFormulaItem(const QString &code, FormulaItem *item);
+// Production's remainders, each row under its lower-case column names: the orders' remainders to receive
+// (an order has no counterpart, cost centre or project), the rows
+// of product documents of a formula kind in the same shape, and the materials of an order or document row.
+QList<QVariantMap> fOrderRemainders(const QString &date, int kind);
+QList<QVariantMap> fDocumentRemainders(const QString &date, int kind);
+QList<QVariantMap> fRemainderMaterials(bool order, int kind, const QVariant &row);
+// The order remainders' statement for a pick list, only those with a remainder.
+SqlStatement fPendingOrderRemainders(const QString &date, int kind);
+// Of the items, those with a place in the warehouse.
+QSet<int> fPlacedItems(int cellar, const QList<int> &items);
 } // namespace FormulaData
