@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_ListDocumentsData.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -88,9 +89,8 @@ void TForm_Clr_ListDocuments::pManagerForm(int mode, const QString &date, const 
     for (QAction *action : {AclPrint, AclPreview, AclDesign})
         action->setVisible(mode != 3);
     ADO_ListDocuments.close();
-    ADO_ListDocuments.setSql(
-        QStringLiteral("SELECT * FROM Clr.Fun_ListDocuments(?, ?, ?, ?::integer[], ?::integer[], ?)"),
-        {mode, Session.FiscalYearStart, date, fSqlIntArray(cellars), fSqlIntArray(keys), requestRow});
+    const SqlStatement rows = fClrListDocumentRows(mode, date, cellars, keys, requestRow);
+    ADO_ListDocuments.setSql(rows.sql, rows.values);
     try {
         ADO_ListDocuments.open();
     } catch (const SqlError &error) {

@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_SetupDocumentsData.h"
 #include "exchange/Unit_Clr_MasterExchange.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -52,18 +52,11 @@ TForm_Clr_SetupCheckBox::TForm_Clr_SetupCheckBox(Mode mode, DataSet *settings, Q
         item->setCheckState(Qt::Unchecked);
     };
     if (mode == VoucherSpecies) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies"
-                                      " WHERE Company = ? ORDER BY RecNo"),
-                       {Session.CompanyCode});
-        while (q.next())
-            add(q.value(0).toString(), q.value(0).toString() + u'_' + q.value(1).toString());
+        for (const KeyName &species : fClrSetupVoucherSpecies())
+            add(species.key.toString(), species.key.toString() + u'_' + species.name);
     } else if (byCellarKind) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind"
-                                                " WHERE Company = ? ORDER BY CodeKind"),
-                                 {Session.CompanyCode});
-        while (q.next())
-            add(QString::number(q.value(0).toInt()), q.value(0).toString() + u'_' + q.value(1).toString());
+        for (const KeyName &kind : fClrSetupCellarKinds())
+            add(QString::number(kind.key.toInt()), kind.key.toString() + u'_' + kind.name);
     } else {
         for (int i = 0; i < int(std::size(FormalKindNames)); ++i)
             add(QString::number(i + 1), QString::fromUtf8(FormalKindNames[i]));
@@ -236,9 +229,8 @@ void TForm_Clr_SetupDocuments::CADO_SetupDocument()
                               : QVariant();
     try {
         ADO_SetupDocuments->close();
-        ADO_SetupDocuments->setSql(
-            QStringLiteral("SELECT * FROM Tbl_Clr_SetupDocuments WHERE Company = ? ORDER BY IndexKind"),
-            {Session.CompanyCode});
+        const SqlStatement settings = fClrSetupDocumentRows();
+        ADO_SetupDocuments->setSql(settings.sql, settings.values);
         ADO_SetupDocuments->open();
         ADO_SetupDocuments->setUniqueTable(QStringLiteral("Tbl_Clr_SetupDocuments"));
         ADO_SetupDocuments->setKeyFields({QStringLiteral("Company"), QStringLiteral("IndexKind")});

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "exchange/Unit_Clr_DocumentExchange.h"
+#include "exchange/Unit_Clr_DocumentExchangeFormsData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
@@ -28,27 +29,14 @@
 namespace {
 const QString WaitText = QStringLiteral("لطفا تا اتمام عملیات منتظر بمانید");
 
-// The kind's documents of the session's fiscal year, as the lists show them; sent: only those this company
-// sent (true) or only the others (false).
+// The kind's documents of the session's fiscal year (fClrExchangeDocumentRows).
 void pOpenDocuments(DataSet &list, int kind, std::optional<bool> sent = std::nullopt)
 {
-    QString sql = QStringLiteral(
-        "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.DayNo, c.CodeCellar, c.NameCellar,"
-        " CASE h.IndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' WHEN 4 THEN 'سند تکمیل نشده'"
-        " WHEN 5 THEN 'سند حسابداری' ELSE 'موقت' END AS State"
-        " FROM Tbl_Clr_HeadDocument h LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo "
-        "= h.RNCellar"
-        " WHERE h.Company = ? AND h.IndexDocument = ? AND h.FiscalYear = ?");
-    QVariantList values{Session.CompanyCode, kind, Session.FiscalYearStart};
-    if (sent.has_value()) {
-        sql += *sent ? QStringLiteral(" AND coalesce(h.RegistryKey, 0) = ?")
-                     : QStringLiteral(" AND coalesce(h.RegistryKey, 0) <> ?");
-        values << Session.CompanyCode;
-    }
+    const SqlStatement documents = fClrExchangeDocumentRows(kind, sent);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         list.close();
-        list.setSql(sql + QStringLiteral(" ORDER BY h.DocumentDate, h.DayNo"), values);
+        list.setSql(documents.sql, documents.values);
         list.open();
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();

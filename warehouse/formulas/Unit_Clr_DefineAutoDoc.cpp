@@ -53,15 +53,10 @@ TForm_Clr_DefineAutoDoc::TForm_Clr_DefineAutoDoc(QWidget *parent)
     DBLookupComboBox_Auto = new QComboBox(this);
     DBLookupComboBox_Base = new QComboBox(this);
     // The kinds a setting may name, by name.
-    QSqlQuery kinds = fOpenQuery(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments "
-                                                "WHERE Company = ? AND IndexKind BETWEEN 1001 AND 1160 "
-                                                "ORDER BY IndexKind"),
-                                 {Session.CompanyCode});
-    while (kinds.next()) {
-        const QString name =
-            kinds.value(1).toString() + QStringLiteral(" (") + kinds.value(0).toString() + u')';
-        DBLookupComboBox_Auto->addItem(name, kinds.value(0));
-        DBLookupComboBox_Base->addItem(name, kinds.value(0));
+    for (const KeyName &kind : FormulaData::fSettingKinds()) {
+        const QString name = kind.name + QStringLiteral(" (") + kind.key.toString() + u')';
+        DBLookupComboBox_Auto->addItem(name, kind.key);
+        DBLookupComboBox_Base->addItem(name, kind.key);
     }
     RadioGroup_Formula = fChoice(this, QStringLiteral("ترکيب"), QStringLiteral("تجزيه"));
     RadioGroup_Items = fChoice(this, FromBase, QStringLiteral("براساس فرمول کالا"));
@@ -110,22 +105,9 @@ TForm_Clr_DefineAutoDoc::TForm_Clr_DefineAutoDoc(QWidget *parent)
 void TForm_Clr_DefineAutoDoc::pReadList()
 {
     ADO_List->close();
-    pOpenList(
-        QStringLiteral(
-            "SELECT a.*, x.NameKind AS AutoName, b.NameKind AS BaseName, a.RefAuto AS IndexAuto, "
-            "a.RefBase AS IndexBase, CASE WHEN a.IndexFormula = 1 THEN 'ترکیب' ELSE 'تجزیه' END AS Formula, "
-            "CASE WHEN a.IndexItems = 1 THEN 'از سند مبنا' ELSE 'از فرمول كالا' END AS Items, "
-            "(CASE WHEN a.IndexDate = 1 THEN 'تاريخ سند مبنا' ELSE 'دستي' END) || CASE WHEN a.Num > 0 "
-            "THEN '+' || a.Num WHEN a.Num < 0 THEN a.Num::text ELSE '' END AS Date, ") +
-            // Each setting with the version its save sends back (fEditVersion).
-            fRecordVersionSql(QStringLiteral("clr.autodoc"), QStringLiteral("a.Company"),
-                              {QStringLiteral("a.RecNo")}) +
-            QStringLiteral(
-                " FROM Tbl_Clr_DefineAutoDoc a "
-                "LEFT JOIN Tbl_Clr_SetupDocuments x ON x.Company = a.Company AND x.IndexKind = a.RefAuto "
-                "LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = a.Company AND b.IndexKind = a.RefBase "
-                "WHERE a.Company = ? ORDER BY a.RecNo"),
-        {Session.CompanyCode});
+    // Each setting with the version its save sends back (fEditVersion).
+    const SqlStatement settings = FormulaData::fSettingRows();
+    pOpenList(settings.sql, settings.values);
 }
 
 bool TForm_Clr_DefineAutoDoc::fErrorInsert()

@@ -25,23 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <tuple>
-
-namespace {
-// The item of a code: key and name; key 0 when there is none.
-std::pair<int, QString> fItem(const QString &code)
-{
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-                                  "CodeObject = ?"),
-                   {Session.CompanyCode, code});
-    return q.next() ? std::pair{q.value(0).toInt(), q.value(1).toString()} : std::pair{0, QString()};
-}
-} // namespace
 
 TForm_Clr_DefineMasterSemi::TForm_Clr_DefineMasterSemi(QWidget *parent) : QDialog(parent)
 {
@@ -136,11 +123,8 @@ TForm_Clr_DefineMasterSemi::TForm_Clr_DefineMasterSemi(QWidget *parent) : QDialo
 
 void TForm_Clr_DefineMasterSemi::pReadMasters()
 {
-    ADO_Master->setSql(
-        QStringLiteral("SELECT DISTINCT o.RecNo, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineMasterSemi m "
-                       "JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNGroups "
-                       "WHERE m.Company = ? ORDER BY o.CodeObject"),
-        {Session.CompanyCode});
+    const SqlStatement masters = FormulaData::fMasterRows();
+    ADO_Master->setSql(masters.sql, masters.values);
     ADO_Master->close();
     ADO_Master->open();
     if (vMaster) ADO_Master->locate({QStringLiteral("RecNo")}, {vMaster});
@@ -148,29 +132,23 @@ void TForm_Clr_DefineMasterSemi::pReadMasters()
 
 bool TForm_Clr_DefineMasterSemi::fSetMaster(const QString &code)
 {
-    const auto [recNo, name] = fItem(code);
+    const auto [recNo, name] = FormulaData::fItemByCode(code);
     vMaster = recNo;
     MyEdit_CodeObject->setText(recNo ? code : QString());
     Label_NameObject->setText(name);
     const QSignalBlocker blocker(MyDBGrid_Components);
     MyDBGrid_Components->setRowCount(0);
     // Read before the rows: a change in between refuses the save, never lets it through.
-    vVersion = recNo ? fRecordVersion(QStringLiteral("clr.mastersemi"), {QString::number(recNo)}) : QVariant();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT o.CodeObject, o.NameObject, trim_scale(m.Ratio), m.RNObject, "
-                       "trim_scale(m.Overheadtime), trim_scale(m.Timewage) "
-                       "FROM Tbl_Clr_DefineMasterSemi m JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                       "m.Company AND o.RecNo = m.RNObject WHERE m.Company = ? AND m.RNGroups = ? "
-                       "ORDER BY m.RecNo"),
-        {Session.CompanyCode, recNo});
-    while (q.next()) {
+    vVersion =
+        recNo ? fRecordVersion(QStringLiteral("clr.mastersemi"), {QString::number(recNo)}) : QVariant();
+    for (const FormulaData::MasterComponent &component : FormulaData::fMasterComponents(recNo)) {
         const int row = fAddRow();
-        MyDBGrid_Components->item(row, colCode)->setText(q.value(0).toString());
-        MyDBGrid_Components->item(row, colCode)->setData(Qt::UserRole, q.value(3));
-        MyDBGrid_Components->item(row, colName)->setText(q.value(1).toString());
-        MyDBGrid_Components->item(row, colRatio)->setText(q.value(2).toString());
-        MyDBGrid_Components->item(row, colOverheadtime)->setText(q.value(4).toString());
-        MyDBGrid_Components->item(row, colTimewage)->setText(q.value(5).toString());
+        MyDBGrid_Components->item(row, colCode)->setText(component.code);
+        MyDBGrid_Components->item(row, colCode)->setData(Qt::UserRole, component.item);
+        MyDBGrid_Components->item(row, colName)->setText(component.name);
+        MyDBGrid_Components->item(row, colRatio)->setText(component.ratio);
+        MyDBGrid_Components->item(row, colOverheadtime)->setText(component.overhead);
+        MyDBGrid_Components->item(row, colTimewage)->setText(component.wage);
     }
     return recNo > 0;
 }
@@ -188,7 +166,7 @@ int TForm_Clr_DefineMasterSemi::fAddRow()
 
 bool TForm_Clr_DefineMasterSemi::fSetComponent(int row, const QString &code)
 {
-    const auto [recNo, name] = fItem(code);
+    const auto [recNo, name] = FormulaData::fItemByCode(code);
     const QSignalBlocker blocker(MyDBGrid_Components);
     MyDBGrid_Components->item(row, colCode)->setText(recNo ? code : QString());
     MyDBGrid_Components->item(row, colCode)->setData(Qt::UserRole, recNo ? QVariant(recNo) : QVariant());
@@ -257,14 +235,8 @@ void TForm_Clr_DefineMasterSemi::pPrint(int mode)
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     // One line a component under its master product, which the template groups by.
     DataSet rows;
-    rows.setSql(
-        QStringLiteral(
-            "SELECT g.CodeObject AS MasterCode, g.NameObject AS MasterName, o.CodeObject, o.NameObject, "
-            "m.Ratio, m.Overheadtime, m.Timewage FROM Tbl_Clr_DefineMasterSemi m "
-            "JOIN Tbl_Clr_DefineObject g ON g.Company = m.Company AND g.RecNo = m.RNGroups "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject "
-            "WHERE m.Company = ? ORDER BY g.CodeObject, m.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement printed = FormulaData::fMasterPrintRows();
+    rows.setSql(printed.sql, printed.values);
     try {
         rows.open();
     } catch (const SqlError &error) {
@@ -278,12 +250,8 @@ void TForm_Clr_DefineMasterSemi::AclExportToExecute()
 {
     // The grid's rows as they stand, saved or not.
     DataSet rows;
-    rows.setSql(
-        QStringLiteral("SELECT x.r ->> 'CodeObject' AS CodeObject, x.r ->> 'NameObject' AS NameObject, "
-                       "Clr.Fun_Number(x.r ->> 'Ratio') AS Ratio, Clr.Fun_Number(x.r ->> 'Overheadtime') "
-                       "AS Overheadtime, Clr.Fun_Number(x.r ->> 'Timewage') AS Timewage "
-                       "FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS x(r, n) ORDER BY x.n"),
-        {CellarDocumentsData::fJson(fRows())});
+    const SqlStatement typed = FormulaData::fMasterTypedRows(CellarDocumentsData::fJson(fRows()));
+    rows.setSql(typed.sql, typed.values);
     try {
         rows.open();
     } catch (const SqlError &error) {

@@ -30,7 +30,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -149,19 +148,8 @@ void TForm_Clr_FormulaObjectList::pReadItems()
     const int current = ADO_DefineObject->isOpen() && !ADO_DefineObject->isEmpty()
                             ? ADO_DefineObject->value(QStringLiteral("RecNo")).toInt()
                             : 0;
-    ADO_DefineObject->setSql(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, o.RNSecScruple, s.NameScruple, "
-            "f.NameScruple AS NameSecondScruple, k.NameKind FROM Tbl_Clr_DefineObject o "
-            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-            "LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND f.RecNo = o.RNSecScruple "
-            "LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = "
-            "left(o.CodeObject, "
-            "coalesce((SELECT m.ClrLenKind FROM Main.Tbl_SystemManager m WHERE m.Company = o.Company), 0)) "
-            "WHERE o.Company = ? AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Clr_HeadFormulaObject h "
-            "WHERE h.Company = o.Company AND h.RNObject = o.RecNo AND h.IndexType = ?)) ORDER BY "
-            "o.CodeObject"),
-        {Session.CompanyCode, ComboBox_Filter->currentIndex(), fType()});
+    const SqlStatement items = FormulaData::fFormulaItems(ComboBox_Filter->currentIndex(), fType());
+    ADO_DefineObject->setSql(items.sql, items.values);
     ADO_DefineObject->close();
     ADO_DefineObject->open();
     if (current) ADO_DefineObject->locate({QStringLiteral("RecNo")}, {current});
@@ -172,18 +160,9 @@ void TForm_Clr_FormulaObjectList::pReadFormulas(int recNo)
 {
     const int object =
         ADO_DefineObject->isEmpty() ? 0 : ADO_DefineObject->value(QStringLiteral("RecNo")).toInt();
-    ADO_DefineFormula->setSql(
-        QStringLiteral(
-            "SELECT h.*, s.NameScruple, CASE WHEN h.Active = 0 THEN 'غیر فعال' ELSE 'فعال' END AS SActive, "
-            "CASE WHEN h.IsBase = 1 THEN 'فرمول اصلي' ELSE '' END AS Base, ") +
-            // Each formula with the version its editor's save sends back.
-            fRecordVersionSql(QStringLiteral("clr.formula"), QStringLiteral("h.Company"),
-                              {QStringLiteral("h.RecNo")}) +
-            QStringLiteral(
-                " FROM Tbl_Clr_HeadFormulaObject h "
-                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = h.Company AND s.RecNo = h.RNScruple "
-                "WHERE h.Company = ? AND h.RNObject = ? AND h.IndexType = ? ORDER BY h.Priority"),
-        {Session.CompanyCode, object, fType()});
+    // Each formula with the version its editor's save sends back.
+    const SqlStatement formulas = FormulaData::fItemFormulas(object, fType());
+    ADO_DefineFormula->setSql(formulas.sql, formulas.values);
     ADO_DefineFormula->close();
     ADO_DefineFormula->open();
     if (recNo) ADO_DefineFormula->locate({QStringLiteral("RecNo")}, {recNo});
@@ -231,14 +210,9 @@ void TForm_Clr_FormulaObjectList::AclPrintPreviewExecute()
     if (ADO_DefineFormula->isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     // The current formula's components.
     DataSet rows;
-    rows.setSql(
-        QStringLiteral(
-            "SELECT d.RNObject, o.CodeObject, o.NameObject, d.RNScruple, s.NameScruple, "
-            "trim_scale(d.Cent) AS Cent, trim_scale(d.Value) AS Value FROM Tbl_Clr_DetailFormulaObject d "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject LEFT JOIN "
-            "Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple WHERE "
-            "d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.RecNo"),
-        {Session.CompanyCode, ADO_DefineFormula->value(QStringLiteral("RecNo"))});
+    const SqlStatement printed =
+        FormulaData::fFormulaPrintRows(ADO_DefineFormula->value(QStringLiteral("RecNo")));
+    rows.setSql(printed.sql, printed.values);
     rows.open();
     pReportPreviewQuery(QStringLiteral("Rep_Clr_FormulaObject"), rows);
 }
@@ -253,25 +227,14 @@ void TForm_Clr_FormulaObjectList::AclTreeViewExecute()
     auto *layout = new QVBoxLayout(&tree);
     layout->addWidget(view);
     // One node per formula, its components below it: quantity directly followed by the unit, then the name.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT h.RecNo, trim_scale(h.Value) || coalesce(s.NameScruple, '') || ' ' || o.NameObject, "
-            "trim_scale(d.Value) || coalesce(ds.NameScruple, '') || ' ' || c.NameObject "
-            "FROM Tbl_Clr_HeadFormulaObject h JOIN Tbl_Clr_DefineObject o ON o.Company = h.Company AND "
-            "o.RecNo = h.RNObject LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = h.Company AND "
-            "s.RecNo = h.RNScruple JOIN Tbl_Clr_DetailFormulaObject d ON d.Company = h.Company AND "
-            "d.RefRecNo = h.RecNo JOIN Tbl_Clr_DefineObject c ON c.Company = d.Company AND c.RecNo = "
-            "d.RNObject LEFT JOIN Tbl_Clr_DefineScruple ds ON ds.Company = d.Company AND ds.RecNo = "
-            "d.RNScruple WHERE h.Company = ? AND h.IndexType = ? ORDER BY h.Priority, d.Row"),
-        {Session.CompanyCode, fType()});
     QTreeWidgetItem *node = nullptr;
     int formula = 0;
-    while (q.next()) {
-        if (!node || formula != q.value(0).toInt()) {
-            formula = q.value(0).toInt();
-            node = new QTreeWidgetItem(view, {q.value(1).toString()});
+    for (const FormulaData::FormulaLine &line : FormulaData::fFormulaTree(fType())) {
+        if (!node || formula != line.formula) {
+            formula = line.formula;
+            node = new QTreeWidgetItem(view, {line.head});
         }
-        new QTreeWidgetItem(node, {q.value(2).toString()});
+        new QTreeWidgetItem(node, {line.component});
     }
     view->expandAll();
     tree.resize(480, 520);
@@ -371,21 +334,14 @@ TForm_Clr_FormulaObject::TForm_Clr_FormulaObject(TForm_Clr_FormulaObjectList *li
         CheckBox_Active->setChecked(f.value(QStringLiteral("Active")).toInt() == 1);
         CheckBox_Base->setChecked(f.value(QStringLiteral("IsBase")).toInt() == 1);
         vLocked = FormulaData::fFormulaUsed(vRecNo);
-        QSqlQuery rows = fOpenQuery(
-            QStringLiteral(
-                "SELECT o.CodeObject, d.RNScruple, trim_scale(d.Cent), trim_scale(d.Value), d.IsBase "
-                "FROM Tbl_Clr_DetailFormulaObject d JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company "
-                "AND o.RecNo = d.RNObject WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.RecNo"),
-            {Session.CompanyCode, vRecNo});
-        while (rows.next()) {
+        for (const FormulaData::FormulaComponent &component : FormulaData::fFormulaComponents(vRecNo)) {
             const int row = fAddRow();
-            Grid_Rows->item(row, colCode)->setText(rows.value(0).toString());
+            Grid_Rows->item(row, colCode)->setText(component.code);
             if (auto *unit = qobject_cast<QComboBox *>(Grid_Rows->cellWidget(row, colScruple)))
-                unit->setCurrentIndex(qMax(0, unit->findData(rows.value(1))));
-            Grid_Rows->item(row, colCent)->setText(rows.value(2).toString());
-            Grid_Rows->item(row, colValue)->setText(rows.value(3).toString());
-            Grid_Rows->item(row, colBase)
-                ->setCheckState(rows.value(4).toInt() == 1 ? Qt::Checked : Qt::Unchecked);
+                unit->setCurrentIndex(qMax(0, unit->findData(component.unit)));
+            Grid_Rows->item(row, colCent)->setText(component.cent);
+            Grid_Rows->item(row, colValue)->setText(component.value);
+            Grid_Rows->item(row, colBase)->setCheckState(component.base ? Qt::Checked : Qt::Unchecked);
         }
     }
     if (Grid_Rows->rowCount() == 0 && mode != 2) fAddRow();
@@ -420,26 +376,21 @@ int TForm_Clr_FormulaObject::fAddRow()
 
 bool TForm_Clr_FormulaObject::fSetRowItem(int row, const QString &code)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, f.NameScruple "
-            "FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND "
-            "s.RecNo = o.RNScruple LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND "
-            "f.RecNo = o.RNSecScruple WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
-        {Session.CompanyCode, code});
+    FormulaData::FormulaItem item;
+    const bool found = FormulaData::fActiveFormulaItem(code, &item);
     const QSignalBlocker blocker(Grid_Rows);
     auto *unit = qobject_cast<QComboBox *>(Grid_Rows->cellWidget(row, colScruple));
     unit->clear();
-    if (!q.next()) {
+    if (!found) {
         Grid_Rows->item(row, colName)->setText(QString());
         Grid_Rows->item(row, colCode)->setData(Qt::UserRole, QVariant());
         return false;
     }
     Grid_Rows->item(row, colCode)->setText(code);
-    Grid_Rows->item(row, colCode)->setData(Qt::UserRole, q.value(0));
-    Grid_Rows->item(row, colName)->setText(q.value(1).toString());
-    unit->addItem(q.value(3).toString(), q.value(2));
-    if (!q.value(4).isNull()) unit->addItem(q.value(5).toString(), q.value(4));
+    Grid_Rows->item(row, colCode)->setData(Qt::UserRole, item.recNo);
+    Grid_Rows->item(row, colName)->setText(item.name);
+    unit->addItem(item.mainName, item.mainUnit);
+    if (!item.secondUnit.isNull()) unit->addItem(item.secondName, item.secondUnit);
     return true;
 }
 

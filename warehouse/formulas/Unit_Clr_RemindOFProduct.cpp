@@ -9,6 +9,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "formulas/Unit_Clr_FormulaData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 
 #include <QBoxLayout>
@@ -19,8 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableWidget>
 
 namespace {
@@ -34,21 +33,6 @@ QTableWidget *fGrid(QWidget *parent, const QStringList &titles, QAbstractItemVie
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(mode);
     return grid;
-}
-
-// Every row of the query under its lower-case column names.
-QList<QVariantMap> fRows(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q = fOpenQuery(sql, values);
-    QList<QVariantMap> rows;
-    while (q.next()) {
-        QVariantMap row;
-        const QSqlRecord record = q.record();
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i).toLower(), q.value(i));
-        rows << row;
-    }
-    return rows;
 }
 
 void pFill(QTableWidget *grid, const QList<QVariantMap> &rows, const QStringList &fields)
@@ -72,19 +56,6 @@ const QList<std::pair<QString, QString>> ProductColumns{
     {QStringLiteral("value"), QStringLiteral("مقدار")},
     {QStringLiteral("debris"), QStringLiteral("مانده")},
     {QStringLiteral("technicalspecs"), QStringLiteral("شماره فنی")}};
-
-// An order has no counterpart, cost centre or project.
-const QString OrdersQuery = QStringLiteral(
-    "SELECT DRecNo, RequestNo AS DocumentNo, ConfirmedDate, KindOfService, RNObject, CodeObject, NameObject, "
-    "TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(ConfirmedValue) AS Value, "
-    "trim_scale(Debris) AS Debris, FilterIndex, NULL::text AS NameFormal, NULL::text AS NameCostCenter, "
-    "NULL::text AS NameProject FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, ?)");
-// The rows of product documents of a formula kind, in the same shape (nothing to receive of them).
-const QString DocumentsQuery = QStringLiteral(
-    "SELECT DRecNo, DocumentNo, DocumentDate AS ConfirmedDate, 1 AS KindOfService, RNObject, CodeObject, "
-    "NameObject, TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(Value) AS Value, "
-    "NULL::numeric AS Debris, FilterIndex, NameFormal, NameCostCenter, NameProject "
-    "FROM dbo.Fun_Por_DocumentRemainders(?, ?, ?, ?)");
 
 const QString CloseAfterConfirmKey = QStringLiteral("Clr_RemindOFProduct_CloseAfterConfirm");
 
@@ -193,8 +164,8 @@ void TForm_Clr_RemindOFProduct::pReadOrders()
     vMaterials.clear();
     try {
         const int filter = ComboBox_Filter->currentIndex();
-        for (const QVariantMap &order : fRows(vRequest ? OrdersQuery : DocumentsQuery,
-                                              {Session.CompanyCode, Session.FiscalYearStart, vDate, vKind}))
+        for (const QVariantMap &order : vRequest ? FormulaData::fOrderRemainders(vDate, vKind)
+                                                 : FormulaData::fDocumentRemainders(vDate, vKind))
             if (filter == 0 || order.value(QStringLiteral("filterindex")).toInt() == filter) vOrders << order;
     } catch (const SqlError &error) {
         pMsgSqlError(error.text);
@@ -218,18 +189,7 @@ void TForm_Clr_RemindOFProduct::pReadMaterials(int row)
     if (row < 0 || row >= vOrders.size()) return;
     const QVariantMap &order = vOrders.at(row);
     try {
-        vMaterials =
-            fRows(QStringLiteral(
-                      "SELECT m.RNObject, o.CodeObject, o.NameObject, m.RNScruple, u.NameScruple, "
-                      "trim_scale(m.Required) AS Required, trim_scale(m.Issued) AS Issued, "
-                      "trim_scale(m.Debris) AS Debris, trim_scale(m.PriDebris) AS PriDebris, "
-                      "trim_scale(m.ForDebris) AS ForDebris FROM %1 m "
-                      "JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = m.RNObject "
-                      "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = m.RNScruple "
-                      "ORDER BY o.CodeObject")
-                      .arg(vRequest ? QStringLiteral("dbo.Fun_Por_OrderMaterials(?, ?)")
-                                    : QStringLiteral("dbo.Fun_Por_DocumentMaterials(?, %1, ?)").arg(vKind)),
-                  {Session.CompanyCode, order.value(QStringLiteral("drecno")), Session.CompanyCode});
+        vMaterials = FormulaData::fRemainderMaterials(vRequest, vKind, order.value(QStringLiteral("drecno")));
     } catch (const SqlError &error) {
         pMsgSqlError(error.text);
     }
@@ -296,15 +256,7 @@ QList<QVariantMap> fKeptInCellar(const QList<QVariantMap> &rows, int cellar)
     QList<int> items;
     for (const QVariantMap &row : rows)
         items << row.value(QStringLiteral("rnobject")).toInt();
-    QSet<int> placed;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT DISTINCT po.RNObject FROM Tbl_Clr_PhysicalPlaceObject po JOIN Tbl_Clr_PhysicalPlace p "
-            "ON p.Company = po.Company AND p.RecNo = po.RNPhysical "
-            "WHERE po.Company = ? AND p.RNCellar = ? AND po.RNObject = ANY (?::integer[])"),
-        {Session.CompanyCode, cellar, fSqlIntArray(items)});
-    while (q.next())
-        placed << q.value(0).toInt();
+    const QSet<int> placed = FormulaData::fPlacedItems(cellar, items);
     QList<QVariantMap> kept;
     for (const QVariantMap &row : rows) {
         if (placed.contains(row.value(QStringLiteral("rnobject")).toInt())) {
@@ -328,10 +280,10 @@ QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, 
 {
     // A product receipt receives the orders' products; any other document issues their materials.
     if (documentKind == 1004 || documentKind == 1005) {
-        QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-            owner, QStringLiteral("SELECT * FROM (%1) r WHERE r.Debris > 0").arg(OrdersQuery),
-            {Session.CompanyCode, Session.FiscalYearStart, documentDate, documentKind},
-            QStringLiteral("لیست دستور ساخت"), ProductColumns, owner ? owner->width() - 20 : 800);
+        const SqlStatement pending = FormulaData::fPendingOrderRemainders(documentDate, documentKind);
+        QList<QVariantMap> chosen =
+            RqstPickers::fPickQueryRows(owner, pending.sql, pending.values, QStringLiteral("لیست دستور ساخت"),
+                                        ProductColumns, owner ? owner->width() - 20 : 800);
         return fKeptInCellar(chosen, cellar);
     }
     const ClrRowsDelivery kept = deliver ? ClrRowsDelivery([deliver, cellar](const QList<QVariantMap> &rows) {

@@ -6,11 +6,11 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "specials/Unit_Clr_NewDefineSpecialData.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Clr_DefaultSpecialValue::TForm_Clr_DefaultSpecialValue(QWidget *parent)
@@ -33,10 +33,8 @@ TForm_Clr_DefaultSpecialValue::TForm_Clr_DefaultSpecialValue(QWidget *parent)
         QKeySequence(Qt::CTRL | Qt::Key_S));
     vToolBar->addAction(AclSelect);
     vToolBar->addAction(AclExit);
-    pOpenList(
-        QStringLiteral("SELECT * FROM Clr.Tbl_DefaultValueSpecial WHERE Company = ? AND RNSpecial = ? AND "
-                       "RNGroup = ? ORDER BY CodeSpecial, SpecialValue"),
-        {Session.CompanyCode, 0, 0});
+    const SqlStatement none = fClrSpecialValueRows(0, 0);
+    pOpenList(none.sql, none.values);
     ADO_List->setUniqueTable(QStringLiteral("Clr.Tbl_DefaultValueSpecial"));
     pAddGrid({{QStringLiteral("CodeSpecial"), QStringLiteral("کد ویژگی")},
               {QStringLiteral("SpecialValue"), QStringLiteral("مقدار ویژگی")}});
@@ -60,19 +58,15 @@ void TForm_Clr_DefaultSpecialValue::pMaintenanceOnly()
 
 void TForm_Clr_DefaultSpecialValue::showEvent(QShowEvent *event)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT a.CodeLenght, a.ISCoding, s.SpecialName FROM Clr.Tbl_DefineGroupObjectSpec a "
-            "JOIN Clr.Tbl_NewDefineSpecial s ON s.Company = a.Company AND s.RecNo = a.RNSpecial "
-            "WHERE a.Company = ? AND a.RNGroup = ? AND a.RNSpecial = ? ORDER BY a.SpecType LIMIT 1"),
-        {Session.CompanyCode, vRNGroup, vRNSpecial});
-    if (q.next()) {
-        vCodeLenght = q.value(0).toInt();
-        vCoding = q.value(1).toInt() == 1;
-        setWindowTitle(QStringLiteral("لیست مقادیر پیشفرض ویژگی: \"%1\" ").arg(q.value(2).toString()));
+    ClrSpecialAttachment attachment;
+    if (fClrSpecialAttachment(vRNGroup, vRNSpecial, &attachment)) {
+        vCodeLenght = attachment.codeLength;
+        vCoding = attachment.coding;
+        setWindowTitle(QStringLiteral("لیست مقادیر پیشفرض ویژگی: \"%1\" ").arg(attachment.name));
     }
     MyEdit_CodeSpecial->setMaxLength(vCodeLenght > 0 ? vCodeLenght : 200);
-    ADO_List->setSql(ADO_List->sql(), {Session.CompanyCode, vRNSpecial, vRNGroup});
+    const SqlStatement values = fClrSpecialValueRows(vRNSpecial, vRNGroup);
+    ADO_List->setSql(values.sql, values.values);
     ADO_List->open();
     // After the read: the grid lays its columns out again for the rows read.
     MyDBGrid_List->setColumnHidden(0, !vCoding);
@@ -105,13 +99,8 @@ void TForm_Clr_DefaultSpecialValue::AclEditExecute()
 
 bool TForm_Clr_DefaultSpecialValue::fTaken(const QString &column, const QString &value) const
 {
-    // Only the two known columns reach the statement.
-    const QString sql =
-        QStringLiteral("SELECT 1 FROM Clr.Tbl_DefaultValueSpecial WHERE Company = ? AND RNSpecial = ? "
-                       "AND RNGroup = ? AND AutoNumber <> ? AND %1 = ?")
-            .arg(column == QLatin1String("CodeSpecial") ? column : QStringLiteral("SpecialValue"));
     const int own = vNew || ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("AutoNumber")).toInt();
-    return !fSqlIsEmpty(sql, {Session.CompanyCode, vRNSpecial, vRNGroup, own, value});
+    return fClrSpecialValueHeld(vRNSpecial, vRNGroup, column == QLatin1String("CodeSpecial"), value, own);
 }
 
 bool TForm_Clr_DefaultSpecialValue::fErrorValue()
@@ -134,20 +123,12 @@ bool TForm_Clr_DefaultSpecialValue::fErrorValue()
 void TForm_Clr_DefaultSpecialValue::pSave()
 {
     // A value a document or an item added becomes a list value when it is changed here.
-    const QVariantList values{MyEdit_SpecialValue->text(), MyEdit_CodeSpecial->text().trimmed(),
-                              Session.UserCode};
+    const QString value = MyEdit_SpecialValue->text(), code = MyEdit_CodeSpecial->text().trimmed();
     if (vNew) {
-        vSavedKey =
-            fSqlValue(QStringLiteral("INSERT INTO Clr.Tbl_DefaultValueSpecial (SpecialValue, CodeSpecial, "
-                                     "UserID, Company, RNSpecial, RNGroup, RNObject, DRecNo) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, 0, 0) RETURNING AutoNumber"),
-                      values + QVariantList{Session.CompanyCode, vRNSpecial, vRNGroup})
-                .toInt();
+        vSavedKey = fClrInsertSpecialValue(vRNSpecial, vRNGroup, value, code);
     } else {
         vSavedKey = ADO_List->value(QStringLiteral("AutoNumber")).toInt();
-        pExecSQL(QStringLiteral("UPDATE Clr.Tbl_DefaultValueSpecial SET SpecialValue = ?, CodeSpecial = ?, "
-                                "UserID = ?, RNObject = 0, DRecNo = 0 WHERE Company = ? AND AutoNumber = ?"),
-                 values + QVariantList{Session.CompanyCode, vSavedKey});
+        pClrUpdateSpecialValue(vSavedKey, value, code);
     }
 }
 

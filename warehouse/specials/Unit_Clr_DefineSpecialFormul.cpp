@@ -9,6 +9,7 @@
 #include "forms/Unit_Messages.h"
 #include "formula/Formula.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "specials/Unit_Clr_NewDefineSpecialData.h"
 #include "specials/Unit_Clr_Specials.h"
 
 #include <QAction>
@@ -48,7 +49,8 @@ TForm_Clr_DefineSpecialFormul::TForm_Clr_DefineSpecialFormul(int recNo, const QS
     toolBar->addActions({AclOk, AclUndo, AclAdd, AclDelete, AclFirst, AclBack, AclNext, AclLast, AclExit});
 
     ADO_Special = new DataSet(this);
-    ADO_Special->setSql(QStringLiteral("SELECT * FROM Clr.SP_GetSpecialList(?)"), {Session.CompanyCode});
+    const SqlStatement operands = fClrFormulaOperands();
+    ADO_Special->setSql(operands.sql, operands.values);
     ADO_Special->open();
     MyDBGrid_Special = fListGrid(ADO_Special,
                                  {{QStringLiteral("FarsiSpecial"), QStringLiteral("شرح پارامتر")},
@@ -211,11 +213,8 @@ void TForm_Clr_DefineSpecialFormul::AclOkExecute()
         }
     }
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral(
-                         "UPDATE Clr.Tbl_NewDefineSpecial SET SpecialFormul = ?, SpecialFormulCaption = ? "
-                         "WHERE Company = ? AND RecNo = ?"),
-                     {fSpecialFormulaStored(vTokens), fSpecialFormulaStored(vDescriptions),
-                      Session.CompanyCode, vRecNo});
+            pClrSetSpecialFormula(vRecNo, fSpecialFormulaStored(vTokens),
+                                  fSpecialFormulaStored(vDescriptions));
         }))
         return;
     pBalloonStatus(1);

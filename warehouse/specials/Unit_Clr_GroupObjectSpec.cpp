@@ -9,6 +9,7 @@
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "specials/Unit_Clr_DefaultSpecialValue.h"
+#include "specials/Unit_Clr_GroupObjectSpecData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -20,12 +21,6 @@
 #include <QToolBar>
 
 namespace {
-const QString AttachedSql = QStringLiteral("SELECT a.*, s.SpecialName, s.IndexKind FROM "
-                                           "Clr.Tbl_DefineGroupObjectSpec a JOIN Clr.Tbl_NewDefineSpecial s "
-                                           "ON s.Company = a.Company AND s.RecNo = a.RNSpecial WHERE "
-                                           "a.Company = ? AND a.RNGroup = ? AND a.SpecType = ? "
-                                           "ORDER BY a.Priority, a.AutoNumber");
-
 int fCurrentKey(const DataSet *list)
 {
     return list->isOpen() && !list->isEmpty() ? list->value(QStringLiteral("AutoNumber")).toInt() : 0;
@@ -45,11 +40,8 @@ TForm_Clr_GroupObjectSpec::TForm_Clr_GroupObjectSpec(QWidget *parent) : TFormBas
     setWindowTitle(QStringLiteral("تعیین ویژگی های گروه کالا"));
     setLayoutDirection(Qt::RightToLeft);
     ADO_Offered = new DataSet(this);
-    ADO_Offered->setSql(
-        QStringLiteral("SELECT RecNo, SpecialName, Clr.Fun_SpecialKindName(IndexKind) AS Kind, "
-                       "LengthSpecialCode FROM Clr.Tbl_NewDefineSpecial WHERE Company = ? AND "
-                       "IsActive = 1 ORDER BY RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement offered = fClrOfferedSpecials();
+    ADO_Offered->setSql(offered.sql, offered.values);
     ADO_Fixed = new DataSet(this);
     ADO_Row = new DataSet(this);
     MyDBGrid_Offered = fListGrid(ADO_Offered,
@@ -220,7 +212,8 @@ void TForm_Clr_GroupObjectSpec::ViewListSpec()
     vFixedShown = vRowShown = 0;
     for (auto [list, type] : {std::pair{ADO_Fixed, 1}, std::pair{ADO_Row, 2}}) {
         list->close();
-        list->setSql(AttachedSql, {Session.CompanyCode, vGroupObject_RecNo, type});
+        const SqlStatement attached = fClrAttachedSpecials(vGroupObject_RecNo, type);
+        list->setSql(attached.sql, attached.values);
         list->open();
     }
     pShowFixed();
@@ -258,11 +251,7 @@ void TForm_Clr_GroupObjectSpec::AclEditExecute()
 
 bool TForm_Clr_GroupObjectSpec::fGroupSpecialsInDocuments() const
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial d JOIN "
-                                   "Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = d.Company AND "
-                                   "v.refRecNo = d.RecNo WHERE d.Company = ? AND d.RNGroup = ? LIMIT 1"),
-                    {Session.CompanyCode, vGroupObject_RecNo}))
-        return false;
+    if (!fClrGroupSpecialsValued(vGroupObject_RecNo)) return false;
     pMsgError(QStringLiteral("از ویژگی های گروه کالای انتخاب شده در اسناد استفاده شده است و امکان تغییر "
                              "تنظیمات وجود ندارد"));
     return true;
@@ -270,10 +259,7 @@ bool TForm_Clr_GroupObjectSpec::fGroupSpecialsInDocuments() const
 
 bool TForm_Clr_GroupObjectSpec::fErrorChangeSpecial() const
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
-                                   "RNGroup = ? LIMIT 1"),
-                    {Session.CompanyCode, vGroupObject_RecNo}))
-        return false;
+    if (!fClrGroupSpecialsInDocuments(vGroupObject_RecNo)) return false;
     pMsgError(QStringLiteral("از ویژگی های این گروه در اسناد دیگر استفاده شده است"));
     return true;
 }
@@ -327,36 +313,24 @@ void TForm_Clr_GroupObjectSpec::pShowRow()
 bool TForm_Clr_GroupObjectSpec::fPostFixed()
 {
     if (!vFixedShown) return true;
-    const int length = fSqlValue(QStringLiteral("SELECT CodeLenght FROM Clr.Tbl_DefineGroupObjectSpec WHERE "
-                                                "Company = ? AND AutoNumber = ?"),
-                                 {Session.CompanyCode, vFixedShown})
-                           .toInt();
+    const int length = fClrAttachmentCodeLength(vFixedShown);
     if (length < 1 && CheckBox_Coding->isChecked()) {
         CheckBox_Coding->setChecked(false);
         pMsgError(QStringLiteral("به دلیل صفر بودن کد ویژگی این آیتم نمی تواند فعال شود"));
         return false;
     }
     const int priority = MyEdit_FixedPriority->text().toInt();
-    pExecSQL(QStringLiteral("UPDATE Clr.Tbl_DefineGroupObjectSpec SET Priority = ?, IsCompulsory = ?, "
-                            "ControlStock = ?, ISCoding = ?, IsNameObject = ?, PriorityInName = ? "
-                            "WHERE Company = ? AND AutoNumber = ?"),
-             {priority > 0 ? priority : fPriority(1), int(CheckBox_FixedCompulsory->isChecked()),
-              int(CheckBox_Informational->isChecked()), int(CheckBox_Coding->isChecked()),
-              int(CheckBox_NameObject->isChecked()), MyEdit_PriorityInName->text().toInt(),
-              Session.CompanyCode, vFixedShown});
+    pClrSetFixedSettings(vFixedShown,
+                         {priority > 0 ? priority : fPriority(1), CheckBox_FixedCompulsory->isChecked(),
+                          CheckBox_Informational->isChecked(), CheckBox_Coding->isChecked(),
+                          CheckBox_NameObject->isChecked(), MyEdit_PriorityInName->text().toInt()});
     return true;
 }
 
 void TForm_Clr_GroupObjectSpec::pPostRow()
 {
     if (!vRowShown) return;
-    const int kind =
-        fSqlValue(QStringLiteral(
-                      "SELECT s.IndexKind FROM Clr.Tbl_DefineGroupObjectSpec a JOIN Clr.Tbl_NewDefineSpecial "
-                      "s ON s.Company = a.Company AND s.RecNo = a.RNSpecial WHERE a.Company = ? AND "
-                      "a.AutoNumber = ?"),
-                  {Session.CompanyCode, vRowShown})
-            .toInt();
+    const int kind = fClrAttachmentKind(vRowShown);
     const auto correct = [](QCheckBox *box, bool wrong, const QString &message) {
         if (!wrong) return;
         box->setChecked(false);
@@ -376,39 +350,23 @@ void TForm_Clr_GroupObjectSpec::pPostRow()
     const int priority = MyEdit_RowPriority->text().toInt();
     // A group has one barcode special: ticking it here takes it from the others, in one transaction.
     fInTransaction([&] {
-        if (CheckBox_BarCode->isChecked())
-            pExecSQL(
-                QStringLiteral("UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsBarCode = 0 WHERE Company = ? AND "
-                               "RNGroup = ? AND SpecType = 2 AND AutoNumber <> ? AND IsBarCode = 1"),
-                {Session.CompanyCode, vGroupObject_RecNo, vRowShown});
-        pExecSQL(QStringLiteral(
-                     "UPDATE Clr.Tbl_DefineGroupObjectSpec SET Priority = ?, IsCompulsory = ?, "
-                     "ControlStock = ?, IsBarCode = ?, AutoInc = ?, ValueSorting = ?, PrioritySort = ?, "
-                     "ParameterSort = ? WHERE Company = ? AND AutoNumber = ?"),
-                 {priority > 0 ? priority : fPriority(2), int(compulsory),
-                  int(CheckBox_ControlStock->isChecked()), int(CheckBox_BarCode->isChecked()),
-                  int(CheckBox_AutoInc->isChecked()), int(CheckBox_ValueSorting->isChecked()),
-                  CheckBox_ValueSorting->isChecked() ? MyEdit_PrioritySort->text().toInt() : 0,
-                  int(CheckBox_ParameterSort->isChecked()), Session.CompanyCode, vRowShown});
+        pClrSetRowSettings(vGroupObject_RecNo, vRowShown,
+                           {priority > 0 ? priority : fPriority(2), compulsory,
+                            CheckBox_ControlStock->isChecked(), CheckBox_BarCode->isChecked(),
+                            CheckBox_AutoInc->isChecked(), CheckBox_ValueSorting->isChecked(),
+                            CheckBox_ValueSorting->isChecked() ? MyEdit_PrioritySort->text().toInt() : 0,
+                            CheckBox_ParameterSort->isChecked()});
     });
 }
 
 int TForm_Clr_GroupObjectSpec::fPriority(int specType) const
 {
-    return fSqlValue(
-               QStringLiteral("SELECT coalesce(max(Priority), 0) + 1 FROM Clr.Tbl_DefineGroupObjectSpec "
-                              "WHERE Company = ? AND RNGroup = ? AND SpecType = ?"),
-               {Session.CompanyCode, vGroupObject_RecNo, specType})
-        .toInt();
+    return fClrNextSpecialPriority(vGroupObject_RecNo, specType);
 }
 
 int TForm_Clr_GroupObjectSpec::fNextPrioritySort() const
 {
-    return fSqlValue(
-               QStringLiteral("SELECT coalesce(max(PrioritySort), 0) + 1 FROM Clr.Tbl_DefineGroupObjectSpec "
-                              "WHERE Company = ? AND RNGroup = ?"),
-               {Session.CompanyCode, vGroupObject_RecNo})
-        .toInt();
+    return fClrNextPrioritySort(vGroupObject_RecNo);
 }
 
 void TForm_Clr_GroupObjectSpec::pAttach(int specType)
@@ -418,20 +376,12 @@ void TForm_Clr_GroupObjectSpec::pAttach(int specType)
     if (specType == 2 && fErrorChangeSpecial()) return;
     const int special = ADO_Offered->value(QStringLiteral("RecNo")).toInt();
     const int length = ADO_Offered->value(QStringLiteral("LengthSpecialCode")).toInt();
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = ? AND RNGroup = ? "
-                           "AND SpecType = ? AND RNSpecial = ?"),
-            {Session.CompanyCode, vGroupObject_RecNo, specType, special})) {
+    if (fClrSpecialAttached(vGroupObject_RecNo, specType, special)) {
         pMsgDuplicate(QStringLiteral("ویژگی"));
         return;
     }
-    fInTransaction([&] {
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, Priority, "
-                     "SpecType, IsCompulsory, CodeLenght) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, vGroupObject_RecNo, special, fPriority(specType), specType,
-                  specType == 1 ? 1 : 0, length});
-    });
+    fInTransaction(
+        [&] { pClrAttachSpecial(vGroupObject_RecNo, special, fPriority(specType), specType, length); });
     ViewListSpec();
 }
 
@@ -443,16 +393,7 @@ void TForm_Clr_GroupObjectSpec::pDetach(int specType)
     if (list->isEmpty() || (specType == 2 && fErrorChangeSpecial())) return;
     const int special = list->value(QStringLiteral("RNSpecial")).toInt();
     // The special's value list in the group goes with it; items keep their values.
-    fInTransaction([&] {
-        pExecSQL(
-            QStringLiteral("DELETE FROM Clr.Tbl_DefaultValueSpecial WHERE Company = ? AND RNGroup = ? AND "
-                           "RNSpecial = ?"),
-            {Session.CompanyCode, vGroupObject_RecNo, special});
-        pExecSQL(
-            QStringLiteral("DELETE FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = ? AND RNGroup = ? AND "
-                           "SpecType = ? AND RNSpecial = ?"),
-            {Session.CompanyCode, vGroupObject_RecNo, specType, special});
-    });
+    fInTransaction([&] { pClrDetachSpecial(vGroupObject_RecNo, specType, special); });
     ViewListSpec();
 }
 

@@ -11,6 +11,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
+#include "specials/Unit_Clr_NewDefineSpecialData.h"
 #include "text/Money.h"
 
 #include <QAction>
@@ -101,22 +102,13 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
     vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
     vFields.bindSwitch(CheckBox_ShowInRecive, QStringLiteral("ShowInRecive"), true);
     vFields.bindSwitch(CheckBox_UseClrAmount, QStringLiteral("UseClrAmount"), true);
-    QSqlQuery units =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? "
-                                  "ORDER BY NameScruple"),
-                   {Session.CompanyCode});
-    while (units.next())
-        ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0));
+    for (const KeyName &unit : fClrSpecialUnits())
+        ComboBox_Scruple->addItem(unit.name, unit.key);
     vFields.bindLookup(ComboBox_Scruple, QStringLiteral("RNScruple"));
     vToolBar->addAction(AclExit);
 
-    pOpenList(QStringLiteral("SELECT s.*, Clr.Fun_SpecialKindName(s.IndexKind) AS Kind, "
-                             "CASE WHEN s.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END AS Active, "
-                             "v.ServiceCode AS RefServiceCode, v.ServiceName AS RefServiceName "
-                             "FROM Clr.Tbl_NewDefineSpecial s LEFT JOIN Sal.Tbl_DefineService v ON "
-                             "v.Company = s.Company AND v.RecNo = s.RefService WHERE s.Company = ? "
-                             "ORDER BY s.RecNo"),
-              {Session.CompanyCode});
+    const SqlStatement specials = fClrSpecialRows();
+    pOpenList(specials.sql, specials.values);
     ADO_List->setUniqueTable(QStringLiteral("Clr.Tbl_NewDefineSpecial"));
     pAddGrid({{QStringLiteral("SpecialName"), QStringLiteral("عنوان")},
               {QStringLiteral("Kind"), QStringLiteral("نوع ويژگي")},
@@ -141,8 +133,7 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
 
 bool TForm_Clr_NewDefineSpecial::fFoundTable()
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_NewDefineSpecial WHERE Company = ? LIMIT 1"),
-                        {Session.CompanyCode});
+    return fClrHasSpecials();
 }
 
 void TForm_Clr_NewDefineSpecial::pKindRule(bool kindChanged)
@@ -209,30 +200,20 @@ void TForm_Clr_NewDefineSpecial::AclEditExecute()
 
 bool TForm_Clr_NewDefineSpecial::fRepeatName() const
 {
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Clr.Tbl_NewDefineSpecial WHERE Company = ? AND RecNo <> ? "
-                       "AND replace(SpecialName, ' ', '') = replace(?, ' ', '') "
-                       "AND LengthSpecialCode = ?"),
-        {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_SpecialName->text(),
-         MyEdit_LengthSpecialCode->text().toInt()});
+    return fClrSpecialNameHeld(MyEdit_SpecialName->text(), MyEdit_LengthSpecialCode->text().toInt(),
+                               vNew ? 0 : fRecNo());
 }
 
 bool TForm_Clr_NewDefineSpecial::fErrorChange()
 {
-    const bool used = !fSqlIsEmpty(
-        QStringLiteral(
-            "SELECT 1 FROM Clr.Tbl_NewObjectSpecial v JOIN Tbl_Clr_DefineObject o "
-            "ON o.Company = v.Company AND o.RecNo = v.RNObject WHERE v.Company = ? AND v.RNSpecial = ? "
-            "LIMIT 1"),
-        {Session.CompanyCode, fRecNo()});
+    const bool used = fClrSpecialUsedByItems(fRecNo());
     if (used) pMsgError(QStringLiteral("از ویژگی انتخابی در معرفی کالا استفاده شده است."));
     return used;
 }
 
 bool TForm_Clr_NewDefineSpecial::fSpecialChangeAllowed()
 {
-    const QString reason = fSqlValue(QStringLiteral("SELECT Clr.Fun_CheckForDeleteObjSpecial(?, ?)"),
-                                     {fRecNo(), Session.CompanyCode});
+    const QString reason = fClrSpecialChangeRefusal(fRecNo());
     if (reason.isEmpty()) return true;
     pMsgError(reason);
     return false;

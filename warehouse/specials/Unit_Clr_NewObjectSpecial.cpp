@@ -9,6 +9,7 @@
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "specials/Unit_Clr_DefaultSpecialValue.h"
+#include "specials/Unit_Clr_NewObjectSpecialData.h"
 #include "specials/Unit_Clr_Specials.h"
 #include "text/Unit_SolarDate.h"
 
@@ -16,12 +17,10 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -130,22 +129,12 @@ void TForm_Clr_NewObjectSpecial::pPrepare(int group, int object, bool info)
     vObjectSpecialDes.clear();
     vObjectSpecialCode.clear();
     ADO_Specials->close();
-    ADO_Specials->setSql(
-        QStringLiteral(
-            "SELECT s.*, a.Priority, a.IsCompulsory, a.ControlStock, row_number() OVER (ORDER BY "
-            "a.Priority, a.AutoNumber) AS MyPriority FROM Clr.Tbl_NewDefineSpecial s JOIN "
-            "Clr.Tbl_DefineGroupObjectSpec a ON a.Company = s.Company AND a.RNSpecial = s.RecNo "
-            "WHERE s.Company = ? AND a.RNGroup = ? AND a.SpecType = 1 AND (a.ControlStock = 1) = ? "
-            "ORDER BY a.Priority, a.AutoNumber"),
-        {Session.CompanyCode, group, info});
+    const SqlStatement specials = fClrGroupFixedSpecials(group, info);
+    ADO_Specials->setSql(specials.sql, specials.values);
     ADO_Specials->open();
     ADO_Items->close();
-    ADO_Items->setSql(
-        QStringLiteral("SELECT o.RecNo, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject o "
-                       "WHERE o.Company = ? AND EXISTS (SELECT 1 FROM Clr.Tbl_NewObjectSpecial v "
-                       "WHERE v.Company = o.Company AND v.RNGroup = ? AND v.RNObject = o.RecNo) "
-                       "ORDER BY o.CodeObject"),
-        {Session.CompanyCode, group});
+    const SqlStatement items = fClrItemsWithValues(group);
+    ADO_Items->setSql(items.sql, items.values);
     ADO_Items->open();
     pBuildControls();
     AclSearchExecute();
@@ -255,12 +244,7 @@ void TForm_Clr_NewObjectSpecial::pShowDefaults()
 
 void TForm_Clr_NewObjectSpecial::pShowValues()
 {
-    QHash<int, QString> values;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNSpecial, Value FROM Clr.Tbl_NewObjectSpecial WHERE "
-                                            "Company = ? AND RNGroup = ? AND RNObject = ?"),
-                             {Session.CompanyCode, vRecNo, vRNObject});
-    while (q.next())
-        values.insert(q.value(0).toInt(), q.value(1).toString());
+    const QHash<int, QString> values = fClrItemSpecialValues(vRecNo, vRNObject);
     for (const Special &s : vSpecials) {
         const QString value = values.value(s.recNo);
         if (auto *check = qobject_cast<QCheckBox *>(s.control))
@@ -382,17 +366,12 @@ void TForm_Clr_NewObjectSpecial::AclOkExecute()
         values.append(
             QJsonObject{{QStringLiteral("RNSpecial"), s.recNo}, {QStringLiteral("Value"), fControlValue(s)}});
     // A refusal of the server keeps the window open with what was typed.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SpecialNameObject, SpecialDesObject, SpecialCodeObject, PreviousNameObject "
-                       "FROM Clr.SP_SetSpecialsDesObject(?, ?, ?, ?::jsonb)"),
-        {vRNObject == 0 ? QVariant() : QVariant(vRNObject), vRecNo, vInfoSpecials,
-         QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
-    if (q.next()) {
-        vObjectSpecialName = q.value(0).toString();
-        vObjectSpecialDes = q.value(1).toString();
-        const QString code = q.value(2).toString();
-        if (!code.isEmpty()) vObjectSpecialCode = vCodeGroup + code;
-        vPreviousSpecialName = q.value(3).toString();
+    const ClrSpecialNames names = fClrSetItemSpecials(vRNObject, vRecNo, vInfoSpecials, values);
+    if (names.read) {
+        vObjectSpecialName = names.name;
+        vObjectSpecialDes = names.des;
+        if (!names.code.isEmpty()) vObjectSpecialCode = vCodeGroup + names.code;
+        vPreviousSpecialName = names.previousName;
     }
     pLock(true);
     accept();
@@ -403,9 +382,7 @@ void TForm_Clr_NewObjectSpecial::AclDeleteExecute()
     if (fAccessDenied(QStringLiteral("حذف"), 1034, vRNObject, true, QStringLiteral("Tbl_Clr_DefineObject")))
         return;
     if (!fItemListed() || fMsgDelete() != mrYes) return;
-    if (!fInTransaction(
-            [this] { pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteSpecialsObject(?)"), {vRNObject}); }))
-        return;
+    if (!fInTransaction([this] { pClrDeleteItemSpecials(vRNObject); })) return;
     AclUndoExecute();
 }
 
@@ -415,10 +392,8 @@ void TForm_Clr_NewObjectSpecial::pEnterSpecial(const Special &special)
     vRNSpecial = special.recNo;
     Label_Values->setText(QStringLiteral(" لیست مقادیر پیش فرض ویژگی ") + u'"' + special.name + u'"');
     ADO_Values->close();
-    ADO_Values->setSql(
-        QStringLiteral("SELECT CodeSpecial, SpecialValue FROM Clr.Tbl_DefaultValueSpecial WHERE "
-                       "Company = ? AND RNSpecial = ? AND RNGroup = ? ORDER BY SpecialValue"),
-        {Session.CompanyCode, special.recNo, vRecNo});
+    const SqlStatement listed = fClrSpecialListValues(special.recNo, vRecNo);
+    ADO_Values->setSql(listed.sql, listed.values);
     ADO_Values->open();
     vValueList->pManage(special.recNo, vRecNo);
 }

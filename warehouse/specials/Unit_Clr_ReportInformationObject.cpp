@@ -10,7 +10,9 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_DefineObjectData.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "specials/Unit_Clr_ReportInformationObjectData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +25,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -48,12 +49,11 @@ QComboBox *fSearchBox(QWidget *parent)
     return box;
 }
 
-void pFillBox(QComboBox *box, const QString &sql)
+void pFillBox(QComboBox *box, const KeyNames &rows)
 {
     box->clear();
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const KeyName &row : rows)
+        box->addItem(row.name, row.key);
     box->setCurrentIndex(box->count() > 0 ? 0 : -1);
 }
 
@@ -144,14 +144,8 @@ TForm_Clr_ReportInformationObject::TForm_Clr_ReportInformationObject(QWidget *pa
 void TForm_Clr_ReportInformationObject::pFillFilterLists()
 {
     // Items stand in the groups at the ends of the tree.
-    pFillBox(ComboBox_Group,
-             QStringLiteral(
-                 "SELECT g.RecNo, g.CodeGroup || ' - ' || coalesce(dbo.Fun_Clr_Router(g.Company, g.Router, "
-                 "'Group'), g.NameGroup) FROM Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND NOT EXISTS "
-                 "(SELECT 1 FROM Tbl_Clr_DefineGroupObject c WHERE c.Company = g.Company AND c.RNChild = "
-                 "g.RecNo) ORDER BY g.CodeGroup"));
-    pFillBox(ComboBox_Kind, QStringLiteral("SELECT RecNo, CodeKind || ' - ' || NameKind FROM "
-                                           "Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"));
+    pFillBox(ComboBox_Group, fClrReportLeafGroups());
+    pFillBox(ComboBox_Kind, fClrReportKinds());
 }
 
 QString TForm_Clr_ReportInformationObject::fSearchText(const QString &typed)
@@ -159,23 +153,13 @@ QString TForm_Clr_ReportInformationObject::fSearchText(const QString &typed)
     return QString(typed).replace(QChar(0x06CC), QChar(0x064A)).replace(QChar(0x06A9), QChar(0x0643));
 }
 
-QString TForm_Clr_ReportInformationObject::fUserRows(QVariantList &values) const
-{
-    values << Session.CompanyCode << Session.CompanyCode;
-    return QStringLiteral(" FROM Clr.Tbl_TempObjectSpecials t WHERE t.Company = ? AND t.UserID = "
-                          "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
-}
-
 void TForm_Clr_ReportInformationObject::AclApplicatorFilterExecute()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     vColumns.clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Title FROM Clr.SP_GetObjectSpecials(?, ?)"),
-                       {fChosen(CheckBox_Kind, ComboBox_Kind), fChosen(CheckBox_Group, ComboBox_Group)});
-        while (q.next())
-            vColumns << q.value(0).toString();
+        vColumns = fClrGatherItemSpecials(fChosen(CheckBox_Kind, ComboBox_Kind),
+                                          fChosen(CheckBox_Group, ComboBox_Group));
     } catch (const SqlError &error) {
         QApplication::restoreOverrideCursor();
         ADO_Result->close();
@@ -189,16 +173,11 @@ void TForm_Clr_ReportInformationObject::AclApplicatorFilterExecute()
 
 void TForm_Clr_ReportInformationObject::pOpenResult()
 {
-    QVariantList values;
-    QString columns =
-        QStringLiteral("SELECT t.Seq, t.RecNo, t.CodeObject, t.NameObject, t.NameKind, t.NameGroup, "
-                       "t.Search");
-    for (int i = 1; i <= vColumns.size(); ++i)
-        columns += QStringLiteral(", t.Vals[%1] AS S%1").arg(i);
     MyDBGrid_Result->ClearFilter();
     ADO_Result->close();
     ADO_Result->clearFilter();
-    ADO_Result->setSql(columns + fUserRows(values), values);
+    const SqlStatement rows = fClrGatheredRows(int(vColumns.size()));
+    ADO_Result->setSql(rows.sql, rows.values);
     auto &grid = MyDBGrid_Result->Columns();
     grid.Clear();
     const auto add = [&grid](const QString &field, const QString &caption) {
@@ -250,29 +229,9 @@ void TForm_Clr_ReportInformationObject::pOpenPrint()
     ADO_Print->close();
     if (!ADO_Result->isOpen()) return;
     // Each item, then one row per value it has, titled by its column.
-    QVariantList values;
-    QStringList titles;
-    for (int i = 0; i < vColumns.size(); ++i) {
-        titles << QStringLiteral("(%1, ?::text)").arg(i + 1);
-        values << vColumns[i];
-    }
-    const QString columns =
-        titles.isEmpty() ? QStringLiteral("(SELECT NULL::integer AS ord, NULL::text AS title WHERE false)")
-                         : QStringLiteral("(VALUES ") + titles.join(u',') + u')';
-    QString sql =
-        QStringLiteral("SELECT t.Seq, t.RecNo, t.CodeObject, t.NameObject, t.NameKind, t.NameGroup, "
-                       "c.title AS SpecialName, t.Vals[c.ord] AS SpecialValue FROM "
-                       "Clr.Tbl_TempObjectSpecials t LEFT JOIN ") +
-        columns +
-        QStringLiteral(" AS c(ord, title) ON t.Vals[c.ord] <> '' WHERE t.Company = ? AND "
-                       "t.UserID = COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
-    values << Session.CompanyCode << Session.CompanyCode;
-    const QString folded = fSearchText(Edit_Search->text()).trimmed().toLower();
-    if (!folded.isEmpty()) {
-        sql += QStringLiteral(" AND strpos(t.Search, ?) > 0");
-        values << folded;
-    }
-    ADO_Print->setSql(sql + QStringLiteral(" ORDER BY t.Seq, c.ord"), values);
+    const SqlStatement printed =
+        fClrGatheredPrintRows(vColumns, fSearchText(Edit_Search->text()).trimmed().toLower());
+    ADO_Print->setSql(printed.sql, printed.values);
     try {
         ADO_Print->open();
     } catch (const SqlError &error) {
@@ -284,11 +243,8 @@ void TForm_Clr_ReportInformationObject::pShowPicture()
 {
     QPixmap picture;
     if (ADO_Result->isOpen() && !ADO_Result->isEmpty()) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT Picture FROM Tbl_Clr_PictureObject WHERE Company = ? AND RNObject = ? LIMIT 1"),
-            {Session.CompanyCode, ADO_Result->value(QStringLiteral("RecNo"))});
-        if (q.next()) picture.loadFromData(q.value(0).toByteArray());
+        const QByteArray stored = fClrItemPicture(ADO_Result->value(QStringLiteral("RecNo")).toInt());
+        if (!stored.isEmpty()) picture.loadFromData(stored);
     }
     Image_Object->setPixmap(picture.isNull() ? QPixmap()
                                              : picture.scaled(Image_Object->size(), Qt::KeepAspectRatio));

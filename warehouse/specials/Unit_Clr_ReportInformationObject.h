@@ -50,6 +50,4 @@ private:
     void pApplySearch();
     void pShowPicture();
     void AclExportToExecute();
-    // The user's rows of the scratch table, with the values bound.
-    QString fUserRows(QVariantList &values) const;
 };

@@ -6,6 +6,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "specials/Unit_DefineSerialBarcodeData.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QBoxLayout>
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -85,17 +85,13 @@ TForm_DefineSerialBarcode::TForm_DefineSerialBarcode(QWidget *parent) : TFormBas
 
     AclNewRow = fAddAction("AclNewRow", QStringLiteral("افزودن ردیف"), [this] {
         if (vId == 0) return;
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineSerialBarcodeDetail (Company, RefId, PriorityNo) "
-                                "SELECT ?, ?, coalesce(max(PriorityNo), 0) + 1 FROM "
-                                "Tbl_Clr_DefineSerialBarcodeDetail WHERE RefId = ?"),
-                 {Session.CompanyCode, vId, vId});
+        pClrAddSerialBarcodeRow(vId);
         pOpenDetail();
         ADO_Detail->last();
     });
     AclDelRow = fAddAction("AclDelRow", QStringLiteral("حذف ردیف"), [this] {
         if (ADO_Detail->isEmpty()) return;
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineSerialBarcodeDetail WHERE RowId = ?"),
-                 {ADO_Detail->value(QStringLiteral("RowId"))});
+        pClrDeleteSerialBarcodeRow(ADO_Detail->value(QStringLiteral("RowId")));
         pOpenDetail();
     });
 
@@ -144,34 +140,21 @@ void TForm_DefineSerialBarcode::showEvent(QShowEvent *event)
 
 QList<TForm_DefineSerialBarcode::Component> TForm_DefineSerialBarcode::fFreeComponents() const
 {
-    QSqlQuery lengths =
-        fOpenQuery(QStringLiteral("SELECT coalesce(AccLenCostCenter, 0), coalesce(AccLenProject, 0), "
-                                  "coalesce(AccLenPersona, 0), (SELECT coalesce(length(CodeObject), 0) FROM "
-                                  "Tbl_Clr_DefineObject WHERE Company = ? ORDER BY RecNo LIMIT 1) FROM "
-                                  "Main.Tbl_SystemManager WHERE Company = ?"),
-                   {Session.CompanyCode, Session.CompanyCode});
-    const bool found = lengths.next();
-    const auto length = [&](int column) { return found ? lengths.value(column).toInt() : 0; };
+    const ClrSerialLengths lengths = fClrSerialLengths();
     const QList<Component> all = {{1, QStringLiteral("سال دو کاراکتری"), 2},
                                   {2, QStringLiteral("سال چهار کاراکتری"), 4},
                                   {3, QStringLiteral("ماه"), 2},
                                   {4, QStringLiteral("روز"), 2},
-                                  {5, QStringLiteral("مرکز مسئولیت"), length(0)},
-                                  {6, QStringLiteral("فعالیت"), length(1)},
-                                  {7, QStringLiteral("تامین کننده"), length(2)},
-                                  {8, QStringLiteral("کد کالا"), length(3)},
+                                  {5, QStringLiteral("مرکز مسئولیت"), lengths.costCenter},
+                                  {6, QStringLiteral("فعالیت"), lengths.project},
+                                  {7, QStringLiteral("تامین کننده"), lengths.persona},
+                                  {8, QStringLiteral("کد کالا"), lengths.item},
                                   {9, QStringLiteral("فرم ورودی"), 4},
                                   {10, QStringLiteral("حروف دلخواه"), 0},
                                   {11, QStringLiteral("کد فنی"), 0},
                                   {12, QStringLiteral("شمارنده"), 0},
                                   {13, QStringLiteral("کد گروه کالا"), 0}};
-    QList<int> used;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT IdComponents FROM Tbl_Clr_DefineSerialBarcodeDetail WHERE "
-                                  "RefId = ? AND IdComponents IS NOT NULL"),
-                   {vId});
-    while (q.next())
-        used << q.value(0).toInt();
+    const QList<int> used = fClrUsedSerialComponents(vId);
     QList<Component> free;
     for (const Component &c : all)
         if (!used.contains(c.id)) free << c;
@@ -184,10 +167,7 @@ void TForm_DefineSerialBarcode::pChooseComponent(int id)
     for (const Component &c : fFreeComponents()) {
         if (c.id != id) continue;
         const int row = ADO_Detail->value(QStringLiteral("RowId")).toInt();
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Clr_DefineSerialBarcodeDetail SET IdComponents = ?, lenComponents = ? "
-                           "WHERE RowId = ?"),
-            {c.id, c.length, row});
+        pClrSetSerialComponent(row, c.id, c.length);
         pOpenDetail();
         ADO_Detail->locate({QStringLiteral("RowId")}, {row});
         return;
@@ -197,12 +177,8 @@ void TForm_DefineSerialBarcode::pChooseComponent(int id)
 void TForm_DefineSerialBarcode::pOpenDetail()
 {
     ADO_Detail->close();
-    ADO_Detail->setSql(
-        QStringLiteral("SELECT RowId, PriorityNo, IdComponents, %1 AS NameComponents, lenComponents "
-                       "FROM Tbl_Clr_DefineSerialBarcodeDetail WHERE RefId = ? ORDER BY "
-                       "PriorityNo, RowId")
-            .arg(fNamesSql()),
-        {vId});
+    const SqlStatement rows = fClrSerialBarcodeRows(vId, fNamesSql());
+    ADO_Detail->setSql(rows.sql, rows.values);
     ADO_Detail->open();
     pShowRow();
 }
@@ -230,13 +206,10 @@ void TForm_DefineSerialBarcode::pWriteRow()
     if (vShowingRow || !fEditing() || ADO_Detail->isEmpty()) return;
     const int row = ADO_Detail->value(QStringLiteral("RowId")).toInt();
     const int id = ADO_Detail->value(QStringLiteral("IdComponents")).toInt();
-    pExecSQL(
-        QStringLiteral("UPDATE Tbl_Clr_DefineSerialBarcodeDetail SET PriorityNo = ?, lenComponents = ? WHERE "
-                       "RowId = ?"),
-        {MyEdit_Priority->text().isEmpty() ? QVariant() : QVariant(MyEdit_Priority->text().toInt()),
-         id >= 10 ? MyEdit_Length->text().toInt()
-                  : ADO_Detail->value(QStringLiteral("lenComponents")).toInt(),
-         row});
+    pClrSetSerialRow(
+        row, MyEdit_Priority->text().isEmpty() ? QVariant() : QVariant(MyEdit_Priority->text().toInt()),
+        id >= 10 ? MyEdit_Length->text().toInt()
+                 : ADO_Detail->value(QStringLiteral("lenComponents")).toInt());
     pOpenDetail();
     ADO_Detail->locate({QStringLiteral("RowId")}, {row});
 }
@@ -244,10 +217,8 @@ void TForm_DefineSerialBarcode::pWriteRow()
 void TForm_DefineSerialBarcode::pShow(int id)
 {
     ADO_Head->close();
-    ADO_Head->setSql(
-        QStringLiteral("SELECT RowId, CreateDate, Title, IsActive, Kind FROM "
-                       "Tbl_Clr_DefineSerialBarcode WHERE Company = ? AND RNGroup = ? ORDER BY RowId"),
-        {Session.CompanyCode, vRNGroup});
+    const SqlStatement structures = fClrSerialBarcodeStructures(vRNGroup);
+    ADO_Head->setSql(structures.sql, structures.values);
     ADO_Head->open();
     if (id == 0 || !ADO_Head->locate({QStringLiteral("RowId")}, {id})) ADO_Head->first();
     vId = ADO_Head->isEmpty() ? 0 : ADO_Head->value(QStringLiteral("RowId")).toInt();
@@ -269,9 +240,7 @@ void TForm_DefineSerialBarcode::AclSearchExecute()
 
 bool TForm_DefineSerialBarcode::fUsed() const
 {
-    return vId != 0 &&
-           !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE RNSerialBarcode = ?"),
-                        {vId});
+    return vId != 0 && fClrSerialBarcodeUsed(vId);
 }
 
 void TForm_DefineSerialBarcode::pSetLock(bool browse)
@@ -289,20 +258,12 @@ void TForm_DefineSerialBarcode::pSetLock(bool browse)
 
 void TForm_DefineSerialBarcode::AclNewExecute()
 {
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineSerialBarcode WHERE Company = ? AND RNGroup = ?"),
-            {Session.CompanyCode, vRNGroup})) {
+    if (fClrGroupHasSerialBarcodes(vRNGroup)) {
         if (fMsgYesNo(QStringLiteral("ـمام ساختارهای قبلی غیر فعال خواهند شد آیا ادامه میدهید؟")) != mrYes)
             return;
-        pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineSerialBarcode SET IsActive = 0 WHERE Company = ? AND "
-                                "RNGroup = ? AND IsActive = 1"),
-                 {Session.CompanyCode, vRNGroup});
+        pClrDeactivateSerialBarcodes(vRNGroup);
     }
-    vId = fSqlValue(
-              QStringLiteral("INSERT INTO Tbl_Clr_DefineSerialBarcode (Company, RNGroup, IsActive) VALUES "
-                             "(?, ?, 1) RETURNING RowId"),
-              {Session.CompanyCode, vRNGroup})
-              .toInt();
+    vId = fClrNewSerialBarcode(vRNGroup);
     vCreated = true;
     pShow(vId);
     pSetLock(false);
@@ -323,12 +284,7 @@ void TForm_DefineSerialBarcode::AclOkExecute()
     // Lengths and priorities typed and not yet left are written first.
     pWriteRow();
     QString error;
-    const QString counterLast = fSqlValue(
-        QStringLiteral(
-            "SELECT count(*) FROM Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = ? AND "
-            "d.IdComponents = ? AND d.PriorityNo >= 1 AND d.PriorityNo <> (SELECT max(PriorityNo) FROM "
-            "Tbl_Clr_DefineSerialBarcodeDetail WHERE RefId = ?)"),
-        {vId, Counter, vId});
+    const QString counterLast = fClrCountersBeforeLast(vId, Counter);
     if (counterLast != QLatin1String("0"))
         error = QStringLiteral("شمارنده باید آخرین اولویت باشد");
     else if (ADO_Detail->isEmpty())
@@ -345,18 +301,15 @@ void TForm_DefineSerialBarcode::AclOkExecute()
         pMsgError(error);
         return;
     }
-    pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineSerialBarcode SET CreateDate = ?, Title = ?, IsActive = ?, "
-                            "RNGroup = ?, Kind = ? WHERE RowId = ?"),
-             {MyEdit_Date->text(), MyEdit_Title->text().trimmed(), int(CheckBox_Active->isChecked()),
-              vRNGroup, RadioButton_Barcode->isChecked() ? 2 : 1, vId});
+    pClrSaveSerialBarcode(vId, MyEdit_Date->text(), MyEdit_Title->text().trimmed(),
+                          CheckBox_Active->isChecked(), vRNGroup, RadioButton_Barcode->isChecked() ? 2 : 1);
     vCreated = false;
     pShow(vId);
 }
 
 void TForm_DefineSerialBarcode::pDeleteStructure()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineSerialBarcodeDetail WHERE RefId = ?"), {vId});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineSerialBarcode WHERE RowId = ?"), {vId});
+    pClrDeleteSerialBarcode(vId);
     vId = 0;
 }
 

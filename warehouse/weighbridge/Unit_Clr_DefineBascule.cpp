@@ -3,10 +3,10 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "weighbridge/Unit_Clr_BasculePort.h"
+#include "weighbridge/Unit_Clr_DefineBasculeData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -78,12 +78,8 @@ TForm_Clr_DefineBascule::TForm_Clr_DefineBascule(QWidget *parent)
             if (MyDBGrid_List->isEnabled()) MyDBGrid_List->setFocus();
         },
         QKeySequence(Qt::CTRL | Qt::Key_G));
-    pOpenList(
-        QStringLiteral("SELECT b.*, CASE WHEN b.IsActive = 0 THEN 'غير فعال' ELSE 'فعال' END AS Active, "
-                       "CASE b.IndexType WHEN 1 THEN 'باسكول شركت پند(PU605)' "
-                       "WHEN 2 THEN 'باسكول شركت پند(PU800)' END AS Type "
-                       "FROM Clr.Tbl_DefineBascule b WHERE b.Company = ? ORDER BY b.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement bascules = fClrBasculeRows();
+    pOpenList(bascules.sql, bascules.values);
     pAddGrid({{QStringLiteral("BasculeName"), QStringLiteral("عنوان")},
               {QStringLiteral("Type"), QStringLiteral("نوع باسکول")},
               {QStringLiteral("PortName"), QStringLiteral("پورت")},
@@ -113,10 +109,7 @@ bool TForm_Clr_DefineBascule::fErrorInsert()
     } else if (ComboBox_Port->currentText().trimmed().isEmpty()) {
         pMsgSelect(QStringLiteral("پورت"));
         fSetFocus(ComboBox_Port);
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Clr.Tbl_DefineBascule WHERE Company = ? AND RecNo <> ? "
-                                  "AND BasculeName = ?"),
-                   {Session.CompanyCode, vNew ? 0 : fRecNo(), name})) {
+    } else if (fClrBasculeNameHeld(name, vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("عنوان"));
         fSetFocus(MyEdit_BasculeName);
     } else {

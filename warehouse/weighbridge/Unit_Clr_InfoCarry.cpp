@@ -15,6 +15,7 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
+#include "weighbridge/Unit_Clr_InfoCarryData.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,25 +24,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-// Each row with the version its save sends back (fEditVersion).
-const QString CarrySql = QStringLiteral(
-    "SELECT c.*, Main.Fun_RecordVersion('clr.infocarry', c.Company, ARRAY[c.DRecNo::text]) AS RecordVersion, "
-    "CASE WHEN c.IndexCompany = 1 THEN f.NameFormal ELSE c.NameCompany END AS FullCompany, "
-    "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee, o.NameObject, "
-    "s.NameScruple, CASE WHEN c.IndexCompany = 1 THEN 'ثبت شده' ELSE 'متفرقه' END AS SCompany, "
-    "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار', 'تانکر', 'کشتی'])[c.IndexTransport + 1] AS "
-    "Transport "
-    "FROM Tbl_Clr_InfoCarry c "
-    "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = c.Company AND "
-    "l.RecNo = "
-    "c.RNCompany AND l.StateFormal = 3 LIMIT 1) f ON true "
-    "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = c.Company AND e.RecNo = c.RNEmployee "
-    "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RNObject "
-    "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = c.Company AND s.RecNo = c.RNScruple "
-    "WHERE c.Company = ? AND c.IndexType = ? AND c.RefRecNo = ? ORDER BY c.DRecNo");
-} // namespace
 
 TForm_Clr_InfoCarry::TForm_Clr_InfoCarry(QWidget *parent) : TFormBase(parent)
 {
@@ -184,7 +166,9 @@ void TForm_Clr_InfoCarry::showEvent(QShowEvent *event)
 void TForm_Clr_InfoCarry::pReadList()
 {
     ADO_InfoCarry.close();
-    ADO_InfoCarry.setSql(CarrySql, {Session.CompanyCode, vIndexType, vDocument});
+    // Each row with the version its save sends back (fEditVersion).
+    const SqlStatement rows = fClrCarryRows(vIndexType, vDocument);
+    ADO_InfoCarry.setSql(rows.sql, rows.values);
     ADO_InfoCarry.open();
 }
 
@@ -262,10 +246,7 @@ void TForm_Clr_InfoCarry::pSave()
           MyEdit_ManifestNo, MyEdit_NoEvacuation, MyEdit_ManifestDate, MyEdit_NoCustoms, MyEdit_NoTransit,
           MyEdit_NoCRM, MyEdit_EntranceBorder, MyEdit_EntryProcedure, MyEdit_OutputProcedure, MyEdit_NoTali})
         row.insert(e->objectName().mid(int(sizeof("MyEdit_")) - 1), e->text().trimmed());
-    const PgResult result =
-        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveInfoCarry(?::jsonb, ?, ?::bigint)"),
-                                   {CellarDocumentsData::fJson(row), Session.CompanyCode, fEditVersion()});
-    vSavedRecNo = result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+    vSavedRecNo = fClrSaveCarry(row, fEditVersion());
 }
 
 QVariantList TForm_Clr_InfoCarry::fSavedKey() const
@@ -275,8 +256,7 @@ QVariantList TForm_Clr_InfoCarry::fSavedKey() const
 
 void TForm_Clr_InfoCarry::pDelete()
 {
-    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_DeleteInfoCarry(?, ?)"),
-                               {ADO_InfoCarry.value(QStringLiteral("DRecNo")).toInt(), Session.CompanyCode});
+    pClrDeleteCarry(ADO_InfoCarry.value(QStringLiteral("DRecNo")).toInt());
 }
 
 void TForm_Clr_InfoCarry::pSelectCompany()
@@ -307,14 +287,8 @@ void TForm_Clr_InfoCarry::pSelectObject()
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"));
     list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش"), QStringLiteral("100"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(
-        QStringLiteral("(SELECT d.Company, d.RNObject, d.RNScruple, o.CodeObject, o.NameObject, "
-                       "s.NameScruple, sum(d.PriValue) AS PriValue FROM Tbl_Clr_DetailDocument d JOIN "
-                       "Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject AND "
-                       "o.Active = 1 LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND "
-                       "s.RecNo = d.RNScruple WHERE d.RefRecNo = ? GROUP BY d.Company, d.RNObject, "
-                       "d.RNScruple, o.CodeObject, o.NameObject, s.NameScruple) T"),
-        QStringLiteral("لیست کالاها"), QString(), QVariantList{vDocument}, false, 0, 0, false);
+    const SqlStatement items = fClrCarryItemSource(vDocument);
+    list.FormInit(items.sql, QStringLiteral("لیست کالاها"), QString(), items.values, false, 0, 0, false);
     list.ConfigForm(510);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -331,57 +305,8 @@ void TForm_Clr_InfoCarry::pManagePrint(int mode)
     // counterparty print too; a customer's province and city are the places its main address names.
     try {
         DataSet query;
-        query.setSql(
-            QStringLiteral(
-                "SELECT c.*, c.PriValue AS CarriedValue, "
-                "CASE WHEN c.IndexCompany = 1 THEN cc.NameCompany ELSE c.NameCompany END AS FullCompany, "
-                "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee, "
-                "CASE WHEN c.IndexCompany = 1 THEN 'ثبت شده' ELSE 'متفرقه' END AS SCompany, "
-                "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار', 'تانکر', 'کشتی'])[c.IndexTransport + "
-                "1] "
-                "AS Transport, cc.Tel AS TelCompany, j.CarrierEmployee, "
-                "h.DocumentNo, h.DocumentDate, k.NameKind AS KindDocument, w.CodeCellar, w.NameCellar, "
-                "concat_ws(' - ', w.CodeCellar, w.NameCellar) AS Cellar, "
-                "CASE WHEN p.StateFormal IN (2, 3) AND coalesce(p.Caption, '') <> '' THEN p.NameFormal || ' "
-                "(' || "
-                "p.Caption || ')' ELSE p.NameFormal END AS NameFormal, "
-                "coalesce(pp.Address, pc.Address) AS AddressFormal, i.Address AS CustomerAddress, "
-                "i.Mobile AS CustomerMobile, i.Tel AS CustomerTel, gp.Name AS Ostan, gc.Name AS City, "
-                "d.Value, d.PriValue AS DocumentPriValue, d.ForValue, d.Des AS DetailDes, s.NameScruple, "
-                "o.NameObject, g.NameGroup FROM Tbl_Clr_InfoCarry c "
-                "JOIN Tbl_Clr_HeadDocument h ON h.Company = c.Company AND h.RecNo = c.RefRecNo "
-                "JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
-                "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = "
-                "h.IndexDocument "
-                "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
-                "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
-                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple "
-                "LEFT JOIN LATERAL (SELECT dg.NameGroup FROM Tbl_Clr_GroupObject go JOIN "
-                "Tbl_Clr_DefineGroupObject "
-                "dg ON dg.Company = go.Company AND dg.RecNo = go.RNGroup WHERE go.Company = d.Company AND "
-                "go.RNObject = d.RNObject LIMIT 1) g ON true "
-                "LEFT JOIN Tbl_Acc_DefineCompany cc ON cc.Company = c.Company AND cc.RecNo = c.RNCompany AND "
-                "c.IndexCompany = 1 "
-                "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = c.Company AND e.RecNo = c.RNEmployee "
-                "LEFT JOIN LATERAL (SELECT x.FullName AS CarrierEmployee FROM View_Acc_DefineEmployee x "
-                "WHERE "
-                "x.Company = cc.Company AND x.RefRecNo = cc.RecNo AND x.IndexJob = 13 ORDER BY x.RecNo LIMIT "
-                "1) j "
-                "ON true "
-                "LEFT JOIN LATERAL (SELECT l.NameFormal, l.StateFormal, l.Caption FROM View_Acc_ListFormal l "
-                "WHERE "
-                "l.Company = h.Company AND l.RecNo = h.RNFormal ORDER BY l.StateFormal LIMIT 1) p ON true "
-                "LEFT JOIN Tbl_Acc_DefinePersona pp ON pp.Company = h.Company AND pp.RecNo = h.RNFormal AND "
-                "p.StateFormal = 2 "
-                "LEFT JOIN Tbl_Acc_DefineCompany pc ON pc.Company = h.Company AND pc.RecNo = h.RNFormal AND "
-                "p.StateFormal = 3 "
-                "LEFT JOIN Sal.Tbl_DefineCustomer cu ON cu.Company = h.Company AND cu.RefFormal = h.RNFormal "
-                "LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = cu.Company AND i.RefCustomer = cu.RecNo AND "
-                "i.Original = 1 "
-                "LEFT JOIN Tbl_Main_Geography gp ON gp.Company = h.Company AND gp.Parent = i.RefProvince "
-                "LEFT JOIN Tbl_Main_Geography gc ON gc.Company = h.Company AND gc.Parent = i.RefCity "
-                "WHERE c.Company = ? AND c.IndexType = ? AND c.RefRecNo = ? ORDER BY c.DRecNo, d.Row"),
-            {Session.CompanyCode, vIndexType, vDocument});
+        const SqlStatement printed = fClrCarryPrintRows(vIndexType, vDocument);
+        query.setSql(printed.sql, printed.values);
         query.open();
         pReportQuery(mode, QStringLiteral("Rep_Clr_InfoCarry"), windowTitle(), query);
     } catch (const SqlError &error) {

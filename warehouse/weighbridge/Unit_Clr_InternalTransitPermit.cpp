@@ -17,6 +17,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
 #include "weighbridge/Unit_Clr_GridColumns.h"
+#include "weighbridge/Unit_Clr_InternalTransitPermitData.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
 
 #include <QAbstractItemDelegate>
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,37 +52,6 @@ const QStringList InventoryTypes{QStringLiteral("مسقف و هانگارد"),
 const QStringList OutputProcedures{QStringLiteral("واردات"), QStringLiteral("صادرات"),
                                    QStringLiteral("ترانزیت"), QStringLiteral("پیله وری"),
                                    QStringLiteral("مسافری")};
-
-// The fiscal year's permits with the names of the list (operation 1), each with the version its save sends
-// back.
-const QString PermitListSql = QStringLiteral(
-    "SELECT t.*, Main.Fun_RecordVersion('clr.transit', t.Company, ARRAY[t.HeadInternalTransitId::text]) AS "
-    "RecordVersion, iu.UserName AS Issuant, su.UserName AS Seconder, c.NameCompany AS FormalName, "
-    "c.CodeCompany AS FormalCode, coalesce(p.CodePersona, oc.CodeCompany) AS OwnerCode, "
-    "coalesce(trim(concat_ws(' ', p.NamePersona, p.FamilyPersona)), oc.NameCompany) AS OwnerName, s.SETDesc "
-    "AS Status "
-    "FROM Tbl_Clr_HeadInternalTransit t "
-    "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = t.Company AND iu.UserID = t.RefIssuant "
-    "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = t.Company AND su.UserID = t.RefSeconder "
-    "LEFT JOIN Tbl_Acc_DefineCompany c ON c.Company = t.Company AND c.RecNo = t.AccDefineCompanyId "
-    "LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = t.Company AND p.RecNo = t.OwnerPersonaId "
-    "LEFT JOIN Tbl_Acc_DefineCompany oc ON oc.Company = t.Company AND oc.RecNo = t.OwnerCompanyId "
-    "LEFT JOIN TSZ_COM_Settings s ON s.SETSection = 'Tbl_Clr_HeadInternalTransit.IndexState' AND s.SETKey = "
-    "t.IndexState WHERE t.Company = ? AND t.FiscalYear = ?%1 ORDER BY t.DocumentNo");
-// A permit's rows with the names of their masters (operation 2).
-const QString PermitRowsSql = QStringLiteral(
-    "SELECT d.DetailInternalTransitId, d.Row, d.DefineObjectId, o.CodeObject, o.NameObject, "
-    "d.DefineScrupleId, "
-    "s.NameScruple, d.DefineCellarId, c.NameCellar, d.PhysicalPlaceId, p.NamePhysical, d.DefineValutaId, "
-    "v.NameValuta, d.CertificateNo, d.PriValue, d.CostCarry, d.Plaque, d.loadWeight, d.ManifestNo, "
-    "d.ManifestDate, "
-    "d.Nocontainer, d.NameEmployee, d.NationalityEmployee FROM Tbl_Clr_DetailInternalTransit d "
-    "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.DefineObjectId "
-    "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.DefineScrupleId "
-    "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = d.Company AND c.RecNo = d.DefineCellarId "
-    "LEFT JOIN Tbl_Clr_PhysicalPlace p ON p.Company = d.Company AND p.RecNo = d.PhysicalPlaceId "
-    "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DefineValutaId "
-    "WHERE d.HeadInternalTransitId = ? ORDER BY d.Row");
 
 TMyEdit *fPermitEdit(const char *name, QWidget *parent, int maxLength = 50)
 {
@@ -206,14 +175,15 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
-                         AclTerminate, AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
-                         AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,    AclEdit,    AclOk,     AclUndo,         AclDelete,
+                         AclInsert, AclDel,     AclConf,   AclReConf,       AclTerminate,
+                         AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
+                         AclFirst,  AclBack,    AclNext,   AclLast,         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
 
-    ADO_Exportation.setSql(PermitRowsSql);
+    ADO_Exportation.setSql(fClrPermitRowsSql());
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pApplyEditable(); });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this] { pCellEdited(MyDBGrid_Exportation->SelectedIndex()); });
@@ -239,7 +209,8 @@ void TForm_Clr_InternalTransitPermit::pAddSearchItems(TForm_Main_Filter &filter)
     filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت"),
                          QStringLiteral("ثبت شده,تایید شده,اختتام"), QStringLiteral("3,4,6"));
     filter.pAddItemDBGrid(QStringLiteral("T10.AccDefineCompanyId"), QStringLiteral("شرکت حمل"),
-                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And Active = 1 And StateFormal=3"),
+                          QStringLiteral("View_Acc_ListFormal"),
+                          QStringLiteral(" And Active = 1 And StateFormal=3"),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     filter.pAddItemStr(QStringLiteral("T10.NoCustoms"), QStringLiteral("شماره پروانه گمرک"));
@@ -263,23 +234,8 @@ void TForm_Clr_InternalTransitPermit::pPrint(int mode)
     // One line per tally row, with its permit's header.
     try {
         DataSet query;
-        query.setSql(
-            QStringLiteral(
-                "SELECT t.DocumentNo, t.DocumentDate, t.NoCustoms, t.NoCRM, t.NoEvacuation, c.NameCompany AS "
-                "FormalName, coalesce(trim(concat_ws(' ', p.NamePersona, p.FamilyPersona)), oc.NameCompany) AS "
-                "OwnerName, d.Row, d.Plaque, d.CertificateNo, o.CodeObject, o.NameObject, d.PriValue, "
-                "s.NameScruple, d.loadWeight, ce.NameCellar, d.ManifestNo, d.Nocontainer, d.NameEmployee "
-                "FROM Tbl_Clr_HeadInternalTransit t "
-                "JOIN Tbl_Clr_DetailInternalTransit d ON d.HeadInternalTransitId = t.HeadInternalTransitId "
-                "LEFT JOIN Tbl_Acc_DefineCompany c ON c.Company = t.Company AND c.RecNo = t.AccDefineCompanyId "
-                "LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = t.Company AND p.RecNo = t.OwnerPersonaId "
-                "LEFT JOIN Tbl_Acc_DefineCompany oc ON oc.Company = t.Company AND oc.RecNo = t.OwnerCompanyId "
-                "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.DefineObjectId "
-                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.DefineScrupleId "
-                "LEFT JOIN Tbl_Clr_DefineCellar ce ON ce.Company = d.Company AND ce.RecNo = d.DefineCellarId "
-                "WHERE t.Company = ? AND t.HeadInternalTransitId = ANY (?::bigint[]) ORDER BY t.DocumentNo, "
-                "d.Row"),
-            {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+        const SqlStatement printed = fClrPermitPrintRows(keys);
+        query.setSql(printed.sql, printed.values);
         query.open();
         pReportQuery(mode, QStringLiteral("Rep_Clr_InternalTransit"), windowTitle(), query);
     } catch (const SqlError &error) {
@@ -289,14 +245,7 @@ void TForm_Clr_InternalTransitPermit::pPrint(int mode)
 
 QString TForm_Clr_InternalTransitPermit::fSearchSql() const
 {
-    return QStringLiteral(" AND t.HeadInternalTransitId IN (SELECT T10.HeadInternalTransitId FROM "
-                          "Tbl_Clr_HeadInternalTransit T10 "
-                          "LEFT JOIN Tbl_Clr_DetailInternalTransit T11 ON T11.Company = T10.Company AND "
-                          "T11.HeadInternalTransitId = T10.HeadInternalTransitId "
-                          "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
-                          "T13.RecNo = T11.DefineObjectId "
-                          "WHERE T10.Company = ? AND T10.FiscalYear = ? AND (%1) "
-                          "GROUP BY T10.HeadInternalTransitId)");
+    return fClrPermitSearchSql();
 }
 
 void TForm_Clr_InternalTransitPermit::showEvent(QShowEvent *event)
@@ -314,7 +263,7 @@ void TForm_Clr_InternalTransitPermit::pReadList(qint64 recNo)
         ADO_HeadDocument.close();
         QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
         values += vSearchValues;
-        ADO_HeadDocument.setSql(PermitListSql.arg(vSearch), values);
+        ADO_HeadDocument.setSql(fClrPermitListSql().arg(vSearch), values);
         ADO_HeadDocument.open();
         if (recNo == 0 || !ADO_HeadDocument.locate({QStringLiteral("HeadInternalTransitId")}, {recNo}))
             ADO_HeadDocument.last();
@@ -450,11 +399,7 @@ void TForm_Clr_InternalTransitPermit::pSave()
     header.insert(QStringLiteral("HeadInternalTransitId"), vNew ? 0 : vRecNo);
     header.insert(QStringLiteral("Company"), Session.CompanyCode);
     try {
-        const PgResult result = CellarDocumentsData::fCall(
-            QStringLiteral("SELECT Clr.SP_SaveInternalTransit(?::jsonb, ?::jsonb, ?)"),
-            {CellarDocumentsData::fJson(header), CellarDocumentsData::fJson(lines),
-             vNew ? QVariant() : vVersion});
-        vRecNo = result.rows() > 0 ? result.text(0, 0).toLongLong() : 0;
+        vRecNo = fClrSavePermit(header, lines, vNew ? QVariant() : vVersion);
         // What this save wrote is what the window now shows: its next edit starts from here.
         vVersion = fRecordVersion(QStringLiteral("clr.transit"), {QString::number(vRecNo)});
     } catch (const CellarDocumentRefused &refused) {
@@ -466,8 +411,7 @@ void TForm_Clr_InternalTransitPermit::pSave()
 
 void TForm_Clr_InternalTransitPermit::pDelete()
 {
-    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_DeleteInternalTransit(?, ?)"),
-                               {vRecNo, Session.CompanyCode});
+    pClrDeletePermit(vRecNo);
 }
 
 void TForm_Clr_InternalTransitPermit::pManageLock()
@@ -516,23 +460,15 @@ void TForm_Clr_InternalTransitPermit::pSelectFormal()
 
 bool TForm_Clr_InternalTransitPermit::fFillItem(const QString &field, const QString &text)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple FROM "
-            "Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND "
-            "s.RecNo = o.RNScruple WHERE o.Company = ? AND o.Active = 1 AND o.%1 = ? ORDER BY o.RecNo "
-            "LIMIT 1")
-            .arg(field == QLatin1String("NameObject") ? QStringLiteral("NameObject")
-                                                      : QStringLiteral("CodeObject")),
-        {Session.CompanyCode, text});
-    const bool found = q.next();
+    ClrPermitItem item;
+    const bool found = fClrPermitItem(field == QLatin1String("NameObject"), text, &item);
     // The row's quantity is in the item's main unit.
     ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("DefineObjectId"), found ? q.value(0) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("CodeObject"), found ? q.value(1) : QVariant(text));
-    ADO_Exportation.setValue(QStringLiteral("NameObject"), found ? q.value(2) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("DefineScrupleId"), found ? q.value(3) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), found ? q.value(4) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("DefineObjectId"), found ? item.recNo : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("CodeObject"), found ? item.code : QVariant(text));
+    ADO_Exportation.setValue(QStringLiteral("NameObject"), found ? item.name : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("DefineScrupleId"), found ? item.unit : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), found ? item.unitName : QVariant());
     ADO_Exportation.post();
     return found;
 }
@@ -610,9 +546,7 @@ void TForm_Clr_InternalTransitPermit::pShowList()
 
 bool TForm_Clr_InternalTransitPermit::fMoveState(qint64 key, int action)
 {
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT Clr.SP_SetInternalTransitState(?, ?, ?)"), {key, action, Session.CompanyCode});
-    return result.rows() > 0 && result.text(0, 0) == QLatin1String("t");
+    return fClrMovePermitState(key, action);
 }
 
 void pRegisterInternalTransitPermitForm()

@@ -1,9 +1,9 @@
 #include "weighbridge/Unit_Clr_SelectBascule.h"
 
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "text/Unit_Numbers.h"
+#include "weighbridge/Unit_Clr_DefineBasculeData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -91,21 +90,8 @@ void TForm_Clr_SelectBascule::showEvent(QShowEvent *event)
 
 void TForm_Clr_SelectBascule::pOpenPorts()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, BasculeName, PortName, IndexUnit, BaudRate, DataBits, StopBits, Parity "
-                       "FROM Clr.Tbl_DefineBascule WHERE Company = ? AND IsActive = 1 ORDER BY RecNo"),
-        {Session.CompanyCode});
     QStringList refusals;
-    while (q.next()) {
-        BasculeDefinition d;
-        d.RecNo = q.value(0).toInt();
-        d.BasculeName = q.value(1).toString();
-        d.PortName = q.value(2).toString();
-        d.IndexUnit = q.value(3).toInt();
-        d.BaudRate = q.value(4).toInt();
-        d.DataBits = q.value(5).toInt();
-        d.StopBits = q.value(6).toInt();
-        d.Parity = q.value(7).toInt();
+    for (const BasculeDefinition &d : fClrActiveBascules()) {
         TBasculeReader *reader = vReaders.value(d.RecNo);
         if (reader && reader->fReading()) continue;
         delete reader;
@@ -192,10 +178,7 @@ void TForm_Clr_SelectBascule::AclOkExecute()
     int unit = 100;
     if (vShownRow >= 0 && vShownRow < ADO_Bascule->rowCount() &&
         ADO_Bascule->item(vShownRow, ColName)->data(UnitRole).toInt() == 2)
-        unit = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineScruple WHERE Company = ? AND "
-                                        "NameScruple = 'تن' ORDER BY RecNo LIMIT 1"),
-                         {Session.CompanyCode})
-                   .toInt();
+        unit = fClrTonUnit();
     Q_EMIT weightAccepted(fStrToMoney(MyEdit_Qty->text()), unit);
     accept();
 }

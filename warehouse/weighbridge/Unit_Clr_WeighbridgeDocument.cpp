@@ -7,6 +7,7 @@
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "weighbridge/Unit_Clr_WeighbridgeDocumentData.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
 
 #include <QAction>
@@ -44,7 +45,8 @@ TForm_Clr_WeighbridgeDocument::TForm_Clr_WeighbridgeDocument(const char *objectN
     AclShowList = fAddAction(
         "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { pFullDes(vFullDesCaption); });
-    AclConf = fAddAction("AclConf", QStringLiteral("تاييد نهايي"), [this] { pChangeState(WeightData::Confirm); });
+    AclConf =
+        fAddAction("AclConf", QStringLiteral("تاييد نهايي"), [this] { pChangeState(WeightData::Confirm); });
     AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"),
                            [this] { pChangeState(WeightData::UndoConfirm); });
     AclTerminate =
@@ -113,11 +115,7 @@ void TForm_Clr_WeighbridgeDocument::pApplySearch(const FilterClause &clause)
 
 bool TForm_Clr_WeighbridgeDocument::fAutomaticNumbering()
 {
-    return fSqlValue(QStringLiteral(
-                         "SELECT coalesce(min(n.Automatic), 1) FROM Tbl_Main_FiscalYearNumber n JOIN "
-                         "Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo WHERE "
-                         "n.Company = ? AND n.StartFiscalYear = ? AND k.IndexDocument = 1164"),
-                     {Session.CompanyCode, Session.FiscalYearStart}) != QLatin1String("0");
+    return fClrWeighingNumberAutomatic();
 }
 
 void TForm_Clr_WeighbridgeDocument::pAppendRow()
@@ -163,12 +161,8 @@ QStringList TForm_Clr_WeighbridgeDocument::fPickWeighedItems(bool byName, bool s
     if (specials)
         list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("258"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(
-        QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-        QStringLiteral(" AND Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s WHERE s.Company "
-                       "= Tbl_Clr_DefineObject.Company AND s.IndexMeasure = 3 AND s.RecNo IN (RNScruple, "
-                       "coalesce(RNSecScruple, 0)))"),
-        true, 0, 0, false);
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+                  fClrWeighedItemsCondition(), true, 0, 0, false);
     list.ConfigForm(specials ? 770 : 500);
     list.pSetFocusDefault(byName ? 2 : 0);
     QStringList codes;
