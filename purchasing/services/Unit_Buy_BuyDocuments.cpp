@@ -10,7 +10,6 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
@@ -46,7 +45,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -82,20 +80,6 @@ bool fServiceBase(int base)
     return base == 1000 || base == RequestBase || base == ProductionOrderBase || fWarehouseBase(base) ||
            fSaleFormBase(base);
 }
-
-// The user's buffer rows under the names of the trade rows: the quantity typed without its separators,
-// the invoice rate and amount as the row's price and amount, the row state as its status; every row a
-// service. The header's key only tells whether a document is shown.
-const QString ServiceBufferSql = QStringLiteral(
-    "SELECT t.*, 2 AS DRefServiceName, nullif(replace(t.Value, ',', ''), '') AS Qty, t.PriValue AS PriQty,"
-    " t.ForValue AS ForQty, t.RateActual AS Rate, t.TotRepair AS Amount,"
-    // A row is typed into as a temporary one while its invoice amount is its whole amount (no pricing
-    // changed it) and no later document took it; the save works the states out again.
-    " CASE WHEN t.UseRecNo = 0 AND t.DIndexState < 4 AND t.TotActual IS NOT DISTINCT FROM t.TotRepair"
-    " THEN 1 ELSE t.DIndexState END AS DIndexStatus,"
-    " CASE t.DIndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' ELSE 'موقت' END AS Status,"
-    " t.RNProject AS DRefProject, t.CodeProject AS DCodeProject"
-    " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
 
 // What a service row keeps beyond a trade row's fields, carried as loaded.
 const QStringList ServiceExtraFields{
@@ -234,10 +218,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
     Rows->vHooks.serviceFilter = [this](const QString &keyColumn, QVariantList &values) -> QString {
         if (!RadioButton_Take->isChecked() || vRNOrderBuy == 0) return QString();
         // A contract that names no services leaves them free.
-        values << vRNOrderBuy << vRNOrderBuy;
-        return keyColumn +
-               QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?)) OR NOT EXISTS"
-                              " (SELECT 1 FROM dbo.Fun_Buy_TreatyServices(?))");
+        return BuyDocumentsData::fTreatyServicesTerm(keyColumn, vRNOrderBuy, values);
     };
     QWidget *valuePanel = TradeWidgets::fTotalsPanel(entry, "Panel_Value",
                                                      {{"جمع مقدار:", "MyEdit_SumValue", &MyEdit_SumValue}});
@@ -349,7 +330,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                     {AclSelectOrderBuy, AclBuyerInfo, AclListBase,
                      pAddFormulaAction(QStringLiteral("تجزيه کالا")), Rows->AclInsert, Rows->AclRelocation,
                      Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
-    pFinishWindow(ServiceBufferSql, ServiceExtraFields, {GroupBox_Operation},
+    pFinishWindow(BuyDocumentsData::fBufferSql(), ServiceExtraFields, {GroupBox_Operation},
                   QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"));
 }
 
@@ -444,11 +425,8 @@ bool TForm_Buy_BuyDocuments::fLockBox() const
 
 void TForm_Buy_BuyDocuments::CADO_HeadDocument()
 {
-    pOpenList(QStringLiteral("SELECT l.*, ") +
-                  fRecordVersionSql(QStringLiteral("buy.document"), QStringLiteral("l.Company"),
-                                    {QStringLiteral("l.RecNo")}) +
-                  QStringLiteral(" FROM dbo.Fun_Buy_DocumentList(?, ?, ?::jsonb) l"),
-              {vKind, Session.FiscalYearStart, vFilterJson});
+    const SqlStatement list = BuyDocumentsData::fListRows(vKind, vFilterJson);
+    pOpenList(list.sql, list.values);
 }
 
 void TForm_Buy_BuyDocuments::AclFetchExecute()
@@ -670,9 +648,7 @@ bool TForm_Buy_BuyDocuments::fErrorRepeat()
     bool formula = false;
     try {
         // A service made by a formula of its own (a root of the product trees) is never repeated.
-        formula = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND "
-                                              "RNObject = ? AND KindOfService = 1 AND Parent = 0 LIMIT 1"),
-                               {Session.CompanyCode, service});
+        formula = BuyDocumentsData::fHasOwnFormula(service);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return true;
@@ -732,19 +708,11 @@ void TForm_Buy_BuyDocuments::pSumPrice()
     }
     try {
         // The document's actual price rows as the user reads them (none without the amounts right).
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT coalesce(sum(p.TotFactor), 0), coalesce(sum(p.RialDiscountGeneric + p.RialDiscount"
-                " + p.RialCentDiscount), 0), coalesce(sum(p.RialTax + p.RialToll), 0),"
-                " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0),"
-                " coalesce(sum(p.TotValuta), 0)"
-                " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company"
-                " AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.Company = ? AND d.RefRecNo = ?"),
-            {Session.CompanyCode, vRecNo});
-        if (!q.next()) return;
+        const QStringList sums = BuyDocumentsData::fPriceSums(vRecNo);
+        if (sums.isEmpty()) return;
         // Deductions, additions and the total show nothing for none.
-        const auto show = [&q](TMyEdit *edit, int column, bool blankZero) {
-            const Money value = Money::fromText(q.value(column).toString()).value_or(Money());
+        const auto show = [&sums](TMyEdit *edit, int column, bool blankZero) {
+            const Money value = Money::fromText(sums.value(column)).value_or(Money());
             edit->setText(blankZero && value == Money() ? QString() : fFormatNumber(value));
         };
         show(MyEdit_SumPrice, 0, true);
@@ -816,8 +784,9 @@ void TForm_Buy_BuyDocuments::pBaseRows()
                                     {"Debris", "مانده"}});
         QVariantList values;
         const QString openRows = fListOpenRows(base, true, values);
+        const SqlStatement offered = BuyDocumentsData::fOpenRowsPick({openRows, values});
         const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-            this, QStringLiteral("SELECT * FROM ") + openRows + QStringLiteral(" b"), values,
+            this, offered.sql, offered.values,
             QStringLiteral("لیست ") + (button ? button->text() : fDocumentKindName(base)), columns,
             width() - 20);
         if (!chosen.isEmpty()) pFillHeaderFromBase(chosen.first());
@@ -830,11 +799,10 @@ void TForm_Buy_BuyDocuments::pBaseRows()
                                                                      {"NameObject", "عنوان کالا"},
                                                                      {"NameScruple", "واحد سنجش"},
                                                                      {"Debris", "مانده"}});
+    const SqlStatement requests =
+        BuyDocumentsData::fOpenRequestRowsPick(MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo);
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT * FROM dbo.Fun_Buy_OpenRequestRows(?, ?, ?) ORDER BY DocumentNo, \"Row\""),
-        {Session.FiscalYearStart, MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo},
-        QStringLiteral("لیست در خواست ها "), columns, width() - 20);
+        this, requests.sql, requests.values, QStringLiteral("لیست در خواست ها "), columns, width() - 20);
     pAddBaseRows(RequestBase, chosen);
 }
 
@@ -872,14 +840,10 @@ QString TForm_Buy_BuyDocuments::fListOpenRows(int base, bool ofFormal, QVariantL
 {
     // The header's supplier, cost centre and activity where shown narrow the rows (the server's).
     const auto headerKey = [](const QWidget *field, int key) { return field->isVisible() ? key : 0; };
-    values << base << vKind << (vNew ? 0 : vRecNo) << MyEdit_DocumentDate->text()
-           << (ofFormal ? headerKey(MyEdit_CodeFormal, vRNFormal) : 0)
-           << headerKey(MyEdit_CodeCostCenter, vRNCostCenter) << headerKey(MyEdit_CodeProject, vRNProject);
-    return QStringLiteral(
-        "(SELECT r.*, NULL::text AS BarCode, r.RNDCostCenter AS RNCostCenter, r.DCodeCostCenter AS "
-        "CodeCostCenter, r.DNameCostCenter AS NameCostCenter, r.RNDProject AS RNProject, "
-        "r.DCodeProject AS CodeProject, r.DNameProject AS NameProject FROM "
-        "dbo.Fun_Buy_BaseOpenRows(?, ?, ?, ?, ?, ?, ?) r)");
+    return BuyDocumentsData::fOpenRowsSql(base, vKind, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(),
+                                          ofFormal ? headerKey(MyEdit_CodeFormal, vRNFormal) : 0,
+                                          headerKey(MyEdit_CodeCostCenter, vRNCostCenter),
+                                          headerKey(MyEdit_CodeProject, vRNProject), values);
 }
 
 QString TForm_Buy_BuyDocuments::fNoOpenRowsReason(int base, bool formal) const
@@ -964,12 +928,7 @@ void TForm_Buy_BuyDocuments::AclBuyerInfoExecute()
     if (fAccessDenied(QStringLiteral("اطلاعات خریدار"), 3183)) return;
     QVariantMap buyer;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_SaleBaseBuyer(?, ?)"), {index, baseRow});
-        if (q.next())
-            for (const char *field :
-                 {"document", "refcustomer", "customercode", "customername", "indexkind", "refaddress"})
-                buyer.insert(QLatin1String(field), q.value(QLatin1String(field)));
+        buyer = BuyDocumentsData::fSaleBaseBuyer(index, baseRow);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -1151,9 +1110,9 @@ void TForm_Buy_BuyDocuments::pConfPrint(int kind, bool merged)
     if (fState() <= 1 && vTag == 1 &&
         fAccessDenied(QStringLiteral("پرینت در وضعیت موقت"), BuyDocumentsData::RightPrint))
         return;
-    pReportRows(this, mode, templateName, logText,
-                QStringLiteral("SELECT * FROM dbo.Fun_Buy_PrintDocuments(?::integer[], ?, ?, ?)"),
-                {TSal_SaleDocumentList::fArray(documents), vKind, kind == 2, merged}, false);
+    const SqlStatement print =
+        BuyDocumentsData::fPrintRows(TSal_SaleDocumentList::fArray(documents), vKind, kind == 2, merged);
+    pReportRows(this, mode, templateName, logText, print.sql, print.values, false);
 }
 
 void TForm_Buy_BuyDocuments::AclExportToExecute()

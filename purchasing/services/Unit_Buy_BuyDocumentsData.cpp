@@ -213,3 +213,99 @@ BuyMoeinCalls BuyDocumentsData::fMoeinCalls()
             "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"),
         QStringLiteral("buy.document")};
 }
+
+QString BuyDocumentsData::fBufferSql()
+{
+    return QStringLiteral(
+        "SELECT t.*, 2 AS DRefServiceName, nullif(replace(t.Value, ',', ''), '') AS Qty, t.PriValue AS "
+        "PriQty,"
+        " t.ForValue AS ForQty, t.RateActual AS Rate, t.TotRepair AS Amount,"
+        // A row is typed into as a temporary one while its invoice amount is its whole amount (no pricing
+        // changed it) and no later document took it; the save works the states out again.
+        " CASE WHEN t.UseRecNo = 0 AND t.DIndexState < 4 AND t.TotActual IS NOT DISTINCT FROM t.TotRepair"
+        " THEN 1 ELSE t.DIndexState END AS DIndexStatus,"
+        " CASE t.DIndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' ELSE 'موقت' END AS Status,"
+        " t.RNProject AS DRefProject, t.CodeProject AS DCodeProject"
+        " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
+}
+
+QString BuyDocumentsData::fTreatyServicesTerm(const QString &keyColumn, int treaty, QVariantList &values)
+{
+    values << treaty << treaty;
+    return keyColumn + QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?)) OR NOT EXISTS"
+                                      " (SELECT 1 FROM dbo.Fun_Buy_TreatyServices(?))");
+}
+
+SqlStatement BuyDocumentsData::fListRows(int kind, const QString &filterJson)
+{
+    return {QStringLiteral("SELECT l.*, ") +
+                fRecordVersionSql(QStringLiteral("buy.document"), QStringLiteral("l.Company"),
+                                  {QStringLiteral("l.RecNo")}) +
+                QStringLiteral(" FROM dbo.Fun_Buy_DocumentList(?, ?, ?::jsonb) l"),
+            {kind, Session.FiscalYearStart, filterJson}};
+}
+
+bool BuyDocumentsData::fHasOwnFormula(int service)
+{
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND "
+                                       "RNObject = ? AND KindOfService = 1 AND Parent = 0 LIMIT 1"),
+                        {Session.CompanyCode, service});
+}
+
+QStringList BuyDocumentsData::fPriceSums(int recNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT coalesce(sum(p.TotFactor), 0), coalesce(sum(p.RialDiscountGeneric + p.RialDiscount"
+            " + p.RialCentDiscount), 0), coalesce(sum(p.RialTax + p.RialToll), 0),"
+            " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0),"
+            " coalesce(sum(p.TotValuta), 0)"
+            " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company"
+            " AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.Company = ? AND d.RefRecNo = ?"),
+        {Session.CompanyCode, recNo});
+    if (!q.next()) return {};
+    QStringList sums;
+    for (int column = 0; column < 5; ++column)
+        sums << q.value(column).toString();
+    return sums;
+}
+
+QString BuyDocumentsData::fOpenRowsSql(int base, int kind, int recNo, const QString &date, int formal,
+                                       int costCenter, int project, QVariantList &values)
+{
+    values << base << kind << recNo << date << formal << costCenter << project;
+    return QStringLiteral(
+        "(SELECT r.*, NULL::text AS BarCode, r.RNDCostCenter AS RNCostCenter, r.DCodeCostCenter AS "
+        "CodeCostCenter, r.DNameCostCenter AS NameCostCenter, r.RNDProject AS RNProject, "
+        "r.DCodeProject AS CodeProject, r.DNameProject AS NameProject FROM "
+        "dbo.Fun_Buy_BaseOpenRows(?, ?, ?, ?, ?, ?, ?) r)");
+}
+
+SqlStatement BuyDocumentsData::fOpenRowsPick(const SqlStatement &openRows)
+{
+    return {QStringLiteral("SELECT * FROM ") + openRows.sql + QStringLiteral(" b"), openRows.values};
+}
+
+SqlStatement BuyDocumentsData::fOpenRequestRowsPick(const QString &date, int recNo)
+{
+    return {QStringLiteral("SELECT * FROM dbo.Fun_Buy_OpenRequestRows(?, ?, ?) ORDER BY DocumentNo, \"Row\""),
+            {Session.FiscalYearStart, date, recNo}};
+}
+
+QVariantMap BuyDocumentsData::fSaleBaseBuyer(int index, int baseRow)
+{
+    QVariantMap buyer;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_SaleBaseBuyer(?, ?)"), {index, baseRow});
+    if (q.next())
+        for (const char *field :
+             {"document", "refcustomer", "customercode", "customername", "indexkind", "refaddress"})
+            buyer.insert(QLatin1String(field), q.value(QLatin1String(field)));
+    return buyer;
+}
+
+SqlStatement BuyDocumentsData::fPrintRows(const QString &documents, int kind, bool services, bool merged)
+{
+    return {QStringLiteral("SELECT * FROM dbo.Fun_Buy_PrintDocuments(?::integer[], ?, ?, ?)"),
+            {documents, kind, services, merged}};
+}

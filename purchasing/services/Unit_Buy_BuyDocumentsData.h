@@ -23,11 +23,13 @@
 // writer. Rates and amounts are read and written only with right 1063.
 
 #include "common/Unit_Buy_DocumentMoeinData.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "text/Money.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
@@ -148,4 +150,33 @@ public:
     // The service purchase's rows in the accounts window (common/Unit_Buy_DocumentMoein), read as the user:
     // the price rows only with the amounts right (their row policy).
     static BuyMoeinCalls fMoeinCalls();
+
+    // The window's statements. Each throws SqlError.
+    // The user's buffer rows under the names of the trade rows: the quantity typed without its separators,
+    // the invoice rate and amount as the row's price and amount, the row state as its status; every row a
+    // service. The header's key only tells whether a document is shown.
+    static QString fBufferSql();
+    // The condition that keyColumn names a service of the contract's items, or the contract names none; its
+    // values appended.
+    static QString fTreatyServicesTerm(const QString &keyColumn, int treaty, QVariantList &values);
+    // The kind's documents of the session's fiscal year by the filter, each with the version its save sends
+    // back.
+    static SqlStatement fListRows(int kind, const QString &filterJson);
+    // True when the service is made by a formula of its own (a root of the product trees).
+    static bool fHasOwnFormula(int service);
+    // The document's actual price rows as the user reads them (none without the amounts right): invoice
+    // amount, deductions, additions, total and currency amount as texts; empty when none came back.
+    static QStringList fPriceSums(int recNo);
+    // A base's open rows as a row source (the header's supplier, cost centre and activity, 0 none, narrow
+    // them); its values appended. The pick list over such a source.
+    static QString fOpenRowsSql(int base, int kind, int recNo, const QString &date, int formal,
+                                int costCenter, int project, QVariantList &values);
+    static SqlStatement fOpenRowsPick(const SqlStatement &openRows);
+    // The open goods request rows up to the date.
+    static SqlStatement fOpenRequestRowsPick(const QString &date, int recNo);
+    // The buyer of a sale base row (document, refcustomer, customercode, customername, indexkind,
+    // refaddress); empty when the server finds none for the user.
+    static QVariantMap fSaleBaseBuyer(int index, int baseRow);
+    // The print's rows of the documents (an integer[] text), of the services or the goods, merged or not.
+    static SqlStatement fPrintRows(const QString &documents, int kind, bool services, bool merged);
 };

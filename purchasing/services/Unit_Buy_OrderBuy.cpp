@@ -6,7 +6,6 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_Filter.h"
@@ -27,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,11 +42,6 @@ constexpr int RequestPrintCode = 2209;
 constexpr int ConfirmPrintCode = 2219;
 const char *const RequestTemplate = "Rep_Buy_RqstBuy";
 const char *const ConfirmTemplate = "Rep_Buy_ConfRqstBuy";
-
-// A filter's condition holds for the header (h) and one of its rows (d) together.
-const QString FilterSql = QStringLiteral(" AND EXISTS (SELECT 1 FROM dbo.Tbl_Buy_HeadOrderBuy h"
-                                         " JOIN dbo.Tbl_Buy_DetailOrderBuy d ON d.Company = h.Company"
-                                         " AND d.RefRecNo = h.RecNo WHERE h.RecNo = l.RecNo AND (%1))");
 
 // A header lookup as the user types: a failure is told and finds nothing.
 RqstPickers::Found fLookup(const std::function<RqstPickers::Found()> &lookup)
@@ -211,7 +204,7 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
                          AclShowList, AclBTerminatDetail, AclFullDes, AclAttach});
     pLayOut({toolBar, rowsBar});
 
-    ADO_Exportation.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Buy_OrderBuyRows(?) r"));
+    ADO_Exportation.setSql(BuyOrderBuyData::fRowsSql());
     connect(&ADO_Exportation, &QAbstractItemModel::modelReset, this, [this] { vLastKey = 0; });
     pMoveOnEnter();
     pBindDocument({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
@@ -245,14 +238,10 @@ void TForm_Buy_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
         action->setVisible(!vRqst);
     // The numbering of the kind in the fiscal year: automatic unless set otherwise, and its range.
     try {
-        QSqlQuery numbering = fOpenQuery(
-            QStringLiteral("SELECT n.Automatic, n.StartNumber, n.EndNumber FROM Tbl_Main_FiscalYearNumber n"
-                           " JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo"
-                           " WHERE n.Company = ? AND n.StartFiscalYear = ? AND k.IndexDocument = ? LIMIT 1"),
-            {Session.CompanyCode, Session.FiscalYearStart, RequestKind});
-        vAutoNumber = !numbering.next() || numbering.value(0).toInt() != 0;
-        vStartNumber = numbering.isValid() ? numbering.value(1).toInt() : 0;
-        vEndNumber = numbering.isValid() ? numbering.value(2).toInt() : 0;
+        const BuyOrderBuyData::Numbering numbering = BuyOrderBuyData::fNumbering(RequestKind);
+        vAutoNumber = numbering.Automatic;
+        vStartNumber = numbering.Start;
+        vEndNumber = numbering.End;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -268,11 +257,8 @@ void TForm_Buy_OrderBuy::CADO_HeadDocument()
     // The list stays usable without a filter that failed.
     if (!fOpenHeaders(
             // each request with the version its save sends back (fEditVersion)
-            QStringLiteral("SELECT l.*, ") +
-                fRecordVersionSql(QStringLiteral("buy.orderbuy"), QString::number(Session.CompanyCode),
-                                  {QStringLiteral("l.RecNo")}) +
-                QStringLiteral(" FROM dbo.Fun_Buy_OrderBuyList(?, ?::integer[]) l WHERE true"),
-            {Session.FiscalYearStart, fSqlIntArray(states)}, FilterSql, QStringLiteral("l.DocumentNo")) &&
+            BuyOrderBuyData::fListSql(), {Session.FiscalYearStart, fSqlIntArray(states)},
+            BuyOrderBuyData::fFilterSql(), QStringLiteral("l.DocumentNo")) &&
         !vFilterSql.isEmpty()) {
         vFilterSql.clear();
         vFilterValues.clear();
@@ -452,11 +438,7 @@ bool TForm_Buy_OrderBuy::fErrorInsert()
     if (!vAutoNumber) {
         // A new request without a number takes the next; the server takes it under the series' lock.
         if (vNew && MyEdit_DocumentNo->text().trimmed().isEmpty()) {
-            MyEdit_DocumentNo->setText(
-                fSqlValue(QStringLiteral(
-                              "SELECT greatest(coalesce(max(DocumentNo), 0) + 1, ?) FROM Tbl_Buy_HeadOrderBuy"
-                              " WHERE Company = ? AND FiscalYear = ?"),
-                          {std::max(vStartNumber, 1), Session.CompanyCode, Session.FiscalYearStart}));
+            MyEdit_DocumentNo->setText(BuyOrderBuyData::fNextNumber(std::max(vStartNumber, 1)));
         }
         const int number = MyEdit_DocumentNo->text().toInt();
         if (number <= 0) {
@@ -464,10 +446,7 @@ bool TForm_Buy_OrderBuy::fErrorInsert()
             MyEdit_DocumentNo->setFocus();
             return true;
         }
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Buy_HeadOrderBuy WHERE Company = ? AND FiscalYear = ?"
-                               " AND DocumentNo = ? AND RecNo <> ?"),
-                {Session.CompanyCode, Session.FiscalYearStart, number, vNew ? 0 : vRecNo})) {
+        if (BuyOrderBuyData::fNumberHeld(number, vNew ? 0 : vRecNo)) {
             pMsgDuplicate(QStringLiteral("شماره سند"));
             MyEdit_DocumentNo->setFocus();
             return true;
@@ -726,24 +705,18 @@ void TForm_Buy_OrderBuy::AclDelExecute()
 bool TForm_Buy_OrderBuy::fFillService(const QString &text, bool byName)
 {
     // An active service of the company by its code (an empty one as "0") or its name, with its unit.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT s.RecNo, s.ServiceCode, s.ServiceName, s.RNScruple, u.NameScruple"
-                       " FROM Sal.Tbl_DefineService s LEFT JOIN Tbl_Clr_DefineScruple u"
-                       " ON u.Company = s.Company AND u.RecNo = s.RNScruple"
-                       " WHERE s.Company = ? AND s.Active = 1 AND ") +
-            (byName ? QStringLiteral("s.ServiceName = ?") : QStringLiteral("s.ServiceCode = ?")) +
-            QStringLiteral(" ORDER BY s.RecNo LIMIT 1"),
-        {Session.CompanyCode, text.trimmed().isEmpty() && !byName ? QStringLiteral("0") : text.trimmed()});
-    const bool found = q.next();
+    const QVariantList service = BuyOrderBuyData::fActiveService(
+        byName, text.trimmed().isEmpty() && !byName ? QStringLiteral("0") : text.trimmed());
+    const bool found = !service.isEmpty();
     ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RNObject"), found ? q.value(0) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("RNObject"), found ? service.value(0) : QVariant());
     if (byName)
-        ADO_Exportation.setValue(QStringLiteral("CodeObject"), found ? q.value(1) : QVariant());
+        ADO_Exportation.setValue(QStringLiteral("CodeObject"), found ? service.value(1) : QVariant());
     else
-        ADO_Exportation.setValue(QStringLiteral("NameObject"), found ? q.value(2) : QVariant());
-    if (found && byName) ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), found ? q.value(3) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), found ? q.value(4) : QVariant());
+        ADO_Exportation.setValue(QStringLiteral("NameObject"), found ? service.value(2) : QVariant());
+    if (found && byName) ADO_Exportation.setValue(QStringLiteral("NameObject"), service.value(2));
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), found ? service.value(3) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), found ? service.value(4) : QVariant());
     // A service carries no barcode of a goods item.
     ADO_Exportation.setValue(QStringLiteral("RNBarCode"), QVariant());
     ADO_Exportation.setValue(QStringLiteral("BarCode"), QVariant());
@@ -838,17 +811,13 @@ void TForm_Buy_OrderBuy::AclShowListExecute()
     }
     if (column != ocCodeObject && column != ocNameObject) return;
     // Every service of the company is listed; an inactive one chosen is emptied again by its lookup.
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral(
-            "SELECT s.RecNo, s.ServiceCode, s.ServiceName, u.NameScruple FROM Sal.Tbl_DefineService s"
-            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
-            " WHERE s.Company = ? ORDER BY s.ServiceCode"),
-        {Session.CompanyCode}, QStringLiteral("ليست خدمات"),
-        {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
-         {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
-         {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}},
-        496);
+    const SqlStatement services = BuyOrderBuyData::fServicePick();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, services.sql, services.values, QStringLiteral("ليست خدمات"),
+                                    {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
+                                     {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}},
+                                    496);
     QStringList codes;
     for (const QVariantMap &row : chosen)
         codes << row.value(QStringLiteral("servicecode")).toString();
@@ -944,8 +913,8 @@ void TForm_Buy_OrderBuy::pConfPrint(int mode)
         QList<int>{0} + fPrintKeys(ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
     try {
         DataSet rows;
-        rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderBuyPrint(?::integer[])"),
-                    {fSqlIntArray(keys)});
+        const SqlStatement print = BuyOrderBuyData::fPrintRows(keys);
+        rows.setSql(print.sql, print.values);
         rows.open();
         pReportQuery(mode, QLatin1String(vRequest ? RequestTemplate : ConfirmTemplate), windowTitle(), rows);
     } catch (const SqlError &error) {

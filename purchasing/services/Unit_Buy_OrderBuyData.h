@@ -6,6 +6,7 @@
 // documents took of its rows. Refusals throw CellarDocumentRefused (Line: the refused row, from 1; 0 for
 // the request), other failures SqlError.
 
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
 #include <QList>
@@ -45,4 +46,31 @@ public:
     static void pDelete(int recNo);
     // A closed row back to confirmed.
     static void pReopenRow(int drecNo);
+
+    // The request window's statements. Each throws SqlError.
+    // The request's rows (the request bound).
+    static QString fRowsSql();
+    // The requests of a fiscal year in the states (an integer[] text), each with the version its save sends
+    // back; then the condition a filter's items (%1) hold for the header (h) and one of its rows (d)
+    // together.
+    static QString fListSql();
+    static QString fFilterSql();
+    // The numbering of the kind in the session's fiscal year: automatic unless a series says otherwise.
+    struct Numbering
+    {
+        bool Automatic = true;
+        int Start = 0, End = 0;
+    };
+    static Numbering fNumbering(int kind);
+    // The next number of the fiscal year, at least first.
+    static QString fNextNumber(int first);
+    // True when another request (RecNo other than recNo) of the fiscal year has the number.
+    static bool fNumberHeld(int number, int recNo);
+    // An active service by its name (byName) or code, with its unit: RecNo, ServiceCode, ServiceName,
+    // RNScruple, NameScruple; empty for none.
+    static QVariantList fActiveService(bool byName, const QString &text);
+    // Every service of the company (RecNo, ServiceCode, ServiceName, NameScruple).
+    static SqlStatement fServicePick();
+    // The print's rows of the requests.
+    static SqlStatement fPrintRows(const QList<int> &keys);
 };

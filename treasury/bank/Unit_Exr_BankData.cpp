@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QSqlQuery>
 
 namespace {
 QString fJson(const QJsonValue &value)
@@ -164,4 +165,114 @@ ExrVarianceBalances fExrVarianceBalances()
         b = {r.text(0, 0), r.text(0, 1), r.text(0, 2), r.text(0, 3),
              r.text(0, 4), r.text(0, 5), r.text(0, 6), r.text(0, 7)};
     return b;
+}
+
+namespace {
+const QString ExrInvoiceBookKinds =
+    QStringLiteral("(VALUES (1, 'اعلامیه واریز'), (2, 'اعلامیه برداشت'), (3, 'وصول و برگشت چک'),"
+                   " (4, 'چک های صادره بین راهی'))");
+} // namespace
+
+QString fExrInvoiceListSql()
+{
+    return QStringLiteral(
+        "SELECT i.*, lf.NameFormal AS NameAccount, u.UserName AS Issuant FROM "
+        "Tbl_Exr_HeadInvoice i LEFT JOIN View_Acc_ListFormal lf ON lf.Company = i.Company AND "
+        "lf.RecNo = i.RNAccountBank AND lf.StateFormal = 7 LEFT JOIN Tbl_Main_DefineUser u ON "
+        "u.Company = i.Company AND u.UserID = i.IssuantID WHERE i.Company = ? AND i.FiscalYear = "
+        "? AND i.IndexState = ? ORDER BY i.DocumentDate, i.DocumentNo");
+}
+
+QString fExrInvoiceLinesSql()
+{
+    return QStringLiteral(
+               "SELECT l.DRecNo, l.Row, l.DocumentNo, l.DocumentDate, l.Debtor, l.Creditor, l.Des, "
+               "l.IndexKind, k.NameKind::varchar(50) AS NameKind FROM Tbl_Exr_DetailInvoice l LEFT JOIN %1 "
+               "k(IndexKind, NameKind) ON k.IndexKind = l.IndexKind WHERE l.Company = %2 AND l.RefRecNo = ? "
+               "ORDER BY l.Row")
+        .arg(ExrInvoiceBookKinds)
+        .arg(Session.CompanyCode);
+}
+
+QString fExrInvoiceBookKindsSql()
+{
+    return QStringLiteral("SELECT IndexKind AS RecNo, NameKind FROM %1 k(IndexKind, NameKind)")
+        .arg(ExrInvoiceBookKinds);
+}
+
+QList<int> fExrAccountsWithInvoice(int kind, int recNo)
+{
+    QList<int> accounts;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RNAccountBank FROM Tbl_Exr_HeadInvoice WHERE Company = ? AND "
+                                  "IndexState = ? AND RecNo <> ?"),
+                   {Session.CompanyCode, kind, recNo});
+    while (q.next())
+        accounts << q.value(0).toInt();
+    return accounts;
+}
+
+bool fExrInvoiceInVariance(int recNo, bool book)
+{
+    return fSqlValue(
+               QStringLiteral(
+                   "SELECT EXISTS (SELECT 1 FROM Tbl_Exr_DetailVariance v WHERE v.Company = ? AND "
+                   "v.RNInvoice = ? AND v.IndexState = ? AND (? <> 1 OR v.IndexDocument = 301)) OR "
+                   "EXISTS (SELECT 1 FROM Tbl_Exr_HeadVariance h WHERE h.Company = ? AND h.RNInvoice = ?)"),
+               {Session.CompanyCode, recNo, book ? 1 : 0, book ? 1 : 0, Session.CompanyCode, recNo}) !=
+           QLatin1String("false");
+}
+
+QString fExrVarianceListSql()
+{
+    return QStringLiteral(
+        "SELECT v.*, lf.NameFormal AS NameAccount, u.UserName AS Issuant, i.DocumentNo AS"
+        " InvoiceNo, i.DocumentDate AS InvoiceDate FROM Tbl_Exr_HeadVariance v JOIN"
+        " View_Acc_ListFormal lf ON lf.Company = v.Company AND lf.RecNo = v.RNAccountBank AND"
+        " lf.StateFormal = 7 LEFT JOIN Tbl_Main_DefineUser u ON u.Company = v.Company AND"
+        " u.UserID = v.IssuantID LEFT JOIN Tbl_Exr_HeadInvoice i ON i.Company = v.Company AND"
+        " i.RecNo = v.RNInvoice WHERE v.Company = ? AND v.FiscalYear = ? ORDER BY"
+        " v.DocumentDate, v.DocumentNo");
+}
+
+bool fExrLaterVarianceExists(int account, int recNo, const QString &date)
+{
+    return fSqlValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Exr_HeadVariance WHERE Company = ? AND "
+                                    "RNAccountBank = ? AND RecNo <> ? AND DocumentDate > ?)"),
+                     {Session.CompanyCode, account, recNo, date}) == QLatin1String("true");
+}
+
+QStringList fExrOpenInvoice(int recNo, int account)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate FROM Tbl_Exr_HeadInvoice WHERE Company = ?"
+                                  " AND RecNo = ? AND RNAccountBank = ? AND IndexState IN (1, 2)"),
+                   {Session.CompanyCode, recNo, account});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+QString fExrFreeInvoicesFilter()
+{
+    return QStringLiteral(
+        " AND RNAccountBank = ? AND IndexState IN (1, 2) AND RecNo NOT IN (SELECT v.RNInvoice"
+        " FROM Tbl_Exr_HeadVariance v WHERE v.Company = Tbl_Exr_HeadInvoice.Company AND"
+        " v.RecNo <> ?)");
+}
+
+SqlStatement fExrVarianceItems(int side, int shown)
+{
+    return {QStringLiteral("SELECT AutoNumber, Relation, Serial, CodeMoein, Date, RDebtor, RCreditor, Des,"
+                           " IndexDocument FROM Exr.Tbl_VarianceWorkItem WHERE Company = ? AND UserID = ? AND"
+                           " AdvertRow = ? AND (? = 0 OR (? = 1 AND Relation <> 0) OR (? = 2 AND Relation ="
+                           " 0)) ORDER BY AutoNumber"),
+            {Session.CompanyCode, Session.UserCode, side, shown, shown, shown}};
+}
+
+SqlStatement fExrUnmatchedVarianceItems()
+{
+    return {QStringLiteral("SELECT CASE AdvertRow WHEN 0 THEN 'بانک' ELSE 'دفتر' END AS Side, Serial,"
+                           " Date, RDebtor, RCreditor, Des FROM Exr.Tbl_VarianceWorkItem WHERE Company ="
+                           " ? AND UserID = ? AND Relation = 0 ORDER BY AdvertRow, AutoNumber"),
+            {Session.CompanyCode, Session.UserCode}};
 }

@@ -6,8 +6,10 @@
 // refusal throws SqlError with the server's text (ExrLineRefused for a statement's line).
 
 #include "bank/Unit_Exr_BankFile.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 
 // IndexState of a statement header.
@@ -49,3 +51,27 @@ void pExrVarianceUnmatch(int item);
 int fExrSaveVariance(int documentNo);
 void pExrDeleteVariance(int recNo);
 ExrVarianceBalances fExrVarianceBalances();
+
+// The windows' reads. Each throws SqlError.
+// The bank statements (IndexState 2), opening balances of the book (1) or the bank: company, fiscal year and
+// kind bound; a statement's lines with their book kinds' names (the statement bound).
+QString fExrInvoiceListSql();
+QString fExrInvoiceLinesSql();
+// The book line kinds (RecNo, NameKind) for their picker.
+QString fExrInvoiceBookKindsSql();
+// The bank accounts that already have a record of the kind, other than recNo.
+QList<int> fExrAccountsWithInvoice(int kind, int recNo);
+// True when a variance uses the statement (for the book's opening, a book line of kind 301).
+bool fExrInvoiceInVariance(int recNo, bool book);
+// The variances of the fiscal year (company and fiscal year bound).
+QString fExrVarianceListSql();
+// True when the account has a variance after the date other than recNo.
+bool fExrLaterVarianceExists(int account, int recNo, const QString &date);
+// The statement's number and date when it is the account's and open (states 1 and 2); empty otherwise.
+QStringList fExrOpenInvoice(int recNo, int account);
+// The statements' picker condition: the account's open ones that no other variance (the variance bound) took.
+QString fExrFreeInvoicesFilter();
+// The user's work rows of a side (0 bank, 1 book), all (0), matched (1) or not (2); the unmatched rows of
+// both for the print.
+SqlStatement fExrVarianceItems(int side, int shown);
+SqlStatement fExrUnmatchedVarianceItems();

@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -257,16 +256,8 @@ void TForm_Exr_BankVariance::showEvent(QShowEvent *event)
 
 void TForm_Exr_BankVariance::pReadList(int recNo)
 {
-    pExrReadBankList(
-        ADO_HeadVariance,
-        QStringLiteral("SELECT v.*, lf.NameFormal AS NameAccount, u.UserName AS Issuant, i.DocumentNo AS"
-                       " InvoiceNo, i.DocumentDate AS InvoiceDate FROM Tbl_Exr_HeadVariance v JOIN"
-                       " View_Acc_ListFormal lf ON lf.Company = v.Company AND lf.RecNo = v.RNAccountBank AND"
-                       " lf.StateFormal = 7 LEFT JOIN Tbl_Main_DefineUser u ON u.Company = v.Company AND"
-                       " u.UserID = v.IssuantID LEFT JOIN Tbl_Exr_HeadInvoice i ON i.Company = v.Company AND"
-                       " i.RecNo = v.RNInvoice WHERE v.Company = ? AND v.FiscalYear = ? ORDER BY"
-                       " v.DocumentDate, v.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart}, recNo);
+    pExrReadBankList(ADO_HeadVariance, fExrVarianceListSql(), {Session.CompanyCode, Session.FiscalYearStart},
+                     recNo);
     AclSearchExecute();
 }
 
@@ -350,10 +341,7 @@ void TForm_Exr_BankVariance::AclUndoExecute()
 
 bool TForm_Exr_BankVariance::fLaterExists() const
 {
-    return fSqlValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Exr_HeadVariance WHERE Company = ? AND "
-                                    "RNAccountBank = ? AND RecNo <> ? AND DocumentDate > ?)"),
-                     {Session.CompanyCode, vRNAccountBank, vRecNo, MyEdit_DocumentDate->text()}) ==
-           QLatin1String("true");
+    return fExrLaterVarianceExists(vRNAccountBank, vRecNo, MyEdit_DocumentDate->text());
 }
 
 bool TForm_Exr_BankVariance::fInUse()
@@ -378,14 +366,11 @@ bool TForm_Exr_BankVariance::fSetInvoice(int recNo)
     MyEdit_InvoiceNo->clear();
     MyEdit_InvoiceDate->clear();
     if (recNo == 0) return false;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate FROM Tbl_Exr_HeadInvoice WHERE Company = ?"
-                                  " AND RecNo = ? AND RNAccountBank = ? AND IndexState IN (1, 2)"),
-                   {Session.CompanyCode, recNo, vRNAccountBank});
-    if (!q.next()) return false;
+    const QStringList invoice = fExrOpenInvoice(recNo, vRNAccountBank);
+    if (invoice.isEmpty()) return false;
     vRNInvoice = recNo;
-    MyEdit_InvoiceNo->setText(q.value(0).toString());
-    MyEdit_InvoiceDate->setText(q.value(1).toString());
+    MyEdit_InvoiceNo->setText(invoice.value(0));
+    MyEdit_InvoiceDate->setText(invoice.value(1));
     return true;
 }
 
@@ -417,12 +402,8 @@ void TForm_Exr_BankVariance::pSelectInvoice()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره صورت حساب"), QStringLiteral("120"),
                    QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("10"));
-    list.FormInit(
-        QStringLiteral("Tbl_Exr_HeadInvoice"), QStringLiteral("لیست صورت حسابها"),
-        QStringLiteral(" AND RNAccountBank = ? AND IndexState IN (1, 2) AND RecNo NOT IN (SELECT v.RNInvoice"
-                       " FROM Tbl_Exr_HeadVariance v WHERE v.Company = Tbl_Exr_HeadInvoice.Company AND"
-                       " v.RecNo <> ?)"),
-        {vRNAccountBank, vNew ? 0 : vRecNo}, false, 0, 0, false);
+    list.FormInit(QStringLiteral("Tbl_Exr_HeadInvoice"), QStringLiteral("لیست صورت حسابها"),
+                  fExrFreeInvoicesFilter(), {vRNAccountBank, vNew ? 0 : vRecNo}, false, 0, 0, false);
     list.ConfigForm(300);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -454,12 +435,8 @@ void TForm_Exr_BankVariance::pReadItems()
         const QVariant at =
             items.isOpen() && !items.isEmpty() ? items.value(QStringLiteral("AutoNumber")) : QVariant();
         items.close();
-        items.setSql(
-            QStringLiteral("SELECT AutoNumber, Relation, Serial, CodeMoein, Date, RDebtor, RCreditor, Des,"
-                           " IndexDocument FROM Exr.Tbl_VarianceWorkItem WHERE Company = ? AND UserID = ? AND"
-                           " AdvertRow = ? AND (? = 0 OR (? = 1 AND Relation <> 0) OR (? = 2 AND Relation ="
-                           " 0)) ORDER BY AutoNumber"),
-            {Session.CompanyCode, Session.UserCode, side, shown, shown, shown});
+        const SqlStatement rows = fExrVarianceItems(side, shown);
+        items.setSql(rows.sql, rows.values);
         items.open();
         if (at.isValid()) items.locate({QStringLiteral("AutoNumber")}, {at});
     };
@@ -501,11 +478,8 @@ void TForm_Exr_BankVariance::pPrint(int mode)
 {
     try {
         ADO_Print.close();
-        ADO_Print.setSql(
-            QStringLiteral("SELECT CASE AdvertRow WHEN 0 THEN 'بانک' ELSE 'دفتر' END AS Side, Serial,"
-                           " Date, RDebtor, RCreditor, Des FROM Exr.Tbl_VarianceWorkItem WHERE Company ="
-                           " ? AND UserID = ? AND Relation = 0 ORDER BY AdvertRow, AutoNumber"),
-            {Session.CompanyCode, Session.UserCode});
+        const SqlStatement rows = fExrUnmatchedVarianceItems();
+        ADO_Print.setSql(rows.sql, rows.values);
         ADO_Print.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

@@ -26,7 +26,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,10 +33,6 @@
 
 namespace {
 // The kinds of the books' open items.
-const QString InvoiceBookKinds =
-    QStringLiteral("(VALUES (1, 'اعلامیه واریز'), (2, 'اعلامیه برداشت'), (3, 'وصول و برگشت چک'),"
-                   " (4, 'چک های صادره بین راهی'))");
-
 struct InvoiceKindSetup
 {
     const char *objectName;
@@ -237,14 +232,7 @@ TForm_Exr_Invoice::TForm_Exr_Invoice(ExrInvoiceKind kind, QWidget *parent)
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
 
-    ADO_Exportation.setSql(
-        QStringLiteral(
-            "SELECT l.DRecNo, l.Row, l.DocumentNo, l.DocumentDate, l.Debtor, l.Creditor, l.Des, "
-            "l.IndexKind, k.NameKind::varchar(50) AS NameKind FROM Tbl_Exr_DetailInvoice l LEFT JOIN %1 "
-            "k(IndexKind, NameKind) ON k.IndexKind = l.IndexKind WHERE l.Company = %2 AND l.RefRecNo = ? "
-            "ORDER BY l.Row")
-            .arg(InvoiceBookKinds)
-            .arg(Session.CompanyCode));
+    ADO_Exportation.setSql(fExrInvoiceLinesSql());
     vLineFields = {QStringLiteral("DRecNo"),   QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"),
                    QStringLiteral("Debtor"),   QStringLiteral("Creditor"),   QStringLiteral("Des"),
                    QStringLiteral("IndexKind")};
@@ -274,15 +262,8 @@ void TForm_Exr_Invoice::showEvent(QShowEvent *event)
 
 void TForm_Exr_Invoice::pReadList(int recNo)
 {
-    pExrReadBankList(
-        ADO_HeadInvoice,
-        QStringLiteral(
-            "SELECT i.*, lf.NameFormal AS NameAccount, u.UserName AS Issuant FROM "
-            "Tbl_Exr_HeadInvoice i LEFT JOIN View_Acc_ListFormal lf ON lf.Company = i.Company AND "
-            "lf.RecNo = i.RNAccountBank AND lf.StateFormal = 7 LEFT JOIN Tbl_Main_DefineUser u ON "
-            "u.Company = i.Company AND u.UserID = i.IssuantID WHERE i.Company = ? AND i.FiscalYear = "
-            "? AND i.IndexState = ? ORDER BY i.DocumentDate, i.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, int(vKind)}, recNo);
+    pExrReadBankList(ADO_HeadInvoice, fExrInvoiceListSql(),
+                     {Session.CompanyCode, Session.FiscalYearStart, int(vKind)}, recNo);
     AclSearchExecute();
 }
 
@@ -381,12 +362,7 @@ void TForm_Exr_Invoice::pSelectAccount()
     filter.kinds = {7};
     // One opening record of a kind per account: the accounts that have one are not offered.
     if (vKind != ExrInvoiceKind::Statement) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RNAccountBank FROM Tbl_Exr_HeadInvoice WHERE Company = ? AND "
-                                      "IndexState = ? AND RecNo <> ?"),
-                       {Session.CompanyCode, int(vKind), vNew ? 0 : vRecNo});
-        while (q.next())
-            filter.excluded << q.value(0).toInt();
+        filter.excluded << fExrAccountsWithInvoice(int(vKind), vNew ? 0 : vRecNo);
     }
     picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست حسابهای بانکی"), filter,
                        false);
@@ -402,9 +378,7 @@ void TForm_Exr_Invoice::pSelectKind()
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("عنوان"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(QStringLiteral("SELECT IndexKind AS RecNo, NameKind FROM %1 k(IndexKind, NameKind)")
-                      .arg(InvoiceBookKinds),
-                  QStringLiteral("نوع قلم"), {}, false, 0, 0, false, true);
+    list.FormInit(fExrInvoiceBookKindsSql(), QStringLiteral("نوع قلم"), {}, false, 0, 0, false, true);
     list.ConfigForm(300);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -641,14 +615,7 @@ bool TForm_Exr_Invoice::fErrorInsert()
 bool TForm_Exr_Invoice::fInUse()
 {
     if (vRecNo == 0) return false;
-    const bool used =
-        fSqlValue(
-            QStringLiteral(
-                "SELECT EXISTS (SELECT 1 FROM Tbl_Exr_DetailVariance v WHERE v.Company = ? AND "
-                "v.RNInvoice = ? AND v.IndexState = ? AND (? <> 1 OR v.IndexDocument = 301)) OR "
-                "EXISTS (SELECT 1 FROM Tbl_Exr_HeadVariance h WHERE h.Company = ? AND h.RNInvoice = ?)"),
-            {Session.CompanyCode, vRecNo, vKind == ExrInvoiceKind::Book ? 1 : 0,
-             vKind == ExrInvoiceKind::Book ? 1 : 0, Session.CompanyCode, vRecNo}) != QLatin1String("false");
+    const bool used = fExrInvoiceInVariance(vRecNo, vKind == ExrInvoiceKind::Book);
     if (used) pMsgError(QStringLiteral("صورتحساب در عملیات مغایرت بانکی استفاده شده است."));
     return used;
 }

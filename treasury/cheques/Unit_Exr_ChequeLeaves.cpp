@@ -1,8 +1,8 @@
 #include "cheques/Unit_Exr_ChequeLeaves.h"
+#include "cheques/Unit_Exr_DefineChequeData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -54,20 +53,9 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
 
     // The voiding window shows the books of bank accounts the user may use; the report every book.
     ADO_DefineCheque = new DataSet(this);
-    ADO_DefineCheque->setSql(
-        QStringLiteral(
-            "SELECT T1.*, T2.CodeFormal AS CodeAccount1, T2.NameFormal AS NameAccount"
-            " FROM Tbl_Exr_DefineCheque T1 LEFT JOIN View_Acc_ListFormal T2 ON T2.Company = T1.Company"
-            "  AND T2.RecNo = T1.RNAccountBank AND T2.StateFormal = 7"
-            " WHERE T1.Company = ? AND (? OR dbo.Fun_Acc_AccountBankReadable(T1.Company, T1.RNAccountBank))"
-            " ORDER BY T1.RecNo"),
-        {Session.CompanyCode, !voiding});
     // Note books belong to no bank account; the field shows a book's face limit.
-    if (notes)
-        ADO_DefineCheque->setSql(
-            QStringLiteral("SELECT T1.*, T1.Amount AS NameAccount FROM Tbl_Exr_DefineDraft T1"
-                           " WHERE T1.Company = ? ORDER BY T1.RecNo"),
-            {Session.CompanyCode});
+    const SqlStatement books = notes ? fExrNoteBookRows() : fExrLeafBookRows(voiding);
+    ADO_DefineCheque->setSql(books.sql, books.values);
     ADO_DefineCheque->open();
     ADO_DetailCheque = new DataSet(this);
 
@@ -255,11 +243,8 @@ void TForm_Exr_ChequeLeaves::AclClearExecute()
 void TForm_Exr_ChequeLeaves::pLeaves()
 {
     ADO_DetailCheque->close();
-    ADO_DetailCheque->setSql(QStringLiteral("SELECT * FROM ") +
-                                 (vMode == Mode::NoteVoiding
-                                      ? QStringLiteral("Exr.Fun_DraftBookLeaves(?, ?, ?)")
-                                      : QStringLiteral("Exr.Fun_ChequeBookLeaves(?, ?, ?)")),
-                             {Session.CompanyCode, vRecNo, fStatus()});
+    const SqlStatement leaves = fExrBookLeaves(vMode == Mode::NoteVoiding, vRecNo, fStatus());
+    ADO_DetailCheque->setSql(leaves.sql, leaves.values);
     try {
         ADO_DetailCheque->open();
     } catch (const SqlError &error) {
@@ -312,10 +297,7 @@ void TForm_Exr_ChequeLeaves::pSave()
         QStringList list;
         for (const QVariant &serial : serials)
             list << serial.toString();
-        pExecSQL(
-            QStringLiteral("SELECT Exr.SP_InvalidateLeaves(?, ?, string_to_array(?, ',')::bigint[], ?, ?)"),
-            {Session.CompanyCode, vRecNo, list.join(u','), invalidate,
-             vMode == Mode::NoteVoiding ? 233 : 203});
+        pExrInvalidateLeaves(vRecNo, list, invalidate, vMode == Mode::NoteVoiding ? 233 : 203);
     };
     write(voided, true);
     write(restored, false);
@@ -349,13 +331,9 @@ void TForm_Exr_ChequeLeaves::pPrint(int mode)
                             windowTitle(), *ADO_DetailCheque);
     // The books of the current book's account and series, and the leaves shown.
     DataSet books;
-    books.setSql(
-        QStringLiteral("SELECT T1.*, T2.CodeFormal AS CodeAccount1, T2.NameFormal AS NameAccount"
-                       " FROM Tbl_Exr_DefineCheque T1 LEFT JOIN View_Acc_ListFormal T2"
-                       "  ON T2.Company = T1.Company AND T2.RecNo = T1.RNAccountBank AND T2.StateFormal = 7"
-                       " WHERE T1.Company = ? AND T1.RNAccountBank = ? AND T1.Series = ? ORDER BY T1.RecNo"),
-        {Session.CompanyCode, ADO_DefineCheque->value(QStringLiteral("RNAccountBank")),
-         ADO_DefineCheque->asString(QStringLiteral("Series"))});
+    const SqlStatement series = fExrSeriesBooks(ADO_DefineCheque->value(QStringLiteral("RNAccountBank")),
+                                                ADO_DefineCheque->asString(QStringLiteral("Series")));
+    books.setSql(series.sql, series.values);
     books.open();
     const QString form = QStringLiteral("Rep_Exr_ReportCheque");
     if (mode == 1)

@@ -1,11 +1,10 @@
 #include "cheques/Unit_Exr_DefineCheque.h"
+#include "cheques/Unit_Exr_DefineChequeData.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
@@ -18,7 +17,6 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -45,16 +43,8 @@ TForm_Exr_DefineCheque::TForm_Exr_DefineCheque(QWidget *parent) : TFormBase(pare
     // Only the books of bank accounts the user may use, each with the version its save sends back
     // (fEditVersion).
     ADO_DefineCheque = new DataSet(this);
-    ADO_DefineCheque->setSql(
-        QStringLiteral("SELECT T1.*, T2.CodeFormal AS CodeAccount, T2.NameFormal AS NameAccount, ") +
-            fRecordVersionSql(QStringLiteral("exr.chequebook"), QStringLiteral("T1.Company"),
-                              {QStringLiteral("T1.RecNo")}) +
-            QStringLiteral(
-                " FROM Tbl_Exr_DefineCheque T1 JOIN View_Acc_ListFormal T2 ON T2.Company = T1.Company"
-                "  AND T2.RecNo = T1.RNAccountBank AND T2.StateFormal = 7"
-                " WHERE T1.Company = ? AND dbo.Fun_Acc_AccountBankReadable(T1.Company, T1.RNAccountBank)"
-                " ORDER BY T1.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement books = fExrChequeBookRows();
+    ADO_DefineCheque->setSql(books.sql, books.values);
     ADO_DefineCheque->open();
 
     MyEdit_Series = fBookEdit(this, "MyEdit_Series");
@@ -152,9 +142,7 @@ void TForm_Exr_DefineCheque::AclEditExecute()
     TFormBase::AclEditExecute();
     if (!fEditing()) return;
     // A book with issued leaves keeps all but its layout.
-    const bool issued = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM View_Exr_DefineCheque WHERE Company = ? AND RecNo = ? AND Paid > 0"),
-        {Session.CompanyCode, vRecNo});
+    const bool issued = fExrChequeBookIssued(vRecNo);
     for (TMyEdit *edit : {MyEdit_Series, MyEdit_DateCash, MyEdit_PageNum, MyEdit_StartSerial})
         edit->setReadOnly(issued);
     BitBtn_SelectAccount->setEnabled(!issued);
@@ -173,14 +161,11 @@ void TForm_Exr_DefineCheque::pSetAccount(int recNo)
     vRNAccountBank = 0;
     MyEdit_CodeAccount->clear();
     MyEdit_NameAccount->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal FROM View_Acc_ListFormal"
-                                  " WHERE Company = ? AND RecNo = ? AND StateFormal = 7 AND Active = 1"),
-                   {Session.CompanyCode, recNo});
-    if (!q.next()) return;
+    const QStringList account = fExrActiveBankAccount(recNo);
+    if (account.isEmpty()) return;
     vRNAccountBank = recNo;
-    MyEdit_CodeAccount->setText(q.value(0).toString());
-    MyEdit_NameAccount->setText(q.value(1).toString());
+    MyEdit_CodeAccount->setText(account.value(0));
+    MyEdit_NameAccount->setText(account.value(1));
 }
 
 void TForm_Exr_DefineCheque::AclSelectAccountExecute()
@@ -227,17 +212,16 @@ bool TForm_Exr_DefineCheque::fErrorInsert()
 
 void TForm_Exr_DefineCheque::pSave()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Exr.SP_SaveChequeBook(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {Session.CompanyCode, vNew ? 0 : vRecNo, vRNAccountBank, MyEdit_Series->text().trimmed(),
-                    MyEdit_StartSerial->text().toLongLong(), MyEdit_PageNum->text().toInt(),
-                    MyEdit_DateCash->text(), MyEdit_PathFile->text(), fEditVersion()});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    vSavedRecNo = fExrSaveChequeBook(vNew ? 0 : vRecNo,
+                                     {vRNAccountBank, MyEdit_Series->text().trimmed(),
+                                      MyEdit_StartSerial->text().toLongLong(), MyEdit_PageNum->text().toInt(),
+                                      MyEdit_DateCash->text(), MyEdit_PathFile->text()},
+                                     fEditVersion());
 }
 
 void TForm_Exr_DefineCheque::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteChequeBook(?, ?)"), {Session.CompanyCode, vRecNo});
+    pExrDeleteChequeBook(vRecNo);
 }
 
 void TForm_Exr_DefineCheque::pPrint(int mode)

@@ -1,11 +1,10 @@
 #include "cheques/Unit_Exr_PrintCheque.h"
+#include "cheques/Unit_Exr_PrintChequeData.h"
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -24,7 +23,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -152,65 +150,35 @@ void TForm_Exr_PrintCheque::FormInit(const QString &nameAccount, const ExrCheque
 {
     Panel_Account->setText(nameAccount);
     vCheque = cheque;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CheckBoxNum, FixValue FROM Tbl_Exr_PrintCheque"
-                                            " WHERE Company = ? AND UserId = ? AND RNAccountBank = ?"),
-                             {Session.CompanyCode, Session.UserCode, cheque.account});
-    if (q.next() && !q.value(0).toString().isEmpty())
-        pSetOptions(q.value(0).toString(), q.value(1).toString());
+    const QStringList options = fExrPrintOptions(cheque.account);
+    if (!options.isEmpty() && !options.value(0).isEmpty())
+        pSetOptions(options.value(0), options.value(1));
     else
         pSetOptions(Defaults, QStringLiteral("حامل"));
 }
 
 void TForm_Exr_PrintCheque::AclSavePrintChequeExecute()
 {
-    TransactionScope transaction;
-    pExecSQL(QStringLiteral(
-                 "DELETE FROM Tbl_Exr_PrintCheque WHERE Company = ? AND UserId = ? AND RNAccountBank = ?"),
-             {Session.CompanyCode, Session.UserCode, vCheque.account});
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Tbl_Exr_PrintCheque (Company, UserId, RNAccountBank, CheckBoxNum, FixValue)"
-                 " VALUES (?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, vCheque.account, fOptions(), MyEdit_FixValue->text()});
-    transaction.commit();
+    pExrSavePrintOptions(vCheque.account, fOptions(), MyEdit_FixValue->text());
 }
 
 bool TForm_Exr_PrintCheque::fAccountRial()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CodeValuta, NameValuta, RecNo = dbo.Fun_Acc_BaseValuta(Company)"
-                                  " FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, vCheque.valuta});
-    if (!q.next()) {
+    const ExrChequeValuta valuta = fExrChequeValuta(vCheque.valuta);
+    if (!valuta.found) {
         vCodeValuta = 1;
         vNameValuta.clear();
         return true;
     }
-    vCodeValuta = q.value(0).toInt();
-    vNameValuta = q.value(1).toString();
-    return q.value(2).toBool();
+    vCodeValuta = valuta.code;
+    vNameValuta = valuta.name;
+    return valuta.base;
 }
 
 QString TForm_Exr_PrintCheque::fNameReceipt() const
 {
     // A cheque in another currency names its payee in Latin letters.
-    QSqlQuery q;
-    if (vCheque.kind != 0)
-        q = fOpenQuery(
-            QStringLiteral(
-                "SELECT NumberAccount FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, vCheque.accountFormal});
-    else if (vCheque.persona != 0)
-        q = fOpenQuery(
-            QStringLiteral(
-                "SELECT btrim(coalesce(LatinNamePersona, '') || ' ' || coalesce(LatinFamilyPersona, ''))"
-                " FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, vCheque.persona});
-    else
-        q = fOpenQuery(
-            QStringLiteral(
-                "SELECT LatinNameCompany FROM Tbl_Acc_DefineCompany WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, vCheque.company});
-    return q.next() ? q.value(0).toString() : QString();
+    return fExrChequePayeeLatin(vCheque.kind, vCheque.accountFormal, vCheque.persona, vCheque.company);
 }
 
 QString TForm_Exr_PrintCheque::fDateWords(const QString &date) const
@@ -292,11 +260,10 @@ void TForm_Exr_PrintCheque::AclDesignExecute()
 void TForm_Exr_PrintCheque::AclPrintBackExecute()
 {
     DataSet rows;
-    rows.setSql(
-        QStringLiteral("SELECT ?::bigint AS Serial, ?::text AS Series, ?::text AS Date, ?::numeric AS Num,"
-                       " ?::numeric AS Rial, ?::text AS Des, ?::text AS NameFormal"),
-        {vCheque.serial, vCheque.series, vCheque.date, vCheque.num.toString(), vCheque.rial.toString(),
-         vCheque.des, vCheque.payee});
+    const SqlStatement back =
+        fExrChequeBackRow({vCheque.serial, vCheque.series, vCheque.date, vCheque.num.toString(),
+                           vCheque.rial.toString(), vCheque.des, vCheque.payee});
+    rows.setSql(back.sql, back.values);
     rows.open();
     pReportDesignQuery(QStringLiteral("Rep_Exr_PrintChequeBack"), windowTitle(), rows);
 }

@@ -1,4 +1,5 @@
 #include "cheques/Unit_Exr_StagnantCheque.h"
+#include "cheques/Unit_Exr_StagnantChequeData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -22,20 +23,8 @@ TForm_Exr_StagnantCheque::TForm_Exr_StagnantCheque(QWidget *parent) : TFormBase(
     vBalloonChanged = 2;
 
     ADO_DefineCheque = new DataSet(this);
-    ADO_DefineCheque->setSql(
-        QStringLiteral(
-            "SELECT c.AdvertRecNo AS DRecNo, c.NameCash, k.NameFormal AS NameCashier, c.NameFormal, "
-            "c.NameBank,"
-            " c.NameArm, c.DueDate AS date, c.Series, c.Serial, c.Stagnant FROM Exr.Fun_NoActionCheques(?) c"
-            // The receipt's cashier: the latest line is the receipt's, or continues it (made ordinary).
-            " LEFT JOIN Tbl_Exr_DetailDocument l ON l.Company = ? AND l.DRecNo = c.AdvertRecNo"
-            " LEFT JOIN Tbl_Exr_DetailDocument r ON r.Company = l.Company"
-            "  AND r.DRecNo = CASE WHEN c.Pos = 214 THEN l.AdvertRecNo ELSE l.DRecNo END"
-            " LEFT JOIN Tbl_Exr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo"
-            " LEFT JOIN Tbl_Acc_DefineCashier d ON d.Company = h.Company AND d.RecNo = h.RNCashier"
-            " LEFT JOIN View_Acc_ListFormal k ON k.Company = d.Company AND k.RecNo = d.RNPersona"
-            "  AND k.StateFormal = 2"),
-        {Session.CompanyCode, Session.CompanyCode});
+    const SqlStatement cheques = fExrNoActionChequeRows();
+    ADO_DefineCheque->setSql(cheques.sql, cheques.values);
     ADO_DefineCheque->open();
 
     MyDBGrid_ListCheque = fListGrid(ADO_DefineCheque,
@@ -88,6 +77,5 @@ void TForm_Exr_StagnantCheque::AclEditExecute()
 
 void TForm_Exr_StagnantCheque::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT Exr.SP_SetChequeNoAction(?, ?, ?)"),
-             {Session.CompanyCode, vDRecNo, CheckBox_Stagnant->isChecked()});
+    pExrSetChequeNoAction(vDRecNo, CheckBox_Stagnant->isChecked());
 }

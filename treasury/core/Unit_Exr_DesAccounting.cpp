@@ -1,12 +1,11 @@
 #include "core/Unit_Exr_DesAccounting.h"
+#include "core/Unit_Exr_DesAccountingData.h"
 
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
 #include <QAction>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -155,39 +154,23 @@ QList<DesField> TForm_Exr_DesAccounting::fFields(int indexItems) const
 
 void TForm_Exr_DesAccounting::pReadTemplates()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ENDebtor::text, ENCreditor::text FROM Exr.Tbl_DesAccounting"
-                                  " WHERE Company = ? AND IndexItems = ?"),
-                   {Session.CompanyCode, fIndexItems()});
-    if (q.next()) {
-        vDebtor = fDesFromText(q.value(0).toString());
-        vCreditor = fDesFromText(q.value(1).toString());
+    const QStringList templates = fExrDesTemplates(fIndexItems());
+    if (!templates.isEmpty()) {
+        vDebtor = fDesFromText(templates.value(0));
+        vCreditor = fDesFromText(templates.value(1));
     }
 }
 
 void TForm_Exr_DesAccounting::pSave()
 {
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Exr.Tbl_DesAccounting (Company, IndexItems, FADebtor, ENDebtor, FACreditor,"
-                 " ENCreditor) VALUES (?, ?, ?, ?::jsonb, ?, ?::jsonb)"
-                 " ON CONFLICT (Company, IndexItems) DO UPDATE SET FADebtor = EXCLUDED.FADebtor,"
-                 " ENDebtor = EXCLUDED.ENDebtor, FACreditor = EXCLUDED.FACreditor,"
-                 " ENCreditor = EXCLUDED.ENCreditor"),
-             {Session.CompanyCode, fIndexItems(), fDisplay(vDebtor), fDesToText(vDebtor), fDisplay(vCreditor),
-              fDesToText(vCreditor)});
+    pExrSaveDesTemplates(fIndexItems(), fDisplay(vDebtor), fDesToText(vDebtor), fDisplay(vCreditor),
+                         fDesToText(vCreditor));
 }
 
 // Rows already written keep their templates.
 void TForm_Exr_DesAccounting::AclDefaultExecute()
 {
     if (fVerbDenied(Verb::Edit)) return;
-    fInTransaction([] {
-        pExecSQL(
-            QStringLiteral("INSERT INTO Exr.Tbl_DesAccounting (Company, IndexItems, FADebtor, ENDebtor,"
-                           " FACreditor, ENCreditor)"
-                           " SELECT ?, n, '@شرح', '[{\"field\": \"Des\"}]', '@شرح', '[{\"field\": \"Des\"}]'"
-                           " FROM generate_series(1, 56) AS n ON CONFLICT (Company, IndexItems) DO NOTHING"),
-            {Session.CompanyCode});
-    });
+    fInTransaction([] { pExrDefaultDesTemplates(); });
     AclSearchExecute();
 }

@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_Documents.h"
+#include "core/Unit_Exr_DocumentsData.h"
 
 #include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyDBGrid.h"
@@ -29,14 +30,12 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <algorithm>
 
 namespace {
 constexpr int IssueRight = 323;
 constexpr int EditRight = 324;
-constexpr int TreasurySystem = 500;
 constexpr int TakeBackRight = 325;
 
 // The loaded lines, each with its rial amount in words.
@@ -48,7 +47,8 @@ public:
     {
         if (index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole) &&
             index.column() == fieldIndex(QStringLiteral("RialWords")))
-            return fNumToWords(valueAt(index.row(), QStringLiteral("Rial")).toString(), QStringLiteral("Rial"))
+            return fNumToWords(valueAt(index.row(), QStringLiteral("Rial")).toString(),
+                               QStringLiteral("Rial"))
                 .simplified();
         return DataSet::data(index, role);
     }
@@ -65,22 +65,11 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
 
     ADO_Ready = new DataSet(this);
     ADO_Vouchers = new DataSet(this);
-    ADO_Vouchers->setSql(
-        QStringLiteral("SELECT B.RecNo, B.AdvertNo, B.DocumentDate, V.DocumentNo, V.DocumentState, V.Issuant,"
-                       " V.Seconder, V.DaysNo, V.Attach, V.Selected, V.DocumentDes, F.MyAdverts, F.MyDocuments"
-                       " FROM Tbl_Exr_HeadDocuments B"
-                       " LEFT JOIN VIEW_Acc_HeadDocumentAccounting V ON V.Company = B.Company"
-                       "  AND V.AdvertNo = B.AdvertNo AND V.FiscalYear = B.FiscalYear"
-                       " LEFT JOIN LATERAL dbo.Fun_Exr_FindAdvertNo(B.Company, B.RecNo) F ON true"
-                       " WHERE B.Company = ? AND B.FiscalYear = ? ORDER BY B.AdvertNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement vouchers = fExrBatchVoucherRows();
+    ADO_Vouchers->setSql(vouchers.sql, vouchers.values);
     ADO_Details = new DataSet(this);
-    ADO_Details->setSql(
-        QStringLiteral("SELECT Row, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Debtor,"
-                       " Creditor, Des, CodeValuta, VDebtor, VCreditor, NameArm"
-                       " FROM Tbl_Exr_TempDetailAccounting"
-                       " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) ORDER BY Row"),
-        {Session.CompanyCode, Session.CompanyCode});
+    const SqlStatement staged = fExrBatchTempLines();
+    ADO_Details->setSql(staged.sql, staged.values);
     ADO_Lines = new TBatchLines(this);
     MyDBGrid_Ready = fListGrid(ADO_Ready,
                                {{QStringLiteral("NameDocument"), QStringLiteral("نوع رسيد")},
@@ -100,7 +89,7 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
                                    {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
                                    {QStringLiteral("MyAdverts"), QStringLiteral("عطف خزانه")},
                                    {QStringLiteral("MyDocuments"), QStringLiteral("سند خزانه")},
-                                  {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")}},
+                                   {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")}},
                                   this);
     MyDBGrid_Details = fListGrid(ADO_Details,
                                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
@@ -184,7 +173,8 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     AclNew->setVisible(true);
     AclEdit->setVisible(true);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclIssue, AclTakeBack, AclAccouting, AclRView, AclLView, AclSelectAll, AclFilter, AclExit});
+    toolBar->addActions(
+        {AclIssue, AclTakeBack, AclAccouting, AclRView, AclLView, AclSelectAll, AclFilter, AclExit});
     Radio_NotIssued = new QRadioButton(QStringLiteral("اسناد صادر نشده"), this);
     Radio_Issued = new QRadioButton(QStringLiteral("اسناد صادر شده"), this);
     Radio_NotIssued->setChecked(true);
@@ -240,7 +230,7 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     details->addWidget(MyDBGrid_Lines, 1);
     layout->addLayout(details, 2);
     setDataSet(ADO_Vouchers);
-    ADO_Lines->setSql(QStringLiteral("SELECT NULL::integer AS LineNo WHERE false"));
+    ADO_Lines->setSql(fExrNoLinesSql());
     ADO_Lines->open();
     pRefresh();
     pManageButtons();
@@ -256,37 +246,11 @@ void TForm_Exr_Documents::pRefresh()
 {
     // One row per document with a line, of the users whose treasury documents the user may see; the
     // filter's condition names the document t1, its lines dd and its voucher t3.
-    QString sql = QStringLiteral(
-        "SELECT t1.RecNo, t1.IndexDocument, coalesce(td.NameDocument, t1.IndexDocument::text) AS "
-        "NameDocument,"
-        " t1.DocumentNo, t1.DocumentDate, t1.SumRial, t1.CodeFormal, t3.AdvertNo, u.UserName"
-        " FROM Tbl_Exr_HeadDocument t1"
-        " LEFT JOIN Tbl_Exr_DetailDocuments l ON l.Company = t1.Company AND l.AdvertRecNo = t1.RecNo"
-        " LEFT JOIN Tbl_Exr_HeadDocuments t3 ON t3.Company = l.Company AND t3.RecNo = l.RefRecNo"
-        " LEFT JOIN Tbl_Main_TableDocument td ON td.Company = t1.Company AND td.IndexDocument = "
-        "t1.IndexDocument"
-        " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = t1.Company AND u.UserID = t1.IssuantID"
-        " WHERE t1.Company = ? AND t1.FiscalYear = ? AND t1.Accounting = 1 AND t1.IssuantID IN ");
-    sql += fViewableUsers(TreasurySystem);
-    QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
-    if (vVoucher > 0) {
-        sql += QStringLiteral(" AND t3.RecNo = ? AND t1.IndexState = 4");
-        values << vVoucher;
-    } else if (Radio_Issued->isChecked()) {
-        sql += QStringLiteral(" AND l.RefRecNo IS NOT NULL");
-    } else {
-        sql += QStringLiteral(" AND l.RefRecNo IS NULL AND t1.IndexState = 3");
-    }
-    sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument dd"
-                          " WHERE dd.Company = t1.Company AND dd.RefRecNo = t1.RecNo");
-    if (!vFilterSql.isEmpty()) {
-        sql += QStringLiteral(" AND ") + vFilterSql;
-        values += vFilterValues;
-    }
-    sql += QStringLiteral(") ORDER BY t1.DocumentDate, t1.DayNo");
+    const SqlStatement ready =
+        fExrReadyDocuments(vVoucher, Radio_Issued->isChecked(), vFilterSql, vFilterValues);
     try {
         ADO_Ready->close();
-        ADO_Ready->setSql(sql, values);
+        ADO_Ready->setSql(ready.sql, ready.values);
         ADO_Ready->open();
         ADO_Vouchers->close();
         ADO_Vouchers->open();
@@ -308,7 +272,7 @@ void TForm_Exr_Documents::pModeChanged()
     }
     // The lines loaded go with the articles.
     ADO_Lines->close();
-    ADO_Lines->setSql(QStringLiteral("SELECT NULL::integer AS LineNo WHERE false"));
+    ADO_Lines->setSql(fExrNoLinesSql());
     ADO_Lines->open();
     pRefresh();
     pManageButtons();
@@ -346,10 +310,7 @@ void TForm_Exr_Documents::AclRViewExecute()
 void TForm_Exr_Documents::AclAccoutingExecute()
 {
     if (vVoucher <= 0 || ADO_Vouchers->isEmpty()) return;
-    const int advertNo = fSqlValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Exr_HeadDocuments"
-                                                  " WHERE Company = ? AND RecNo = ?"),
-                                   {Session.CompanyCode, vVoucher})
-                             .toInt();
+    const int advertNo = fExrBatchAdvertNo(vVoucher);
     if (advertNo == 0) return;
     TForm_Acc_ShowDocument viewer(this);
     viewer.pManagerForm(advertNo, Session.FiscalYearStart, 1);
@@ -435,15 +396,7 @@ void TForm_Exr_Documents::AclLViewExecute()
     QList<int> documents;
     if (MyDBGrid_Vouchers->hasFocus()) {
         if (ADO_Vouchers->isEmpty()) return;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT l.AdvertRecNo FROM Tbl_Exr_DetailDocuments l"
-                                      " JOIN Tbl_Exr_HeadDocument h ON h.Company = l.Company"
-                                      "  AND h.RecNo = l.AdvertRecNo"
-                                      " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY h.DocumentDate,"
-                                      " h.DayNo"),
-                       {Session.CompanyCode, ADO_Vouchers->value(QStringLiteral("RecNo"))});
-        while (q.next())
-            documents << q.value(0).toInt();
+        documents = fExrBatchDocuments(ADO_Vouchers->value(QStringLiteral("RecNo")));
     } else {
         if (ADO_Ready->isEmpty()) return;
         QList<int> rows = MyDBGrid_Ready->SelectedRows();
@@ -460,20 +413,9 @@ void TForm_Exr_Documents::AclLViewExecute()
         ADO_Details->close();
         ADO_Details->open();
         // The lines of the same documents, numbered 1 to n over them by their own numbers.
-        QStringList keys;
-        for (int recNo : documents)
-            keys << QString::number(recNo);
+        const SqlStatement lines = fExrDocumentLines(documents);
         ADO_Lines->close();
-        ADO_Lines->setSql(QStringLiteral("SELECT row_number() OVER (ORDER BY l.Row, l.RefRecNo) AS LineNo,"
-                                         " l.*, dh.AdvertNo AS DocumentAdvertNo, x.BankNumber,"
-                                         " NULL::text AS RialWords"
-                                         " FROM (%1 WHERE d.Company = ? AND d.RefRecNo = ANY (?::integer[])) l"
-                                         " JOIN Tbl_Exr_HeadDocument dh ON dh.Company = ? AND dh.RecNo = l.RefRecNo"
-                                         " JOIN Tbl_Exr_DetailDocument x ON x.Company = ? AND x.DRecNo = l.DRecNo"
-                                         " ORDER BY l.Row, l.RefRecNo")
-                              .arg(fExrLinesSql()),
-                          {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode,
-                           Session.CompanyCode});
+        ADO_Lines->setSql(lines.sql, lines.values);
         ADO_Lines->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -530,8 +472,9 @@ void TForm_Exr_Documents::AclIssueExecute()
             pMsgSqlError(e);
         else
             Form_MyMsgDialog()->MyDialog({}, QStringLiteral("اسناد انتخابی قابلیت صدور را ندارند."), reason,
-                                         QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                         TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+                                         QString::number(Session.UserCode),
+                                         QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                         TypeBtn::BtnOk | TypeBtn::BtnMore, false);
         pRefresh();
         return;
     }

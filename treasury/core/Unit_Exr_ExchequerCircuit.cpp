@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_ExchequerCircuit.h"
+#include "core/Unit_Exr_ExchequerCircuitData.h"
 
 #include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyDBGrid.h"
@@ -21,11 +22,11 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QButtonGroup>
-#include <QTabWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -182,12 +183,8 @@ QString TForm_Exr_ExchequerCircuit::fSql(bool print, QVariantList &values) const
               CheckBox_Start->isChecked() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(vScope.start),
               vScope.end,
               vSettled->checkedId()};
-    QString sql = QStringLiteral("SELECT c.*");
-    if (print) {
-        sql += QStringLiteral(", ?::text AS Title, ?::text AS StartDate, ?::text AS EndDate");
-        values = QVariantList{vScope.title, vScope.start, vScope.end} + values;
-    }
-    return sql + QStringLiteral(" FROM Exr.SP_Circuit(?, ?, ?::text[], ?::text[], ?::text[], ?, ?, ?) c");
+    if (print) values = QVariantList{vScope.title, vScope.start, vScope.end} + values;
+    return fExrCircuitSql(print);
 }
 
 void TForm_Exr_ExchequerCircuit::pReadList()
@@ -219,10 +216,7 @@ void TForm_Exr_ExchequerCircuit::pShowDocument()
     if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
     const QVariant recNo = ADO_Circuit->value(QStringLiteral("RecNo"));
     if (recNo.isNull()) return;
-    if (fSqlValue(
-            QStringLiteral("SELECT Established FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo})
-            .toInt() == 1) {
+    if (fExrDocumentEstablished(recNo)) {
         pMsgInfo(QStringLiteral("این سند در لیست اسناد استقراری است. از قسمت مربوطه مشاهده شود"));
         return;
     }
@@ -237,20 +231,34 @@ bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
 {
     // The windows of the kinds laid out in the instrument window, and the guarantee letters' window.
     static const std::pair<std::pair<int, int>, const char *> windows[] = {
-        {{200, 200}, "TForm_Exr_CommuniqueBank"},     {{201, 202}, "TForm_Exr_CashOperation"},
-        {{203, 203}, "TForm_Exr_PaidCheque"},         {{204, 204}, "TForm_Exr_UsancePaidCheque"},
-        {{205, 205}, "TForm_Exr_ChangePaidCheque"},   {{206, 206}, "TForm_Exr_VeerPaidCheque"},
-        {{207, 207}, "TForm_Exr_ReceiptCheque"},      {{208, 208}, "TForm_Exr_TransferCheque"},
-        {{209, 213}, "TForm_Exr_RecoveryCheque"},     {{218, 219}, "TForm_Exr_RecoveryCheque"},
-        {{214, 214}, "TForm_Exr_ChangeReceiptCheque"}, {{215, 215}, "TForm_Exr_VeerReceiptCheque"},
-        {{220, 220}, "TForm_Exr_PaidWarranty"},       {{221, 221}, "TForm_Exr_ChangePaidWarranty"},
-        {{222, 222}, "TForm_Exr_VeerPaidWarranty"},   {{229, 229}, "TForm_Exr_UsancePaidWarranty"},
-        {{225, 225}, "TForm_Exr_ReceiptWarranty"},    {{226, 226}, "TForm_Exr_RecoveryWarranty"},
-        {{227, 227}, "TForm_Exr_ChangeReceiptWarranty"}, {{228, 228}, "TForm_Exr_VeerReceiptWarranty"},
-        {{233, 233}, "TForm_Exr_PaidDraft"},          {{234, 234}, "TForm_Exr_UsancePaidDraft"},
-        {{235, 235}, "TForm_Exr_ChangePaidDraft"},    {{236, 236}, "TForm_Exr_VeerPaidDraft"},
-        {{237, 237}, "TForm_Exr_ReceiptDraft"},       {{238, 238}, "TForm_Exr_TransferDraft"},
-        {{239, 243}, "TForm_Exr_RecoveryDraft"},      {{244, 244}, "TForm_Exr_ChangeReceiptDraft"},
+        {{200, 200}, "TForm_Exr_CommuniqueBank"},
+        {{201, 202}, "TForm_Exr_CashOperation"},
+        {{203, 203}, "TForm_Exr_PaidCheque"},
+        {{204, 204}, "TForm_Exr_UsancePaidCheque"},
+        {{205, 205}, "TForm_Exr_ChangePaidCheque"},
+        {{206, 206}, "TForm_Exr_VeerPaidCheque"},
+        {{207, 207}, "TForm_Exr_ReceiptCheque"},
+        {{208, 208}, "TForm_Exr_TransferCheque"},
+        {{209, 213}, "TForm_Exr_RecoveryCheque"},
+        {{218, 219}, "TForm_Exr_RecoveryCheque"},
+        {{214, 214}, "TForm_Exr_ChangeReceiptCheque"},
+        {{215, 215}, "TForm_Exr_VeerReceiptCheque"},
+        {{220, 220}, "TForm_Exr_PaidWarranty"},
+        {{221, 221}, "TForm_Exr_ChangePaidWarranty"},
+        {{222, 222}, "TForm_Exr_VeerPaidWarranty"},
+        {{229, 229}, "TForm_Exr_UsancePaidWarranty"},
+        {{225, 225}, "TForm_Exr_ReceiptWarranty"},
+        {{226, 226}, "TForm_Exr_RecoveryWarranty"},
+        {{227, 227}, "TForm_Exr_ChangeReceiptWarranty"},
+        {{228, 228}, "TForm_Exr_VeerReceiptWarranty"},
+        {{233, 233}, "TForm_Exr_PaidDraft"},
+        {{234, 234}, "TForm_Exr_UsancePaidDraft"},
+        {{235, 235}, "TForm_Exr_ChangePaidDraft"},
+        {{236, 236}, "TForm_Exr_VeerPaidDraft"},
+        {{237, 237}, "TForm_Exr_ReceiptDraft"},
+        {{238, 238}, "TForm_Exr_TransferDraft"},
+        {{239, 243}, "TForm_Exr_RecoveryDraft"},
+        {{244, 244}, "TForm_Exr_ChangeReceiptDraft"},
         {{245, 245}, "TForm_Exr_VeerReceiptDraft"}};
     QString name;
     for (const auto &[range, window] : windows)
@@ -260,10 +268,7 @@ bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
     std::unique_ptr<QWidget> form(created.form);
     if (kind == 200) {
         // An advice opens in the window of its own operation, listed over the whole fiscal year.
-        const bool withdrawal =
-            fSqlValue(QStringLiteral("SELECT IndexKind FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-                      {Session.CompanyCode, recNo})
-                .toInt() == 1;
+        const bool withdrawal = fExrDocumentIndexKind(recNo) == 1;
         Registry::fCallHook(QStringLiteral("TForm_Exr_CommuniqueBank.pManageFormType"),
                             {QVariant::fromValue<QObject *>(form.get()), withdrawal ? 2 : 1});
         if (auto *advice = qobject_cast<TForm_Exr_Instrument *>(form.get())) {
@@ -288,9 +293,11 @@ bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
     auto *window = qobject_cast<QDialog *>(form.get());
     if (!list || !window || !list->locate({QStringLiteral("RecNo")}, {recNo})) return false;
     if (shownOnly) {
-        for (const char *action : {"AclNew", "AclFilter", "AclUndo", "AclEdit", "AclDelete", "AclOk", "AclFirst",
-                                   "AclBack", "AclNext", "AclLast", "AclImport", "AclImportFromExcell"})
-            for (QAction *own : window->findChildren<QAction *>(QLatin1String(action), Qt::FindDirectChildrenOnly))
+        for (const char *action :
+             {"AclNew", "AclFilter", "AclUndo", "AclEdit", "AclDelete", "AclOk", "AclFirst", "AclBack",
+              "AclNext", "AclLast", "AclImport", "AclImportFromExcell"})
+            for (QAction *own :
+                 window->findChildren<QAction *>(QLatin1String(action), Qt::FindDirectChildrenOnly))
                 own->setVisible(false);
         pages->setCurrentIndex(0);
         pages->setTabVisible(1, false);

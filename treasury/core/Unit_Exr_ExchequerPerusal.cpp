@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_ExchequerPerusal.h"
+#include "core/Unit_Exr_ExchequerPerusalData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -155,12 +156,9 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
               codes(vMain),           codes(vOperation),
               codes(vValuta),         MyEdit_StartDate->text(),
               MyEdit_EndDate->text(), RadioButton_Rial->isChecked()};
-    QString sql = QStringLiteral("SELECT p.*");
-    if (print) {
-        sql += QStringLiteral(", ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate");
+    if (print)
         values = QVariantList{Label_Level->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text()} + values;
-    }
-    return sql + QStringLiteral(" FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], ?::text[], ?, ?, ?) p");
+    return fExrPerusalSql(print);
 }
 
 void TForm_Exr_ExchequerPerusal::pReadList()

@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_RequestFromExchequerList.h"
+#include "core/Unit_Exr_RequestFromExchequerListData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -240,54 +240,23 @@ void TForm_Exr_RequestFromExchequerList::showEvent(QShowEvent *event)
 void TForm_Exr_RequestFromExchequerList::pReadList()
 {
     pScreenCursor(Qt::WaitCursor);
-    const int company = Session.CompanyCode;
-    const int user = Session.UserCode;
-    QString sql = QStringLiteral("SELECT DISTINCT Rqst.* FROM dbo.View_Exr_RequestFromExchequer Rqst");
-    QVariantList values;
-    if (vListTypeIndex == 2) {
-        sql += QStringLiteral(
-            " JOIN Tbl_Exr_RequestFromExchequerSecondersDetails SD ON SD.Company = Rqst.Company"
-            " AND SD.DRefId = Rqst.DId AND (SD.SencenderID = ? OR Rqst.HeadIssuantId = ?)");
-        values << user << user;
-    }
-    sql +=
-        QStringLiteral(" WHERE (Rqst.RefIdSteps IN (SELECT RefId FROM Tbl_Exr_RequestSeconderStepsDetail"
-                       " WHERE Company = ? AND SencenderID = ? AND IsActive = 1) OR Rqst.HeadIssuantId = ?)"
-                       " AND Rqst.Company = ?");
-    values << company << user << user << company;
-    if (CheckBox_Review->isChecked() || CheckBox_Confirmed->isChecked() || CheckBox_Cancelled->isChecked()) {
-        QList<int> shown;
-        for (const auto &[box, status] : {std::pair{CheckBox_Review, 1}, std::pair{CheckBox_Confirmed, 2},
-                                          std::pair{CheckBox_Cancelled, 3}})
-            if (box->isChecked()) shown << status;
-        sql += QStringLiteral(" AND Rqst.DIndexStatus = ANY (?::int[])");
-        values << fSqlIntArray(shown);
-    }
-    if (RadioButton_Paid->isChecked())
-        sql += QStringLiteral(" AND Rqst.ExchequerAdvertRecNo IS NOT NULL");
-    else if (RadioButton_NotPaid->isChecked())
-        sql += QStringLiteral(" AND Rqst.ExchequerAdvertRecNo IS NULL");
+    ExrRequestListAsk ask;
+    ask.listType = vListTypeIndex;
+    for (const auto &[box, status] :
+         {std::pair{CheckBox_Review, 1}, std::pair{CheckBox_Confirmed, 2}, std::pair{CheckBox_Cancelled, 3}})
+        if (box->isChecked()) ask.statuses << status;
+    ask.paid = RadioButton_Paid->isChecked() ? 1 : RadioButton_NotPaid->isChecked() ? 2 : 0;
     if (RadioButton_Today->isChecked()) {
         MyEdit_FromDate->setText(Session.TodaySolar);
-        sql += QStringLiteral(" AND Rqst.RequestDate = ?");
-        values << Session.TodaySolar;
+        ask.today = true;
     } else if (fHasDate(MyEdit_FromDate) && fHasDate(MyEdit_ToDate)) {
-        sql += QStringLiteral(" AND Rqst.RequestDate BETWEEN ? AND ?");
-        values << MyEdit_FromDate->text() << MyEdit_ToDate->text();
+        ask.from = MyEdit_FromDate->text();
+        ask.to = MyEdit_ToDate->text();
     }
-    if (vDId != 0) {
-        sql += QStringLiteral(" AND Rqst.Id = ?");
-        values << vDId;
-    }
-    if (vListTypeIndex == 1) {
-        sql += QStringLiteral(
-            " AND Rqst.HeadIssuantId IN (SELECT UserView FROM Tbl_Main_GroupUser WHERE Company = ?"
-            " AND UserID = ? AND AccessView = 1 AND System = 500 UNION SELECT ?)");
-        values << company << user << user;
-    }
-    sql += QStringLiteral(" ORDER BY Rqst.RequestDate, Rqst.RequestNo, Rqst.Row");
+    ask.request = vDId;
+    const SqlStatement list = fExrRequestListRows(ask);
     ADO_List->close();
-    ADO_List->setSql(sql, values);
+    ADO_List->setSql(list.sql, list.values);
     try {
         ADO_List->open();
     } catch (const SqlError &e) {
@@ -353,14 +322,9 @@ void TForm_Exr_RequestFromExchequerList::pDecide(int status, bool final)
         QString code;
         QString message;
         try {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT ErrorMsg, ErrorCode FROM "
-                                          "dbo.Sp_Exr_ConfirmExchequerRequests(?, ?, ?, ?::numeric, ?, ?)"),
-                           {Session.CompanyCode, line, status, amount, date, final});
-            if (q.next()) {
-                message = q.value(0).toString();
-                code = q.value(1).toString();
-            }
+            const QStringList outcome = fExrConfirmRequestLine(line, status, amount, date, final);
+            message = outcome.value(0);
+            code = outcome.value(1);
         } catch (const SqlError &e) {
             // A failed call leaves its line undecided; it is told with the others.
             remarks << e.text;
@@ -388,20 +352,8 @@ void TForm_Exr_RequestFromExchequerList::pDecide(int status, bool final)
 void pExrRequestPrintRows(DataSet &rows, int request, int line)
 {
     rows.close();
-    rows.setSql(
-        QStringLiteral(
-            "SELECT T1.*, pd.Serial, pd.Series, pd.Date, pd.Num, ab.NumberAccount AS NumAccount,"
-            " ''::text AS WordsRequestAmount, ''::text AS WordsSumRequestAmount,"
-            " ''::text AS WordsConfirmedAmount, ''::text AS WordsSumConfirmedAmount"
-            " FROM dbo.View_Exr_RequestFromExchequer T1"
-            " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = T1.Company AND ph.RecNo = "
-            "T1.ExchequerAdvertRecNo"
-            " LEFT JOIN Tbl_Acc_DefineAccountBank ab ON ab.Company = ph.Company AND ab.RecNo = "
-            "ph.RNAccountBank"
-            " LEFT JOIN LATERAL (SELECT d.Serial, d.Series, d.Date, d.Num FROM Tbl_Exr_DetailDocument d"
-            "  WHERE d.Company = ph.Company AND d.RefRecNo = ph.RecNo ORDER BY d.Row LIMIT 1) pd ON true"
-            " WHERE T1.Company = ? AND T1.Id = ? AND (? = 0 OR T1.DId = ?) ORDER BY T1.Row"),
-        {Session.CompanyCode, request, line, line});
+    const SqlStatement print = fExrRequestPrintRows(request, line);
+    rows.setSql(print.sql, print.values);
     rows.open();
     for (int row = 1; row <= rows.recordCount(); ++row) {
         rows.setRecNo(row);

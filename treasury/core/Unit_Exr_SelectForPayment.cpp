@@ -1,11 +1,10 @@
 #include "core/Unit_Exr_SelectForPayment.h"
+#include "core/Unit_Exr_SelectForPaymentData.h"
 
 #include "core/Unit_Exr_ExchequerPurpose.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -20,10 +19,6 @@
 #include <QToolBar>
 
 namespace {
-const QString PicksSql = QStringLiteral(
-    "SELECT AutoNumber, DocumentNo, DocumentDate, NameFormal, ServiceName, SumTot, SumTotValuta"
-    " FROM Tbl_Exr_TempSelectForPayment WHERE Company = ? AND UserID = ? AND RefRecNo = ? ORDER BY AutoNumber");
-
 void pPurposeColumns(TForm_MultiList &list, bool lines)
 {
     list.ColumnClear();
@@ -51,44 +46,17 @@ class TExrSelectForPayment : public ExrPurchasePurposes
 {
 public:
     // The purposes' version is read before the picks, so that a save in between refuses the request's save.
-    void pRead(int request) override
-    {
-        vVersions[request] = fRecordVersion(QStringLiteral("exr.purchasepurposes"), {QString::number(request)});
-        pExecSQL(QStringLiteral("SELECT Exr.SP_ReadPurchasePurposes(?)"), {request});
-    }
+    void pRead(int request) override { vVersions[request] = fExrReadPurchasePurposes(request); }
     Totals fShow(QWidget *owner, int line, bool editable) override
     {
         TForm_Exr_SelectForPayment form(owner);
         form.vRefRecNo = line;
         form.vStatusExr = editable;
         fShowFormModal(form);
-        Totals totals;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT count(DISTINCT (StateFormal, RefFormal, coalesce(RNValuta, 0))), min(StateFormal),"
-                           " min(RefFormal), nullif(min(RNValuta), dbo.Fun_Acc_BaseValuta(?)),"
-                           " coalesce(sum(SumTot), 0)::text, coalesce(sum(SumTotValuta), 0)::text"
-                           " FROM Tbl_Exr_TempSelectForPayment WHERE Company = ? AND UserID = ? AND RefRecNo = ?"),
-            {Session.CompanyCode, Session.CompanyCode, Session.UserCode, line});
-        if (q.next()) {
-            totals.groups = q.value(0).toInt();
-            totals.stateFormal = q.value(1).toInt();
-            totals.refFormal = q.value(2);
-            totals.valuta = q.value(3);
-            totals.sumTot = fStrToMoney(q.value(4).toString());
-            totals.sumTotValuta = fStrToMoney(q.value(5).toString());
-        }
-        return totals;
+        return fExrPurposeTotals(line);
     }
-    void pDrop(int line) override
-    {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_TempSelectForPayment WHERE Company = ? AND UserID = ?"
-                                " AND RefRecNo = ?"),
-                 {Session.CompanyCode, Session.UserCode, line});
-    }
-    void pSave(int request) override
-    {
-        pExecSQL(QStringLiteral("SELECT Exr.SP_SavePurchasePurposes(?, ?)"), {request, vVersions.value(request)});
-    }
+    void pDrop(int line) override { pExrDropPurposePicks(line); }
+    void pSave(int request) override { pExrSavePurchasePurposes(request, vVersions.value(request)); }
 
 private:
     // Each request's purposes' version as its picks were read.
@@ -117,9 +85,8 @@ TForm_Exr_SelectForPayment::TForm_Exr_SelectForPayment(QWidget *parent) : TFormB
     kinds->addWidget(RadioButton_Buy);
     kinds->addWidget(RadioButton_Personnel);
     kinds->addStretch(1);
-    connect(RadioButton_Buy, &QRadioButton::toggled, this, [this](bool on) {
-        vIndexDocument = on ? QStringLiteral("1999") : QStringLiteral("4999");
-    });
+    connect(RadioButton_Buy, &QRadioButton::toggled, this,
+            [this](bool on) { vIndexDocument = on ? QStringLiteral("1999") : QStringLiteral("4999"); });
 
     ADO_Select = new DataSet(this);
     MyDBGrid_Select = new TMyDBGrid(this);
@@ -133,7 +100,8 @@ TForm_Exr_SelectForPayment::TForm_Exr_SelectForPayment(QWidget *parent) : TFormB
                                        {"SumTot", "مبلغ خرید", true},
                                        {"SumTotValuta", "مبلغ ارزی", true}});
 
-    QToolBar *toolBar = fExrPickActions(*this, [this] { AclNewExecute(); }, [this] { AclDeleteExecute(); });
+    QToolBar *toolBar = fExrPickActions(
+        *this, [this] { AclNewExecute(); }, [this] { AclDeleteExecute(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(RadioGroup_Kind);
@@ -156,7 +124,8 @@ void TForm_Exr_SelectForPayment::showEvent(QShowEvent *event)
 void TForm_Exr_SelectForPayment::pReadList()
 {
     ADO_Select->close();
-    ADO_Select->setSql(PicksSql, {Session.CompanyCode, Session.UserCode, vRefRecNo});
+    const SqlStatement picks = fExrPurposePicks(vRefRecNo);
+    ADO_Select->setSql(picks.sql, picks.values);
     try {
         ADO_Select->open();
     } catch (const SqlError &e) {
@@ -177,14 +146,10 @@ void TForm_Exr_SelectForPayment::AclNewExecute()
     try {
         TForm_MultiList documents(this);
         pPurposeColumns(documents, false);
-        documents.FormInit(
-            QStringLiteral("(SELECT ? AS Company, RefRecNo AS RecNo, KindOfService, min(NameKind) AS NameKind,"
-                           " min(DocumentNo) AS DocumentNo, min(DocumentDate) AS DocumentDate,"
-                           " min(NameFormal) AS NameFormal, sum(SumTot) AS SumTot,"
-                           " sum(SumTotValuta) AS SumTotValuta"
-                           " FROM Exr.Fun_PurchasePurposeSources(?) GROUP BY RefRecNo, KindOfService, RefFormal) Tbl"),
-            QStringLiteral("لیست هزینه ها"), QStringLiteral(" Order By DocumentDate, DocumentNo"),
-            {Session.CompanyCode, vRefRecNo}, false, 0, 0, false);
+        const SqlStatement sources = fExrPurposeDocumentSources(vRefRecNo);
+        documents.FormInit(sources.sql, QStringLiteral("لیست هزینه ها"),
+                           QStringLiteral(" Order By DocumentDate, DocumentNo"), sources.values, false, 0, 0,
+                           false);
         fShowFormModal(documents);
         const QList<int> document = documents.fChosenRecNos();
         if (document.isEmpty()) return;
@@ -194,14 +159,9 @@ void TForm_Exr_SelectForPayment::AclNewExecute()
 
         TForm_MultiList lines(this);
         pPurposeColumns(lines, true);
-        lines.FormInit(
-            QStringLiteral("(SELECT ? AS Company, DRecNo, KindOfService, CASE KindOfService WHEN 1 THEN 'خرید کالا'"
-                           " ELSE 'خرید خدمات' END AS KindOfServiceName, DocumentNo, DocumentDate, NameFormal,"
-                           " ServiceName, SumTot,"
-                           " SumTotValuta"
-                           " FROM Exr.Fun_PurchasePurposeSources(?, ?) WHERE KindOfService = ?) Tbl"),
-            QStringLiteral("لیست هزینه ها"), QStringLiteral(" Order By DRecNo"),
-            {Session.CompanyCode, vRefRecNo, chosen, kind}, true, 0, 0, false);
+        const SqlStatement sourceLines = fExrPurposeLineSources(vRefRecNo, chosen, kind);
+        lines.FormInit(sourceLines.sql, QStringLiteral("لیست هزینه ها"), QStringLiteral(" Order By DRecNo"),
+                       sourceLines.values, true, 0, 0, false);
         fShowFormModal(lines);
         QStringList kinds;
         QStringList rows;
@@ -211,8 +171,7 @@ void TForm_Exr_SelectForPayment::AclNewExecute()
             rows << lines.ADO_MultiList->asString(QStringLiteral("DRecNo"));
         }
         if (rows.isEmpty()) return;
-        pExecSQL(QStringLiteral("SELECT Exr.SP_AddPurchasePurposes(?, ?::integer[], ?::integer[])"),
-                 {vRefRecNo, QString(u'{' + kinds.join(u',') + u'}'), QString(u'{' + rows.join(u',') + u'}')});
+        pExrAddPurchasePurposes(vRefRecNo, kinds, rows);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -225,9 +184,7 @@ void TForm_Exr_SelectForPayment::AclDeleteExecute()
     if (!vStatusExr || ADO_Select->isEmpty()) return;
     if (fMsgDelete() != mrYes) return;
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_TempSelectForPayment WHERE AutoNumber = ? AND Company = ?"
-                                " AND UserID = ?"),
-                 {ADO_Select->value(QStringLiteral("AutoNumber")), Session.CompanyCode, Session.UserCode});
+        pExrDropPurposePick(ADO_Select->value(QStringLiteral("AutoNumber")));
         pBalloonStatus(8);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);

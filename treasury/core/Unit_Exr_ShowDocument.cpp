@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_ShowDocument.h"
+#include "core/Unit_Exr_ShowDocumentData.h"
 
 #include "controls/MyDBGrid.h"
 #include "core/Unit_Exr_Accounting.h"
@@ -18,13 +19,12 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTabWidget>
-#include <QItemSelectionModel>
 #include <QToolBar>
 
 namespace {
-constexpr int VoucherSystem = 1000;
 constexpr int AccountPerusalRight = 469;
 } // namespace
 
@@ -38,14 +38,8 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     pNoQuestionOnLeaving();
 
     ADO_Documents = new DataSet(this);
-    ADO_Documents->setSql(
-        QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, AdvertNo, DaysNo, NameDocumentSpecies,"
-                       " DocumentDes, DocumentState, Attach, Issuant, Seconder, Tot, Build, Selected,"
-                       " left(FiscalYear, 4) AS FiscalYearNo, substr(DocumentDate, 6, 2) AS FiscalMonth"
-                       " FROM VIEW_Acc_HeadDocumentAccounting"
-                       " WHERE Company = ? AND FiscalYear = ? AND IssuantID IN ") +
-            fViewableUsers(VoucherSystem) + QStringLiteral(" ORDER BY DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement vouchers = fExrVoucherRows();
+    ADO_Documents->setSql(vouchers.sql, vouchers.values);
     ADO_Lines = new DataSet(this);
     MyDBGrid_Documents = fListGrid(ADO_Documents,
                                    {{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
@@ -101,8 +95,8 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     AclSelectToEnd =
         fAddAction("AclSelectToEnd", QStringLiteral("انتخاب تا انتها"), [this] { AclSelectToEndExecute(); });
     AclSelectToEnd->setShortcut(Qt::CTRL | Qt::Key_B);
-    AclAccountPerusal =
-        fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابداري"), [this] { AclAccountPerusalExecute(); });
+    AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابداري"),
+                                   [this] { AclAccountPerusalExecute(); });
     // The standard moves go through the vouchers; the lines have moves of their own.
     const std::pair<QAction *, QString> voucherMoves[] = {{AclFirst, QStringLiteral("اولين سند")},
                                                           {AclBack, QStringLiteral("سند قبل")},
@@ -117,8 +111,8 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     AclDNext = fAddAction("AclDNext", QStringLiteral("سطر بعد"), [this] { ADO_Lines->next(); });
     AclDLast = fAddAction("AclDLast", QStringLiteral("سطر آخر"), [this] { ADO_Lines->last(); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclCopyDocument, AclPrint, AclExportTo, AclAccountPerusal, AclSelectAll, AclSelectToEnd,
-                         AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclCopyDocument, AclPrint, AclExportTo, AclAccountPerusal, AclSelectAll,
+                         AclSelectToEnd, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *lineMoves = new QToolBar(this);
     lineMoves->addActions({AclDFirst, AclDBack, AclDNext, AclDLast});
 
@@ -183,11 +177,13 @@ void TForm_Exr_ShowDocument::pReadLines()
     Label_Header->setText(
         ADO_Documents->isEmpty()
             ? QString()
-            : QStringLiteral("نوع سند : %1    شماره سند : %2    شماره عطف : %3    شماره روزانه : %4    تاريخ : %5"
-                             "    وضعيت : %6    تعداد ضمايم : %7\nصادر کننده : %8    تهيه شده در : %9"
-                             "    تاييد کننده : %10")
+            : QStringLiteral(
+                  "نوع سند : %1    شماره سند : %2    شماره عطف : %3    شماره روزانه : %4    تاريخ : %5"
+                  "    وضعيت : %6    تعداد ضمايم : %7\nصادر کننده : %8    تهيه شده در : %9"
+                  "    تاييد کننده : %10")
                   .arg(text("NameDocumentSpecies"), text("DocumentNo"), text("AdvertNo"), text("DaysNo"),
-                       text("DocumentDate"), text("DocumentState"), text("Attach"), text("Issuant"), text("Build"))
+                       text("DocumentDate"), text("DocumentState"), text("Attach"), text("Issuant"),
+                       text("Build"))
                   .arg(text("Seconder")));
     CheckBox_Selected->setChecked(text("Selected") == QLatin1String("1"));
     pShowLineNames();
@@ -197,8 +193,8 @@ void TForm_Exr_ShowDocument::pShowLineNames()
 {
     QStringList names;
     if (ADO_Lines->isOpen() && !ADO_Lines->isEmpty())
-        for (const char *field :
-             {"NameGroup", "NameTotal", "NameMoein", "NameFormal", "NameProject", "NameCostCenter", "NameValuta"}) {
+        for (const char *field : {"NameGroup", "NameTotal", "NameMoein", "NameFormal", "NameProject",
+                                  "NameCostCenter", "NameValuta"}) {
             const QString name = ADO_Lines->value(QLatin1String(field)).toString().trimmed();
             if (!name.isEmpty()) names << name;
         }

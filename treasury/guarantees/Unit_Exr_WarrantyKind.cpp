@@ -1,9 +1,9 @@
 #include "guarantees/Unit_Exr_WarrantyKind.h"
+#include "guarantees/Unit_Exr_WarrantyKindData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -33,9 +33,8 @@ TForm_Exr_WarrantyKind::TForm_Exr_WarrantyKind(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_NamePortion, QStringLiteral("Title"));
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("عنوان:"), MyEdit_NamePortion);
-    ADO_Warrantykind.setSql(
-        QStringLiteral("SELECT * FROM Tbl_Exr_WarrantyKind WHERE Company = ? ORDER BY Id"),
-        {Session.CompanyCode});
+    const SqlStatement kinds = fExrWarrantyKindRows();
+    ADO_Warrantykind.setSql(kinds.sql, kinds.values);
     ADO_Warrantykind.setUniqueTable(QStringLiteral("Tbl_Exr_WarrantyKind"));
     ADO_Warrantykind.open();
     MyDBGrid_ListPortion = fListGrid(
@@ -70,11 +69,7 @@ bool TForm_Exr_WarrantyKind::fErrorInsert()
 bool TForm_Exr_WarrantyKind::fInUse()
 {
     // Any letter, given or received, that names the kind keeps it.
-    if (fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND WarrantyKindId = ? LIMIT 1"),
-            {Session.CompanyCode, ADO_Warrantykind.value(QStringLiteral("Id"))}))
-        return false;
+    if (!fExrWarrantyKindUsed(ADO_Warrantykind.value(QStringLiteral("Id")))) return false;
     pMsgNotAllowed(QStringLiteral("حذف"));
     return true;
 }

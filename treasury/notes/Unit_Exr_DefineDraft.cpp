@@ -1,10 +1,9 @@
 #include "notes/Unit_Exr_DefineDraft.h"
+#include "notes/Unit_Exr_DefineDraftData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "report/ReportEngine.h"
@@ -14,7 +13,6 @@
 
 #include <QBoxLayout>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -40,11 +38,8 @@ TForm_Exr_DefineDraft::TForm_Exr_DefineDraft(QWidget *parent) : TFormBase(parent
 
     // Each book with the version its save sends back (fEditVersion).
     ADO_DefineDraft = new DataSet(this);
-    ADO_DefineDraft->setSql(QStringLiteral("SELECT *, ") +
-                                fRecordVersionSql(QStringLiteral("exr.notebook"), QStringLiteral("Company"),
-                                                  {QStringLiteral("RecNo")}) +
-                                QStringLiteral(" FROM Tbl_Exr_DefineDraft WHERE Company = ? ORDER BY RecNo"),
-                            {Session.CompanyCode});
+    const SqlStatement books = fExrDraftBookRows();
+    ADO_DefineDraft->setSql(books.sql, books.values);
     ADO_DefineDraft->open();
 
     MyEdit_DateCash = fBookEdit(this, "MyEdit_DateCash", edShamsiDate);
@@ -119,9 +114,7 @@ void TForm_Exr_DefineDraft::AclEditExecute()
     TFormBase::AclEditExecute();
     if (!fEditing()) return;
     // A book with issued leaves stays as it is.
-    const bool issued = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM View_Exr_DefineDraft WHERE Company = ? AND RecNo = ? AND Paid > 0"),
-        {Session.CompanyCode, vRecNo});
+    const bool issued = fExrDraftBookIssued(vRecNo);
     for (TMyEdit *edit : {MyEdit_DateCash, MyEdit_PageNum, MyEdit_Amount, MyEdit_Series, MyEdit_StartSerial})
         edit->setReadOnly(issued);
 }
@@ -157,16 +150,16 @@ bool TForm_Exr_DefineDraft::fErrorInsert()
 
 void TForm_Exr_DefineDraft::pSave()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Exr.SP_SaveDraftBook(?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_Series->text().trimmed(),
-                              MyEdit_StartSerial->text().toLongLong(), MyEdit_PageNum->text().toInt(),
-                              MyEdit_DateCash->text(), fStrToNumber(MyEdit_Amount->text()), fEditVersion()});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    vSavedRecNo = fExrSaveDraftBook(vNew ? 0 : vRecNo,
+                                    {MyEdit_Series->text().trimmed(), MyEdit_StartSerial->text().toLongLong(),
+                                     MyEdit_PageNum->text().toInt(), MyEdit_DateCash->text(),
+                                     fStrToNumber(MyEdit_Amount->text())},
+                                    fEditVersion());
 }
 
 void TForm_Exr_DefineDraft::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteDraftBook(?, ?)"), {Session.CompanyCode, vRecNo});
+    pExrDeleteDraftBook(vRecNo);
 }
 
 void TForm_Exr_DefineDraft::pPrint(int mode)

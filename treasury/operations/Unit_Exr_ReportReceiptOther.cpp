@@ -1,12 +1,13 @@
 #include "operations/Unit_Exr_ReportReceiptOther.h"
+#include "operations/Unit_Exr_ReportReceiptOtherData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Unit_Access.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -63,7 +64,8 @@ TForm_Exr_ReportReceiptOther::TForm_Exr_ReportReceiptOther(QWidget *parent) : TF
     });
     AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [this] { pPrint(1); });
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); }, QKeySequence(QStringLiteral("Ctrl+P")));
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(QStringLiteral("Ctrl+P")));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     AclSelectAll = fAddAction(
         "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { pSelectAllRows(MyDBGrid_Perusal, nullptr); },
@@ -102,28 +104,12 @@ TForm_Exr_ReportReceiptOther::TForm_Exr_ReportReceiptOther(QWidget *parent) : TF
 
 QString TForm_Exr_ReportReceiptOther::fSql() const
 {
-    return QStringLiteral(
-        "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, trim(concat_ws(' ', lf.CodeFormal, lf.NameFormal)) AS Payer,"
-        " h.TransferDate AS CommitmentDate, h.Guarantee AS Commitment, coalesce(sum(d.Rial), 0) AS Paid,"
-        " h.Guarantee - coalesce(sum(d.Rial), 0) AS Remaining,"
-        " CASE WHEN h.Guarantee - coalesce(sum(d.Rial), 0) <= 0 THEN 'تسویه شده'"
-        "  WHEN h.TransferDate < ? THEN 'سررسید گذشته' ELSE 'باز' END AS Status,"
-        " ?::text AS StartDate, ?::text AS EndDate"
-        " FROM Tbl_Exr_HeadDocument h"
-        " LEFT JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
-        " LEFT JOIN View_Acc_ListFormal lf ON lf.Company = h.Company AND lf.RecNo = coalesce(h.RNPersona, h.RNCompany)"
-        "  AND lf.StateFormal = CASE WHEN h.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
-        " WHERE h.Company = ? AND h.IndexDocument = 250 AND coalesce(h.Guarantee, 0) > 0"
-        "  AND h.DocumentDate BETWEEN ? AND ?"
-        // A bank account hidden from the user hides every commitment that names it.
-        "  AND NOT Exr.Fun_DocumentOnHiddenAccount(h.Company, h.RecNo)"
-        " GROUP BY h.RecNo, h.DocumentNo, h.DocumentDate, lf.CodeFormal, lf.NameFormal, h.TransferDate, h.Guarantee"
-        " ORDER BY h.DocumentDate, h.DocumentNo");
+    return fExrCommitmentsSql();
 }
 
 QVariantList TForm_Exr_ReportReceiptOther::fValues() const
 {
-    return {Session.TodaySolar,   MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+    return {Session.TodaySolar,  MyEdit_StartDate->text(), MyEdit_EndDate->text(),
             Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text()};
 }
 

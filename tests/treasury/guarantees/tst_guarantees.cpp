@@ -13,6 +13,7 @@
 #include "forms/ScriptedResponder.h"
 #include "guarantees/Unit_Exr_Guarantees.h"
 #include "guarantees/Unit_Exr_Warranty.h"
+#include "guarantees/Unit_Exr_WarrantyKind.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QApplication>
@@ -759,6 +760,17 @@ private Q_SLOTS:
         h.insert(QStringLiteral("WarrantyKindId"), id);
         QCOMPARE(save(h, letter(QStringLiteral("R-1"), 1000000, 0, 0)), QString());
         QVERIFY(!q.exec(QStringLiteral("DELETE FROM Tbl_Exr_WarrantyKind WHERE Id = %1").arg(id)));
+        // The kinds' window lists the kind and says it stays while a letter names it.
+        {
+            QVERIFY(dm->CADO_DefineAccessUser());
+            ScriptedResponder::clear();
+            TForm_Exr_WarrantyKind kinds;
+            QVERIFY(kinds.ADO_Warrantykind.locate({QStringLiteral("Id")}, {id}));
+            QCOMPARE(kinds.ADO_Warrantykind.value(QStringLiteral("Title")).toString(),
+                     QStringLiteral("حسن انجام کار"));
+            kinds.AclDelete->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اين رکورد قابل حذف نمي باشد.")});
+        }
         as(Clerk);
         QSqlQuery c(QSqlDatabase::database(Connection::Main, false));
         QVERIFY(!c.exec(
