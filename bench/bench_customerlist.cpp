@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     });
     const double bareFree = best([&] {
         bare(QStringLiteral("SELECT * FROM View_Acc_ListFormal WHERE Company = ? AND ") +
-                 TForm_Sal_DefineCustomer::fFreeFormalsTerm(false).mid(5),
+                 fSalFreeFormalsTerm(false).mid(5),
              {company, 0});
     });
 
@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     const double free = best([&] {
         accounts.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
                           QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                          QStringLiteral("عنوان"), TForm_Sal_DefineCustomer::fFreeFormalsTerm(false),
+                          QStringLiteral("عنوان"), fSalFreeFormalsTerm(false),
                           QVariantList{0}, false);
     });
     const int offered = accounts.ADO_MultiList->recordCount();
