@@ -1,11 +1,9 @@
 #include "accounts/Unit_Sal_BelongMoein.h"
 
+#include "accounts/Unit_Sal_BelongMoeinData.h"
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -71,21 +69,8 @@ TForm_Sal_BelongMoein::TForm_Sal_BelongMoein(QWidget *parent) : TFormBase(parent
     QStringList formalCaptions;
     for (const QString &kind : kinds)
         formalCaptions << kind;
-    ADO_DefineBelong.setSql(
-        QStringLiteral(
-            "SELECT b.RecNo, b.BelongCode, b.BelongName, %1 AS BelongType, b.RefMoein, b.DRefMoein,"
-            " b.IndexFormal, m.CodeMoein AS MoeinCode, m.NameMoein AS MoeinName, d.CodeMoein AS DMoeinCode,"
-            " %2 AS TypeFormal, %3 FROM Sal.Tbl_DefineBelong b"
-            " LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = b.Company AND m.RecNo = b.RefMoein"
-            " LEFT JOIN Tbl_Acc_DefineMoein d ON d.Company = b.Company AND d.RecNo = b.DRefMoein"
-            " WHERE b.Company = ? ORDER BY b.BelongCode")
-            .arg(SalBelong::fCaptionSql(QStringLiteral("b.IndexBelongType"), SalBelong::fBelongTypes()),
-                 SalBelong::fCaptionSql(QStringLiteral("coalesce(nullif(b.IndexFormal, 0), 1)"),
-                                        formalCaptions),
-                 // each factor with the version its save sends back (fEditVersion)
-                 fRecordVersionSql(QStringLiteral("sal.factor"), QStringLiteral("b.Company"),
-                                   {QStringLiteral("b.RecNo")})),
-        {Session.CompanyCode});
+    const SqlStatement factors = fSalBelongMoeinRows(formalCaptions);
+    ADO_DefineBelong.setSql(factors.sql, factors.values);
     ADO_DefineBelong.open();
     MyDBGrid_ListBelong = fListGrid(&ADO_DefineBelong,
                                     {{QStringLiteral("BelongCode"), QStringLiteral("کد عامل")},
@@ -155,9 +140,8 @@ void TForm_Sal_BelongMoein::pSave()
     const auto key = [](int recNo) {
         return recNo != 0 ? QVariant(recNo) : QVariant(QMetaType(QMetaType::Int));
     };
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveBelongMoein(?, ?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, vRecNo, key(MoeinBox_Moein->recNo()), key(MoeinBox_DMoein->recNo()),
-              RadioGroup_Formal->checkedId() > 0 ? RadioGroup_Formal->checkedId() : 1, fEditVersion()});
+    pSalSaveBelongMoein(vRecNo, key(MoeinBox_Moein->recNo()), key(MoeinBox_DMoein->recNo()),
+                        RadioGroup_Formal->checkedId() > 0 ? RadioGroup_Formal->checkedId() : 1, fEditVersion());
 }
 
 void TForm_Sal_BelongMoein::pDone(Verb verb)

@@ -1,8 +1,6 @@
 #include "accounts/Unit_Sal_DesAccounting.h"
 
-#include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
+#include "accounts/Unit_Sal_DesAccountingData.h"
 #include "documents/Unit_Sal_Functions.h"
 
 #include <QAction>
@@ -32,14 +30,11 @@ TForm_Sal_DesAccounting::TForm_Sal_DesAccounting(QWidget *parent)
     // The sale forms of the ordinary, invoice and return kinds, in the kinds' order.
     QList<int> kinds = fSaleFormsOfSpecial({1, 2, 3});
     for (int kind : kinds) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, FormName, coalesce(ExternalSale::integer, 0)"
-                                      " FROM Sal.Tbl_DefineForm WHERE Company = ? AND IndexKind = ?"),
-                       {Session.CompanyCode, kind});
-        if (q.next()) {
-            vForms << q.value(0).toInt();
-            vFormNames << q.value(1).toString();
-            vExternal << (q.value(2).toInt() == 1);
+        SalTemplateForm form;
+        if (fSalTemplateForm(kind, &form)) {
+            vForms << form.recNo;
+            vFormNames << form.name;
+            vExternal << form.external;
         }
     }
     pManagerForm(0);
@@ -78,7 +73,7 @@ QList<DesField> TForm_Sal_DesAccounting::fFields(int) const
 
 void TForm_Sal_DesAccounting::pReadTemplates()
 {
-    vVersion = fRecordVersion(QStringLiteral("sal.desaccounting"), {QString::number(vRefForm())});
+    vVersion = fSalTemplatesVersion(vRefForm());
     // An export form's lines are described in Latin.
     for (auto *form : findChildren<QFormLayout *>())
         if (auto *label = qobject_cast<QLabel *>(form->labelForField(MyEdit_Literal))) {
@@ -87,15 +82,11 @@ void TForm_Sal_DesAccounting::pReadTemplates()
                                ? QStringLiteral("تایپ شرح لاتین")
                                : vPersianCaption);
         }
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ENDebtor::text, ENCreditor::text, ENBelong::text FROM "
-                                            "Sal.Tbl_DesAccounting WHERE Company = ? AND RefForm = ?"),
-                             {Session.CompanyCode, vRefForm()});
+    QSqlQuery q = fSalFormTemplates(vRefForm());
     pTakeTemplates(q);
 }
 
 void TForm_Sal_DesAccounting::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?)"),
-             {Session.CompanyCode, vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor),
-              fDesToText(vBelong), vVersion});
+    pSalSaveFormTemplates(vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor), fDesToText(vBelong), vVersion);
 }

@@ -1,10 +1,9 @@
 #include "accounts/Unit_Sal_FormalGroup.h"
 
+#include "accounts/Unit_Sal_FormalGroupData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
 namespace {
@@ -21,8 +20,7 @@ FormalCodeSetup fGroupSetup(int kind)
         .name = {QStringLiteral("GroupName"), QStringLiteral("عنوان گروه :"), QStringLiteral("عنوان گروه")},
         .templateName =
             goods ? QStringLiteral("Rep_Sal_FormalGroupObject") : QStringLiteral("Rep_Sal_FormalCustomer"),
-        .inUseSql = QStringLiteral("SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND "
-                                   "CodeFormal = ? LIMIT 1"),
+        .inUseSql = fSalGroupFormalInUseSql(),
         .exportRight = true};
 }
 
@@ -31,18 +29,12 @@ FormalCodeSetup fGroupSetup(int kind)
 TForm_Sal_FormalGroup::TForm_Sal_FormalGroup(int kind, QWidget *parent)
     : TForm_Acc_FormalCodeForm(fGroupSetup(kind), parent), vKind(kind)
 {
-    const bool goods = kind == 12;
     MyEdit_CodeFormal->setObjectName(QStringLiteral("MyEdit_CodeFormal"));
     MyEdit_CodeFormal->setMaxLength(fCodeLength() > 0 ? fCodeLength() : 30);
 
     // Only groups that have members are detail accounts worth a code.
-    ADO_GroupObject.setSql(
-        QStringLiteral(
-            "SELECT t1.* FROM Sal.%1 t1 WHERE t1.Company = ? AND EXISTS (SELECT 1 FROM Sal.%2 d WHERE "
-            "d.Company = t1.Company AND d.RefGroup = t1.RecNo) ORDER BY t1.GroupCode")
-            .arg(goods ? QStringLiteral("Tbl_GroupObject") : QStringLiteral("Tbl_GroupCustomer"),
-                 goods ? QStringLiteral("Tbl_GroupObjectDetail") : QStringLiteral("Tbl_GroupCustomerDetail")),
-        {Session.CompanyCode});
+    const SqlStatement groups = fSalFormalGroupRows(kind);
+    ADO_GroupObject.setSql(groups.sql, groups.values);
     ADO_GroupObject.open();
     pShowList(ADO_GroupObject);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_ListGroupObject"));
@@ -50,11 +42,7 @@ TForm_Sal_FormalGroup::TForm_Sal_FormalGroup(int kind, QWidget *parent)
 
 int TForm_Sal_FormalGroup::fCodeLength() const
 {
-    return fSqlValue(QStringLiteral("SELECT coalesce(%1, 0) FROM Main.Tbl_SystemManager WHERE Company = ?")
-                         .arg(vKind == 12 ? QStringLiteral("AccLenSalGroupObject")
-                                          : QStringLiteral("AccLenSalGroupCustomer")),
-                     {Session.CompanyCode})
-        .toInt();
+    return fSalGroupFormalLength(vKind);
 }
 
 bool TForm_Sal_FormalGroup::fErrorInsert()
@@ -72,6 +60,5 @@ bool TForm_Sal_FormalGroup::fErrorInsert()
 
 void TForm_Sal_FormalGroup::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SetGroupFormal(?, ?, ?, ?)"),
-             {Session.CompanyCode, vKind, vRecNo, MyEdit_CodeFormal->text().trimmed()});
+    pSalSetGroupFormal(vKind, vRecNo, MyEdit_CodeFormal->text().trimmed());
 }

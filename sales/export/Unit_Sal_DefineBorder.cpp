@@ -7,10 +7,12 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
+#include "export/Unit_Sal_DefineBorderData.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_BaseInfo.h"
+#include "master/Unit_Sal_BaseInfoData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -19,19 +21,6 @@
 #include <QFormLayout>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-// The city is the geography row whose key (Parent) the border names; its province the row whose Parent is
-// the city's Child.
-// Each border with the version its save sends back (fEditVersion).
-const QString BorderListSql = QStringLiteral(
-    "SELECT b.Id, b.Company, b.Code, b.Name, b.RefCity, b.IsActive::integer AS IsActive, c.Name AS CityName,"
-    " p.Name AS ProvinceName, Main.Fun_RecordVersion('sal.border', b.Company, ARRAY[b.Id::text]) AS"
-    " RecordVersion FROM Sal.Tbl_DefineBorder b"
-    " LEFT JOIN Tbl_Main_Geography c ON c.Company = b.Company AND c.Parent = b.RefCity"
-    " LEFT JOIN Tbl_Main_Geography p ON p.Company = c.Company AND p.Parent = c.Child"
-    " WHERE b.Company = ? ORDER BY b.Code, b.Id");
-} // namespace
 
 TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(parent)
 {
@@ -67,9 +56,7 @@ TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(pare
         MyEdit_Code->setText(place.code);
         MyEdit_City->setText(place.name);
         try {
-            MyEdit_Province->setText(fSqlValue(
-                QStringLiteral("SELECT Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
-                {Session.CompanyCode, place.above}));
+            MyEdit_Province->setText(fSalPlaceName(place.above));
         } catch (const SqlError &error) {
             pMsgSqlError(error);
         }
@@ -101,7 +88,8 @@ TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(pare
     addEditControls({MyEdit_Name, MyEdit_Code, CheckBox_IsActive, cityButton});
     addBrowseControls({MyDBGrid_Border});
     setDataSet(&ADO_DefineBorder);
-    ADO_DefineBorder.setSql(BorderListSql, {Session.CompanyCode});
+    const SqlStatement borders = fSalBorderRows();
+    ADO_DefineBorder.setSql(borders.sql, borders.values);
     try {
         ADO_DefineBorder.open();
     } catch (const SqlError &error) {
@@ -148,18 +136,14 @@ bool TForm_Sal_DefineBorder::fErrorInsert()
 
 void TForm_Sal_DefineBorder::pSave()
 {
-    vSavedId =
-        fSqlValue(QStringLiteral("SELECT Sal.SP_SaveBorder(?, ?, ?, ?, ?, ?, ?)"),
-                  {Session.CompanyCode, vNew ? 0 : ADO_DefineBorder.value(QStringLiteral("Id")).toInt(),
-                   MyEdit_Code->text(), MyEdit_Name->text(), vRefCity ? QVariant(vRefCity) : QVariant(),
-                   CheckBox_IsActive->isChecked(), fEditVersion()})
-            .toInt();
+    vSavedId = fSalSaveBorder({vNew ? 0 : ADO_DefineBorder.value(QStringLiteral("Id")).toInt(), MyEdit_Code->text(),
+                               MyEdit_Name->text(), vRefCity ? QVariant(vRefCity) : QVariant(),
+                               CheckBox_IsActive->isChecked(), fEditVersion()});
 }
 
 void TForm_Sal_DefineBorder::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteBorder(?, ?)"),
-             {Session.CompanyCode, ADO_DefineBorder.value(QStringLiteral("Id"))});
+    pSalDeleteBorder(ADO_DefineBorder.value(QStringLiteral("Id")));
 }
 
 QVariantList TForm_Sal_DefineBorder::fSavedKey() const

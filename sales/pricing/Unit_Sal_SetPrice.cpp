@@ -4,12 +4,11 @@
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Sal_SetPriceData.h"
 #include "text/Money.h"
 
 #include <QAction>
@@ -20,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 using namespace SalePriceTools;
@@ -181,17 +179,10 @@ void TForm_Sal_SetPrice::pSetTarget(const BulkTarget &target, const QString &val
 void TForm_Sal_SetPrice::pFillDeclarations()
 {
     ComboBox_Declaration->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT h.RecNo, h.DocumentNo, h.StartDate, v.NameValuta FROM Sal.Tbl_HeadSalePrice h "
-            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RefValuta "
-            "WHERE h.Company = ? AND h.IndexStatus = 1 ORDER BY h.StartDate DESC, h.DocumentNo DESC"),
-        {Session.CompanyCode});
-    while (q.next())
-        ComboBox_Declaration->addItem(
-            QStringLiteral("شماره %1 - تاریخ %2 - %3")
-                .arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString()),
-            QVariantList{q.value(0), q.value(3)});
+    for (const SalPriceDeclaration &declaration : fSalConfirmedDeclarations())
+        ComboBox_Declaration->addItem(QStringLiteral("شماره %1 - تاریخ %2 - %3")
+                                          .arg(declaration.number, declaration.start, declaration.valuta.toString()),
+                                      QVariantList{declaration.recNo, declaration.valuta});
     connect(ComboBox_Declaration, &QComboBox::currentIndexChanged, this, [this] { pKindChanged(); });
 }
 
@@ -278,15 +269,7 @@ bool TForm_Sal_SetPrice::AclPreviewExecute()
     BulkChange change;
     if (!fTarget(target) || !fChange(change)) return false;
     try {
-        // The preview writes nothing; its transaction ends at once.
-        TransactionScope transaction;
-        ADO_Preview->setSql(
-            QStringLiteral("SELECT b.*, CASE WHEN b.Changed = 1 THEN 'تغییر' ELSE 'بدون تغییر' "
-                           "END AS Outcome FROM (") +
-                fBulkSql() + QStringLiteral(") b"),
-            fBulkValues(target, change, false));
-        ADO_Preview->open();
-        transaction.commit();
+        pSalOpenBulkPreview(*ADO_Preview, target, change);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;

@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Sal_CircuitWithSpecialsData.h"
 #include "reports/Unit_Sal_GoodsReports.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -85,16 +85,8 @@ TForm_Sal_CircuitWithSpecials::TForm_Sal_CircuitWithSpecials(QWidget *parent) : 
         // Each item, then one row per special value it has, titled by its column.
         QVariantList values;
         const QString call = fSql(values);
-        const QString sql =
-            QStringLiteral(
-                "SELECT row_number() OVER (ORDER BY r.CodeObject, t.n) AS Seq, r.CodeObject, r.NameObject,"
-                " r.NameScruple, r.SaleQty, r.ReturnQty, r.NetQty, r.NetAmount, t.title AS SpecialName,"
-                " r.Vals[t.n] AS SpecialValue FROM (") +
-            call +
-            QStringLiteral(
-                ") r LEFT JOIN LATERAL unnest(r.Titles) WITH ORDINALITY t(title, n) ON r.Vals[t.n] <> ''"
-                " ORDER BY 1");
-        pReportRows(this, mode, CircuitTemplate, windowTitle(), sql, values);
+        const SqlStatement print = fSalCircuitWithSpecialsPrint({call, values});
+        pReportRows(this, mode, CircuitTemplate, windowTitle(), print.sql, print.values);
     };
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
@@ -139,15 +131,8 @@ void TForm_Sal_CircuitWithSpecials::CADO_GroupObject()
     // The groups without a group under them, each with its path.
     DBLCombo_GroupObject->clear();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT g.RecNo, g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g WHERE "
-                "g.Company = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineGroupObject c WHERE c.Company "
-                "= g.Company AND c.RNChild = g.RecNo AND c.RecNo <> g.RecNo) ORDER BY g.CodeGroup"),
-            {Session.CompanyCode});
-        while (q.next())
-            DBLCombo_GroupObject->addItem(
-                q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(), q.value(0));
+        for (const SalGoodsGroup &group : fSalLeafGoodsGroups())
+            DBLCombo_GroupObject->addItem(group.code + QStringLiteral(" - ") + group.name, group.recNo);
     } catch (const SqlError &) {
         // The chooser stays empty; the report then runs over all groups.
     }
@@ -163,8 +148,9 @@ QString TForm_Sal_CircuitWithSpecials::vRefGroup() const
 
 QString TForm_Sal_CircuitWithSpecials::fSql(QVariantList &values) const
 {
-    values = {Period->fStart(), Period->fEnd(), 0, vRefGroup().toInt()};
-    return QStringLiteral("SELECT * FROM Sal.SP_Sal_CircuitWithSpecials(?, ?, ?, ?)");
+    const SqlStatement rows = fSalCircuitWithSpecialsRows(Period->fStart(), Period->fEnd(), vRefGroup().toInt());
+    values = rows.values;
+    return rows.sql;
 }
 
 void TForm_Sal_CircuitWithSpecials::AclApplicatorFilterExecute()

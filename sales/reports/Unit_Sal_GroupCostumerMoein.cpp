@@ -2,11 +2,11 @@
 
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "reports/Unit_Sal_CustomersAccount.h"
+#include "reports/Unit_Sal_GroupCostumerMoeinData.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -117,18 +117,11 @@ void TForm_Sal_GroupCostumerMoein::ViewListMoein()
 {
     // The session's company on the server too: the table shows a user its own company's rows only.
     ADO_ListMoein->close();
-    ADO_ListMoein->setSql(
-        QStringLiteral("SELECT m.RecNo, t.NameTotal, m.CodeMoein, m.NameMoein FROM Tbl_Acc_DefineMoein m"
-                       " LEFT JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
-                       " WHERE m.Company = ? AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineGroupMoein g"
-                       " WHERE g.Company = m.Company AND g.RNMoein = m.RecNo) ORDER BY m.CodeMoein, m.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement free = fSalFreeGroupMoeins();
+    ADO_ListMoein->setSql(free.sql, free.values);
     ADO_SelectedMoein->close();
-    ADO_SelectedMoein->setSql(
-        QStringLiteral("SELECT m.RecNo, m.CodeMoein, m.NameMoein FROM Sal.Tbl_DefineGroupMoein g"
-                       " JOIN Tbl_Acc_DefineMoein m ON m.Company = g.Company AND m.RecNo = g.RNMoein"
-                       " WHERE g.Company = ? ORDER BY m.CodeMoein, m.RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement chosen = fSalChosenGroupMoeins();
+    ADO_SelectedMoein->setSql(chosen.sql, chosen.values);
     try {
         ADO_ListMoein->open();
         ADO_SelectedMoein->open();
@@ -141,7 +134,7 @@ void TForm_Sal_GroupCostumerMoein::pSave(int moein, bool add)
 {
     if (moein <= 0) return;
     try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SaveGroupMoein(?, ?)"), {moein, add});
+        pSalSaveGroupMoein(moein, add);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Sal_SaleReviewData.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -176,11 +177,11 @@ TForm_Sal_SaleCircuit::~TForm_Sal_SaleCircuit()
 
 QString TForm_Sal_SaleCircuit::fSql(QVariantList &values) const
 {
-    values = fSaleReviewPathValues(vOptions.path);
-    values << vOptions.start << vOptions.end << RadioGroup_Groupby->currentIndex() << vOptions.indexSell
-           << vOptions.tax << vOptions.showCost << vOptions.allForms;
-    return QStringLiteral("SELECT * FROM Sal.SP_SaleCircuit(%1, ?, ?, ?, ?, ?, ?, ?)")
-        .arg(fSaleReviewPathSql());
+    const SqlStatement rows = fSalCircuitRows(vOptions.path, vOptions.start, vOptions.end,
+                                              RadioGroup_Groupby->currentIndex(), vOptions.indexSell, vOptions.tax,
+                                              vOptions.showCost, vOptions.allForms);
+    values = rows.values;
+    return rows.sql;
 }
 
 void TForm_Sal_SaleCircuit::pFetch()
@@ -238,12 +239,11 @@ void TForm_Sal_SaleCircuit::pSums()
     QVariantList values;
     const QString sql = fSql(values);
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) p").arg(sums.join(u','), sql), values);
+        const QVariantList row = fSalReportSums({sql, values}, sums);
         QStringList parts;
-        if (q.next())
+        if (!row.isEmpty())
             for (int i = 0; i < captions.size(); ++i)
-                parts << captions.at(i) + QStringLiteral(": ") +
-                             fFormatNumber(fStrToMoney(q.value(i).toString()));
+                parts << captions.at(i) + QStringLiteral(": ") + fFormatNumber(fStrToMoney(row.at(i).toString()));
         Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
     } catch (const SqlError &) {
         // The grid has shown the refusal already.
@@ -279,9 +279,8 @@ void TForm_Sal_SaleCircuit::pShowDocument()
 void TForm_Sal_SaleCircuit::pPrint(int mode)
 {
     QVariantList values;
-    const QString sql =
-        QStringLiteral("SELECT p.*, ?::text AS TitleDes FROM (%1) p ORDER BY p.Seq").arg(fSql(values));
-    values.prepend(Label_Des->text());
-    pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleCircuit"),
-                QStringLiteral("گزارش چاپ ") + windowTitle(), sql, values);
+    const QString sql = fSql(values);
+    const SqlStatement print = fSalCircuitPrint({sql, values}, Label_Des->text());
+    pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleCircuit"), QStringLiteral("گزارش چاپ ") + windowTitle(),
+                print.sql, print.values);
 }

@@ -14,6 +14,7 @@
 #include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Sal_SaleCircuit.h"
+#include "reports/Unit_Sal_SaleReviewData.h"
 #include "reports/Unit_Sal_ValueAdded.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -314,11 +315,11 @@ QString TForm_Sal_SalePerusal::fReviewSql(QVariantList &values) const
 QString TForm_Sal_SalePerusal::fSql(QVariantList &values, const QString &level,
                                     const SaleReviewPath &path) const
 {
-    values = QVariantList{level} + fSaleReviewPathValues(path);
-    values << vView << Period->fStart() << Period->fEnd() << RadioGroupIndexSale->currentIndex()
-           << chk_ShowValuta->isChecked() << RadioGroup_Tax->currentIndex() << CheckBox_Service->isChecked();
-    return QStringLiteral("SELECT * FROM Sal.SP_SalePerusal(?, %1, ?, ?, ?, ?, ?, ?, ?)")
-        .arg(fSaleReviewPathSql());
+    const SqlStatement rows =
+        fSalPerusalRows(level, path, vView, Period->fStart(), Period->fEnd(), RadioGroupIndexSale->currentIndex(),
+                        chk_ShowValuta->isChecked(), RadioGroup_Tax->currentIndex(), CheckBox_Service->isChecked());
+    values = rows.values;
+    return rows.sql;
 }
 
 SaleReviewPath TForm_Sal_SalePerusal::fChosen() const
@@ -421,12 +422,11 @@ void TForm_Sal_SalePerusal::pSums()
     QVariantList values;
     const QString sql = fSql(values, fCurrentLevel(), fPath());
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) p").arg(sums.join(u','), sql), values);
+        const QVariantList row = fSalReportSums({sql, values}, sums);
         QStringList parts;
-        if (q.next())
+        if (!row.isEmpty())
             for (int i = 0; i < captions.size(); ++i)
-                parts << captions.at(i) + QStringLiteral(": ") +
-                             fFormatNumber(fStrToMoney(q.value(i).toString()));
+                parts << captions.at(i) + QStringLiteral(": ") + fFormatNumber(fStrToMoney(row.at(i).toString()));
         Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
     } catch (const SqlError &) {
         // The grid has shown the refusal already.
@@ -471,16 +471,10 @@ void TForm_Sal_SalePerusal::pPrint(int mode)
         titles << MyDBGrid_Perusal->Columns().Items(i)->Title().Caption();
         fields << MyDBGrid_Perusal->Columns().Items(i)->FieldName();
     }
-    sql = QStringLiteral(
-              "SELECT p.*, p.KindName AS KindOfServiceName, ?::text AS StartDate, ?::text AS EndDate,"
-              " ?::text AS Des, ?::text AS Title1, ?::text AS Title2, ?::text AS Title3, ?::text AS Title4,"
-              " ?::text AS Col1, ?::text AS Col2, ?::text AS Col3, ?::text AS Col4 FROM (%1) p"
-              " WHERE (?::text[] IS NULL OR p.RecNo::text || '_' || CASE WHEN ? THEN p.KindOfService"
-              " ELSE 0 END = ANY (?::text[])) ORDER BY p.Seq")
-              .arg(sql);
-    values = QVariantList{Period->fStart(), Period->fEnd(), Label_Des->text()} +
-             QVariantList(titles.begin(), titles.end()) + QVariantList(fields.begin(), fields.end()) +
-             values + QVariantList{fSqlTextArray(keys), kinds, fSqlTextArray(keys)};
+    const SqlStatement print =
+        fSalPerusalPrint({sql, values}, Period->fStart(), Period->fEnd(), Label_Des->text(), titles, fields, keys, kinds);
+    sql = print.sql;
+    values = print.values;
     pReportRows(this, mode,
                 vView == 1 ? QStringLiteral("Rep_Sal_SalePerusal4") : QStringLiteral("Rep_Sal_SalePerusal8"),
                 QStringLiteral("گزارش چاپ مرور فروش"), sql, values);

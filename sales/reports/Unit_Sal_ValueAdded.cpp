@@ -12,6 +12,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "reports/Unit_Sal_SalePerusal.h"
+#include "reports/Unit_Sal_SaleReviewData.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -134,12 +135,10 @@ TForm_Sal_ValueAdded::~TForm_Sal_ValueAdded()
 
 QString TForm_Sal_ValueAdded::fSql(QVariantList &values) const
 {
-    values = {vRun.Level, vRun.Kinds.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                               : QVariant(fSqlIntArray(vRun.Kinds))};
-    values += fSaleReviewPathValues(vRun.Path);
-    values << vRun.Start << vRun.End << vRun.Description << vRun.IndexSell;
-    return QStringLiteral("SELECT * FROM Sal.SP_ValueAdded(?, ?::int[], %1, ?, ?, ?, ?) ORDER BY Seq")
-        .arg(fSaleReviewPathSql());
+    const SqlStatement rows = fSalValueAddedRows(vRun.Level, vRun.Kinds, vRun.Path, vRun.Start, vRun.End,
+                                                 vRun.Description, vRun.IndexSell);
+    values = rows.values;
+    return rows.sql;
 }
 
 void TForm_Sal_ValueAdded::pShowReport(QWidget *owner, const ValueAddedRun &run)
@@ -179,15 +178,13 @@ void TForm_Sal_ValueAdded::pSumBottom()
         QVariantList values;
         const QString sql = fSql(values);
         try {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT sum(AmountDis), sum(Toll), sum(Tax), sum(Tot) FROM (") +
-                               sql + QStringLiteral(") r"),
-                           values);
-            if (q.next())
+            const QVariantList row = fSalReportSums({sql, values}, {QStringLiteral("sum(AmountDis)"),
+                                                                    QStringLiteral("sum(Toll)"), QStringLiteral("sum(Tax)"),
+                                                                    QStringLiteral("sum(Tot)")});
+            if (!row.isEmpty())
                 text = QStringLiteral(
                            "مبلغ خالص %1 + عوارض بر ارزش افزوده %2 + ماليات بر ارزش افزوده %3 = مبلغ %4")
-                           .arg(fAmount(q.value(0)), fAmount(q.value(1)), fAmount(q.value(2)),
-                                fAmount(q.value(3)));
+                           .arg(fAmount(row.at(0)), fAmount(row.at(1)), fAmount(row.at(2)), fAmount(row.at(3)));
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }

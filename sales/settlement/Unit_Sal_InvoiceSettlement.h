@@ -7,32 +7,14 @@
 // both sides, the amount within what is open, once per invoice, and the invoice held while its treasury
 // document stands.
 
+#include "settlement/Unit_Sal_InvoiceSettlementData.h"
+
 #include <QDialog>
 
 class DataSet;
 class QAction;
 class TMyDBGrid;
 class TMyEdit;
-
-namespace InvoiceSettlementData {
-enum ExportType
-{
-    Bank = 1,
-    Cash = 2
-};
-struct Settled
-{
-    int RefExchange = 0;   // the treasury document
-    int ExrDocumentNo = 0; // its number
-    int RecieptStatusIndex = 0;
-};
-// Settles the invoice recNo by amount (rials) in the caller's transaction, or in its own. A refusal throws
-// SaleDocumentRefused, any other failure SqlError.
-Settled fSettle(int recNo, const QString &amount, ExportType kind, int accountBank, const QString &serial);
-// The company's active bank accounts attached to a card reader that the user may use: RecNo, CodeAccount,
-// NameFormal (bank, branch, the account's kind and its number).
-QString fAccountsSql();
-} // namespace InvoiceSettlementData
 
 class TForm_Sal_InvoiceSettlement : public QDialog
 {

@@ -14,13 +14,13 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "shop/Unit_Store_CashBoxData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Store_CashBox::TForm_Store_CashBox(QWidget *parent) : TFormBase(parent)
@@ -33,12 +33,8 @@ TForm_Store_CashBox::TForm_Store_CashBox(QWidget *parent) : TFormBase(parent)
     vBalloonChanged = 1;
 
     ADO_StoreCashBox = new DataSet(this);
-    // Each box with the version its save sends back (fEditVersion).
-    ADO_StoreCashBox->setSql(QStringLiteral("SELECT *, ") +
-                                 fRecordVersionSql(QStringLiteral("sal.shopcashbox"),
-                                                   QStringLiteral("Company"), {QStringLiteral("Id")}) +
-                                 QStringLiteral(" FROM Sal.Tbl_StoreCashBox WHERE Company = ? ORDER BY Code"),
-                             {Session.CompanyCode});
+    const SqlStatement boxes = fStoreCashBoxRows();
+    ADO_StoreCashBox->setSql(boxes.sql, boxes.values);
     ADO_StoreCashBox->open();
     ADO_CashUsers = new DataSet(this);
 
@@ -132,12 +128,8 @@ int TForm_Store_CashBox::fBoxId() const
 void TForm_Store_CashBox::CADO_CashUsers()
 {
     ADO_CashUsers->close();
-    ADO_CashUsers->setSql(
-        QStringLiteral("SELECT T1.*, T2.UserName FROM Sal.Tbl_Store_DefaultInfo T1"
-                       " JOIN Tbl_Main_DefineUser T2 ON T2.Company = T1.Company AND T2.UserID = T1.UserId"
-                       " WHERE T1.Company = ? AND T1.Id_StoreCash = ? AND T1.IndexTypeProccess = 7"
-                       " ORDER BY T1.UserId"),
-        {Session.CompanyCode, fBoxId()});
+    const SqlStatement cashiers = fStoreCashBoxUsers(fBoxId());
+    ADO_CashUsers->setSql(cashiers.sql, cashiers.values);
     try {
         ADO_CashUsers->open();
     } catch (const SqlError &e) {
@@ -200,9 +192,7 @@ bool TForm_Store_CashBox::fErrorInsert()
     } else if (MyEdit_Name->text().trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان صندوق"));
         failed = MyEdit_Name;
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_StoreCashBox WHERE Company = ? AND Code = ?"
-                                           " AND Id <> ?"),
-                            {Session.CompanyCode, code, vNew ? 0 : fBoxId()})) {
+    } else if (fStoreCashBoxCodeHeld(code, vNew ? 0 : fBoxId())) {
         pMsgDuplicate(QStringLiteral("کد صندوق"));
     } else {
         return false;
@@ -215,18 +205,15 @@ void TForm_Store_CashBox::pSave()
 {
     QString date = MyEdit_DateOpen->text();
     date.remove(u'/');
-    QSqlQuery saved = fOpenQuery(QStringLiteral("SELECT Sal.SP_Store_SaveCashBox(?, ?, ?, ?, ?, ?, ?, ?)"),
-                                 {Session.CompanyCode, vNew ? 0 : fBoxId(), MyEdit_Code->text().trimmed(),
-                                  MyEdit_Name->text().trimmed(), MyEdit_NameEN->text().trimmed(),
+    vSavedId = fStoreSaveCashBox({vNew ? 0 : fBoxId(), MyEdit_Code->text().trimmed(), MyEdit_Name->text().trimmed(),
+                                  MyEdit_NameEN->text().trimmed(),
                                   date.trimmed().isEmpty() ? QString() : MyEdit_DateOpen->text().trimmed(),
                                   CheckBox_IsActive->isChecked(), fEditVersion()});
-    vSavedId = saved.next() ? saved.value(0).toInt() : 0;
 }
 
 void TForm_Store_CashBox::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeleteCashBox(?, ?, ?::bigint)"),
-             {Session.CompanyCode, fBoxId(), ADO_StoreCashBox->value(RecordVersionColumn)});
+    pStoreDeleteCashBox(fBoxId(), ADO_StoreCashBox->value(RecordVersionColumn));
 }
 
 QVariantList TForm_Store_CashBox::fSavedKey() const
@@ -237,12 +224,7 @@ QVariantList TForm_Store_CashBox::fSavedKey() const
 void TForm_Store_CashBox::AclAddUserExecute()
 {
     if (!AclAddUser->isEnabled()) return;
-    pAddUser(fPickShopUser(
-                 this, QStringLiteral(" AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultInfo"
-                                      " WHERE IndexTypeProccess = 7 AND Company = %1 AND Id_StoreCash = %2)")
-                           .arg(Session.CompanyCode)
-                           .arg(fBoxId()))
-                 .first);
+    pAddUser(fPickShopUser(this, fStoreNotCashiersOf(fBoxId())).first);
 }
 
 std::pair<int, QString> fPickShopUser(QWidget *owner, const QString &leaveOut)
@@ -255,12 +237,7 @@ std::pair<int, QString> fPickShopUser(QWidget *owner, const QString &leaveOut)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     try {
         // (no position: the list places itself over its owner)
-        list.FormInit(QStringLiteral("(SELECT T1.UserID, T1.Company, T1.UserName, T1.Active, T2.NameFormal"
-                                     " FROM Tbl_Main_DefineUser T1 LEFT JOIN View_Acc_ListFormal T2"
-                                     " ON T1.RNPersona = T2.RecNo AND T1.Company = T2.Company"
-                                     " WHERE T1.Company = %1) Tbl_Test")
-                          .arg(Session.CompanyCode),
-                      QStringLiteral("ليست کاربران"), QStringLiteral(" AND Active = 1") + leaveOut, false, 0,
+        list.FormInit(fStoreShopUsers(), QStringLiteral("ليست کاربران"), QStringLiteral(" AND Active = 1") + leaveOut, false, 0,
                       0, false);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -279,8 +256,7 @@ void TForm_Store_CashBox::pAddUser(int userId)
 {
     if (fBoxId() == 0 || userId == 0) return;
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_LinkCashBoxUser(?, ?, ?, true)"),
-                     {Session.CompanyCode, fBoxId(), userId});
+            pStoreLinkCashBoxUser(fBoxId(), userId, true);
         }))
         return;
     CADO_CashUsers();
@@ -292,8 +268,7 @@ void TForm_Store_CashBox::AclRemoveUserExecute()
     if (fMsgDelete() != mrYes) return;
     const int userId = ADO_CashUsers->value(QStringLiteral("UserId")).toInt();
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_LinkCashBoxUser(?, ?, ?, false)"),
-                     {Session.CompanyCode, fBoxId(), userId});
+            pStoreLinkCashBoxUser(fBoxId(), userId, false);
         }))
         return;
     CADO_CashUsers();

@@ -64,6 +64,19 @@ QString ShopSettlementData::fExport(int id, bool accept)
     return result.text(0, 0);
 }
 
+SqlStatement ShopDocumentsData::fDocumentList(const StoreDocumentListFilter &f)
+{
+    return {QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"),
+            {f.from, f.to, f.listType, f.scoped, f.process, f.customer, f.item, fSqlIntArray(f.statuses), f.sent,
+             f.delivered}};
+}
+
+SqlStatement ShopDocumentsData::fNoDocuments()
+{
+    return {QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?) WHERE false"),
+            {}};
+}
+
 bool ShopSettlementData::fAutoExport()
 {
     return fSqlValue(

@@ -29,6 +29,20 @@ StoreSavedDocument fSave(const QVariantMap &header, const QStringList &accept = 
 // "{Delete}", "{DelTemp}", "{Fetch}" or several of them, on document id.
 // version: the document's as its window read it, which a delete's refusal checks.
 void pManage(const QString &operation, int id, const QVariant &version = {});
+// The documents list window's rows (Sal.Fun_Store_DocumentList): the period, the list's kind, whether only the
+// scope the opener gave, its process, customer and item (0 any), the statuses and the sent and delivered
+// choices; with none, the list's columns without rows.
+struct StoreDocumentListFilter
+{
+    QString from, to;
+    int listType = 1;
+    bool scoped = false;
+    int process = 0, customer = 0, item = 0;
+    QList<int> statuses;
+    int sent = 0, delivered = 0;
+};
+SqlStatement fDocumentList(const StoreDocumentListFilter &filter);
+SqlStatement fNoDocuments();
 } // namespace ShopDocumentsData
 
 namespace ShopSettlementData {

@@ -4,20 +4,18 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "shop/Unit_Store_POSData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Store_POS::TForm_Store_POS(QWidget *parent) : TFormBase(parent)
@@ -30,12 +28,8 @@ TForm_Store_POS::TForm_Store_POS(QWidget *parent) : TFormBase(parent)
     vBalloonChanged = 1;
 
     ADO_POS = new DataSet(this);
-    // Each terminal with the version its save sends back (fEditVersion).
-    ADO_POS->setSql(QStringLiteral("SELECT *, ") +
-                        fRecordVersionSql(QStringLiteral("sal.shoppos"), QStringLiteral("Company"),
-                                          {QStringLiteral("Id")}) +
-                        QStringLiteral(" FROM Sal.View_Store_POS WHERE Company = ? ORDER BY Id"),
-                    {Session.CompanyCode});
+    const SqlStatement terminals = fStorePOSRows();
+    ADO_POS->setSql(terminals.sql, terminals.values);
     ADO_POS->open();
 
     MyEdit_NameAccount = new TMyEdit(this);
@@ -154,9 +148,7 @@ void TForm_Store_POS::AclEditExecute()
 
 bool TForm_Store_POS::fUsed(const QString &word) const
 {
-    if (fId() == 0 || fSqlValue(QStringLiteral("SELECT Sal.Fun_Store_POSInUse(?, ?)"),
-                                {Session.CompanyCode, fId()}) != QLatin1String("true"))
-        return false;
+    if (fId() == 0 || !fStorePOSInUse(fId())) return false;
     pMsgNotAllowed(word);
     return true;
 }
@@ -184,14 +176,8 @@ void TForm_Store_POS::AclChooseAccountExecute()
     if (chosen.isEmpty()) return;
     list.ADO_MultiList->setRecNo(chosen.first());
     const int recNo = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
-    QSqlQuery account = fOpenQuery(
-        QStringLiteral(
-            "SELECT concat_ws(' - ', b.NameBank, r.NameArm, a.NumberAccount), a.NumberAccount"
-            " FROM Tbl_Acc_DefineAccountBank a LEFT JOIN Tbl_Acc_DefineArm r ON r.Company = a.Company"
-            " AND r.RecNo = a.RefArm LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = r.Company"
-            " AND b.RecNo = r.RefBank WHERE a.Company = ? AND a.RecNo = ?"),
-        {Session.CompanyCode, recNo});
-    if (account.next()) pSetAccount(recNo, account.value(0).toString(), account.value(1).toString());
+    QString title, number;
+    if (fStoreBankAccount(recNo, &title, &number)) pSetAccount(recNo, title, number);
 }
 
 bool TForm_Store_POS::fErrorInsert()
@@ -201,9 +187,7 @@ bool TForm_Store_POS::fErrorInsert()
         fSetFocus(MyEdit_NameAccount);
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT POS_Serial FROM Sal.Tbl_Store_POS WHERE Company = ? AND Id <> ?"
-                                    " AND POS_Serial = ?"),
-                     {Session.CompanyCode, vNew ? 0 : fId(), MyEdit_Serial->text().trimmed()})) {
+    if (fStorePOSSerialHeld(MyEdit_Serial->text().trimmed(), vNew ? 0 : fId())) {
         pMsgDuplicate(QStringLiteral("شماره سریال"));
         fSetFocus(MyEdit_Serial);
         return true;
@@ -213,18 +197,14 @@ bool TForm_Store_POS::fErrorInsert()
 
 void TForm_Store_POS::pSave()
 {
-    QSqlQuery saved = fOpenQuery(QStringLiteral("SELECT Sal.SP_Store_SavePOS(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                 {Session.CompanyCode, vNew ? 0 : fId(), vRNAccountBank,
-                                  MyEdit_BankCardNumber->text().trimmed(), MyEdit_Serial->text().trimmed(),
-                                  MyEdit_Terminal->text().trimmed(), MyEdit_Port->text().trimmed(),
-                                  MyEdit_IP->text().trimmed(), fEditVersion()});
-    vSavedId = saved.next() ? saved.value(0).toInt() : 0;
+    vSavedId = fStoreSavePOS({vNew ? 0 : fId(), vRNAccountBank, MyEdit_BankCardNumber->text().trimmed(),
+                              MyEdit_Serial->text().trimmed(), MyEdit_Terminal->text().trimmed(),
+                              MyEdit_Port->text().trimmed(), MyEdit_IP->text().trimmed(), fEditVersion()});
 }
 
 void TForm_Store_POS::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeletePOS(?, ?, ?::bigint)"),
-             {Session.CompanyCode, fId(), ADO_POS->value(RecordVersionColumn)});
+    pStoreDeletePOS(fId(), ADO_POS->value(RecordVersionColumn));
 }
 
 QVariantList TForm_Store_POS::fSavedKey() const

@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "shop/Unit_Store_DocumentsData.h"
 #include "shop/Unit_Store_Invoice.h"
 #include "shop/Unit_Store_Settings.h"
 
@@ -122,9 +123,8 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
     for (const StoreSettings::CustomItem &item : settings.CustomItems)
         if (item.Index > 0 && item.Index <= 5)
             columns << qMakePair(QString::fromLatin1(StoreListCustomColumns[item.Index]), item.Caption);
-    ADO_List.setSql(
-        QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"
-                       " WHERE false"));
+    const SqlStatement none = ShopDocumentsData::fNoDocuments();
+    ADO_List.setSql(none.sql, none.values);
     MyDBGrid_List = fListGrid(&ADO_List, columns, this);
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect | dgRowSelect);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] { AclChooseExecute(); });
@@ -225,11 +225,10 @@ void TForm_Store_Parameters::pRefresh()
     const int id = fCurrentId();
     try {
         ADO_List.close();
-        ADO_List.setSql(
-            QStringLiteral(
-                "SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"),
-            {vFrom, vTo, vListType, vScoped, vProcess, vCustomer, vItem, fSqlIntArray(statuses),
-             Group_Sent->checkedId(), Group_Delivered->checkedId()});
+        const SqlStatement rows = ShopDocumentsData::fDocumentList({vFrom, vTo, vListType, vScoped, vProcess, vCustomer,
+                                                                    vItem, statuses, Group_Sent->checkedId(),
+                                                                    Group_Delivered->checkedId()});
+        ADO_List.setSql(rows.sql, rows.values);
         ADO_List.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

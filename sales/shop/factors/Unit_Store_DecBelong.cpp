@@ -92,15 +92,7 @@ void TForm_Store_DecBelong::showEvent(QShowEvent *event)
     // The company's discount factors name the two boxes; a box whose factor is not defined is hidden.
     QString amountName, percentName;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT IndexSpecial, BelongName FROM Sal.Tbl_DefineBelong"
-                                      " WHERE Company = ? AND IndexSpecial IN (4, 5) AND IsActive = 1"
-                                      " ORDER BY IndexSpecial, RecNo"),
-                       {Session.CompanyCode});
-        while (q.next()) {
-            QString &name = q.value(0).toInt() == 4 ? amountName : percentName;
-            if (name.isEmpty()) name = q.value(1).toString();
-        }
+        StoreFactorsData::pDiscountNames(&amountName, &percentName);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

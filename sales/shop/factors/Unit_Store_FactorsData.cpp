@@ -150,3 +150,15 @@ QList<StoreUnpricedGift> StoreFactorsData::fUnpricedGifts(int recNo, int belong,
                       {}});
     return gifts;
 }
+
+void StoreFactorsData::pDiscountNames(QString *amount, QString *percent)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT IndexSpecial, BelongName FROM Sal.Tbl_DefineBelong"
+                                            " WHERE Company = ? AND IndexSpecial IN (4, 5) AND IsActive = 1"
+                                            " ORDER BY IndexSpecial, RecNo"),
+                             {Session.CompanyCode});
+    while (q.next()) {
+        QString &name = q.value(0).toInt() == 4 ? *amount : *percent;
+        if (name.isEmpty()) name = q.value(1).toString();
+    }
+}

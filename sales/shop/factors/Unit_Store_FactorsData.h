@@ -78,4 +78,7 @@ int fChangeGift(int recNo, int giftRadif, int cellar, int object, int scruple, c
                 const QString &rate = {});
 // The gifts that saving so would find no price for.
 QList<StoreUnpricedGift> fUnpricedGifts(int recNo, int belong = 0, bool drop = false);
+// The names of the company's active discount factors, the first of each kind: the amount's (IndexSpecial 4)
+// and the percentage's (5); empty where none.
+void pDiscountNames(QString *amount, QString *percent);
 } // namespace StoreFactorsData

@@ -8,6 +8,7 @@
 #include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
+#include "export/Unit_Sal_DefineBorder.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
@@ -95,6 +96,31 @@ private Q_SLOTS:
 
     void init() { ScriptedResponder::start(); }
     void cleanup() { ScriptedResponder::stop(); }
+
+    // The borders window: each border with its city and province, a new one saved through the server with its
+    // city, and its delete.
+    void borderWindow()
+    {
+        TForm_Sal_DefineBorder form;
+        QVERIFY(form.ADO_DefineBorder.locate({QStringLiteral("Code")}, {QStringLiteral("10")}));
+        QCOMPARE(form.ADO_DefineBorder.asString(QStringLiteral("CityName")) + u'/' +
+                     form.ADO_DefineBorder.asString(QStringLiteral("ProvinceName")),
+                 QStringLiteral("ماکو/آذربایجان غربی"));
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        form.MyEdit_Code->setText(QStringLiteral("20"));
+        form.MyEdit_Name->setText(QStringLiteral("سرو"));
+        form.vRefCity = 9600;
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', Name, RefCity) FROM Sal.Tbl_DefineBorder WHERE Code = '20'")),
+                 QStringLiteral("سرو:9600"));
+        QVERIFY(form.ADO_DefineBorder.locate({QStringLiteral("Id")}, {form.vSavedId}));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineBorder WHERE Code = '20'")),
+                 QStringLiteral("0"));
+    }
 
     void exportRecord()
     {
