@@ -397,6 +397,40 @@ private Q_SLOTS:
         QCOMPARE(value(station), QStringLiteral("none"));
     }
 
+    // A user given only the cost tree files his centres into the chart's groups, which makes them stations;
+    // the asset tree, which shows the centres too, does not file them.
+    void costTreeFilesItsCentres_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<bool>("files");
+        QTest::newRow("cost accountant") << 60 << -15 << true;
+        QTest::newRow("asset keeper") << 61 << -7 << false;
+    }
+    void costTreeFilesItsCentres()
+    {
+        QFETCH(int, user);
+        QFETCH(int, tree);
+        QFETCH(bool, files);
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password);
+        QVERIFY(UserRoles::fGiveModuleTree(user, tree));
+        pCostCenter(506, QStringLiteral("010"), QStringLiteral("تراش"));
+        QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
+        QString refusal;
+        try {
+            pAddMembership(4, 506, 900);
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(refusal.isEmpty(), files);
+        QCOMPARE(value(QStringLiteral("SELECT coalesce(RNGroupFormal::text, 'none') FROM Tbl_Acc_DefineCostCenter "
+                                      "WHERE RecNo = 506")),
+                 files ? QStringLiteral("900") : QStringLiteral("none"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal WHERE RNCostCenter = 506")));
+    }
+
     void newIsFiledIntoNoHiddenGroup()
     {
         pCostCenter(503, QStringLiteral("007"), QStringLiteral("مونتاژ"), 900);
