@@ -431,6 +431,42 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal WHERE RNCostCenter = 506")));
     }
 
+    // The cost-factor types are the accounts' behaviour window's: a user given only the cost tree adds one,
+    // gives it its counter account and deletes it; the asset tree does none of it.
+    void costTreeKeepsCostFactorTypes_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("cost accountant") << 62 << -15 << true;
+        QTest::newRow("asset keeper") << 63 << -7 << false;
+    }
+    void costTreeKeepsCostFactorTypes()
+    {
+        QFETCH(int, user);
+        QFETCH(int, tree);
+        QFETCH(bool, keeps);
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password);
+        QVERIFY(UserRoles::fGiveModuleTree(user, tree));
+        // the type the update and the delete act on is there before, whoever may add
+        const QString insert = QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineTypeMoein (RecNo, Company, TypeName, Kind) VALUES (%1, 1, 'استهلاک %1', 2)");
+        QVERIFY(run(insert.arg(700 + user)));
+        QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
+        const QStringList steps{insert.arg(800 + user),
+                                QStringLiteral("UPDATE Tbl_Acc_DefineTypeMoein SET RNMoeinSide = 1 WHERE RecNo = %1")
+                                    .arg(700 + user),
+                                QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein WHERE RecNo = %1").arg(700 + user)};
+        QStringList refusals;
+        for (const QString &step : steps)
+            refusals << UserRoles::fUserMessage(step);
+        UserRoles::pRestoreInstallation();
+        for (const QString &refusal : refusals)
+            QVERIFY2(refusal.isEmpty() == keeps, qPrintable(refusal));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein")));
+    }
+
     void newIsFiledIntoNoHiddenGroup()
     {
         pCostCenter(503, QStringLiteral("007"), QStringLiteral("مونتاژ"), 900);
