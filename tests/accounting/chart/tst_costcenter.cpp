@@ -467,6 +467,30 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein")));
     }
 
+    // The ledger rights the cost accountant's windows ask stand in the cost tree: the detail groups (415),
+    // the accounts' behaviour (512) and the allocation voucher's issue (483).
+    void costTreeHoldsLedgerRights_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::newRow("detail groups") << 415;
+        QTest::newRow("accounts' behaviour") << 512;
+        QTest::newRow("allocation voucher") << 483;
+    }
+    void costTreeHoldsLedgerRights()
+    {
+        QFETCH(int, right);
+        constexpr int Accountant = 64;
+        const QString password = QStringLiteral("Pass 1234!");
+        if (value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserID = 64")) == u"0") {
+            UserRoles::pAddUser(Accountant, QStringLiteral("حسابدار بها"), password);
+            QVERIFY(UserRoles::fGiveModuleTree(Accountant, -15));
+        }
+        const QString held =
+            UserRoles::fValueAs(1, Accountant, password, QStringLiteral("SELECT Main.Fun_HasRight(%1)").arg(right));
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(held, QStringLiteral("true"));
+    }
+
     void newIsFiledIntoNoHiddenGroup()
     {
         pCostCenter(503, QStringLiteral("007"), QStringLiteral("مونتاژ"), 900);
