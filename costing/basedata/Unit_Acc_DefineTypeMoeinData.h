@@ -14,9 +14,10 @@
 
 class DataSet;
 
-static constexpr int RightNewTypeMoein = 426;
-static constexpr int RightEditTypeMoein = 433;
-static constexpr int RightDeleteTypeMoein = 413;
+// The types are the accounts' behaviour window's («تعيين نوع رفتار عوامل هزينه»), which opens this one.
+static constexpr int RightNewTypeMoein = 512;
+static constexpr int RightEditTypeMoein = 512;
+static constexpr int RightDeleteTypeMoein = 512;
 
 // Kind of Tbl_Acc_DefineTypeMoein, in the order of the window's list.
 enum class CostFactorKind

@@ -16,7 +16,7 @@ BEGIN
     END IF;
     IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineTypeMoein y WHERE y.Company = p_company) THEN
         RETURN 'عامل هزینه ای تعریف نشده است: عوامل هزینه در «تعيين نوع رفتار و عوامل هزينه» با «تعریف عوامل '
-               'هزینه» تعریف می شوند و عامل هر حساب معین هزینه در «سرفصل حسابها» › «تعيين نوع رفتار عوامل '
+               'هزینه» تعریف می شوند و عامل هر حساب معین هزینه در «اطلاعات پايه» › «تعيين نوع رفتار عوامل '
                'هزينه» تعیین می شود.';
     END IF;
     SELECT c.NameCostCenter INTO v_centre FROM dbo.Tbl_Acc_DefineCostCenter c
@@ -42,7 +42,7 @@ BEGIN
                       v_period.EndDate, v_centre);
     END IF;
     RETURN format('هزینه مرکز «%s» در این دوره روی حساب های معین %s است که عامل هزینه ندارند: عامل هر یک را در '
-                  '«سرفصل حسابها» › «تعيين نوع رفتار عوامل هزينه» تعیین کنید.', v_centre, v_untyped);
+                  '«اطلاعات پايه» › «تعيين نوع رفتار عوامل هزينه» تعیین کنید.', v_centre, v_untyped);
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Cos_StationFactorsMissing(integer, integer, integer, smallint) TO tarvanel_user;
 

@@ -1,4 +1,4 @@
--- Deletes a cost-factor type under the table's delete right (413), unless it is in use.
+-- Deletes a cost-factor type under the table's delete right (512), unless it is in use.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_DeleteTypeMoein(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
@@ -11,4 +11,4 @@ END $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Acc_DeleteTypeMoein(integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_DeleteTypeMoein IS
-    'Deletes a cost-factor type not in use (right 413). Called by TForm_Acc_DefineTypeMoein.';
+    'Deletes a cost-factor type not in use (right 512). Called by TForm_Acc_DefineTypeMoein.';

@@ -1,5 +1,5 @@
--- Saves a cost-factor type (p_recno 0: a new one, its key from the generator) under the table's rights (new
--- 426, change 433); a type in use is not changed, a title equal to another's once spaces are taken out is
+-- Saves a cost-factor type (p_recno 0: a new one, its key from the generator) under the table's right (512,
+-- new and change); a type in use is not changed, a title equal to another's once spaces are taken out is
 -- refused, and each counter account must be an account of the company (0 for none). p_version: the version
 -- of the type ('acc.typemoein') its window read; a stored type changed since is refused (SQLSTATE TV001).
 DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveTypeMoein(integer, integer, text, integer, integer, integer, integer);
@@ -52,4 +52,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Acc_SaveTypeMoein(integer, integer, text, integ
                                                   bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_SaveTypeMoein IS
-    'Saves a cost-factor type (rights 426, 433). Called by TForm_Acc_DefineTypeMoein.';
+    'Saves a cost-factor type (right 512). Called by TForm_Acc_DefineTypeMoein.';

@@ -397,6 +397,100 @@ private Q_SLOTS:
         QCOMPARE(value(station), QStringLiteral("none"));
     }
 
+    // A user given only the cost tree files his centres into the chart's groups, which makes them stations;
+    // the asset tree, which shows the centres too, does not file them.
+    void costTreeFilesItsCentres_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<bool>("files");
+        QTest::newRow("cost accountant") << 60 << -15 << true;
+        QTest::newRow("asset keeper") << 61 << -7 << false;
+    }
+    void costTreeFilesItsCentres()
+    {
+        QFETCH(int, user);
+        QFETCH(int, tree);
+        QFETCH(bool, files);
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password);
+        QVERIFY(UserRoles::fGiveModuleTree(user, tree));
+        pCostCenter(506, QStringLiteral("010"), QStringLiteral("تراش"));
+        QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
+        QString refusal;
+        try {
+            pAddMembership(4, 506, 900);
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(refusal.isEmpty(), files);
+        QCOMPARE(value(QStringLiteral("SELECT coalesce(RNGroupFormal::text, 'none') FROM Tbl_Acc_DefineCostCenter "
+                                      "WHERE RecNo = 506")),
+                 files ? QStringLiteral("900") : QStringLiteral("none"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal WHERE RNCostCenter = 506")));
+    }
+
+    // The cost-factor types are the accounts' behaviour window's: a user given only the cost tree adds one,
+    // gives it its counter account and deletes it; the asset tree does none of it.
+    void costTreeKeepsCostFactorTypes_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("cost accountant") << 62 << -15 << true;
+        QTest::newRow("asset keeper") << 63 << -7 << false;
+    }
+    void costTreeKeepsCostFactorTypes()
+    {
+        QFETCH(int, user);
+        QFETCH(int, tree);
+        QFETCH(bool, keeps);
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password);
+        QVERIFY(UserRoles::fGiveModuleTree(user, tree));
+        // the type the update and the delete act on is there before, whoever may add
+        const QString insert = QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineTypeMoein (RecNo, Company, TypeName, Kind) VALUES (%1, 1, 'استهلاک %1', 2)");
+        QVERIFY(run(insert.arg(700 + user)));
+        QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
+        const QStringList steps{insert.arg(800 + user),
+                                QStringLiteral("UPDATE Tbl_Acc_DefineTypeMoein SET RNMoeinSide = 1 WHERE RecNo = %1")
+                                    .arg(700 + user),
+                                QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein WHERE RecNo = %1").arg(700 + user)};
+        QStringList refusals;
+        for (const QString &step : steps)
+            refusals << UserRoles::fUserMessage(step);
+        UserRoles::pRestoreInstallation();
+        for (const QString &refusal : refusals)
+            QVERIFY2(refusal.isEmpty() == keeps, qPrintable(refusal));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein")));
+    }
+
+    // The ledger rights the cost accountant's windows ask stand in the cost tree: the detail groups (415),
+    // the accounts' behaviour (512) and the allocation voucher's issue (483).
+    void costTreeHoldsLedgerRights_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::newRow("detail groups") << 415;
+        QTest::newRow("accounts' behaviour") << 512;
+        QTest::newRow("allocation voucher") << 483;
+    }
+    void costTreeHoldsLedgerRights()
+    {
+        QFETCH(int, right);
+        constexpr int Accountant = 64;
+        const QString password = QStringLiteral("Pass 1234!");
+        if (value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserID = 64")) == u"0") {
+            UserRoles::pAddUser(Accountant, QStringLiteral("حسابدار بها"), password);
+            QVERIFY(UserRoles::fGiveModuleTree(Accountant, -15));
+        }
+        const QString held =
+            UserRoles::fValueAs(1, Accountant, password, QStringLiteral("SELECT Main.Fun_HasRight(%1)").arg(right));
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(held, QStringLiteral("true"));
+    }
+
     void newIsFiledIntoNoHiddenGroup()
     {
         pCostCenter(503, QStringLiteral("007"), QStringLiteral("مونتاژ"), 900);
