@@ -46,6 +46,8 @@ QString flaggedUsers(const QString &table, const QString &userColumn, const QStr
         .arg(table, userColumn, where);
 }
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
+// A refusal of a save that checks what its window read, which names no one.
+const QString ReadRefusal = QStringLiteral("اطلاعات توسط کاربر دیگری تغییر کرده است");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
 // The service purchase document of the fixture, the last one made.
@@ -167,6 +169,30 @@ const QString InvoiceFixture = QStringLiteral(
     " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
     " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
     " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// The accounting module's saves: what their users need besides Rights (a voucher's cash split and its
+// removal).
+const QList<int> AccountingRights{508, 465};
+// Voucher 8925 of user «اول» (whose vouchers «دوم» sees) with cash line 892501 of 100 split 50 and 50
+// («پیشین») over its two credit lines 892502 and 892503 of 100 each, and another debit line.
+const QString CashSplitFixture = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
+    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
+    " WHERE Company = 1 AND RecNo = m);"
+    "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 1000;"
+    "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
+    " VALUES (1, 4, 3, 1000, 1, 1, 0);"
+    "DELETE FROM Tbl_Acc_CashCircuit WHERE Company = 1 AND DRecNoCash = 892501;"
+    "DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 8925;"
+    "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 1 AND RecNo = 8925;"
+    "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo,"
+    " DocumentDate, DocumentStateNo, CodeDocumentSpecies, SystemDocument, IssuantID, BuildID) VALUES (1,"
+    " 8925, '1403/01/01', 8925, 8925, 8925, '1403/02/01', 2, 1, 0, 3, 2);"
+    "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Debtor, Creditor)"
+    " VALUES (1, 892501, 8925, 1, 8923, 100, 0), (1, 892502, 8925, 2, 8924, 0, 100),"
+    " (1, 892503, 8925, 3, 8925, 0, 100), (1, 892504, 8925, 4, 8926, 100, 0);"
+    "INSERT INTO Tbl_Acc_CashCircuit (Company, DRecNo, DRecNoCash, CashDebtor, CashCreditor) VALUES"
+    " (1, 892502, 892501, 0, 50), (1, 892503, 892501, 0, 50)");
+
 // The fixture's invoice saved by its window: %1 the version read, %2 the description typed. The window
 // sends the state it shows, as read with the invoice.
 const QString InvoiceSave =
@@ -2542,6 +2568,25 @@ const QMap<QString, Guarded> Saves{
                      "ANY(CAST('{95}' AS integer[]))"),
       // the goods type stays: the specials step writes none
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    // The split window gives the whole cash line to one credit line: the first user's to 892502, the
+    // second's to 892503.
+    {QStringLiteral("cash split"),
+     {CashSplitFixture,
+      QStringLiteral("SELECT coalesce(jsonb_object_agg(DRecNo, CashDebtor + CashCreditor), '{}') FROM"
+                     " Tbl_Acc_CashCircuit WHERE Company = 1 AND DRecNoCash = 892501"),
+      QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(1, 892501, '%1') WHERE '%2' <> ''"),
+      QStringLiteral("SELECT coalesce(string_agg(CASE DRecNo WHEN 892502 THEN 'اولی' ELSE 'دومی' END || ' '"
+                     " || trim_scale(CashCreditor), ',' ORDER BY DRecNo), '-') FROM Tbl_Acc_CashCircuit"
+                     " WHERE Company = 1 AND DRecNoCash = 892501"),
+      QStringLiteral("%1 100"),
+      // The other user's window removes the split.
+      QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(1, 892501)"), QStringLiteral("-"), QString(),
+      ReadRefusal,
+      // The window's working lines: the split read, then the user's line given the whole amount.
+      QStringLiteral("SELECT dbo.SP_Acc_DocumentCashManagement(1, '1403/01/01', 892501);"
+                     "UPDATE Tbl_Acc_TempDocumentCashManagement SET ValueCash = CASE WHEN Drecno = CASE '%1'"
+                     " WHEN 'اولی' THEN 892502 ELSE 892503 END THEN 100 ELSE 0 END WHERE Company = 1 AND"
+                     " UserID = Main.Fun_SessionUserID(1)")}},
     {QStringLiteral("cash box"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96;"
                      "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, Active)"
@@ -3048,6 +3093,11 @@ class tst_RecordVersions : public QObject
         return fUserMessage(sql);
     }
     static QString versionAs(int user, const QString &sql) { return fValueAs(1, user, Password, sql); }
+    // The late save's refusal, naming who saved first where the save's refusal names anyone.
+    static QString refusedBy(const Guarded &g, const QString &user)
+    {
+        return g.refusal.contains(u"%1") ? g.refusal.arg(user) : g.refusal;
+    }
     // The save's text, after its session's own statements when it has them.
     static QString saved(const Guarded &g, const QString &version, const QString &name)
     {
@@ -3070,7 +3120,7 @@ private Q_SLOTS:
         // Each module's rights once: a right two modules' saves ask stands in both lists.
         QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights +
                             PayrollAndBackupRights + AssetRights + CostingRights + ClrRights + BuyRights +
-                            ProductionRights + BudgetRights + TradeRights;
+                            ProductionRights + BudgetRights + TradeRights + AccountingRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);
@@ -3113,7 +3163,7 @@ private Q_SLOTS:
             QCOMPARE(saveAs(Second, g, versionAs(Second, g.version), QStringLiteral("دومی")), QString());
         }
         const QString refusal = saveAs(First, g, opened, QStringLiteral("اولی"));
-        QVERIFY2(refusal.startsWith(g.refusal.arg(QStringLiteral("دوم"))), qPrintable(refusal));
+        QVERIFY2(refusal.startsWith(refusedBy(g, QStringLiteral("دوم"))), qPrintable(refusal));
         pRestoreInstallation();
         QCOMPARE(fValue(g.state), import ? g.batchState : g.saved.arg(QStringLiteral("دومی")));
         QCOMPARE(saveAs(First, g, versionAs(First, g.version), QStringLiteral("اولی")), QString());
@@ -3140,7 +3190,7 @@ private Q_SLOTS:
         const QString second =
             fSecondOfTwoSessions(saved(g, opened, QStringLiteral("اولی")),
                                  saved(g, opened, QStringLiteral("دومی")), First, Second, Password);
-        QVERIFY2(second.contains(g.refusal.arg(QStringLiteral("اول"))), qPrintable(second));
+        QVERIFY2(second.contains(refusedBy(g, QStringLiteral("اول"))), qPrintable(second));
         QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
     }
 
