@@ -128,6 +128,19 @@ const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
     " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
     " WHERE Company = 1 AND RecNo = 8772);");
+// Budget account 8995 and budget station 8995, with station 8771 and standard period 8772 of the costing
+// saves.
+const QString BudgetStationAccount = CostingStation + QStringLiteral(
+    "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) SELECT 904, 1, '9', 'دارایی'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 904);"
+    "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) SELECT 905, 1, '901',"
+    " 'نقد', 904 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RecNo = 905);"
+    "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) SELECT 8995, 1,"
+    " '90195', 'استهلاک', 905 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = 1"
+    " AND RecNo = 8995);"
+    "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 8995, 1,"
+    " '8995', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
+    " AND RecNo = 8995);");
 // The warehouse masters of the fixture, and a new purchase invoice the two users may edit.
 const QString InvoiceFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -1308,6 +1321,34 @@ const QMap<QString, Guarded> Saves{
     // Station allocation 8953 of giving station 8771 in period 8772: its forecast overhead spread by driver
     // 8953 over production station 8953; the receiving kinds tell the users apart (production alone the
     // first's, with the administrative the second's, with the service the fixture's).
+    // The contractors' actual salary row 8925 of station 8771 in period 8772 with its cost line of account
+    // 8927 at a monthly 5 («پیشین»); each user's working line holds its own amount (1 the first's, 2 the
+    // second's).
+    {QStringLiteral("costing salary costs"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, 8927,"
+          " '8927', 'دستمزد', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND"
+          " RecNo = 8927);"
+          "DELETE FROM Tbl_Cos_EstimateSalaryOrganization WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Cos_EstimateSalaryOrganization (Id, Company, RNStation, RNPeriod, Actual, Contractors)"
+          " VALUES (8925, 1, 8771, 8772, true, true);"
+          "INSERT INTO Tbl_Cos_EstimateSalaryCosts (Id, RefId, Company, RNMoein, PeopleAverageCost, Row)"
+          " VALUES (8925, 8925, 1, 8927, 5, 1);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 8925;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, Row, RNMoein, ScaleCost)"
+          " VALUES (1, 3, 8925, 1, 8927, 1), (1, 4, 8925, 1, 8927, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.salarycosts', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, Main.Fun_SessionUserID(1), 8925, 8772, 8771,"
+                     " true, true, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT string_agg(CASE trim_scale(c.PeopleAverageCost) WHEN 1 THEN 'اولی' WHEN 2 THEN"
+                     " 'دومی' WHEN 5 THEN 'پیشین' ELSE trim_scale(c.PeopleAverageCost)::text END, ',') FROM"
+                     " Tbl_Cos_EstimateSalaryCosts c JOIN Tbl_Cos_EstimateSalaryOrganization o ON o.Company ="
+                     " c.Company AND o.Id = c.RefId WHERE o.Company = 1 AND o.RNPeriod = 8772"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the cost line, two levels down.
+      QStringLiteral("UPDATE Tbl_Cos_EstimateSalaryCosts SET PeopleAverageCost = 7 WHERE Company = 1 AND"
+                     " RefId = 8925"),
+      QStringLiteral("7")}},
     {QStringLiteral("costing station allocation"),
      {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeCostCenter)"
@@ -2026,17 +2067,7 @@ const QMap<QString, Guarded> Saves{
     // Overhead row 8995 of budget account 8995 at budget station 8995 in period 8772; each user's working
     // line holds its own monthly amount (1 the first's, 2 the second's).
     {QStringLiteral("budget overhead forecast"),
-     {CostingStation + QStringLiteral(
-          "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) SELECT 904, 1, '9', 'دارایی'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 904);"
-          "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) SELECT 905, 1, '901',"
-          " 'نقد', 904 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RecNo = 905);"
-          "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) SELECT 8995, 1,"
-          " '90195', 'استهلاک', 905 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = 1"
-          " AND RecNo = 8995);"
-          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 8995, 1,"
-          " '8995', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
-          " AND RecNo = 8995);"
+     {BudgetStationAccount + QStringLiteral(
           "DELETE FROM Tbl_Bud_EstimateCostOverhead WHERE Company = 1 AND (RecNo = 8995 OR RNMoein = 8995);"
           "INSERT INTO Tbl_Bud_EstimateCostOverhead (RecNo, Company, Row, RNStation, RNPeriod, RNMoein,"
           " CostAmount, BudgetKind) VALUES (8995, 1, 1, 8995, 8772, 8995, 100, 0);"
@@ -2116,6 +2147,33 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("CREATE TEMP TABLE Tbl_Bud_TempSalObject AS SELECT s.RecNo, s.Company, s.Row, s.KindOfService,"
                      " s.RNObject, s.RNScruple, s.RNFormal, s.StateFormal, '%1'::varchar(2000) AS Des,"
                      " 1 AS AutoNumber FROM Tbl_Bud_SalObject s WHERE s.Company = 1 AND s.RefMaster = 8921")}},
+    // Salary row 8926 (unit 8925, post 8926) of budget station 8995 in period 8772 with its line of account
+    // 8995 at a monthly 5 («پیشین»); the window loads it into the session and its user types the amount.
+    {QStringLiteral("budget salary forecast"),
+     {BudgetStationAccount + QStringLiteral(
+          "SELECT dbo.SP_Fee_OrganizationRoot(1);"
+          "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag, SumPost) VALUES"
+          " (1, 8925, 1, 'تولید', 'x', 0, NULL), (1, 8926, 8925, 'اپراتور', 'x', 1, 3) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Bud_EstimateSalaryOrganization WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Bud_EstimateSalaryOrganization (Id, Company, RNPeriod, RNStation, UnitCode, PostCode,"
+          " PeopleCount, BudgetKind) VALUES (8926, 1, 8772, 8995, 8925, 8926, 1, 0);"
+          "INSERT INTO Tbl_Bud_EstimateSalaryCosts (Id, Company, RefId, RNMoein, PeopleAverageCost, CountOfMonths)"
+          " VALUES (8926, 1, 8926, 8995, 5, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.salarycosts', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(1, Main.Fun_SessionUserID(1), 8772, 8995, 0, 0, %1)"
+                     " WHERE '%2' <> ''"),
+      QStringLiteral("SELECT string_agg(CASE trim_scale(c.PeopleAverageCost) WHEN 1 THEN 'اولی' WHEN 2 THEN"
+                     " 'دومی' WHEN 5 THEN 'پیشین' ELSE trim_scale(c.PeopleAverageCost)::text END, ',') FROM"
+                     " Tbl_Bud_EstimateSalaryCosts c JOIN Tbl_Bud_EstimateSalaryOrganization o ON o.Company ="
+                     " c.Company AND o.Id = c.RefId WHERE o.Company = 1 AND o.RNPeriod = 8772"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the cost line, two levels down.
+      QStringLiteral("UPDATE Tbl_Bud_EstimateSalaryCosts SET PeopleAverageCost = 7 WHERE Company = 1 AND"
+                     " RefId = 8926"),
+      QStringLiteral("7"), QString(), RecordRefusal,
+      QStringLiteral("SELECT dbo.SP_Bud_LoadEstimateSalary(1, Main.Fun_SessionUserID(1), 8772, 8995, 0, 0);"
+                     "UPDATE Tbl_Cos_TempOperation SET ScaleCost = CASE '%1' WHEN 'اولی' THEN 1 ELSE 2 END"
+                     " WHERE Company = 1 AND UserID = Main.Fun_SessionUserID(1) AND WindowTag = 4")}},
     {QStringLiteral("budget station shift"),
      {QStringLiteral(
           "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, IsActive,"
