@@ -182,6 +182,22 @@ const QString InvoiceFixture = QStringLiteral(
     " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
     " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
     " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// The holding statements' saves: what their users need besides Rights (typing a statement's amounts).
+const QList<int> StatementsRights{5032};
+// Holding company 8926 opened to both users, its statement 8926 with the hand-entered line 8926 of 5
+// («پیشین»).
+const QString StatementFixture = QStringLiteral(
+    "INSERT INTO Fin.Tbl_ShareHolderCompanies (RecNo, CompanyName, isParentCompany) VALUES (8926, 'مادر', 1)"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Fin.Tbl_MainCompanies VALUES (8926, 'فرعی', 1, 8926) ON CONFLICT DO NOTHING;"
+    "INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (3, 1, 8926), (4, 1, 8926) ON CONFLICT DO NOTHING;"
+    "DELETE FROM Fin.Tbl_Report WHERE RecNo = 8926;"
+    "INSERT INTO Fin.Tbl_Report (RecNo, RefMainCompany, Name, FiscalYear, StartPeriodDate, EndPeriodDate)"
+    " VALUES (8926, 8926, 'سالانه', 1403, '1403/01/01', '1403/12/30');"
+    "INSERT INTO Fin.Tbl_ReportItems (RecNo, RefReport, RefTemplate, Title, HasManualData) VALUES"
+    " (8926, 8926, 8926, 'موجودی نقد', 1);"
+    "INSERT INTO Fin.Tbl_ReportData (RefReportItem, Value) VALUES (8926, 5)");
+
 // The accounting module's saves: what their users need besides Rights (a voucher's cash split and its
 // removal).
 const QList<int> AccountingRights{508, 465};
@@ -3110,6 +3126,20 @@ const QMap<QString, Guarded> Saves{
                      " WHERE Company = 1 AND RecNo = 8961"),
       // a rename after it keeps the group where it was moved
       QStringLiteral("پیشین:8962"), QStringLiteral("%1:8962")}},
+    // The hand-entry window types the line's amount: 1 the first user's, 2 the second's.
+    {QStringLiteral("holding statement amounts"),
+     {StatementFixture,
+      QStringLiteral("SELECT coalesce(d.Value::text, 'NULL') FROM (SELECT 1) one LEFT JOIN Fin.Tbl_ReportData d"
+                     " ON d.RefReportItem = 8926"),
+      QStringLiteral("SELECT Fin.SP_SaveReportData(8926, '{8926}', ARRAY[CASE '%2' WHEN 'اولی' THEN 1 ELSE 2"
+                     " END]::numeric[], '{NULL}', ARRAY[%1]::numeric[], '{NULL}')"),
+      QStringLiteral("SELECT CASE d.Value WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' WHEN 5 THEN 'پیشین' ELSE"
+                     " coalesce(d.Value::text, '-') END FROM (SELECT 1) one LEFT JOIN Fin.Tbl_ReportData d"
+                     " ON d.RefReportItem = 8926"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the amount.
+      QStringLiteral("UPDATE Fin.Tbl_ReportData SET Value = 7 WHERE RefReportItem = 8926"), QStringLiteral("7"),
+      QString(), ReadRefusal}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
@@ -3178,7 +3208,8 @@ private Q_SLOTS:
         // Each module's rights once: a right two modules' saves ask stands in both lists.
         QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + PayrollRights +
                             PayrollAndBackupRights + AssetRights + CostingRights + ClrRights + BuyRights +
-                            ProductionRights + BudgetRights + TradeRights + AccountingRights;
+                            ProductionRights + BudgetRights + TradeRights + AccountingRights +
+                            StatementsRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);
