@@ -199,8 +199,8 @@ const QString StatementFixture = QStringLiteral(
     "INSERT INTO Fin.Tbl_ReportData (RefReportItem, Value) VALUES (8926, 5)");
 
 // The accounting module's saves: what their users need besides Rights (a voucher's cash split and its
-// removal).
-const QList<int> AccountingRights{508, 465};
+// removal, the account review's budget marks).
+const QList<int> AccountingRights{508, 465, 514};
 // Voucher 8925 of user «اول» (whose vouchers «دوم» sees) with cash line 892501 of 100 split 50 and 50
 // («پیشین») over its two credit lines 892502 and 892503 of 100 each, and another debit line.
 const QString CashSplitFixture = QStringLiteral(
@@ -2642,6 +2642,35 @@ const QMap<QString, Guarded> Saves{
                      "ANY(CAST('{95}' AS integer[]))"),
       // the goods type stays: the specials step writes none
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    // The account review marks the fixture's voucher lines out of the budget (0): the first user lines
+    // 892502 and 892503, the second 892502 and 892504, each from the marks read; the second's review rows
+    // stand from an earlier review that marked 892502.
+    {QStringLiteral("budget marks"),
+     {CashSplitFixture + QStringLiteral(
+          ";DELETE FROM Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND UserID IN (3, 4);"
+          "INSERT INTO Tbl_Acc_TempAccountCircuit (Company, UserID, Seq, DRecNo, BudgetReporting) VALUES"
+          " (1, 4, 1, 892502, 0)"),
+      QStringLiteral("SELECT jsonb_object_agg(DRecNo, coalesce(BudgetReporting, 1)) FROM"
+                     " Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 8925"),
+      QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(1, (SELECT coalesce(jsonb_object_agg(r.k, r.v), '{}')"
+                     " FROM jsonb_each('%1'::jsonb) r(k, v) JOIN Tbl_Acc_TempAccountCircuit t ON t.Company = 1"
+                     " AND t.UserID = Main.Fun_SessionUserID(1) AND t.DRecNo = r.k::integer WHERE"
+                     " t.BudgetReporting <> r.v::integer)) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE z WHEN '892502,892503' THEN 'اولی' WHEN '892502,892504' THEN 'دومی' ELSE"
+                     " coalesce(z, 'پیشین') END FROM (SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) z"
+                     " FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 8925 AND"
+                     " BudgetReporting = 0) m"),
+      QStringLiteral("%1"),
+      // The second user's earlier review rows saved.
+      QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(1, '{\"892502\": 1}')"), QStringLiteral("892502"),
+      QString(), ReadRefusal,
+      // The review's rows of the user: the lines read, the user's marks typed.
+      QStringLiteral("DELETE FROM Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND UserID ="
+                     " Main.Fun_SessionUserID(1);"
+                     "INSERT INTO Tbl_Acc_TempAccountCircuit (Company, UserID, Seq, DRecNo, BudgetReporting)"
+                     " SELECT 1, Main.Fun_SessionUserID(1), l, l, CASE WHEN l = 892502 OR l = CASE '%1' WHEN"
+                     " 'اولی' THEN 892503 ELSE 892504 END THEN 0 ELSE 1 END FROM unnest(ARRAY[892502, 892503,"
+                     " 892504]) l")}},
     // The split window gives the whole cash line to one credit line: the first user's to 892502, the
     // second's to 892503.
     {QStringLiteral("cash split"),
