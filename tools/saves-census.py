@@ -15,7 +15,9 @@ exits non-zero on a fault:
   user's own working rows, a buffer no other user opens) a function each of whose changes and deletes of
   stored rows names the user (a condition on its user column, UserID or the like); `step` (one state step
   per call, confirm, settle, undo, on a stored record whose status it checks, writing back nothing the
-  window holds) a function that locks a stored row (FOR UPDATE) before its first write; a statement over a
+  window holds) a function that locks a stored row (FOR UPDATE) before its first write; `run` (the server's
+  own run over one record from stored figures, replacing what it derives, the window naming only the record
+  and how) likewise, and one that takes no jsonb or array argument; a statement over a
   table of the entry's last column (numbering, logs) counts for none of these;
 - a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
   a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
@@ -44,7 +46,7 @@ SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|c
                   r'(?:save|insert|update|edit|replace|write|store)\w*)\s*\(', re.I)
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
-GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'step', 'unguarded')
+GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'step', 'run', 'unguarded')
 # A window's own statement that changes stored rows, by its table.
 WINDOW_WRITE = re.compile(r'\bUPDATE\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)\s+(?:AS\s+)?(?:\w+\s+)?SET\b', re.I)
 WINDOW = 'window:'
@@ -126,6 +128,12 @@ def statements(code, outside):
         if (name if '.' in name else 'dbo.' + name) not in outside:
             kept.append(statement)
     return kept
+
+
+def signature(code):
+    """The argument list of the function's CREATE statement."""
+    match = re.search(r'create\s+(?:or\s+replace\s+)?function\s+[\w.]+\s*\(([^)]*)\)', code)
+    return match.group(1) if match else ''
 
 
 def locks_before_writing(kept):
@@ -260,6 +268,11 @@ def main():
             faults.append(f'FAIL {where}: changes or deletes stored rows of no one user')
         elif kind == 'step' and not locks_before_writing(kept):
             faults.append(f'FAIL {where}: writes before it locks the record it steps (FOR UPDATE)')
+        elif kind == 'run' and not locks_before_writing(kept):
+            faults.append(f'FAIL {where}: writes before it locks the record it runs over (FOR UPDATE)')
+        elif kind == 'run' and re.search(r'\bp_\w+\s+(?:jsonb|json|\w+\s*\[\])', signature(code)):
+            faults.append(f'FAIL {where}: takes values from the window (a jsonb or array argument), more '
+                          'than which record to run over')
     for fault in faults:
         print(fault)
     print(f'unguarded ({len(unguarded)}): ' + ' '.join(unguarded))
