@@ -2170,6 +2170,43 @@ const QMap<QString, Guarded> Saves{
                      " NULL::varchar(100) AS NameArm, NULL::varchar(300) AS NameFormal, '%1'::varchar(2000) AS"
                      " Des, s.BudgetKind, NULL::integer AS UserID, 1 AS AutoNumber FROM Tbl_Bud_ProObject s"
                      " WHERE s.Company = 1 AND s.RefMaster = 8921")}},
+    // Purchase forecast row 8921 of item 93 for centre 8922 in period 8921, with its one
+    // working day; the window's list of the session is the stored row as read, its description typed.
+    {QStringLiteral("budget purchase forecast"),
+     {ClrItemFixture + QStringLiteral(
+          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
+          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+          " WHERE Company = 1 AND RecNo = 8921);"
+          "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
+          " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
+          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+          " SELECT 8922, 1, '8922', 'ساخت', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter"
+          " WHERE Company = 1 AND RecNo = 8922);"
+          "DELETE FROM Tbl_Bud_BuyObject WHERE Company = 1 AND RefMaster = 8921;"
+          "INSERT INTO Tbl_Bud_BuyObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
+          " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8922, 0, 93, 101, 'پیشین');"
+          "INSERT INTO Tbl_Bud_BuyObjectDetail (Company, RNBuyObject, RNCalendar) SELECT 1, 8921, Id FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.purchaseforecast', 1, ARRAY['8921'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(1, 8921, 8922, 0, 0, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT s.Des || ':' || coalesce(trim_scale(sum(d.QtyBuy))::text, '-') FROM"
+                     " Tbl_Bud_BuyObject s LEFT JOIN Tbl_Bud_BuyObjectDetail d ON d.Company = s.Company AND d.RNBuyObject = s.RecNo"
+                     " WHERE s.Company = 1 AND s.RefMaster = 8921 GROUP BY s.Des"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement sets the day's purchase, a row two levels down.
+      QStringLiteral("UPDATE Tbl_Bud_BuyObjectDetail SET QtyBuy = 5 WHERE Company = 1 AND"
+                     " RNBuyObject = 8921"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5"), RecordRefusal,
+      QStringLiteral("CREATE TEMP TABLE Tbl_Bud_TempBuyObject AS SELECT s.RecNo, s.Company, s.Row, s.RefMaster,"
+                     " s.RNCostCenter, s.RNScruple, NULL::varchar(50) AS NameScruple, NULL::numeric AS"
+                     " ConSumption, s.RNObject, NULL::varchar(200) AS NameObject, NULL::varchar(50) AS CodeObject,"
+                     " (SELECT sum(d.QtyBuy) FROM Tbl_Bud_BuyObjectDetail d WHERE d.Company = 1 AND"
+                     " d.RNBuyObject = s.RecNo) AS SumQtyBuy, NULL::numeric AS SumQtyPro, NULL::numeric AS"
+                     " PeriodEnd, s.PeriodStart, s.RNFormal, s.RNArm, s.StateFormal, NULL::varchar(100) AS"
+                     " NameArm, NULL::varchar(300) AS NameFormal, '%1'::varchar(2000) AS Des, s.BudgetKind,"
+                     " NULL::integer AS UserID, 1 AS AutoNumber FROM Tbl_Bud_BuyObject s WHERE s.Company = 1 AND"
+                     " s.RefMaster = 8921")}},
     // Sales forecast row 8921 of item 93 for revenue centre 8921 in period 8921, with its one working day;
     // the window's list of the session is the stored row as read, its description typed.
     {QStringLiteral("budget sales forecast"),
