@@ -105,6 +105,18 @@ const QString ClrItemFixture = QStringLiteral(
     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
     " VALUES (1, 93, '9301', 'میز', 101) ON CONFLICT DO NOTHING;");
 
+// Period 8921 of one working day with revenue centre 8921 and production centre 8922 of the budget, and item
+// 93, for the forecast lists.
+const QString ForecastPeriod = ClrItemFixture + QStringLiteral(
+    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
+    " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+    " WHERE Company = 1 AND RecNo = 8921);"
+    "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
+    " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
+    " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
+    "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " SELECT c, 1, c::text, n, t FROM (VALUES (8921, 'فروش', 1), (8922, 'ساخت', 0)) v(c, n, t) WHERE NOT"
+    " EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1 AND RecNo = c);");
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
 // factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
@@ -2136,16 +2148,7 @@ const QMap<QString, Guarded> Saves{
     // Production forecast row 8921 of item 93 for production centre 8922 in period 8921, with its one
     // working day; the window's list of the session is the stored row as read, its description typed.
     {QStringLiteral("budget production forecast"),
-     {ClrItemFixture + QStringLiteral(
-          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
-          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
-          " WHERE Company = 1 AND RecNo = 8921);"
-          "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
-          " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
-          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
-          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-          " SELECT 8922, 1, '8922', 'ساخت', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter"
-          " WHERE Company = 1 AND RecNo = 8922);"
+     {ForecastPeriod + QStringLiteral(
           "DELETE FROM Tbl_Bud_ProObject WHERE Company = 1 AND RefMaster = 8921;"
           "INSERT INTO Tbl_Bud_ProObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
           " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8922, 0, 93, 101, 'پیشین');"
@@ -2173,16 +2176,7 @@ const QMap<QString, Guarded> Saves{
     // Purchase forecast row 8921 of item 93 for centre 8922 in period 8921, with its one
     // working day; the window's list of the session is the stored row as read, its description typed.
     {QStringLiteral("budget purchase forecast"),
-     {ClrItemFixture + QStringLiteral(
-          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
-          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
-          " WHERE Company = 1 AND RecNo = 8921);"
-          "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
-          " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
-          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
-          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-          " SELECT 8922, 1, '8922', 'ساخت', 0 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter"
-          " WHERE Company = 1 AND RecNo = 8922);"
+     {ForecastPeriod + QStringLiteral(
           "DELETE FROM Tbl_Bud_BuyObject WHERE Company = 1 AND RefMaster = 8921;"
           "INSERT INTO Tbl_Bud_BuyObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
           " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8922, 0, 93, 101, 'پیشین');"
@@ -2210,16 +2204,7 @@ const QMap<QString, Guarded> Saves{
     // Sales forecast row 8921 of item 93 for revenue centre 8921 in period 8921, with its one working day;
     // the window's list of the session is the stored row as read, its description typed.
     {QStringLiteral("budget sales forecast"),
-     {ClrItemFixture + QStringLiteral(
-          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
-          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
-          " WHERE Company = 1 AND RecNo = 8921);"
-          "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
-          " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
-          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
-          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-          " SELECT 8921, 1, '8921', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter"
-          " WHERE Company = 1 AND RecNo = 8921);"
+     {ForecastPeriod + QStringLiteral(
           "DELETE FROM Tbl_Bud_SalObject WHERE Company = 1 AND RefMaster = 8921;"
           "INSERT INTO Tbl_Bud_SalObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
           " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8921, 0, 93, 101, 'پیشین');"
