@@ -194,6 +194,11 @@ const QString InvoiceFixture = QStringLiteral(
     " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
     " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
     " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// Active accounts 8923 to 8926.
+const QString ActiveMoeins = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
+    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
+    " WHERE Company = 1 AND RecNo = m);");
 // The holding statements' saves: what their users need besides Rights (typing a statement's amounts).
 const QList<int> StatementsRights{5032};
 // Holding company 8926 opened to both users, its statement 8926 with the hand-entered line 8926 of 5
@@ -215,10 +220,7 @@ const QString StatementFixture = QStringLiteral(
 const QList<int> AccountingRights{508, 465, 514};
 // Voucher 8925 of user «اول» (whose vouchers «دوم» sees) with cash line 892501 of 100 split 50 and 50
 // («پیشین») over its two credit lines 892502 and 892503 of 100 each, and another debit line.
-const QString CashSplitFixture = QStringLiteral(
-    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
-    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
-    " WHERE Company = 1 AND RecNo = m);"
+const QString CashSplitFixture = ActiveMoeins + QStringLiteral(
     "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 1000;"
     "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
     " VALUES (1, 4, 3, 1000, 1, 1, 0);"
@@ -291,10 +293,7 @@ const QString BuyDocumentFixture = QStringLiteral(
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151, 1279, 2122};
 // Service group 8923 (under the main group, none below it) with its own row of the accounts per service group (its role 2 account 8925, «پیشین»)
 // and cost centre 8923's row (its purchase account 8925); accounts 8923 to 8926.
-const QString ServiceAccounts = QStringLiteral(
-    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
-    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
-    " WHERE Company = 1 AND RecNo = m);"
+const QString ServiceAccounts = ActiveMoeins + QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) SELECT 1,"
     " 8923, '8923', 'نصب', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1"
     " AND RecNo = 8923);"
