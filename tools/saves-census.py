@@ -18,8 +18,10 @@ exits non-zero on a fault:
   window holds) a function that locks a stored row (FOR UPDATE, itself or by a call of a function that
   does) before its first write; `key` (one fact set
   or taken off per call, a link, a mark, an answer: a row inserted, upserted on its key or deleted by it) a
-  function with no UPDATE statement and no DELETE without a condition; a statement over a table of the
-  entry's last column (numbering, logs) counts for none of these;
+  function with no UPDATE statement and no DELETE without a condition; `run` (the server's own run over one
+  record from stored figures, replacing what it derives, the window naming only the record and how) one that
+  locks as a step does and takes no jsonb or array argument; a statement over a
+  table of the entry's last column (numbering, logs) counts for none of these;
 - a window's own statement (an UPDATE in an SQL text of the C++ code) that changes a table whose rows move
   a record version, past the record's guarded save, without a census entry `window:TABLE`; or such an
   entry whose table no window changes any more. A window entry is `unguarded` (a read-edit-write still to
@@ -47,7 +49,7 @@ SAVE = re.compile(r'\b((?:dbo|main|acc|clr|sal|exr|fin|rep|car|fee|buy|bud|arm|c
                   r'(?:save|insert|update|edit|replace|write|store)\w*)\s*\(', re.I)
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 WRITE = re.compile(r'\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)', re.I)
-GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'step', 'key', 'unguarded')
+GUARDS = ('version', 'lock', 'check', 'new', 'batch', 'own', 'step', 'key', 'run', 'unguarded')
 # A window's own statement that changes stored rows, by its table.
 WINDOW_WRITE = re.compile(r'\bUPDATE\s+(?:ONLY\s+)?([A-Za-z_][\w.]*)\s+(?:AS\s+)?(?:\w+\s+)?SET\b', re.I)
 WINDOW = 'window:'
@@ -129,6 +131,12 @@ def statements(code, outside):
         if (name if '.' in name else 'dbo.' + name) not in outside:
             kept.append(statement)
     return kept
+
+
+def signature(code):
+    """The argument list of the function's CREATE statement."""
+    match = re.search(r'create\s+(?:or\s+replace\s+)?function\s+[\w.]+\s*\(([^)]*)\)', code)
+    return match.group(1) if match else ''
 
 
 def locks_before_writing(kept, texts):
@@ -282,6 +290,11 @@ def main():
             faults.append(f'FAIL {where}: writes before it locks the record it steps (FOR UPDATE)')
         elif kind == 'key' and not sets_keys(kept):
             faults.append(f'FAIL {where}: updates stored rows, or deletes them by no key')
+        elif kind == 'run' and not locks_before_writing(kept, texts):
+            faults.append(f'FAIL {where}: writes before it locks the record it runs over (FOR UPDATE)')
+        elif kind == 'run' and re.search(r'\bp_\w+\s+(?:jsonb|json|\w+\s*\[\])', signature(code)):
+            faults.append(f'FAIL {where}: takes values from the window (a jsonb or array argument), more '
+                          'than which record to run over')
     for fault in faults:
         print(fault)
     print(f'unguarded ({len(unguarded)}): ' + ' '.join(unguarded))

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -20,11 +21,14 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -343,6 +347,14 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         fOpenQuery(sql, values);
+        vReadMarks.clear();
+        if (!BitBtn_Save->isHidden()) {
+            QSqlQuery marks = fOpenQuery(QStringLiteral("SELECT DRecNo, BudgetReporting ") + fUserRows() +
+                                             QStringLiteral(" AND BudgetReporting IS NOT NULL"),
+                                         {Session.CompanyCode, Session.CompanyCode});
+            while (marks.next())
+                vReadMarks.insert(marks.value(0).toInt(), marks.value(1).toInt());
+        }
     } catch (const SqlError &error) {
         QApplication::restoreOverrideCursor();
         pMsgSqlError(error);
@@ -415,14 +427,30 @@ bool TForm_Acc_AccountCircuit::BitBtn_SaveClick()
     // The marks edited in the list are the user's rows; one statement carries the changed ones to their
     // voucher lines, and the server refuses it whole to a user without the right.
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QHash<int, int> changed;
     try {
         ADO_TempAccountCircuit->checkBrowseMode();
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(?)"), {Session.CompanyCode});
-    } catch (const SqlError &) {
+        // The lines whose mark the user changed, each with its mark as read.
+        QJsonObject read;
+        for (int row = 0; row < ADO_TempAccountCircuit->recordCount(); ++row) {
+            const QVariant mark = ADO_TempAccountCircuit->valueAt(row, QStringLiteral("BudgetReporting"));
+            const int line = ADO_TempAccountCircuit->valueAt(row, QStringLiteral("DRecNo")).toInt();
+            if (mark.isNull() || !vReadMarks.contains(line) || vReadMarks.value(line) == mark.toInt()) continue;
+            read.insert(QString::number(line), vReadMarks.value(line));
+            changed.insert(line, mark.toInt());
+        }
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(?, ?::jsonb)"),
+                   {Session.CompanyCode, QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact))});
+    } catch (const SqlError &error) {
         QApplication::restoreOverrideCursor();
-        pMsgError(QStringLiteral("خطایی رخ داده است"));
+        if (fChangedElsewhere(error)) {
+            if (fRefusedReadAgain(error)) pCircuit(ComboBox_Code->currentIndex());
+        } else {
+            pMsgError(QStringLiteral("خطایی رخ داده است"));
+        }
         return false;
     }
+    vReadMarks.insert(changed);
     QApplication::restoreOverrideCursor();
     pMsgInfo(QStringLiteral("اطلاعات ثبت شد"));
     return true;

@@ -6,6 +6,7 @@
 
 #include "forms/FormBase.h"
 
+#include <QHash>
 #include <QVariantMap>
 
 class DataSet;
@@ -100,6 +101,9 @@ private:
 
     QVariantMap vRequest;
     bool vRial = true;
+    // Each line's budget mark as the review read it (or as its own save left it), by DRecNo: the save sends
+    // back those of the lines whose mark the user changed.
+    QHash<int, int> vReadMarks;
 };
 
 // The call of a turnover-shaped server function (dbo.SP_Acc_AccountCircuit, dbo.SP_Acc_Decomposition) for

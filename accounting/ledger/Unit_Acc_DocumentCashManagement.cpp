@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -206,6 +209,14 @@ void TForm_Acc_DocumentCashManagement::pOpen()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    // The split as read, which the save sends back.
+    QJsonObject read;
+    for (int row = 0; row < ADO_TempDocumentCashManagement->recordCount(); ++row) {
+        const Money amount = fAmount(*ADO_TempDocumentCashManagement, row, QStringLiteral("ValueCash"));
+        const int line = ADO_TempDocumentCashManagement->valueAt(row, QStringLiteral("Drecno")).toInt();
+        if (amount != Money() && line != vDocument_Recno) read.insert(QString::number(line), amount.toString());
+    }
+    vReadSplit = QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact));
     pSumColumn();
     pAccounts();
 }
@@ -299,9 +310,13 @@ void TForm_Acc_DocumentCashManagement::AclOkExecute()
         amounts << fAmount(rows, row, QStringLiteral("ValueCash")).toString();
     }
     try {
-        pAccSaveCashManagement(vDocument_Recno, lines, amounts);
+        pAccSaveCashManagement(vDocument_Recno, lines, amounts, vReadSplit);
     } catch (const SqlError &error) {
-        pMsgSqlError(error);
+        if (fChangedElsewhere(error)) {
+            if (fRefusedReadAgain(error)) pLoad();
+        } else {
+            pMsgSqlError(error);
+        }
         return;
     }
     pMsgInfo(QStringLiteral("مبالغ اختصاص یافتند"));

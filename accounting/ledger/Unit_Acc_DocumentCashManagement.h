@@ -63,6 +63,7 @@ private:
 
     int vVoucher = 0;
     int vAdvertNo = 0;
+    QString vReadSplit; // the split as read, {"DRecNo": amount}, sent back with the save
 };
 
 void pRegisterDocumentCashManagement();

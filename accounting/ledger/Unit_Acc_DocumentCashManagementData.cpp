@@ -34,7 +34,8 @@ SqlStatement fAccCashManagementLines()
         {Session.CompanyCode, Session.CompanyCode}};
 }
 
-void pAccSaveCashManagement(int document, const QStringList &lines, const QStringList &amounts)
+void pAccSaveCashManagement(int document, const QStringList &lines, const QStringList &amounts,
+                            const QString &read)
 {
     // The amounts and the save go together: a refused save leaves the stored split as it was.
     TransactionScope transaction;
@@ -42,7 +43,8 @@ void pAccSaveCashManagement(int document, const QStringList &lines, const QStrin
                             "unnest(?::integer[], ?::numeric[]) AS v(AutoNumber, Amount) WHERE "
                             "t.AutoNumber = v.AutoNumber"),
              {QString(u'{' + lines.join(u',') + u'}'), QString(u'{' + amounts.join(u',') + u'}')});
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(?, ?)"), {Session.CompanyCode, document});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(?, ?, ?::jsonb)"),
+               {Session.CompanyCode, document, read});
     transaction.commit();
 }
 

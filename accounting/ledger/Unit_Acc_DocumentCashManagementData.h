@@ -15,6 +15,8 @@ int fAccLoadCashManagement(int document);
 SqlStatement fAccCashManagementHead(int voucher);
 // The user's working lines in their order, with the remainder of each line's split.
 SqlStatement fAccCashManagementLines();
-// Writes the lines' amounts (AutoNumber keys, exact texts) and saves the split, together.
-void pAccSaveCashManagement(int document, const QStringList &lines, const QStringList &amounts);
+// Writes the lines' amounts (AutoNumber keys, exact texts) and saves the split, together; read is the split
+// as the window read it ({"DRecNo": amount}), a split stored otherwise since refused.
+void pAccSaveCashManagement(int document, const QStringList &lines, const QStringList &amounts,
+                            const QString &read);
 void pAccDeleteCashManagement(int document);

@@ -458,6 +458,7 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Bud_EstimatCosSalary"));
     setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
+    pVersioned(QStringLiteral("bud.salarycosts"), [this] { return QStringList{QString::number(vRNPeriod)}; });
     pSetRight(Verb::New, RightNewForecast, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, RightEditForecast, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, RightDeleteForecast, QStringLiteral("حذف"));
@@ -728,7 +729,7 @@ void TForm_Bud_EstimatCosSalary::pBeforeSave()
 
 void TForm_Bud_EstimatCosSalary::pSaveLines()
 {
-    pBudSaveCostForecast(BudCostForecastForm::Salary, Selection->fKey(vRNPeriod));
+    pBudSaveCostForecast(BudCostForecastForm::Salary, Selection->fKey(vRNPeriod), fLinesVersion());
 }
 
 void TForm_Bud_EstimatCosSalary::AclDeleteExecute()

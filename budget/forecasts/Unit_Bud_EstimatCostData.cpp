@@ -133,13 +133,10 @@ void pBudDeleteCostForecast(BudCostForecastForm form, const BudCostForecastKey &
 
 void pBudSaveCostForecast(BudCostForecastForm form, const BudCostForecastKey &key, const QVariant &version)
 {
-    QVariantList values{Session.CompanyCode, Session.UserCode, key.period, key.station, int(key.kind), key.arm};
-    if (form == BudCostForecastForm::Salary) {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?)"), values);
-        return;
-    }
-    values << version;
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, ?, ?, ?, ?, ?)"), values);
+    pExecSQL(form == BudCostForecastForm::Salary
+                 ? QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?, ?)")
+                 : QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, ?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, key.period, key.station, int(key.kind), key.arm, version});
 }
 
 void pBudRebaseOverheadPaste(int window, const BudCostForecastKey &target, int groupFormal, int months)

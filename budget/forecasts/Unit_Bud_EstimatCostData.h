@@ -69,10 +69,9 @@ void pBudAddCostAccountLines(const BudNewCostLines &lines, const BudCostForecast
 // Deletes the saved forecast of the form and key (its rows of Tbl_Bud_EstimateCostOverhead or
 // Tbl_Bud_EstimateSalaryOrganization), together.
 void pBudDeleteCostForecast(BudCostForecastForm form, const BudCostForecastKey &key);
-// Saves the user's working lines of the form for the key; version: the period's overhead forecast's as the
-// window read it with its lines (the salary forecast's save takes none).
-void pBudSaveCostForecast(BudCostForecastForm form, const BudCostForecastKey &key,
-                          const QVariant &version = {});
+// Saves the user's working lines of the form for the key; version: the period's overhead or salary
+// forecast's as the window read it with its lines.
+void pBudSaveCostForecast(BudCostForecastForm form, const BudCostForecastKey &key, const QVariant &version);
 
 // The fetched overhead rows become new rows of the target, less the accounts the target has saved already.
 void pBudRebaseOverheadPaste(int window, const BudCostForecastKey &target, int groupFormal, int months);

@@ -33,6 +33,7 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
            {QStringLiteral("TotalSum"), QStringLiteral("جمع مبلغ")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCosSalary"));
+    pVersioned(QStringLiteral("cos.salarycosts"), [this] { return QStringList{QString::number(vRNPeriod)}; });
     pStationList(7, {}, [this] { return vActual; });
     setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
     ToolBar_Station->addWidget(new QLabel(QStringLiteral("شعبه :"), this));
@@ -326,7 +327,7 @@ void TForm_Cos_EstimatCosSalary::pPrepareFetch(CosFetch &fetch)
 
 void TForm_Cos_EstimatCosSalary::pSaveLines()
 {
-    pCosSaveSalaryCosts(Window, vRNPeriod, vRNStation, vActual, vContractors);
+    pCosSaveSalaryCosts(Window, vRNPeriod, vRNStation, vActual, vContractors, fLinesVersion());
 }
 
 // The actual costs read for a station without kept ones are kept at once, as read.

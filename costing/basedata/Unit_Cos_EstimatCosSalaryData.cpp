@@ -121,8 +121,9 @@ QString fCosStationSalaryTotal(int period, int station, bool actual, bool contra
         {Session.CompanyCode, period, station, actual, contractors});
 }
 
-void pCosSaveSalaryCosts(int window, int period, int station, bool actual, bool contractors)
+void pCosSaveSalaryCosts(int window, int period, int station, bool actual, bool contractors,
+                         const QVariant &version)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, window, period, station, actual, contractors});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, window, period, station, actual, contractors, version});
 }

@@ -41,4 +41,6 @@ CosSalaryTotals fCosSalaryLineTotals(int window, bool contractors, int unit, int
 // What the station keeps of the mode and kind, to 2 decimals.
 QString fCosStationSalaryTotal(int period, int station, bool actual, bool contractors);
 
-void pCosSaveSalaryCosts(int window, int period, int station, bool actual, bool contractors);
+// version: the period's salary costs' (cos.salarycosts) as the window read it with its lines.
+void pCosSaveSalaryCosts(int window, int period, int station, bool actual, bool contractors,
+                         const QVariant &version);

@@ -54,15 +54,17 @@ QHash<int, QPair<QString, QString>> fFinStoredAmounts(int report)
 }
 
 void pFinStoreAmounts(int report, const QList<int> &items, const QStringList &current,
-                      const QStringList &previous)
+                      const QStringList &previous, const QStringList &readCurrent,
+                      const QStringList &readPrevious)
 {
     QStringList keys;
     for (int item : items)
         keys << QString::number(item);
-    pExecSQL(QStringLiteral("SELECT Fin.SP_SaveReportData(?, ?::integer[], ?::numeric[], ?::numeric[])"),
-             QVariantList{report, QString(u'{' + keys.join(u',') + u'}'),
-                          QString(u'{' + current.join(u',') + u'}'),
-                          QString(u'{' + previous.join(u',') + u'}')});
+    const auto array = [](const QStringList &values) { return QString(u'{' + values.join(u',') + u'}'); };
+    pExecSQL(QStringLiteral("SELECT Fin.SP_SaveReportData(?, ?::integer[], ?::numeric[], ?::numeric[],"
+                            " ?::numeric[], ?::numeric[])"),
+             QVariantList{report, array(keys), array(current), array(previous), array(readCurrent),
+                          array(readPrevious)});
 }
 
 void pFinDeleteAmounts(int report)

@@ -36,9 +36,11 @@ struct FinStatementItem
 QList<FinStatementItem> fFinStatementItems(int report);
 // The amounts stored per item: current and previous year, as text ('' for none).
 QHash<int, QPair<QString, QString>> fFinStoredAmounts(int report);
-// Stores typed lines of a statement: each item's amounts as whole numbers' text, "NULL" for none.
+// Stores typed lines of a statement: each item's amounts as whole numbers' text, "NULL" for none, with the
+// amounts its window read (likewise); a line stored otherwise since is refused (SQLSTATE TV001).
 void pFinStoreAmounts(int report, const QList<int> &items, const QStringList &current,
-                      const QStringList &previous);
+                      const QStringList &previous, const QStringList &readCurrent,
+                      const QStringList &readPrevious);
 // Removes every amount of the statement.
 void pFinDeleteAmounts(int report);
 

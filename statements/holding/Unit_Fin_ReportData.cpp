@@ -93,6 +93,7 @@ QLineEdit *FinStatementPage::fEdit(bool readOnly, bool total, int sign)
 void FinStatementPage::pBuild(int parentTemplate, const QHash<int, QPair<QString, QString>> &stored)
 {
     vBuilding = true;
+    vRead = stored;
     vRow = 0;
     vYearsShown = false;
     pAddLines(parentTemplate, 0, stored);
@@ -332,10 +333,12 @@ QList<int> FinStatementPage::fManualItems() const
 }
 
 namespace {
-// Stores typed lines of a statement; empty fields stand for null.
-void pStoreLines(int report, const FinStatementPage &page, const QList<int> &items)
+// Stores typed lines of a statement, with their amounts as the page read them; empty fields stand for null.
+// The page then holds what it stored as read (a line left with no amount is removed by the server's totals).
+void pStoreLines(int report, FinStatementPage &page, const QList<int> &items)
 {
-    QStringList current, previous;
+    const auto orNull = [](const QString &text) { return text.isEmpty() ? QStringLiteral("NULL") : text; };
+    QStringList current, previous, readCurrent, readPrevious;
     for (int item : items) {
         const auto text = [&page, item](bool prev) {
             const QString shown = page.fText(item, prev, false).trimmed();
@@ -343,8 +346,19 @@ void pStoreLines(int report, const FinStatementPage &page, const QList<int> &ite
         };
         current << text(false);
         previous << text(true);
+        const QPair<QString, QString> read = page.vRead.value(item);
+        readCurrent << orNull(read.first);
+        readPrevious << orNull(read.second);
     }
-    pFinStoreAmounts(report, items, current, previous);
+    pFinStoreAmounts(report, items, current, previous, readCurrent, readPrevious);
+    const auto empty = [](const QString &text) { return text == u"NULL" || text == u"0"; };
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (empty(current[i]) && empty(previous[i]))
+            page.vRead.remove(items[i]);
+        else
+            page.vRead[items[i]] = {current[i] == u"NULL" ? QString() : current[i],
+                                    previous[i] == u"NULL" ? QString() : previous[i]};
+    }
 }
 } // namespace
 

@@ -46,6 +46,9 @@ public:
     // of typed lines (none: no headings).
     QString vYears;
     QHash<int, QLineEdit *> vCurrent, vPrevious, vSumCurrent, vSumPrevious;
+    // The amounts stored per item as the page was built from them, and as its own store left them since:
+    // what its store sends back as read.
+    QHash<int, QPair<QString, QString>> vRead;
 
 private:
     void pAddLines(int parentTemplate, int depth, const QHash<int, QPair<QString, QString>> &stored);

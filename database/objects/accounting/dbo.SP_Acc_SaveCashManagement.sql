@@ -1,10 +1,14 @@
 -- Stores the user's classification of the cash line c: its assignment rows are replaced by one row per
 -- counterpart given an amount, on the counterpart's own side. Everything is checked again here against the
--- voucher as it stands, which the user must be allowed to see: each amount goes to a line of c's voucher on the other side, no line receives more
--- than is left of it after the other cash lines, and the amounts add up to c exactly. The voucher's
--- classification is written under a lock held to the end of the transaction, so two users saving at once
--- leave one copy, the later one. Returns the number of rows written.
-CREATE OR REPLACE FUNCTION dbo.SP_Acc_SaveCashManagement(p_company integer, p_cash_line integer)
+-- voucher as it stands, which the user must be allowed to see: each amount goes to a line of c's voucher on
+-- the other side, no line receives more than is left of it after the other cash lines, and the amounts add
+-- up to c exactly. The voucher's classification is written under a lock held to the end of the
+-- transaction, and a split stored otherwise than the window read it (p_read, Acc.SP_RequireCashSplitAsRead)
+-- is refused, so of two users saving one split the later is refused and writes nothing.
+-- Returns the number of rows written.
+DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveCashManagement(integer, integer);
+CREATE OR REPLACE FUNCTION dbo.SP_Acc_SaveCashManagement(p_company integer, p_cash_line integer,
+                                                         p_read jsonb DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -37,6 +41,7 @@ BEGIN
     IF v_amount IS NULL THEN
         RAISE EXCEPTION 'سطر سند یافت نشد.' USING ERRCODE = 'P0002';
     END IF;
+    PERFORM Acc.SP_RequireCashSplitAsRead(p_company, p_cash_line, p_read);
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Acc_CashAssigned (DRecNo integer, Amount numeric, Debit boolean)
         ON COMMIT DROP;

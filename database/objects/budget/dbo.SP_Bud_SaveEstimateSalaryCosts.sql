@@ -5,9 +5,13 @@
 -- months of the period counted now. Each row needs a unit and a post of the payroll chart and a line; each
 -- line an active budget account and a monthly cost other than 0 (checked from the first). The days of the
 -- lines that changed are written again (dbo.SP_Bud_SpreadCostForecast). Runs with the caller's rights
--- (402 new, 403 change, 404 delete); booked lines stay (dbo.Trg_Bud_CostForecastBooked).
+-- (402 new, 403 change, 404 delete); booked lines stay (dbo.Trg_Bud_CostForecastBooked). p_version: the
+-- period's salary forecast's version ('bud.salarycosts') the window read with it; a forecast changed since is
+-- refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Bud_SaveEstimateSalaryCosts(integer, integer, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_SaveEstimateSalaryCosts(p_company integer, p_user integer, p_period integer,
-                                                              p_station integer, p_kind integer, p_arm integer)
+                                                              p_station integer, p_kind integer, p_arm integer,
+                                                              p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_row record;
@@ -19,6 +23,7 @@ DECLARE
 BEGIN
     PERFORM dbo.Fun_Cos_WorkingUser(p_company, p_user);
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_station, NULL, p_arm);
+    PERFORM Main.SP_CheckRecordVersion('bud.salarycosts', p_company, ARRAY[p_period::text], p_version);
     PERFORM Main.SP_RequireOwnTempTable('Tbl_Bud_TempSalaryOrganization');
     IF p_kind NOT IN (0, 1) THEN
         RAISE EXCEPTION 'budget kind % is unknown', p_kind USING ERRCODE = 'invalid_parameter_value';
@@ -123,8 +128,8 @@ BEGIN
     END IF;
     RETURN v_count;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveEstimateSalaryCosts(integer, integer, integer, integer, integer, integer)
-    TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveEstimateSalaryCosts(integer, integer, integer, integer, integer, integer,
+                                                             bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Bud_SaveEstimateSalaryCosts IS
     'Saves the session''s salary forecast and writes the days of its changed lines. Called by TForm_Bud_EstimatCosSalary.';

@@ -22,6 +22,7 @@ DECLARE
     v_lines jsonb;
     v_voucher record;
     v_advert integer;
+    v_voucher_key integer;
     v_state integer;
 BEGIN
     PERFORM dbo.Fun_Cos_RequireRight(p_company, 576);
@@ -52,24 +53,7 @@ BEGIN
     END IF;
 
     v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Cos_HeadSharingCenter');
-    INSERT INTO dbo.Tbl_Cos_HeadSharingCenter (RecNo, Company, FiscalYear, RNPeriod, RNStation, RNPortion,
-                                               TypeAccount, TypeSharing, generative, Services, Office)
-    VALUES (v_key, p_company, v_period.FiscalYear, p_period, p_station, p_portion, p_typeaccount, p_actual,
-            (0 = ANY (p_kinds))::integer, (1 = ANY (p_kinds))::integer, (2 = ANY (p_kinds))::integer);
-    INSERT INTO dbo.Tbl_Cos_DetailSharingCenter (Company, RefRecno, RNCostCenter, Election, ValuePortion, Filde1,
-                                                 Filde2, Filde3, Filde4, Filde5, Filde6)
-    SELECT p_company, v_key, s.RNCostCenter, 1, max(s.Value), sum(s.Share) FILTER (WHERE s.Col = 1),
-           sum(s.Share) FILTER (WHERE s.Col = 2), sum(s.Share) FILTER (WHERE s.Col = 3),
-           sum(s.Share) FILTER (WHERE s.Col = 4), sum(s.Share) FILTER (WHERE s.Col = 5),
-           sum(s.Share) FILTER (WHERE s.Col = 6)
-      FROM pg_temp.Tmp_Cos_CenterShares s GROUP BY s.RNCostCenter;
-    INSERT INTO dbo.Tbl_Cos_TypeMoeinSumCost (Company, RefRecno, RNTypeMoein, Drecno, CodeMoein, Election, SumCost)
-    SELECT DISTINCT p_company, v_key, s.RNTypeMoein, s.Col,
-           (SELECT m.CodeMoein FROM unnest(p_types, p_moeins) AS x(Type, Moein)
-              JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x.Moein
-             WHERE x.Type = s.RNTypeMoein LIMIT 1), 1, s.SumCost
-      FROM pg_temp.Tmp_Cos_CenterShares s WHERE s.Col IS NOT NULL;
-
+    -- The actual run's voucher first, under the allocation's key.
     IF p_actual = 1 THEN
         WITH lines AS (
             -- The giver's balances reversed, account by account and activity by activity.
@@ -101,10 +85,30 @@ BEGIN
                                           v_lines) v;
         SELECT h.DocumentStateNo INTO v_state FROM dbo.Tbl_Acc_HeadDocumentAccounting h
          WHERE h.Company = p_company AND h.RecNo = v_voucher.RecNo;
-        UPDATE dbo.Tbl_Cos_HeadSharingCenter h SET AdvertNo = v_voucher.AdvertNo, RefAccounting = v_voucher.RecNo
-         WHERE h.Company = p_company AND h.RecNo = v_key;
         v_advert := v_voucher.AdvertNo;
+        v_voucher_key := v_voucher.RecNo;
     END IF;
+    -- The allocation is written once, whole, with its voucher's reference: a save only ever adds one.
+    INSERT INTO dbo.Tbl_Cos_HeadSharingCenter (RecNo, Company, FiscalYear, RNPeriod, RNStation, RNPortion,
+                                               TypeAccount, TypeSharing, generative, Services, Office, AdvertNo,
+                                               RefAccounting)
+    VALUES (v_key, p_company, v_period.FiscalYear, p_period, p_station, p_portion, p_typeaccount, p_actual,
+            (0 = ANY (p_kinds))::integer, (1 = ANY (p_kinds))::integer, (2 = ANY (p_kinds))::integer,
+            v_advert, v_voucher_key);
+    INSERT INTO dbo.Tbl_Cos_DetailSharingCenter (Company, RefRecno, RNCostCenter, Election, ValuePortion, Filde1,
+                                                 Filde2, Filde3, Filde4, Filde5, Filde6)
+    SELECT p_company, v_key, s.RNCostCenter, 1, max(s.Value), sum(s.Share) FILTER (WHERE s.Col = 1),
+           sum(s.Share) FILTER (WHERE s.Col = 2), sum(s.Share) FILTER (WHERE s.Col = 3),
+           sum(s.Share) FILTER (WHERE s.Col = 4), sum(s.Share) FILTER (WHERE s.Col = 5),
+           sum(s.Share) FILTER (WHERE s.Col = 6)
+      FROM pg_temp.Tmp_Cos_CenterShares s GROUP BY s.RNCostCenter;
+    INSERT INTO dbo.Tbl_Cos_TypeMoeinSumCost (Company, RefRecno, RNTypeMoein, Drecno, CodeMoein, Election, SumCost)
+    SELECT DISTINCT p_company, v_key, s.RNTypeMoein, s.Col,
+           (SELECT m.CodeMoein FROM unnest(p_types, p_moeins) AS x(Type, Moein)
+              JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x.Moein
+             WHERE x.Type = s.RNTypeMoein LIMIT 1), 1, s.SumCost
+      FROM pg_temp.Tmp_Cos_CenterShares s WHERE s.Col IS NOT NULL;
+
     RETURN QUERY SELECT v_key, v_advert, v_state;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveCostSharingCenter(integer, integer, integer, integer, smallint, integer[],

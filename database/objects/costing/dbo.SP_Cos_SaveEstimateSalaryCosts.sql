@@ -3,10 +3,14 @@
 -- contractors' one row), its people the lines', and a cost line per account; stored lines the working lines
 -- no longer hold are deleted. Only an account whose behaviour at the station names a wage type is taken in the
 -- forecast; an actual line keeps its period total. Runs with the caller's rights (the tables': new 402,
--- change 403, delete 404).
+-- change 403, delete 404). p_version: the period's salary costs' version ('cos.salarycosts') the window read
+-- with its lines; costs changed since are refused (SQLSTATE TV001).
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveEstimateSalaryCosts(integer, integer, integer, integer, integer, boolean,
+                                                           boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveEstimateSalaryCosts(p_company integer, p_user integer, p_window integer,
                                                               p_period integer, p_station integer,
-                                                              p_actual boolean, p_contractors boolean)
+                                                              p_actual boolean, p_contractors boolean,
+                                                              p_version bigint DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -17,6 +21,7 @@ DECLARE
     v_count integer := 0;
 BEGIN
     PERFORM dbo.Fun_Cos_RequireStationPeriod(p_company, p_station, p_period);
+    PERFORM Main.SP_CheckRecordVersion('cos.salarycosts', p_company, ARRAY[p_period::text], p_version);
     SELECT count(DISTINCT c.Month) INTO v_months FROM dbo.Tbl_Cos_Calendar c
      WHERE c.Company = p_company AND c.RNPeriod = p_period AND coalesce(c.Holiday, 0) = 0;
     IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_TempOperation t
@@ -90,8 +95,8 @@ BEGIN
        AND o.Contractors = p_contractors AND NOT (o.Id = ANY (v_kept));
     RETURN v_count;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveEstimateSalaryCosts(integer, integer, integer, integer, integer, boolean, boolean)
-    TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveEstimateSalaryCosts(integer, integer, integer, integer, integer, boolean, boolean,
+                                                             bigint) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveEstimateSalaryCosts IS
     'Saves the salary costs of the user''s working lines for a station, period and mode. Called by TForm_Cos_EstimatCosSalary.';

@@ -94,8 +94,18 @@ inline bool fAssign(int cashLine, const QList<QPair<int, QString>> &amounts)
     return true;
 }
 
+// The split as stored now, as the window reads it with its lines ({"DRecNo": amount}).
+inline QString fReadSplit(int cashLine)
+{
+    return value(QStringLiteral("SELECT coalesce(jsonb_object_agg(DRecNo, CashDebtor + CashCreditor), '{}')"
+                                " FROM Tbl_Acc_CashCircuit WHERE Company = 1 AND DRecNoCash = ?"),
+                 {cashLine});
+}
+
+// The save of the split read now.
 inline PgResult fSave(int cashLine, const QSqlDatabase &db = mainDb())
 {
-    return fExecParams(db, QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(1, ?)"), {cashLine});
+    return fExecParams(db, QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(1, ?, ?::jsonb)"),
+                       {cashLine, fReadSplit(cashLine)});
 }
 } // namespace CashTest

@@ -348,7 +348,8 @@ private Q_SLOTS:
             "UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE Company = 1 AND DRecNo = 301");
         const QString reviewSave = QStringLiteral(
             "INSERT INTO Tbl_Acc_TempAccountCircuit (Company, UserID, Seq, DRecNo, BudgetReporting) VALUES "
-            "(1, %1, 9999, 301, 1); SELECT dbo.SP_Acc_SaveBudgetMarks(1)");
+            "(1, %1, 9999, 301, 1); SELECT dbo.SP_Acc_SaveBudgetMarks(1, (SELECT jsonb_build_object('301', "
+            "COALESCE(BudgetReporting, 1)) FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 301))");
         QTest::newRow("mark alone, checked voucher") << 0 << direct.arg("BudgetReporting = 0") << true;
         QTest::newRow("mark and amount, checked voucher")
             << 0 << direct.arg("BudgetReporting = 1, Debtor = 1") << false;

@@ -155,16 +155,18 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_CashCircuit")), QStringLiteral("0"));
     }
 
-    // Two users saving the same cash line at once leave one copy, whatever the interleaving.
+    // Two users saving the same cash line at once leave one copy, whatever the interleaving: each sends the
+    // split it read, and of two that read the same the later is refused.
     void concurrentSavesKeepOneCopy()
     {
         QVERIFY(fAssign(201, {{202, QStringLiteral("600")}, {203, QStringLiteral("400")}}));
         const std::vector<QString> errors = fRunTogether(2, 25, [](const QSqlDatabase &db, int, int) {
-            const PgResult r =
-                fExecText(db, QStringLiteral("BEGIN; SELECT dbo.SP_Acc_SaveCashManagement(1, 201); "
-                                             "COMMIT;"));
+            const PgResult r = fExecText(
+                db, QStringLiteral("BEGIN; SELECT dbo.SP_Acc_SaveCashManagement(1, 201, (SELECT coalesce("
+                                   "jsonb_object_agg(DRecNo, CashDebtor + CashCreditor), '{}') FROM "
+                                   "Tbl_Acc_CashCircuit WHERE Company = 1 AND DRecNoCash = 201)); COMMIT;"));
             if (!r.ok()) fExecText(db, QStringLiteral("ROLLBACK"));
-            return r.error();
+            return r.ok() || r.sqlState() == QLatin1String("TV001") ? QString() : r.error();
         });
         QCOMPARE(errors, std::vector<QString>(2));
         QCOMPARE(stored(201), QStringLiteral("202:0:600 203:0:400"));

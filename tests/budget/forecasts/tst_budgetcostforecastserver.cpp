@@ -71,7 +71,8 @@ QString fSaveSalary(const QList<QVariantList> &lines, int post = 30)
             {Session.CompanyCode, Session.UserCode, row++, line[0], line[1]});
         if (!error.isEmpty()) return error;
     }
-    return fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(?, ?, 1, 1, 0, 0)::text"),
+    return fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(?, ?, 1, 1, 0, 0, "
+                                   "Main.Fun_RecordVersion('bud.salarycosts', 1, ARRAY['1']))::text"),
                  {Session.CompanyCode, Session.UserCode});
 }
 
@@ -217,7 +218,8 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE WindowTag = 4 AND "
                                              "RNMoein = 7")),
                  QString());
-        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(1, ?, 1, 1, 0, 0)::text"),
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(1, ?, 1, 1, 0, 0, "
+                                       "Main.Fun_RecordVersion('bud.salarycosts', 1, ARRAY['1']))::text"),
                        {Planner}),
                  QStringLiteral("1"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM "

@@ -188,7 +188,8 @@ private Q_SLOTS:
             "RNObject, RNProduct, PeopleCount, ScaleCost, TotalSum) VALUES (1, 4, 77, 0, 1, ?, 'x', 5, 6, 3, "
             "?, ?)");
         const QString save =
-            QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 4, 77, 1, ?, false, false)");
+            QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 4, 77, 1, ?, false, false,"
+                           " Main.Fun_RecordVersion('cos.salarycosts', 1, ARRAY['1']))");
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE WindowTag = 77")));
         QVERIFY(fRun(line, {11, 1000, 1000}));
         QVERIFY(!fUserMessage(save, {20}).isEmpty()); // 11 is no wage account of the station
@@ -222,7 +223,7 @@ private Q_SLOTS:
                            "RNMoein, RNObject, RNProduct, ScaleCost) VALUES (1, 5, 77, 0, 1, 10, 5, 6, 1)")));
         QVERIFY(
             !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 5, 77, 1, 20, false, "
-                                         "false)"))
+                                         "false, Main.Fun_RecordVersion('cos.salarycosts', 1, ARRAY['1']))"))
                  .isEmpty());
         pAs(Other, 2);
         QVERIFY(!fUserMessage(save, {20}).isEmpty());
@@ -265,7 +266,7 @@ private Q_SLOTS:
         pAs(Accountant);
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 4, 78, 1, 21, false, "
-                                        "false)")),
+                                        "false, Main.Fun_RecordVersion('cos.salarycosts', 1, ARRAY['1']))")),
             message);
         QCOMPARE(
             fUserMessage(QStringLiteral("INSERT INTO Tbl_Cos_EstimateSalaryOrganization (Company, RNStation, "

@@ -46,6 +46,8 @@ QString flaggedUsers(const QString &table, const QString &userColumn, const QStr
         .arg(table, userColumn, where);
 }
 const QString RecordRefusal = QStringLiteral("اطلاعات پس از خواندن توسط کاربر %1 در ");
+// A refusal of a save that checks what its window read, which names no one.
+const QString ReadRefusal = QStringLiteral("اطلاعات توسط کاربر دیگری تغییر کرده است");
 const QString DocumentRefusal =
     QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد (%1 ");
 // The service purchase document of the fixture, the last one made.
@@ -103,6 +105,18 @@ const QString ClrItemFixture = QStringLiteral(
     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
     " VALUES (1, 93, '9301', 'میز', 101) ON CONFLICT DO NOTHING;");
 
+// Period 8921 of one working day with revenue centre 8921 and production centre 8922 of the budget, and item
+// 93, for the forecast lists.
+const QString ForecastPeriod = ClrItemFixture + QStringLiteral(
+    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
+    " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
+    " WHERE Company = 1 AND RecNo = 8921);"
+    "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
+    " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
+    " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
+    "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " SELECT c, 1, c::text, n, t FROM (VALUES (8921, 'فروش', 1), (8922, 'ساخت', 0)) v(c, n, t) WHERE NOT"
+    " EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1 AND RecNo = c);");
 // The sales module's saves: what their users need besides Rights (editing stored sale documents, seeing
 // their amounts, saving their instalments, editing sale agents, borders, customer notes, account groups,
 // factors' accounts, voucher templates, the shop's cash boxes, settings and documents, processes and their
@@ -128,6 +142,19 @@ const QString CostingStation = QStringLiteral(
     "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8772,"
     " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
     " WHERE Company = 1 AND RecNo = 8772);");
+// Budget account 8995 and budget station 8995, with station 8771 and standard period 8772 of the costing
+// saves.
+const QString BudgetStationAccount = CostingStation + QStringLiteral(
+    "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) SELECT 904, 1, '9', 'دارایی'"
+    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 904);"
+    "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) SELECT 905, 1, '901',"
+    " 'نقد', 904 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RecNo = 905);"
+    "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) SELECT 8995, 1,"
+    " '90195', 'استهلاک', 905 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = 1"
+    " AND RecNo = 8995);"
+    "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 8995, 1,"
+    " '8995', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
+    " AND RecNo = 8995);");
 // The warehouse masters of the fixture, and a new purchase invoice the two users may edit.
 const QString InvoiceFixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) SELECT 2, 1,"
@@ -169,6 +196,48 @@ const QString InvoiceFixture = QStringLiteral(
     " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rncellar\": 500, \"rnformal\": 7,"
     " \"indexbase\": 1000, \"indexstate\": 1, \"fulldes\": \"پیشین\"}', '[{\"drecno\": 0,"
     " \"rnobject\": 20, \"rnscruple\": 101, \"value\": \"6\"}]')");
+// Active accounts 8923 to 8926.
+const QString ActiveMoeins = QStringLiteral(
+    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
+    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
+    " WHERE Company = 1 AND RecNo = m);");
+// The holding statements' saves: what their users need besides Rights (typing a statement's amounts).
+const QList<int> StatementsRights{5032};
+// Holding company 8926 opened to both users, its statement 8926 with the hand-entered line 8926 of 5
+// («پیشین»).
+const QString StatementFixture = QStringLiteral(
+    "INSERT INTO Fin.Tbl_ShareHolderCompanies (RecNo, CompanyName, isParentCompany) VALUES (8926, 'مادر', 1)"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Fin.Tbl_MainCompanies VALUES (8926, 'فرعی', 1, 8926) ON CONFLICT DO NOTHING;"
+    "INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (3, 1, 8926), (4, 1, 8926) ON CONFLICT DO NOTHING;"
+    "DELETE FROM Fin.Tbl_Report WHERE RecNo = 8926;"
+    "INSERT INTO Fin.Tbl_Report (RecNo, RefMainCompany, Name, FiscalYear, StartPeriodDate, EndPeriodDate)"
+    " VALUES (8926, 8926, 'سالانه', 1403, '1403/01/01', '1403/12/30');"
+    "INSERT INTO Fin.Tbl_ReportItems (RecNo, RefReport, RefTemplate, Title, HasManualData) VALUES"
+    " (8926, 8926, 8926, 'موجودی نقد', 1);"
+    "INSERT INTO Fin.Tbl_ReportData (RefReportItem, Value) VALUES (8926, 5)");
+
+// The accounting module's saves: what their users need besides Rights (a voucher's cash split and its
+// removal, the account review's budget marks).
+const QList<int> AccountingRights{508, 465, 514};
+// Voucher 8925 of user «اول» (whose vouchers «دوم» sees) with cash line 892501 of 100 split 50 and 50
+// («پیشین») over its two credit lines 892502 and 892503 of 100 each, and another debit line.
+const QString CashSplitFixture = ActiveMoeins + QStringLiteral(
+    "DELETE FROM Tbl_Main_GroupUser WHERE Company = 1 AND System = 1000;"
+    "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)"
+    " VALUES (1, 4, 3, 1000, 1, 1, 0);"
+    "DELETE FROM Tbl_Acc_CashCircuit WHERE Company = 1 AND DRecNoCash = 892501;"
+    "DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 8925;"
+    "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 1 AND RecNo = 8925;"
+    "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo,"
+    " DocumentDate, DocumentStateNo, CodeDocumentSpecies, SystemDocument, IssuantID, BuildID) VALUES (1,"
+    " 8925, '1403/01/01', 8925, 8925, 8925, '1403/02/01', 2, 1, 0, 3, 2);"
+    "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Debtor, Creditor)"
+    " VALUES (1, 892501, 8925, 1, 8923, 100, 0), (1, 892502, 8925, 2, 8924, 0, 100),"
+    " (1, 892503, 8925, 3, 8925, 0, 100), (1, 892504, 8925, 4, 8926, 100, 0);"
+    "INSERT INTO Tbl_Acc_CashCircuit (Company, DRecNo, DRecNoCash, CashDebtor, CashCreditor) VALUES"
+    " (1, 892502, 892501, 0, 50), (1, 892503, 892501, 0, 50)");
+
 // The fixture's invoice saved by its window: %1 the version read, %2 the description typed. The window
 // sends the state it shows, as read with the invoice.
 const QString InvoiceSave =
@@ -226,10 +295,7 @@ const QString BuyDocumentFixture = QStringLiteral(
 const QList<int> BuyRights{3190, 3191, 3192, 2113, 2151, 1279, 2122};
 // Service group 8923 (under the main group, none below it) with its own row of the accounts per service group (its role 2 account 8925, «پیشین»)
 // and cost centre 8923's row (its purchase account 8925); accounts 8923 to 8926.
-const QString ServiceAccounts = QStringLiteral(
-    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, m, m::text,"
-    " 'معین', 1 FROM generate_series(8923, 8926) m WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein"
-    " WHERE Company = 1 AND RecNo = m);"
+const QString ServiceAccounts = ActiveMoeins + QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) SELECT 1,"
     " 8923, '8923', 'نصب', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = 1"
     " AND RecNo = 8923);"
@@ -1292,6 +1358,34 @@ const QMap<QString, Guarded> Saves{
     // Station allocation 8953 of giving station 8771 in period 8772: its forecast overhead spread by driver
     // 8953 over production station 8953; the receiving kinds tell the users apart (production alone the
     // first's, with the administrative the second's, with the service the fixture's).
+    // The contractors' actual salary row 8925 of station 8771 in period 8772 with its cost line of account
+    // 8927 at a monthly 5 («پیشین»); each user's working line holds its own amount (1 the first's, 2 the
+    // second's).
+    {QStringLiteral("costing salary costs"),
+     {CostingStation + QStringLiteral(
+          "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) SELECT 1, 8927,"
+          " '8927', 'دستمزد', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND"
+          " RecNo = 8927);"
+          "DELETE FROM Tbl_Cos_EstimateSalaryOrganization WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Cos_EstimateSalaryOrganization (Id, Company, RNStation, RNPeriod, Actual, Contractors)"
+          " VALUES (8925, 1, 8771, 8772, true, true);"
+          "INSERT INTO Tbl_Cos_EstimateSalaryCosts (Id, RefId, Company, RNMoein, PeopleAverageCost, Row)"
+          " VALUES (8925, 8925, 1, 8927, 5, 1);"
+          "DELETE FROM Tbl_Cos_TempOperation WHERE Company = 1 AND UserID IN (3, 4) AND WindowTag = 8925;"
+          "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, Row, RNMoein, ScaleCost)"
+          " VALUES (1, 3, 8925, 1, 8927, 1), (1, 4, 8925, 1, 8927, 2)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('cos.salarycosts', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, Main.Fun_SessionUserID(1), 8925, 8772, 8771,"
+                     " true, true, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT string_agg(CASE trim_scale(c.PeopleAverageCost) WHEN 1 THEN 'اولی' WHEN 2 THEN"
+                     " 'دومی' WHEN 5 THEN 'پیشین' ELSE trim_scale(c.PeopleAverageCost)::text END, ',') FROM"
+                     " Tbl_Cos_EstimateSalaryCosts c JOIN Tbl_Cos_EstimateSalaryOrganization o ON o.Company ="
+                     " c.Company AND o.Id = c.RefId WHERE o.Company = 1 AND o.RNPeriod = 8772"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the cost line, two levels down.
+      QStringLiteral("UPDATE Tbl_Cos_EstimateSalaryCosts SET PeopleAverageCost = 7 WHERE Company = 1 AND"
+                     " RefId = 8925"),
+      QStringLiteral("7")}},
     {QStringLiteral("costing station allocation"),
      {CostingStation + QStringLiteral(
           "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeCostCenter)"
@@ -2030,17 +2124,7 @@ const QMap<QString, Guarded> Saves{
     // Overhead row 8995 of budget account 8995 at budget station 8995 in period 8772; each user's working
     // line holds its own monthly amount (1 the first's, 2 the second's).
     {QStringLiteral("budget overhead forecast"),
-     {CostingStation + QStringLiteral(
-          "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) SELECT 904, 1, '9', 'دارایی'"
-          " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 904);"
-          "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) SELECT 905, 1, '901',"
-          " 'نقد', 904 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RecNo = 905);"
-          "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) SELECT 8995, 1,"
-          " '90195', 'استهلاک', 905 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = 1"
-          " AND RecNo = 8995);"
-          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) SELECT 8995, 1,"
-          " '8995', 'نگهداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = 1"
-          " AND RecNo = 8995);"
+     {BudgetStationAccount + QStringLiteral(
           "DELETE FROM Tbl_Bud_EstimateCostOverhead WHERE Company = 1 AND (RecNo = 8995 OR RNMoein = 8995);"
           "INSERT INTO Tbl_Bud_EstimateCostOverhead (RecNo, Company, Row, RNStation, RNPeriod, RNMoein,"
           " CostAmount, BudgetKind) VALUES (8995, 1, 1, 8995, 8772, 8995, 100, 0);"
@@ -2090,19 +2174,66 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 990, 1, ARRAY[21, 22],"
                      " Main.Fun_RecordVersion('bud.postingrow', 1, ARRAY['990']))"),
       QStringLiteral("اولی,دومی")}},
+    // Production forecast row 8921 of item 93 for production centre 8922 in period 8921, with its one
+    // working day; the window's list of the session is the stored row as read, its description typed.
+    {QStringLiteral("budget production forecast"),
+     {ForecastPeriod + QStringLiteral(
+          "DELETE FROM Tbl_Bud_ProObject WHERE Company = 1 AND RefMaster = 8921;"
+          "INSERT INTO Tbl_Bud_ProObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
+          " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8922, 0, 93, 101, 'پیشین');"
+          "INSERT INTO Tbl_Bud_ProObjectDetail (Company, RNProObject, RNCalendar) SELECT 1, 8921, Id FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.productionforecast', 1, ARRAY['8921'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveProObject(1, 8921, 0, 8922, 0, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT s.Des || ':' || coalesce(trim_scale(sum(d.ProObject))::text, '-') FROM"
+                     " Tbl_Bud_ProObject s LEFT JOIN Tbl_Bud_ProObjectDetail d ON d.Company = s.Company AND d.RNProObject = s.RecNo"
+                     " WHERE s.Company = 1 AND s.RefMaster = 8921 GROUP BY s.Des"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement sets the day's production, a row two levels down.
+      QStringLiteral("UPDATE Tbl_Bud_ProObjectDetail SET ProObject = 5 WHERE Company = 1 AND"
+                     " RNProObject = 8921"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5"), RecordRefusal,
+      QStringLiteral("CREATE TEMP TABLE Tbl_Bud_TempProObject AS SELECT s.RecNo, s.Company, s.Row,"
+                     " s.MethodsCode, s.RefMaster, s.RNCostCenter, s.RNScruple, NULL::varchar(50) AS NameScruple,"
+                     " s.RNObject, NULL::varchar(200) AS NameObject, NULL::varchar(50) AS CodeObject,"
+                     " NULL::numeric AS SUMQtySale, NULL::numeric AS SumPeriodEnd, s.PeriodStart AS"
+                     " SumPeriodStart, (SELECT sum(d.ProObject) FROM Tbl_Bud_ProObjectDetail d WHERE"
+                     " d.Company = 1 AND d.RNProObject = s.RecNo) AS ProObject, s.RNFormal, s.RNArm, s.StateFormal,"
+                     " NULL::varchar(100) AS NameArm, NULL::varchar(300) AS NameFormal, '%1'::varchar(2000) AS"
+                     " Des, s.BudgetKind, NULL::integer AS UserID, 1 AS AutoNumber FROM Tbl_Bud_ProObject s"
+                     " WHERE s.Company = 1 AND s.RefMaster = 8921")}},
+    // Purchase forecast row 8921 of item 93 for centre 8922 in period 8921, with its one
+    // working day; the window's list of the session is the stored row as read, its description typed.
+    {QStringLiteral("budget purchase forecast"),
+     {ForecastPeriod + QStringLiteral(
+          "DELETE FROM Tbl_Bud_BuyObject WHERE Company = 1 AND RefMaster = 8921;"
+          "INSERT INTO Tbl_Bud_BuyObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
+          " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8922, 0, 93, 101, 'پیشین');"
+          "INSERT INTO Tbl_Bud_BuyObjectDetail (Company, RNBuyObject, RNCalendar) SELECT 1, 8921, Id FROM"
+          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.purchaseforecast', 1, ARRAY['8921'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(1, 8921, 8922, 0, 0, %1) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT s.Des || ':' || coalesce(trim_scale(sum(d.QtyBuy))::text, '-') FROM"
+                     " Tbl_Bud_BuyObject s LEFT JOIN Tbl_Bud_BuyObjectDetail d ON d.Company = s.Company AND d.RNBuyObject = s.RecNo"
+                     " WHERE s.Company = 1 AND s.RefMaster = 8921 GROUP BY s.Des"),
+      QStringLiteral("%1:-"),
+      // Another writer's own statement sets the day's purchase, a row two levels down.
+      QStringLiteral("UPDATE Tbl_Bud_BuyObjectDetail SET QtyBuy = 5 WHERE Company = 1 AND"
+                     " RNBuyObject = 8921"),
+      QStringLiteral("پیشین:5"), QStringLiteral("%1:5"), RecordRefusal,
+      QStringLiteral("CREATE TEMP TABLE Tbl_Bud_TempBuyObject AS SELECT s.RecNo, s.Company, s.Row, s.RefMaster,"
+                     " s.RNCostCenter, s.RNScruple, NULL::varchar(50) AS NameScruple, NULL::numeric AS"
+                     " ConSumption, s.RNObject, NULL::varchar(200) AS NameObject, NULL::varchar(50) AS CodeObject,"
+                     " (SELECT sum(d.QtyBuy) FROM Tbl_Bud_BuyObjectDetail d WHERE d.Company = 1 AND"
+                     " d.RNBuyObject = s.RecNo) AS SumQtyBuy, NULL::numeric AS SumQtyPro, NULL::numeric AS"
+                     " PeriodEnd, s.PeriodStart, s.RNFormal, s.RNArm, s.StateFormal, NULL::varchar(100) AS"
+                     " NameArm, NULL::varchar(300) AS NameFormal, '%1'::varchar(2000) AS Des, s.BudgetKind,"
+                     " NULL::integer AS UserID, 1 AS AutoNumber FROM Tbl_Bud_BuyObject s WHERE s.Company = 1 AND"
+                     " s.RefMaster = 8921")}},
     // Sales forecast row 8921 of item 93 for revenue centre 8921 in period 8921, with its one working day;
     // the window's list of the session is the stored row as read, its description typed.
     {QStringLiteral("budget sales forecast"),
-     {ClrItemFixture + QStringLiteral(
-          "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) SELECT 1, 8921,"
-          " '1403/01/01', 'بهار', '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod"
-          " WHERE Company = 1 AND RecNo = 8921);"
-          "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, PersianDate)"
-          " SELECT 1, 8921, 0, 1, 'فروردین', 1, '1403/01/01' WHERE NOT EXISTS (SELECT 1 FROM"
-          " Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 8921);"
-          "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-          " SELECT 8921, 1, '8921', 'فروش', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter"
-          " WHERE Company = 1 AND RecNo = 8921);"
+     {ForecastPeriod + QStringLiteral(
           "DELETE FROM Tbl_Bud_SalObject WHERE Company = 1 AND RefMaster = 8921;"
           "INSERT INTO Tbl_Bud_SalObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNObject,"
           " RNScruple, Des) VALUES (8921, 1, 1, 8921, 8921, 0, 93, 101, 'پیشین');"
@@ -2120,6 +2251,33 @@ const QMap<QString, Guarded> Saves{
       QStringLiteral("CREATE TEMP TABLE Tbl_Bud_TempSalObject AS SELECT s.RecNo, s.Company, s.Row, s.KindOfService,"
                      " s.RNObject, s.RNScruple, s.RNFormal, s.StateFormal, '%1'::varchar(2000) AS Des,"
                      " 1 AS AutoNumber FROM Tbl_Bud_SalObject s WHERE s.Company = 1 AND s.RefMaster = 8921")}},
+    // Salary row 8926 (unit 8925, post 8926) of budget station 8995 in period 8772 with its line of account
+    // 8995 at a monthly 5 («پیشین»); the window loads it into the session and its user types the amount.
+    {QStringLiteral("budget salary forecast"),
+     {BudgetStationAccount + QStringLiteral(
+          "SELECT dbo.SP_Fee_OrganizationRoot(1);"
+          "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag, SumPost) VALUES"
+          " (1, 8925, 1, 'تولید', 'x', 0, NULL), (1, 8926, 8925, 'اپراتور', 'x', 1, 3) ON CONFLICT DO NOTHING;"
+          "DELETE FROM Tbl_Bud_EstimateSalaryOrganization WHERE Company = 1 AND RNPeriod = 8772;"
+          "INSERT INTO Tbl_Bud_EstimateSalaryOrganization (Id, Company, RNPeriod, RNStation, UnitCode, PostCode,"
+          " PeopleCount, BudgetKind) VALUES (8926, 1, 8772, 8995, 8925, 8926, 1, 0);"
+          "INSERT INTO Tbl_Bud_EstimateSalaryCosts (Id, Company, RefId, RNMoein, PeopleAverageCost, CountOfMonths)"
+          " VALUES (8926, 1, 8926, 8995, 5, 0)"),
+      QStringLiteral("SELECT Main.Fun_RecordVersion('bud.salarycosts', 1, ARRAY['8772'])"),
+      QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(1, Main.Fun_SessionUserID(1), 8772, 8995, 0, 0, %1)"
+                     " WHERE '%2' <> ''"),
+      QStringLiteral("SELECT string_agg(CASE trim_scale(c.PeopleAverageCost) WHEN 1 THEN 'اولی' WHEN 2 THEN"
+                     " 'دومی' WHEN 5 THEN 'پیشین' ELSE trim_scale(c.PeopleAverageCost)::text END, ',') FROM"
+                     " Tbl_Bud_EstimateSalaryCosts c JOIN Tbl_Bud_EstimateSalaryOrganization o ON o.Company ="
+                     " c.Company AND o.Id = c.RefId WHERE o.Company = 1 AND o.RNPeriod = 8772"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the cost line, two levels down.
+      QStringLiteral("UPDATE Tbl_Bud_EstimateSalaryCosts SET PeopleAverageCost = 7 WHERE Company = 1 AND"
+                     " RefId = 8926"),
+      QStringLiteral("7"), QString(), RecordRefusal,
+      QStringLiteral("SELECT dbo.SP_Bud_LoadEstimateSalary(1, Main.Fun_SessionUserID(1), 8772, 8995, 0, 0);"
+                     "UPDATE Tbl_Cos_TempOperation SET ScaleCost = CASE '%1' WHEN 'اولی' THEN 1 ELSE 2 END"
+                     " WHERE Company = 1 AND UserID = Main.Fun_SessionUserID(1) AND WindowTag = 4")}},
     {QStringLiteral("budget station shift"),
      {QStringLiteral(
           "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, IsActive,"
@@ -2601,6 +2759,54 @@ const QMap<QString, Guarded> Saves{
                      "ANY(CAST('{95}' AS integer[]))"),
       // the goods type stays: the specials step writes none
       QStringLiteral("پیشین:2"), QStringLiteral("%1:2")}},
+    // The account review marks the fixture's voucher lines out of the budget (0): the first user lines
+    // 892502 and 892503, the second 892502 and 892504, each from the marks read; the second's review rows
+    // stand from an earlier review that marked 892502.
+    {QStringLiteral("budget marks"),
+     {CashSplitFixture + QStringLiteral(
+          ";DELETE FROM Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND UserID IN (3, 4);"
+          "INSERT INTO Tbl_Acc_TempAccountCircuit (Company, UserID, Seq, DRecNo, BudgetReporting) VALUES"
+          " (1, 4, 1, 892502, 0)"),
+      QStringLiteral("SELECT jsonb_object_agg(DRecNo, coalesce(BudgetReporting, 1)) FROM"
+                     " Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 8925"),
+      QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(1, (SELECT coalesce(jsonb_object_agg(r.k, r.v), '{}')"
+                     " FROM jsonb_each('%1'::jsonb) r(k, v) JOIN Tbl_Acc_TempAccountCircuit t ON t.Company = 1"
+                     " AND t.UserID = Main.Fun_SessionUserID(1) AND t.DRecNo = r.k::integer WHERE"
+                     " t.BudgetReporting <> r.v::integer)) WHERE '%2' <> ''"),
+      QStringLiteral("SELECT CASE z WHEN '892502,892503' THEN 'اولی' WHEN '892502,892504' THEN 'دومی' ELSE"
+                     " coalesce(z, 'پیشین') END FROM (SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) z"
+                     " FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 8925 AND"
+                     " BudgetReporting = 0) m"),
+      QStringLiteral("%1"),
+      // The second user's earlier review rows saved.
+      QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(1, '{\"892502\": 1}')"), QStringLiteral("892502"),
+      QString(), ReadRefusal,
+      // The review's rows of the user: the lines read, the user's marks typed.
+      QStringLiteral("DELETE FROM Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND UserID ="
+                     " Main.Fun_SessionUserID(1);"
+                     "INSERT INTO Tbl_Acc_TempAccountCircuit (Company, UserID, Seq, DRecNo, BudgetReporting)"
+                     " SELECT 1, Main.Fun_SessionUserID(1), l, l, CASE WHEN l = 892502 OR l = CASE '%1' WHEN"
+                     " 'اولی' THEN 892503 ELSE 892504 END THEN 0 ELSE 1 END FROM unnest(ARRAY[892502, 892503,"
+                     " 892504]) l")}},
+    // The split window gives the whole cash line to one credit line: the first user's to 892502, the
+    // second's to 892503.
+    {QStringLiteral("cash split"),
+     {CashSplitFixture,
+      QStringLiteral("SELECT coalesce(jsonb_object_agg(DRecNo, CashDebtor + CashCreditor), '{}') FROM"
+                     " Tbl_Acc_CashCircuit WHERE Company = 1 AND DRecNoCash = 892501"),
+      QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(1, 892501, '%1') WHERE '%2' <> ''"),
+      QStringLiteral("SELECT coalesce(string_agg(CASE DRecNo WHEN 892502 THEN 'اولی' ELSE 'دومی' END || ' '"
+                     " || trim_scale(CashCreditor), ',' ORDER BY DRecNo), '-') FROM Tbl_Acc_CashCircuit"
+                     " WHERE Company = 1 AND DRecNoCash = 892501"),
+      QStringLiteral("%1 100"),
+      // The other user's window removes the split.
+      QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(1, 892501)"), QStringLiteral("-"), QString(),
+      ReadRefusal,
+      // The window's working lines: the split read, then the user's line given the whole amount.
+      QStringLiteral("SELECT dbo.SP_Acc_DocumentCashManagement(1, '1403/01/01', 892501);"
+                     "UPDATE Tbl_Acc_TempDocumentCashManagement SET ValueCash = CASE WHEN Drecno = CASE '%1'"
+                     " WHEN 'اولی' THEN 892502 ELSE 892503 END THEN 100 ELSE 0 END WHERE Company = 1 AND"
+                     " UserID = Main.Fun_SessionUserID(1)")}},
     {QStringLiteral("cash box"),
      {QStringLiteral("DELETE FROM Tbl_Acc_DefineCash WHERE Company = 1 AND RecNo = 96;"
                      "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, Active)"
@@ -3066,6 +3272,20 @@ const QMap<QString, Guarded> Saves{
                      " WHERE Company = 1 AND RecNo = 8961"),
       // a rename after it keeps the group where it was moved
       QStringLiteral("پیشین:8962"), QStringLiteral("%1:8962")}},
+    // The hand-entry window types the line's amount: 1 the first user's, 2 the second's.
+    {QStringLiteral("holding statement amounts"),
+     {StatementFixture,
+      QStringLiteral("SELECT coalesce(d.Value::text, 'NULL') FROM (SELECT 1) one LEFT JOIN Fin.Tbl_ReportData d"
+                     " ON d.RefReportItem = 8926"),
+      QStringLiteral("SELECT Fin.SP_SaveReportData(8926, '{8926}', ARRAY[CASE '%2' WHEN 'اولی' THEN 1 ELSE 2"
+                     " END]::numeric[], '{NULL}', ARRAY[%1]::numeric[], '{NULL}')"),
+      QStringLiteral("SELECT CASE d.Value WHEN 1 THEN 'اولی' WHEN 2 THEN 'دومی' WHEN 5 THEN 'پیشین' ELSE"
+                     " coalesce(d.Value::text, '-') END FROM (SELECT 1) one LEFT JOIN Fin.Tbl_ReportData d"
+                     " ON d.RefReportItem = 8926"),
+      QStringLiteral("%1"),
+      // Another writer's own statement changes the amount.
+      QStringLiteral("UPDATE Fin.Tbl_ReportData SET Value = 7 WHERE RefReportItem = 8926"), QStringLiteral("7"),
+      QString(), ReadRefusal}},
     {QStringLiteral("group company"),
      {GroupCompany, QStringLiteral("SELECT dbo.Fun_Arm_CompanyVersion(9)"),
       QStringLiteral(
@@ -3107,6 +3327,11 @@ class tst_RecordVersions : public QObject
         return fUserMessage(sql);
     }
     static QString versionAs(int user, const QString &sql) { return fValueAs(1, user, Password, sql); }
+    // The late save's refusal, naming who saved first where the save's refusal names anyone.
+    static QString refusedBy(const Guarded &g, const QString &user)
+    {
+        return g.refusal.contains(u"%1") ? g.refusal.arg(user) : g.refusal;
+    }
     // The save's text, after its session's own statements when it has them.
     static QString saved(const Guarded &g, const QString &version, const QString &name)
     {
@@ -3129,7 +3354,8 @@ private Q_SLOTS:
         // Each module's rights once: a right two modules' saves ask stands in both lists.
         QList<int> rights = Rights + MainRights + ChartRights + LoanFundRights + SaleRights + ShopSaleRights + PayrollRights +
                             PayrollAndBackupRights + AssetRights + CostingRights + ClrRights + BuyRights +
-                            ProductionRights + BudgetRights + TradeRights;
+                            ProductionRights + BudgetRights + TradeRights + AccountingRights +
+                            StatementsRights;
         std::sort(rights.begin(), rights.end());
         rights.erase(std::unique(rights.begin(), rights.end()), rights.end());
         pAddUser(First, QStringLiteral("اول"), Password, rights);
@@ -3172,7 +3398,7 @@ private Q_SLOTS:
             QCOMPARE(saveAs(Second, g, versionAs(Second, g.version), QStringLiteral("دومی")), QString());
         }
         const QString refusal = saveAs(First, g, opened, QStringLiteral("اولی"));
-        QVERIFY2(refusal.startsWith(g.refusal.arg(QStringLiteral("دوم"))), qPrintable(refusal));
+        QVERIFY2(refusal.startsWith(refusedBy(g, QStringLiteral("دوم"))), qPrintable(refusal));
         pRestoreInstallation();
         QCOMPARE(fValue(g.state), import ? g.batchState : g.saved.arg(QStringLiteral("دومی")));
         QCOMPARE(saveAs(First, g, versionAs(First, g.version), QStringLiteral("اولی")), QString());
@@ -3199,7 +3425,7 @@ private Q_SLOTS:
         const QString second =
             fSecondOfTwoSessions(saved(g, opened, QStringLiteral("اولی")),
                                  saved(g, opened, QStringLiteral("دومی")), First, Second, Password);
-        QVERIFY2(second.contains(g.refusal.arg(QStringLiteral("اول"))), qPrintable(second));
+        QVERIFY2(second.contains(refusedBy(g, QStringLiteral("اول"))), qPrintable(second));
         QCOMPARE(fValue(g.state), g.saved.arg(QStringLiteral("اولی")));
     }
 
