@@ -343,12 +343,14 @@ int main(int argc, char **argv)
         pReport("persons", fPersons, sizes);
         pReport("plaques", fPlaques, sizes);
         pReport("barcodes deleted", fBarcodes, sizes);
-        pReport("items deleted", fItems, sizes);
         pReport("receipt prices", [](int rows) { return fPrices(rows, 1002, 1); }, sizes);
         pReport("purchase invoice actual prices", [](int rows) { return fPrices(rows, 1169, 2); }, sizes);
         pReport("warehouse receipt rows", fReceiptRows, sizes);
         pReport("sale invoice rows", fSaleRows, sizes);
         pReport("sale invoice rows on basis rows", fSaleRowsOnBasis, sizes);
+        // (last: the company's deleted items, dead rows until a vacuum, would slow the item lookups of the
+        // imports after it)
+        pReport("items deleted", fItems, sizes);
     } catch (const SqlError &e) {
         std::fprintf(stderr, "failed: %s\n", qPrintable(e.text));
         failed = 1;

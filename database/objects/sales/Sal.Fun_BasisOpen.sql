@@ -12,9 +12,10 @@ CREATE OR REPLACE FUNCTION Sal.Fun_BasisOpen(p_company integer, p_kind integer, 
                                              p_except integer DEFAULT 0, p_return boolean DEFAULT false)
 RETURNS TABLE (DRecNo integer, Quantity numeric, TakenBySale numeric, TakenByCellar numeric, OpenQty numeric)
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-    -- (each row found by its key alone and its company checked on what the key finds: this runs once a row
-    -- of a statement, planned once for all of them, and a lookup by company and key may be planned as a read
-    -- of the company's rows, as on a new company)
+    -- (each row found by its key alone, and the rows taken from a basis row by the basis row's key
+    -- (the index Tbl_DetailDocument_Taken, Tbl_Clr_DetailDocument_Taken), the company checked on what the key
+    -- finds: this runs once a row of a statement, planned once for all of them, and a lookup by company and
+    -- key may be planned as a read of the company's rows, as on a new company)
     WITH b AS (
         SELECT d.DRecNo, coalesce(d.Qty, 0) AS Quantity, d.KindOfService AS Kind
           FROM (SELECT d.Company, d.DRecNo, d.RefRecNo, d.Qty, d.KindOfService FROM Sal.Tbl_DetailDocument d
@@ -36,23 +37,25 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     SELECT b.DRecNo, b.Quantity, s.Taken, w.Taken, b.Quantity - s.Taken - w.Taken
       FROM b
      CROSS JOIN LATERAL (
-         SELECT coalesce(sum(x.Qty), 0) AS Taken FROM Sal.Tbl_DetailDocument x
+         SELECT coalesce(sum(x.Qty), 0) AS Taken
+           FROM (SELECT x.Company, x.RefRecNo, x.Qty, x.DIndexStatus, x.KindOfService FROM Sal.Tbl_DetailDocument x
+                  WHERE x.RecNoAdvert = b.DRecNo AND x.IndexAdvert = p_kind OFFSET 0) x
            JOIN LATERAL (SELECT xh.Company, xh.RefProcess FROM Sal.Tbl_HeadDocument xh
                           WHERE xh.RecNo = x.RefRecNo OFFSET 0) xh ON xh.Company = x.Company
            LEFT JOIN LATERAL (SELECT xp.Company, xp.IndexTypeProcess FROM Sal.Tbl_DefineProcess xp
                                WHERE xp.RecNo = xh.RefProcess OFFSET 0) xp ON xp.Company = xh.Company
-          WHERE x.Company = p_company AND x.RecNoAdvert = b.DRecNo AND x.IndexAdvert = p_kind
-            AND x.RefRecNo <> coalesce(p_except, 0) AND coalesce(x.DIndexStatus, 1) <> 3
+          WHERE x.Company = p_company AND x.RefRecNo <> coalesce(p_except, 0) AND coalesce(x.DIndexStatus, 1) <> 3
             AND NOT (p_kind NOT BETWEEN 3000 AND 3499 AND x.KindOfService = 2 AND b.Kind <> 2)
             AND (coalesce(xp.IndexTypeProcess, 1) = 2) = coalesce(p_return, false)) s
      CROSS JOIN LATERAL (
          SELECT coalesce(sum(CASE WHEN x.RNScruple IS NULL OR x.RNScruple = o.RNScruple THEN x.PriValue
                                   ELSE x.ForValue END), 0) AS Taken
-           FROM Tbl_Clr_DetailDocument x
+           FROM (SELECT x.Company, x.RNObject, x.RNScruple, x.PriValue, x.ForValue FROM Tbl_Clr_DetailDocument x
+                  WHERE NOT coalesce(p_return, false) AND x.RecNoAdvert = b.DRecNo AND x.IndexAdvert = p_kind
+                 OFFSET 0) x
            LEFT JOIN LATERAL (SELECT o.Company, o.RNScruple FROM Tbl_Clr_DefineObject o
                                WHERE o.RecNo = x.RNObject OFFSET 0) o ON o.Company = x.Company
-          WHERE NOT coalesce(p_return, false) AND x.Company = p_company AND x.RecNoAdvert = b.DRecNo
-            AND x.IndexAdvert = p_kind) w
+          WHERE x.Company = p_company) w
 $$;
 REVOKE ALL ON FUNCTION Sal.Fun_BasisOpen(integer, integer, integer[], integer, boolean) FROM PUBLIC;
 
