@@ -1,11 +1,11 @@
 #include "formulas/Unit_Clr_AutoDocument.h"
+#include "formulas/Unit_Clr_AutoDocumentData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
-#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
@@ -170,33 +170,10 @@ TForm_Clr_AutoDocument::TForm_Clr_AutoDocument(QWidget *parent) : QDialog(parent
     layout->addWidget(Panel_Document);
     resize(980, 660);
 
-    QSqlQuery settings = fOpenQuery(
-        QStringLiteral(
-            "SELECT a.RecNo, a.RefAuto, a.RefBase, a.IndexFormula, a.IndexItems, a.Num, a.IndexCellar, "
-            "a.IndexFormal, a.IndexCostCenter, a.IndexProject, a.IndexDate, x.NameKind, b.NameKind "
-            "FROM Tbl_Clr_DefineAutoDoc a LEFT JOIN Tbl_Clr_SetupDocuments x ON x.Company = a.Company AND "
-            "x.IndexKind = a.RefAuto LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = a.Company AND "
-            "b.IndexKind = a.RefBase WHERE a.Company = ? ORDER BY a.RecNo"),
-        {Session.CompanyCode});
-    while (settings.next()) {
-        Setting s;
-        s.recNo = settings.value(0).toInt();
-        s.autoKind = settings.value(1).toInt();
-        s.baseKind = settings.value(2).toInt();
-        s.indexFormula = settings.value(3).toInt();
-        s.indexItems = settings.value(4).toInt();
-        s.num = settings.value(5).toInt();
-        s.cellar = settings.value(6).toInt() == 1;
-        s.formal = settings.value(7).toInt() == 1;
-        s.costCenter = settings.value(8).toInt() == 1;
-        s.project = settings.value(9).toInt() == 1;
-        s.date = settings.value(10).toInt() == 1;
-        s.autoName = settings.value(11).toString();
-        s.baseName = settings.value(12).toString();
-        vSettings << s;
+    vSettings = AutoDocumentData::fSettings();
+    for (const Setting &s : std::as_const(vSettings))
         ComboBox_Document->addItem(s.autoName + QStringLiteral(" بر مبنای ") + s.baseName + u'(' +
                                    fAutoDocFormulaText(s.indexFormula) + u')');
-    }
     AclFilter = new QAction(QStringLiteral("جستجوي پيشرفته"), this);
     addAction(AclFilter);
     connect(AclFilter, &QAction::triggered, this, [this] { AclFilterExecute(); });
@@ -240,53 +217,16 @@ void TForm_Clr_AutoDocument::pApplySetting()
     MyDBGrid_Base->setColumnHidden(colFormula, vSetting.indexItems != 2);
     // The warehouses of the automatic kind the user may issue into.
     MyEdit_CodeCellar->clear();
-    QSqlQuery cellars = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Clr.Fun_UserCellars('InsertDocument') c "
-            "JOIN Tbl_Clr_SetupDocuments s ON s.Company = ? AND s.IndexKind = ? "
-            "WHERE Clr.Fun_CellarInKinds(?, c.RecNo, s.KindCellar) ORDER BY c.CodeCellar"),
-        {Session.CompanyCode, vSetting.autoKind, Session.CompanyCode});
-    while (cellars.next())
-        MyEdit_CodeCellar->addItem(cellars.value(1).toString() + QStringLiteral(" - ") +
-                                       cellars.value(2).toString(),
-                                   cellars.value(0));
+    for (const KeyName &cellar : AutoDocumentData::fIssueCellars(vSetting.autoKind))
+        MyEdit_CodeCellar->addItem(cellar.name, cellar.key);
     pReadList();
 }
 
 void TForm_Clr_AutoDocument::pReadList()
 {
-    const QString users = fViewableUsers(2500);
-    ADO_HeadDocument->setSql(
-        QStringLiteral(
-            "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexState, h.RNCellar, h.RNFormal, "
-            "h.RNCostCenter, "
-            "h.RNProject, c.CodeCellar, c.NameCellar, f.NameFormal, f.CodeFormal, cc.CodeCostCenter, "
-            "cc.NameCostCenter, p.CodeProject, p.NameProject, u.UserName AS Issuant, "
-            "CASE h.IndexState WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' "
-            "WHEN 4 THEN 'سند تکمیل نشده' WHEN 5 THEN 'سند حسابداری' END AS State "
-            "FROM Tbl_Clr_HeadDocument h "
-            "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = h.RNFormal "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RNProject "
-            "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.IssuantID "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = ? "
-            "AND h.RNCellar IN (SELECT RecNo FROM Clr.Fun_UserCellars('ViewDocument') UNION "
-            "SELECT RecNo FROM Clr.Fun_UserCellars('InsertDocument')) "
-            "AND h.IssuantID = ANY (string_to_array(?, ',')::integer[]) "
-            "AND EXISTS (SELECT 1 FROM Clr.Tbl_HeadAutoDocument a WHERE a.Company = h.Company AND a.RefBase "
-            "= h.RecNo) "
-            "= ? %1 ORDER BY h.DocumentDate, h.DocumentNo")
-            .arg(vFilterSql.isEmpty()
-                     ? QString()
-                     : QStringLiteral("AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument T2 LEFT JOIN "
-                                      "Tbl_Clr_DefineObject T3 ON T3.Company = T2.Company AND T3.RecNo = "
-                                      "T2.RNObject WHERE T2.Company = h.Company AND T2.RefRecNo = h.RecNo "
-                                      "AND ") +
-                           vFilterSql + u')'),
-        QVariantList{Session.CompanyCode, Session.FiscalYearStart, vSetting.baseKind,
-                     QString(users).remove(u'(').remove(u')').remove(u' '), fIssuedTab()} +
-            vFilterValues);
+    const SqlStatement list =
+        AutoDocumentData::fBaseDocuments(vSetting.baseKind, fIssuedTab(), vFilterSql, vFilterValues);
+    ADO_HeadDocument->setSql(list.sql, list.values);
     ADO_HeadDocument->close();
     ADO_HeadDocument->open();
     pShowCurrent();
@@ -310,18 +250,7 @@ void TForm_Clr_AutoDocument::pShowCurrent()
     if (vBase == 0) return;
     if (issued) {
         // The automatic document's rows as the links hold them, and its header.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT l.Row, o.CodeObject, o.NameObject, s.NameScruple, trim_scale(l.Qty), f.Priority, "
-                "d.DocumentNo, a.DocumentDate, d.IndexState, c.RecNo FROM Clr.Tbl_HeadAutoDocument a "
-                "JOIN Tbl_Clr_HeadDocument d ON d.Company = a.Company AND d.RecNo = a.RefAuto "
-                "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = a.Company AND c.RecNo = a.RefCellar "
-                "JOIN Clr.Tbl_DetailAutoDocument l ON l.Company = a.Company AND l.RefRecNo = a.RecNo "
-                "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
-                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = l.Company AND s.RecNo = l.RNScruple "
-                "LEFT JOIN Tbl_Clr_HeadFormulaObject f ON f.Company = l.Company AND f.RecNo = l.RefFormula "
-                "WHERE a.Company = ? AND a.RefBase = ? ORDER BY l.Row"),
-            {Session.CompanyCode, vBase});
+        QSqlQuery q = AutoDocumentData::fIssuedRows(vBase);
         while (q.next()) {
             setRow({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                     q.value(3).toString(), q.value(4).toString(), q.value(5).toString()});
@@ -336,10 +265,7 @@ void TForm_Clr_AutoDocument::pShowCurrent()
         MyEdit_CodeCellar->setEnabled(false);
         return;
     }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT DRecNo, RowNo, CodeObject, NameObject, NameScruple, trim_scale(Qty), "
-                       "RefFormula, NoFormula, RNObject FROM Clr.Fun_AutoDocumentRows(?, ?, ?)"),
-        {vSetting.recNo, vBase, Session.CompanyCode});
+    QSqlQuery q = AutoDocumentData::fBaseRows(vSetting.recNo, vBase);
     while (q.next()) {
         const int row = setRow({q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                                 q.value(4).toString(), q.value(5).toString()});
@@ -348,15 +274,8 @@ void TForm_Clr_AutoDocument::pShowCurrent()
         // The formulas a row may go through, the proposed one chosen; none is a choice too.
         auto *formula = new QComboBox(MyDBGrid_Base);
         formula->addItem(QString(), 0);
-        QSqlQuery formulas = fOpenQuery(
-            QStringLiteral(
-                "SELECT m.RecNo, m.Priority || ' - ' || m.NameFormula FROM Tbl_Clr_HeadFormulaObject m "
-                "WHERE m.Company = ? AND m.Active = 1 AND m.IndexType = ? AND CASE WHEN ? = 1 THEN EXISTS "
-                "(SELECT 1 FROM Tbl_Clr_DetailFormulaObject k WHERE k.Company = m.Company AND k.RefRecNo = "
-                "m.RecNo AND k.RNObject = ?) ELSE m.RNObject = ? END ORDER BY m.Priority"),
-            {Session.CompanyCode, vSetting.indexFormula, vSetting.indexFormula, q.value(8), q.value(8)});
-        while (formulas.next())
-            formula->addItem(formulas.value(1).toString(), formulas.value(0));
+        for (const KeyName &choice : AutoDocumentData::fRowFormulas(vSetting.indexFormula, q.value(8)))
+            formula->addItem(choice.name, choice.key);
         formula->setCurrentIndex(qMax(0, formula->findData(q.value(6).isNull() ? QVariant(0) : q.value(6))));
         MyDBGrid_Base->setCellWidget(row, colFormula, formula);
     }
@@ -437,10 +356,7 @@ int TForm_Clr_AutoDocument::AclOkExecute()
         return 0;
     }
     if (!vSetting.formal && !MyEdit_CodeFormal->text().trimmed().isEmpty()) {
-        const QString formal =
-            fSqlValue(QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? AND "
-                                     "CodeFormal = ? AND Active = 1 LIMIT 1"),
-                      {Session.CompanyCode, MyEdit_CodeFormal->text().trimmed()});
+        const QString formal = AutoDocumentData::fFormalByCode(MyEdit_CodeFormal->text().trimmed());
         if (formal.isEmpty()) {
             pMsgEnter(QStringLiteral("طرف مقابل"));
             fSetFocus(MyEdit_CodeFormal);
@@ -495,8 +411,7 @@ void pRegisterAutoDocumentForm()
     Registry::pRegisterFormClass<TForm_Clr_AutoDocument>("TForm_Clr_AutoDocument");
     // The menu item reads the settings first; without one it only says so.
     Registry::pRegisterHook(QStringLiteral("TForm_Clr_AutoDocument.ShowForm"), [](const QVariantList &) {
-        if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineAutoDoc WHERE Company = ?"),
-                        {Session.CompanyCode})) {
+        if (!AutoDocumentData::fHasSettings()) {
             pMsgError(QStringLiteral("فرم اتوماتی تعریف نشده است"));
             return QVariant();
         }

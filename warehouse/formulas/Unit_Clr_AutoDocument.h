@@ -6,6 +6,8 @@
 // chosen base document, each in its own transaction (Clr.SP_SaveAutoDocument holds the rules and issues
 // a base once).
 
+#include "formulas/Unit_Clr_AutoDocumentData.h"
+
 #include <QDialog>
 
 class DataSet;
@@ -47,17 +49,7 @@ public:
     QAction *AclFilter; // advanced search: base documents with a row that matches
     QAction *AclExit;
 
-    struct Setting
-    {
-        int recNo = 0;
-        int autoKind = 0;
-        int baseKind = 0;
-        int indexFormula = 1;
-        int indexItems = 1;
-        int num = 0;
-        bool cellar = true, formal = true, costCenter = true, project = true, date = true; // from the base
-        QString autoName, baseName;
-    };
+    using Setting = AutoDocumentData::Setting;
     Setting vSetting;
 
     bool fIssuedTab() const { return PageControl_Status->currentIndex() == 0; }
