@@ -1,6 +1,5 @@
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
-
-#include "Unit_Clr_Settings.h"
+#include "formulas/Unit_Clr_DocumentProductAndUseData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
@@ -63,35 +62,14 @@ class TClr_ContractorInvoice : public IContractorInvoice
 {
 public:
     explicit TClr_ContractorInvoice(int invoice) : vInvoice(invoice) {}
-    int fKind() override
-    {
-        return fSqlValue(
-                   QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
-                                  "RecNo = ?"),
-                   {Session.CompanyCode, vInvoice})
-            .toInt();
-    }
+    int fKind() override { return ProductAndUseData::fInvoiceKind(vInvoice); }
     // The one whose CodeCellarage is the code of the invoice rows' detail account, among those the user may
     // issue into.
-    int fContractorCellar() override
-    {
-        return fSqlValue(QStringLiteral(
-                             "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
-                             "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
-                             "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
-                             "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
-                             "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
-                         {Session.CompanyCode, Session.CompanyCode, vInvoice})
-            .toInt();
-    }
+    int fContractorCellar() override { return ProductAndUseData::fContractorCellar(vInvoice); }
     QList<ContractorInvoiceRow> fRows() override
     {
         QList<ContractorInvoiceRow> rows;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT DRecNo, Row, coalesce(RNService, 0), coalesce(MethodsCode, 0), "
-                           "trim_scale(Value)::text FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
-                           "RefRecNo = ? ORDER BY Row"),
-            {Session.CompanyCode, vInvoice});
+        QSqlQuery q = ProductAndUseData::fInvoiceRows(vInvoice);
         while (q.next())
             rows << ContractorInvoiceRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
                                          q.value(3).toInt(), q.value(4).toString()};
@@ -273,39 +251,11 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
     if (vRNCellar == 0) pMsgInfo(QStringLiteral("انبار پیمانکار مشخص نشده است یا به آن دسترسی نیست!!"));
     // The active warehouses the user may issue into that hold a kind the product receipts take (any, where
     // their settings list none), but those closed for the year.
-    QSqlQuery cellars = fOpenQuery(
-        QStringLiteral(
-            "SELECT u.RecNo, u.CodeCellar || ' - ' || u.NameCellar FROM "
-            "Clr.Fun_UserCellars('InsertDocument') u JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND "
-            "c.RecNo = u.RecNo AND c.Active = 1 "
-            "CROSS JOIN (SELECT max(s.KindCellar) AS Kinds FROM Tbl_Clr_SetupDocuments s "
-            "WHERE s.Company = ? AND s.IndexKind = 1004) k "
-            "WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d WHERE d.Company = c.Company AND "
-            "d.IndexDocument = 1160 AND d.RNCellar = u.RecNo AND d.FiscalYear = ?) "
-            "AND (btrim(coalesce(k.Kinds, '')) = '' OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind ck "
-            "JOIN Tbl_Clr_DefineCellarKind dk ON dk.Company = ck.Company AND dk.RecNo = ck.RefKind "
-            "WHERE ck.Company = c.Company AND ck.RefCellar = u.RecNo "
-            "AND Clr.Fun_CellarCodeListed(k.Kinds, dk.CodeKind))) ORDER BY u.CodeCellar"),
-        {Session.CompanyCode, Session.CompanyCode, Session.FiscalYearStart});
-    while (cellars.next())
-        ComboBox_CellarPro->addItem(cellars.value(1).toString(), cellars.value(0));
-    vNameCellar =
-        fSqlValue(QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND "
-                                 "RecNo = ?"),
-                  {Session.CompanyCode, vRNCellar});
+    for (const KeyName &cellar : ProductAndUseData::fProductCellars())
+        ComboBox_CellarPro->addItem(cellar.name, cellar.key);
+    vNameCellar = ProductAndUseData::fCellarName(vRNCellar);
     // What the company keeps at the contractor, in both units, from the documents of every year.
-    QSqlQuery stock = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.CodeObject, o.NameObject, s.NameScruple, trim_scale(sum(k.Way * d.PriValue)), "
-            "f.NameScruple, trim_scale(sum(k.Way * d.ForValue)) FROM Tbl_Clr_DetailDocument d CROSS JOIN "
-            "LATERAL (SELECT Clr.Fun_KindDirection(d.DIndexDocument) AS Way) k JOIN Tbl_Clr_DefineObject o "
-            "ON "
-            "o.Company = d.Company AND o.RecNo = d.RNObject LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = "
-            "o.Company AND s.RecNo = o.RNScruple LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company "
-            "AND f.RecNo = o.RNSecScruple WHERE d.Company = ? AND d.DRNCellar = ? AND k.Way <> 0 GROUP BY "
-            "o.CodeObject, o.NameObject, s.NameScruple, f.NameScruple HAVING sum(k.Way * d.PriValue) > 0 "
-            "ORDER BY o.CodeObject"),
-        {Session.CompanyCode, vRNCellar});
+    QSqlQuery stock = ProductAndUseData::fContractorStock(vRNCellar);
     while (stock.next()) {
         const int row = fAppendRow(MyDBGrid_ListCellar);
         for (int column = 0; column < 6; ++column)
@@ -318,15 +268,8 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
         keys << QString::number(line.DRecNo);
         rowOf.insert(line.DRecNo, line.Row);
     }
-    QSqlQuery issued = fOpenQuery(
-        QStringLiteral(
-            "SELECT r.DRecNo, h.DocumentNo, r.RecNoAdvert, o.CodeObject, trim_scale(r.Value), r.DRNCellar, "
-            "r.Des, r.SerialObject FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_HeadDocument h ON h.Company = "
-            "r.Company AND "
-            "h.RecNo = r.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
-            "r.RNObject WHERE r.Company = ? AND r.IndexAdvert = ? AND r.RecNoAdvert = ANY (?::integer[]) "
-            "ORDER BY h.RecNo, r.Row"),
-        {Session.CompanyCode, vSource->fKind(), QStringLiteral("{%1}").arg(keys.join(u','))});
+    QSqlQuery issued =
+        ProductAndUseData::fIssuedProducts(vSource->fKind(), QStringLiteral("{%1}").arg(keys.join(u',')));
     while (issued.next()) {
         vIssued = true;
         const int row = fAddProduct(rowOf.value(issued.value(2).toInt()), issued.value(3).toString(),
@@ -337,14 +280,7 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
         MyDBGrid_Exportation->item(row, pcDes)->setText(issued.value(6).toString());
         MyDBGrid_Exportation->item(row, pcSerial)->setText(issued.value(7).toString());
         const QString key = MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString();
-        QSqlQuery wastes = fOpenQuery(
-            QStringLiteral(
-                "SELECT o.CodeObject, o.NameObject, w.RNScruple, trim_scale(w.Value), w.Des, o.RecNo, "
-                "w.SerialObject FROM "
-                "Tbl_Clr_DetailDocument w JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = "
-                "w.RNObject WHERE w.Company = ? AND w.RecNoAdvert = ? AND w.DIndexDocument = 1121 ORDER BY "
-                "w.Row"),
-            {Session.CompanyCode, issued.value(0)});
+        QSqlQuery wastes = ProductAndUseData::fIssuedConsumptions(issued.value(0));
         while (wastes.next())
             vConsumptions[key] << QVariantMap{{QStringLiteral("Code"), wastes.value(0)},
                                               {QStringLiteral("RNScruple"), wastes.value(2)},
@@ -389,13 +325,7 @@ void TForm_Clr_DocumentProductAndUse::pProposeFromTrees()
 bool TForm_Clr_DocumentProductAndUse::fSetItem(QTableWidget *grid, int row, int codeColumn,
                                                const QString &code)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, f.NameScruple "
-            "FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND "
-            "s.RecNo = o.RNScruple LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND "
-            "f.RecNo = o.RNSecScruple WHERE o.Company = ? AND o.CodeObject = ?"),
-        {Session.CompanyCode, code});
+    QSqlQuery q = ProductAndUseData::fItemByCode(code);
     const QSignalBlocker blocker(grid);
     const int unitColumn = codeColumn + 2;
     auto *unit = qobject_cast<QComboBox *>(grid->cellWidget(row, unitColumn));
@@ -433,23 +363,11 @@ void TForm_Clr_DocumentProductAndUse::pPickItem(QTableWidget *grid)
     if (methods)
         columns.append({{QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
                         {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش ساخت")}});
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, u.NameScruple, t.MethodsCode, "
-            "t.MethodsTitle::text AS MethodsTitle FROM Tbl_Clr_DefineObject o "
-            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
-            "LEFT JOIN Tbl_Por_NewProductTree t ON CAST(? AS boolean) AND t.Company = o.Company "
-            "AND t.Parent = 0 AND t.RNObject = o.RecNo AND t.KindOfService = 1 AND t.ProductStatus = 1 "
-            "CROSS JOIN (SELECT max(s.KindCellar) AS Kinds FROM Tbl_Clr_SetupDocuments s "
-            "WHERE s.Company = ? AND s.IndexKind = ?) k "
-            "WHERE o.Company = ? AND o.Active = 1 AND (btrim(coalesce(k.Kinds, '')) = '' OR "
-            "Clr.Fun_CellarCodeListed(k.Kinds, left(o.CodeObject, ?))) "
-            "ORDER BY o.CodeObject, t.MethodsCode"),
-        {methods, Session.CompanyCode, products ? 1004 : 1041, Session.CompanyCode,
-         std::max(ClrSession.ClrLenKind, 1)},
-        products ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست مصارف"), columns,
-        methods ? 750 : 600);
+    const SqlStatement source = ProductAndUseData::fItemPickSource(methods, products);
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, source.sql, source.values,
+                                    products ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست مصارف"),
+                                    columns, methods ? 750 : 600);
     if (chosen.isEmpty()) return;
     fSetItem(grid, row, codeColumn, chosen.first().value(QStringLiteral("codeobject")).toString());
     if (products) pShowSecondValue(row);
@@ -468,19 +386,13 @@ void TForm_Clr_DocumentProductAndUse::pPickInvoiceRow(int row)
         services << line.RNService;
         values << line.Value;
     }
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral(
-            "SELECT v.Row AS Line, v.DRecNo, s.ServiceCode, s.ServiceName, v.Value FROM "
-            "unnest(?::integer[], ?::integer[], ?::integer[], ?::text[]) v (Row, DRecNo, RNService, Value) "
-            "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = ? AND s.RecNo = v.RNService ORDER BY v.Row"),
-        {fSqlIntArray(lines), fSqlIntArray(keys), fSqlIntArray(services), fSqlTextArray(values),
-         Session.CompanyCode},
-        QStringLiteral("لیست اقلام فاکتور"),
-        {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
-         {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
-         {QStringLiteral("Value"), QStringLiteral("مقدار")}},
-        450);
+    const SqlStatement source = ProductAndUseData::fInvoiceRowPickSource(lines, keys, services, values);
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, source.sql, source.values, QStringLiteral("لیست اقلام فاکتور"),
+                                    {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
+                                     {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("Value"), QStringLiteral("مقدار")}},
+                                    450);
     if (!chosen.isEmpty())
         rows->setCurrentIndex(rows->findData(chosen.first().value(QStringLiteral("drecno"))));
 }
@@ -491,15 +403,11 @@ void TForm_Clr_DocumentProductAndUse::pShowSecondValue(int row)
     auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
     const QString value = MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed();
     // The quantity in the item's second unit: itself when typed in it, else by the item's ratio.
-    const QString second =
-        !Decimal::fromText(value)
-            ? QString()
-            : fSqlValue(QStringLiteral("SELECT trim_scale(round(CASE WHEN ?::integer = o.RNSecScruple THEN "
-                                       "?::numeric ELSE ?::numeric * o.Equal / o.Each END, 3)) FROM "
-                                       "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ? AND "
-                                       "o.RNSecScruple IS NOT NULL AND o.Each > 0"),
-                        {unit ? unit->currentData().toInt() : 0, value, value, Session.CompanyCode,
-                         MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole).toInt()});
+    const QString second = !Decimal::fromText(value)
+                               ? QString()
+                               : ProductAndUseData::fSecondValue(
+                                     unit ? unit->currentData().toInt() : 0, value,
+                                     MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole).toInt());
     const QSignalBlocker blocker(MyDBGrid_Exportation);
     MyDBGrid_Exportation->item(row, pcSecValue)->setText(second);
 }
@@ -619,23 +527,13 @@ bool TForm_Clr_DocumentProductAndUse::AclCalculateExecute()
     for (int row = 0; row < MyDBGrid_Exportation->rowCount(); ++row) {
         const QString key = MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString();
         auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
-        const QString gross = fSqlValue(
-            QStringLiteral(
-                "SELECT round(CASE WHEN ?::integer = o.RNScruple THEN ?::numeric ELSE ?::numeric * o.Each / "
-                "nullif(o.Equal, 0) END * 100 / (100 - ?::numeric), 4) FROM Tbl_Clr_DefineObject o JOIN "
-                "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE o.Company "
-                "= ? "
-                "AND o.RecNo = ? AND s.IndexMeasure = 3"),
-            {unit ? unit->currentData().toInt() : 0,
-             MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed(),
-             MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed(), coefficient->toString(),
-             Session.CompanyCode, MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole)});
+        const QString gross = ProductAndUseData::fGrossWeight(
+            unit ? unit->currentData().toInt() : 0,
+            MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed(), coefficient->toString(),
+            MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole));
         if (gross.isEmpty()) continue;
         for (QVariantMap &waste : vConsumptions[key])
-            if (!fSqlIsEmpty(
-                    QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = ? AND "
-                                   "IndexMeasure = 3"),
-                    {Session.CompanyCode, waste.value(QStringLiteral("RNScruple"))}))
+            if (ProductAndUseData::fIsWeightUnit(waste.value(QStringLiteral("RNScruple"))))
                 waste.insert(QStringLiteral("Value"), gross);
     }
     vShownProduct.clear();
@@ -665,11 +563,8 @@ bool TForm_Clr_DocumentProductAndUse::AclDocumentExecute()
         for (QVariantMap waste : vConsumptions.value(key)) {
             waste.insert(QStringLiteral("Product"), key);
             if (!waste.value(QStringLiteral("RNObject")).isValid())
-                waste.insert(
-                    QStringLiteral("RNObject"),
-                    fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-                                             "CodeObject = ?"),
-                              {Session.CompanyCode, waste.value(QStringLiteral("Code"))}));
+                waste.insert(QStringLiteral("RNObject"),
+                             ProductAndUseData::fItemKey(waste.value(QStringLiteral("Code"))));
             consumptions << waste;
         }
     }
@@ -733,31 +628,11 @@ QString TForm_Clr_DocumentProductAndUse::fProductsJson() const
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
-QString TForm_Clr_DocumentProductAndUse::fProductsSource()
-{
-    // The counting prints' fields: the product's quantity stands for each count; the stock is its item's in
-    // its warehouse, from the documents of every year (none without a warehouse).
-    return QStringLiteral(
-        "FROM (SELECT t.Tag, t.DocumentNo AS \"شماره رسید\", t.Row AS \"ردیف خدمات\", t.CodeObject, "
-        "t.NameObject, t.NameScruple, t.NameScruple AS NamernScruple, t.PriValue, t.SecNameScruple, "
-        "t.ForValue, t.SerialObject, t.NameCellar, t.Des, NULL::text AS BarCode, t.PriValue AS Value, "
-        "t.PriValue AS value1, t.PriValue AS value2, t.PriValue AS value3, s.Stock FROM "
-        "jsonb_to_recordset(?::"
-        "jsonb) AS t(Tag integer, DocumentNo text, Row text, RNObject integer, CodeObject text, NameObject "
-        "text, NameScruple text, PriValue numeric, SecNameScruple text, ForValue numeric, SerialObject text, "
-        "RNCellar integer, NameCellar text, Des text) LEFT JOIN LATERAL (SELECT "
-        "trim_scale(coalesce(sum(k.Way "
-        "* d.PriValue), 0)) AS Stock FROM Tbl_Clr_DetailDocument d CROSS JOIN LATERAL (SELECT "
-        "Clr.Fun_KindDirection(d.DIndexDocument) AS Way) k WHERE d.Company = ? AND "
-        "d.RNObject = t.RNObject AND d.DRNCellar = t.RNCellar AND k.Way <> 0) s ON t.RNCellar > 0) x");
-}
-
 void TForm_Clr_DocumentProductAndUse::pPrint(int mode, int entry)
 {
     if (entry < 0 || entry >= PrintEntries.size()) return;
-    pReportRows(this, mode, PrintEntries.at(entry).second, windowTitle(),
-                QStringLiteral("SELECT * ") + fProductsSource() + QStringLiteral(" ORDER BY Tag"),
-                {fProductsJson(), Session.CompanyCode});
+    const SqlStatement rows = ProductAndUseData::fProductPrintRows(fProductsJson());
+    pReportRows(this, mode, PrintEntries.at(entry).second, windowTitle(), rows.sql, rows.values);
 }
 
 void TForm_Clr_DocumentProductAndUse::AclExportExecute()
@@ -780,8 +655,8 @@ void TForm_Clr_DocumentProductAndUse::AclExportExecute()
                                 this);
     grid->hide();
     TForm_Main_ExportTo window(this);
-    window.AddFieldToLisBox(fProductsSource(), grid, vNameCellar, QStringLiteral("انبارگردانی"),
-                            {fProductsJson(), Session.CompanyCode});
+    window.AddFieldToLisBox(ProductAndUseData::fProductsSource(), grid, vNameCellar,
+                            QStringLiteral("انبارگردانی"), {fProductsJson(), Session.CompanyCode});
     fShowFormModal(window);
     delete grid;
 }

@@ -103,9 +103,7 @@ public:
     void AclExportExecute();
     // The print menu's entries, in order, with their templates.
     static const QList<std::pair<QString, QString>> PrintEntries;
-    // The product rows as the prints and the export read them: a FROM clause over fProductsJson() and the
-    // company, in that order.
-    static QString fProductsSource();
+    // The product rows as the prints and the export read them (ProductAndUseData::fProductsSource).
     QString fProductsJson() const;
 
 private:

@@ -12,6 +12,7 @@
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
+#include "formulas/Unit_Clr_DocumentProductAndUseData.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_ContractorProducts.h"
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(concat_ws(':', CodeObject, Value, Stock, SerialObject), "
                                   "' ') ") +
-                       TForm_Clr_DocumentProductAndUse::fProductsSource(),
+                       ProductAndUseData::fProductsSource(),
                    {shown->fProductsJson(), 1}),
             QStringLiteral("4011:4:4:رنگ: سفید"));
         ScriptedResponder::clear();
