@@ -1,4 +1,5 @@
 #include "reports/Unit_Clr_CardexPrice.h"
+#include "reports/Unit_Clr_CardexPriceData.h"
 
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
@@ -178,9 +179,7 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
             QTimer::singleShot(0, MyEdit_SerialObject, [this] { MyEdit_SerialObject->setFocus(); });
     });
     try {
-        CheckBox_Serial->setVisible(
-            !fSqlValue(QStringLiteral("SELECT SerialObject FROM Clr.Fun_CardexSerials(NULL, NULL, 1)"))
-                 .isEmpty());
+        CheckBox_Serial->setVisible(CardexPriceData::fHasSerials());
     } catch (const SqlError &) {
         CheckBox_Serial->setVisible(false);
     }
@@ -234,11 +233,7 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
         // A composite row names its document row only: its header is that row's.
         if (recNo <= 0 && ADO_Report->asString(QStringLiteral("DRecNo")).toInt() > 0) {
             try {
-                recNo =
-                    fSqlValue(QStringLiteral("SELECT RefRecNo FROM Tbl_Clr_DetailDocument WHERE Company = ? "
-                                             "AND DRecNo = ?"),
-                              {Session.CompanyCode, ADO_Report->asString(QStringLiteral("DRecNo")).toInt()})
-                        .toInt();
+                recNo = CardexPriceData::fRowDocument(ADO_Report->asString(QStringLiteral("DRecNo")).toInt());
             } catch (const SqlError &e) {
                 pMsgSqlError(e);
                 return;
@@ -367,14 +362,7 @@ void TForm_Clr_CardexPrice::pFindObject()
     Label_ObjectKind->clear();
     try {
         // The quantity view names the item's inventory kind, the money view its pricing method.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT o.RecNo, o.NameObject, coalesce(o.StylePrice, 0), coalesce(o.RNSecScruple, 0), "
-                "(SELECT k.NameKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = o.Company AND "
-                "k.CodeKind = left(o.CodeObject, ?) LIMIT 1), CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون "
-                "متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END FROM Tbl_Clr_DefineObject o WHERE "
-                "o.Company = ? AND o.CodeObject = ?"),
-            {ClrSession.ClrLenKind, Session.CompanyCode, MyEdit_CodeObject->text().trimmed()});
+        QSqlQuery q = CardexPriceData::fItemByCode(MyEdit_CodeObject->text().trimmed());
         if (q.next()) {
             vRNObject = q.value(0).toInt();
             Label_NameObject->setText(q.value(1).toString());
@@ -400,14 +388,7 @@ void TForm_Clr_CardexPrice::pFindCellar()
     Label_NameKind->clear();
     if (!MyEdit_CodeCellar->text().trimmed().isEmpty()) {
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT c.RecNo, c.NameCellar, (SELECT string_agg(k.NameKind, '، ' ORDER BY "
-                    "k.CodeKind) FROM Tbl_Clr_CellarKind x JOIN Tbl_Clr_DefineCellarKind k ON "
-                    "k.Company = x.Company AND k.RecNo = x.RefKind WHERE x.Company = c.Company AND "
-                    "x.RefCellar = c.RecNo) FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND "
-                    "c.CodeCellar = ?"),
-                {Session.CompanyCode, MyEdit_CodeCellar->text().trimmed()});
+            QSqlQuery q = CardexPriceData::fCellarByCode(MyEdit_CodeCellar->text().trimmed());
             if (q.next()) {
                 vRNCellar = q.value(0).toInt();
                 Label_NameCellar->setText(q.value(1).toString());
@@ -427,10 +408,7 @@ void TForm_Clr_CardexPrice::pFindPhysical()
     Label_NamePhysical->clear();
     if (vRNPhysical == 0) return;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT CodePhysical, NamePhysical FROM Tbl_Clr_PhysicalPlace "
-                                      "WHERE Company = ? AND RecNo = ?"),
-                       {Session.CompanyCode, vRNPhysical});
+        QSqlQuery q = CardexPriceData::fPhysicalPlace(vRNPhysical);
         if (q.next()) {
             MyEdit_CodePhysical->setText(q.value(0).toString());
             Label_NamePhysical->setText(q.value(1).toString());
@@ -463,30 +441,23 @@ void TForm_Clr_CardexPrice::pLock()
 
 QString TForm_Clr_CardexPrice::fCellarListSql(QVariantList &values) const
 {
-    values.clear();
-    return QStringLiteral("SELECT CodeCellar, NameCellar FROM Clr.Fun_UserCellars('ViewDocument')");
+    const SqlStatement statement = CardexPriceData::fCellarList();
+    values = statement.values;
+    return statement.sql;
 }
 
 QString TForm_Clr_CardexPrice::fObjectListSql(QVariantList &values) const
 {
-    // Items moved this fiscal year, one line per barcode (an item without one on a line of its own); the
-    // document rows the user may not view are not read.
-    values = {Session.CompanyCode, Session.FiscalYearStart, vRNCellar, vRNCellar, vRNPhysical, vRNPhysical};
-    return QStringLiteral(
-        "SELECT b.BarCode, o.TechnicalSpecs, o.CodeObject, o.NameObject, o.LatinNameObject FROM "
-        "Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RNObject = "
-        "o.RecNo WHERE o.Company = ? AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = "
-        "o.Company AND d.RNObject = o.RecNo AND d.DFiscalYear = ? AND d.DIndexDocument NOT IN (1162, 1163) "
-        "AND (? = 0 OR d.DRNCellar = ?) AND (? = 0 OR d.RNPhysical = ?)) ORDER BY o.CodeObject, b.BarCode");
+    const SqlStatement statement = CardexPriceData::fObjectList(vRNCellar, vRNPhysical);
+    values = statement.values;
+    return statement.sql;
 }
 
 QString TForm_Clr_CardexPrice::fPhysicalListSql(QVariantList &values) const
 {
-    values = {Session.CompanyCode, vRNCellar};
-    return QStringLiteral(
-        "SELECT p.RecNo AS RNPhysical, p.CodePhysical, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE "
-        "p.Company = ? AND p.RNCellar = ? AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject x WHERE "
-        "x.Company = p.Company AND x.RNPhysical = p.RecNo) ORDER BY p.CodePhysical");
+    const SqlStatement statement = CardexPriceData::fPhysicalList(vRNCellar);
+    values = statement.values;
+    return statement.sql;
 }
 
 namespace {
@@ -573,13 +544,7 @@ void TForm_Clr_CardexPrice::pPrint(int unit, int mode)
     const QString sql = fSql(values);
     QString units[2];
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT (SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = "
-                "o.Company AND s.RecNo = o.RNScruple), (SELECT s.NameScruple FROM "
-                "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNSecScruple) "
-                "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
-            {Session.CompanyCode, vRNObject});
+        QSqlQuery q = CardexPriceData::fItemUnits(vRNObject);
         if (q.next()) {
             units[0] = q.value(0).toString();
             units[1] = q.value(1).toString();
@@ -590,32 +555,21 @@ void TForm_Clr_CardexPrice::pPrint(int unit, int mode)
     }
     const QString cellar =
         Label_NameCellar->text().isEmpty() ? QStringLiteral("همه انبارها") : Label_NameCellar->text();
-    pReportRows(
-        this, mode, fPrintTemplate(unit), windowTitle(),
-        QStringLiteral("SELECT c.*, ?::text AS CodeObject, ?::text AS NameObject, ?::text AS StartDate, "
-                       "?::text AS EndDate, ?::text AS HeadNameCellar, ?::text AS PriScruple, ?::text AS "
-                       "ForScruple FROM (%1) c")
-            .arg(sql),
-        QVariantList{MyEdit_CodeObject->text().trimmed(), Label_NameObject->text(), MyEdit_StartDate->text(),
-                     MyEdit_EndDate->text(), cellar, units[0], units[1]} +
-            values);
+    const SqlStatement rows = CardexPriceData::fPrintRows(
+        {sql, values}, {MyEdit_CodeObject->text().trimmed(), Label_NameObject->text(),
+                        MyEdit_StartDate->text(), MyEdit_EndDate->text(), cellar, units[0], units[1]});
+    pReportRows(this, mode, fPrintTemplate(unit), windowTitle(), rows.sql, rows.values);
 }
 
 void TForm_Clr_CardexPrice::pSetObject(int recNo)
 {
-    MyEdit_CodeObject->setText(
-        fSqlValue(QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = ? "
-                                 "AND RecNo = ?"),
-                  {Session.CompanyCode, recNo}));
+    MyEdit_CodeObject->setText(CardexPriceData::fItemCode(recNo));
     pFindObject();
 }
 
 void TForm_Clr_CardexPrice::pSetCellar(int recNo)
 {
-    MyEdit_CodeCellar->setText(
-        fSqlValue(QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
-                                 "AND RecNo = ?"),
-                  {Session.CompanyCode, recNo}));
+    MyEdit_CodeCellar->setText(CardexPriceData::fCellarCode(recNo));
     pFindCellar();
 }
 
@@ -632,36 +586,19 @@ void TForm_Clr_CardexPrice::pSetMoneyView(bool money)
 
 QString TForm_Clr_CardexPrice::fSql(QVariantList &values) const
 {
-    if (vMoney) {
-        values = {vRNObject,
-                  vRNCellar,
-                  MyEdit_StartDate->text(),
-                  MyEdit_EndDate->text(),
-                  CheckBox_Start->isChecked(),
-                  CheckBox_Close->isChecked(),
-                  CheckBox_Valuta->isChecked(),
-                  RadioButton_Analysis->isChecked(),
-                  CheckBox_SubCardex->isEnabled() && CheckBox_SubCardex->isChecked(),
-                  fSerial()};
-        const QString card =
-            QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?)");
-        if (!CheckBox_Serial->isChecked()) return card;
-        // The serial of each line's document row (a layer row has none).
-        values << vRNObject;
-        return QStringLiteral(
-                   "SELECT c.*, s.SerialObject FROM (%1) c LEFT JOIN Clr.Fun_CardexRowSerials(?) s "
-                   "ON s.DRecNo = c.DRecNo")
-            .arg(card);
-    }
-    values = {vRNObject,
-              vRNCellar,
-              vRNPhysical,
-              MyEdit_StartDate->text(),
-              MyEdit_EndDate->text(),
-              CheckBox_Start->isChecked(),
-              CheckBox_Close->isChecked(),
-              fSerial()};
-    return QStringLiteral("SELECT * FROM Clr.Fun_CardexValue(?, ?, ?, ?, ?, ?, ?, ?)");
+    const SqlStatement statement =
+        vMoney
+            ? CardexPriceData::fMoneyCard(vRNObject, vRNCellar, MyEdit_StartDate->text(),
+                                          MyEdit_EndDate->text(), CheckBox_Start->isChecked(),
+                                          CheckBox_Close->isChecked(), CheckBox_Valuta->isChecked(),
+                                          RadioButton_Analysis->isChecked(),
+                                          CheckBox_SubCardex->isEnabled() && CheckBox_SubCardex->isChecked(),
+                                          fSerial(), CheckBox_Serial->isChecked())
+            : CardexPriceData::fValueCard(vRNObject, vRNCellar, vRNPhysical, MyEdit_StartDate->text(),
+                                          MyEdit_EndDate->text(), CheckBox_Start->isChecked(),
+                                          CheckBox_Close->isChecked(), fSerial());
+    values = statement.values;
+    return statement.sql;
 }
 
 bool TForm_Clr_CardexPrice::pRun()
@@ -721,10 +658,11 @@ QString TForm_Clr_CardexPrice::fTotalsSql(QVariantList &values) const
 {
     // The panel sums the rows the card lists, so it leaves out the kinds the card leaves out.
     // The place narrows the quantity view alone.
-    values = {
-        vRNObject, vRNCellar, vMoney ? 0 : vRNPhysical,    MyEdit_StartDate->text(),   MyEdit_EndDate->text(),
-        vMoney,    fSerial(), CheckBox_Start->isChecked(), CheckBox_Close->isChecked()};
-    return QStringLiteral("SELECT * FROM Clr.Fun_CardexTotals(?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)");
+    const SqlStatement statement = CardexPriceData::fTotals(
+        vRNObject, vRNCellar, vMoney ? 0 : vRNPhysical, MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+        vMoney, fSerial(), CheckBox_Start->isChecked(), CheckBox_Close->isChecked());
+    values = statement.values;
+    return statement.sql;
 }
 
 void TForm_Clr_CardexPrice::pTotals()
@@ -780,12 +718,7 @@ QStringList TForm_Clr_CardexPrice::fRound()
     const QString sql = fSql(values);
     QStringList lines;
     try {
-        const int candidates =
-            fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) c WHERE coalesce(c.StockPri, 0) = 0 "
-                                     "AND coalesce(c.StockPriTot, 0) <> 0")
-                          .arg(sql),
-                      values)
-                .toInt();
+        const int candidates = CardexPriceData::fRoundCandidates({sql, values});
         if (candidates == 0) {
             pMsgInfo(QStringLiteral("هیچ رکوردی برای اصلاح وجود ندارد."));
             return {};
@@ -795,9 +728,7 @@ QStringList TForm_Clr_CardexPrice::fRound()
             return {};
         // One statement: the server corrects every candidate or none, under the item's pricing lock.
         QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, TotBefore::text, TotAfter::text FROM "
-                                      "Clr.SP_CardexRound(?, ?, ?, ?)"),
-                       {vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+            CardexPriceData::fRound(vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text());
         while (q.next())
             lines << QStringLiteral("حواله شماره %1 (%2): %3 ← %4")
                          .arg(q.value(0).toString(), q.value(1).toString(),
@@ -814,17 +745,11 @@ QStringList TForm_Clr_CardexPrice::fRound()
 QString TForm_Clr_CardexPrice::fProofSql(QVariantList &values) const
 {
     if (!vMoney || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return {};
-    const QVariant row = ADO_Report->asString(QStringLiteral("AutoNumber")).toLongLong();
-    const QVariantList card{vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text()};
-    values = card + QVariantList{true, true} + card + QVariantList{row, row};
-    return QStringLiteral(
-        "SELECT k.AutoNumber, k.DocumentNo, k.DocumentDate, k.NameKind, k.ImportPriValue, k.ImportPriTot, "
-        "k.ExportPriValue, k.ExportPriTot, p.DocumentNo AS ProofDocumentNo, p.DocumentDate AS "
-        "ProofDocumentDate, "
-        "p.PriceDate AS ProofPriceDate, p.ImpValue, p.ImpTot, p.ExpValue, p.ExpTot, p.Rate, p.Num, p.Now, "
-        "p.Before, "
-        "p.Repair, p.CaptionRepair, ?::text AS NameObject FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?) k "
-        "JOIN Clr.Fun_ProofPrice(?, ?, ?, ?, ?) p ON true WHERE k.AutoNumber < ? ORDER BY k.AutoNumber");
+    const SqlStatement statement =
+        CardexPriceData::fProof(vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+                                ADO_Report->asString(QStringLiteral("AutoNumber")).toLongLong());
+    values = statement.values;
+    return statement.sql;
 }
 
 void TForm_Clr_CardexPrice::pProof(int mode)
@@ -840,7 +765,7 @@ void TForm_Clr_CardexPrice::pProof(int mode)
     if (sql.isEmpty()) return;
     values.prepend(Label_NameObject->text());
     // A row that is not an issue of a moving-average item has no proof, and says nothing.
-    if (fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) q").arg(sql), values).toInt() == 0) return;
+    if (CardexPriceData::fRowCount({sql, values}) == 0) return;
     pReportRows(this, mode, QStringLiteral("Rep_Clr_ProofPrice"), QStringLiteral("اثبات کاردکس"), sql,
                 values);
 }
@@ -856,10 +781,7 @@ bool TForm_Clr_CardexPrice::fSearchSerial()
     bool found = serial.isEmpty();
     if (!found) {
         try {
-            found = fSqlValue(QStringLiteral(
-                                  "SELECT count(*) FROM Clr.Fun_CardexSerials(?) WHERE SerialObject = ?"),
-                              {vRNObject, serial})
-                        .toInt() > 0;
+            found = CardexPriceData::fSerialExists(vRNObject, serial);
         } catch (const SqlError &e) {
             pMsgServerRefusal(e);
         }
@@ -878,8 +800,9 @@ void TForm_Clr_CardexPrice::pSelectSerial()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("کالا"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_CardexSerials(?)"), QStringLiteral("لیست سریال کالا"),
-                  QString(), {vRNObject}, false, 0, 0, false, true);
+    const SqlStatement serials = CardexPriceData::fSerials(vRNObject);
+    list.FormInit(serials.sql, QStringLiteral("لیست سریال کالا"), QString(), serials.values, false, 0, 0,
+                  false, true);
     if (list.exec() != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -890,20 +813,17 @@ void TForm_Clr_CardexPrice::pSelectSerial()
 
 QString TForm_Clr_CardexPrice::fReservedSql(QVariantList &values) const
 {
-    values = {vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text(), fSerial()};
-    return QStringLiteral("SELECT * FROM Clr.Fun_CardexReserved(?, ?, ?, ?, ?)");
+    const SqlStatement statement = CardexPriceData::fReserved(vRNObject, vRNCellar, MyEdit_StartDate->text(),
+                                                              MyEdit_EndDate->text(), fSerial());
+    values = statement.values;
+    return statement.sql;
 }
 
 QString TForm_Clr_CardexPrice::fReservedTotals()
 {
     QVariantList values;
     const QString sql = fReservedSql(values);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT trim_scale(?::numeric), trim_scale(coalesce(sum(r.RsvExtant), "
-                                  "0)), trim_scale(?::numeric - coalesce(sum(r.RsvExtant), 0)) FROM "
-                                  "(%1) r")
-                       .arg(sql),
-                   QVariantList{vDebrisValue, vDebrisValue} + values);
+    QSqlQuery q = CardexPriceData::fReservedTotals({sql, values}, vDebrisValue);
     if (!q.next()) return {};
     return QStringLiteral("%1/%2/%3")
         .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
