@@ -1,6 +1,6 @@
 #include "weighbridge/Unit_Clr_CellarWeight.h"
+#include "weighbridge/Unit_Clr_CellarWeightData.h"
 
-#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -44,42 +44,6 @@ const QStringList BaseNames{QStringLiteral("برگ ارسال"), QStringLiteral(
                             QStringLiteral("درخواست کالا")};
 const QStringList TransportNames{QStringLiteral("کاميون"), QStringLiteral("وانت"), QStringLiteral("تريلي"),
                                  QStringLiteral("هواپيما"), QStringLiteral("قطار")};
-
-// The fiscal year's tickets with the captions of the list and the ticket's carriage row.
-const QString ListSql = QStringLiteral(
-    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexBase, h.IndexStatus, h.RefFormal, h.FullDes, "
-    "Main.Fun_RecordVersion('clr.weight', h.Company, ARRAY[h.RecNo::text]) AS RecordVersion, "
-    "(ARRAY['برگ ارسال', 'ساير ورودي', 'حواله فروش', 'ساير خروجي', 'درخواست كالا'])[h.IndexBase] AS Base, "
-    "(ARRAY['تخليه', 'بارگيري', 'پذيرش', 'اتمام توزين', 'تكميل شده', 'اختتام'])[h.IndexStatus] AS Status, "
-    "f.NameFormal AS FormalName, f.CodeFormal AS FormalCode, iu.UserName AS Issuant, su.UserName AS "
-    "Seconder, "
-    "c.IndexCompany, c.RNCompany, c.RNEmployee, c.IndexTransport, c.Plaque, c.CertificateNo, c.ManifestNo, "
-    "c.ManifestDate, c.CostCarry, CASE WHEN c.IndexCompany = 1 THEN cf.NameFormal ELSE c.NameCompany END "
-    "AS FullCompany, CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee "
-    "FROM Clr.Tbl_HeadWeight h "
-    "LEFT JOIN LATERAL (SELECT l.NameFormal, l.CodeFormal FROM View_Acc_ListFormal l WHERE l.Company = "
-    "h.Company AND l.RecNo = h.RefFormal AND l.StateFormal IN (2, 3, 4, 5, 9) ORDER BY l.StateFormal LIMIT "
-    "1) f "
-    "ON true "
-    "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.RefIssuant "
-    "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.RefSeconder "
-    "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = h.Company AND c.IndexType = 2 AND c.RefWeight = h.RecNo "
-    "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = h.Company AND "
-    "l.RecNo = "
-    "c.RNCompany AND l.StateFormal = 3 LIMIT 1) cf ON true "
-    "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = h.Company AND e.RecNo = c.RNEmployee "
-    "WHERE h.Company = ? AND h.FiscalYear = ?%1 ORDER BY h.DocumentNo");
-// A stored ticket's rows, in the kilogram unit.
-const QString RowsSql = QStringLiteral(
-    "SELECT d.DRecNo, d.Row, d.RecNoAdvert, d.IndexAdvert, d.AdvertNo, d.RNObject, o.CodeObject, "
-    "o.NameObject, "
-    "100 AS RNScruple, s.NameScruple, d.FirstWeight, d.LastWeight, d.NetWeight, d.LessWeight, d.FinalWeight, "
-    "d.PriWeight, d.ForWeight, d.Des, o.RNScruple AS PriScruple, coalesce(o.RNSecScruple, 0) AS ForScruple, "
-    "o.Each, o.Equal, d.SerialObject, d.DRecNo AS SpecialLink, d.RNBarCode, d.BarCode FROM "
-    "Clr.Tbl_DetailWeight d "
-    "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
-    "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = 100 "
-    "WHERE d.RefRecNo = ? ORDER BY d.Row");
 
 QLabel *fLabel(const QString &text, QWidget *parent)
 {
@@ -209,11 +173,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
                                           {"NameKind", QStringLiteral("نوع سند")},
                                           {"Value", QStringLiteral("مقدار")}});
     MyDBGrid_CellarDocument->setMaximumHeight(90);
-    ADO_CellarDocument.setSql(QStringLiteral(
-        "SELECT h.DocumentNo, h.DocumentDate, k.NameKind, d.Value FROM Tbl_Clr_DetailDocument d "
-        "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
-        "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
-        "WHERE d.Company = ? AND d.RefWeight = ? ORDER BY h.DocumentDate, h.DocumentNo"));
+    ADO_CellarDocument.setSql(fClrWeightCellarDocumentsSql());
     MyDBGrid_CellarDocument->SetDataSource(&ADO_CellarDocument);
     auto *bottom = new QHBoxLayout;
     basePanel->setAlignment(Qt::AlignTop);
@@ -270,7 +230,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
     connect(Form_SelectBascule, &TForm_Clr_SelectBascule::weightAccepted, this,
             &TForm_Clr_CellarWeight::pTakeWeight);
 
-    ADO_Exportation.setSql(RowsSql);
+    ADO_Exportation.setSql(fClrWeightRowsSql());
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
         pRowMoved();
         pApplyEditable();
@@ -313,10 +273,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
 void TForm_Clr_CellarWeight::showEvent(QShowEvent *event)
 {
     if (!ADO_ListDocument.isOpen()) {
-        vKiloName =
-            fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND "
-                                     "RecNo = 100"),
-                      {Session.CompanyCode});
+        vKiloName = fClrKiloName();
         pReadList(0);
         PageControl->setCurrentIndex(1);
     }
@@ -329,7 +286,7 @@ void TForm_Clr_CellarWeight::pReadList(int recNo)
         ADO_ListDocument.close();
         QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
         values += vSearchValues;
-        ADO_ListDocument.setSql(ListSql.arg(vSearch), values);
+        ADO_ListDocument.setSql(fClrWeightListSql().arg(vSearch), values);
         ADO_ListDocument.open();
         if (recNo == 0 || !ADO_ListDocument.locate({QStringLiteral("RecNo")}, {recNo}))
             ADO_ListDocument.last();
@@ -358,9 +315,7 @@ void TForm_Clr_CellarWeight::AclSearchExecute()
 void TForm_Clr_CellarWeight::pDropRowSpecials()
 {
     // The sets given to the rows of the ticket shown before are not this ticket's.
-    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                            "TagSystem = 3"),
-             {Session.CompanyCode, Session.UserCode});
+    pClrDropWeightRowSpecials();
 }
 
 void TForm_Clr_CellarWeight::AclFetchExecute()
@@ -572,11 +527,7 @@ void TForm_Clr_CellarWeight::pFindFormal()
     MyEdit_NameFormal->clear();
     const QString code = MyEdit_CodeFormal->text().trimmed();
     if (code.isEmpty()) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
-                                  "CodeFormal = ? AND Active = 1 AND StateFormal IN (2, 3, 4, 5, 9) "
-                                  "ORDER BY StateFormal LIMIT 1"),
-                   {Session.CompanyCode, code});
+    QSqlQuery q = fClrWeightFormal(code);
     if (q.next()) {
         vRefFormal = q.value(0).toInt();
         MyEdit_NameFormal->setText(q.value(1).toString());
@@ -647,15 +598,7 @@ bool TForm_Clr_CellarWeight::fFillRowFromItem(const QString &field, const QStrin
     const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     // The item by its exact code or name, among those kept in a storage place; an empty code looks for "0".
     const bool byName = field == QLatin1String("NameObject");
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, coalesce(o.RNSecScruple, 0), o.Each, "
-            "o.Equal FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.Active = 1 AND o.%1 = ? "
-            "AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po JOIN Tbl_Clr_PhysicalPlace p ON "
-            "p.Company = po.Company AND p.RecNo = po.RNPhysical WHERE po.Company = o.Company AND "
-            "po.RNObject = o.RecNo) ORDER BY o.RecNo LIMIT 1")
-            .arg(byName ? QStringLiteral("NameObject") : QStringLiteral("CodeObject")),
-        {Session.CompanyCode, text.isEmpty() && !byName ? QStringLiteral("0") : text});
+    QSqlQuery q = fClrWeighedItem(byName, text);
     const bool found = q.next();
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("RNObject"), found ? q.value(0) : QVariant());
@@ -675,12 +618,7 @@ bool TForm_Clr_CellarWeight::fFillRowFromItem(const QString &field, const QStrin
     // The item's first barcode in the weighing unit.
     QVariant barcodeKey, barcode;
     if (found) {
-        QSqlQuery b = fOpenQuery(
-            QStringLiteral(
-                "SELECT b.RecNo, b.BarCode FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineScruple s "
-                "ON s.Company = b.Company AND s.RecNo = b.RNScruple WHERE b.Company = ? AND "
-                "b.RNObject = ? AND s.NameScruple = ? ORDER BY b.Priority, b.RecNo LIMIT 1"),
-            {Session.CompanyCode, q.value(0), vKiloName});
+        QSqlQuery b = fClrKiloBarcode(q.value(0), vKiloName);
         if (b.next()) {
             barcodeKey = b.value(0);
             barcode = b.value(1);
@@ -734,13 +672,7 @@ void TForm_Clr_CellarWeight::pRecomputeNet()
 
 bool TForm_Clr_CellarWeight::fItemHasRowSpecials(int item)
 {
-    return !fSqlIsEmpty(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = "
-            "g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 JOIN Main.Tbl_SystemManager m ON "
-            "m.Company = g.Company AND m.UseSpecialInDocuments = 1 WHERE g.Company = ? AND "
-            "g.RNObject = ?"),
-        {Session.CompanyCode, item});
+    return fClrItemHasRowSpecials(item);
 }
 
 void TForm_Clr_CellarWeight::AclSpecialExecute()
@@ -748,9 +680,7 @@ void TForm_Clr_CellarWeight::AclSpecialExecute()
     if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
     if (!fItemHasRowSpecials(ADO_Exportation.value(QStringLiteral("RNObject")).toInt())) return;
     if (!fEditing() && ADO_Exportation.asString(QStringLiteral("SerialObject")).isEmpty() &&
-        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
-                                   "TagSystem = 3 AND RefDRecNoSale = ?"),
-                    {Session.CompanyCode, ADO_Exportation.value(QStringLiteral("DRecNo")).toInt()})) {
+        !fClrWeightRowHasSpecials(ADO_Exportation.value(QStringLiteral("DRecNo")).toInt())) {
         pMsgError(QStringLiteral("برای ردیف جاری ویژگی وارد نشده است"));
         return;
     }
@@ -764,11 +694,7 @@ void TForm_Clr_CellarWeight::pRowSpecials(bool entered)
     const int row = ADO_Exportation.recNo();
     const int stored = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
     // A group in single-row mode takes its one set in the strip.
-    const bool singleRow = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineGroupObject d ON d.Company = "
-                       "g.Company AND d.RecNo = g.RNGroup AND d.SpecialSingleRowMode = 1 WHERE g.Company = ? "
-                       "AND g.RNObject = ?"),
-        {Session.CompanyCode, item});
+    const bool singleRow = fClrSingleRowSpecials(item);
     std::unique_ptr<TForm_Clr_DetailDocumentSpecial> owned =
         singleRow ? std::make_unique<TForm_Clr_DetailDocumentSpecial_SingleRow1>(this)
                   : std::make_unique<TForm_Clr_DetailDocumentSpecial>(this);
@@ -788,10 +714,7 @@ void TForm_Clr_CellarWeight::pRowSpecials(bool entered)
     fShowFormModal(form);
     // Not confirmed: a stored row keeps its stored values, whatever the window was shown.
     if (!form.FNotSaveInTableSpecial && stored > 0)
-        fExecSQL(
-            QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                           "TagSystem = 3 AND RefDRecNoSale = ?"),
-            {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("SpecialLink"))});
+        pClrDropWeightRowSpecials(ADO_Exportation.value(QStringLiteral("SpecialLink")));
     if (!form.FNotSaveInTableSpecial || !fEditing()) return;
     ADO_Exportation.setRecNo(row);
     ADO_Exportation.edit();
@@ -831,12 +754,7 @@ void TForm_Clr_CellarWeight::pShowList()
     if (fEditing() && base == 5 && column == ColAdvertNo) return pSelectRequest();
     if (fEditing() && base == 3 && column == ColAdvertNo) return pSelectSale();
     if (!fEditing() || base == 3 || base == 5 || (column != ColCodeObject && column != ColNameObject)) return;
-    const QStringList codes = fPickWeighedItems(
-        column == ColNameObject,
-        fSqlValue(QStringLiteral(
-                      "SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                  {Session.CompanyCode})
-                .toInt() == 1);
+    const QStringList codes = fPickWeighedItems(column == ColNameObject, fClrObjectSpecialsOn());
     if (codes.isEmpty()) return;
     const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     const int first = ADO_Exportation.recNo();
@@ -868,19 +786,9 @@ void TForm_Clr_CellarWeight::pSelectRequest()
     for (const auto &[field, caption] : columns)
         list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("100"), QStringLiteral("Char"),
                        QStringLiteral("edNone"), QStringLiteral("50"));
-    QString condition = QStringLiteral(
-        " AND T1.Debris > 0 AND T1.IndexState >= 2 AND T1.IndexReceipt = 0 AND T1.FiscalYear = ? AND "
-        "T1.RqstDate <> '    /  /  ' AND T1.DocumentDate <= ? AND NOT EXISTS (SELECT 1 FROM "
-        "Tbl_Clr_DetailDocument d "
-        "WHERE d.Company = T1.Company AND d.RecNoAdvert = T1.DRecNo AND d.IndexAdvert = T1.IndexAdvert AND "
-        "d.RefWeight IS NULL)");
-    QVariantList values{Session.FiscalYearStart, MyEdit_DocumentDate->text()};
-    if (vRefFormal != 0) {
-        condition += QStringLiteral(" AND T1.RNDFormal = ?");
-        values << vRefFormal;
-    }
+    const SqlStatement condition = fClrWeightRequestCondition(MyEdit_DocumentDate->text(), vRefFormal);
     list.FormInit(QStringLiteral("Clr.View_DebrisWeight T1"), QStringLiteral("لیست ") + BaseNames.at(4),
-                  condition, values, true, 0, 0, false);
+                  condition.sql, condition.values, true, 0, 0, false);
     list.ConfigForm(std::max(400, width() - 20));
     if (list.exec() != QDialog::Accepted) return;
     pTakeBaseRows(list, QStringLiteral("DCodeFormal"), QStringLiteral("DCodeFormal"));
@@ -890,37 +798,21 @@ void TForm_Clr_CellarWeight::pSelectSale()
 {
     // Confirmed goods rows of sale remittance kinds with something left, in processes that have forms, not
     // delivered without a weighing; the party's own when the ticket has one.
-    if (fSqlValue(QStringLiteral("SELECT (to_regclass('sal.view_debrissalweight') IS NOT NULL)::integer")) != u"1")
-        return;
-    const int delivery =
-        fSqlValue(QStringLiteral("SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                  {Session.CompanyCode})
-            .toInt();
+    if (!fClrSaleWeighing()) return;
+    const int delivery = fClrSaleDelivery();
     TForm_MultiList list(this);
     list.ColumnClear();
-    const QList<std::pair<QString, QString>> columns = fSaleBaseColumns(
-        QStringLiteral("DebrisView"), false,
-        delivery == 1   ? QStringLiteral("vNameFormal")
-        : delivery == 2 ? QStringLiteral("SellerName")
-                        : QString());
+    const QList<std::pair<QString, QString>> columns =
+        fSaleBaseColumns(QStringLiteral("DebrisView"), false,
+                         delivery == 1   ? QStringLiteral("vNameFormal")
+                         : delivery == 2 ? QStringLiteral("SellerName")
+                                         : QString());
     for (const auto &[field, caption] : columns)
-        list.ColumnAdd(field, caption, QStringLiteral("100"), QStringLiteral("Char"), QStringLiteral("edNone"),
-                       QStringLiteral("50"));
-    QStringList kinds;
-    for (int kind : ClrSession.ClrSaleCode) kinds << QString::number(kind);
-    QString condition = QStringLiteral(
-        " AND (T1.RefProcess = 0 OR T1.RefProcess IN (SELECT pf.RefProcess FROM Sal.Tbl_ProcessForm pf JOIN "
-        "Sal.Tbl_DefineForm f ON f.Company = pf.Company AND f.RecNo = pf.RefForm WHERE pf.Company = T1.Company)) "
-        "AND T1.IndexDocument = ANY (?::integer[]) AND T1.Debris > 0 AND T1.DIndexStatus = 2 AND NOT EXISTS "
-        "(SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = T1.Company AND d.RecNoAdvert = T1.DRecNo AND "
-        "d.IndexAdvert = T1.IndexDocument AND d.RefWeight IS NULL)");
-    QVariantList values{QVariant(QStringLiteral("{") + kinds.join(u',') + QStringLiteral("}"))};
-    if (!MyEdit_CodeFormal->text().trimmed().isEmpty()) {
-        condition += QStringLiteral(" AND T1.vCodeFormal = ?");
-        values << MyEdit_CodeFormal->text().trimmed();
-    }
+        list.ColumnAdd(field, caption, QStringLiteral("100"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("50"));
+    const SqlStatement condition = fClrWeightSaleCondition(MyEdit_CodeFormal->text().trimmed());
     list.FormInit(QStringLiteral("Sal.View_DebrisSalWeight T1"), QStringLiteral("لیست ") + BaseNames.at(2),
-                  condition, values, true, 0, 0, false);
+                  condition.sql, condition.values, true, 0, 0, false);
     list.ConfigForm(std::max(400, width() - 20));
     if (list.exec() != QDialog::Accepted) return;
     pTakeBaseRows(list, QStringLiteral("CodeFormal"),
@@ -989,25 +881,7 @@ void TForm_Clr_CellarWeight::pManageBottom()
             return;
         // The base row (a sale row, or a goods request row) with its quantity in kilograms and what stored
         // tickets weighed of it.
-        const QString source =
-            base == 3 ? QStringLiteral("(SELECT a.Company, a.DRecNo, a.IndexDocument AS IndexAdvert, a.DocumentNo, "
-                                       "a.DocumentDate, a.Qty AS Value, a.RNScruple, a.RNObject FROM "
-                                       "Sal.View_AllDocument a WHERE a.Company = ? AND a.DRecNo = ?)")
-                      : QStringLiteral("(SELECT d.Company, d.DRecNo, 1163 AS IndexAdvert, h.DocumentNo, "
-                                       "h.DocumentDate, d.Value, d.RNScruple, d.RNObject FROM "
-                                       "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = "
-                                       "d.Company AND h.RecNo = d.RefRecNo WHERE d.Company = ? AND d.DRecNo = ?)");
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT b.DocumentNo, b.DocumentDate, b.Value, s.NameScruple, round(CASE WHEN b.RNScruple = "
-                "100 OR coalesce(o.Each, 0) = 0 THEN b.Value ELSE o.Equal * b.Value / o.Each END, 3), "
-                "(SELECT round(coalesce(sum(t.FinalWeight), 0), 3) FROM Clr.Tbl_DetailWeight t WHERE "
-                "t.Company = b.Company AND t.RecNoAdvert = b.DRecNo AND t.IndexAdvert = b.IndexAdvert) FROM ") +
-                source +
-                QStringLiteral(" b JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
-                               "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company AND s.RecNo = "
-                               "b.RNScruple"),
-            {Session.CompanyCode, r.value(QStringLiteral("RecNoAdvert")).toInt()});
+        QSqlQuery q = fClrWeightBaseRow(base, r.value(QStringLiteral("RecNoAdvert")).toInt());
         if (!q.next()) return;
         const auto money = [&](int column) {
             return Money::fromText(q.value(column).toString()).value_or(Money());
@@ -1046,7 +920,8 @@ void TForm_Clr_CellarWeight::pAddSearchItems(TForm_Main_Filter &filter) const
                           QStringLiteral("Tbl_Clr_DefineObject"), {}, QStringLiteral("CodeObject,NameObject"),
                           QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
     filter.pAddItemDBGrid(QStringLiteral("T12.RNCompany"), QStringLiteral("شرکت حمل کننده"),
-                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And Active = 1 And StateFormal=3"),
+                          QStringLiteral("View_Acc_ListFormal"),
+                          QStringLiteral(" And Active = 1 And StateFormal=3"),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("T12.RNEmployee"), QStringLiteral("راننده"),
@@ -1059,68 +934,16 @@ void TForm_Clr_CellarWeight::pAddSearchItems(TForm_Main_Filter &filter) const
 
 QString TForm_Clr_CellarWeight::fSearchSql() const
 {
-    return QStringLiteral(" AND h.RecNo IN (SELECT T10.RecNo FROM Clr.Tbl_HeadWeight T10 "
-                          "LEFT JOIN Clr.Tbl_DetailWeight T11 ON T11.Company = T10.Company AND "
-                          "T11.RefRecNo = T10.RecNo "
-                          "LEFT JOIN Tbl_Clr_InfoCarry T12 ON T12.Company = T10.Company AND "
-                          "T12.RefWeight = T10.RecNo "
-                          "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
-                          "T13.RecNo = T11.RNObject "
-                          "WHERE T10.Company = ? AND T10.FiscalYear = ? AND "
-                          "coalesce(T12.IndexType, 2) = 2 AND (%1) "
-                          "GROUP BY T10.RecNo)");
+    return fClrWeightSearchSql();
 }
 
 void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
 {
     const QList<qint64> tickets = fPrintedKeys();
-    // One line per ticket row (and, for the base layout, per warehouse document row made from it).
-    QString sql = QStringLiteral(
-        "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, f.CodeFormal, f.NameFormal, c.CertificateNo, "
-        "c.Plaque, "
-        "c.ManifestNo, c.ManifestDate, c.CostCarry, d.Des, o.CodeObject, o.NameObject, s.NameScruple, "
-        "d.FirstWeight, "
-        "d.LastWeight, d.NetWeight, d.LessWeight, d.FinalWeight, "
-        "(ARRAY['برگ ارسال', 'ساير ورودي', 'حواله فروش', 'ساير خروجي', 'درخواست كالا'])[h.IndexBase] AS "
-        "Base, "
-        "(ARRAY['تخليه', 'بارگيري', 'پذيرش', 'اتمام توزين', 'تكميل شده', 'اختتام'])[h.IndexStatus] AS "
-        "Status, "
-        "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار'])[c.IndexTransport + 1] AS Transport, "
-        "CASE WHEN c.IndexCompany = 1 THEN cf.NameFormal ELSE c.NameCompany END AS FullCompany, "
-        "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee%1 "
-        "FROM Clr.Tbl_HeadWeight h "
-        "JOIN Clr.Tbl_DetailWeight d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
-        "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = h.Company AND c.IndexType = 2 AND c.RefWeight = "
-        "h.RecNo "
-        "LEFT JOIN LATERAL (SELECT l.CodeFormal, l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = "
-        "h.Company AND l.RecNo = h.RefFormal ORDER BY l.StateFormal LIMIT 1) f ON true "
-        "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = h.Company AND "
-        "l.RecNo = c.RNCompany AND l.StateFormal = 3 LIMIT 1) cf ON true "
-        "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = h.Company AND e.RecNo = c.RNEmployee "
-        "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
-        "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = 100 %2"
-        "WHERE h.Company = ? AND h.RecNo = ANY (?::integer[]) ORDER BY h.DocumentNo, d.Row%3");
-    if (base)
-        sql = sql.arg(
-            QStringLiteral(", w.DocumentNo AS BaseNo, w.DocumentDate AS BaseDate, w.Value AS BaseQty, "
-                           "w.NameScruple AS BaseScruple, w.NameKind"),
-            QStringLiteral(
-                "LEFT JOIN LATERAL (SELECT wh.DocumentNo, wh.DocumentDate, wd.Value, ws.NameScruple, "
-                "k.NameKind FROM Tbl_Clr_DetailDocument wd JOIN Tbl_Clr_HeadDocument wh ON "
-                "wh.Company = wd.Company AND wh.RecNo = wd.RefRecNo LEFT JOIN Tbl_Clr_DefineScruple "
-                "ws ON ws.Company = wd.Company AND ws.RecNo = wd.RNScruple LEFT JOIN "
-                "Tbl_Clr_SetupDocuments k ON k.Company = wh.Company AND k.IndexKind = "
-                "wh.IndexDocument WHERE wd.Company = d.Company AND wd.RefWeight = d.DRecNo) w ON "
-                "true "),
-            QStringLiteral(", w.DocumentDate, w.DocumentNo"));
-    else
-        sql = sql.arg(QString(), QString(), QString());
-    QStringList keys{QStringLiteral("0")};
-    for (qint64 recNo : tickets)
-        keys << QString::number(recNo);
     try {
         DataSet query;
-        query.setSql(sql, {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+        const SqlStatement rows = fClrWeightPrintRows(base, tickets);
+        query.setSql(rows.sql, rows.values);
         query.open();
         pReportQuery(
             mode, base ? QStringLiteral("Rep_Clr_CellarWeightBase") : QStringLiteral("Rep_Clr_CellarWeight"),
