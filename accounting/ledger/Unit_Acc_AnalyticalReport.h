@@ -8,6 +8,7 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "forms/Unit_ListPrint.h"
+#include "ledger/Unit_Acc_AnalyticalReportData.h"
 
 #include <QList>
 
@@ -23,27 +24,6 @@ class QToolButton;
 class TFiscalPeriod;
 class TMyEdit;
 
-// What one run of the report takes.
-struct TAnalyticalOptions
-{
-    QList<int> levels; // dimensions 0..9 in priority order, the chosen ones only
-    bool byDate = true;
-    QString startDate;
-    QString endDate;
-    QString year; // the fiscal year of a voucher-number range
-    int startNo = 0;
-    int endNo = 0;
-    int remindType = 3; // 1 with a balance, 2 without, 3 all
-    int reportType = 6; // 2, 4 or 6 amount columns
-    bool startEnd = false;
-    bool closeAccount = true;
-    bool startRemind = true;
-    // The special filter «فيلتر».
-    PerusalSpecialFilter filter;
-    // The group ledger's report of the company and its members, in the company's chart.
-    bool group = false;
-};
-
 // The level captions, index 10 being "none".
 QStringList fAnalyticalLevelCaptions();
 // The priority boxes of a report over chosen levels, laid out in grid by columns of `rows` boxes, each with
@@ -54,25 +34,6 @@ QList<QComboBox *> fLevelPriorityBoxes(QWidget *parent, QGridLayout *grid, const
 // The check of the ten level choices (indexes 0..10, level 1 first): the message that stops the run, or
 // empty; chosen gets the dimensions up to the first "none".
 QString fAnalyticalLevelError(const QList<int> &indexes, QList<int> *chosen);
-// Opens the report's rows (the columns of the function) in rows.
-void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options);
-
-// One counterparty line of the statement of sales file.
-struct TReportTaskRow
-{
-    QString nationality;
-    QString codes;
-    QString nationalCode;
-    QString name;
-    QString address;
-    QString postalCode;
-    QString sum;
-};
-
-// The rows of the company's counterparties that can be written for the date range; function: the rows (the
-// arguments and columns of dbo.Fun_Acc_ReportTask), a name of the program's own.
-QList<TReportTaskRow> fReportTaskRows(const QString &startDate, const QString &endDate,
-                                      const QString &function = QStringLiteral("dbo.Fun_Acc_ReportTask"));
 // Writes the rows into the dBase work file dbfPath and as DISK.TXT lines into textPath (UTF-16LE with a
 // byte-order mark, CR LF); false with the reason in error.
 bool fWriteReportTask(const QList<TReportTaskRow> &rows, const QString &dbfPath, const QString &textPath,

@@ -5,26 +5,14 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_BookLegalData.h"
 
 class QComboBox;
 class ReportEngine;
 class TMyDBGrid;
 class TMyEdit;
 
-enum class TBookLegal
-{
-    Journal = 0,
-    GeneralLedger = 1
-};
-
-// The printed lines of a book, page by page, with rowsPerPage book rows on each page: carried totals at
-// the top and bottom of every page (and in the general ledger a page per Kol account, its total and
-// balance, and the grand total at the end). Columns Page, Slot, RowNo, DocumentDate, DocumentNo, Des,
-// PageNo, Debtor, Creditor; amounts as printed text. function: the books' rows (the arguments of
-// dbo.Fun_Acc_BookLegal), a name of the program's own.
-void pOpenBookLegalLines(DataSet &lines, TBookLegal book, int rowsPerPage,
-                         const QString &function = QStringLiteral("dbo.Fun_Acc_BookLegal"));
-// The layout of those lines on A4 portrait pages, bound to lines.
+// The layout of a book's printed lines (pOpenBookLegalLines) on A4 portrait pages, bound to lines.
 void pBookLegalLayout(ReportEngine &report, const DataSet &lines, TBookLegal book, int rowsPerPage);
 // The rows-per-page check: empty or outside 22..30 is refused with its message.
 bool fRowsPerPageError(const QString &text);

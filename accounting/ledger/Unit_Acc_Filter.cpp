@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
+#include "ledger/Unit_Acc_FilterData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -32,45 +33,26 @@
 #include <algorithm>
 
 namespace {
-// What a kind's list shows: its rows as RecNo, Code, Name, Kind, and the captions of the last three.
-struct TListSource
-{
-    const char *sql;
-    const char *captions[3];
-};
-const TListSource Sources[] = {
-    {"SELECT u.UserID AS RecNo, u.UserID::text AS Code, u.UserName::text AS Name, f.NameFormal::text AS Kind "
-     "FROM Tbl_Main_DefineUser u LEFT JOIN View_Acc_ListFormal f ON f.Company = u.Company AND f.RecNo = "
-     "u.RNPersona WHERE u.Company = ?",
-     {"کد", "نام کاربر", "نام شخصي"}},
-    {nullptr, {}},
-    {"SELECT RecNo, CodeGroup::text AS Code, NameGroup::text AS Name, NULL::text AS Kind FROM "
-     "Tbl_Acc_DefineGroup WHERE Company = ?",
-     {"کد گروه", "نام گروه", nullptr}},
-    {"SELECT RecNo, CodeTotal::text AS Code, NameTotal::text AS Name, NULL::text AS Kind FROM "
-     "Tbl_Acc_DefineTotal WHERE Company = ?",
-     {"کد کل", "نام کل", nullptr}},
-    {"SELECT RecNo, CodeMoein::text AS Code, NameMoein::text AS Name, NULL::text AS Kind FROM "
-     "Tbl_Acc_DefineMoein WHERE Company = ?",
-     {"کد معين", "نام معين", nullptr}},
-    {"SELECT RecNo, CodeFormal::text AS Code, NameFormal::text AS Name, TypeFormal::text AS Kind FROM "
-     "View_Acc_ListFormal WHERE Company = ?",
-     {"کد تفصيلي", "نام تفصيلي", "نوع تفصيلي"}},
-    {"SELECT RecNo, CodeCostCenter::text AS Code, NameCostCenter::text AS Name, NULL::text AS Kind FROM "
-     "Tbl_Acc_DefineCostCenter WHERE Company = ?",
-     {"کد مرکز مسئوليت", "نام مرکز مسئوليت", nullptr}},
-    {"SELECT RecNo, CodeProject::text AS Code, NameProject::text AS Name, NULL::text AS Kind FROM "
-     "Tbl_Acc_DefineProject WHERE Company = ?",
-     {"کد فعاليت", "نام فعاليت", nullptr}},
+// The captions of a kind's list (its Code, Name and Kind columns): the users, then the levels from the group
+// to the activity (none for the list's second slot, which no kind takes).
+const char *const Captions[][3] = {
+    {"کد", "نام کاربر", "نام شخصي"},
+    {nullptr, nullptr, nullptr},
+    {"کد گروه", "نام گروه", nullptr},
+    {"کد کل", "نام کل", nullptr},
+    {"کد معين", "نام معين", nullptr},
+    {"کد تفصيلي", "نام تفصيلي", "نوع تفصيلي"},
+    {"کد مرکز مسئوليت", "نام مرکز مسئوليت", nullptr},
+    {"کد فعاليت", "نام فعاليت", nullptr},
 };
 
 QList<QPair<QString, QString>> fColumns(int kind, const QString &code, const QString &name,
                                         const QString &third)
 {
-    const TListSource &source = Sources[kind == TForm_Acc_Filter::Approvers ? 0 : kind - 1];
-    QList<QPair<QString, QString>> columns = {{code, QString::fromUtf8(source.captions[0])},
-                                              {name, QString::fromUtf8(source.captions[1])}};
-    if (source.captions[2]) columns << qMakePair(third, QString::fromUtf8(source.captions[2]));
+    const char *const *captions = Captions[kind == TForm_Acc_Filter::Approvers ? 0 : kind - 1];
+    QList<QPair<QString, QString>> columns = {{code, QString::fromUtf8(captions[0])},
+                                              {name, QString::fromUtf8(captions[1])}};
+    if (captions[2]) columns << qMakePair(third, QString::fromUtf8(captions[2]));
     return columns;
 }
 
@@ -217,8 +199,9 @@ void TForm_Acc_Filter::pAddListPage(int kind, const QString &caption)
     // Detail accounts may be many: the lists read a page at a time, by code.
     page.list->setFetchMode(DataSet::FetchMode::OnDemand);
     page.list->setKeyFields({QStringLiteral("RecNo")});
-    page.list->setSql(QString::fromUtf8(Sources[kind == Approvers ? 0 : kind - 1].sql),
-                      {Session.CompanyCode});
+    const SqlStatement list =
+        kind == Issuers || kind == Approvers ? fAccFilterUsers() : fAccFilterLevelList(kind - FirstLevel);
+    page.list->setSql(list.sql, list.values);
     page.list->open();
     page.list->setSort(QStringLiteral("Code"));
     page.chosen = new DataSet(this);
@@ -284,9 +267,8 @@ TMyDBGrid *TForm_Acc_Filter::fListGrid(int kind) const
 void TForm_Acc_Filter::pOpenChosen(const TPage &page)
 {
     page.chosen->close();
-    page.chosen->setSql(QStringLiteral("SELECT RecNo, Field1, Field2, Field3 FROM Tbl_Main_TempFilter WHERE "
-                                       "FilterID = ? AND ItemIndex = ? ORDER BY Field1, RecNo"),
-                        {vFilter.id(), page.kind});
+    const SqlStatement chosen = fAccFilterChosen(vFilter.id(), page.kind);
+    page.chosen->setSql(chosen.sql, chosen.values);
     page.chosen->open();
     pMark(page.node, !page.chosen->isEmpty());
 }
@@ -321,14 +303,10 @@ void TForm_Acc_Filter::pAdd(int kind)
     if (rows.size() <= 1) rows = {page->list->recNo() - 1};
     try {
         for (int row : rows)
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, RecNo, "
-                         "Field1, Field2, Field3) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
-                     {Session.CompanyCode, Session.UserCode, vFilter.id(), kind,
-                      page->list->valueAt(row, QStringLiteral("RecNo")).toString(),
-                      page->list->valueAt(row, QStringLiteral("Code")),
-                      page->list->valueAt(row, QStringLiteral("Name")),
-                      page->list->valueAt(row, QStringLiteral("Kind"))});
+            pAccFilterChoose(vFilter.id(), kind, page->list->valueAt(row, QStringLiteral("RecNo")).toString(),
+                             page->list->valueAt(row, QStringLiteral("Code")),
+                             page->list->valueAt(row, QStringLiteral("Name")),
+                             page->list->valueAt(row, QStringLiteral("Kind")));
         pOpenChosen(*page);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -340,9 +318,7 @@ void TForm_Acc_Filter::pRemove(int kind)
     const TPage *page = fPage(kind);
     if (!page || page->chosen->isEmpty()) return;
     try {
-        pExecSQL(QStringLiteral(
-                     "DELETE FROM Tbl_Main_TempFilter WHERE FilterID = ? AND ItemIndex = ? AND RecNo = ?"),
-                 {vFilter.id(), kind, page->chosen->value(QStringLiteral("RecNo"))});
+        pAccFilterUnchoose(vFilter.id(), kind, page->chosen->value(QStringLiteral("RecNo")));
         pOpenChosen(*page);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -390,7 +366,8 @@ bool TForm_Acc_Filter::fRun()
         for (int k = 0; k < captions.size(); ++k)
             columns << qMakePair(QStringLiteral("Col%1").arg(k + 1), captions.at(k));
         ADO_Temp1->close();
-        ADO_Temp1->setSql(QStringLiteral("SELECT * ") + fCollationRows(values) + QStringLiteral(""), values);
+        const SqlStatement rows = fAccFilterCollationRows(false);
+        ADO_Temp1->setSql(rows.sql, rows.values);
         ADO_Temp1->open();
         delete MyDBGrid_Collation;
         MyDBGrid_Collation = ::fListGrid(ADO_Temp1, columns, this);
@@ -419,12 +396,10 @@ void TForm_Acc_Filter::AclExportToExecute()
 void TForm_Acc_Filter::AclExportToChartExecute()
 {
     if (!fRun()) return;
-    QVariantList values;
-    const QString sql =
-        QStringLiteral("SELECT * ") + fCollationRows(values) + QStringLiteral(" AND COALESCE(Des, '') <> ''");
+    const SqlStatement rows = fAccFilterCollationRows(true);
     TForm_Main_ExportToChart chart(this);
     try {
-        chart.AddFieldToLisBox(sql, values, ADO_Temp1, MyDBGrid_Collation,
+        chart.AddFieldToLisBox(rows.sql, rows.values, ADO_Temp1, MyDBGrid_Collation,
                                QStringLiteral("گزارشات مقایسه ای"));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
