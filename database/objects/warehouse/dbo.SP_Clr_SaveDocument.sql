@@ -12,8 +12,9 @@
 --   then written back into them.
 -- Refusals: a header check raises "کد خطا:" + code + two blanks + message (codes of the save controller); a
 -- row check, and a repeated row (Clr.Fun_FirstRepeatedRow), raises SQLSTATE TL001 with the message, the row's
--- position (from 1) as DETAIL and its code as HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert right for a new document, its edit right
--- for a stored one and, for another issuer's document, the group right to edit that issuer's documents
+-- position (from 1) as DETAIL and its code as HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert
+-- right for a new document (inside a work report's issue the report's right answers for its kinds), its edit
+-- right for a stored one and, for another issuer's document, the group right to edit that issuer's documents
 -- (Clr.Fun_IssuerAllowed), the warehouse's insert right; the stored state read again under the row lock; another
 -- live session's edit lock refuses. A stored document past temporary keeps its number, date, warehouse and rows
 -- (what a confirmed row holds, Clr.Fun_DetailDocumentFrozen), one past priced is not saved at all, and the
@@ -63,7 +64,12 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'نوع سند انبار نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
-    PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN v_rights.InsertRight ELSE v_rights.EditRight END);
+    -- A work report's issue (dbo.SP_Por_SaveDocInCellar) checked the report's own right for the new
+    -- documents of its kinds it makes: that right answers for theirs.
+    IF NOT (v_new AND v_kind IN (1004, 1005, 1006, 1008, 1010, 1085, 1121, 1127, 1136)
+            AND Main.Fun_RuleSwitchedOff('Por.DailyReportDocuments')) THEN
+        PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN v_rights.InsertRight ELSE v_rights.EditRight END);
+    END IF;
     SELECT * INTO v_set FROM Tbl_Clr_SetupDocuments s WHERE s.Company = v_company AND s.IndexKind = v_kind;
 
     h := jsonb_populate_record(NULL::Tbl_Clr_HeadDocument, v_h);

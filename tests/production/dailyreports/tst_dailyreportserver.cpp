@@ -58,6 +58,19 @@ QString fSave(int recno, const QString &header, const QString &products,
 {
     return fUserMessage(Save, {1, recno, header, products, stops, recno}, key);
 }
+// A new report of the products saved as the session's user, confirmed and its documents issued into the
+// production warehouse 502: the first refusal, empty when issued, the issue's lines into messages.
+QString fIssueNewReport(const QString &products, QString *messages)
+{
+    QString report;
+    QString error = fSave(0, fHeader(), products, QStringLiteral("[]"), &report);
+    if (error.isEmpty()) error = fUserMessage(Step, {report, QStringLiteral("Confirm")});
+    if (error.isEmpty())
+        error = fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report});
+    if (error.isEmpty())
+        error = fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}, messages);
+    return error;
+}
 // A warehouse document of one row of the item taken from a daily report's row (base 4002), as the session's
 // user: its refusal, empty when saved.
 QString fTakeRow(int kind, int cellar, const QString &date, int object, const QString &value,
@@ -531,18 +544,12 @@ END $$)");
     void byProductsByConversion()
     {
         pAs(Foreman);
-        QString report;
         const QString byProduct = QStringLiteral(
             "{\"DRecNo\": 0, \"RNObject\": 41, \"RNScruple\": 101, \"MethodsCode\": 1, \"Value\": 5, "
             "\"ConfirmedValue\": 5, \"Waster\": [{\"RNObject\": 20, \"RNScruple\": 101, \"Value\": 2}]}");
-        QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1, %2]").arg(fProduct("01:00", "1", "1"), byProduct),
-                       QStringLiteral("[]"), &report),
-                 QString());
-        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
-                 QString());
         QString messages;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}, &messages),
+        QCOMPARE(fIssueNewReport(QStringLiteral("[%1, %2]").arg(fProduct("01:00", "1", "1"), byProduct),
+                                 &messages),
                  QString());
         QVERIFY2(messages.contains(QStringLiteral("سند حواله تبدیل انبار با شماره")) &&
                      messages.contains(QStringLiteral("سند رسید تبدیل انبار با شماره")),
@@ -557,6 +564,49 @@ END $$)");
                 "RecNo < (SELECT min(RefRecNo) FROM Tbl_Clr_DetailDocument WHERE RNObject = 41))")),
             QStringLiteral("1005:502:40:1:4002 1008:502:41:5:1127 1121:500:20:1:1005 1127:500:20:2:4002"));
     }
+    // A production planner given only the production tree (and the two warehouses) issues a report's
+    // documents: the report's right answers for the kinds' and the warehouse tables' rights, but only inside
+    // the report's issue; his own receipt through the warehouse save is still refused its kind's right.
+    void plannerIssuesTheReportsDocuments()
+    {
+        constexpr int Planner = 6;
+        pRestoreInstallation();
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {});
+        const int tree =
+            fValue(QStringLiteral(
+                       "WITH RECURSIVE up AS (SELECT RecNo, acParent FROM Main.Tbl_SystemActionForms "
+                       "WHERE RecNo = 7242 UNION ALL SELECT f.RecNo, f.acParent FROM "
+                       "Main.Tbl_SystemActionForms f JOIN up ON f.RecNo = up.acParent AND up.RecNo > 0) "
+                       "SELECT min(RecNo) FROM up"))
+                .toInt();
+        QVERIFY(tree < 0);
+        const QString last = fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Clr_HeadDocument"));
+        QVERIFY(fGiveModuleTree(Planner, tree));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue) VALUES (506, 1, 500, 6, 1, 1, 1, 1), "
+            "(507, 1, 502, 6, 1, 1, 1, 1)")));
+        pAs(Planner);
+        QString messages;
+        QCOMPARE(fIssueNewReport(QStringLiteral("[%1]").arg(fProduct("01:00", "1", "2")), &messages),
+                 QString());
+        QVERIFY2(messages.contains(QStringLiteral("سند رسید محصول انبار با شماره")) &&
+                     messages.contains(QStringLiteral("سند حواله  انبار با شماره")),
+                 qPrintable(messages));
+        const QString own =
+            fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("1"), QStringLiteral("0"));
+        QCOMPARE(own, QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(h.IndexDocument || ':' || trim_scale(d.PriValue), ' ' "
+                    "ORDER BY h.IndexDocument) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON "
+                    "d.RefRecNo = h.RecNo WHERE h.RecNo > ?"),
+                {last}),
+            QStringLiteral("1005:2 1121:1"));
+    }
+
     // Documents made by hand on a confirmed report's rows take only what is open of them: a product
     // receipt its product rows, an issue its consumption rows, each counted on its own side; the report's
     // own issue is then refused and the report frozen. A temporary report, another item, an earlier date

@@ -361,12 +361,16 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("1"));
     }
 
-    // A run is all or none: the waste receipt refused by the warehouse's save (a material in a products'
-    // warehouse) takes the product receipt made before it back.
+    // A run is all or none: the waste receipt refused by the warehouse's save (a products' warehouse its kind
+    // does not take) takes the product receipt made before it back.
     void refusedRunLeavesNothing()
     {
         // The station's normal waste 20 is in the fixture: a process that reports use keeps its products.
         pRestoreInstallation();
+        const QString wasteKinds = fValue(QStringLiteral(
+            "SELECT KindCellar FROM Tbl_Clr_SetupDocuments WHERE Company = 1 AND IndexKind = 1010"));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = 1 AND IndexKind = 1010")));
         pAs(Planner);
         const QString report =
             fNewReport(QStringLiteral("[%1, %2]").arg(fProduct(41, 15, "2"), fProduct(20, 12, "1")));
@@ -380,6 +384,9 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Undo")}), QString());
         QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Delete")}), QString());
         pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET KindCellar = ? WHERE Company = 1 AND "
+                                    "IndexKind = 1010"),
+                     {wasteKinds}));
     }
 
     // A project report's rows are no base of documents made by hand: none is offered, and a receipt naming
