@@ -1,4 +1,5 @@
 #include "cheques/Unit_Exr_PitchReceiptCheque.h"
+#include "cheques/Unit_Exr_PitchReceiptChequeData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -8,6 +9,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
@@ -45,9 +47,9 @@ TMyEdit *fField(QWidget *parent, const char *name, TEditMode mode = edNone, int 
     return edit;
 }
 
-void pFillLookup(QComboBox *box, const QString &sql, const QVariantList &values)
+void pFillLookup(QComboBox *box, const SqlStatement &choices)
 {
-    QSqlQuery q = fOpenQuery(sql, values);
+    QSqlQuery q = fOpenQuery(choices.sql, choices.values);
     while (q.next())
         box->addItem(q.value(1).toString(), q.value(0));
 }
@@ -67,12 +69,11 @@ TForm_Exr_PitchReceiptCheque::TForm_Exr_PitchReceiptCheque(QWidget *parent) : TF
     pSetRight(Verb::New, 210);
     pSetRight(Verb::Edit, 211);
     pSetRight(Verb::Delete, 212);
-    vBaseValuta = fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(?)"), {Session.CompanyCode});
+    vBaseValuta = fBaseValutaRecNo();
 
     ADO_Exportation = new DataSet(this);
-    ADO_Exportation->setSql(QStringLiteral("SELECT o.*, o.Id_OperationConsts || ':' || o.RNMoein AS Operation"
-                                           " FROM Exr.Fun_OpeningCheques(?) o"),
-                            {Session.CompanyCode});
+    const SqlStatement cheques = fExrOpeningCheques();
+    ADO_Exportation->setSql(cheques.sql, cheques.values);
     ADO_Exportation->open();
     MyDBGrid_Exportation = fListGrid(ADO_Exportation,
                                      {{QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
@@ -115,10 +116,7 @@ TForm_Exr_PitchReceiptCheque::TForm_Exr_PitchReceiptCheque(QWidget *parent) : TF
     Label_NameCash = new QLabel(fields);
     ComboBox_Valuta = new QComboBox(fields);
     ComboBox_Valuta->setObjectName(QStringLiteral("ComboBox_Valuta"));
-    pFillLookup(
-        ComboBox_Valuta,
-        QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
+    pFillLookup(ComboBox_Valuta, fExrOpeningValutaChoices());
     MyEdit_CodeFormal = fField(fields, "MyEdit_CodeFormal", edNone, 30);
     Label_NameFormal = new QLabel(fields);
     MyEdit_CodeAccount = fField(fields, "MyEdit_CodeAccount", edNone, 30);
@@ -126,21 +124,10 @@ TForm_Exr_PitchReceiptCheque::TForm_Exr_PitchReceiptCheque(QWidget *parent) : TF
     MyEdit_TransferDate = fField(fields, "MyEdit_TransferDate", edShamsiDate);
     ComboBox_Operation = new QComboBox(fields);
     ComboBox_Operation->setObjectName(QStringLiteral("ComboBox_Operation"));
-    pFillLookup(ComboBox_Operation,
-                QStringLiteral(
-                    "SELECT o.Id_OperationConsts || ':' || o.RNMoein, m.CodeMoein || ' - ' || o.NameOperation"
-                    " FROM Tbl_Exr_DefineOperation o JOIN Tbl_Acc_DefineMoein m"
-                    "  ON m.Company = o.Company AND m.RecNo = o.RNMoein"
-                    " WHERE o.Company = ? AND coalesce(o.IsValuta, 0) = 0"
-                    "  AND o.Id_OperationConsts IN (9, 10, 11, 12)"
-                    " ORDER BY o.Id_OperationConsts, m.CodeMoein"),
-                {Session.CompanyCode});
+    pFillLookup(ComboBox_Operation, fExrOpeningOperationChoices());
     ComboBox_Bank = new QComboBox(fields);
     ComboBox_Bank->setObjectName(QStringLiteral("ComboBox_Bank"));
-    pFillLookup(
-        ComboBox_Bank,
-        QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
-        {Session.CompanyCode});
+    pFillLookup(ComboBox_Bank, fExrOpeningBankChoices());
     MyEdit_NameArm = fField(fields, "MyEdit_NameArm", edNone, 80);
     MyEdit_Serial = fField(fields, "MyEdit_Serial", edDigit, 18);
     MyEdit_Series = fField(fields, "MyEdit_Series", edNone, 15);
@@ -284,34 +271,18 @@ int TForm_Exr_PitchReceiptCheque::fIndexNow() const
 QPair<int, int> TForm_Exr_PitchReceiptCheque::fFormal(const QString &code, const QList<int> &kinds) const
 {
     if (code.trimmed().isEmpty()) return {0, 0};
-    QStringList list;
-    for (int kind : kinds)
-        list << QString::number(kind);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, StateFormal FROM View_Acc_ListFormal WHERE Company = ?"
-                                  " AND CodeFormal = ? AND Active = 1 AND StateFormal = ANY (?::int[])"
-                                  " ORDER BY StateFormal LIMIT 1"),
-                   {Session.CompanyCode, code.trimmed(), QStringLiteral("{%1}").arg(list.join(u','))});
-    return q.next() ? QPair<int, int>{q.value(0).toInt(), q.value(1).toInt()} : QPair<int, int>{0, 0};
+    return fExrOpeningFormal(code, kinds);
 }
 
 void TForm_Exr_PitchReceiptCheque::pShowNames()
 {
-    Label_NameCash->setText(
-        fSqlValue(QStringLiteral("SELECT NameCash FROM Tbl_Acc_DefineCash WHERE Company = ?"
-                                 " AND CodeCash = ? AND Active = 1"),
-                  {Session.CompanyCode, MyEdit_CodeCash->text().trimmed()}));
-    const auto name = [](const QString &code, const QString &kinds) {
-        return fSqlValue(
-            QStringLiteral("SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ?"
-                           " AND Active = 1 AND StateFormal = ANY (?::int[]) ORDER BY StateFormal LIMIT 1"),
-            {Session.CompanyCode, code.trimmed(), kinds});
-    };
-    Label_NameFormal->setText(name(MyEdit_CodeFormal->text(), QStringLiteral("{2,3}")));
+    Label_NameCash->setText(fExrOpeningCashName(MyEdit_CodeCash->text()));
+    Label_NameFormal->setText(fExrOpeningFormalName(MyEdit_CodeFormal->text(), QStringLiteral("{2,3}")));
     const bool away = fIndexNow() == 3 || fIndexNow() == 4;
-    Label_NameAccount->setText(away ? name(MyEdit_CodeAccount->text(),
-                                           fIndexNow() == 3 ? QStringLiteral("{7}") : QStringLiteral("{2,3}"))
-                                    : QString());
+    Label_NameAccount->setText(
+        away ? fExrOpeningFormalName(MyEdit_CodeAccount->text(),
+                                     fIndexNow() == 3 ? QStringLiteral("{7}") : QStringLiteral("{2,3}"))
+             : QString());
     if (fEditing()) {
         MyEdit_CodeAccount->setReadOnly(!away);
         MyEdit_TransferDate->setReadOnly(!away);
@@ -345,9 +316,7 @@ void TForm_Exr_PitchReceiptCheque::AclClearExecute()
     TFormBase::AclClearExecute();
     pShowNames();
     // A new row: in the box, in the company's default currency, at rate 1.
-    const QVariant valuta = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = "
-                                                     "? ORDER BY DefaultValue DESC, RecNo LIMIT 1"),
-                                      {Session.CompanyCode});
+    const QVariant valuta = fExrOpeningDefaultValuta();
     ComboBox_Now->setCurrentIndex(0);
     ComboBox_Valuta->setCurrentIndex(ComboBox_Valuta->findData(valuta.toInt()));
     MyEdit_RateValuta->setText(QStringLiteral("1"));
@@ -480,9 +449,7 @@ QVariantMap TForm_Exr_PitchReceiptCheque::fResolvedRow(const QVariantMap &typed)
                               "serial", "date", "num", "ratevaluta", "des"})
         row.insert(QLatin1String(field), typed.value(QLatin1String(field)));
     row.insert(QStringLiteral("series"), typed.value(QStringLiteral("series")).toString().trimmed());
-    const QString cash =
-        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineCash WHERE Company = ? AND CodeCash = ?"),
-                  {Session.CompanyCode, typed.value(QStringLiteral("cashcode")).toString().trimmed()});
+    const QString cash = fExrOpeningCashByCode(typed.value(QStringLiteral("cashcode")).toString());
     if (!cash.isEmpty()) row.insert(QStringLiteral("rncash"), cash.toInt());
     const QStringList operation = typed.value(QStringLiteral("operation")).toString().split(u':');
     if (operation.size() == 2) {
@@ -510,9 +477,7 @@ int TForm_Exr_PitchReceiptCheque::fSaveRow(const QVariantMap &row)
 {
     const QString json =
         QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(row)).toJson(QJsonDocument::Compact));
-    const int recNo = fSqlValue(QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpeningCheque(?, ?::jsonb)"),
-                                {Session.CompanyCode, json})
-                          .toInt();
+    const int recNo = fExrSaveOpeningCheque(json);
     if (recNo <= 0) throw SqlError(fLastSqlError());
     return recNo;
 }
@@ -588,25 +553,11 @@ int TForm_Exr_PitchReceiptCheque::fImportFile(const QString &path)
                 index = ComboBox_Now->itemData(i).toInt();
         QVariantMap typed = cells;
         typed.insert(QStringLiteral("indexnow"), index);
-        typed.insert(
-            QStringLiteral("drnvaluta"),
-            fSqlValue(
-                QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? AND CodeFormal = ?"),
-                {Session.CompanyCode, cells.value(QStringLiteral("valutacode"))}));
-        typed.insert(
-            QStringLiteral("operation"),
-            fSqlValue(QStringLiteral(
-                          "SELECT o.Id_OperationConsts || ':' || o.RNMoein FROM Tbl_Exr_DefineOperation o"
-                          " JOIN Tbl_Acc_DefineMoein m ON m.Company = o.Company AND m.RecNo = o.RNMoein"
-                          " WHERE o.Company = ? AND m.CodeMoein = ? AND coalesce(o.IsValuta, 0) = 0"
-                          "  AND o.Id_OperationConsts IN (9, 10, 11, 12)"
-                          " ORDER BY o.Id_OperationConsts, o.RecNo LIMIT 1"),
-                      {Session.CompanyCode, cells.value(QStringLiteral("moeincode"))}));
-        typed.insert(
-            QStringLiteral("drnbank"),
-            fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineBank WHERE Company = ? AND NameBank = ?"
-                                     " ORDER BY RecNo LIMIT 1"),
-                      {Session.CompanyCode, cells.value(QStringLiteral("bankname"))}));
+        typed.insert(QStringLiteral("drnvaluta"),
+                     fExrOpeningValutaByCode(cells.value(QStringLiteral("valutacode"))));
+        typed.insert(QStringLiteral("operation"),
+                     fExrOpeningOperationByMoein(cells.value(QStringLiteral("moeincode"))));
+        typed.insert(QStringLiteral("drnbank"), fExrOpeningBankByName(cells.value(QStringLiteral("bankname"))));
         typed.insert(QStringLiteral("documentno"),
                      fWhole(cells.value(QStringLiteral("documentno")).toString()));
         typed.insert(QStringLiteral("serial"), fWhole(cells.value(QStringLiteral("serial")).toString()));
@@ -658,7 +609,7 @@ void TForm_Exr_PitchReceiptCheque::pDelete()
     const int recNo = ADO_Exportation->value(QStringLiteral("RecNo")).toInt();
     if (fExrLockDocument(QStringLiteral("Edit"), recNo)) throw ActionAborted();
     vLockedRecNo = recNo;
-    pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteOpeningCheque(?, ?)"), {Session.CompanyCode, recNo});
+    pExrDeleteOpeningCheque(recNo);
 }
 
 QVariantList TForm_Exr_PitchReceiptCheque::fSavedKey() const

@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_AccountingData.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -29,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 
@@ -98,13 +98,6 @@ const QHash<int, QStringList> CopyGroups{
     {ColDate, {"Date"}},
     {ColSerial, {"Serial"}}};
 
-// The detail reference a scratch row (alias %1) holds for its kind.
-const QString FormalReference = QStringLiteral(
-    "CASE %1.StateFormal WHEN 1 THEN %1.RNOther WHEN 2 THEN %1.RNPersona WHEN 3 THEN %1.RNCompany"
-    " WHEN 6 THEN %1.RNCredibility WHEN 7 THEN %1.RNAccountBank WHEN 9 THEN %1.RNCellar"
-    " WHEN 10 THEN %1.RNAsset WHEN 11 THEN %1.RNCash WHEN 12 THEN %1.RNSaleGroupObject"
-    " WHEN 13 THEN %1.RNSaleGroupCustomer END");
-
 // An amount typed in a cell: empty or not a number counts as 0.
 bool fZero(const QVariant &value)
 {
@@ -128,10 +121,8 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
     AclNew->setVisible(false);
 
     ADO_Accounting = new DataSet(this);
-    ADO_Accounting->setSql(
-        QStringLiteral("SELECT * FROM Tbl_Exr_TempDetailAccounting"
-                       " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) ORDER BY Row"),
-        {Session.CompanyCode, Session.CompanyCode});
+    const SqlStatement staged = fExrStagedArticles();
+    ADO_Accounting->setSql(staged.sql, staged.values);
     ADO_Accounting->setUniqueTable(QStringLiteral("Tbl_Exr_TempDetailAccounting"));
     ADO_Accounting->setKeyFields({QStringLiteral("AutoNumber")});
 
@@ -285,10 +276,7 @@ void TForm_Exr_Accounting::pManageForm(DataSet *ADO_Head)
 
 int TForm_Exr_Accounting::fState() const
 {
-    return fSqlValue(
-               QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-               {Session.CompanyCode, vRecNo})
-        .toInt();
+    return fExrDocumentState(vRecNo);
 }
 
 void TForm_Exr_Accounting::pReopenHead()
@@ -340,12 +328,7 @@ void TForm_Exr_Accounting::pManageButtons()
 
 void TForm_Exr_Accounting::pRefreshTotals()
 {
-    const QString sums = fSqlValue(
-        QStringLiteral("SELECT coalesce(sum(Debtor), 0)::numeric(19,0) || ';' || coalesce(sum(Creditor), "
-                       "0)::numeric(19,0) || ';' || coalesce(sum(Debtor) - sum(Creditor), 0)::numeric(19,0)"
-                       " FROM Tbl_Exr_TempDetailAccounting WHERE Company = ? AND UserID = "
-                       "Main.Fun_SessionUserID(?)"),
-        {Session.CompanyCode, Session.CompanyCode});
+    const QString sums = fExrStagedTotals();
     const QStringList parts = sums.split(u';');
     if (parts.size() == 3)
         Label_Totals->setText(QStringLiteral("ريالي  جمع بدهکار : %1   جمع بستانکار : %2   مانده : %3")
@@ -356,83 +339,7 @@ void TForm_Exr_Accounting::pRefreshTotals()
 // their names; a code that names nothing empties its reference.
 void TForm_Exr_Accounting::pResolveCodes()
 {
-    const QVariantList who{Session.CompanyCode, Session.CompanyCode};
-    const QString mine = QStringLiteral(" WHERE t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)");
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Exr_TempDetailAccounting t SET RNMoein = m.RecNo, NameMoein = m.NameMoein,"
-            " Formal = m.Formal, NameTotal = k.NameTotal, NameGroup = g.NameGroup"
-            " FROM Tbl_Exr_TempDetailAccounting x"
-            " LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = x.Company AND m.CodeMoein = x.CodeMoein"
-            "  AND m.Active = 1"
-            " LEFT JOIN Tbl_Acc_DefineTotal k ON k.Company = m.Company AND k.RecNo = m.RefTotal"
-            " LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = k.Company AND g.RecNo = k.RefGroup") +
-            mine +
-            QStringLiteral(
-                " AND x.AutoNumber = t.AutoNumber AND (coalesce(x.RefDRecNo, 0) <= 0 OR x.MultipleMode)"),
-        who);
-    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting t SET RNCostcenter = c.RecNo,"
-                            " NameCostCenter = c.NameCostCenter FROM Tbl_Exr_TempDetailAccounting x"
-                            " LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = x.Company"
-                            "  AND c.CodeCostCenter = x.CodeCostCenter") +
-                 mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
-             who);
-    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting t SET RNProject = p.RecNo,"
-                            " NameProject = p.NameProject FROM Tbl_Exr_TempDetailAccounting x"
-                            " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = x.Company"
-                            "  AND p.CodeProject = x.CodeProject") +
-                 mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
-             who);
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Exr_TempDetailAccounting t SET RNValuta = v.RecNo,"
-            " NameValuta = v.NameValuta FROM Tbl_Exr_TempDetailAccounting x"
-            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = x.Company AND v.CodeFormal = x.CodeValuta") +
-            mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
-        who);
-    // In a return of issued cheques a code typed on the article of the cheques' own account (operation 5)
-    // names the bank account the cheque was drawn on.
-    pExecSQL(QStringLiteral(
-                 "UPDATE Tbl_Exr_TempDetailAccounting t SET CodeFormal = b.CodeFormal"
-                 " FROM Tbl_Exr_TempDetailAccounting x"
-                 " CROSS JOIN LATERAL (SELECT l.CodeFormal FROM Tbl_Exr_HeadDocument h"
-                 "  JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
-                 "  JOIN Tbl_Exr_DetailDocument d2 ON d2.Company = d.Company AND d2.Serial = d.Serial"
-                 "   AND d2.Series = d.Series AND d2.RNMoein = x.RNMoein"
-                 "  JOIN Tbl_Exr_HeadDocument h2 ON h2.Company = d2.Company AND h2.RecNo = d2.RefRecNo"
-                 "  JOIN View_Acc_ListFormal l ON l.Company = d2.Company AND l.StateFormal = 7"
-                 "   AND l.RecNo = coalesce(d2.DRNAccountBank, h2.RNAccountBank)"
-                 "  WHERE h.Company = x.Company AND h.RecNo = ? AND h.IndexDocument = 206"
-                 "  ORDER BY h2.DocumentDate, d2.DRecNo LIMIT 1) b") +
-                 mine +
-                 QStringLiteral(" AND x.AutoNumber = t.AutoNumber AND coalesce(x.CodeFormal, '') <> ''"
-                                " AND x.RNMoein = dbo.Fun_Exr_GetOperationsMoein(x.Company, 5, 0, 1, NULL)"),
-             QVariantList{vRecNo} + who);
-    // A detail code keeps the account it names already, else takes the first kind the account lists; the
-    // reference of its kind is set, the others emptied.
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Exr_TempDetailAccounting t SET NameFormal = f.NameFormal, StateFormal = "
-            "coalesce(f.StateFormal, 0),"
-            " RNOther = CASE f.StateFormal WHEN 1 THEN f.RecNo END, RNPersona = CASE f.StateFormal WHEN 2 "
-            "THEN f.RecNo END,"
-            " RNCompany = CASE f.StateFormal WHEN 3 THEN f.RecNo END,"
-            " RNCredibility = CASE f.StateFormal WHEN 6 THEN f.RecNo END,"
-            " RNAccountBank = CASE f.StateFormal WHEN 7 THEN f.RecNo END,"
-            " RNCellar = CASE f.StateFormal WHEN 9 THEN f.RecNo END, RNAsset = CASE f.StateFormal WHEN 10 "
-            "THEN f.RecNo END,"
-            " RNCash = CASE f.StateFormal WHEN 11 THEN f.RecNo END,"
-            " RNSaleGroupObject = CASE f.StateFormal WHEN 12 THEN f.RecNo END,"
-            " RNSaleGroupCustomer = CASE f.StateFormal WHEN 13 THEN f.RecNo END"
-            " FROM Tbl_Exr_TempDetailAccounting x"
-            " LEFT JOIN LATERAL (SELECT l.RecNo, l.NameFormal, l.StateFormal FROM View_Acc_ListFormal l"
-            "  WHERE l.Company = x.Company AND l.CodeFormal = x.CodeFormal AND l.StateFormal NOT IN (4, 5, 8)"
-            "  AND position('{' || l.StateFormal || '}' IN coalesce(x.Formal, '')) > 0"
-            "  ORDER BY l.RecNo IS NOT DISTINCT FROM ") +
-            FormalReference.arg(QStringLiteral("x")) +
-            QStringLiteral(" DESC, l.StateFormal LIMIT 1) f ON true") + mine +
-            QStringLiteral(" AND x.AutoNumber = t.AutoNumber AND coalesce(x.CodeFormal, '') <> ''"),
-        who);
+    pExrResolveStagedCodes(vRecNo);
 }
 
 void TForm_Exr_Accounting::AclEditExecute()
@@ -465,15 +372,8 @@ QSet<int> TForm_Exr_Accounting::fEditableColumns() const
     const bool currency = fAccountTakes(formal, 8);
     const bool bankAdvice =
         value("IndexDocument").toInt() == 200 && operation == 34 && account &&
-        fSqlValue(
-            QStringLiteral("SELECT RNMoein FROM Tbl_Exr_DefineOperation WHERE Company = ?"
-                           " AND Id_OperationConsts = 34 AND Active = 1 ORDER BY IsDefault DESC LIMIT 1"),
-            {Session.CompanyCode})
-                .toInt() == value("RNMoein").toInt();
-    const bool followUp = account && fSqlValue(QStringLiteral("SELECT IsDetection FROM Tbl_Acc_DefineMoein"
-                                                              " WHERE Company = ? AND RecNo = ?"),
-                                               {Session.CompanyCode, value("RNMoein")})
-                                             .toInt() == 1;
+        fExrBankAdviceAccount() == value("RNMoein").toInt();
+    const bool followUp = account && fExrAccountFollowsUp(value("RNMoein"));
     QSet<int> editable;
     auto allow = [&](int column, bool when) {
         if (when) editable.insert(column);
@@ -560,39 +460,13 @@ void TForm_Exr_Accounting::pJumpNextColumn()
 
 void TForm_Exr_Accounting::pSetFormal(int recNo)
 {
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Exr_TempDetailAccounting t SET CodeFormal = l.CodeFormal, NameFormal = l.NameFormal,"
-            " StateFormal = l.StateFormal, DRNGroupFormal = l.RNGroupFormal,"
-            " RNOther = CASE l.StateFormal WHEN 1 THEN l.RecNo END,"
-            " RNPersona = CASE l.StateFormal WHEN 2 THEN l.RecNo END,"
-            " RNCompany = CASE l.StateFormal WHEN 3 THEN l.RecNo END,"
-            " RNCredibility = CASE l.StateFormal WHEN 6 THEN l.RecNo END,"
-            " RNAccountBank = CASE l.StateFormal WHEN 7 THEN l.RecNo END,"
-            " RNCellar = CASE l.StateFormal WHEN 9 THEN l.RecNo END,"
-            " RNAsset = CASE l.StateFormal WHEN 10 THEN l.RecNo END,"
-            " RNCash = CASE l.StateFormal WHEN 11 THEN l.RecNo END,"
-            " RNSaleGroupObject = CASE l.StateFormal WHEN 12 THEN l.RecNo END,"
-            " RNSaleGroupCustomer = CASE l.StateFormal WHEN 13 THEN l.RecNo END"
-            " FROM View_Acc_ListFormal l WHERE l.Company = t.Company AND l.RecNo = ?"
-            " AND t.AutoNumber = ? AND t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)"),
-        {recNo, ADO_Accounting->value(QStringLiteral("AutoNumber")), Session.CompanyCode,
-         Session.CompanyCode});
+    pExrSetStagedFormal(recNo, ADO_Accounting->value(QStringLiteral("AutoNumber")));
 }
 
 bool TForm_Exr_Accounting::fChooseFormal()
 {
     // The detail accounts of the typed code in the kinds the account lists, unless the row holds one already.
-    const QString matches = fSqlValue(
-        QStringLiteral("SELECT string_agg(l.RecNo::text, ',') FROM Tbl_Exr_TempDetailAccounting t"
-                       " JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.CodeFormal = t.CodeFormal"
-                       "  AND l.StateFormal NOT IN (4, 5, 8)"
-                       "  AND position('{' || l.StateFormal || '}' IN coalesce(t.Formal, '')) > 0"
-                       " WHERE t.AutoNumber = ? AND t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)"
-                       "  AND NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal h WHERE h.Company = t.Company"
-                       "   AND h.CodeFormal = t.CodeFormal AND h.RecNo = ") +
-            FormalReference.arg(QStringLiteral("t")) + QStringLiteral(")"),
-        {ADO_Accounting->value(QStringLiteral("AutoNumber")), Session.CompanyCode, Session.CompanyCode});
+    const QString matches = fExrStagedFormalMatches(ADO_Accounting->value(QStringLiteral("AutoNumber")));
     if (matches.count(u',') == 0) return true;
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
@@ -616,10 +490,7 @@ void TForm_Exr_Accounting::pShowList()
     const QVariant row = value("AutoNumber");
     // The chosen code into the row's column; the typed-code resolution fills the rest.
     auto setCode = [&](const char *field, const QVariant &code) {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET %1 = ? WHERE AutoNumber = ?"
-                                " AND Company = ? AND UserID = Main.Fun_SessionUserID(?)")
-                     .arg(QLatin1String(field)),
-                 {code, row, Session.CompanyCode, Session.CompanyCode});
+        pExrSetStagedCode(QLatin1String(field), code, row);
     };
     try {
         ADO_Accounting->checkBrowseMode();
@@ -671,14 +542,12 @@ void TForm_Exr_Accounting::pShowList()
                               QStringLiteral("CodeFormal"), QStringLiteral("کد"),
                               QStringLiteral("NameValuta"), QStringLiteral("عنوان"),
                               QStringLiteral(" And Active = 1"), false);
-            } else if (column == ColArm)
+            } else if (column == ColArm) {
+                const SqlStatement branches = fExrViewableBranchesFilter();
                 list.FormInit(QStringLiteral("Tbl_Main_DefineArm"), QStringLiteral("لیست شعب"),
                               QStringLiteral("CodeArm"), QStringLiteral("کد"), QStringLiteral("NameArm"),
-                              QStringLiteral("عنوان"),
-                              QStringLiteral(" And RecNo IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u"
-                                             " WHERE u.Company = ? AND u.UserID = ? AND u.AccessView = 1)"),
-                              {Session.CompanyCode, Session.UserCode}, false);
-            else
+                              QStringLiteral("عنوان"), branches.sql, branches.values, false);
+            } else
                 return;
             fShowFormModal(list);
             const QList<int> chosen = list.fChosenRecNos();
@@ -761,11 +630,7 @@ void TForm_Exr_Accounting::pSaveEntries(int state)
     }
     pRefreshTotals();
     if (state == 3) {
-        const bool balanced =
-            fSqlValue(QStringLiteral("SELECT coalesce(sum(Debtor), 0) = coalesce(sum(Creditor), 0)"
-                                     " FROM Tbl_Exr_TempDetailAccounting WHERE Company = ? AND UserID = "
-                                     "Main.Fun_SessionUserID(?)"),
-                      {Session.CompanyCode, Session.CompanyCode}) == QLatin1String("true");
+        const bool balanced = fExrStagedBalanced();
         if (!balanced) {
             pMsgError(QStringLiteral("سند برای موقت شدن تراز نمی باشد."));
             return;
@@ -814,9 +679,7 @@ void TForm_Exr_Accounting::AclNewRowExecute()
         const int after =
             ADO_Accounting->isEmpty() ? 0 : ADO_Accounting->value(QStringLiteral("Row")).toInt();
         TransactionScope transaction;
-        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Row = Row + 1"
-                                " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) AND Row > ?"),
-                 {Session.CompanyCode, Session.CompanyCode, after});
+        pExrShiftStagedRows(after, 1);
         pInsertRow(after + 1);
         transaction.commit();
         ADO_Accounting->close();
@@ -832,12 +695,9 @@ void TForm_Exr_Accounting::AclNewRowExecute()
 void TForm_Exr_Accounting::pInsertRow(int row)
 {
     const bool branch = DBLookup_Arm->count() > 0 && DBLookup_Arm->currentIndex() >= 0;
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, Row, DRecNo, RNArm, NameArm)"
-                 " VALUES (?, Main.Fun_SessionUserID(?), ?, 0, ?, ?)"),
-             {Session.CompanyCode, Session.CompanyCode, row,
-              branch ? DBLookup_Arm->currentData() : QVariant(QMetaType(QMetaType::Int)),
-              branch ? QVariant(DBLookup_Arm->currentText()) : QVariant(QMetaType(QMetaType::QString))});
+    pExrInsertStagedRow(
+        row, branch ? DBLookup_Arm->currentData() : QVariant(QMetaType(QMetaType::Int)),
+        branch ? QVariant(DBLookup_Arm->currentText()) : QVariant(QMetaType(QMetaType::QString)));
 }
 
 void TForm_Exr_Accounting::AclDeleteRowExecute()
@@ -852,11 +712,8 @@ void TForm_Exr_Accounting::AclDeleteRowExecute()
         ADO_Accounting->checkBrowseMode();
         const int row = ADO_Accounting->value(QStringLiteral("Row")).toInt();
         TransactionScope transaction;
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_TempDetailAccounting WHERE AutoNumber = ?"),
-                 {ADO_Accounting->value(QStringLiteral("AutoNumber"))});
-        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Row = Row - 1"
-                                " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) AND Row > ?"),
-                 {Session.CompanyCode, Session.CompanyCode, row});
+        pExrDeleteStagedRow(ADO_Accounting->value(QStringLiteral("AutoNumber")));
+        pExrShiftStagedRows(row, -1);
         transaction.commit();
         ADO_Accounting->close();
         ADO_Accounting->open();
@@ -950,25 +807,7 @@ void TForm_Exr_Accounting::AclPasteExecute()
     if (!source.isValid()) return;
     ADO_Accounting->checkBrowseMode();
     // Only a manual row takes another row's content.
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Exr_TempDetailAccounting t SET (CodeMoein, NameMoein, RNMoein, NameTotal, NameGroup,"
-            " Formal, CodeFormal, NameFormal, StateFormal, RNOther, RNPersona, RNCompany, RNCredibility,"
-            " RNAccountBank, RNCash, RNCellar, RNAsset, RNSaleGroupObject, RNSaleGroupCustomer, "
-            "CodeCostCenter,"
-            " NameCostCenter, RNCostcenter, CodeProject, NameProject, RNProject, CodeValuta, NameValuta, "
-            "RNValuta,"
-            " NameArm, RNArm, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, Des, Date, Serial)"
-            " = (s.CodeMoein, s.NameMoein, s.RNMoein, s.NameTotal, s.NameGroup, s.Formal, s.CodeFormal,"
-            " s.NameFormal, s.StateFormal, s.RNOther, s.RNPersona, s.RNCompany, s.RNCredibility, "
-            "s.RNAccountBank,"
-            " s.RNCash, s.RNCellar, s.RNAsset, s.RNSaleGroupObject, s.RNSaleGroupCustomer, s.CodeCostCenter,"
-            " s.NameCostCenter, s.RNCostcenter, s.CodeProject, s.NameProject, s.RNProject, s.CodeValuta,"
-            " s.NameValuta, s.RNValuta, s.NameArm, s.RNArm, s.Debtor, s.Creditor, s.CurEqualRate, s.VDebtor,"
-            " s.VCreditor, s.Des, s.Date, s.Serial)"
-            " FROM Tbl_Exr_TempDetailAccounting s WHERE t.AutoNumber = ? AND s.AutoNumber = ?"
-            " AND coalesce(t.RefDRecNo, 0) <= 0"),
-        {ADO_Accounting->value(QStringLiteral("AutoNumber")), source});
+    pExrPasteStagedRow(ADO_Accounting->value(QStringLiteral("AutoNumber")), source);
     vAutoNumber = QVariant();
     pReadArticles();
 }
@@ -988,20 +827,10 @@ void TForm_Exr_Accounting::AclACopyColumeExecute()
     if (!source.isValid() || !CopyGroups.contains(column) || !fEditableColumns().contains(column) ||
         (!manual && column != ColCostCenter && column != ColProject))
         return;
-    QStringList set, from;
-    for (const QString &field : CopyGroups.value(column)) {
-        set << field;
-        from << QStringLiteral("s.") + field;
-    }
     try {
         ADO_Accounting->checkBrowseMode();
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting t SET (%1) = (%2)"
-                           " FROM Tbl_Exr_TempDetailAccounting s WHERE t.AutoNumber = ? AND s.AutoNumber = ?"
-                           " AND t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)")
-                .arg(set.join(QStringLiteral(", ")), from.join(QStringLiteral(", "))),
-            {ADO_Accounting->value(QStringLiteral("AutoNumber")), source, Session.CompanyCode,
-             Session.CompanyCode});
+        pExrCopyStagedFields(CopyGroups.value(column), ADO_Accounting->value(QStringLiteral("AutoNumber")),
+                             source);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1015,11 +844,7 @@ void TForm_Exr_Accounting::AclFillArmExecute()
     if (!fEditing() || DBLookup_Arm->count() == 0 || DBLookup_Arm->currentIndex() < 0) return;
     try {
         ADO_Accounting->checkBrowseMode();
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET RNArm = ?, NameArm = ?"
-                           " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) AND RNArm IS NULL"),
-            {DBLookup_Arm->currentData(), DBLookup_Arm->currentText(), Session.CompanyCode,
-             Session.CompanyCode});
+        pExrFillStagedBranch(DBLookup_Arm->currentData(), DBLookup_Arm->currentText());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1086,27 +911,17 @@ void TForm_Exr_Accounting::AclAChangeColumnExecute()
     ADO_Accounting->checkBrowseMode();
     QList<int> rows = MyDBGrid_ListDetail->SelectedRows();
     if (rows.size() < 2) rows = {ADO_Accounting->recNo() - 1};
-    QStringList keys;
+    QList<int> keys;
     for (int row : rows)
-        keys << QString::number(ADO_Accounting->valueAt(row, QStringLiteral("AutoNumber")).toInt());
+        keys << ADO_Accounting->valueAt(row, QStringLiteral("AutoNumber")).toInt();
     // One side of an article holds its amount; an automatic article keeps its sides.
-    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Debtor = Creditor, Creditor = Debtor,"
-                            " VDebtor = VCreditor, VCreditor = VDebtor"
-                            " WHERE AutoNumber = ANY (?::integer[]) AND coalesce(RefDRecNo, 0) <= 0"),
-             {QString(u'{' + keys.join(u',') + u'}')});
+    pExrSwapStagedSides(keys);
     pReadArticles();
 }
 
 int TForm_Exr_Accounting::fVoucherAdvertNo() const
 {
-    return fSqlValue(QStringLiteral(
-                         "SELECT b.AdvertNo FROM Tbl_Exr_DetailDocuments l"
-                         " JOIN Tbl_Exr_HeadDocuments b ON b.Company = l.Company AND b.RecNo = l.RefRecNo"
-                         " JOIN Tbl_Acc_HeadDocumentAccounting v ON v.Company = b.Company"
-                         "  AND v.AdvertNo = b.AdvertNo AND v.FiscalYear = b.FiscalYear"
-                         " WHERE l.Company = ? AND l.AdvertRecNo = ?"),
-                     {Session.CompanyCode, vRecNo})
-        .toInt();
+    return fExrVoucherAdvertNo(vRecNo);
 }
 
 void TForm_Exr_Accounting::AclSendDocumentExecute()

@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_DefineOperation.h"
+#include "core/Unit_Exr_DefineOperationData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,33 +40,24 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     pSetRight(Verb::Delete, 204);
 
     ADO_DefineOperation = new DataSet(this);
-    ADO_DefineOperation->setSql(
-        QStringLiteral(
-            "SELECT RecNo, Id_OperationConsts, NameOperation, RNMoein, IsValuta, IsDefault, KindReceipt,"
-            " CodeMoein, NameMoein, CASE WHEN IsValuta = 1 THEN 'بله' ELSE '' END AS Valuta,"
-            " CASE WHEN IsDefault = 1 THEN 'بله' ELSE '' END AS \"Default\" FROM View_Exr_DefinedOperations"
-            " WHERE Company = ? ORDER BY Id_OperationConsts, RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement operations = fExrDefinedOperations();
+    ADO_DefineOperation->setSql(operations.sql, operations.values);
     ADO_DefineOperation->open();
     // A company made after the treasury's set-up gets its counter-side rows here, to choose their accounts.
     try {
-        fSqlValue(QStringLiteral("SELECT Exr.SP_OperationMoeinRows(?)"), {Session.CompanyCode});
+        pExrEnsureOperationMoeinRows();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
     ADO_OperationMoein = new DataSet(this);
-    ADO_OperationMoein->setSql(
-        QStringLiteral("SELECT T1.Id, T1.OperationName, T1.RNMoein, M.CodeMoein, M.NameMoein"
-                       " FROM Tbl_Exr_OperationMoein T1 LEFT JOIN Tbl_Acc_DefineMoein M"
-                       "  ON M.Company = T1.Company AND M.RecNo = T1.RNMoein"
-                       " WHERE T1.Company = ? ORDER BY T1.Id"),
-        {Session.CompanyCode});
+    const SqlStatement sides = fExrOperationMoeinRows();
+    ADO_OperationMoein->setSql(sides.sql, sides.values);
     ADO_OperationMoein->open();
 
     // The operation codes: a click keeps the list to the code's accounts, a double click while editing
     // gives the title the code's name; moving in the list shows its code here.
     ADO_OperationsConsts = new DataSet(this);
-    ADO_OperationsConsts->setSql(QStringLiteral("SELECT Id, OperationName FROM Tbl_Exr_OperationsConsts ORDER BY Id"));
+    ADO_OperationsConsts->setSql(fExrOperationCodesSql());
     ADO_OperationsConsts->open();
     MyDBGrid_OperationsConsts = fListGrid(
         ADO_OperationsConsts, {{QStringLiteral("Id"), QStringLiteral("کد")},
@@ -78,12 +69,8 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
             MyEdit_NameOperation->setText(ADO_OperationsConsts->asString(QStringLiteral("OperationName")));
     });
     ComboBox_Operation = new QComboBox(this);
-    QSqlQuery codes =
-        fOpenQuery(QStringLiteral("SELECT Id, OperationName FROM Tbl_Exr_OperationsConsts ORDER BY Id"));
-    while (codes.next())
-        ComboBox_Operation->addItem(codes.value(0).toString() + QStringLiteral(" - ") +
-                                        codes.value(1).toString(),
-                                    codes.value(0).toInt());
+    for (const auto &[id, name] : fExrOperationCodes())
+        ComboBox_Operation->addItem(QString::number(id) + QStringLiteral(" - ") + name, id);
     MyEdit_CodeMoein = new TMyEdit(this);
     MyEdit_CodeMoein->setMaxLength(30);
     Label_NameMoein = new QLabel(this);
@@ -92,10 +79,7 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
     CheckBox_IsValuta = new QCheckBox(QStringLiteral("معین ارزی"), this);
     CheckBox_IsDefault = new QCheckBox(QStringLiteral("معین پیش فرض"), this);
     connect(MyEdit_CodeMoein, &QLineEdit::textChanged, this, [this](const QString &code) {
-        Label_NameMoein->setText(
-            fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Acc_DefineMoein"
-                                     " WHERE Company = ? AND CodeMoein = ? AND Active = 1"),
-                      {Session.CompanyCode, code.trimmed()}));
+        Label_NameMoein->setText(fExrActiveMoeinName(code));
     });
 
     MyDBGrid_DefineOperation = fListGrid(ADO_DefineOperation,
@@ -210,11 +194,7 @@ void TForm_Exr_DefineOperation::pFilterByCode()
 
 int TForm_Exr_DefineOperation::fMoeinOfCode(const QString &code) const
 {
-    return fSqlValue(
-               QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"
-                              " AND Active = 1"),
-               {Session.CompanyCode, code.trimmed()})
-        .toInt();
+    return fExrActiveMoeinRecNo(code);
 }
 
 bool TForm_Exr_DefineOperation::fErrorInsert()
@@ -230,20 +210,10 @@ bool TForm_Exr_DefineOperation::fErrorInsert()
     } else if (ComboBox_Operation->currentIndex() < 0) {
         pMsgError(QStringLiteral("نوع عملیات نامعتبر است"));
         fSetFocus(ComboBox_Operation);
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Exr_DefineOperation WHERE Company = ? AND RNMoein = ?"
-                                  " AND Id_OperationConsts = ? AND RecNo <> ?"),
-                   {Session.CompanyCode, moein, code, vNew ? 0 : vRecNo})) {
+    } else if (fExrOperationDuplicate(moein, code, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("نوع رسید"));
         fSetFocus(MyEdit_CodeMoein);
-    } else if (!vNew &&
-               !fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Exr_DefineOperation O JOIN Tbl_Exr_DetailDocument D"
-                                  " ON D.Company = O.Company AND D.RNMoein = O.RNMoein"
-                                  " AND D.Id_OperationConsts = O.Id_OperationConsts"
-                                  " WHERE O.Company = ? AND O.RecNo = ? AND (O.RNMoein <> ?"
-                                  " OR O.Id_OperationConsts <> ?)"),
-                   {Session.CompanyCode, vRecNo, moein, code})) {
+    } else if (!vNew && fExrOperationChangeUsed(vRecNo, moein, code)) {
         pMsgError(UsedAccount);
     } else {
         return false;
@@ -263,9 +233,7 @@ void TForm_Exr_DefineOperation::pPickMoein(TMyEdit *code, QCheckBox *valuta)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("Formals"), QStringLiteral("سطوح ارتباط"), QStringLiteral("230"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.FormInit(QStringLiteral("(SELECT M.*, Acc.Fun_FormalsMoein(M.Company, M.RecNo) AS Formals,"
-                                 " CASE WHEN M.Formal LIKE '%{8}%' THEN 1 ELSE 0 END AS IsValuta"
-                                 " FROM Tbl_Acc_DefineMoein M) AS Tbl_Acc_DefineMoein"),
+    list.FormInit(fExrMoeinPickerSource(),
                   QStringLiteral("ليست حسابهاي معین"), QStringLiteral(" AND Active = 1"), false, 0, 0, false);
     list.ConfigForm(600);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
@@ -287,41 +255,28 @@ void TForm_Exr_DefineOperation::pPrint(int mode)
 
 void TForm_Exr_DefineOperation::pSave()
 {
-    const int moein = fMoeinOfCode(MyEdit_CodeMoein->text());
-    const QVariantList values{
-        ComboBox_Operation->currentData().toInt(), MyEdit_NameOperation->text().trimmed(), moein,
-        CheckBox_IsValuta->isChecked() ? 1 : 0, CheckBox_IsDefault->isChecked() ? 1 : 0};
+    ExrOperationAccount account;
+    account.code = ComboBox_Operation->currentData().toInt();
+    account.name = MyEdit_NameOperation->text().trimmed();
+    account.moein = fMoeinOfCode(MyEdit_CodeMoein->text());
+    account.valuta = CheckBox_IsValuta->isChecked();
+    account.byDefault = CheckBox_IsDefault->isChecked();
     if (vNew) {
-        vSavedRecNo =
-            fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'dbo', 'Tbl_Exr_DefineOperation')"),
-                      {Session.CompanyCode})
-                .toInt();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Exr_DefineOperation (Id_OperationConsts, NameOperation, RNMoein,"
-                           " IsValuta, IsDefault, Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            values + QVariantList{Session.CompanyCode, vSavedRecNo});
+        vSavedRecNo = fExrNewOperationKey();
+        pExrInsertOperation(account, vSavedRecNo);
     } else {
         vSavedRecNo = vRecNo;
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Id_OperationConsts = ?, NameOperation = ?,"
-                           " RNMoein = ?, IsValuta = ?, IsDefault = ? WHERE Company = ? AND RecNo = ?"),
-            values + QVariantList{Session.CompanyCode, vRecNo});
+        pExrUpdateOperation(account, vRecNo);
     }
 }
 
 void TForm_Exr_DefineOperation::pDelete()
 {
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Exr_DefineOperation O JOIN Tbl_Exr_DetailDocument D"
-                " ON D.Company = O.Company AND D.RNMoein = O.RNMoein"
-                " AND D.Id_OperationConsts = O.Id_OperationConsts WHERE O.Company = ? AND O.RecNo = ?"),
-            {Session.CompanyCode, vRecNo})) {
+    if (fExrOperationUsed(vRecNo)) {
         pMsgError(UsedAccount);
         throw ActionAborted();
     }
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_DefineOperation WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pExrDeleteOperation(vRecNo);
 }
 
 QVariantList TForm_Exr_DefineOperation::fSavedKey() const
@@ -340,9 +295,7 @@ void TForm_Exr_DefineOperation::AclSideOkExecute()
     }
     const int id = ADO_OperationMoein->value(QStringLiteral("Id")).toInt();
     if (!fInTransaction([&] {
-            pExecSQL(
-                QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = ? WHERE Company = ? AND Id = ?"),
-                {moein, Session.CompanyCode, id});
+            pExrSetSideMoein(id, moein);
         }))
         return;
     ADO_OperationMoein->close();
@@ -357,9 +310,7 @@ void TForm_Exr_DefineOperation::AclSideClearExecute()
     if (fMsgDelete() != mrYes) return;
     const int id = ADO_OperationMoein->value(QStringLiteral("Id")).toInt();
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Exr_OperationMoein SET RNMoein = NULL WHERE Company = ? AND Id = ?"),
-                     {Session.CompanyCode, id});
+            pExrSetSideMoein(id, QVariant(QMetaType(QMetaType::Int)));
         }))
         return;
     ADO_OperationMoein->close();

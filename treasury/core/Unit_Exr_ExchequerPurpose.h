@@ -4,6 +4,7 @@
 // scratch rows (Tbl_Exr_TempExchequerPurpose) for the document being edited; the document's save takes
 // them and works out what it pays of each (Exr.SP_SavePurposes).
 
+#include "core/Unit_Exr_ExchequerPurposeData.h"
 #include "forms/FormBase.h"
 
 #include <functional>
@@ -29,34 +30,9 @@ void pExrGridColumns(TMyDBGrid &grid, std::initializer_list<ExrGridColumn> colum
 // Recipient, Des), and its width.
 void pExrRequestColumns(TForm_MultiList &list);
 
-// What a list of request lines offers: approved lines with something left for the document refRecNo (what
-// it paid of them before counts as left), other than those named (Ids joined by commas) and those picked for
-// picksOf (-1: none), of the recipient given (0: any) and in the currency valuta or one the box stockCash
-// keeps (0: any).
-struct ExrRequestLines
-{
-    int refRecNo = 0;
-    int picksOf = -1;
-    QString named;
-    int persona = 0;
-    int company = 0;
-    int account = 0;
-    int recipientCash = 0;
-    int stockCash = 0;
-    int valuta = 0;
-};
 // The list's columns and its lines opened; multi lets the user pick several.
 void pExrOpenRequestLines(TForm_MultiList &list, const QString &caption, const ExrRequestLines &lines,
                           bool multi);
-
-// The user's picks for a document (0: a new one), in their order.
-QList<int> fExrPurposeLines(int refRecNo);
-// The purposes a stored document took from its request list (those its stored rows do not name).
-QList<int> fExrListedPurposes(int refRecNo);
-// The user's picks for a document made again the purposes it took from its request list.
-void pExrResetPurposes(int refRecNo);
-// The user's picks for a document dropped.
-void pExrClearPurposes(int refRecNo);
 
 class TForm_Exr_ExchequerPurpose : public TFormBase
 {

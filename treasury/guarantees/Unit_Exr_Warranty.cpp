@@ -1,4 +1,5 @@
 #include "guarantees/Unit_Exr_Warranty.h"
+#include "guarantees/Unit_Exr_WarrantyData.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -11,6 +12,7 @@
 #include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -42,38 +44,6 @@
 namespace {
 constexpr int TreasurySystem = 500;
 const QString Followed = QStringLiteral("ضمانت نامه در عملیات بعدی استفاده شده است.");
-
-// The kind's documents of the fiscal year that the user may see, with the names the list and the page show.
-const QString HeadSql = QStringLiteral(
-    "SELECT T1.*, D.DRecNo AS LineRecNo, D.AggreementNumber, U.UserName AS Issuant, LF.CodeFormal AS "
-    "CodeFormal2, LF.NameFormal, LF.RNGroupFormal AS PartyGroup, AB.CodeFormal AS CodeAccount, AB.NameFormal "
-    "AS NameAccount, C.CodeCash AS CodeCashBox, C.NameCash, B.NameBank, K.Title, CP.NameFormal AS "
-    "NameCashier,"
-    " P.CodeProject, P.NameProject,"
-    " CASE T1.IndexState WHEN 1 THEN 'تایید شده' WHEN 2 THEN 'ياداشت' WHEN 3 THEN 'موقت'"
-    "  WHEN 4 THEN 'سند حسابداري' END AS State,"
-    " (SELECT H.AdvertNo FROM Tbl_Exr_DetailDocuments X JOIN Tbl_Exr_HeadDocuments H"
-    "   ON H.Company = X.Company AND H.RecNo = X.RefRecNo"
-    "  WHERE X.Company = T1.Company AND X.AdvertRecNo = T1.RecNo LIMIT 1) AS AccAdvertNo"
-    " FROM Tbl_Exr_HeadDocument T1"
-    " LEFT JOIN Tbl_Exr_DetailDocument D ON D.Company = T1.Company AND D.RefRecNo = T1.RecNo AND D.Row = 1"
-    " LEFT JOIN Tbl_Main_DefineUser U ON U.Company = T1.Company AND U.UserID = T1.IssuantID"
-    " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company AND LF.RecNo = coalesce(T1.RNPersona, "
-    "T1.RNCompany)"
-    "  AND LF.StateFormal = CASE WHEN T1.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
-    " LEFT JOIN View_Acc_ListFormal AB ON AB.Company = T1.Company AND AB.RecNo = T1.RNAccountBank"
-    "  AND AB.StateFormal = 7"
-    " LEFT JOIN Tbl_Acc_DefineCash C ON C.Company = T1.Company AND C.RecNo = T1.RNCash"
-    " LEFT JOIN Tbl_Acc_DefineBank B ON B.Company = T1.Company AND B.RecNo = T1.RNBank"
-    " LEFT JOIN Tbl_Exr_WarrantyKind K ON K.Company = T1.Company AND K.Id = T1.WarrantyKindId"
-    " LEFT JOIN Tbl_Acc_DefineCashier T5 ON T5.Company = T1.Company AND T5.RecNo = T1.RNCashier"
-    " LEFT JOIN View_Acc_ListFormal CP ON CP.Company = T1.Company AND CP.RecNo = T5.RNPersona AND "
-    "CP.StateFormal "
-    "= 2"
-    " LEFT JOIN Tbl_Acc_DefineProject P ON P.Company = T1.Company AND P.RecNo = T1.RNProject"
-    " WHERE T1.Company = ? AND T1.FiscalYear = ? AND T1.Accounting = 1 AND T1.Established = 0"
-    "  AND T1.IndexDocument = ? AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
-    " ORDER BY T1.DocumentNo, T1.RecNo");
 
 TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly = false)
 {
@@ -114,8 +84,7 @@ public:
     explicit TWarrantyLetters(const TForm_Exr_Warranty *form) : vForm(form) {}
     SqlStatement fUsanceQuery(int) const override
     {
-        return {QStringLiteral("SELECT * FROM Exr.Fun_WarrantyCandidates(?, ?, 0, ?::varchar, 0, 0, 0)"),
-                {Session.CompanyCode, vForm->vKind.IndexDocument, Session.FiscalYearEnd}};
+        return fExrWarrantyCandidates(vForm->vKind.IndexDocument, 0, Session.FiscalYearEnd, 0, 0, 0);
     }
     bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
     void pUsanceAddLine(const QVariantMap &) override {}
@@ -536,12 +505,10 @@ bool TForm_Exr_Warranty::pManageForm(const ExrWarrantyKind &kind)
         column->Title().SetCaption(title);
     }
     try {
-        vBaseValuta =
-            fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(?)"), {Session.CompanyCode}).toInt();
-        QString users = fViewableUsers(TreasurySystem);
-        users.remove(u'(').remove(u')').remove(u' ');
-        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, kind.IndexDocument, users};
-        ADO_Head.setSql(HeadSql, vHeadValues);
+        vBaseValuta = fBaseValutaRecNo();
+        const SqlStatement heads = fExrWarrantyHeads(kind.IndexDocument);
+        vHeadValues = heads.values;
+        ADO_Head.setSql(heads.sql, vHeadValues);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -718,12 +685,7 @@ void TForm_Exr_Warranty::AclFetchExecute()
     vWarrantyKindId = h.value(QStringLiteral("WarrantyKindId"));
     MyEdit_Kind->setText(h.asString(QStringLiteral("Title")));
     pClearWarranty();
-    QSqlQuery line = fOpenQuery(
-        QStringLiteral(
-            "SELECT d.*, v.NameValuta FROM Tbl_Exr_DetailDocument d LEFT JOIN Tbl_Acc_DefineValuta v"
-            " ON v.Company = d.Company AND v.RecNo = d.DRNValuta WHERE d.Company = ? AND d.RefRecNo = ?"
-            " ORDER BY d.Row LIMIT 1"),
-        {Session.CompanyCode, vRecNo});
+    QSqlQuery line = fExrWarrantyFirstLine(vRecNo);
     if (!line.next()) return;
     const auto field = [&line](const char *name) { return line.value(QLatin1String(name)); };
     MyEdit_Des->setText(field("Des").toString());
@@ -759,9 +721,10 @@ void TForm_Exr_Warranty::AclFetchExecute()
 
 std::pair<QString, QVariantList> TForm_Exr_Warranty::fCandidatesCall() const
 {
-    return {QStringLiteral("SELECT * FROM Exr.Fun_WarrantyCandidates(?, ?, ?, ?::varchar, ?, ?, ?)"),
-            {Session.CompanyCode, vKind.IndexDocument, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(),
-             vRNPersona + vRNCompany, vRNAccountBank, vRNCash}};
+    const SqlStatement candidates =
+        fExrWarrantyCandidates(vKind.IndexDocument, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(),
+                               vRNPersona + vRNCompany, vRNAccountBank, vRNCash);
+    return {candidates.sql, candidates.values};
 }
 
 bool TForm_Exr_Warranty::fLoadWarranty(const QString &number, bool offered)
@@ -772,11 +735,9 @@ bool TForm_Exr_Warranty::fLoadWarranty(const QString &number, bool offered)
     QSqlQuery q;
     if (offered) {
         const auto [call, values] = fCandidatesCall();
-        q = fOpenQuery(call + QStringLiteral(" WHERE AggreementNumber = ?"), values + QVariantList{number});
+        q = fExrCandidateWarranty({call, values}, number);
     } else {
-        q = fOpenQuery(
-            QStringLiteral("SELECT * FROM Exr.Fun_Warranties(?, ?, ?) WHERE AggreementNumber = ?"),
-            {Session.CompanyCode, vKind.given ? QStringLiteral("PW") : QStringLiteral("RW"), vRecNo, number});
+        q = fExrStoredWarranty(vKind.given, vRecNo, number);
     }
     if (!q.next()) {
         pManageLock();
@@ -814,9 +775,7 @@ void TForm_Exr_Warranty::pSetCash(int recNo)
     vRNCash = 0;
     MyEdit_CodeCash->clear();
     MyEdit_NameCash->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT CodeCash, NameCash FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, recNo});
+    QSqlQuery q = fExrWarrantyCash(recNo);
     if (q.next()) {
         vRNCash = recNo;
         MyEdit_CodeCash->setText(q.value(0).toString());
@@ -831,14 +790,7 @@ void TForm_Exr_Warranty::pSetAccount(int recNo)
     for (TMyEdit *edit : {MyEdit_CodeAccount, MyEdit_NameAccount, MyEdit_NameValuta1, MyEdit_Stock})
         edit->clear();
     if (vKind.account && vKind.given) vRNValuta = QVariant();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT f.CodeFormal, f.NameFormal, f.RNGroupFormal, coalesce(b.RNValuta, ?), v.NameValuta"
-            " FROM View_Acc_ListFormal f JOIN Tbl_Acc_DefineAccountBank b ON b.Company = f.Company"
-            "  AND b.RecNo = f.RecNo"
-            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company AND v.RecNo = coalesce(b.RNValuta, ?)"
-            " WHERE f.Company = ? AND f.RecNo = ? AND f.StateFormal = 7"),
-        {vBaseValuta, vBaseValuta, Session.CompanyCode, recNo});
+    QSqlQuery q = fExrWarrantyAccount(recNo, vBaseValuta);
     if (!q.next()) return;
     vRNAccountBank = recNo;
     MyEdit_CodeAccount->setText(q.value(0).toString());
@@ -857,11 +809,7 @@ void TForm_Exr_Warranty::pSetFormal(int recNo)
     vRNPersona = vRNCompany = vRNGroupFormal = 0;
     MyEdit_CodeFormal->clear();
     MyEdit_NameFormal->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT StateFormal, CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
-            " WHERE Company = ? AND RecNo = ? AND StateFormal IN (2, 3) ORDER BY StateFormal LIMIT 1"),
-        {Session.CompanyCode, recNo});
+    QSqlQuery q = fExrWarrantyParty(recNo);
     if (!q.next()) return;
     (q.value(0).toInt() == 2 ? vRNPersona : vRNCompany) = recNo;
     MyEdit_CodeFormal->setText(q.value(1).toString());
@@ -873,9 +821,7 @@ void TForm_Exr_Warranty::pSetBank(int recNo)
 {
     vRNBank = 0;
     MyEdit_NameBank->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, recNo});
+    QSqlQuery q = fExrWarrantyBank(recNo);
     if (!q.next()) return;
     vRNBank = recNo;
     MyEdit_NameBank->setText(q.value(0).toString());
@@ -886,9 +832,7 @@ void TForm_Exr_Warranty::pSetValuta(const QVariant &recNo)
     vRNValuta = QVariant();
     MyEdit_NameValuta->clear();
     if (recNo.isNull()) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, recNo});
+    QSqlQuery q = fExrWarrantyValuta(recNo);
     if (!q.next()) return;
     vRNValuta = recNo;
     MyEdit_NameValuta->setText(q.value(0).toString());
@@ -901,10 +845,7 @@ void TForm_Exr_Warranty::pSetProject(int recNo)
     vRNProject = vRNGroupProject = 0;
     MyEdit_CodeProject->clear();
     MyEdit_NameProject->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT f.CodeFormal, f.NameFormal, f.RNGroupFormal FROM View_Acc_ListFormal f"
-                       " WHERE f.Company = ? AND f.RecNo = ? AND f.StateFormal = 5"),
-        {Session.CompanyCode, recNo});
+    QSqlQuery q = fExrWarrantyProject(recNo);
     if (!q.next()) return;
     vRNProject = recNo;
     MyEdit_CodeProject->setText(q.value(0).toString());
@@ -917,9 +858,7 @@ void TForm_Exr_Warranty::pSetWarrantyKind(const QVariant &id)
     vWarrantyKindId = QVariant();
     MyEdit_Kind->clear();
     if (id.isNull()) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Title FROM Tbl_Exr_WarrantyKind WHERE Company = ? AND Id = ?"),
-                   {Session.CompanyCode, id});
+    QSqlQuery q = fExrWarrantyKindTitle(id);
     if (!q.next()) return;
     vWarrantyKindId = id;
     MyEdit_Kind->setText(q.value(0).toString());
@@ -931,14 +870,10 @@ void TForm_Exr_Warranty::AclSelectCashExecute()
     // The boxes the user keeps as cashier on the document's date.
     const QString date = MyEdit_DocumentDate->text();
     TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
-        QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"),
-        QStringLiteral(
-            " And coalesce(DateOpen, '') <= ? And Active = 1 And RecNo IN (SELECT r.RefCash"
-            " FROM Tbl_Acc_DefineCashier r WHERE r.Company = ? AND r.RNPersona = ?"
-            " AND r.StartDate <= ? AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-        {date, Session.CompanyCode, Session.CashierPersonaNo, date, date}, false);
+    const SqlStatement boxes = fExrCashierBoxesFilter(date);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"),
+                  QStringLiteral("NameCash"), QStringLiteral("عنوان"), QStringLiteral("CodeCash"),
+                  QStringLiteral("کد"), boxes.sql, boxes.values, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -951,16 +886,10 @@ void TForm_Exr_Warranty::AclSelectAccountExecute()
     if (!fEditing()) return;
     TForm_MultiList list(this);
     // The bank accounts granted to the user, open on the document's date.
-    list.FormInit(
-        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست حسابهای بانکی"),
-        QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-        QStringLiteral("کد"),
-        QStringLiteral(
-            " And StateFormal = 7 And Active = 1 And dbo.Fun_Acc_AccountBankReadable(Company, RecNo)"
-            " And EXISTS (SELECT 1 FROM Tbl_Acc_DefineAccountBank b WHERE b.Company = "
-            "View_Acc_ListFormal.Company AND b.RecNo = View_Acc_ListFormal.RecNo"
-            " AND coalesce(b.DateOpen, '') <= ?)"),
-        {MyEdit_DocumentDate->text()}, false);
+    const SqlStatement accounts = fExrReadableAccountsFilter(MyEdit_DocumentDate->text());
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست حسابهای بانکی"),
+                  QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                  QStringLiteral("کد"), accounts.sql, accounts.values, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -1004,12 +933,10 @@ void TForm_Exr_Warranty::AclSelectValutaExecute()
     if (vRNCash == 0) return pMsgError(QStringLiteral("صندوق را مشخص کنید."));
     TForm_MultiList list(this);
     // The currencies the chosen box holds.
+    const SqlStatement currencies = fExrCashCurrenciesFilter(vRNCash);
     list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                   QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-                  QStringLiteral("کد"),
-                  QStringLiteral(" And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s"
-                                 " WHERE s.Company = ? AND s.RefCash = ?)"),
-                  {Session.CompanyCode, vRNCash}, false);
+                  QStringLiteral("کد"), currencies.sql, currencies.values, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -1089,9 +1016,7 @@ void TForm_Exr_Warranty::AclNewExecute()
 bool TForm_Exr_Warranty::fInUse()
 {
     if (vRecNo == 0) return false;
-    if (fSqlValue(QStringLiteral("SELECT Exr.Fun_WarrantyFollowed(?, ?)::integer"),
-                  {Session.CompanyCode, vRecNo}) != QLatin1String("1"))
-        return false;
+    if (!fExrWarrantyFollowed(vRecNo)) return false;
     pMsgError(Followed);
     return true;
 }

@@ -57,8 +57,8 @@ TForm_Exr_Opening::TForm_Exr_Opening(const ExrOpeningKind &kind, QWidget *parent
     pSetRight(Verb::Delete, kind.rightNew + 2);
 
     ADO_Exportation = new DataSet(this);
-    ADO_Exportation->setSql(QStringLiteral("SELECT * FROM ") + kind.listCall,
-                            {Session.CompanyCode, kind.IndexDocument});
+    const SqlStatement rows = fExrOpeningRows(kind.listCall, kind.IndexDocument);
+    ADO_Exportation->setSql(rows.sql, rows.values);
     try {
         ADO_Exportation->open();
     } catch (const SqlError &e) {
@@ -220,12 +220,8 @@ void TForm_Exr_Opening::pResolve(const ExrOpeningField &field)
     const QString typed = fText(field.field).trimmed();
     if (typed.isEmpty() || !field.list) return;
     const ExrCandidateCall call = field.list(*this);
-    QVariantList values = call.values;
-    values << typed;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT x.Name, x.Value::text FROM (") + call.call +
-                                     QStringLiteral(") x WHERE x.Code::text = ? LIMIT 1"),
-                                 values);
+        QSqlQuery q = fExrOpeningCandidate(call, typed);
         if (!q.next()) return;
         code.name->setText(q.value(0).toString());
         code.values = QJsonDocument::fromJson(q.value(1).toString().toUtf8()).object().toVariantMap();
@@ -336,31 +332,29 @@ void TForm_Exr_Opening::AclShowListExecute(const QString &name)
     if (auto *edit = qobject_cast<QLineEdit *>(fControl(field->field)); edit && edit->isReadOnly()) return;
     ExrCandidateCall call;
     if (choice) {
-        call = fExrFixedRows(field->choices);
-        call.call = QStringLiteral("SELECT f.RecNo AS Code, f.Name FROM (%1) f").arg(call.call);
+        call = fExrOpeningChoiceRows(field->choices);
     } else {
         call = field->pickList ? field->pickList(*this) : field->list(*this);
     }
     TForm_MultiList list(this);
     list.ColumnClear();
     const auto nameColumn = [&] {
-        list.ColumnAdd(QStringLiteral("Name"), field->nameTitle, QStringLiteral("300"), QStringLiteral("Char"),
-                       QStringLiteral("edNone"), QStringLiteral("100"));
+        list.ColumnAdd(QStringLiteral("Name"), field->nameTitle, QStringLiteral("300"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     };
     if (choice) nameColumn();
     list.ColumnAdd(QStringLiteral("Code"), field->codeTitle, QStringLiteral("120"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("30"));
     if (!choice) nameColumn();
-    QString more;
+    QStringList more;
     for (const ExrPickColumn &column : field->pickColumns) {
         list.ColumnAdd(column.field, column.title, column.width, column.type, QStringLiteral("edNone"),
                        QStringLiteral("30"));
-        more += QStringLiteral(", x.") + column.field;
+        more << column.field;
     }
     try {
-        list.FormInit(QStringLiteral("SELECT x.Code::text AS Code, x.Name") + more + QStringLiteral(" FROM (") +
-                          call.call + QStringLiteral(") x ORDER BY 1"),
-                      field->listCaption, QString(), call.values, false, 0, 0, false, true);
+        list.FormInit(fExrOpeningPickSource(call, more), field->listCaption, QString(), call.values, false, 0,
+                      0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -433,11 +427,7 @@ void TForm_Exr_Opening::closeEvent(QCloseEvent *event)
 
 void TForm_Exr_Opening::pSave()
 {
-    const QSqlDatabase db = fDatabaseFor({});
-    const PgResult result =
-        fExecParamsUnderSavepoint(db, QStringLiteral("exr_opening"),
-                                  QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpening(?, ?, ?::jsonb)"),
-                                  {Session.CompanyCode, vKind.IndexDocument, fJson(fRowValues())});
+    const PgResult result = fExrSaveOpening(vKind.IndexDocument, fJson(fRowValues()));
     if (!result.ok()) {
         if (result.sqlState() != QLatin1String("TF001")) throw SqlError(result.error());
         // A refusal of one field: its words, and the cursor on it.
@@ -453,8 +443,7 @@ void TForm_Exr_Opening::pDelete()
     const int recNo = ADO_Exportation->value(QStringLiteral("RecNo")).toInt();
     if (fExrLockDocument(QStringLiteral("Edit"), recNo)) throw ActionAborted();
     vLockedRecNo = recNo;
-    pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteOpening(?, ?, ?)"),
-             {Session.CompanyCode, vKind.IndexDocument, recNo});
+    pExrDeleteOpening(vKind.IndexDocument, recNo);
 }
 
 QVariantList TForm_Exr_Opening::fSavedKey() const
@@ -491,37 +480,4 @@ ExrOpeningField fExrOpeningField(const QString &field, const QString &caption, E
     f.type = type;
     f.editable = std::move(editable);
     return f;
-}
-
-ExrCandidateCall fExrOpeningParties(const QString &person, const QString &company)
-{
-    return {
-        QStringLiteral(
-            "SELECT f.CodeFormal AS Code, f.NameFormal AS Name,"
-            " jsonb_build_object(CASE f.StateFormal WHEN 2 THEN ?::text ELSE ?::text END, f.RecNo) AS Value"
-            " FROM View_Acc_ListFormal f WHERE f.Company = ? AND f.Active = 1"
-            " AND f.StateFormal IN (2, 3)"),
-        {person, company, Session.CompanyCode}};
-}
-
-ExrCandidateCall fExrOpeningAccounts(const QString &date)
-{
-    return {QStringLiteral(
-                "SELECT f.CodeFormal AS Code, f.NameFormal AS Name,"
-                " jsonb_build_object('rnaccountbank', f.RecNo) AS Value"
-                " FROM View_Acc_ListFormal f WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 7"
-                " AND (btrim(coalesce(f.DateOpen, ''), ' /') = '' OR f.DateOpen <= ?::varchar)"
-                " AND dbo.Fun_Acc_AccountBankReadable(f.Company, f.RecNo)"),
-            {Session.CompanyCode, date}};
-}
-
-ExrCandidateCall fExrOpeningCashBoxes(const QString &date)
-{
-    return {QStringLiteral(
-                "SELECT c.CodeCash AS Code, c.NameCash AS Name, jsonb_build_object('rncash', c.RecNo)"
-                " AS Value FROM Tbl_Acc_DefineCash c WHERE c.Company = ? AND c.Active = 1"
-                " AND c.RecNo IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = c.Company"
-                "  AND r.RNPersona = ? AND r.StartDate <= ?::varchar"
-                "  AND (r.EndDate >= ?::varchar OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-            {Session.CompanyCode, Session.CashierPersonaNo, date, date}};
 }

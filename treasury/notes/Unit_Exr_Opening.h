@@ -10,6 +10,7 @@
 
 #include "cheques/Unit_Exr_Instrument.h"
 #include "forms/FormBase.h"
+#include "notes/Unit_Exr_OpeningData.h"
 
 #include <QMap>
 #include <functional>
@@ -154,9 +155,3 @@ private:
 // A field of a kind: its name, caption, type and when it may be typed into (unset: always).
 ExrOpeningField fExrOpeningField(const QString &field, const QString &caption, ExrOpeningField::Type type,
                                  std::function<bool(const TForm_Exr_Opening &)> editable = {});
-// The lists of code fields the kinds share: persons and companies, active (their key under the names given
-// for each); the company's bank accounts the user may use, opened by the date; the boxes of the user's
-// cashier definitions in force on the date.
-ExrCandidateCall fExrOpeningParties(const QString &person, const QString &company);
-ExrCandidateCall fExrOpeningAccounts(const QString &date);
-ExrCandidateCall fExrOpeningCashBoxes(const QString &date);

@@ -1162,6 +1162,12 @@ private Q_SLOTS:
         // A new row is in the box, in the company's currency.
         QCOMPARE(form.fIndexNow(), 1);
         QVERIFY(form.ComboBox_Valuta->currentIndex() >= 0);
+        // Choosing the base currency sets the rate 1.
+        form.MyEdit_RateValuta->setText(QStringLiteral("3"));
+        form.ComboBox_Valuta->setCurrentIndex(-1);
+        form.ComboBox_Valuta->setCurrentIndex(
+            form.ComboBox_Valuta->findData(fValue(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(1)")).toInt()));
+        QCOMPARE(form.MyEdit_RateValuta->text(), QStringLiteral("1"));
         form.MyEdit_DocumentNo->setText(QStringLiteral("7"));
         form.MyEdit_DocumentDate->setText(QStringLiteral("1402/10/05"));
         form.ComboBox_Now->setCurrentIndex(form.ComboBox_Now->findData(3));
