@@ -26,15 +26,15 @@
 #include <QToolBar>
 #include <QTreeView>
 
-TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TFormBase(parent), vSpec(spec)
+TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeTables &tables, QWidget *parent) : TFormBase(parent), vTables(tables)
 {
-    setObjectName(QLatin1String(spec.objectName));
-    setWindowTitle(spec.caption);
+    setObjectName(QLatin1String(tables.objectName));
+    setWindowTitle(tables.caption);
     setLayoutDirection(Qt::RightToLeft);
-    vKeyTable = spec.nodeTable;
-    pSetRight(Verb::New, spec.rightNew);
-    pSetRight(Verb::Edit, spec.rightEdit);
-    pSetRight(Verb::Delete, spec.rightDelete);
+    vKeyTable = tables.nodeTable;
+    pSetRight(Verb::New, tables.rightNew);
+    pSetRight(Verb::Edit, tables.rightEdit);
+    pSetRight(Verb::Delete, tables.rightDelete);
     Model = new TreeModel(this);
     TreeView = fTreeView(Model, QStringLiteral("TreeView"), this);
     MyEdit_CodeParent = new TMyEdit(this);
@@ -52,7 +52,7 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
                   {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                    {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
                    {QStringLiteral("NameNode"),
-                    spec.routerKind == u"Group" ? QStringLiteral("نام گروه") : QStringLiteral("محل فيزيکي")}},
+                    tables.routerKind == u"Group" ? QStringLiteral("نام گروه") : QStringLiteral("محل فيزيکي")}},
                   this);
     MyDBGrid_Members->SetOptions(MyDBGrid_Members->Options() | dgMultiSelect);
     StatusBar = new QLabel(this);
@@ -74,7 +74,7 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     // The path of the current row's node under the list.
     connect(ADO_Members, &DataSet::currentChanged, StatusBar, [this] {
         StatusBar->setText(ADO_Members->isOpen() && !ADO_Members->isEmpty()
-                               ? (vSpec.routerKind == u"Group" ? QStringLiteral("مسیر گروهبندی:")
+                               ? (vTables.routerKind == u"Group" ? QStringLiteral("مسیر گروهبندی:")
                                                                : QStringLiteral("مسیر: ")) +
                                      ADO_Members->asString(QStringLiteral("NameRouter"))
                                : QString());
@@ -90,8 +90,8 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_CodeParent);
     code->addWidget(MyEdit_Code);
-    fields->addRow(vSpec.codeCaption, code);
-    fields->addRow(vSpec.nameCaption, MyEdit_Name);
+    fields->addRow(vTables.codeCaption, code);
+    fields->addRow(vTables.nameCaption, MyEdit_Name);
     auto *search = new QToolBar(this);
     search->addWidget(MyEdit_Search);
     search->addActions({AclFind, AclNextFind, AclBackFind});
@@ -134,7 +134,7 @@ void TForm_Clr_Tree::pManageForm(int item)
     // One item: its own rows only, one at a time.
     if (item != 0) MyDBGrid_Members->SetOptions(MyDBGrid_Members->Options() & ~dgMultiSelect);
     pOpenTree();
-    const int holder = fClrTreeHolder(vSpec, item);
+    const int holder = fClrTreeHolder(vTables, item);
     if (!fSelectNode(holder)) {
         TreeView->setCurrentIndex(Model->index(0, 0));
         AclSearchExecute();
@@ -155,11 +155,11 @@ void TForm_Clr_Tree::AclSearchExecute()
     const QModelIndex current = TreeView->currentIndex();
     vRecNo = fSelectedKey();
     const int parent = current.isValid() ? Model->fValue(current, QStringLiteral("RNChild")).toInt() : 0;
-    const QString code = current.isValid() ? Model->fValue(current, vSpec.codeField).toString() : QString();
-    const QString parentCode = parent ? fClrTreeNodeCode(vSpec, parent) : QString();
+    const QString code = current.isValid() ? Model->fValue(current, vTables.codeField).toString() : QString();
+    const QString parentCode = parent ? fClrTreeNodeCode(vTables, parent) : QString();
     MyEdit_CodeParent->setText(parentCode);
     MyEdit_Code->setText(code.mid(parentCode.size()));
-    MyEdit_Name->setText(current.isValid() ? Model->fValue(current, vSpec.nameField).toString() : QString());
+    MyEdit_Name->setText(current.isValid() ? Model->fValue(current, vTables.nameField).toString() : QString());
     pOpenMembers();
     pLock(true);
     const bool any = current.isValid();
@@ -188,7 +188,7 @@ void TForm_Clr_Tree::pMoveFind(int step)
 void TForm_Clr_Tree::pOpenMembers()
 {
     // The items of the node and of every node below it, by its path.
-    const SqlStatement members = fClrTreeMemberRows(vSpec, vRecNo, vRNObject);
+    const SqlStatement members = fClrTreeMemberRows(vTables, vRecNo, vRNObject);
     ADO_Members->setSql(members.sql, members.values);
     ADO_Members->close();
     ADO_Members->open();
@@ -197,22 +197,22 @@ void TForm_Clr_Tree::pOpenMembers()
 
 bool TForm_Clr_Tree::fHasChildren(int node, bool show) const
 {
-    const bool any = fClrTreeHasChildren(vSpec, node);
+    const bool any = fClrTreeHasChildren(vTables, node);
     if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
     return any;
 }
 
 bool TForm_Clr_Tree::fHasMembers(int node, bool show) const
 {
-    const bool any = fClrTreeHasMembers(vSpec, node);
+    const bool any = fClrTreeHasMembers(vTables, node);
     if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی کالا معرفی شده است."));
     return any;
 }
 
 int TForm_Clr_Tree::fSegmentLength(int node, bool &free) const
 {
-    const QString first = fClrTreeFirstChildCode(vSpec, node);
-    const QString own = fClrTreeNodeCode(vSpec, node);
+    const QString first = fClrTreeFirstChildCode(vTables, node);
+    const QString own = fClrTreeNodeCode(vTables, node);
     free = first.isEmpty();
     return free ? 2 : int(first.size() - own.size());
 }
@@ -223,7 +223,7 @@ void TForm_Clr_Tree::pNodeColumns(QStringList &, QVariantList &) const {}
 
 QString TForm_Clr_Tree::fProposedSegment(const QString &parentCode, int length) const
 {
-    const QString largest = fClrTreeLargestSegment(vSpec, parentCode, length, vNew ? 0 : vRecNo);
+    const QString largest = fClrTreeLargestSegment(vTables, parentCode, length, vNew ? 0 : vRecNo);
     return QString::number(largest.toLongLong() + 1).rightJustified(length, u'0');
 }
 
@@ -236,7 +236,7 @@ void TForm_Clr_Tree::AclNewExecute()
     bool free = false;
     const int length = fSegmentLength(vRecNo, free);
     vFreeLength = free;
-    MyEdit_CodeParent->setText(fClrTreeNodeCode(vSpec, vRecNo));
+    MyEdit_CodeParent->setText(fClrTreeNodeCode(vTables, vRecNo));
     MyEdit_Code->setMaxLength(free ? qMax(2, ClrSession.ClrLenObject) : length);
     MyEdit_Code->clear();
     MyEdit_Name->clear();
@@ -258,7 +258,7 @@ void TForm_Clr_Tree::AclDeleteExecute()
     if (vRecNo == 0 || !fMayEditTree() || fVerbDenied(Verb::Delete)) return;
     if (fHasChildren(vRecNo, true) || fHasMembers(vRecNo, true)) return;
     const int parent = Model->fValue(TreeView->currentIndex(), QStringLiteral("RNChild")).toInt();
-    if (!fInTransaction([this] { pClrDeleteTreeNode(vSpec, vRecNo); })) return;
+    if (!fInTransaction([this] { pClrDeleteTreeNode(vTables, vRecNo); })) return;
     pOpenTree();
     fSelectNode(parent);
     pBalloonStatus(8);
@@ -285,7 +285,7 @@ bool TForm_Clr_Tree::fErrorInsert()
         MyEdit_Code->setText(fProposedSegment(MyEdit_CodeParent->text(), length));
     if (!free && MyEdit_Code->text().size() != length) {
         pMsgDigitFormat(QStringLiteral("کد گروه ") + QString::number(length));
-    } else if (fClrTreeCodeHeld(vSpec, MyEdit_CodeParent->text() + MyEdit_Code->text())) {
+    } else if (fClrTreeCodeHeld(vTables, MyEdit_CodeParent->text() + MyEdit_Code->text())) {
         pMsgDuplicate(QStringLiteral("کد گروه"));
     } else {
         return false;
@@ -300,23 +300,23 @@ void TForm_Clr_Tree::pSave()
     QVariantList ownValues;
     pNodeColumns(own, ownValues);
     if (!vNew) {
-        pClrUpdateTreeNode(vSpec, vRecNo, MyEdit_Name->text(), own, ownValues);
+        pClrUpdateTreeNode(vTables, vRecNo, MyEdit_Name->text(), own, ownValues);
         return;
     }
     const int parent = vRecNo;
-    const int key = fGeneratePK(QStringLiteral("dbo"), vSpec.nodeTable);
+    const int key = fGeneratePK(QStringLiteral("dbo"), vTables.nodeTable);
     QStringList columns;
     QVariantList values;
     pNewNodeColumns(parent, columns, values);
     columns += own;
     values += ownValues;
     try {
-        pClrInsertTreeNode(vSpec, key, parent, MyEdit_CodeParent->text() + MyEdit_Code->text(),
+        pClrInsertTreeNode(vTables, key, parent, MyEdit_CodeParent->text() + MyEdit_Code->text(),
                            MyEdit_Name->text(), columns, values);
     } catch (const SqlError &e) {
         // Another user took the proposed code meanwhile: the company's unique index refused it.
         if (!fIsUniqueViolation(e.text,
-                                QString(vSpec.nodeTable + QLatin1String("_Code")).toLatin1().constData()))
+                                QString(vTables.nodeTable + QLatin1String("_Code")).toLatin1().constData()))
             throw;
         pMsgDuplicate(QStringLiteral("کد گروه"));
         fSetFocus(MyEdit_Code);
@@ -343,8 +343,8 @@ int TForm_Clr_Tree::fAddMembers(const QList<int> &items)
     fInTransaction([&] {
         for (int item : items) {
             // Only items the node may hold, once each.
-            const int key = fGeneratePK(QStringLiteral("dbo"), vSpec.memberTable);
-            if (fClrAddTreeMember(vSpec, key, vRecNo, item, {condition, values})) ++added;
+            const int key = fGeneratePK(QStringLiteral("dbo"), vTables.memberTable);
+            if (fClrAddTreeMember(vTables, key, vRecNo, item, {condition, values})) ++added;
         }
     });
     AclSearchExecute();
@@ -355,7 +355,7 @@ void TForm_Clr_Tree::pRemoveMembers(const QList<int> &memberRecNos)
 {
     fInTransaction([&] {
         for (int recNo : memberRecNos)
-            pClrRemoveTreeMember(vSpec, recNo);
+            pClrRemoveTreeMember(vTables, recNo);
     });
     AclSearchExecute();
 }
@@ -365,7 +365,7 @@ void TForm_Clr_Tree::pConfMemberList(TForm_MultiList &list) const
     QVariantList values;
     const QString condition = fMemberCondition(vRecNo, values);
     // Places show each item's kind.
-    const int width = fItemPickColumns(list, vSpec.routerKind != u"Group");
+    const int width = fItemPickColumns(list, vTables.routerKind != u"Group");
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
     const SqlStatement items = fClrTreeItemPickRows({condition, values});
     list.FormInit(items.sql, QStringLiteral("لیست کالاها"), QString(), items.values, true, 0, 0, false, true);
@@ -381,7 +381,7 @@ void TForm_Clr_Tree::pConfMemberList(TForm_MultiList &list) const
 void TForm_Clr_Tree::AclAddExecute()
 {
     if (vRecNo == 0 || fEditing() || !fMayChangeMembers()) return;
-    if (fAccessDenied(QStringLiteral("ايجاد"), vSpec.rightAdd)) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), vTables.rightAdd)) return;
     if (fHasChildren(vRecNo, true)) return;
     if (vRNObject != 0) {
         fAddMembers({vRNObject});
@@ -401,7 +401,7 @@ void TForm_Clr_Tree::AclAddExecute()
 void TForm_Clr_Tree::AclDelExecute()
 {
     if (ADO_Members->isEmpty() || fEditing() || !fMayChangeMembers()) return;
-    if (fAccessDenied(QStringLiteral("حذف"), vSpec.rightRemove)) return;
+    if (fAccessDenied(QStringLiteral("حذف"), vTables.rightRemove)) return;
     // The selected rows, or the current one when at most one is selected.
     QList<int> rows;
     const QList<int> selected = MyDBGrid_Members->SelectedRows();
@@ -417,5 +417,5 @@ void TForm_Clr_Tree::AclPrintPreviewExecute()
 {
     if (ADO_Members->isEmpty() || fEditing()) return;
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
-    pReportPreviewQuery(vSpec.printTemplate, *ADO_Members);
+    pReportPreviewQuery(vTables.printTemplate, *ADO_Members);
 }

@@ -59,7 +59,7 @@ public:
     void pMoveFind(int step);
 
 protected:
-    TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent);
+    TForm_Clr_Tree(const ClrTreeTables &tables, QWidget *parent);
 
     // The tree's rows (another window keeps the roots); in one-item mode those that may hold vRNObject.
     virtual void pOpenTree() = 0;
@@ -92,7 +92,7 @@ protected:
     bool fHasChildren(int node, bool show) const;
     bool fHasMembers(int node, bool show) const;
 
-    ClrTreeSpec vSpec;
+    ClrTreeTables vTables;
     int vRecNo = 0;
     int vRNObject = 0; // the item of one-item mode, 0 otherwise
     bool vFreeLength = false;

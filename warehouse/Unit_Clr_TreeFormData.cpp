@@ -10,7 +10,7 @@ SqlStatement fClrNoMemberRows()
     return {QStringLiteral("SELECT 1 WHERE false"), {}};
 }
 
-SqlStatement fClrTreeMemberRows(const ClrTreeSpec &spec, int node, int item)
+SqlStatement fClrTreeMemberRows(const ClrTreeTables &tables, int node, int item)
 {
     return {
         QStringLiteral("SELECT m.RecNo, m.RNObject, o.CodeObject, o.NameObject, n.%1 AS NameNode,"
@@ -21,101 +21,101 @@ SqlStatement fClrTreeMemberRows(const ClrTreeSpec &spec, int node, int item)
                        " WHERE m.Company = ? AND n.Router LIKE (SELECT s.Router FROM %3 s WHERE"
                        " s.Company = m.Company AND s.RecNo = ?) || '%' AND (? = 0 OR m.RNObject = ?)"
                        " ORDER BY o.CodeObject")
-            .arg(spec.nameField, spec.memberTable, spec.nodeTable, spec.memberNode),
-        {spec.routerKind, node, Session.CompanyCode, node, item, item}};
+            .arg(tables.nameField, tables.memberTable, tables.nodeTable, tables.memberNode),
+        {tables.routerKind, node, Session.CompanyCode, node, item, item}};
 }
 
-int fClrTreeHolder(const ClrTreeSpec &spec, int item)
+int fClrTreeHolder(const ClrTreeTables &tables, int item)
 {
     return fSqlValue(
                QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RNObject = ? ORDER BY RecNo LIMIT 1")
-                   .arg(spec.memberNode, spec.memberTable),
+                   .arg(tables.memberNode, tables.memberTable),
                {Session.CompanyCode, item})
         .toInt();
 }
 
-QString fClrTreeNodeCode(const ClrTreeSpec &spec, int node)
+QString fClrTreeNodeCode(const ClrTreeTables &tables, int node)
 {
     return fSqlValue(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ?")
-                         .arg(spec.codeField, spec.nodeTable),
+                         .arg(tables.codeField, tables.nodeTable),
                      {Session.CompanyCode, node});
 }
 
-QString fClrTreeFirstChildCode(const ClrTreeSpec &spec, int node)
+QString fClrTreeFirstChildCode(const ClrTreeTables &tables, int node)
 {
     return fSqlValue(QStringLiteral("SELECT c.%1 FROM %2 c WHERE c.Company = ? AND c.RNChild = ? "
                                     "ORDER BY c.RecNo LIMIT 1")
-                         .arg(spec.codeField, spec.nodeTable),
+                         .arg(tables.codeField, tables.nodeTable),
                      {Session.CompanyCode, node});
 }
 
-bool fClrTreeHasChildren(const ClrTreeSpec &spec, int node)
+bool fClrTreeHasChildren(const ClrTreeTables &tables, int node)
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNChild = ? LIMIT 1").arg(spec.nodeTable),
+        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNChild = ? LIMIT 1").arg(tables.nodeTable),
         {Session.CompanyCode, node});
 }
 
-bool fClrTreeHasMembers(const ClrTreeSpec &spec, int node)
+bool fClrTreeHasMembers(const ClrTreeTables &tables, int node)
 {
     return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ? LIMIT 1")
-                            .arg(spec.memberTable, spec.memberNode),
+                            .arg(tables.memberTable, tables.memberNode),
                         {Session.CompanyCode, node});
 }
 
-bool fClrTreeCodeHeld(const ClrTreeSpec &spec, const QString &code)
+bool fClrTreeCodeHeld(const ClrTreeTables &tables, const QString &code)
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(spec.nodeTable, spec.codeField),
+        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(tables.nodeTable, tables.codeField),
         {Session.CompanyCode, code});
 }
 
-QString fClrTreeLargestSegment(const ClrTreeSpec &spec, const QString &parentCode, int length, int recNo)
+QString fClrTreeLargestSegment(const ClrTreeTables &tables, const QString &parentCode, int length, int recNo)
 {
     return fSqlValue(
         QStringLiteral(
             "SELECT max(substr(%1, length(?) + 1, ?)) FROM %2 WHERE Company = ? AND left(%1, length(?)) = ? "
             "AND length(%1) > length(?) AND substr(%1, length(?) + 1, ?) ~ '^[0-9]+$' AND RecNo <> ?")
-            .arg(spec.codeField, spec.nodeTable),
+            .arg(tables.codeField, tables.nodeTable),
         {parentCode, length, Session.CompanyCode, parentCode, parentCode, parentCode, parentCode, length,
          recNo});
 }
 
-void pClrUpdateTreeNode(const ClrTreeSpec &spec, int node, const QString &name, const QStringList &columns,
+void pClrUpdateTreeNode(const ClrTreeTables &tables, int node, const QString &name, const QStringList &columns,
                         const QVariantList &values)
 {
     QString sets;
     for (const QString &column : columns)
         sets += QStringLiteral(", %1 = ?").arg(column);
     pExecSQL(QStringLiteral("UPDATE %1 SET %2 = ?%3 WHERE Company = ? AND RecNo = ?")
-                 .arg(spec.nodeTable, spec.nameField, sets),
+                 .arg(tables.nodeTable, tables.nameField, sets),
              QVariantList{name} + values + QVariantList{Session.CompanyCode, node});
 }
 
-void pClrInsertTreeNode(const ClrTreeSpec &spec, int key, int parent, const QString &code,
+void pClrInsertTreeNode(const ClrTreeTables &tables, int key, int parent, const QString &code,
                         const QString &name, const QStringList &columns, const QVariantList &values)
 {
     const QStringList all = QStringList{QStringLiteral("RecNo"), QStringLiteral("Company"),
-                                        QStringLiteral("RNChild"), spec.codeField, spec.nameField} +
+                                        QStringLiteral("RNChild"), tables.codeField, tables.nameField} +
                             columns;
     QStringList marks;
     for (qsizetype i = 0; i < all.size(); ++i)
         marks << QStringLiteral("?");
     pExecSQL(QStringLiteral("INSERT INTO %1 (%2, Router) SELECT %3, p.Router || '{' || ? || '}' FROM %1 p "
                             "WHERE p.Company = ? AND p.RecNo = ?")
-                 .arg(spec.nodeTable, all.join(u','), marks.join(u',')),
+                 .arg(tables.nodeTable, all.join(u','), marks.join(u',')),
              QVariantList{key, Session.CompanyCode, parent, code, name} + values +
                  QVariantList{key, Session.CompanyCode, parent});
 }
 
-void pClrDeleteTreeNode(const ClrTreeSpec &spec, int node)
+void pClrDeleteTreeNode(const ClrTreeTables &tables, int node)
 {
     pExecSQL(
-        QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND RNChild <> 0").arg(spec.nodeTable),
+        QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND RNChild <> 0").arg(tables.nodeTable),
         {Session.CompanyCode, node});
 }
 
-bool fClrAddTreeMember(const ClrTreeSpec &spec, int key, int node, int item, const SqlStatement &condition)
+bool fClrAddTreeMember(const ClrTreeTables &tables, int key, int node, int item, const SqlStatement &condition)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
@@ -123,14 +123,14 @@ bool fClrAddTreeMember(const ClrTreeSpec &spec, int key, int node, int item, con
             "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?%3 AND NOT EXISTS "
             "(SELECT 1 FROM %1 m WHERE m.Company = o.Company AND m.RNObject = o.RecNo AND m.%2 = ?) "
             "RETURNING 1")
-            .arg(spec.memberTable, spec.memberNode, condition.sql),
+            .arg(tables.memberTable, tables.memberNode, condition.sql),
         QVariantList{key, node, Session.CompanyCode, item} + condition.values + QVariantList{node});
     return q.next();
 }
 
-void pClrRemoveTreeMember(const ClrTreeSpec &spec, int recNo)
+void pClrRemoveTreeMember(const ClrTreeTables &tables, int recNo)
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(spec.memberTable),
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(tables.memberTable),
              {Session.CompanyCode, recNo});
 }
 
