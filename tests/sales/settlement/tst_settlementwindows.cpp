@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -222,6 +223,34 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelete->trigger();
         QCOMPARE(fNote(), QString());
+    }
+
+    // A line's currency as the currencies' list chooses it, and «اضافه سند» offering the customer's
+    // confirmed invoices alone; undone, nothing is written.
+    void noteChoices()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, "
+                                           "CodeFormal, CodeValuta) VALUES (%1, 902, 'دلار', '902', 2)")
+                                .arg(Session.CompanyCode)));
+        TForm_Sal_CustomerDebtorCreditor form(session.mainWindow.get());
+        form.AclNew->trigger();
+        form.MyEdit_CustomerCode->setText(QStringLiteral("100"));
+        form.pFindCustomer();
+        form.pSetValuta(902);
+        QCOMPARE(form.ADO_Detail.value(QStringLiteral("RefValuta")).toInt(), 902);
+        QCOMPARE(form.ADO_Detail.value(QStringLiteral("NameValuta")).toString(), QStringLiteral("دلار"));
+        QString offered;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("DocumentNo")).join(u',');
+            return true;
+        });
+        form.AclDocAdd->trigger();
+        QCOMPARE(offered, QStringLiteral("90"));
+        QCOMPARE(form.ADO_Document.recordCount(), 1);
+        QCOMPARE(form.ADO_Document.value(QStringLiteral("RecNo")).toInt(), 90);
+        form.AclUndo->trigger();
+        QCOMPARE(fNote(), QString());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
     }
 
     void instalments()
