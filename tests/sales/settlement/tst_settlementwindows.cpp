@@ -319,6 +319,32 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_PayMent")), QStringLiteral("0"));
     }
 
+    // «گرد کردن» spreads the document's total over the rows in whole rials, the remainder on the last,
+    // whatever the rows held; leaving unsaved asks, and No writes nothing.
+    void instalmentsEvenedOut()
+    {
+        TForm_Sal_RecieveInfo form(session.mainWindow.get());
+        form.pManageForm(91, QStringLiteral("1403/02/01"), QStringLiteral("100,000"));
+        form.MyEdit_NumPay->setText(QStringLiteral("3"));
+        form.MyEdit_DayDiff->setText(QStringLiteral("90"));
+        form.pBuild();
+        QCOMPARE(form.ADO_RecieveInfo.recordCount(), 3);
+        form.ADO_RecieveInfo.setRecNo(1);
+        form.ADO_RecieveInfo.setValue(QStringLiteral("Rial"), QStringLiteral("1"));
+        form.ADO_RecieveInfo.post();
+        form.CheckBox_Round->click();
+        QStringList rials;
+        for (int r = 0; r < form.ADO_RecieveInfo.recordCount(); ++r)
+            rials << QString::number(form.ADO_RecieveInfo.valueAt(r, QStringLiteral("Rial")).toString().toDouble(),
+                                     'f', 0);
+        QCOMPARE(rials.join(u' '), QStringLiteral("33333 33333 33334"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.reject();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("آیا اطلاعات ثبت شود")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_PayMent")), QStringLiteral("0"));
+    }
+
     void fromTheSaleWindow()
     {
         TForm_Sal_SaleDocuments window(session.mainWindow.get());
