@@ -5,12 +5,16 @@
 // and the period columns the server lays out (Sal.Fun_ReportCollationPeriods). No text of the user becomes
 // part of a statement.
 
+#include "data/Unit_Sql.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 struct TSaleCollationRequest
 {
@@ -43,4 +47,37 @@ QList<QPair<QString, QString>> fPeriods(const TSaleCollationRequest &request);
 // The statement of a run with columns Ordering, Depth, DesField and Col1..Col<columns>, lines in tree
 // order, and its values.
 QString fSql(const TSaleCollationRequest &request, int columns, QVariantList &values);
+
+// The session's company's sale documents of a fiscal year (its StartFiscalYear): the first and last
+// numbers, those dated on or after from and on or before to, and the dates of the first numbered from or
+// later and the last numbered to or earlier; empty when there is none or the read fails.
+QString fFirstNumber(const QVariant &year);
+QString fLastNumber(const QVariant &year);
+QString fFirstNumberFrom(const QVariant &year, const QString &from);
+QString fLastNumberTo(const QVariant &year, const QString &to);
+QString fDateFromNumber(const QVariant &year, int from);
+QString fDateToNumber(const QVariant &year, int to);
+
+// The filter window's list of a TempFilter list (its ItemIndex) as rows of RecNo, Code, Name and Kind (all
+// text; Kind the kind of service of goods and their groups) of the session's company, with the captions of
+// code and name; none for a list without one. The approvers' list (3) is the issuers' (2).
+struct ListSource
+{
+    SqlStatement rows;
+    QString codeCaption, nameCaption;
+};
+std::optional<ListSource> fListSource(int itemIndex);
+// The company's sale forms of the sale kinds (IndexKind 3000 to 3499) in kind order, for the kinds page.
+struct FormKind
+{
+    QString name;
+    int kind = 0;
+    int special = 0;
+};
+QList<FormKind> fFormKinds();
+// The chosen values of a list under a window's FilterID (fields: Field1 to Field4), the value added (once)
+// and removed; the writes throw SqlError.
+SqlStatement fChosenValues(qint64 filter, int itemIndex);
+void pAddChosen(qint64 filter, int itemIndex, const QString &recNo, const QVariantList &fields);
+void pRemoveChosen(qint64 filter, int itemIndex, const QVariant &recNo);
 } // namespace SaleCollation

@@ -2,6 +2,7 @@
 
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
+#include "reports/Unit_Sal_PartyAccountData.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
@@ -25,7 +26,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -46,7 +46,6 @@ QString fSeparated(const QVariant &value)
     return locale.toString(value.toDouble(), 'f', 0);
 }
 
-const QString StatementCall = QStringLiteral("Sal.SP_CustomerStatement(?, ?, ?, ?, ?, ?::int[], ?::int[]");
 // The first screen: the lines up to the date by which the party has this many documents or voucher lines.
 constexpr int ScreenRows = 200;
 } // namespace
@@ -164,27 +163,24 @@ bool TForm_Sal_CustomerAccount::fOpenLines(const QString &sql, const QVariantLis
     vLater = false;
     ADO_Circuit->setFetchMode(DataSet::FetchMode::OnDemand);
     if (!fOpenReport(ADO_Circuit, sql, values)) return false;
-    // Each side rounded to whole rials before the difference.
-    return fReadTotals(
-        QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
-                       " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
-                       " - coalesce(sum(s.vCreditor), 0) FROM (") +
-        sql + QStringLiteral(") s"));
+    return fReadTotals(false);
+}
+
+bool TForm_Sal_CustomerAccount::fOpenLines(const SqlStatement &lines)
+{
+    return fOpenLines(lines.sql, lines.values);
 }
 
 bool TForm_Sal_CustomerAccount::fOpenStatement(const QVariantList &values)
 {
-    vSql = QStringLiteral("SELECT * FROM ") + StatementCall + QStringLiteral(") ORDER BY Seq");
+    vSql = fSalStatementLines(values).sql;
     vValues = values;
     MyEdit_Credit->clear();
     MyEdit_Remain->clear();
     MyEdit_vRemain->clear();
     if (!fReadScreen(ScreenRows)) return false;
     // The totals need every line: they follow the first screen.
-    QTimer::singleShot(0, this, [this] {
-        fReadTotals(QStringLiteral(
-            "SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, ?, ?, ?::int[], ?::int[])"));
-    });
+    QTimer::singleShot(0, this, [this] { fReadTotals(true); });
     return true;
 }
 
@@ -194,12 +190,11 @@ bool TForm_Sal_CustomerAccount::fReadScreen(int rows)
 {
     const int recNo = ADO_Circuit->recNo();
     const int scroll = MyDBGrid_Circuit->verticalScrollBar()->value();
-    QVariantList values = vValues;
-    values << (rows > 0 ? QVariant(rows) : QVariant(QMetaType(QMetaType::Int)));
+    const SqlStatement screen =
+        fSalStatementScreen(vValues, rows > 0 ? QVariant(rows) : QVariant(QMetaType(QMetaType::Int)));
     vReading = true;
     ADO_Circuit->setFetchMode(DataSet::FetchMode::Whole);
-    const bool read = fOpenReport(
-        ADO_Circuit, QStringLiteral("SELECT * FROM ") + StatementCall + QStringLiteral(", NULL, ?)"), values);
+    const bool read = fOpenReport(ADO_Circuit, screen.sql, screen.values);
     vRows = rows;
     vLater = read && rows > 0 &&
              (ADO_Circuit->isEmpty() ||
@@ -223,18 +218,19 @@ void TForm_Sal_CustomerAccount::pMoreLines(bool all)
     fReadScreen(all ? 0 : std::max(vRows * 4, ADO_Circuit->recordCount() * 2));
 }
 
-// The credit limit and the rial and currency balances, the first row of sql over the lines' values.
-bool TForm_Sal_CustomerAccount::fReadTotals(const QString &sql)
+// The credit limit and the rial and currency balances: a statement's, or the sums of the lines held.
+bool TForm_Sal_CustomerAccount::fReadTotals(bool statement)
 {
     MyEdit_Credit->clear();
     MyEdit_Remain->clear();
     MyEdit_vRemain->clear();
     try {
-        QSqlQuery q = fOpenQuery(sql, vValues);
-        if (q.next()) {
-            MyEdit_Credit->setText(fSeparated(q.value(0)));
-            MyEdit_Remain->setText(fSeparated(q.value(1)));
-            MyEdit_vRemain->setText(fSeparated(q.value(2)));
+        const std::optional<SalPartyTotals> totals =
+            statement ? fSalPartyStatementTotals(vValues) : fSalPartyLinesTotals({vSql, vValues});
+        if (totals) {
+            MyEdit_Credit->setText(fSeparated(totals->credit));
+            MyEdit_Remain->setText(fSeparated(totals->remain));
+            MyEdit_vRemain->setText(fSeparated(totals->currencyRemain));
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -259,17 +255,9 @@ void TForm_Sal_CustomerAccount::pConfPrint(int mode)
         return;
     }
     // The statement's rows under their documents: each row with its line's form and the document's amount.
-    pReportRows(
-        this, mode, QStringLiteral("Rep_Sal_CustomerStatementDetails"), logText,
-        QStringLiteral("SELECT d.*, coalesce(s.FormName, d.Des) AS FormName,"
-                       " abs(sum(d.Debtor - d.Creditor) OVER (PARTITION BY d.KyRecno)) AS DocumentAmount"
-                       " FROM Sal.SP_CustomerStatementDetails(?, ?, ?, ?, ?, ?::int[], ?::int[]) d"
-                       " LEFT JOIN (SELECT DISTINCT ON (l.RecNo, l.ItemTag) l.RecNo, l.ItemTag, l.FormName"
-                       " FROM ") +
-            StatementCall +
-            QStringLiteral(") l ORDER BY l.RecNo, l.ItemTag, l.Seq) s"
-                           " ON s.RecNo = d.RecNo AND s.ItemTag = d.ItemTag ORDER BY d.Seq"),
-        vValues + vValues);
+    const SqlStatement details = fSalStatementDetails(vValues);
+    pReportRows(this, mode, QStringLiteral("Rep_Sal_CustomerStatementDetails"), logText, details.sql,
+                details.values);
 }
 
 void TForm_Sal_CustomerAccount::pShowDocument()
@@ -285,28 +273,15 @@ void TForm_Sal_CustomerAccount::pShowDocument()
     const QVariant date = ADO_Circuit->value(QStringLiteral("DocumentDate"));
     try {
         if (kind == 2 || kind == 3) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RefForm, RefProcess, RecNo, FiscalYear FROM Sal.Tbl_HeadDocument"
-                               " WHERE Company = ? AND RecNo = ?"),
-                {Session.CompanyCode, recNo});
-            if (!q.next()) return;
-            Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
-                                {q.value(0), q.value(1), q.value(2), q.value(3)});
+            const std::optional<QVariantList> document = fSalPartySaleDocument(recNo);
+            if (!document) return;
+            Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"), *document);
             return;
         }
         // A line's record number is its own module's: the document must be that module's of the line's
         // number and date, so that a service purchase never opens a warehouse document of its number.
         const bool warehouse = kind == 7;
-        const int indexDocument =
-            fSqlValue(
-                QStringLiteral("SELECT coalesce((SELECT IndexDocument FROM %1 WHERE Company = ? AND RecNo = ?"
-                               " AND DocumentNo = ? AND DocumentDate = ? AND IndexDocument IN (%2)), 0)")
-                    .arg(warehouse ? QLatin1String("Tbl_Clr_HeadDocument")
-                                   : QLatin1String("Tbl_Exr_HeadDocument"),
-                         warehouse ? QLatin1String("1002, 1003, 1169")
-                                   : QLatin1String("200, 201, 202, 207, 215")),
-                {Session.CompanyCode, recNo, number, date})
-                .toInt();
+        const int indexDocument = fSalPartyLineDocumentKind(warehouse, recNo, number, date);
         if (indexDocument == 0) return;
         if (warehouse)
             Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
@@ -319,21 +294,11 @@ void TForm_Sal_CustomerAccount::pShowDocument()
     }
 }
 
-namespace {
-int fCustomerParty(int customer)
-{
-    return fSqlValue(QStringLiteral("SELECT COALESCE((SELECT RefFormal FROM Sal.Tbl_DefineCustomer"
-                                    " WHERE Company = ? AND RecNo = ?), 0)"),
-                     {Session.CompanyCode, customer})
-        .toInt();
-}
-} // namespace
-
 bool SaleCustomerTurnover::fShowStatement(QWidget *owner, int customer, const QString &name,
                                           const QString &start, const QString &end, bool opening)
 {
     try {
-        const int party = fCustomerParty(customer);
+        const int party = fSalCustomerParty(customer);
         TForm_Sal_CustomerAccount form(owner);
         form.vNameCustomer = name;
         form.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
@@ -369,8 +334,7 @@ QAction *SaleCustomerTurnover::fAddAction(TForm_Sal_SaleDocuments *window)
             form.vNameCustomer = name;
             form.setWindowTitle(QStringLiteral("گردش حساب مشتری") + QStringLiteral(" - ") + name);
             form.vTagPrintFile = QStringLiteral("CustomersAccount");
-            if (form.fOpenLines(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?) ORDER BY Seq"),
-                                {fCustomerParty(customer), Session.FiscalYearStart, date}))
+            if (form.fOpenLines(fSalPartyAccountLines(fSalCustomerParty(customer), Session.FiscalYearStart, date)))
                 fShowFormModal(form);
         } catch (const SqlError &error) {
             pMsgSqlError(error);

@@ -4,6 +4,7 @@
 // account report's (Sal.SP_CustomerAccount), the party's credit limit and the balance totals, printed
 // (a statement also down to document rows), exported, and a sale line opened in its document.
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class TMyDBGrid;
@@ -20,6 +21,7 @@ public:
     // The lines read by sql (a call of one of the two line functions, its values bound); false, the
     // server's refusal shown, when they cannot be read. The panel's totals are the server's sums of them.
     bool fOpenLines(const QString &sql, const QVariantList &values);
+    bool fOpenLines(const SqlStatement &lines);
     // A statement's lines, values those of Sal.SP_CustomerStatement (party, start, end, level, opening,
     // kinds, forms): the first screen at once and more as the user moves on, each read from the period's
     // start so that every balance is the whole statement's; the totals follow once the screen is shown.
@@ -43,7 +45,7 @@ public:
     QAction *PopupMenu_Print_Details;
 
 private:
-    bool fReadTotals(const QString &sql);
+    bool fReadTotals(bool statement);
     bool fReadScreen(int rows);
 
     QString vSql;

@@ -2,12 +2,12 @@
 
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "reports/Unit_Sal_CustomersStatement.h"
+#include "reports/Unit_Sal_PartyAccountData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -26,7 +26,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -56,23 +55,16 @@ TMyDBGrid *fAccountGrid(QWidget *parent, const QString &name, DataSet *rows,
     return grid;
 }
 
-// The split's sums, added by the server over the same call.
-QString fSplitSums(const QVariantList &values)
+// The split's sums, as the label shows them.
+QString fSplitSums(const SqlStatement &split)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT sum(Debtor_First), sum(Creditor_First), sum(Debtor),"
-                                  " sum(Creditor), sum(SumRemain) FROM Sal.SP_CustomersAccountDetail"
-                                  "(?, ?, ?, ?)"),
-                   values);
-    if (!q.next() || q.value(0).isNull()) return {};
+    const std::optional<QList<double>> sums = fSalPartyAccountSplitSums(split);
+    if (!sums) return {};
     const QLocale english(QLocale::English);
-    auto figure = [&english, &q](int i) { return english.toString(q.value(i).toDouble(), 'f', 0); };
+    auto figure = [&english, &sums](int i) { return english.toString(sums->at(i), 'f', 0); };
     return QStringLiteral("جمع: %1 | %2 | %3 | %4 | %5")
         .arg(figure(0), figure(1), figure(2), figure(3), figure(4));
 }
-
-const QString AccountSplitSql =
-    QStringLiteral("SELECT * FROM Sal.SP_CustomersAccountDetail(?, ?, ?, ?) ORDER BY Seq");
 } // namespace
 
 TForm_Sal_CustomersAccount::TForm_Sal_CustomersAccount(QWidget *parent) : TFormBase(parent)
@@ -144,9 +136,9 @@ TForm_Sal_CustomersAccount::TForm_Sal_CustomersAccount(QWidget *parent) : TFormB
             pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
             return;
         }
-        QVariantList values;
-        const QString sql = fSummarySql(values);
-        pReportRows(this, mode, AccountSummaryTemplate, QStringLiteral("گزارش چاپ حساب مشتری"), sql, values);
+        const SqlStatement summary = fSummary();
+        pReportRows(this, mode, AccountSummaryTemplate, QStringLiteral("گزارش چاپ حساب مشتری"), summary.sql,
+                    summary.values);
     };
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
@@ -212,21 +204,20 @@ void TForm_Sal_CustomersAccount::showEvent(QShowEvent *event)
     if (fValidSolarDate(Period->fStart()) && fValidSolarDate(Period->fEnd())) AclApplicatorFilterExecute();
 }
 
-QString TForm_Sal_CustomersAccount::fSummarySql(QVariantList &values) const
+SqlStatement TForm_Sal_CustomersAccount::fSummary() const
 {
     const SalPartyFilter filter{Period, CheckBox_Seller, CheckBox_Group, Combo_Seller, Combo_Group};
-    values = {Period->fStart(), Period->fEnd(), filter.fSeller(), filter.fGroup(), vCustomersOnly.toInt()};
-    return QStringLiteral("SELECT * FROM Sal.SP_CustomersAccount(?, ?, ?, ?, ?) ORDER BY Seq");
+    return fSalPartyAccounts(Period->fStart(), Period->fEnd(), filter.fSeller(), filter.fGroup(),
+                             vCustomersOnly.toInt());
 }
 
 void TForm_Sal_CustomersAccount::AclApplicatorFilterExecute()
 {
     pScreenCursor(Qt::WaitCursor);
-    QVariantList values;
-    const QString sql = fSummarySql(values);
+    const SqlStatement summary = fSummary();
     {
         const QSignalBlocker quiet(ADO_Circuit);
-        fOpenReport(ADO_Circuit, sql, values);
+        fOpenReport(ADO_Circuit, summary.sql, summary.values);
     }
     pOpenSplits();
     pScreenCursor(Qt::ArrowCursor);
@@ -240,10 +231,10 @@ void TForm_Sal_CustomersAccount::pOpenSplits()
     Label_ValutaSums->clear();
     if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
     const int party = ADO_Circuit->value(QStringLiteral("RecNo")).toInt();
-    const QVariantList byMoein{party, Period->fStart(), Period->fEnd(), 1};
-    const QVariantList byValuta{party, Period->fStart(), Period->fEnd(), 2};
-    if (!fOpenReport(ADO_Detail, AccountSplitSql, byMoein) ||
-        !fOpenReport(ADO_Valuta, AccountSplitSql, byValuta))
+    const SqlStatement byMoein = fSalPartyAccountSplit(party, Period->fStart(), Period->fEnd(), 1);
+    const SqlStatement byValuta = fSalPartyAccountSplit(party, Period->fStart(), Period->fEnd(), 2);
+    if (!fOpenReport(ADO_Detail, byMoein.sql, byMoein.values) ||
+        !fOpenReport(ADO_Valuta, byValuta.sql, byValuta.values))
         return;
     try {
         Label_DetailSums->setText(fSplitSums(byMoein));
@@ -265,8 +256,7 @@ void TForm_Sal_CustomersAccount::AclCircuitExecute(bool currentMoein)
     window.setWindowTitle(QStringLiteral("گردش حساب مشتری") + QStringLiteral(" - ") + name);
     window.vTagPrintFile = QStringLiteral("CustomersAccount");
     window.vNameCustomer = name;
-    if (!window.fOpenLines(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?, ?) ORDER BY Seq"),
-                           {party, Period->fStart(), Period->fEnd(), moein}))
+    if (!window.fOpenLines(fSalPartyAccountLines(party, Period->fStart(), Period->fEnd(), moein)))
         return;
     fShowFormModal(window);
 }

@@ -4,6 +4,7 @@
 // ledgers (Sal.SP_CustomersAccount), the current party's split by ledger and by currency
 // (Sal.SP_CustomersAccountDetail), and its account lines (Sal.SP_CustomerAccount) in the turnover window.
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class QCheckBox;
@@ -26,7 +27,8 @@ public:
     // The current party's account in the turnover window, shown modally; with the ledger button only on the
     // split's current ledger (every report ledger when the split is empty).
     void AclCircuitExecute(bool currentMoein = false);
-    QString fSummarySql(QVariantList &values) const;
+    // The parties' call and its bound values.
+    SqlStatement fSummary() const;
 
     QString vCustomersOnly = QStringLiteral("2");
     TFiscalPeriod *Period;

@@ -1,6 +1,7 @@
 #include "reports/Unit_Sal_CustomersStatement.h"
 
 #include "reports/Unit_Sal_CustomerAccount.h"
+#include "reports/Unit_Sal_PartyAccountData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
@@ -30,7 +31,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -63,11 +63,10 @@ void pAddColumns(TMyDBGrid *grid, std::initializer_list<GridColumn> columns)
     }
 }
 
-void pFillList(QComboBox *combo, const QString &sql)
+void pFillList(QComboBox *combo, const KeyNames &rows)
 {
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        combo->addItem(q.value(1).toString(), q.value(0));
+    for (const KeyName &row : rows)
+        combo->addItem(row.name, row.key);
 }
 
 void pRecolour(QCheckBox *box)
@@ -105,14 +104,9 @@ SalPartyFilter fPartyFilter(QWidget *parent, bool withoutSeller)
     try {
         f.Combo_Seller->addItem(QString(), 0);
         if (withoutSeller) f.Combo_Seller->addItem(QStringLiteral("فاقد واسط"), -1);
-        pFillList(f.Combo_Seller, QStringLiteral("SELECT RecNo, SellerName FROM Sal.View_DefineSeller"
-                                                 " WHERE Company = ? ORDER BY SellerName"));
+        pFillList(f.Combo_Seller, fSalPartySellers());
         f.Combo_Group->addItem(QString(), 0);
-        pFillList(
-            f.Combo_Group,
-            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
-                           " AND g.IndexKind = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer c"
-                           " WHERE c.Company = g.Company AND c.RNChild = g.RecNo) ORDER BY g.GroupName"));
+        pFillList(f.Combo_Group, fSalPartyLeafGroups());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -207,9 +201,9 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
             pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
             return;
         }
-        QVariantList values;
-        const QString sql = fSummarySql(values);
-        pReportRows(this, mode, SummaryTemplate, QStringLiteral("گزارش چاپ حساب مشتری"), sql, values);
+        const SqlStatement summary = fSummary();
+        pReportRows(this, mode, SummaryTemplate, QStringLiteral("گزارش چاپ حساب مشتری"), summary.sql,
+                    summary.values);
     };
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
@@ -271,15 +265,9 @@ void TForm_Sal_CustomersStatement::pSaleForms()
 {
     List_Forms->clear();
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, FormCode, FormName FROM Sal.Tbl_DefineForm"
-                                                " WHERE Company = ? AND IndexSpecial = ANY (?::int[])"
-                                                " ORDER BY FormCode"),
-                                 {Session.CompanyCode, CheckBox1->isChecked() ? QStringLiteral("{1}")
-                                                                               : QStringLiteral("{2,3}")});
-        while (q.next()) {
-            auto *item = new QListWidgetItem(q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(),
-                                             List_Forms);
-            item->setData(Qt::UserRole, q.value(0));
+        for (const SalStatementForm &form : fSalStatementForms(CheckBox1->isChecked())) {
+            auto *item = new QListWidgetItem(form.code + QStringLiteral(" - ") + form.name, List_Forms);
+            item->setData(Qt::UserRole, form.recNo);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
         }
@@ -321,26 +309,12 @@ int TForm_Sal_CustomersStatement::fLevel() const
     return CheckBox1->isChecked() ? 1 : 2;
 }
 
-QString TForm_Sal_CustomersStatement::fSummarySql(QVariantList &values) const
+SqlStatement TForm_Sal_CustomersStatement::fSummary() const
 {
     const SalPartyFilter filter{Period, CheckBox_Seller, CheckBox_Group, Combo_Seller, Combo_Group};
-    values = {Period->fStart(),
-              Period->fEnd(),
-              filter.fSeller(),
-              filter.fGroup(),
-              vCustomersOnly.toInt(),
-              fLevel(),
-              CheckBox_First->isChecked(),
-              fSqlIntArray(fKinds()),
-              fSqlIntArray(fForms()),
-              Session.CompanyCode,
-              Session.CompanyCode};
-    // The party's telephone, mobile and address: its person's, else its company's.
-    return QStringLiteral("SELECT s.*, coalesce(p.Tel, k.Tel) AS Tel, coalesce(p.Mobile, k.Mobile) AS Mobile,"
-                          " coalesce(p.Address, k.Address) AS Address"
-                          " FROM Sal.SP_CustomersStatement(?, ?, ?, ?, ?, ?, ?, ?::int[], ?::int[]) s"
-                          " LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = ? AND p.RecNo = s.RecNo"
-                          " LEFT JOIN Tbl_Acc_DefineCompany k ON k.Company = ? AND k.RecNo = s.RecNo ORDER BY s.Seq");
+    return fSalPartyStatements({Period->fStart(), Period->fEnd(), filter.fSeller(), filter.fGroup(),
+                                vCustomersOnly.toInt(), fLevel(), CheckBox_First->isChecked(),
+                                fSqlIntArray(fKinds()), fSqlIntArray(fForms())});
 }
 
 QVariantList TForm_Sal_CustomersStatement::fLinesValues(int party) const
@@ -351,9 +325,8 @@ QVariantList TForm_Sal_CustomersStatement::fLinesValues(int party) const
 
 void TForm_Sal_CustomersStatement::AclApplicatorFilterExecute()
 {
-    QVariantList values;
-    const QString sql = fSummarySql(values);
-    fOpenReport(ADO_Circuit, sql, values);
+    const SqlStatement summary = fSummary();
+    fOpenReport(ADO_Circuit, summary.sql, summary.values);
 }
 
 void TForm_Sal_CustomersStatement::AclCircuitExecute()

@@ -4,6 +4,7 @@
 // balance and credit limit (Sal.SP_CustomersStatement), and a party's lines with the running balance after
 // each (Sal.SP_CustomerStatement).
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class QCheckBox;
@@ -47,7 +48,7 @@ public:
     // The current party's lines in a window of their own, shown modally.
     void AclCircuitExecute();
     // The calls and their bound values.
-    QString fSummarySql(QVariantList &values) const;
+    SqlStatement fSummary() const;
     // The values of a party's Sal.SP_CustomerStatement (TForm_Sal_CustomerAccount::fOpenStatement).
     QVariantList fLinesValues(int party) const;
     QList<int> fKinds() const;

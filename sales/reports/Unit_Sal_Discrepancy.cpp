@@ -1,4 +1,5 @@
 #include "reports/Unit_Sal_Discrepancy.h"
+#include "reports/Unit_Sal_DiscrepancyData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
@@ -28,7 +29,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QToolBar>
 
@@ -65,12 +65,8 @@ void pDiscrepancyProcesses(QComboBox *box)
 {
     box->clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, ProcessName FROM Sal.Tbl_DefineProcess"
-                                      " WHERE Company = ? AND IsActive = 1 ORDER BY ProcessCode, RecNo"),
-                       {Session.CompanyCode});
-        while (q.next())
-            box->addItem(q.value(1).toString(), q.value(0));
+        for (const KeyName &process : fSalDiscrepancyProcesses())
+            box->addItem(process.name, process.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -159,12 +155,11 @@ TForm_Sal_Reports::TForm_Sal_Reports(QWidget *parent) : TFormBase(parent)
         "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { AclApplicatorFilterExecute(); },
         Qt::Key_F5);
     auto print = [this](int mode) {
-        QVariantList values;
-        const QString sql = fSql(values);
+        const SqlStatement report = fReport();
         const bool first = Pages->currentWidget() == MyDBGrid_Report1;
         pReportRows(this, mode,
                     first ? QStringLiteral("Rep_Sal_ConflictSale1") : QStringLiteral("Rep_Sal_ConflictSale3"),
-                    first ? RadioButton_NoBase->text() : RadioButton_Forms->text(), sql, values);
+                    first ? RadioButton_NoBase->text() : RadioButton_Forms->text(), report.sql, report.values);
     };
     auto exportTo = [this] {
         if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
@@ -239,21 +234,11 @@ void TForm_Sal_Reports::pRefreshForms()
     const QVariant process = Combo_Process->currentData();
     if (process.isValid()) {
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT f.RecNo, f.FormName, x.Priority FROM ("
-                               " SELECT pf.RefForm, min(coalesce(pf.Priority, 0)) AS Priority FROM "
-                               "Sal.Tbl_ProcessForm pf"
-                               " WHERE pf.Company = ? AND pf.RefProcess = ? GROUP BY pf.RefForm"
-                               " UNION SELECT p.RefStartForm, 0 FROM Sal.Tbl_DefineProcess p"
-                               " WHERE p.Company = ? AND p.RecNo = ? AND p.RefStartForm IS NOT NULL) x"
-                               " JOIN Sal.Tbl_DefineForm f ON f.Company = ? AND f.RecNo = x.RefForm"
-                               " ORDER BY x.Priority, f.RecNo"),
-                {Session.CompanyCode, process, Session.CompanyCode, process, Session.CompanyCode});
-            while (q.next()) {
+            for (const SalProcessForm &form : fSalDiscrepancyForms(process)) {
                 auto *item = new QListWidgetItem(
-                    QStringLiteral("%1 - %2").arg(q.value(2).toString(), q.value(1).toString()), List_Forms);
-                item->setData(Qt::UserRole, q.value(0));
-                item->setData(Qt::UserRole + 1, q.value(2));
+                    QStringLiteral("%1 - %2").arg(form.priority.toString(), form.name), List_Forms);
+                item->setData(Qt::UserRole, form.recNo);
+                item->setData(Qt::UserRole + 1, form.priority);
             }
         } catch (const SqlError &e) {
             pMsgSqlError(e);
@@ -274,22 +259,14 @@ void TForm_Sal_Reports::pEnableDrill()
     Button_Next->setEnabled(on && row >= 0 && row < count - 1);
 }
 
-QString TForm_Sal_Reports::fSql(QVariantList &values) const
+SqlStatement TForm_Sal_Reports::fReport() const
 {
-    if (Pages->currentWidget() == MyDBGrid_Report1) {
-        values = {Period->fStart(), Period->fEnd()};
-        return QStringLiteral(
-            "SELECT row_number() OVER () AS Seq, r.* FROM Sal.SP_SaleStockDiscrepancy(?, ?) r");
-    }
+    if (Pages->currentWidget() == MyDBGrid_Report1) return fSalStockDiscrepancy(Period->fStart(), Period->fEnd());
     QListWidgetItem *form = List_Forms->currentItem();
-    values = {Period->fStart(),
-              Period->fEnd(),
-              Combo_Process->currentData().isValid() ? Combo_Process->currentData() : 0,
-              CheckBox_PerForm->isChecked() && form ? form->data(Qt::UserRole).toInt() : 0,
-              vDocumentNo,
-              CheckBox_OpenOnly->isChecked()};
-    return QStringLiteral(
-        "SELECT row_number() OVER () AS Seq, r.* FROM Sal.SP_RemindOfForms(?, ?, ?, ?, ?, ?) r");
+    return fSalRemindOfForms(Period->fStart(), Period->fEnd(),
+                             Combo_Process->currentData().isValid() ? Combo_Process->currentData() : 0,
+                             CheckBox_PerForm->isChecked() && form ? form->data(Qt::UserRole).toInt() : 0,
+                             vDocumentNo, CheckBox_OpenOnly->isChecked());
 }
 
 void TForm_Sal_Reports::AclApplicatorFilterExecute()
@@ -300,10 +277,9 @@ void TForm_Sal_Reports::AclApplicatorFilterExecute()
         ADO_Report3->close();
         return;
     }
-    QVariantList values;
-    const QString sql = fSql(values);
+    const SqlStatement report = fReport();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fOpenReport(fShown(), sql, values);
+    fOpenReport(fShown(), report.sql, report.values);
     QApplication::restoreOverrideCursor();
 }
 
@@ -383,10 +359,9 @@ TForm_Sal_CostAndBenefitOFAlternativeValue::TForm_Sal_CostAndBenefitOFAlternativ
         "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { AclApplicatorFilterExecute(); },
         Qt::Key_F5);
     auto print = [this](int mode) {
-        QVariantList values;
-        const QString sql = fSql(values);
+        const SqlStatement report = fReport();
         pReportRows(this, mode, QStringLiteral("Rep_Sal_CostAndBenefitOFAlternativeValue"), windowTitle(),
-                    sql, values);
+                    report.sql, report.values);
     };
     auto exportTo = [this] {
         if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
@@ -426,22 +401,19 @@ TForm_Sal_CostAndBenefitOFAlternativeValue::~TForm_Sal_CostAndBenefitOFAlternati
     setDataSet(nullptr);
 }
 
-QString TForm_Sal_CostAndBenefitOFAlternativeValue::fSql(QVariantList &values) const
+SqlStatement TForm_Sal_CostAndBenefitOFAlternativeValue::fReport() const
 {
     // A ticked box without a chosen process counts as every process.
     const QVariant process = CheckBox_Kind->isChecked() ? Combo_Process->currentData() : QVariant();
-    values = {Period->fStart(), Period->fEnd(), process.isValid() ? process.toInt() : 0, 0,
-              CheckBox_HaveAmount->isChecked()};
-    return QStringLiteral(
-        "SELECT r.\"Row\" AS Seq, r.* FROM Sal.SP_CostAndBenefitOFAlternativeValue(?, ?, ?, ?, ?) r");
+    return fSalAlternativeValue(Period->fStart(), Period->fEnd(), process.isValid() ? process.toInt() : 0,
+                                CheckBox_HaveAmount->isChecked());
 }
 
 void TForm_Sal_CostAndBenefitOFAlternativeValue::AclApplicatorFilterExecute()
 {
-    QVariantList values;
-    const QString sql = fSql(values);
+    const SqlStatement report = fReport();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fOpenReport(ADO_Report, sql, values);
+    fOpenReport(ADO_Report, report.sql, report.values);
     QApplication::restoreOverrideCursor();
     pFooter();
 }
@@ -450,23 +422,17 @@ void TForm_Sal_CostAndBenefitOFAlternativeValue::pFooter()
 {
     QString text;
     if (ADO_Report->isOpen()) {
-        QVariantList values;
-        const QString sql = fSql(values);
         try {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT count(*), sum(Qty), sum(Amount), sum(AlternativeAmount),"
-                                          " sum(CostAndBenefit) FROM (") +
-                               sql + QStringLiteral(") r"),
-                           values);
+            const QVariantList sums = fSalAlternativeValueSums(fReport());
             const QLocale english(QLocale::English);
             auto figure = [&english](const QVariant &v) {
                 return v.isNull() ? QString() : english.toString(v.toDouble(), 'f', 0);
             };
-            if (q.next())
+            if (!sums.isEmpty())
                 text = QStringLiteral("تعداد: %1   مقدار فروش: %2   مبلغ فروش: %3   ارزش جایگزین: %4   "
                                       "(سود / زیان) ارزش تعدیل شده: %5")
-                           .arg(q.value(0).toString(), figure(q.value(1)), figure(q.value(2)),
-                                figure(q.value(3)), figure(q.value(4)));
+                           .arg(sums[0].toString(), figure(sums[1]), figure(sums[2]), figure(sums[3]),
+                                figure(sums[4]));
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }

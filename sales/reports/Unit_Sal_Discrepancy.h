@@ -3,6 +3,7 @@
 // The sales discrepancy reports (sales against the warehouse per warehouse and item, and the forms of a
 // process with what is still open on their rows) and the profit and loss adjusted to the replacement value.
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class QCheckBox;
@@ -50,7 +51,7 @@ public:
     qint64 vDocumentNo = 0;
 
 private:
-    QString fSql(QVariantList &values) const;
+    SqlStatement fReport() const;
     DataSet *fShown() const;
 };
 
@@ -63,7 +64,7 @@ public:
     ~TForm_Sal_CostAndBenefitOFAlternativeValue() override;
 
     void AclApplicatorFilterExecute();
-    QString fSql(QVariantList &values) const;
+    SqlStatement fReport() const;
     // The footer: the rows counted and the quantity, amount, replacement value and adjusted profit summed.
     void pFooter();
 

@@ -3,7 +3,6 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -33,85 +32,6 @@
 #include <QTreeWidget>
 
 namespace {
-// A list's source rows as RecNo, Code, Name and Kind (the kind of service of goods and their groups), and
-// the captions of code and name.
-struct TListSource
-{
-    int itemIndex;
-    const char *sql;
-    const char *captions[2];
-};
-const TListSource Sources[] = {
-    {2,
-     "SELECT u.UserID::text AS RecNo, u.UserName::text AS Code, f.NameFormal::text AS Name, NULL::text AS "
-     "Kind "
-     "FROM Tbl_Main_DefineUser u LEFT JOIN View_Acc_ListFormal f ON f.Company = u.Company AND f.RecNo = "
-     "u.RNPersona WHERE u.Company = ? ORDER BY u.UserName",
-     {"نام کاربر", "نام شخصي"}},
-    {4,
-     "SELECT RecNo::text AS RecNo, SaleCenterCode::text AS Code, SaleCenterName::text AS Name, NULL::text AS "
-     "Kind FROM Sal.View_DefineSaleCenter WHERE Company = ? ORDER BY SaleCenterCode",
-     {"کد مرکز فروش", "عنوان مرکز فروش"}},
-    {5,
-     "SELECT RecNo::text AS RecNo, GroupCode::text AS Code, GroupName::text AS Name, NULL::text AS Kind FROM "
-     "Sal.Tbl_GroupCustomer WHERE Company = ? ORDER BY IndexKind, GroupCode",
-     {"کد گروه", "عنوان گروه"}},
-    {6,
-     "SELECT RecNo::text AS RecNo, CustomerCode::text AS Code, CustomerName::text AS Name, NULL::text AS "
-     "Kind "
-     "FROM Sal.View_DefineCustomer WHERE Company = ? ORDER BY CustomerCode",
-     {"کد مشتري", "عنوان مشتري"}},
-    {7,
-     "SELECT * FROM (SELECT RecNo::text AS RecNo, GroupCode::text AS Code, GroupName::text AS Name, "
-     "'1'::text "
-     "AS Kind FROM Sal.Tbl_GroupObject WHERE Company = ? UNION ALL SELECT RecNo::text, GroupCode::text, "
-     "GroupName::text, '2' FROM Sal.Tbl_GroupService WHERE Company = ?) g ORDER BY Kind, Code",
-     {"کد گروه", "عنوان گروه"}},
-    {8,
-     "SELECT RecNo::text AS RecNo, CodeObject::text AS Code, NameObject::text AS Name, KindOfService::text "
-     "AS "
-     "Kind FROM Sal.View_ObjectsAndServices WHERE Company = ? AND KindOfService IN (1, 2) ORDER BY "
-     "KindOfService, CodeObject",
-     {"کد محصول", "عنوان محصول"}},
-    {10,
-     "SELECT Child::text AS RecNo, Child::text AS Code, Name::text AS Name, NULL::text AS Kind FROM "
-     "Tbl_Main_Geography WHERE Company = ? AND Code IS NULL AND Child <> 0 ORDER BY Name",
-     {"کد استان", "عنوان استان"}},
-    {11,
-     "SELECT Child::text AS RecNo, Code::text AS Code, Name::text AS Name, NULL::text AS Kind FROM "
-     "Tbl_Main_Geography WHERE Company = ? AND Code IS NOT NULL ORDER BY Name",
-     {"کد شهرستان", "عنوان شهرستان"}},
-    {12,
-     "SELECT RecNo::text AS RecNo, SellerCode::text AS Code, SellerName::text AS Name, NULL::text AS Kind "
-     "FROM "
-     "Sal.View_DefineSeller WHERE Company = ? ORDER BY SellerCode",
-     {"کد واسط", "عنوان واسط"}},
-    {13,
-     "SELECT RecNo::text AS RecNo, ProcessCode::text AS Code, ProcessName::text AS Name, NULL::text AS Kind "
-     "FROM Sal.Tbl_DefineProcess WHERE Company = ? ORDER BY ProcessCode",
-     {"کد فرآيند", "عنوان فرآيند"}},
-    {14,
-     "SELECT RecNo::text AS RecNo, CodeProject::text AS Code, NameProject::text AS Name, NULL::text AS Kind "
-     "FROM Tbl_Acc_DefineProject WHERE Company = ? ORDER BY CodeProject",
-     {"کد پروژه", "عنوان پروژه"}},
-    {15,
-     "SELECT RecNo::text AS RecNo, TreatyCode::text AS Code, TreatyName::text AS Name, NULL::text AS Kind "
-     "FROM Sal.View_DefineTreaty WHERE Company = ? ORDER BY TreatyCode",
-     {"کد قرارداد", "عنوان قرارداد"}},
-    {16,
-     "SELECT DISTINCT f.RecNo::text AS RecNo, f.CodeFormal::text AS Code, f.NameFormal::text AS Name, "
-     "NULL::text AS Kind FROM View_Acc_ListFormal f JOIN Sal.Tbl_DefineSupplier s ON s.Company = f.Company "
-     "AND f.RecNo = coalesce(s.RNPersona, s.RNCompany) WHERE f.Company = ? ORDER BY 2",
-     {"کد تامین کننده", "نام تامین کننده"}},
-};
-
-const TListSource *fSource(int itemIndex)
-{
-    for (const TListSource &source : Sources)
-        if (source.itemIndex == (itemIndex == 3 ? 2 : itemIndex)) return &source;
-    return nullptr;
-}
-
 QJsonArray fNumbers(const QList<int> &numbers)
 {
     QJsonArray array;
@@ -168,21 +88,15 @@ TForm_Sal_Filter::TForm_Sal_Filter(TForm_Sal_ReportCollation *report, QWidget *p
     auto *kindGrid = new QGridLayout(kinds);
     // One box per sale form of the company, two to a row.
     try {
-        DataSet forms;
-        forms.setSql(QStringLiteral("SELECT FormName, IndexKind, IndexSpecial FROM Sal.Tbl_DefineForm WHERE "
-                                    "Company = ? AND IndexKind BETWEEN 3000 AND 3499 ORDER BY IndexKind"),
-                     {Session.CompanyCode});
-        forms.open();
-        for (forms.first(); !forms.eof(); forms.next()) {
+        for (const SaleCollation::FormKind &form : SaleCollation::fFormKinds()) {
             const int n = int(CheckBox_DocumentIndex.size()) + 1;
-            auto *box = new QCheckBox(forms.asString(QStringLiteral("FormName")), kinds);
+            auto *box = new QCheckBox(form.name, kinds);
             box->setObjectName(QStringLiteral("CheckBox_DocumentIndex%1").arg(n));
-            box->setProperty("IndexKind", forms.value(QStringLiteral("IndexKind")).toInt());
+            box->setProperty("IndexKind", form.kind);
             kindGrid->addWidget(box, (n - 1) / 2, (n - 1) % 2);
             connect(box, &QCheckBox::clicked, this, [this] { pMarkFixed(); });
             CheckBox_DocumentIndex << box;
-            if (forms.value(QStringLiteral("IndexSpecial")).toInt() == 2)
-                vInvoiceKinds << forms.value(QStringLiteral("IndexKind")).toInt();
+            if (form.special == 2) vInvoiceKinds << form.kind;
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -309,7 +223,7 @@ void TForm_Sal_Filter::pSetItems(const QList<int> &priority)
 // row or removes the chosen one.
 void TForm_Sal_Filter::pAddListPage(int itemIndex, const QString &caption)
 {
-    const TListSource *source = fSource(itemIndex);
+    const std::optional<SaleCollation::ListSource> source = SaleCollation::fListSource(itemIndex);
     if (!source || fPage(itemIndex)) return;
     TPage page;
     page.itemIndex = itemIndex;
@@ -320,17 +234,15 @@ void TForm_Sal_Filter::pAddListPage(int itemIndex, const QString &caption)
     // Customers and goods may be many: the lists read a page at a time.
     page.list->setFetchMode(DataSet::FetchMode::OnDemand);
     page.list->setKeyFields({QStringLiteral("RecNo"), QStringLiteral("Kind")});
-    QVariantList values = {Session.CompanyCode};
-    if (itemIndex == 7) values << Session.CompanyCode;
-    page.list->setSql(QString::fromUtf8(source->sql), values);
+    page.list->setSql(source->rows.sql, source->rows.values);
     try {
         page.list->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
     page.chosen = new DataSet(this);
-    const QString code = QString::fromUtf8(source->captions[0]);
-    const QString name = QString::fromUtf8(source->captions[1]);
+    const QString code = source->codeCaption;
+    const QString name = source->nameCaption;
     page.listGrid =
         ::fListGrid(page.list, {{QStringLiteral("Code"), code}, {QStringLiteral("Name"), name}}, widget);
     page.listGrid->setObjectName(QStringLiteral("MyDBGrid_List%1").arg(itemIndex));
@@ -380,10 +292,8 @@ void TForm_Sal_Filter::pOpenChosen(const TPage &page)
 {
     try {
         page.chosen->close();
-        page.chosen->setSql(
-            QStringLiteral("SELECT RecNo, Field1, Field2, Field3, Field4 FROM Tbl_Main_TempFilter "
-                           "WHERE FilterID = ? AND ItemIndex = ? ORDER BY Field2, RecNo"),
-            {vFilter.id(), page.itemIndex});
+        const SqlStatement chosen = SaleCollation::fChosenValues(vFilter.id(), page.itemIndex);
+        page.chosen->setSql(chosen.sql, chosen.values);
         page.chosen->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -450,14 +360,11 @@ void TForm_Sal_Filter::pAdd(int itemIndex)
     // Goods and their groups are told apart by kind: a goods item and a service may share a number.
     const QString recNo = SaleCollation::fCombined(itemIndex) ? key + u'-' + kind : key;
     try {
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, RecNo, "
-                           "Field1, Field2, Field3, Field4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
-                           "DO NOTHING"),
-            {Session.CompanyCode, Session.UserCode, vFilter.id(), itemIndex, recNo, key,
-             page->list->value(QStringLiteral("Code")), page->list->value(QStringLiteral("Name")),
-             SaleCollation::fCombined(itemIndex) ? QVariant(kind)
-                                                 : QVariant(QMetaType::fromType<QString>())});
+        SaleCollation::pAddChosen(vFilter.id(), itemIndex, recNo,
+                                  {key, page->list->value(QStringLiteral("Code")),
+                                   page->list->value(QStringLiteral("Name")),
+                                   SaleCollation::fCombined(itemIndex) ? QVariant(kind)
+                                                                       : QVariant(QMetaType::fromType<QString>())});
         pOpenChosen(*page);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -469,9 +376,7 @@ void TForm_Sal_Filter::pRemove(int itemIndex)
     const TPage *page = fPage(itemIndex);
     if (!page || page->chosen->isEmpty()) return;
     try {
-        pExecSQL(QStringLiteral(
-                     "DELETE FROM Tbl_Main_TempFilter WHERE FilterID = ? AND ItemIndex = ? AND RecNo = ?"),
-                 {vFilter.id(), itemIndex, page->chosen->value(QStringLiteral("RecNo"))});
+        SaleCollation::pRemoveChosen(vFilter.id(), itemIndex, page->chosen->value(QStringLiteral("RecNo")));
         pOpenChosen(*page);
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -1,4 +1,5 @@
 #include "reports/Unit_Sal_ReceiptReports.h"
+#include "reports/Unit_Sal_ReceiptReportsData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -121,20 +121,16 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     ListProcess->horizontalHeader()->setStretchLastSection(true);
     ListProcess->setSelectionBehavior(QAbstractItemView::SelectRows);
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p "
-                           "WHERE p.Company = Main.Fun_SessionCompany() AND coalesce(p.IsActive, 0) = 1 "
-                           "AND p.RecNo <> ALL (Sal.Fun_HiddenProcesses()) ORDER BY p.ProcessCode, p.RecNo"));
-        while (q.next()) {
+        for (const SalReceiptProcess &process : fSalReceiptReportProcesses()) {
             const int row = ListProcess->rowCount();
             ListProcess->insertRow(row);
             auto *tick = new QTableWidgetItem;
-            tick->setData(Qt::UserRole, q.value(0));
+            tick->setData(Qt::UserRole, process.recNo);
             tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             tick->setCheckState(Qt::Unchecked);
             ListProcess->setItem(row, 0, tick);
             for (int column : {1, 2}) {
-                auto *text = new QTableWidgetItem(q.value(column).toString());
+                auto *text = new QTableWidgetItem(column == 1 ? process.code : process.name);
                 text->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 ListProcess->setItem(row, column, text);
             }
@@ -234,11 +230,16 @@ QList<int> TForm_Sal_RecieveAndRefindPerusal::fTickedProcesses() const
     return ticked;
 }
 
+SqlStatement TForm_Sal_RecieveAndRefindPerusal::fPerusal() const
+{
+    return fSalReceiptPerusal(vStart, vEnd, vProcesses, vByGroup);
+}
+
 QString TForm_Sal_RecieveAndRefindPerusal::fSql(QVariantList &values) const
 {
-    values = {vStart, vEnd, fSqlIntArray(vProcesses), vByGroup};
-    return QStringLiteral("SELECT row_number() OVER () AS Seq, r.* "
-                          "FROM Sal.SP_RecieveAndRefindPerusal(?, ?, ?::int[], ?) r");
+    const SqlStatement perusal = fPerusal();
+    values = perusal.values;
+    return perusal.sql;
 }
 
 QString TForm_Sal_RecieveAndRefindPerusal::fPrintSql(QVariantList &values) const
@@ -246,9 +247,9 @@ QString TForm_Sal_RecieveAndRefindPerusal::fPrintSql(QVariantList &values) const
     QList<int> rows;
     for (const QString &seq : MyDBGrid_ListAccountPerusal->fChosenValues(QStringLiteral("Seq")))
         rows << seq.toInt();
-    const QString sql = fSql(values);
-    values << fSqlIntArray(rows);
-    return QStringLiteral("SELECT * FROM (%1) p WHERE p.Seq = ANY (?::int[]) ORDER BY p.Seq").arg(sql);
+    const SqlStatement chosen = fSalReceiptPerusalRows(fPerusal(), rows);
+    values = chosen.values;
+    return chosen.sql;
 }
 
 void TForm_Sal_RecieveAndRefindPerusal::AclApplicatorFilterExecute()
@@ -268,22 +269,15 @@ void TForm_Sal_RecieveAndRefindPerusal::pSumBottom()
 {
     QString text;
     if (ADO_TempAccountPerusal->isOpen() && !ADO_TempAccountPerusal->isEmpty()) {
-        QVariantList values;
-        const QString sql = fSql(values);
         try {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT sum(SumTot), sum(SumRefind), sum(SumRemind), "
-                                                    "sum(SumTotRecieve), sum(RemainAccount), sum(XSum), "
-                                                    "sum(XRemind) FROM (") +
-                                         sql + QStringLiteral(") r"),
-                                     values);
-            if (q.next())
+            const QVariantList sums = fSalReceiptPerusalSums(fPerusal());
+            if (!sums.isEmpty())
                 text =
                     QStringLiteral("جمع کل فروش %1، تسویه شده %2، تسویه نشده %3، دریافتی %4، مانده حساب %5، "
                                    "ارسالی به خزانه داری %6، مانده ارسالی %7")
-                        .arg(fReceiptFigure(q.value(0)), fReceiptFigure(q.value(1)),
-                             fReceiptFigure(q.value(2)), fReceiptFigure(q.value(3)),
-                             fReceiptFigure(q.value(4)), fReceiptFigure(q.value(5)),
-                             fReceiptFigure(q.value(6)));
+                        .arg(fReceiptFigure(sums[0]), fReceiptFigure(sums[1]), fReceiptFigure(sums[2]),
+                             fReceiptFigure(sums[3]), fReceiptFigure(sums[4]), fReceiptFigure(sums[5]),
+                             fReceiptFigure(sums[6]));
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -371,8 +365,9 @@ TForm_Sal_RecieveAndRefindCircuit::~TForm_Sal_RecieveAndRefindCircuit()
 
 QString TForm_Sal_RecieveAndRefindCircuit::fSql(QVariantList &values) const
 {
-    values = {vCustomer, vStart, vEnd, fSqlIntArray(vProcesses), vGroup};
-    return QStringLiteral("SELECT * FROM Sal.SP_RecieveAndRefindCircuit(?, ?, ?, ?::int[], ?) ORDER BY Seq");
+    const SqlStatement circuit = fSalReceiptCircuit(vCustomer, vStart, vEnd, vProcesses, vGroup);
+    values = circuit.values;
+    return circuit.sql;
 }
 
 void TForm_Sal_RecieveAndRefindCircuit::pRun(int customer, const QString &start, const QString &end,
@@ -383,19 +378,14 @@ void TForm_Sal_RecieveAndRefindCircuit::pRun(int customer, const QString &start,
     vEnd = end;
     vProcesses = processes;
     vGroup = group;
-    QVariantList values;
-    const QString sql = fSql(values);
+    const SqlStatement circuit = fSalReceiptCircuit(vCustomer, vStart, vEnd, vProcesses, vGroup);
     QString text;
-    if (fOpenReport(ADO_Circuit, sql, values)) {
+    if (fOpenReport(ADO_Circuit, circuit.sql, circuit.values)) {
         try {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT sum(round(Debtor)) - sum(round(Creditor)), "
-                                          "sum(round(vDebtor, 4)) - sum(round(vCreditor, 4)) FROM (") +
-                               sql + QStringLiteral(") r"),
-                           values);
-            if (q.next())
+            const QVariantList balances = fSalReceiptCircuitBalances(circuit);
+            if (!balances.isEmpty())
                 text = QStringLiteral("جمع مانده حساب ریالی: %1     جمع مانده حساب ارزی: %2")
-                           .arg(fReceiptFigure(q.value(0)), fReceiptFigure(q.value(1), 4));
+                           .arg(fReceiptFigure(balances[0]), fReceiptFigure(balances[1], 4));
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -465,8 +455,9 @@ TForm_Sal_RecieveAndExchequer::~TForm_Sal_RecieveAndExchequer()
 
 QString TForm_Sal_RecieveAndExchequer::fSql(QVariantList &values) const
 {
-    values = {vStart, vEnd};
-    return QStringLiteral("SELECT * FROM Sal.SP_RecieveAndExchequer(?, ?) ORDER BY Seq");
+    const SqlStatement cheques = fSalReceiptCheques(vStart, vEnd);
+    values = cheques.values;
+    return cheques.sql;
 }
 
 void TForm_Sal_RecieveAndExchequer::AclApplicatorFilterExecute()

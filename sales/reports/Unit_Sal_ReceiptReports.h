@@ -4,6 +4,7 @@
 // processes (Sal.SP_RecieveAndRefindPerusal), a customer's receipts turnover behind a row
 // (Sal.SP_RecieveAndRefindCircuit) and the state of the cheques received (Sal.SP_RecieveAndExchequer).
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 #include <functional>
@@ -41,6 +42,7 @@ private:
                             const QKeySequence &)>
     fMaker();
     void pSumBottom();
+    SqlStatement fPerusal() const;
 
     // What the shown rows were produced with, so the turnover and the print follow them.
     QString vStart;

@@ -180,15 +180,8 @@ void TForm_Sal_ReportCollation::showEvent(QShowEvent *event)
     TFormBase::showEvent(event);
     // The current fiscal year's first and last document numbers.
     try {
-        const QString heads =
-            QStringLiteral(" FROM Sal.Tbl_HeadDocument WHERE Company = ? AND FiscalYear = ?");
-        const QVariantList key = {Session.CompanyCode, Session.FiscalYearStart};
-        MyEdit_StartNo->setText(fNumberOrZero(fSqlValue(QStringLiteral("SELECT DocumentNo") + heads +
-                                                            QStringLiteral(" ORDER BY DocumentNo LIMIT 1"),
-                                                        key)));
-        MyEdit_EndNo->setText(fNumberOrZero(fSqlValue(QStringLiteral("SELECT DocumentNo") + heads +
-                                                          QStringLiteral(" ORDER BY DocumentNo DESC LIMIT 1"),
-                                                      key)));
+        MyEdit_StartNo->setText(fNumberOrZero(SaleCollation::fFirstNumber(Session.FiscalYearStart)));
+        MyEdit_EndNo->setText(fNumberOrZero(SaleCollation::fLastNumber(Session.FiscalYearStart)));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -272,25 +265,12 @@ TSaleCollationRequest TForm_Sal_ReportCollation::fRequest() const
 void TForm_Sal_ReportCollation::pDerivePeriod()
 {
     const QVariant year = fYearStart(vPeriod->ComboBox_StartFiscal->currentIndex());
-    const QString heads = QStringLiteral(" FROM Sal.Tbl_HeadDocument WHERE Company = ? AND FiscalYear = ?");
     if (RadioButton_Date->isChecked()) {
-        MyEdit_StartNo->setText(
-            fNumberOrZero(fSqlValue(QStringLiteral("SELECT DocumentNo") + heads +
-                                        QStringLiteral(" AND DocumentDate >= ? ORDER BY DocumentNo LIMIT 1"),
-                                    {Session.CompanyCode, year, vPeriod->fStart()})));
-        MyEdit_EndNo->setText(fNumberOrZero(
-            fSqlValue(QStringLiteral("SELECT DocumentNo") + heads +
-                          QStringLiteral(" AND DocumentDate <= ? ORDER BY DocumentNo DESC LIMIT 1"),
-                      {Session.CompanyCode, year, vPeriod->fEnd()})));
+        MyEdit_StartNo->setText(fNumberOrZero(SaleCollation::fFirstNumberFrom(year, vPeriod->fStart())));
+        MyEdit_EndNo->setText(fNumberOrZero(SaleCollation::fLastNumberTo(year, vPeriod->fEnd())));
     } else {
-        const QString start =
-            fSqlValue(QStringLiteral("SELECT DocumentDate") + heads +
-                          QStringLiteral(" AND DocumentNo >= ? ORDER BY DocumentNo LIMIT 1"),
-                      {Session.CompanyCode, year, MyEdit_StartNo->text().toInt()});
-        const QString end =
-            fSqlValue(QStringLiteral("SELECT DocumentDate") + heads +
-                          QStringLiteral(" AND DocumentNo <= ? ORDER BY DocumentNo DESC LIMIT 1"),
-                      {Session.CompanyCode, year, MyEdit_EndNo->text().toInt()});
+        const QString start = SaleCollation::fDateFromNumber(year, MyEdit_StartNo->text().toInt());
+        const QString end = SaleCollation::fDateToNumber(year, MyEdit_EndNo->text().toInt());
         if (!start.isEmpty()) vPeriod->MyEdit_StartDate->setText(start);
         if (!end.isEmpty()) vPeriod->MyEdit_EndDate->setText(end);
     }

@@ -1,4 +1,5 @@
 #include "reports/Unit_Sal_ReportInformationObject.h"
+#include "reports/Unit_Sal_ReportInformationObjectData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -14,6 +15,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "reports/Unit_Sal_CircuitWithSpecials.h"
+#include "items/Unit_Clr_DefineObjectData.h"
 #include "reports/Unit_Sal_GoodsReports.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
@@ -31,7 +33,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -252,9 +253,8 @@ TForm_Sal_ReportInformationObject::TForm_Sal_ReportInformationObject(QWidget *pa
             fShowFormModal(form);
         });
     auto print = [this](int mode) {
-        QVariantList values;
-        const QString sql = fReportSql(values);
-        pReportRows(this, mode, StatusTemplate, windowTitle(), sql, values);
+        const SqlStatement report = fReport();
+        pReportRows(this, mode, StatusTemplate, windowTitle(), report.sql, report.values);
     };
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
@@ -295,25 +295,14 @@ QVariant TForm_Sal_ReportInformationObject::fTicked(int list) const
     return keys.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(keys));
 }
 
-QString TForm_Sal_ReportInformationObject::fReportSql(QVariantList &values) const
+SqlStatement TForm_Sal_ReportInformationObject::fReport() const
 {
-    values = {Session.FiscalYearStart,
-              Period->fStart(),
-              Period->fEnd(),
-              fTicked(0),
-              fTicked(1),
-              fTicked(2),
-              fTicked(3)};
-    return QStringLiteral(
-        "SELECT * FROM Sal.SP_ReportInformationObject(?, ?, ?, ?::int[], ?::int[], ?::int[], "
-        "?::int[]) ORDER BY Radif");
+    return fSalGoodsStatus(Period->fStart(), Period->fEnd(), fTicked(0), fTicked(1), fTicked(2), fTicked(3));
 }
 
-QString TForm_Sal_ReportInformationObject::fSpecialSql(QVariantList &values) const
+SqlStatement TForm_Sal_ReportInformationObject::fSpecials() const
 {
-    values = {vRefGroup.toInt(), Session.FiscalYearStart, CheckBox_AllPrice->isChecked(), fTicked(2),
-              fTicked(3)};
-    return QStringLiteral("SELECT * FROM Sal.SP_ObjectSpecial(?, ?, ?, ?::int[], ?::int[])");
+    return fSalGoodsSpecials(vRefGroup.toInt(), CheckBox_AllPrice->isChecked(), fTicked(2), fTicked(3));
 }
 
 void TForm_Sal_ReportInformationObject::CADO_Report()
@@ -321,9 +310,8 @@ void TForm_Sal_ReportInformationObject::CADO_Report()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The side panel follows the user's moves, not the opening itself.
     vOpening = true;
-    QVariantList values;
-    const QString sql = fReportSql(values);
-    fOpenReport(ADO_Report, sql, values);
+    const SqlStatement report = fReport();
+    fOpenReport(ADO_Report, report.sql, report.values);
     vOpening = false;
     QApplication::restoreOverrideCursor();
 }
@@ -336,20 +324,16 @@ void TForm_Sal_ReportInformationObject::ADO_ReportAfterScroll()
         return value.isNull() ? QString() : fFormatNumber(value.toDouble());
     };
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM Sal.Fun_ObjectSaleSummary(?, ?, ?)"),
-                                 {object, Period->fStart(), Period->fEnd()});
-        if (q.next()) {
-            MyEdit_Tot->setText(number(q.value(0)));
-            MyEdit_Originalvalue->setText(number(q.value(1)));
-            MyEdit_ReturnValue->setText(number(q.value(2)));
-            MyEdit_TotValue->setText(number(q.value(3)));
+        const std::optional<QVariantList> summary = fSalGoodsSaleSummary(object, Period->fStart(), Period->fEnd());
+        if (summary) {
+            MyEdit_Tot->setText(number(summary->at(0)));
+            MyEdit_Originalvalue->setText(number(summary->at(1)));
+            MyEdit_ReturnValue->setText(number(summary->at(2)));
+            MyEdit_TotValue->setText(number(summary->at(3)));
         }
         QPixmap picture;
-        QSqlQuery p = fOpenQuery(
-            QStringLiteral(
-                "SELECT Picture FROM Tbl_Clr_PictureObject WHERE Company = ? AND RNObject = ? LIMIT 1"),
-            {Session.CompanyCode, object});
-        if (p.next()) picture.loadFromData(p.value(0).toByteArray());
+        const QByteArray stored = fClrItemPicture(object.toInt());
+        if (!stored.isNull()) picture.loadFromData(stored);
         Image_Object->setPixmap(picture.isNull() ? QPixmap()
                                                  : picture.scaled(Image_Object->size(), Qt::KeepAspectRatio));
     } catch (const SqlError &e) {
@@ -370,9 +354,8 @@ void TForm_Sal_ReportInformationObject::CADO_Special()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QVariantList values;
-    const QString sql = fSpecialSql(values);
-    SalGoodsReports::fOpenSpecialRows(ADO_Special, MyDBGrid_SpecialObject, sql, values, 80);
+    const SqlStatement specials = fSpecials();
+    SalGoodsReports::fOpenSpecialRows(ADO_Special, MyDBGrid_SpecialObject, specials.sql, specials.values, 80);
     MyEdit_Count->setText(ADO_Special->isOpen() ? QString::number(ADO_Special->recordCount()) : QString());
     QApplication::restoreOverrideCursor();
 }
@@ -380,19 +363,11 @@ void TForm_Sal_ReportInformationObject::CADO_Special()
 void TForm_Sal_ReportInformationObject::pFillChoices()
 {
     if (!vChoices.isEmpty()) return;
-    static const char *lists[] = {
-        "SELECT RecNo, CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind",
-        "SELECT RecNo, GroupCode, GroupName FROM Sal.Tbl_GroupObject WHERE Company = ? ORDER BY GroupCode",
-        "SELECT RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE Company = ? ORDER BY "
-        "CodeObject",
-        "SELECT b.RecNo, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o"
-        " ON o.Company = b.Company AND o.RecNo = b.RNObject WHERE b.Company = ? ORDER BY b.BarCode"};
     try {
         for (int list = 0; list < 4; ++list) {
             QList<Choice> &choices = vChoices[list];
-            QSqlQuery q = fOpenQuery(QLatin1String(lists[list]), {Session.CompanyCode});
-            while (q.next())
-                choices.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), false});
+            for (const SalGoodsChoice &choice : fSalGoodsChoices(list))
+                choices.append({choice.recNo, choice.code, choice.name, false});
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);

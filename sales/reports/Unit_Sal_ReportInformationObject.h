@@ -6,6 +6,7 @@
 // inventory kinds, sale goods groups, goods or barcodes; and the goods of an item group with their specials
 // (Sal.SP_ObjectSpecial). Opens the goods sales and attributes report.
 
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 #include <QList>
@@ -44,8 +45,8 @@ public:
     void AclFilterExecute();
     // The ticked keys of a list, null (not narrowed) when none is ticked.
     QVariant fTicked(int list) const;
-    QString fReportSql(QVariantList &values) const;
-    QString fSpecialSql(QVariantList &values) const;
+    SqlStatement fReport() const;
+    SqlStatement fSpecials() const;
     void pSetGroup(int recNo, const QString &name);
     // The panel's list shown anew from the kept choices; ticks go back to them.
     void pShowList(int list);

@@ -1,4 +1,5 @@
 #include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
+#include "settlement/Unit_Sal_CustomerDebtorCreditorData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -7,7 +8,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -32,25 +32,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
-// Each note with the version its save sends back (fEditVersion).
-const QString HeadSql = QStringLiteral(
-    "SELECT Cdc.Id, Cdc.StatusIndex, Cdc.Date, Cdc.RefCustomer, Cdc.AdvertNo, Cdc.IssuantId, Cdc.SeconderId,"
-    " Main.Fun_RecordVersion('sal.customernote', Cdc.Company, ARRAY[Cdc.Id::text]) AS RecordVersion,"
-    " c.CustomerCode, c.CustomerName, u1.UserName AS IssuantName, u2.UserName AS SeconderName,"
-    " (CASE Cdc.StatusIndex WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'حسابداری' ELSE 'یادداشت' END)"
-    " AS DocumentStatus"
-    " FROM Sal.Tbl_CustomerDebtorCreditor Cdc"
-    " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = Cdc.Company AND c.RecNo = Cdc.RefCustomer"
-    " LEFT JOIN Tbl_Main_DefineUser u1 ON u1.Company = Cdc.Company AND u1.UserID = Cdc.IssuantId"
-    " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = Cdc.Company AND u2.UserID = Cdc.SeconderId"
-    " WHERE Cdc.Company = ? AND Cdc.FiscalYear = ? AND (? = 0 OR Cdc.Id = ?)");
-
 TMyDBGrid *fNoteGrid(QWidget *parent, const char *name,
                      const QList<std::tuple<const char *, const char *, int, bool>> &columns)
 {
@@ -239,9 +225,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
                        QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
         list.ColumnAdd(QStringLiteral("SumCur"), QStringLiteral("مبلغ ارزی سند"), QStringLiteral("120"),
                        QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-        list.FormInit(QStringLiteral("(SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, 0, ?)) AS Tbl"),
-                      QStringLiteral("لیست اسناد"), QString(), {Session.CompanyCode, vRNCustomer}, true, 200,
-                      300, false);
+        const SqlStatement choices = fSalCustomerNoteChoices(vRNCustomer);
+        list.FormInit(choices.sql, QStringLiteral("لیست اسناد"), QString(), choices.values, true, 200, 300, false);
         list.ConfigForm(800);
         if (list.exec() != QDialog::Accepted) return;
         QList<int> chosen;
@@ -315,11 +300,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     projectButton->setDefaultAction(AclProject);
     accounting->addWidget(projectButton);
     try {
-        QSqlQuery arms = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
-            {Session.CompanyCode});
-        while (arms.next())
-            ComboBox_Arm->addItem(arms.value(1).toString(), arms.value(0));
+        for (const KeyName &arm : fSalNoteArms())
+            ComboBox_Arm->addItem(arm.name, arm.key);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -355,20 +337,9 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
 void TForm_Sal_CustomerDebtorCreditor::CADO_Head(int id)
 {
     try {
-        QString sql = HeadSql;
-        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, id, id};
-        if (!vCondition.isEmpty()) {
-            // The lines as the user reads them, so that a search by amount needs right 3341.
-            sql += QStringLiteral(" AND Cdc.Id IN (SELECT T1.Id FROM Sal.Tbl_CustomerDebtorCreditor T1"
-                                  " LEFT JOIN Sal.View_DefineCustomer c1 ON c1.Company = T1.Company"
-                                  " AND c1.RecNo = T1.RefCustomer"
-                                  " LEFT JOIN LATERAL Sal.Fun_CustomerNoteLines(T1.Company, T1.Id) T2 ON true"
-                                  " WHERE T1.Company = Cdc.Company AND (") +
-                   vCondition.sql + QStringLiteral("))");
-            values += vCondition.values;
-        }
+        const SqlStatement notes = fSalCustomerNotes(id, {vCondition.sql, vCondition.values});
         ADO_Head.close();
-        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY Cdc.Id"), values);
+        ADO_Head.setSql(notes.sql, notes.values);
         ADO_Head.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -406,13 +377,8 @@ void TForm_Sal_CustomerDebtorCreditor::AclFilterExecute()
 bool TForm_Sal_CustomerDebtorCreditor::fOpenPrintRows(DataSet &rows) const
 {
     rows.close();
-    rows.setSql(QStringLiteral("SELECT h.Id, h.Date, h.CustomerCode, h.CustomerName, h.DocumentStatus,"
-                               " h.IssuantName, h.SeconderName, h.AdvertNo, l.BelongCode, l.BelongName,"
-                               " l.KindBelong, l.NameValuta, l.Amount, l.CurrencyAmount, l.Des FROM (") +
-                    HeadSql +
-                    QStringLiteral(") h LEFT JOIN LATERAL Sal.Fun_CustomerNoteLines(?, h.Id) l ON true"
-                                   " ORDER BY l.Id"),
-                {Session.CompanyCode, Session.FiscalYearStart, vId, vId, Session.CompanyCode});
+    const SqlStatement print = fSalCustomerNotePrint(vId);
+    rows.setSql(print.sql, print.values);
     try {
         rows.open();
     } catch (const SqlError &error) {
@@ -440,12 +406,12 @@ int TForm_Sal_CustomerDebtorCreditor::fStatus() const
 void TForm_Sal_CustomerDebtorCreditor::pOpenRows(int id)
 {
     ADO_Detail.close();
-    ADO_Detail.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteLines(?, ?)"),
-                      {Session.CompanyCode, id});
+    const SqlStatement lines = fSalCustomerNoteLines(id);
+    ADO_Detail.setSql(lines.sql, lines.values);
     ADO_Detail.open();
     ADO_Document.close();
-    ADO_Document.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, ?, NULL)"),
-                        {Session.CompanyCode, id});
+    const SqlStatement documents = fSalCustomerNoteDocuments(id);
+    ADO_Document.setSql(documents.sql, documents.values);
     ADO_Document.open();
 }
 
@@ -531,13 +497,9 @@ void TForm_Sal_CustomerDebtorCreditor::pFindCustomer()
     const QString code = MyEdit_CustomerCode->text().trimmed();
     if (code.isEmpty()) return;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ?"
-                           " AND CustomerCode = ? AND IsActive = 1 AND IndexClass IN (1, 2, 3)"),
-            {Session.CompanyCode, code});
-        if (q.next()) {
-            vRNCustomer = q.value(0).toInt();
-            MyEdit_CustomerName->setText(q.value(1).toString());
+        if (const std::optional<IdName> customer = fSalNoteCustomer(code)) {
+            vRNCustomer = customer->key;
+            MyEdit_CustomerName->setText(customer->name);
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -550,13 +512,9 @@ void TForm_Sal_CustomerDebtorCreditor::pNewLine()
     ADO_Detail.checkBrowseMode();
     ADO_Detail.append();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ?"
-                                      " AND CodeValuta = 1"),
-                       {Session.CompanyCode});
-        if (q.next()) {
-            ADO_Detail.setValue(QStringLiteral("RefValuta"), q.value(0));
-            ADO_Detail.setValue(QStringLiteral("NameValuta"), q.value(1));
+        if (const std::optional<KeyName> currency = fSalNoteBaseCurrency()) {
+            ADO_Detail.setValue(QStringLiteral("RefValuta"), currency->key);
+            ADO_Detail.setValue(QStringLiteral("NameValuta"), currency->name);
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -568,15 +526,11 @@ void TForm_Sal_CustomerDebtorCreditor::pSetBelong(int recNo)
     if (!fEditing() || !ADO_Detail.isOpen()) return;
     if (ADO_Detail.isEmpty()) pNewLine();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT BelongName, CASE IndexBelongType WHEN 2 THEN 'کاهنده' WHEN 1 THEN 'افزاینده'"
-                " ELSE 'خنثی' END FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
-        if (!q.next()) return;
+        const std::optional<SalNoteFactor> factor = fSalNoteFactor(recNo);
+        if (!factor) return;
         ADO_Detail.setValue(QStringLiteral("RefBelong"), recNo);
-        ADO_Detail.setValue(QStringLiteral("BelongName"), q.value(0));
-        ADO_Detail.setValue(QStringLiteral("KindBelong"), q.value(1));
+        ADO_Detail.setValue(QStringLiteral("BelongName"), factor->name);
+        ADO_Detail.setValue(QStringLiteral("KindBelong"), factor->kind);
         ADO_Detail.post();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -588,12 +542,10 @@ void TForm_Sal_CustomerDebtorCreditor::pSetValuta(int recNo)
     if (!fEditing() || !ADO_Detail.isOpen()) return;
     if (ADO_Detail.isEmpty()) pNewLine();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
-        if (!q.next()) return;
+        const std::optional<QString> name = fSalNoteCurrencyName(recNo);
+        if (!name) return;
         ADO_Detail.setValue(QStringLiteral("RefValuta"), recNo);
-        ADO_Detail.setValue(QStringLiteral("NameValuta"), q.value(0));
+        ADO_Detail.setValue(QStringLiteral("NameValuta"), *name);
         ADO_Detail.post();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -603,18 +555,16 @@ void TForm_Sal_CustomerDebtorCreditor::pSetValuta(int recNo)
 void TForm_Sal_CustomerDebtorCreditor::pAddDocuments(const QList<int> &recNos)
 {
     if (!fEditing() || recNos.isEmpty()) return;
-    QStringList keys;
+    QList<int> keys;
     for (int r = 0; r < ADO_Document.recordCount(); ++r)
-        keys << ADO_Document.valueAt(r, QStringLiteral("RecNo")).toString();
+        keys << ADO_Document.valueAt(r, QStringLiteral("RecNo")).toInt();
     for (int recNo : recNos)
-        if (!keys.contains(QString::number(recNo))) keys << QString::number(recNo);
+        if (!keys.contains(recNo)) keys << recNo;
     try {
         // The documents as the server names them; the save checks them again.
         ADO_Document.close();
-        ADO_Document.setSql(
-            QStringLiteral(
-                "SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, 0, ?) WHERE RecNo = ANY (?::integer[])"),
-            {Session.CompanyCode, vRNCustomer, QString(u'{' + keys.join(u',') + u'}')});
+        const SqlStatement chosen = fSalCustomerNoteChosen(vRNCustomer, keys);
+        ADO_Document.setSql(chosen.sql, chosen.values);
         ADO_Document.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -669,18 +619,16 @@ void TForm_Sal_CustomerDebtorCreditor::pSave()
     QJsonArray documents;
     for (int r = 0; r < ADO_Document.recordCount(); ++r)
         documents.append(ADO_Document.valueAt(r, QStringLiteral("RecNo")).toInt());
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveCustomerNote(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?)"),
-        {Session.CompanyCode, vNew ? 0 : vId, Session.FiscalYearStart, MyEdit_Date->text(),
-         vRNCustomer == 0 ? QVariant() : QVariant(vRNCustomer),
-         QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)),
-         QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact)), fEditVersion()});
-    vSavedId = q.next() ? q.value(0).toInt() : 0;
+    vSavedId = fSalSaveCustomerNote(vNew ? 0 : vId, MyEdit_Date->text(),
+                                    vRNCustomer == 0 ? QVariant() : QVariant(vRNCustomer),
+                                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)),
+                                    QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact)),
+                                    fEditVersion());
 }
 
 void TForm_Sal_CustomerDebtorCreditor::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteCustomerNote(?, ?)"), {Session.CompanyCode, vId});
+    pSalDeleteCustomerNote(vId);
 }
 
 QVariantList TForm_Sal_CustomerDebtorCreditor::fSavedKey() const
@@ -696,8 +644,7 @@ void TForm_Sal_CustomerDebtorCreditor::pConfirm(bool confirm)
         return;
     const int id = vId;
     try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(?, ?, ?)"),
-                 {Session.CompanyCode, id, confirm});
+        pSalSetCustomerNoteStatus(id, confirm);
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);
         return;
@@ -715,18 +662,10 @@ void TForm_Sal_CustomerDebtorCreditor::pAccounting(bool post)
         return;
     if (!post && fMsgDelete() != mrYes) return;
     const int id = vId;
-    pBeginTrans(true, QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_HeadDocumentAccounting"));
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo FROM Sal.SP_CustomerDebtorCreditorAccounting(?, ?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, Session.FiscalYearStart, id,
-             ComboBox_Arm->count() > 0 ? ComboBox_Arm->currentData().toInt() : 0, vRNCostCenter, vRNProject,
-             post ? QStringLiteral("Save") : QStringLiteral("Delete")});
-        if (post && !(q.next() && q.value(0).toInt() > 0))
-            throw SqlError(QStringLiteral("سند حسابداری صادر نشد"));
-        pCommitTrans(true);
+        pSalPostCustomerNote(id, ComboBox_Arm->count() > 0 ? ComboBox_Arm->currentData().toInt() : 0,
+                             vRNCostCenter, vRNProject, post);
     } catch (const SqlError &error) {
-        pRollbackTrans(true);
         pMsgError((post ? QStringLiteral("سند حسابداری صادر نشد") : QStringLiteral("سند حسابداری حذف نشد")) +
                   u'\n' + error.text);
         return;

@@ -1,4 +1,5 @@
 #include "Unit_Sal_ReceiptAndRefined.h"
+#include "settlement/Unit_Sal_ReceiptAndRefinedData.h"
 #include "settlement/Unit_Sal_ReceiptTreasury.h"
 
 #include "controls/MyDBGrid.h"
@@ -8,7 +9,6 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Connections.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -30,7 +30,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -88,26 +87,13 @@ QString fReceiptAmount(const QVariant &value)
     return fFormatNumber(Money::fromText(value.toString()).value_or(Money()));
 }
 
-// A call of the receipt functions: their refusals (a row's check, a rule of the tables, a missing right, a
-// lock not had) are shown in the server's words and abort the action; anything else is an SQL error. A
-// row's refusal names the row (its position, from 1), which becomes current.
-PgResult fReceiptCall(const QString &sql, const QVariantList &values, DataSet *rows = nullptr)
+// The receipt functions' refusals are shown in the server's words and abort the action; a row's refusal
+// names the row, which becomes current.
+[[noreturn]] void pShowReceiptRefusal(const SalReceiptRefusal &refusal, DataSet *rows = nullptr)
 {
-    const QSqlDatabase db = fDatabaseFor({});
-    PgResult result = fTransactionState(db) == TransactionState::Open
-                          ? fExecParamsUnderSavepoint(db, QStringLiteral("sal_receipt"), sql, values)
-                          : fExecParams(db, sql, values);
-    if (result.ok()) return result;
-    const QString state = result.sqlState();
-    if (state == QLatin1String("TL001") || state.startsWith(QLatin1String("23")) ||
-        state.startsWith(QLatin1String("P0")) || state == QLatin1String("42501") ||
-        state == QLatin1String("55P03")) {
-        if (state == QLatin1String("TL001") && rows && result.errorDetail().toInt() > 0)
-            rows->setRecNo(std::min(result.errorDetail().toInt(), rows->recordCount()));
-        pMsgError(result.error());
-        throw ActionAborted();
-    }
-    throw SqlError(result.error());
+    if (rows && refusal.row > 0) rows->setRecNo(std::min(refusal.row, rows->recordCount()));
+    pMsgError(refusal.text);
+    throw ActionAborted();
 }
 
 QToolButton *fReceiptButton(QWidget *parent, QAction *action)
@@ -145,31 +131,20 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     AclPrinting->setVisible(false);
 
     // The default currency of new rows: the company's default one, else its base currency.
-    {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT CodeValuta, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND "
-                "(DefaultValue = 1 OR RecNo = dbo.Fun_Acc_BaseValuta(?)) ORDER BY DefaultValue DESC LIMIT 1"),
-            {Session.CompanyCode, Session.CompanyCode});
-        if (q.next()) {
-            vCodeIran = q.value(0).toString();
-            vNameIran = q.value(1).toString();
-        }
+    if (const std::optional<KeyName> currency = fSalReceiptDefaultCurrency()) {
+        vCodeIran = currency->key.toString();
+        vNameIran = currency->name;
     }
 
     ADO_HeadRecieveInfo = new DataSet(this);
     ADO_RecieveInfo = new DataSet(this);
-    ADO_RecieveInfo->setSql(
-        QStringLiteral("SELECT * FROM Sal.Tbl_TempRecieveInfo WHERE Company = ? AND UserID = ? "
-                       "AND SessionPid = pg_backend_pid() ORDER BY AutoNumber"),
-        {Session.CompanyCode, Session.UserCode});
+    const SqlStatement scratchRows = fSalReceiptScratchRows();
+    ADO_RecieveInfo->setSql(scratchRows.sql, scratchRows.values);
     ADO_RecieveInfo->setUniqueTable(QStringLiteral("Sal.Tbl_TempRecieveInfo"));
     ADO_RecieveInfo->setKeyFields({QStringLiteral("AutoNumber")});
     ADO_Document = new DataSet(this);
-    ADO_Document->setSql(
-        QStringLiteral("SELECT * FROM Sal.Tbl_TempDocumentRefined WHERE Company = ? AND UserID = ? "
-                       "AND SessionPid = pg_backend_pid() ORDER BY DocumentDate, AutoNumber"),
-        {Session.CompanyCode, Session.UserCode});
+    const SqlStatement scratchDocuments = fSalReceiptScratchDocuments();
+    ADO_Document->setSql(scratchDocuments.sql, scratchDocuments.values);
     ADO_Document->setUniqueTable(QStringLiteral("Sal.Tbl_TempDocumentRefined"));
     ADO_Document->setKeyFields({QStringLiteral("AutoNumber")});
 
@@ -384,36 +359,9 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
 
 void TForm_Sal_ReceiptAndRefined::CADO_RecieveInfo(const FilterClause &condition)
 {
-    // The condition is the search dialog's, written against T2 the receipt, T3 its rows and T5 the sale
-    // documents it settles (T1 the listed receipt), its values bound. Each receipt with the version its save
-    // sends back (fEditVersion).
-    QString sql = QStringLiteral(
-        "SELECT t1.RecNo, Main.Fun_RecordVersion('sal.receipt', t1.Company, ARRAY[t1.RecNo::text]) AS "
-        "RecordVersion,"
-        " t1.RefGroup, t2.CustomerCode, t2.CustomerName, t1.DocumentNo, t1.DocumentDate, "
-        "t1.FiscalYear, t1.IssuantID, t1.Company, t1.RefCustomer, t1.IndexStatus, u.UserName, "
-        "g.GroupCode, g.GroupName, coalesce((SELECT sum(r.Num * r.Rate) FROM Sal.Tbl_RecieveInfo r "
-        "WHERE r.Company = t1.Company AND r.RefRecNo = t1.RecNo), 0) AS SumNum, "
-        "CASE t1.IndexStatus WHEN 1 THEN 'تکمیل نشده' WHEN 2 THEN 'تکمیل شده' ELSE '' END AS Status "
-        "FROM Sal.Tbl_HeadRecieveInfo t1 "
-        "JOIN Sal.View_DefineCustomer t2 ON t2.Company = t1.Company AND t2.RecNo = t1.RefCustomer "
-        "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = t1.Company AND u.UserID = t1.IssuantID "
-        "LEFT JOIN Sal.Tbl_GroupObject g ON g.Company = t1.Company AND g.RecNo = t1.RefGroup "
-        "WHERE t1.Company = ? AND t1.FiscalYear = ?");
-    QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
-    if (!condition.isEmpty()) {
-        sql += QStringLiteral(
-                   " AND t1.RecNo IN (SELECT T2.RecNo FROM Sal.Tbl_HeadRecieveInfo T2 "
-                   "JOIN Sal.Tbl_RecieveInfo T3 ON T3.Company = T2.Company AND T3.RefRecNo = T2.RecNo "
-                   "LEFT JOIN Sal.Tbl_ReceiptAndRefined t4 ON t4.Company = T2.Company AND t4.RefRecNo = "
-                   "T2.RecNo "
-                   "LEFT JOIN Sal.Tbl_HeadDocument T5 ON T5.Company = T2.Company AND T5.RecNo = t4.RefSalDoc "
-                   "WHERE T2.Company = t1.Company AND T2.FiscalYear = t1.FiscalYear AND (") +
-               condition.sql + QStringLiteral("))");
-        values += condition.values;
-    }
+    const SqlStatement receipts = fSalReceipts({condition.sql, condition.values});
     ADO_HeadRecieveInfo->close();
-    ADO_HeadRecieveInfo->setSql(sql + QStringLiteral(" ORDER BY t1.DocumentNo"), values);
+    ADO_HeadRecieveInfo->setSql(receipts.sql, receipts.values);
     ADO_HeadRecieveInfo->open();
 }
 
@@ -454,7 +402,11 @@ void TForm_Sal_ReceiptAndRefined::AclFilterExecute()
 
 void TForm_Sal_ReceiptAndRefined::pOperation(const QString &tags)
 {
-    fReceiptCall(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, ?)"), {vRecNo, tags});
+    try {
+        pSalReceiptOperation(vRecNo, tags);
+    } catch (const SalReceiptRefusal &refusal) {
+        pShowReceiptRefusal(refusal);
+    }
 }
 
 void TForm_Sal_ReceiptAndRefined::pReopenRows()
@@ -531,8 +483,7 @@ void TForm_Sal_ReceiptAndRefined::AclUndoExecute()
 
 bool TForm_Sal_ReceiptAndRefined::fInUse()
 {
-    if (fSqlValue(QStringLiteral("SELECT Sal.Fun_ReceiptHeld(?, ?)"), {Session.CompanyCode, vRecNo}) ==
-        QLatin1String("true")) {
+    if (fSalReceiptHeld(vRecNo)) {
         pMsgError(ReceiptHeld);
         return true;
     }
@@ -582,11 +533,11 @@ void TForm_Sal_ReceiptAndRefined::pSave()
                        {QStringLiteral("RefGroup"), vRefGroup}};
     // A stored receipt goes back with the version its list read: one changed since is refused.
     if (!vNew) header.insert(QStringLiteral("RecordVersion"), QJsonValue::fromVariant(fEditVersion()));
-    const PgResult saved = fReceiptCall(
-        QStringLiteral("SELECT Sal.SP_SaveRecieveInfo(?::jsonb)"),
-        {QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact))}, ADO_RecieveInfo);
-    vRecNo =
-        QJsonDocument::fromJson(saved.text(0, 0).toUtf8()).object().value(QStringLiteral("RecNo")).toInt();
+    try {
+        vRecNo = fSalSaveReceipt(QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact)));
+    } catch (const SalReceiptRefusal &refusal) {
+        pShowReceiptRefusal(refusal, ADO_RecieveInfo);
+    }
 }
 
 void TForm_Sal_ReceiptAndRefined::pDelete()
@@ -675,82 +626,23 @@ bool TForm_Sal_ReceiptAndRefined::fSetKind(int kind)
     }
     ADO_RecieveInfo->checkBrowseMode();
     const QVariant row = ADO_RecieveInfo->value(QStringLiteral("AutoNumber"));
-    // Kinds 5 and 8 take the customer's receivables, kind 6 the opening receivable, at rate 1.
-    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempRecieveInfo t SET IndexKind = ?, Kind = ?, "
-                            "RefCash = CASE WHEN ? IN (5, 6, 8) THEN 0 END, "
-                            "Rate = CASE WHEN ? IN (5, 6, 8) THEN 1 ELSE t.Rate END, "
-                            "Num = CASE WHEN ? IN (5, 8) THEN s.Claims WHEN ? = 6 THEN "
-                            "greatest(s.OpeningClaims, 0) ELSE t.Num END "
-                            "FROM Sal.Fun_ReceiptSummary(?, ?) s WHERE t.AutoNumber = ?"),
-             {kind, fKindNames()[kind], kind, kind, kind, kind, vCustomer, vRefGroup, row});
+    pSalReceiptRowKind(row, kind, fKindNames()[kind], vCustomer, vRefGroup);
     pManageData(QStringLiteral("Num"));
     if (kind == 0) pChooseReturned();
     if (kind == 7) pChooseNoteLines();
     return true;
 }
 
-namespace {
-// A name typed in a grid cell keeps the Persian ye and kaf, while the names saved through the edit boxes
-// have the Arabic ones: both are compared with the Arabic letters.
-QString fFoldedLetters(const QString &column)
-{
-    return QStringLiteral("translate(%1, '\u06CC\u0649\u06A9', '\u064A\u064A\u0643')").arg(column);
-}
-} // namespace
-
 void TForm_Sal_ReceiptAndRefined::pManageData(const QString &field)
 {
     if (ADO_RecieveInfo->isEmpty()) return;
     ADO_RecieveInfo->checkBrowseMode();
     const QVariant row = ADO_RecieveInfo->value(QStringLiteral("AutoNumber"));
-    const auto is = [&field](const char *name) {
-        return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
     // A typed name or code takes the first of the company's that starts with it (what the user may read);
     // nothing typed, or no match, empties the cells.
-    if (is("NameBank"))
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Sal.Tbl_TempRecieveInfo t SET (RefBank, NameBank) = (SELECT b.RecNo, b.NameBank "
-                "FROM Tbl_Acc_DefineBank b WHERE b.Company = t.Company AND coalesce(t.NameBank, '') <> '' "
-                "AND left(%1, length(t.NameBank)) = %2 ORDER BY b.NameBank, b.RecNo LIMIT 1) "
-                "WHERE AutoNumber = ?")
-                .arg(fFoldedLetters(QStringLiteral("b.NameBank")),
-                     fFoldedLetters(QStringLiteral("t.NameBank"))),
-            {row});
-    else if (is("RefAccount"))
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Sal.Tbl_TempRecieveInfo t SET (RefAccount, RNAccountBank, ArmName, RNValuta) = "
-                "(SELECT f.CodeFormal, a.RecNo, f.NameFormal, a.RNValuta FROM Tbl_Acc_DefineAccountBank a "
-                "JOIN View_Acc_ListFormal f ON f.Company = a.Company AND f.RecNo = a.RecNo AND "
-                "f.StateFormal = 7 WHERE a.Company = t.Company AND f.Active = 1 AND "
-                "coalesce(t.RefAccount, '') <> '' AND left(f.CodeFormal, length(t.RefAccount)) = "
-                "t.RefAccount ORDER BY f.CodeFormal, a.RecNo LIMIT 1) WHERE AutoNumber = ?"),
-            {row});
-    else if (is("NameValuta"))
-        // The base currency is at rate 1.
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Sal.Tbl_TempRecieveInfo t SET (CodeValuta, NameValuta, Rate) = (SELECT "
-                "v.CodeValuta, v.NameValuta, CASE WHEN v.RecNo = dbo.Fun_Acc_BaseValuta(t.Company) THEN 1 "
-                "ELSE t.Rate END FROM Tbl_Acc_DefineValuta v WHERE v.Company = t.Company AND v.Active = 1 "
-                "AND coalesce(t.NameValuta, '') <> '' AND left(%1, length(t.NameValuta)) = "
-                "%2 ORDER BY v.NameValuta, v.RecNo LIMIT 1) WHERE AutoNumber = ?")
-                .arg(fFoldedLetters(QStringLiteral("v.NameValuta")),
-                     fFoldedLetters(QStringLiteral("t.NameValuta"))),
-            {row});
+    pSalReceiptRowTyped(row, field);
     // Rials are the amount at its rate; typed rials give the amount, never through a rate of zero.
-    if (is("Rial"))
-        pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempRecieveInfo SET Num = round(Rial / Rate, 4) "
-                                "WHERE AutoNumber = ? AND Rate > 0 AND Rial IS NOT NULL"),
-                 {row});
-    else
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Sal.Tbl_TempRecieveInfo SET Rial = round(coalesce(Num, 0) * coalesce(Rate, 0), 4) "
-                "WHERE AutoNumber = ?"),
-            {row});
+    pSalReceiptRowAmounts(row, field.compare(QLatin1String("Rial"), Qt::CaseInsensitive) == 0);
     pReopenRows();
     pSumTitle();
 }
@@ -760,34 +652,16 @@ void TForm_Sal_ReceiptAndRefined::pSumTitle()
     for (QLabel *l : {Label_Debt, Label_Claims, Label_OpeningDebt, Label_OpeningClaims})
         l->clear();
     if (vCustomer > 0) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT Debt, Claims, OpeningDebt, OpeningClaims FROM Sal.Fun_ReceiptSummary(?, ?)"),
-            {vCustomer, vRefGroup});
-        if (q.next()) {
-            Label_Debt->setText(fReceiptAmount(q.value(0)));
-            Label_Claims->setText(fReceiptAmount(q.value(1)));
-            Label_OpeningDebt->setText(fReceiptAmount(q.value(2)));
-            Label_OpeningClaims->setText(fReceiptAmount(q.value(3)));
+        if (const std::optional<QVariantList> summary = fSalReceiptSummary(vCustomer, vRefGroup)) {
+            Label_Debt->setText(fReceiptAmount(summary->at(0)));
+            Label_Claims->setText(fReceiptAmount(summary->at(1)));
+            Label_OpeningDebt->setText(fReceiptAmount(summary->at(2)));
+            Label_OpeningClaims->setText(fReceiptAmount(summary->at(3)));
         }
     }
-    QSqlQuery t =
-        fOpenQuery(QStringLiteral("SELECT coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 2), 0), "
-                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 3), 0), "
-                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 1), 0), "
-                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 4), 0), "
-                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 5), 0), "
-                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 7), 0), "
-                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 0), 0), "
-                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 6), 0), "
-                                  "(SELECT coalesce(sum(SumTotDoc), 0) FROM Sal.Tbl_TempDocumentRefined d "
-                                  "WHERE d.Company = ? AND d.UserID = ? "
-                                  "AND d.SessionPid = pg_backend_pid()) "
-                                  "FROM Sal.Tbl_TempRecieveInfo WHERE Company = ? AND UserID = ? AND "
-                                  "SessionPid = pg_backend_pid()"),
-                   {Session.CompanyCode, Session.UserCode, Session.CompanyCode, Session.UserCode});
-    if (!t.next()) return;
-    const auto money = [&t](int i) { return Money::fromText(t.value(i).toString()).value_or(Money()); };
+    const QVariantList sums = fSalReceiptScratchSums();
+    if (sums.isEmpty()) return;
+    const auto money = [&sums](int i) { return Money::fromText(sums[i].toString()).value_or(Money()); };
     Label_Bank->setText(fFormatNumber(money(0)));
     Label_Cash->setText(fFormatNumber(money(1)));
     Label_Cheque->setText(fFormatNumber(money(2)));
@@ -806,13 +680,9 @@ void TForm_Sal_ReceiptAndRefined::pSetCustomerCode(const QString &code)
 {
     vCustomer = 0;
     MyEdit_CustomerName->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ? "
-                                  "AND CustomerCode = ? AND IsActive = 1"),
-                   {Session.CompanyCode, code.trimmed()});
-    if (q.next()) {
-        vCustomer = q.value(0).toInt();
-        MyEdit_CustomerName->setText(q.value(1).toString());
+    if (const std::optional<IdName> customer = fSalReceiptCustomer(code.trimmed())) {
+        vCustomer = customer->key;
+        MyEdit_CustomerName->setText(customer->name);
     }
     pSumTitle();
 }
@@ -861,19 +731,15 @@ void TForm_Sal_ReceiptAndRefined::pChooseFromList(const QString &field)
     const QVariant row = ADO_RecieveInfo->value(QStringLiteral("AutoNumber"));
     TForm_MultiList list(this);
     list.ColumnClear();
-    const QString company = QString::number(Session.CompanyCode);
     if (field.compare(QLatin1String("Kind"), Qt::CaseInsensitive) == 0) {
         list.ColumnAdd(QStringLiteral("KindName"), QStringLiteral("عنوان"), QStringLiteral("250"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-        list.FormInit(QStringLiteral("SELECT k AS RecNo, Sal.Fun_ReceiptKindName(k) AS KindName FROM "
-                                     "generate_series(0, 8) k ORDER BY k"),
-                      QStringLiteral("انواع دریافتی"), QString(), false, 0, 0, false, true);
+        list.FormInit(fSalReceiptKindsSource(), QStringLiteral("انواع دریافتی"), QString(), false, 0, 0, false,
+                      true);
         if (list.exec() == QDialog::Accepted && !list.ADO_MultiList->isEmpty())
             fSetKind(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
         return;
     }
-    QString sql;
-    QVariantList values;
     if (field.compare(QLatin1String("NameBank"), Qt::CaseInsensitive) == 0 && (kind == 1 || kind == 4)) {
         list.pPopupForm(QStringLiteral("Acc_DefineBank"));
         list.ColumnAdd(QStringLiteral("NameBank"), QStringLiteral("عنوان"), QStringLiteral("250"),
@@ -881,32 +747,21 @@ void TForm_Sal_ReceiptAndRefined::pChooseFromList(const QString &field)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineBank"), QStringLiteral("لیست بانک ها"), QString(), false,
                       0, 0, false);
         if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-        sql = QStringLiteral(
-            "UPDATE Sal.Tbl_TempRecieveInfo SET RefBank = ?, NameBank = ? WHERE AutoNumber = ?");
-        values = {list.ADO_MultiList->value(QStringLiteral("RecNo")),
-                  list.ADO_MultiList->value(QStringLiteral("NameBank")), row};
+        pSalReceiptRowBank(row, list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                           list.ADO_MultiList->value(QStringLiteral("NameBank")));
     } else if (field.compare(QLatin1String("RefAccount"), Qt::CaseInsensitive) == 0 && kind == 2) {
         list.pPopupForm(QStringLiteral("Acc_DefineAccountBank"));
         list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("250"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
         list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("90"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-        // Accounts hidden from the user are not read (their row security).
-        list.FormInit(QStringLiteral(
-                          "SELECT a.RecNo, f.CodeFormal, f.NameFormal, a.RNValuta FROM "
-                          "Tbl_Acc_DefineAccountBank a JOIN View_Acc_ListFormal f ON f.Company = a.Company "
-                          "AND f.RecNo = a.RecNo AND f.StateFormal = 7 WHERE a.Company = %1 AND f.Active = 1 "
-                          "ORDER BY f.CodeFormal")
-                          .arg(company),
-                      QStringLiteral("لیست حسابهای بانکی"), QString(), false, 0, 0, false, true);
+        list.FormInit(fSalReceiptAccountsSource(), QStringLiteral("لیست حسابهای بانکی"), QString(), false, 0, 0,
+                      false, true);
         if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-        sql = QStringLiteral(
-            "UPDATE Sal.Tbl_TempRecieveInfo SET RefAccount = ?, RNAccountBank = ?, ArmName = ?, "
-            "RNValuta = ?, CodeValuta = NULL, NameValuta = NULL WHERE AutoNumber = ?");
-        values = {list.ADO_MultiList->value(QStringLiteral("CodeFormal")),
-                  list.ADO_MultiList->value(QStringLiteral("RecNo")),
-                  list.ADO_MultiList->value(QStringLiteral("NameFormal")),
-                  list.ADO_MultiList->value(QStringLiteral("RNValuta")), row};
+        pSalReceiptRowAccount(row, list.ADO_MultiList->value(QStringLiteral("CodeFormal")),
+                              list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                              list.ADO_MultiList->value(QStringLiteral("NameFormal")),
+                              list.ADO_MultiList->value(QStringLiteral("RNValuta")));
     } else if (field.compare(QLatin1String("NameCash"), Qt::CaseInsensitive) == 0 &&
                (kind == 1 || kind == 3 || kind == 4)) {
         list.pPopupForm(QStringLiteral("Acc_DefineCash"));
@@ -915,18 +770,12 @@ void TForm_Sal_ReceiptAndRefined::pChooseFromList(const QString &field)
         list.ColumnAdd(QStringLiteral("CodeCash"), QStringLiteral("کد"), QStringLiteral("90"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("15"));
         // Only the boxes of which the user is a cashier.
-        list.FormInit(
-            QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق"),
-            QStringLiteral(" And Active = 1 And RecNo In (Select c.RefCash From Tbl_Acc_DefineCashier c Join "
-                           "Tbl_Main_DefineUser u On u.Company = c.Company And u.RNPersona = c.RNPersona "
-                           "Where c.Company = ? And u.UserID = ?)"),
-            {Session.CompanyCode, Session.UserCode}, false, 0, 0, false);
+        const SqlStatement cashier = fSalReceiptCashCondition();
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق"), cashier.sql, cashier.values,
+                      false, 0, 0, false);
         if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-        sql =
-            QStringLiteral("UPDATE Sal.Tbl_TempRecieveInfo SET RefCash = ?, NameCash = ?, CodeValuta = NULL, "
-                           "NameValuta = NULL WHERE AutoNumber = ?");
-        values = {list.ADO_MultiList->value(QStringLiteral("RecNo")),
-                  list.ADO_MultiList->value(QStringLiteral("NameCash")), row};
+        pSalReceiptRowCash(row, list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                           list.ADO_MultiList->value(QStringLiteral("NameCash")));
     } else if (field.compare(QLatin1String("NameValuta"), Qt::CaseInsensitive) == 0) {
         list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("60"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
@@ -936,34 +785,19 @@ void TForm_Sal_ReceiptAndRefined::pChooseFromList(const QString &field)
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
         list.ColumnAdd(QStringLiteral("Country"), QStringLiteral("کشور"), QStringLiteral("120"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-        QString condition = QStringLiteral(" And Active = 1");
-        QVariantList conditionValues;
-        const QVariant cash = ADO_RecieveInfo->value(QStringLiteral("RefCash"));
-        const QVariant accountCurrency = ADO_RecieveInfo->value(QStringLiteral("RNValuta"));
-        if ((kind == 1 || kind == 3) && cash.toInt() > 0) {
-            condition += QStringLiteral(
-                " And RecNo In (Select s.RefValuta From Tbl_Acc_StockCash s Where s.Company = ? "
-                "And s.RefCash = ?)");
-            conditionValues = {Session.CompanyCode, cash};
-        } else if (kind == 2 && !accountCurrency.isNull()) {
-            condition += QStringLiteral(" And RecNo = ?");
-            conditionValues = {accountCurrency};
-        }
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"), condition,
-                      conditionValues, false, 0, 0, false);
+        const SqlStatement currencies =
+            fSalReceiptCurrencyCondition(kind, ADO_RecieveInfo->value(QStringLiteral("RefCash")),
+                                         ADO_RecieveInfo->value(QStringLiteral("RNValuta")));
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"), currencies.sql,
+                      currencies.values, false, 0, 0, false);
         list.ConfigForm(496);
         if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-        // The base currency is at rate 1.
-        sql = QStringLiteral(
-            "UPDATE Sal.Tbl_TempRecieveInfo SET CodeValuta = ?, NameValuta = ?, "
-            "Rate = CASE WHEN ? = dbo.Fun_Acc_BaseValuta(?) THEN 1 ELSE Rate END WHERE AutoNumber = ?");
-        values = {list.ADO_MultiList->value(QStringLiteral("CodeValuta")),
-                  list.ADO_MultiList->value(QStringLiteral("NameValuta")),
-                  list.ADO_MultiList->value(QStringLiteral("RecNo")), Session.CompanyCode, row};
+        pSalReceiptRowCurrency(row, list.ADO_MultiList->value(QStringLiteral("CodeValuta")),
+                               list.ADO_MultiList->value(QStringLiteral("NameValuta")),
+                               list.ADO_MultiList->value(QStringLiteral("RecNo")));
     } else {
         return;
     }
-    pExecSQL(sql, values);
     pManageData(QStringLiteral("Num"));
 }
 
@@ -980,7 +814,7 @@ void TForm_Sal_ReceiptAndRefined::pChooseReturned()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"),
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_ReceiptReturnedDocuments(%1)").arg(vCustomer),
+    list.FormInit(fSalReceiptReturnedSource(vCustomer),
                   QStringLiteral("لیست اسناد برگشتی"), QString(), true, 0, 0, false, true);
     list.ConfigForm(700);
     if (list.exec() != QDialog::Accepted) return;
@@ -989,16 +823,12 @@ void TForm_Sal_ReceiptAndRefined::pChooseReturned()
         list.ADO_MultiList->setRecNo(recNo);
         if (!first) pInsertRow();
         first = false;
-        pExecSQL(QStringLiteral(
-                     "UPDATE Sal.Tbl_TempRecieveInfo SET Date = ?, IndexKind = 0, Kind = ?, Serial = ?, "
-                     "Series = ?, ArmName = ?, Rate = 1, Num = ?::numeric, CodeValuta = ?, NameValuta = ? "
-                     "WHERE AutoNumber = ?"),
-                 {list.ADO_MultiList->value(QStringLiteral("DocumentDate")), fKindNames()[0],
-                  list.ADO_MultiList->value(QStringLiteral("DocumentNo")),
-                  list.ADO_MultiList->value(QStringLiteral("RecNo")).toString(),
-                  list.ADO_MultiList->value(QStringLiteral("FormName")),
-                  list.ADO_MultiList->value(QStringLiteral("SumTot")), vCodeIran, vNameIran,
-                  ADO_RecieveInfo->value(QStringLiteral("AutoNumber"))});
+        pSalReceiptRowReturned(ADO_RecieveInfo->value(QStringLiteral("AutoNumber")),
+                               {list.ADO_MultiList->value(QStringLiteral("DocumentDate")), fKindNames()[0],
+                                list.ADO_MultiList->value(QStringLiteral("DocumentNo")),
+                                list.ADO_MultiList->value(QStringLiteral("RecNo")).toString(),
+                                list.ADO_MultiList->value(QStringLiteral("FormName")),
+                                list.ADO_MultiList->value(QStringLiteral("SumTot")), vCodeIran, vNameIran});
         pManageData(QStringLiteral("Num"));
     }
 }
@@ -1018,7 +848,7 @@ void TForm_Sal_ReceiptAndRefined::pChooseNoteLines()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("Amount"), QStringLiteral("مبلغ"), QStringLiteral("120"),
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_ReceiptNoteLines(%1)").arg(vCustomer),
+    list.FormInit(fSalReceiptNoteLinesSource(vCustomer),
                   QStringLiteral("لیست اسناد برگشتی"), QString(), true, 0, 0, false, true);
     list.ConfigForm(700);
     if (list.exec() != QDialog::Accepted) return;
@@ -1027,17 +857,12 @@ void TForm_Sal_ReceiptAndRefined::pChooseNoteLines()
         list.ADO_MultiList->setRecNo(recNo);
         if (!first) pInsertRow();
         first = false;
-        // The amount is the line's: the save takes it again from the note.
-        pExecSQL(QStringLiteral(
-                     "UPDATE Sal.Tbl_TempRecieveInfo SET Date = ?, IndexKind = 7, Kind = ?, Serial = ?, "
-                     "DebtorCreditorId = ?, ArmName = ?, Rate = 1, Num = ?::numeric, CodeValuta = ?, "
-                     "NameValuta = ? WHERE AutoNumber = ?"),
-                 {list.ADO_MultiList->value(QStringLiteral("Date")), fKindNames()[7],
-                  list.ADO_MultiList->value(QStringLiteral("NoteId")).toString(),
-                  list.ADO_MultiList->value(QStringLiteral("RecNo")),
-                  list.ADO_MultiList->value(QStringLiteral("BelongName")),
-                  list.ADO_MultiList->value(QStringLiteral("Amount")), vCodeIran, vNameIran,
-                  ADO_RecieveInfo->value(QStringLiteral("AutoNumber"))});
+        pSalReceiptRowNoteLine(ADO_RecieveInfo->value(QStringLiteral("AutoNumber")),
+                               {list.ADO_MultiList->value(QStringLiteral("Date")), fKindNames()[7],
+                                list.ADO_MultiList->value(QStringLiteral("NoteId")).toString(),
+                                list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                                list.ADO_MultiList->value(QStringLiteral("BelongName")),
+                                list.ADO_MultiList->value(QStringLiteral("Amount")), vCodeIran, vNameIran});
         pManageData(QStringLiteral("Num"));
     }
 }
@@ -1046,11 +871,7 @@ void TForm_Sal_ReceiptAndRefined::pChooseDocuments()
 {
     if (!fEditing() || vCustomer <= 0) return;
     // A receipt that clears receivables settles no invoice.
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_TempRecieveInfo WHERE Company = ? AND UserID = ? AND "
-                           "SessionPid = pg_backend_pid() AND IndexKind = 8"),
-            {Session.CompanyCode, Session.UserCode}))
-        return;
+    if (fSalReceiptClearsReceivables()) return;
     TForm_MultiList list(this);
     list.ColumnClear();
     for (const auto &[field, title, width, amount] : QList<std::tuple<QString, QString, QString, bool>>{
@@ -1068,7 +889,7 @@ void TForm_Sal_ReceiptAndRefined::pChooseDocuments()
               true}})
         list.ColumnAdd(field, title, width, amount ? QStringLiteral("Float") : QStringLiteral("Char"),
                        QStringLiteral("edNone"), QStringLiteral("30"), {}, amount);
-    list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_ReceiptDocuments(%1)").arg(vCustomer),
+    list.FormInit(fSalReceiptDocumentsSource(vCustomer),
                   QStringLiteral("لیست اسناد"), QString(), true, 0, 0, false, true);
     // A sale form left «عادي» settles nothing: say which documents come here (Sal.Fun_ReceiptDebts).
     list.pSetEmptyReason(QStringLiteral(
@@ -1078,17 +899,8 @@ void TForm_Sal_ReceiptAndRefined::pChooseDocuments()
     if (list.exec() != QDialog::Accepted) return;
     for (int recNo : list.fChosenRecNos()) {
         list.ADO_MultiList->setRecNo(recNo);
-        const auto v = [&list](const char *field) { return list.ADO_MultiList->value(QLatin1String(field)); };
-        pExecSQL(
-            QStringLiteral("INSERT INTO Sal.Tbl_TempDocumentRefined (Company, UserID, RecNo, TaypeIndex, "
-                           "FormName, ProcessName, "
-                           "DocumentNo, DocumentDate, Status, RNValuta, NameValuta, SumTotDoc, SumCur, "
-                           "SumTot, SumRemind) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?::numeric, "
-                           "?::numeric - coalesce(?::numeric, 0))"),
-            {Session.CompanyCode, Session.UserCode, v("RecNo"), v("TaypeIndex"), v("FormName"),
-             v("ProcessName"), v("DocumentNo"), v("DocumentDate"), v("Status"), v("RNValuta"),
-             v("NameValuta"), v("SumTotDoc"), v("SumCur"), v("SumTot"), v("SumTotDoc"), v("SumTot")});
+        pSalReceiptAddDocument(
+            [&list](const char *field) { return list.ADO_MultiList->value(QLatin1String(field)); });
     }
     pReopenRows();
     pSumTitle();

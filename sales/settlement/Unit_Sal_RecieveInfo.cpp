@@ -1,9 +1,9 @@
 #include "settlement/Unit_Sal_RecieveInfo.h"
+#include "settlement/Unit_Sal_RecieveInfoData.h"
 
 #include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
@@ -27,13 +27,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
-const QString PayMentColumns =
-    QStringLiteral("Num, Date, SumDay, Rial, Interest, PercentPay, SumPrice, PayHead");
-
 // A typed whole number, 0 for an empty box; nullopt (its message shown) for anything else.
 std::optional<int> fPayMentBox(const TMyEdit *box, const QString &word)
 {
@@ -158,10 +154,10 @@ void TForm_Sal_RecieveInfo::pPrint(int mode)
     pReportQuery(mode, QStringLiteral("Rep_Sal_ReciveInfo"), windowTitle(), ADO_RecieveInfo);
 }
 
-void TForm_Sal_RecieveInfo::pOpen(const QString &sql, const QVariantList &values)
+void TForm_Sal_RecieveInfo::pOpen(const SqlStatement &rows)
 {
     ADO_RecieveInfo.close();
-    ADO_RecieveInfo.setSql(sql, values);
+    ADO_RecieveInfo.setSql(rows.sql, rows.values);
     ADO_RecieveInfo.open();
     pShowHead();
     pLock(true);
@@ -197,8 +193,7 @@ void TForm_Sal_RecieveInfo::pManageForm(int refRecNo, const QString &documentDat
 void TForm_Sal_RecieveInfo::pReadSchedule()
 {
     vVersion = fRecordVersion(QStringLiteral("sal.document"), {QString::number(vRefRecNo)});
-    pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
-          {Session.CompanyCode, vRefRecNo});
+    pOpen(fSalPayMentRows(vRefRecNo));
 }
 
 QByteArray TForm_Sal_RecieveInfo::fRowsJson()
@@ -221,9 +216,7 @@ QByteArray TForm_Sal_RecieveInfo::fRowsJson()
 void TForm_Sal_RecieveInfo::pRefigure()
 {
     const QByteArray rows = fRowsJson();
-    pOpen(QStringLiteral("SELECT ") + PayMentColumns +
-              QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
-          {Session.CompanyCode, vRefRecNo, QString::fromUtf8(rows)});
+    pOpen(fSalPayMentFigures(vRefRecNo, QString::fromUtf8(rows)));
 }
 
 void TForm_Sal_RecieveInfo::pBuild()
@@ -233,19 +226,15 @@ void TForm_Sal_RecieveInfo::pBuild()
     const auto head = days ? fPayMentBox(MyEdit_HeadPay, QStringLiteral("راس کل")) : std::nullopt;
     if (!head) return;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Error, PayHead, DayDiff, NumPay, Rows::text FROM "
-                                                "Sal.Fun_BuildPayMent(?, ?, ?, ?, ?)"),
-                                 {Session.CompanyCode, vRefRecNo, *num, *days, *head});
-        if (!q.next()) return;
-        if (!q.value(0).toString().isEmpty()) {
-            pMsgError(q.value(0).toString());
+        const std::optional<SalBuiltPayMent> built = fSalBuildPayMent(vRefRecNo, *num, *days, *head);
+        if (!built) return;
+        if (!built->error.isEmpty()) {
+            pMsgError(built->error);
             return;
         }
-        MyEdit_DayDiff->setText(q.value(2).toString());
-        MyEdit_NumPay->setText(q.value(3).toString());
-        pOpen(QStringLiteral("SELECT ") + PayMentColumns +
-                  QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
-              {Session.CompanyCode, vRefRecNo, q.value(4).toString()});
+        MyEdit_DayDiff->setText(built->days);
+        MyEdit_NumPay->setText(built->count);
+        pOpen(fSalPayMentFigures(vRefRecNo, built->rows));
         // A built schedule is a change: leaving without saving it asks.
         vChange = true;
     } catch (const SqlError &error) {
@@ -256,11 +245,8 @@ void TForm_Sal_RecieveInfo::pBuild()
 void TForm_Sal_RecieveInfo::pRound()
 {
     try {
-        const QString rows = fSqlValue(QStringLiteral("SELECT Sal.Fun_RoundPayMent(?, ?, ?::jsonb)::text"),
-                                       {Session.CompanyCode, vRefRecNo, QString::fromUtf8(fRowsJson())});
-        pOpen(QStringLiteral("SELECT ") + PayMentColumns +
-                  QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
-              {Session.CompanyCode, vRefRecNo, rows});
+        const QString rows = fSalRoundPayMent(vRefRecNo, QString::fromUtf8(fRowsJson()));
+        pOpen(fSalPayMentFigures(vRefRecNo, rows));
         vChange = true;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -296,8 +282,7 @@ bool TForm_Sal_RecieveInfo::fSaveSchedule()
     if (fAccessDenied(QStringLiteral("ثبت اقساط"), fSaleRight(3277))) return false;
     try {
         const QString rows = QString::fromUtf8(fRowsJson());
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SavePayMent(?, ?, ?::jsonb, ?)"),
-                 {Session.CompanyCode, vRefRecNo, rows, vVersion});
+        pSalSavePayMent(vRefRecNo, rows, vVersion);
         pReadSchedule();
     } catch (const SqlError &error) {
         // Changed by another user meanwhile: the schedule as stored now, on the user's word.
@@ -321,7 +306,7 @@ void TForm_Sal_RecieveInfo::pDeleteSchedule()
     if (fAccessDenied(QStringLiteral("حذف اقساط"), fSaleRight(3278))) return;
     if (fMsgDelete() != mrYes) return;
     try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_DeletePayMent(?, ?)"), {Session.CompanyCode, vRefRecNo});
+        pSalDeletePayMent(vRefRecNo);
         pReadSchedule();
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);

@@ -8,6 +8,7 @@
 // change to a held document's. Amounts only with right 3341.
 
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
 
 class QCheckBox;
@@ -69,7 +70,7 @@ protected:
     void pPrint(int mode);
 
 private:
-    void pOpen(const QString &sql, const QVariantList &values);
+    void pOpen(const SqlStatement &rows);
     // The stored schedule with the document's version, read before it.
     void pReadSchedule();
     void pShowHead();

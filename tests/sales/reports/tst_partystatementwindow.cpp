@@ -15,6 +15,7 @@
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -277,6 +279,40 @@ private Q_SLOTS:
         QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').contains(
                      QStringLiteral("Rep_Sal_CustomerStatementDetails.fr3")),
                  qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
+    }
+
+    // The sale window's and the shop's «صورت وضعیت» of a customer: its trading party's statement (here the
+    // party of the many invoices above), and nothing for a code that names no customer.
+    void customerStatement_data()
+    {
+        QTest::addColumn<int>("customer");
+        QTest::addColumn<bool>("lines");
+        QTest::newRow("a customer") << 100 << true;
+        QTest::newRow("no such customer") << 999 << false;
+    }
+    void customerStatement()
+    {
+        QFETCH(int, customer);
+        int read = -1;
+        QString title;
+        // The window itself, modal, read and closed as soon as it is up.
+        ScriptedResponder::stop();
+        QTimer::singleShot(0, [&read, &title] {
+            auto *form = qobject_cast<TForm_Sal_CustomerAccount *>(QApplication::activeModalWidget());
+            if (!form) return;
+            read = form->ADO_Circuit->recordCount();
+            title = form->windowTitle();
+            form->reject();
+        });
+        const bool shown = SaleCustomerTurnover::fShowStatement(session.mainWindow.get(), customer,
+                                                                QStringLiteral("خریدار یک"),
+                                                                QStringLiteral("1403/01/01"),
+                                                                QStringLiteral("1403/12/29"), false);
+        ScriptedResponder::start();
+        QVERIFY(shown);
+        QCOMPARE(title, QStringLiteral("صورت وضعیت - خریدار یک"));
+        QFETCH(bool, lines);
+        QVERIFY2(lines ? read >= 100 : read == 0, qPrintable(QString::number(read)));
     }
 };
 

@@ -126,6 +126,33 @@ private Q_SLOTS:
         QVERIFY(filter->minimumSizeHint().width() <= 1366 && filter->minimumSizeHint().height() <= 768);
     }
 
+    // A chosen value removed goes from its list alone, and the last one gone unmarks the list.
+    void chosenRemoved()
+    {
+        TForm_Sal_ReportCollation form(session.mainWindow.get());
+        choose(form, {6});
+        std::unique_ptr<TForm_Sal_Filter> filter = form.fNewFilter();
+        DataSet *items = filter->fList(8);
+        items->first();
+        filter->pAdd(8);
+        items->last();
+        filter->pAdd(8);
+        DataSet *chosen = filter->fChosen(8);
+        QCOMPARE(chosen->recordCount(), 2);
+        // The goods' page is the last node, after the two fixed pages and the users'.
+        const int goods = filter->TreeView_ItemsFilter->topLevelItemCount() - 1;
+        const QString kept = chosen->valueAt(1, QStringLiteral("RecNo")).toString();
+        chosen->first();
+        filter->pRemove(8);
+        QCOMPARE(chosen->recordCount(), 1);
+        QCOMPARE(chosen->value(QStringLiteral("RecNo")).toString(), kept);
+        QVERIFY(filter->fMarked(goods));
+        filter->pRemove(8);
+        QVERIFY(chosen->isEmpty());
+        QVERIFY(!filter->fMarked(goods));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+    }
+
     // The chosen list keeps the order of choice and moves; the other its number order.
     void priorities()
     {

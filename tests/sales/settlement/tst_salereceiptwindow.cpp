@@ -73,6 +73,9 @@ private Q_SLOTS:
                 "'ملی'), (%1, 3, 'كشاورزي');"
                 "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
                 " (%1, 902, 'یورو', 3, '902') ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta) "
+                "SELECT %1, 7001, '7001', 'جاری ملت', RecNo FROM Tbl_Acc_DefineValuta WHERE Company = %1"
+                " AND CodeValuta = 1;"
                 "UPDATE Tbl_Main_DefineUser SET RNPersona = 500 WHERE Company = %1 AND UserID = %2;"
                 "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate) "
                 "VALUES"
@@ -218,7 +221,11 @@ private Q_SLOTS:
             {QStringLiteral("NameValuta"), QStringLiteral("يو"), QStringLiteral("یورو"),
              QStringLiteral("CodeValuta")},
             {QStringLiteral("NameValuta"), QStringLiteral("یو"), QStringLiteral("یورو"),
-             QStringLiteral("CodeValuta")}};
+             QStringLiteral("CodeValuta")},
+            // A bank account by the start of its code.
+            {QStringLiteral("RefAccount"), QStringLiteral("70"), QStringLiteral("7001"),
+             QStringLiteral("RNAccountBank")},
+            {QStringLiteral("RefAccount"), QStringLiteral("71"), QString(), QStringLiteral("RNAccountBank")}};
         for (const auto &[field, text, found, key] : typed) {
             rows.setValue(field, text);
             rows.post();
@@ -229,7 +236,8 @@ private Q_SLOTS:
         form.AclUndo->trigger();
     }
 
-    // «لیست» opens the list of the current cell's column: a cash box the user is a cashier of, a bank.
+    // «لیست» opens the list of the current cell's column: a cash box the user is a cashier of, a bank, a bank
+    // account, then the currencies of that account (its own alone), and the kinds of receipt.
     void chosenFromTheList()
     {
         TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
@@ -238,17 +246,38 @@ private Q_SLOTS:
         DataSet &rows = *form.ADO_RecieveInfo;
         const QList<std::tuple<int, QString, QString>> chosen{
             {3, QStringLiteral("NameCash"), QStringLiteral("RefCash")},
-            {1, QStringLiteral("NameBank"), QStringLiteral("RefBank")}};
+            {1, QStringLiteral("NameBank"), QStringLiteral("RefBank")},
+            {2, QStringLiteral("RefAccount"), QStringLiteral("RNAccountBank")},
+            {2, QStringLiteral("NameValuta"), QStringLiteral("CodeValuta")}};
         for (const auto &[kind, field, key] : chosen) {
             QVERIFY(form.fSetKind(kind));
             form.MyDBGrid_RecieveInfo->setCurrentIndex(rows.index(0, rows.fieldIndex(field)));
             int offered = 0;
             pPickNext({0}, &offered);
             form.AclShowList->trigger();
-            QVERIFY(offered > 0);
+            QVERIFY2(offered > 0, qPrintable(field));
             QVERIFY(!rows.value(field).toString().isEmpty());
             QVERIFY(!rows.value(key).isNull());
         }
+        QCOMPARE(rows.value(QStringLiteral("RNAccountBank")).toInt(), 7001);
+        QCOMPARE(rows.value(QStringLiteral("NameValuta")).toString(),
+                 fValue(QStringLiteral("SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND "
+                                       "CodeValuta = 1"),
+                        {Session.CompanyCode}));
+        // The kinds' list: a cash box.
+        form.MyDBGrid_RecieveInfo->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("Kind"))));
+        int kinds = 0;
+        QTimer::singleShot(0, [&kinds] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            kinds = list->ADO_MultiList->recordCount();
+            list->ADO_MultiList->locate({QStringLiteral("RecNo")}, {3});
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(kinds, 9);
+        QCOMPARE(rows.value(QStringLiteral("IndexKind")).toInt(), 3);
+        QCOMPARE(rows.value(QStringLiteral("Kind")).toString(), QStringLiteral("صندوق"));
         form.AclUndo->trigger();
     }
 

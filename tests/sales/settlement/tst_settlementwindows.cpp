@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -224,6 +225,34 @@ private Q_SLOTS:
         QCOMPARE(fNote(), QString());
     }
 
+    // A line's currency as the currencies' list chooses it, and «اضافه سند» offering the customer's
+    // confirmed invoices alone; undone, nothing is written.
+    void noteChoices()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, "
+                                           "CodeFormal, CodeValuta) VALUES (%1, 902, 'دلار', '902', 2)")
+                                .arg(Session.CompanyCode)));
+        TForm_Sal_CustomerDebtorCreditor form(session.mainWindow.get());
+        form.AclNew->trigger();
+        form.MyEdit_CustomerCode->setText(QStringLiteral("100"));
+        form.pFindCustomer();
+        form.pSetValuta(902);
+        QCOMPARE(form.ADO_Detail.value(QStringLiteral("RefValuta")).toInt(), 902);
+        QCOMPARE(form.ADO_Detail.value(QStringLiteral("NameValuta")).toString(), QStringLiteral("دلار"));
+        QString offered;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("DocumentNo")).join(u',');
+            return true;
+        });
+        form.AclDocAdd->trigger();
+        QCOMPARE(offered, QStringLiteral("90"));
+        QCOMPARE(form.ADO_Document.recordCount(), 1);
+        QCOMPARE(form.ADO_Document.value(QStringLiteral("RecNo")).toInt(), 90);
+        form.AclUndo->trigger();
+        QCOMPARE(fNote(), QString());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+    }
+
     void instalments()
     {
         TForm_Sal_RecieveInfo form(session.mainWindow.get());
@@ -287,6 +316,32 @@ private Q_SLOTS:
         QVERIFY(!again.fSaveSchedule());
         QVERIFY(ScriptedResponder::shownTexts().join(u';').contains(
             QStringLiteral("جمع اقساط با مبلغ فروش برابر نیست.")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_PayMent")), QStringLiteral("0"));
+    }
+
+    // «گرد کردن» spreads the document's total over the rows in whole rials, the remainder on the last,
+    // whatever the rows held; leaving unsaved asks, and No writes nothing.
+    void instalmentsEvenedOut()
+    {
+        TForm_Sal_RecieveInfo form(session.mainWindow.get());
+        form.pManageForm(91, QStringLiteral("1403/02/01"), QStringLiteral("100,000"));
+        form.MyEdit_NumPay->setText(QStringLiteral("3"));
+        form.MyEdit_DayDiff->setText(QStringLiteral("90"));
+        form.pBuild();
+        QCOMPARE(form.ADO_RecieveInfo.recordCount(), 3);
+        form.ADO_RecieveInfo.setRecNo(1);
+        form.ADO_RecieveInfo.setValue(QStringLiteral("Rial"), QStringLiteral("1"));
+        form.ADO_RecieveInfo.post();
+        form.CheckBox_Round->click();
+        QStringList rials;
+        for (int r = 0; r < form.ADO_RecieveInfo.recordCount(); ++r)
+            rials << QString::number(form.ADO_RecieveInfo.valueAt(r, QStringLiteral("Rial")).toString().toDouble(),
+                                     'f', 0);
+        QCOMPARE(rials.join(u' '), QStringLiteral("33333 33333 33334"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.reject();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("آیا اطلاعات ثبت شود")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_PayMent")), QStringLiteral("0"));
     }
 
