@@ -3,6 +3,7 @@
 #include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
+#include "cheques/Unit_Exr_InstrumentRowsData.h"
 #include "cheques/Unit_Exr_PrintCheque.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -45,7 +46,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,106 +63,6 @@ const QStringList &fChequeStatuses()
                                       QStringLiteral("برگشتی تحویل داده شده")};
     return statuses;
 }
-
-// The documents of a kind in the session's company and fiscal year that the user may see (their own and
-// those the treasury's group rights show), with the names the list and the header show.
-const QString HeadSql = QStringLiteral(
-    "SELECT T1.*, T3.UserName AS Issuant, LF.CodeFormal AS CodeFormal2, LF.NameFormal, T6.CodeCash AS "
-    "CodeCashBox, T6.NameCash, CP.NameFormal AS NameCashier, AB.CodeFormal AS CodeAccount, AB.NameFormal AS "
-    "NameAccount,"
-    " CASE T1.IndexState WHEN 1 THEN 'تایید شده' WHEN 2 THEN 'ياداشت' WHEN 3 THEN 'موقت'"
-    "  WHEN 4 THEN 'سند حسابداري' END AS State,"
-    " (SELECT H.AdvertNo FROM Tbl_Exr_DetailDocuments D JOIN Tbl_Exr_HeadDocuments H"
-    "   ON H.Company = D.Company AND H.RecNo = D.RefRecNo"
-    "  WHERE D.Company = T1.Company AND D.AdvertRecNo = T1.RecNo LIMIT 1) AS AccAdvertNo,"
-    " CASE T1.IndexKind WHEN 1 THEN 'بانك' WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' WHEN 4 THEN 'خرید دین' END AS"
-    " Kind, CASE T1.IndexKind1 WHEN 1 THEN 'وصول' WHEN 2 THEN 'برگشت' END AS Kind1,"
-    " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime,"
-    // A bank advice's operation; what is left of an other receipt's commitment.
-    " CASE T1.IndexKind WHEN 0 THEN 'واریز' ELSE 'برداشت' END AS Operation,"
-    // How a note issue paid.
-    " CASE T1.IndexKind WHEN 0 THEN 'طرف مقابل' WHEN 1 THEN 'حساب بانکی' WHEN 2 THEN 'صندوق' WHEN 3 THEN 'ابطال'"
-    "  END AS PayKind,"
-    " CASE WHEN T1.Guarantee > 0 THEN T1.Guarantee - T1.SumRial ELSE 0 END AS DebrisGuarantee"
-    " FROM Tbl_Exr_HeadDocument T1"
-    " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
-    " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company"
-    // A cheque issued to a cash box names the box as its payee.
-    "  AND LF.RecNo = coalesce(T1.RNPersona, T1.RNCompany, T1.RNAccountBank_Formal,"
-    "   CASE WHEN T1.IndexDocument = 203 THEN T1.RNCash END)"
-    "  AND LF.StateFormal = CASE WHEN T1.RNPersona IS NOT NULL THEN 2 WHEN T1.RNCompany IS NOT NULL THEN 3"
-    "   WHEN T1.RNAccountBank_Formal IS NOT NULL THEN 7 ELSE 11 END"
-    " LEFT JOIN Tbl_Acc_DefineCash T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RNCash"
-    " LEFT JOIN View_Acc_ListFormal AB ON AB.Company = T1.Company AND AB.RecNo = T1.RNAccountBank"
-    "  AND AB.StateFormal = 7"
-    " LEFT JOIN Tbl_Acc_DefineCashier T5 ON T5.Company = T1.Company AND T5.RecNo = T1.RNCashier"
-    " LEFT JOIN View_Acc_ListFormal CP ON CP.Company = T1.Company AND CP.RecNo = T5.RNPersona"
-    "  AND CP.StateFormal = 2"
-    " LEFT JOIN Tbl_Main_DefineUser M ON M.Company = T1.Company AND M.SQLUserName = T1.ModifyUser"
-    // Opening documents (Established) of every fiscal year, or the year's others.
-    " WHERE T1.Company = ? AND CASE WHEN ? THEN T1.Established = 1"
-    "  ELSE T1.FiscalYear = ? AND T1.Accounting = 1 AND T1.Established = 0 END"
-    "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[])"
-    "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
-    // A kind of one operation (a deposit or a withdrawal window) lists its own.
-    "  AND (?::integer < 0 OR T1.IndexKind = ?::integer)"
-    // Only a kind read by dates limits them (opening documents lie before every fiscal year).
-    "  AND (? OR T1.DocumentDate BETWEEN ? AND ?)"
-    " ORDER BY T1.DocumentNo, T1.RecNo");
-
-// The rows of the header's document, with the names the grid shows; held in the window while edited.
-const QString LinesSql = QStringLiteral(
-    "SELECT d.DRecNo, d.RefRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, "
-    "d.DRNBank,"
-    " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
-    "CodeValuta,"
-    " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity,"
-    " coalesce(qb.NameBank, g.Name) AS NameCity,"
-    " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
-    " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
-    " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
-    " coalesce(lp.NameFormal, dw.NameFormal) AS NameFormal, d.DRNPersona, d.DRNCompany, d.DRNBankAccount,"
-    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount, d.DIndexKind,"
-    // A note leaf's ceiling, its book's face limit.
-    " (SELECT nl.Amount FROM View_Exr_DefineDraft nl WHERE nl.Company = d.Company AND nl.DRecNo = d.DRNDraft)"
-    " AS BeforeNum,"
-    // An other receipt's cheque status.
-    " CASE d.DIndexKind WHEN 1 THEN 'پاس شده' WHEN 2 THEN 'برگشتی در صندق' WHEN 3 THEN 'برگشتی تحویل داده "
-    "شده' END"
-    "  AS TypeStatus"
-    " FROM Tbl_Exr_DetailDocument d"
-    " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
-    " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
-    " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta"
-    " LEFT JOIN Tbl_Main_Geography g ON g.Company = d.Company AND g.Parent::text = d.CodeCity"
-    "  AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = "
-    "d.RefRecNo"
-    "   AND a.IndexDocument = 200)"
-    // A bank advice's line names, in the city's place, the bank the money was paid in at.
-    " LEFT JOIN Tbl_Acc_DefineBank qb ON qb.Company = d.Company AND qb.RecNo::text = d.CodeCity"
-    "  AND EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = d.RefRecNo"
-    "   AND a.IndexDocument = 200)"
-    // A bank advice's line: its own account and its counter party.
-    " LEFT JOIN Tbl_Acc_DefineAccountBank ab ON ab.Company = d.Company AND ab.RecNo = d.DRNAccountBank"
-    " LEFT JOIN View_Acc_ListFormal lp ON lp.Company = d.Company"
-    "  AND lp.RecNo = coalesce(d.DRNPersona, d.DRNCompany, d.DRNBankAccount, d.DRNCash)"
-    "  AND lp.StateFormal = CASE WHEN d.DRNPersona IS NOT NULL THEN 2 WHEN d.DRNCompany IS NOT NULL THEN 3"
-    "   WHEN d.DRNBankAccount IS NOT NULL THEN 7 ELSE 11 END"
-    // A later step's line: the date of the line it continues, and the drawer from the cheque's receipt.
-    " LEFT JOIN Tbl_Exr_DetailDocument p ON p.Company = d.Company AND p.DRecNo = d.AdvertRecNo"
-    " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo"
-    " LEFT JOIN Tbl_Exr_HeadDocument dh ON dh.Company = d.Company AND dh.RecNo = d.RefRecNo"
-    // An issued cheque's later step names its payee from the issue.
-    " LEFT JOIN LATERAL (SELECT rh.RNPersona, rh.RNCompany FROM Tbl_Exr_DetailDocument r"
-    "  JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo"
-    "  WHERE d.AdvertRecNo IS NOT NULL AND r.Company = d.Company AND r.Serial = d.Serial"
-    "   AND r.Series = d.Series"
-    "   AND rh.IndexDocument = CASE WHEN dh.IndexDocument BETWEEN 203 AND 206 THEN 203 ELSE 207 END"
-    "  ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
-    " LEFT JOIN View_Acc_ListFormal dw ON dw.Company = d.Company"
-    "  AND dw.RecNo = coalesce(rc.RNPersona, rc.RNCompany)"
-    "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END");
-const QString RowsSql = LinesSql + QStringLiteral(" WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
 const QStringList SavedFields{"DRecNo",
@@ -201,14 +101,6 @@ const QStringList SavedFields{"DRecNo",
                               "WageNum",
                               "DIndexKind"};
 
-// The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
-// document (sale receipts and the like, 3000 to 3999).
-const QString UsedLaterSql =
-    QStringLiteral("SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d WHERE d.Company = ? AND d.RefRecNo = ?"
-                   " AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument n WHERE n.Company = d.Company AND "
-                   "n.AdvertRecNo = d.DRecNo"
-                   "  AND NOT coalesce(n.AdvertIndex BETWEEN 3000 AND 3999, false))");
-
 TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly = false)
 {
     auto *edit = new TMyEdit(parent);
@@ -223,16 +115,6 @@ TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly = false)
 bool fOperationChosen(const DataSet &row)
 {
     return row.value(QStringLiteral("Id_OperationConsts")).toInt() > 0;
-}
-
-// "Begins with the text" for "LIKE ? ESCAPE '!'": a typed %, _ or ! stands for itself.
-QString fLikePrefix(const QString &text)
-{
-    QString pattern = text;
-    pattern.replace(u'!', QStringLiteral("!!"))
-        .replace(u'%', QStringLiteral("!%"))
-        .replace(u'_', QStringLiteral("!_"));
-    return pattern + u'%';
 }
 
 Money fMoney(const QVariant &value)
@@ -253,22 +135,6 @@ bool fForeignRate(const DataSet &row, int)
 }
 } // namespace
 
-QString fExrLinesSql()
-{
-    return LinesSql;
-}
-
-ExrCandidateCall fExrFixedRows(const QList<std::pair<QVariant, QString>> &rows)
-{
-    QStringList places;
-    ExrCandidateCall result;
-    for (const auto &[value, name] : rows) {
-        places << QStringLiteral("(?::integer, ?::text)");
-        result.values << value << name;
-    }
-    result.call = QStringLiteral("SELECT s.RecNo, s.Name FROM (VALUES %1) s(RecNo, Name)").arg(places.join(u','));
-    return result;
-}
 
 ExrInstrumentKind fExrReceiptChequeKind()
 {
@@ -560,17 +426,7 @@ ExrInstrumentKind fExrPaidChequeKind()
         {QStringLiteral("PageNum"), QStringLiteral("تعداد برگ دسته پک"), QStringLiteral("120"), QStringLiteral("Int")},
         {QStringLiteral("Blank"), QStringLiteral("تعداد برگهای باقی مانده"), QStringLiteral("140"),
          QStringLiteral("Int")}};
-    kind.pickList = [](const ExrCandidateCall &leaves, const QString &rows) {
-        return ExrCandidateCall{
-            QStringLiteral("(SELECT min(c.Serial) AS Serial, c.Series, b.PageNum, count(*) AS Blank"
-                           " FROM %1 c JOIN Tbl_Exr_DetailCheque l ON l.Company = ? AND l.DRecNo = c.AdvertRecNo"
-                           " JOIN Tbl_Exr_DefineCheque b ON b.Company = l.Company AND b.RecNo = l.RefRecNo"
-                           " WHERE NOT EXISTS (SELECT 1 FROM jsonb_array_elements(?::jsonb) r"
-                           "  WHERE r->>0 = c.Series AND (r->>1)::bigint = c.Serial)"
-                           " GROUP BY b.RecNo, c.Series, b.PageNum) AS Books")
-                .arg(leaves.call),
-            leaves.values + QVariantList{Session.CompanyCode, rows}};
-    };
+    kind.pickList = fExrFreeLeafBooks;
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
     kind.printLeaf = true;
     kind.importSheet = ExrChequeSheet{
@@ -974,9 +830,10 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
     AclFilterDate = fAddAction("AclFilterDate", QStringLiteral("فیلتر تاریخ"), [this] {
         if (fEditing()) return;
-        vHeadValues[8] = DatePicker_1->text();
-        vHeadValues[9] = DatePicker_2->text();
-        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        vListAsk.from = DatePicker_1->text();
+        vListAsk.to = DatePicker_2->text();
+        const SqlStatement list = fExrInstrumentList(vListAsk);
+        ADO_Head.setSql(list.sql, list.values);
         pRunPicker([this] { pReopenList(); });
     });
     // Enter in either date reads the list for the dates.
@@ -1008,7 +865,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     layout->addWidget(toolBar2);
     layout->addWidget(PageControl);
 
-    ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
+    const SqlStatement rows = fExrInstrumentRows();
+    ADO_Exportation.setSql(rows.sql, rows.values);
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
         // The account shown is the one last looked up on the current row.
         if (!vCompleting) {
@@ -1153,30 +1011,26 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         if (c.field == QLatin1String("Rial")) column->SetColor(Qt::red);
     }
     try {
-        vBaseValuta =
-            fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(?)"), {Session.CompanyCode}).toInt();
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta, CodeFormal FROM Tbl_Acc_DefineValuta"
-                                      " WHERE Company = ? AND DefaultValue = 1 ORDER BY RecNo LIMIT 1"),
-                       {Session.CompanyCode});
-        if (q.next()) {
-            vRNValuta = q.value(0);
-            vNameValuta = q.value(1).toString();
-            vCodeValuta = q.value(2).toString();
+        vBaseValuta = fExrBaseValuta();
+        if (const std::optional<ExrValuta> valuta = fExrDefaultValuta()) {
+            vRNValuta = valuta->recNo;
+            vNameValuta = valuta->name;
+            vCodeValuta = valuta->code;
         }
-        QString users = fViewableUsers(TreasurySystem);
-        users.remove(u'(').remove(u')').remove(u' ');
-        QStringList documents;
-        for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
-            documents << QString::number(document);
         // A kind read by dates starts on today's documents; the others list every date.
         DatePicker_1->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearStart);
         DatePicker_2->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearEnd);
-        vHeadValues = {Session.CompanyCode,  kind.opening,    Session.FiscalYearStart,
-                       documents.join(u','), users,           kind.operation,
-                       kind.operation,       !kind.dateRange, DatePicker_1->text(),
-                       DatePicker_2->text()};
-        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        vListAsk.opening = kind.opening;
+        vListAsk.documents = kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents;
+        vListAsk.users = fExrInstrumentIssuers();
+        vListAsk.operation = kind.operation;
+        vListAsk.dateRange = kind.dateRange;
+        vListAsk.from = DatePicker_1->text();
+        vListAsk.to = DatePicker_2->text();
+        vListAsk.ownSearch = bool(kind.filterItems);
+        vListAsk.searchJoins = kind.filterJoins;
+        const SqlStatement list = fExrInstrumentList(vListAsk);
+        ADO_Head.setSql(list.sql, list.values);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -1561,12 +1415,7 @@ bool TForm_Exr_Instrument::fErrorInsert()
             return true;
         }
         // The save refuses it too; here the user is told which field before anything is sent.
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND FiscalYear = ?"
-                               " AND IndexDocument = ? AND DocumentNo = ? AND RecNo <> ?"
-                               " AND (Accounting = 1 OR Established = 1)"),
-                {Session.CompanyCode, Session.FiscalYearStart, fIndexDocument(),
-                 MyEdit_DocumentNo->MainValue().toInt(), vRecNo})) {
+        if (fExrDocumentNoTaken(fIndexDocument(), MyEdit_DocumentNo->MainValue().toInt(), vRecNo)) {
             pMsgDuplicate(word);
             fSetFocus(MyEdit_DocumentNo);
             return true;
@@ -1587,13 +1436,9 @@ bool TForm_Exr_Instrument::fErrorInsert()
     }
     if (Panel_Cash->isVisibleTo(this) && vRNCash == 0) {
         // A box of the company that the user does not keep on that date is named with where that is set.
-        QSqlQuery box =
-            fOpenQuery(QStringLiteral("SELECT NameCash FROM Tbl_Acc_DefineCash WHERE Company = ? AND "
-                                      "CodeCash = ? AND Active = 1"),
-                       {Session.CompanyCode, MyEdit_CodeCash->text().trimmed()});
-        if (box.next())
+        if (const std::optional<QString> box = fExrActiveCashName(MyEdit_CodeCash->text().trimmed()))
             pMsgError(
-                QStringLiteral("صندوقدار صندوق «") + box.value(0).toString() +
+                QStringLiteral("صندوقدار صندوق «") + *box +
                 QStringLiteral("» در این تاریخ شخص شما نیست.\nصندوقدار را در «تعریف صندوق» با «صندوق دار» "
                                "معرفی کنید."));
         else
@@ -1682,13 +1527,8 @@ bool TForm_Exr_Instrument::fUsedLater()
 {
     if (vRecNo == 0) return false;
     // A bank advice is also the base of a later document as a whole.
-    if (vKind.bankAdvice &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Exr_DetailDocument WHERE Company = ? AND AdvertRecNo = ?"
-                           " AND AdvertIndex = 200"),
-            {Session.CompanyCode, vRecNo}))
-        return true;
-    return !fSqlIsEmpty(UsedLaterSql, {Session.CompanyCode, vRecNo});
+    if (vKind.bankAdvice && fExrAdviceFollowed(vRecNo)) return true;
+    return fExrInstrumentUsedLater(vRecNo);
 }
 
 bool TForm_Exr_Instrument::fInUse()
@@ -1732,9 +1572,7 @@ bool TForm_Exr_Instrument::fRowUsedLater()
 {
     const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
     if (dRecNo == 0) return false;
-    if (fSqlIsEmpty(UsedLaterSql + QStringLiteral(" AND d.DRecNo = ?"),
-                    {Session.CompanyCode, vRecNo, dRecNo}))
-        return false;
+    if (!fExrInstrumentRowUsedLater(vRecNo, dRecNo)) return false;
     pMsgError(QStringLiteral("چک با شماره سریال \" %1 \" در عملیات بعدی استفاده شده است.")
                   .arg(ADO_Exportation.asString(QStringLiteral("Serial"))));
     return true;
@@ -1808,13 +1646,6 @@ void TForm_Exr_Instrument::pSetValuta(const QVariant &recNo, const QString &name
     if (base) ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
 }
 
-QString TForm_Exr_Instrument::fValutaTerm(QVariantList &values) const
-{
-    values << Session.CompanyCode << vRNCash;
-    return QStringLiteral(" And Active = 1 And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s"
-                          " WHERE s.Company = ? AND s.RefCash = ?)");
-}
-
 void TForm_Exr_Instrument::pManageData(int column)
 {
     if (!fEditing() || vCompleting || column < 0 || column >= vKind.columns.size() ||
@@ -1826,47 +1657,19 @@ void TForm_Exr_Instrument::pManageData(int column)
     try {
         if (field == QLatin1String("NameOperation")) {
             // The typed beginning of an operation's name among the kind's.
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT c.Id, d.RNMoein, c.OperationName FROM Tbl_Exr_OperationsConsts c"
-                    " LEFT JOIN Tbl_Exr_DefineOperation d ON d.Company = ? AND d.Id_OperationConsts = c.Id"
-                    "  AND d.IsDefault = 1 AND d.IsValuta = 0"
-                    " WHERE c.Id = ANY (string_to_array(?, ',')::integer[]) AND c.OperationName LIKE ? "
-                    "ESCAPE '!'"
-                    " ORDER BY c.Id LIMIT 1"),
-                {Session.CompanyCode,
-                 [&] {
-                     QStringList ids;
-                     for (int id : vKind.operations)
-                         ids << QString::number(id);
-                     return ids.join(u',');
-                 }(),
-                 fLikePrefix(text)});
-            if (q.next())
-                pSetOperation(q.value(0).toInt(), q.value(1), q.value(2).toString());
+            if (const std::optional<ExrOperationName> operation = fExrOperationNamed(vKind.operations, text))
+                pSetOperation(operation->id, operation->moein, operation->name);
             else
                 pSetOperation(0, QVariant(), QString());
         } else if (field == QLatin1String("NameBank")) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank"
-                               " WHERE Company = ? AND NameBank LIKE ? ESCAPE '!' ORDER BY NameBank LIMIT 1"),
-                {Session.CompanyCode, fLikePrefix(text.isEmpty() ? QStringLiteral("0") : text)});
+            const std::optional<std::pair<QVariant, QString>> bank = fExrBankNamed(text);
             ADO_Exportation.edit();
-            const bool found = q.next();
-            ADO_Exportation.setValue(QStringLiteral("DRNBank"), found ? q.value(0) : QVariant());
-            ADO_Exportation.setValue(QStringLiteral("NameBank"), found ? q.value(1).toString() : QString());
+            ADO_Exportation.setValue(QStringLiteral("DRNBank"), bank ? bank->first : QVariant());
+            ADO_Exportation.setValue(QStringLiteral("NameBank"), bank ? bank->second : QString());
             ADO_Exportation.post();
         } else if (field == QLatin1String("NameValuta")) {
-            QVariantList values{Session.CompanyCode,
-                                fLikePrefix(text.isEmpty() ? QStringLiteral("0") : text)};
-            const QString term = fValutaTerm(values);
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta, CodeFormal FROM Tbl_Acc_DefineValuta"
-                                          " WHERE Company = ? AND NameValuta LIKE ? ESCAPE '!'") +
-                               term + QStringLiteral(" ORDER BY NameValuta LIMIT 1"),
-                           values);
-            if (q.next())
-                pSetValuta(q.value(0), q.value(1).toString(), q.value(2).toString());
+            if (const std::optional<ExrValuta> valuta = fExrCashValutaNamed(vRNCash, text))
+                pSetValuta(valuta->recNo, valuta->name, valuta->code);
             else
                 pSetValuta(QVariant(), QString(), QString());
             ADO_Exportation.post();
@@ -1884,18 +1687,9 @@ void TForm_Exr_Instrument::pManageData(int column)
                    (field == QLatin1String("CodeFormal") || field == QLatin1String("NameFormal"))) {
             // A typed code, or the beginning of a name, among the kinds a row's counter party may be.
             const bool byCode = field == QLatin1String("CodeFormal");
-            QStringList kinds;
-            for (int kind : vKind.rowPartyKinds)
-                kinds << QString::number(kind);
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT StateFormal, RecNo FROM View_Acc_ListFormal WHERE Company = ?"
-                               " AND StateFormal = ANY (string_to_array(?, ',')::integer[]) AND Active = 1"
-                               " AND %1 ORDER BY CodeFormal LIMIT 1")
-                    .arg(byCode ? QStringLiteral("CodeFormal = ?")
-                                : QStringLiteral("NameFormal LIKE ? ESCAPE '!'")),
-                {Session.CompanyCode, kinds.join(u','), byCode ? text : fLikePrefix(text)});
-            const bool found = !text.isEmpty() && q.next();
-            pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
+            const std::optional<std::pair<int, int>> party =
+                text.isEmpty() ? std::nullopt : fExrRowPartyFound(vKind.rowPartyKinds, byCode, text);
+            pSetRowFormal(party ? party->first : 0, party ? party->second : 0);
         } else if (field == QLatin1String("TypeStatus")) {
             // A cheque's status by the beginning of its name; none when it matches no status.
             const QStringList &statuses = fChequeStatuses();
@@ -1908,12 +1702,7 @@ void TForm_Exr_Instrument::pManageData(int column)
             ADO_Exportation.setValue(field, status == 0 ? QString() : statuses[status - 1]);
             ADO_Exportation.post();
         } else if (field == QLatin1String("CodeAccount")) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT RecNo FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND CodeAccount = ?"
-                    " AND Active = 1 AND coalesce(DateOpen, '') <= ?"),
-                {Session.CompanyCode, text, MyEdit_DocumentDate->text()});
-            pSetRowAccount(!text.isEmpty() && q.next() ? q.value(0).toInt() : 0);
+            pSetRowAccount(text.isEmpty() ? 0 : fExrOpenAccountByCode(text, MyEdit_DocumentDate->text()));
         } else if (field == QLatin1String("WageNum")) {
             // A fee (interest on a deposit) without a counter party is the row's whole amount.
             const Money fee = fMoney(fWhole(fMoney(ADO_Exportation.value(field))));
@@ -2073,35 +1862,18 @@ void TForm_Exr_Instrument::pFindCash()
     const QString code = MyEdit_CodeCash->text().trimmed();
     if (code.isEmpty()) return;
     const QString date = MyEdit_DocumentDate->text();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.RecNo, c.NameCash FROM Tbl_Acc_DefineCash c"
-            " WHERE c.Company = ? AND c.CodeCash = ? AND c.Active = 1"
-            "  AND c.RecNo IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = c.Company"
-            "   AND r.RNPersona = ? AND r.StartDate <= ?"
-            "   AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-        {Session.CompanyCode, code, Session.CashierPersonaNo, date, date});
-    if (q.next()) {
-        vRNCash = q.value(0).toInt();
-        MyEdit_NameCash->setText(q.value(1).toString());
+    if (const std::optional<ExrCashBox> box = fExrKeptCash(code, date)) {
+        vRNCash = box->recNo;
+        MyEdit_NameCash->setText(box->name);
     }
     pCashChosen();
 }
 
 QString TForm_Exr_Instrument::fCashEmptyReason(const QString &date)
 {
-    // The active boxes open on the date, each with whether the user's person keeps it then.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.NameCash, EXISTS (SELECT 1 FROM Tbl_Acc_DefineCashier r WHERE r.Company = "
-            "c.Company AND r.RefCash = c.RecNo AND r.RNPersona = ? AND r.StartDate <= ? AND "
-            "(r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = '')) FROM Tbl_Acc_DefineCash c "
-            "WHERE c.Company = ? AND c.Active = 1 AND coalesce(c.DateOpen, '') <= ? ORDER BY c.CodeCash"),
-        {Session.CashierPersonaNo, date, date, Session.CompanyCode, date});
     QStringList notKept;
-    while (q.next())
-        if (!q.value(1).toBool())
-            notKept << QStringLiteral("«") + q.value(0).toString() + QStringLiteral("»");
+    for (const QString &box : fExrBoxesNotKept(date))
+        notKept << QStringLiteral("«") + box + QStringLiteral("»");
     if (!notKept.isEmpty())
         return QStringLiteral("صندوقدار صندوق ") + notKept.join(QStringLiteral("، ")) +
                QStringLiteral(" در این تاریخ شخص شما نیست؛ صندوقدار را در «تعریف صندوق» با «صندوق دار» معرفی "
@@ -2117,14 +1889,10 @@ void TForm_Exr_Instrument::AclSelectCashExecute()
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Acc_DefineCash"));
     list.pSetEmptyReason(fCashEmptyReason(date));
-    list.FormInit(
-        QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
-        QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"),
-        QStringLiteral(
-            " And coalesce(DateOpen, '') <= ? And Active = 1 And RecNo IN (SELECT r.RefCash"
-            " FROM Tbl_Acc_DefineCashier r WHERE r.Company = ? AND r.RNPersona = ?"
-            " AND r.StartDate <= ? AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-        {date, Session.CompanyCode, Session.CashierPersonaNo, date, date}, false);
+    const SqlStatement boxes = fExrCashierBoxesFilter(date);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
+                  QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"), boxes.sql, boxes.values,
+                  false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -2139,17 +1907,11 @@ void TForm_Exr_Instrument::pCashChosen()
 {
     pRemain();
     if (!vKind.cashDocument || vRNCash == 0) return pManageLock();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT v.RecNo, v.NameValuta, v.CodeFormal FROM Tbl_Acc_StockCash s"
-                                  " JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company"
-                                  "  AND v.RecNo = s.RefValuta"
-                                  " WHERE s.Company = ? AND s.RefCash = ?"
-                                  " ORDER BY s.Active DESC, s.RecNo LIMIT 1"),
-                   {Session.CompanyCode, vRNCash});
-    if (!q.next()) return pManageLock();
-    vRNValuta = q.value(0);
-    vNameValuta = q.value(1).toString();
-    vCodeValuta = q.value(2).toString();
+    const std::optional<ExrValuta> valuta = fExrCashValuta(vRNCash);
+    if (!valuta) return pManageLock();
+    vRNValuta = valuta->recNo;
+    vNameValuta = valuta->name;
+    vCodeValuta = valuta->code;
     // The row being entered takes it while it holds nothing.
     if (fEditing() && !ADO_Exportation.isEmpty() &&
         fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero()) {
@@ -2163,10 +1925,8 @@ void TForm_Exr_Instrument::pRemain()
 {
     ADO_Remain.close();
     if (!vKind.cashDocument || vRNCash == 0 || !fValidSolarDate(MyEdit_DocumentDate->text())) return;
-    ADO_Remain.setSql(
-        QStringLiteral("SELECT NameValuta, rtrim(to_char(Stock, 'FM999,999,999,999,999,990.9999'), '.')"
-                       " AS Stock FROM Exr.Fun_StockCash(?, ?::varchar, ?, true) ORDER BY NameValuta"),
-        {Session.CompanyCode, MyEdit_DocumentDate->text(), vRNCash});
+    const SqlStatement remain = fExrCashRemain(MyEdit_DocumentDate->text(), vRNCash);
+    ADO_Remain.setSql(remain.sql, remain.values);
     try {
         ADO_Remain.open();
     } catch (const SqlError &error) {
@@ -2204,14 +1964,10 @@ void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
     QString name;
     QVariant group;
     if (recNo != 0 && vKind.rowPartyKinds.contains(state)) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
-                                      " WHERE Company = ? AND RecNo = ? AND StateFormal = ?"),
-                       {Session.CompanyCode, recNo, state});
-        if (q.next()) {
-            code = q.value(0).toString();
-            name = q.value(1).toString();
-            group = q.value(2).isNull() || q.value(2).toInt() == 0 ? QVariant() : q.value(2);
+        if (const std::optional<ExrFormalNames> formal = fExrFormalNames(recNo, state)) {
+            code = formal->code;
+            name = formal->name;
+            group = formal->group.isNull() || formal->group.toInt() == 0 ? QVariant() : formal->group;
         } else {
             recNo = 0;
         }
@@ -2236,28 +1992,19 @@ void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
 
 void TForm_Exr_Instrument::pSetRowAccount(int recNo)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT b.CodeAccount, f.NameFormal, coalesce(b.RNValuta, ?) AS RNValuta, v.NameValuta,"
-            " v.CodeFormal, b.RateValuta FROM Tbl_Acc_DefineAccountBank b"
-            " LEFT JOIN View_Acc_ListFormal f ON f.Company = b.Company AND f.RecNo = b.RecNo"
-            "  AND f.StateFormal = 7"
-            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company"
-            "  AND v.RecNo = coalesce(b.RNValuta, ?)"
-            " WHERE b.Company = ? AND b.RecNo = ?"),
-        {vBaseValuta, vBaseValuta, Session.CompanyCode, recNo});
-    const bool found = recNo != 0 && q.next();
-    MyEdit_NameAccountBank->setText(found ? q.value(1).toString() : QString());
+    const std::optional<ExrRowAccount> account = recNo != 0 ? fExrRowAccount(recNo, vBaseValuta) : std::nullopt;
+    const bool found = account.has_value();
+    MyEdit_NameAccountBank->setText(found ? account->name : QString());
     MyEdit_Stock->clear();
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("DRNAccountBank"), found ? QVariant(recNo) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("CodeAccount"), found ? q.value(0).toString() : QString());
+    ADO_Exportation.setValue(QStringLiteral("CodeAccount"), found ? account->code : QString());
     if (found) {
-        pSetValuta(q.value(2), q.value(3).toString(), q.value(4).toString());
+        pSetValuta(account->valuta, account->valutaName, account->valutaCode);
         // The account's own rate, when it keeps one, for a foreign currency.
-        const Money rate = fMoney(q.value(5));
-        if (q.value(2).toInt() != vBaseValuta && rate > Money())
-            ADO_Exportation.setValue(QStringLiteral("RateValuta"), q.value(5));
+        const Money rate = fMoney(account->rate);
+        if (account->valuta.toInt() != vBaseValuta && rate > Money())
+            ADO_Exportation.setValue(QStringLiteral("RateValuta"), account->rate);
         if (ADO_Exportation.value(QStringLiteral("Num")).isNull())
             ADO_Exportation.setValue(QStringLiteral("Num"), 0);
     } else {
@@ -2274,9 +2021,8 @@ void TForm_Exr_Instrument::pBankStock()
         ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
         MyEdit_NameAccountBank->text().isEmpty() || !fValidSolarDate(MyEdit_DocumentDate->text()))
         return;
-    const QVariant stock = fSqlValue(QStringLiteral("SELECT Exr.Fun_StockBank(?, ?::varchar, ?, 0, 1, 0)"),
-                                     {Session.CompanyCode, MyEdit_DocumentDate->text(),
-                                      ADO_Exportation.value(QStringLiteral("DRNAccountBank"))});
+    const QVariant stock = fExrRowAccountStock(MyEdit_DocumentDate->text(),
+                                               ADO_Exportation.value(QStringLiteral("DRNAccountBank")));
     MyEdit_Stock->setText(fFormatNumber(fMoney(stock)));
 }
 
@@ -2303,12 +2049,7 @@ void TForm_Exr_Instrument::pFindFormal()
     if (!fEditing() || MyEdit_CodeFormal->isReadOnly() || code == vCodeFormal) return;
     if (code.isEmpty()) return pSetFormal(0);
     // A typed code takes what the picker offers under it: an active account of the party's kinds.
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ?"
-                                            " AND CodeFormal = ? AND Active = 1"
-                                            " AND StateFormal = ANY(CAST(? AS integer[]))"
-                                            " ORDER BY StateFormal LIMIT 1"),
-                             {Session.CompanyCode, code, fSqlIntArray(fPartyKinds())});
-    if (q.next()) return pSetFormal(q.value(0).toInt());
+    if (const int found = fExrPartyByCode(code, fPartyKinds())) return pSetFormal(found);
     pSetFormal(0);
     pMsgError(QStringLiteral("کدی برابر «%1» در «%2» یافت نشد.").arg(code, fFormalListCaption()));
     fSetFocus(MyEdit_CodeFormal);
@@ -2323,28 +2064,17 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
     vCodeFormal.clear();
     MyEdit_CodeFormal->clear();
     MyEdit_NameFormal->clear();
-    QStringList kinds;
-    for (int kind : fPartyKinds())
-        kinds << QString::number(kind);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT f.StateFormal, f.CodeFormal, f.NameFormal, f.RNGroupFormal, a.RNValuta"
-                       " FROM View_Acc_ListFormal f LEFT JOIN Tbl_Acc_DefineAccountBank a"
-                       "  ON f.StateFormal = 7 AND a.Company = f.Company AND a.RecNo = f.RecNo"
-                       " WHERE f.Company = ? AND f.RecNo = ?"
-                       "  AND f.StateFormal = ANY (string_to_array(?, ',')::integer[])"
-                       " ORDER BY f.StateFormal LIMIT 1"),
-        {Session.CompanyCode, recNo, kinds.join(u',')});
-    if (q.next()) {
-        const int state = q.value(0).toInt();
+    if (const std::optional<ExrParty> party = fExrInstrumentParty(recNo, fPartyKinds())) {
+        const int state = party->state;
         (state == 2    ? vRNPersona
          : state == 3  ? vRNCompany
          : state == 11 ? vRNCash
                        : vRNAccountBank_Formal) = recNo;
-        MyEdit_CodeFormal->setText(q.value(1).toString());
+        MyEdit_CodeFormal->setText(party->code);
         vCodeFormal = MyEdit_CodeFormal->text();
-        MyEdit_NameFormal->setText(q.value(2).toString());
-        vRNGroupFormal = q.value(3).toInt();
-        vRNPartyValuta = q.value(4);
+        MyEdit_NameFormal->setText(party->name);
+        vRNGroupFormal = party->group;
+        vRNPartyValuta = party->valuta;
     }
     pManageLock();
 }
@@ -2379,15 +2109,11 @@ void TForm_Exr_Instrument::pSetAccount(int recNo)
     vRNAccountBank = vRNGroupAccount = 0;
     MyEdit_CodeAccount->clear();
     MyEdit_NameAccount->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
-                                  " WHERE Company = ? AND RecNo = ? AND StateFormal = 7"),
-                   {Session.CompanyCode, recNo});
-    if (q.next()) {
+    if (const std::optional<ExrFormalNames> account = fExrFormalNames(recNo, 7)) {
         vRNAccountBank = recNo;
-        MyEdit_CodeAccount->setText(q.value(0).toString());
-        MyEdit_NameAccount->setText(q.value(1).toString());
-        vRNGroupAccount = q.value(2).toInt();
+        MyEdit_CodeAccount->setText(account->code);
+        MyEdit_NameAccount->setText(account->name);
+        vRNGroupAccount = account->group.toInt();
     }
     pAccountStock();
 }
@@ -2480,11 +2206,10 @@ void TForm_Exr_Instrument::AclShowListExecute()
         list.FormInit(QStringLiteral("(%1) Tbl_Status").arg(statuses.call), QStringLiteral("لیست وضعیتها"),
                       QString(), statuses.values, false, 0, 0, false);
     } else if (picker == P::Valuta) {
-        QVariantList values;
-        const QString term = fValutaTerm(values);
+        const SqlStatement term = fExrCashValutaFilter(vRNCash);
         list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                       QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-                      QStringLiteral("کد"), term, values, false);
+                      QStringLiteral("کد"), term.sql, term.values, false);
     } else {
         list.pPopupForm(QStringLiteral("Main.StandardDes"));
         list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
@@ -2628,33 +2353,13 @@ void TForm_Exr_Instrument::AclAttachExecute()
     fShowFormModal(form);
 }
 
-QString TForm_Exr_Instrument::fHeadSql() const
-{
-    if (vListFilter.isEmpty()) return HeadSql;
-    if (vKind.filterItems)
-        return QStringLiteral(
-                   "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument T2"
-                   " JOIN Tbl_Exr_DetailDocument T3 ON T3.Company = T2.Company AND T3.RefRecNo = T2.RecNo"
-                   " %3 WHERE T2.Company = q.Company AND T2.RecNo = q.RecNo AND (%2))"
-                   " ORDER BY q.DocumentNo, q.RecNo")
-            .arg(HeadSql, vListFilter.sql, vKind.filterJoins);
-    // The condition is the search dialog's own text over these names, its values bound.
-    return QStringLiteral(
-               "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM (SELECT h.Company, h.RecNo, h.AdvertNo,"
-               " h.DocumentNo, h.DocumentDate, l.Des, l.Series, l.Serial FROM Tbl_Exr_HeadDocument h"
-               " JOIN Tbl_Exr_DetailDocument l ON l.Company = h.Company AND l.RefRecNo = h.RecNo) T2"
-               " JOIN Tbl_Exr_DetailDocument T3 ON T3.Company = T2.Company AND T3.Series = T2.Series"
-               " AND T3.Serial = T2.Serial WHERE T2.Company = q.Company AND T2.RecNo = q.RecNo AND (%2))"
-               " ORDER BY q.DocumentNo, q.RecNo")
-        .arg(HeadSql, vListFilter.sql);
-}
-
 void TForm_Exr_Instrument::pSetListFilter(const FilterClause &clause)
 {
-    vListFilter = clause;
+    vListAsk.search = {clause.sql, clause.values};
     try {
         ADO_Head.close();
-        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        const SqlStatement list = fExrInstrumentList(vListAsk);
+        ADO_Head.setSql(list.sql, list.values);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -2710,13 +2415,10 @@ bool TForm_Exr_Instrument::fAddCheque(const QVariant &serial, const QString &ser
             return false;
     if (!ADO_Exportation.value(QStringLiteral("Serial")).isNull()) pAppendRow();
     const ExrCandidateCall call = vKind.candidates(fCandidateContext());
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT * FROM %1 WHERE Serial = ? AND Series = ?").arg(call.call),
-                   call.values + QVariantList{serial, series});
-    const bool found = q.next();
+    const QSqlRecord cheque = fExrCandidateCheque(call, serial, series);
     pSetCheque([&](const QString &field) {
         if (field == QLatin1String("Serial")) return serial;
-        return found ? q.value(field) : QVariant();
+        return cheque.value(field);
     });
     return true;
 }
@@ -2725,15 +2427,11 @@ bool TForm_Exr_Instrument::fFillCheque()
 {
     const QVariant serial = ADO_Exportation.value(QStringLiteral("Serial"));
     const ExrCandidateCall call = vKind.candidates(fCandidateContext());
-    QSqlQuery q;
-    if (!serial.isNull())
-        q = fOpenQuery(
-            QStringLiteral("SELECT * FROM %1 WHERE Serial = ? ORDER BY Series LIMIT 1").arg(call.call),
-            call.values + QVariantList{serial});
-    const bool found = !serial.isNull() && q.next();
+    const QSqlRecord cheque = serial.isNull() ? QSqlRecord() : fExrCandidateCheque(call, serial, std::nullopt);
+    const bool found = !cheque.isEmpty();
     pSetCheque([&](const QString &field) {
         if (field == QLatin1String("Serial")) return serial;
-        return found ? q.value(field) : QVariant();
+        return cheque.value(field);
     });
     pSumRial();
     return found;
@@ -2938,12 +2636,8 @@ void TForm_Exr_Instrument::AclPrintChequeExecute()
 {
     if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("Serial")).isNull()) return;
     ADO_Exportation.checkBrowseMode();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT PathFile FROM View_Exr_DefineCheque"
-                                  " WHERE Company = ? AND Series = ? AND Serial = ?"),
-                   {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("Series")).trimmed(),
-                    ADO_Exportation.value(QStringLiteral("Serial"))});
-    const QString layout = q.next() ? q.value(0).toString().trimmed() : QString();
+    const QString layout = fExrLeafLayout(ADO_Exportation.asString(QStringLiteral("Series")).trimmed(),
+                                          ADO_Exportation.value(QStringLiteral("Serial")));
     if (layout.isEmpty()) {
         pMsgError(QStringLiteral("مسیر قالب چک مشخص نشده است."));
         return;
@@ -3005,21 +2699,13 @@ void TForm_Exr_Instrument::pPrint(int mode)
     if (vRecNo == 0 || vKind.printTemplate.isEmpty()) return;
     // The list's own row of the document, with the weighted due date last computed.
     DataSet header;
-    header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(fHeadSql()),
-                  QVariantList{MyEdit_Rase->text()} + vHeadValues + vListFilter.values +
-                      QVariantList{vRecNo});
+    const SqlStatement head = fExrInstrumentPrintHead(vListAsk, vRecNo, MyEdit_Rase->text());
+    header.setSql(head.sql, head.values);
     DataSet rows;
     // A receipt's rows name the cheque's bank, a later step's its drawer.
-    rows.setSql(
-        QStringLiteral(
-            "SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, %2 AS NameFormal,"
-            " NameBank, NameArm, NameValuta, NameOperation, Des, CodeFormal, CodeAccount,"
-            " NumberAccount, WageNum, ?::text AS Rase, (SELECT f.NameFormal FROM View_Acc_ListFormal f"
-            "  WHERE f.Company = ? AND f.RecNo = r.DRNAccountBank AND f.StateFormal = 7) AS NameAccount"
-            " FROM (%1) r")
-            .arg(RowsSql, vKind.candidates || vKind.bankAdvice ? QStringLiteral("NameFormal")
-                                                               : QStringLiteral("NameBank")),
-        {MyEdit_Rase->text(), Session.CompanyCode, Session.CompanyCode, vRecNo});
+    const SqlStatement lines =
+        fExrInstrumentPrintRows(vRecNo, vKind.candidates || vKind.bankAdvice, MyEdit_Rase->text());
+    rows.setSql(lines.sql, lines.values);
     header.open();
     rows.open();
     if (mode == 1)

@@ -7,6 +7,7 @@
 // rows and the articles in one transaction and holds every rule of the kind; a refused row moves the grid to
 // it. Editing a stored document takes its edit mark.
 
+#include "cheques/Unit_Exr_InstrumentData.h"
 #include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
@@ -66,13 +67,6 @@ struct ExrInstrumentWay
     QString caption;
     QList<int> kinds;
     QList<int> outcomes;
-};
-
-// The call of a kind's typed server list of the cheques a row may take, with its values.
-struct ExrCandidateCall
-{
-    QString call;
-    QVariantList values;
 };
 
 // A column of a kind's own pick list of its instruments: the field, its title, width and type.
@@ -257,12 +251,6 @@ struct ExrInstrumentKind
     // The kind's actions shown only while the document is based on payment requests.
     QStringList requestActions;
 };
-
-// The treasury lines with the names the windows show (d the line, of the header dh); callers add the WHERE.
-QString fExrLinesSql();
-
-// A pick list's rows from fixed values: a query of RecNo (the value) and Name, the names bound.
-ExrCandidateCall fExrFixedRows(const QList<std::pair<QVariant, QString>> &rows);
 
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();
@@ -522,8 +510,6 @@ private:
     void pSetOperation(int operation, const QVariant &moein, const QString &name);
     // The header's cash box chosen: a cash document's new rows take the box's default currency (Active).
     void pCashChosen();
-    // The currencies the header's cash box keeps, as a condition on Tbl_Acc_DefineValuta with its values.
-    QString fValutaTerm(QVariantList &values) const;
     int fColumn(const QString &field) const;
     bool fLockBox() const;
     // The chosen way's detail-account kinds (persons and companies when the kind has no ways).
@@ -535,12 +521,10 @@ private:
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);
 
-    // The list's query and its values, the search's condition included.
-    QString fHeadSql() const;
     // The list's columns of kinds that give none.
     QList<std::pair<QString, QString>> vListColumns;
-    QVariantList vHeadValues;
-    FilterClause vListFilter;
+    // What the list shows, the search's condition included.
+    ExrInstrumentListAsk vListAsk;
     int vRNAccountBank_Formal = 0;
     int vRNAccountBank = 0;
     int vRNGroupAccount = 0;
