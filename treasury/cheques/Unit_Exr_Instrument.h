@@ -5,13 +5,15 @@
 // row per instrument; the list page every document of the kind in the session's fiscal year. Rows are edited
 // in the window and saved with the header by the treasury's one save (fExrSaveDocument), which writes the
 // rows and the articles in one transaction and holds every rule of the kind; a refused row moves the grid to
-// it. Editing a stored document takes its edit mark.
+// it. Editing a stored document takes its edit mark. The kinds are laid out in Unit_Exr_InstrumentKinds.cpp,
+// the rows' editing in Unit_Exr_InstrumentRows.cpp; the statements in the two data twins.
 
 #include "cheques/Unit_Exr_InstrumentData.h"
 #include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
 #include "forms/Unit_Main_Filter.h"
+#include "text/Money.h"
 
 #include <QList>
 #include <QSet>
@@ -275,6 +277,8 @@ public:
     // Lays the window out for the kind and opens its list on an empty document; false (the user told)
     // when the list cannot be read.
     bool pManageForm(const ExrInstrumentKind &kind);
+    // A row's operation is chosen.
+    static bool fOperationChosen(const DataSet &row);
 
     ExrInstrumentKind vKind;
     // The document shown (0: none) and its numbering.
@@ -493,6 +497,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A typed amount (0 when it is none) and its whole rials.
+    static Money fMoney(const QVariant &value);
+    static QString fWhole(const Money &amount);
+    // The statuses of an other receipt's cheque, DIndexKind 1 to 3.
+    static const QStringList &fChequeStatuses();
     void pManageLock();
     // The header's parts and numbering for the kind its choices give.
     void pManageChoice();
