@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 
 namespace {
+// The treasury's system code of the group rights.
+constexpr int ExrInstrumentSystem = 500;
+
 // The documents of a kind in the session's company and fiscal year that the user may see (their own and
 // those the treasury's group rights show), with the names the list and the header show.
 const QString InstrumentHeadSql = QStringLiteral(
@@ -175,8 +178,7 @@ SqlStatement fExrInstrumentList(const ExrInstrumentListAsk &ask)
 
 QString fExrInstrumentIssuers()
 {
-    // The treasury's system code of the group rights.
-    QString users = fViewableUsers(500);
+    QString users = fViewableUsers(ExrInstrumentSystem);
     return users.remove(u'(').remove(u')').remove(u' ');
 }
 
