@@ -1250,9 +1250,9 @@ void TForm_Exr_Instrument::AclSelectCashExecute()
     list.pPopupForm(QStringLiteral("Acc_DefineCash"));
     list.pSetEmptyReason(fCashEmptyReason(date));
     const SqlStatement boxes = fExrCashierBoxesFilter(date);
-    list.FormInit(QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
-                  QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"), boxes.sql, boxes.values,
-                  false);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"),
+                  QStringLiteral("NameCash"), QStringLiteral("عنوان"), QStringLiteral("CodeCash"),
+                  QStringLiteral("کد"), boxes.sql, boxes.values, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

@@ -59,7 +59,8 @@ ExrInstrumentKind fExrReceiptChequeKind()
         // A guarantee cheque has no due date.
         {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
          [](const DataSet &row, int) {
-             return TForm_Exr_Instrument::fOperationChosen(row) && row.value(QStringLiteral("Id_OperationConsts")).toInt() != 11;
+             return TForm_Exr_Instrument::fOperationChosen(row) &&
+                    row.value(QStringLiteral("Id_OperationConsts")).toInt() != 11;
          },
          true, true},
         {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), P::Valuta, chosen, true},
@@ -279,8 +280,8 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.chequeFields = {QStringLiteral("Serial"), QStringLiteral("Series")};
     const auto termed = [](const DataSet &row, int) {
         const int operation = row.value(QStringLiteral("Id_OperationConsts")).toInt();
-        return TForm_Exr_Instrument::fOperationChosen(row) && operation != 5 && operation != 36 && operation != 37 &&
-               operation != 8;
+        return TForm_Exr_Instrument::fOperationChosen(row) && operation != 5 && operation != 36 &&
+               operation != 37 && operation != 8;
     };
     kind.requests = true;
     kind.columns = {

@@ -302,7 +302,8 @@ void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
 
 void TForm_Exr_Instrument::pSetRowAccount(int recNo)
 {
-    const std::optional<ExrRowAccount> account = recNo != 0 ? fExrRowAccount(recNo, vBaseValuta) : std::nullopt;
+    const std::optional<ExrRowAccount> account =
+        recNo != 0 ? fExrRowAccount(recNo, vBaseValuta) : std::nullopt;
     const bool found = account.has_value();
     MyEdit_NameAccountBank->setText(found ? account->name : QString());
     MyEdit_Stock->clear();
@@ -576,7 +577,8 @@ bool TForm_Exr_Instrument::fFillCheque()
 {
     const QVariant serial = ADO_Exportation.value(QStringLiteral("Serial"));
     const ExrCandidateCall call = vKind.candidates(fCandidateContext());
-    const QSqlRecord cheque = serial.isNull() ? QSqlRecord() : fExrCandidateCheque(call, serial, std::nullopt);
+    const QSqlRecord cheque =
+        serial.isNull() ? QSqlRecord() : fExrCandidateCheque(call, serial, std::nullopt);
     const bool found = !cheque.isEmpty();
     pSetCheque([&](const QString &field) {
         if (field == QLatin1String("Serial")) return serial;

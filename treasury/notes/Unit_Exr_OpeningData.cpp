@@ -70,8 +70,9 @@ ExrCandidateCall fExrOpeningAccounts(const QString &date)
 ExrCandidateCall fExrOpeningCashBoxes(const QString &date)
 {
     const SqlStatement kept = fExrKeptBoxesTerm(QStringLiteral("c.RecNo"), date);
-    return {QStringLiteral("SELECT c.CodeCash AS Code, c.NameCash AS Name, jsonb_build_object('rncash', c.RecNo)"
-                           " AS Value FROM Tbl_Acc_DefineCash c WHERE c.Company = ? AND c.Active = 1 AND ") +
+    return {QStringLiteral("SELECT c.CodeCash AS Code, c.NameCash AS Name,"
+                           " jsonb_build_object('rncash', c.RecNo) AS Value"
+                           " FROM Tbl_Acc_DefineCash c WHERE c.Company = ? AND c.Active = 1 AND ") +
                 kept.sql,
             QVariantList{Session.CompanyCode} + kept.values};
 }

@@ -237,7 +237,8 @@ private Q_SLOTS:
     void groupsAndCurrency()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name) VALUES (1, 5, 'اداری'), (1, 6, 'عمرانی');"
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name)"
+            " VALUES (1, 5, 'اداری'), (1, 6, 'عمرانی');"
             "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
             " VALUES (1, 802, '0002', 'دلار', '2')")));
         TForm_Exr_RequestFromExchequer form;

@@ -289,7 +289,8 @@ private Q_SLOTS:
     {
         QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
         const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
-        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000000"), person)}), QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000000"), person)}),
+                 QString());
         QCOMPARE(fSave(adviceHeader(1), {adviceLine(RialBank, QStringLiteral("250000"), person)}), QString());
         TForm_Exr_Instrument form;
         open(form, 1);
