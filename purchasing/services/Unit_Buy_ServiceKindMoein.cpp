@@ -13,6 +13,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
+#include "services/Unit_Buy_ServiceKindMoeinData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QCheckBox>
@@ -53,9 +54,8 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
 
     // The service groups, with the search.
     ADO_Groups = new DataSet(this);
-    ADO_Groups->setSql(QStringLiteral("SELECT g.RecNo, g.GroupCode, g.GroupName FROM Sal.Tbl_GroupService g "
-                                      "WHERE g.Company = ? ORDER BY g.GroupCode, g.RecNo"),
-                       {Session.CompanyCode});
+    const SqlStatement groups = fBuyServiceGroups();
+    ADO_Groups->setSql(groups.sql, groups.values);
     TreeView = fListGrid(ADO_Groups,
                          {{QStringLiteral("GroupCode"), QStringLiteral("کد")},
                           {QStringLiteral("GroupName"), QStringLiteral("عنوان")}},
@@ -143,7 +143,8 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
     pAddMapTransfer(bar, MapKind::Services, this, [this] { pLoadGroup(); });
     // The map prints with the warehouse map's template, and needs no right for it; the bar ends with «خروج».
     pAddMapPrint(bar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [] {
-        return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), fPrintSql(), {Session.CompanyCode}, false};
+        return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), fBuyServiceMapPrintSql(),
+                        {Session.CompanyCode}, false};
     });
     right->addLayout(bar);
     // The purchase account of a cost centre or an activity, for the group or its marked services.
@@ -175,31 +176,6 @@ int TForm_Buy_ServiceKindMoein::fGroup() const
 {
     return ADO_Groups->isOpen() && !ADO_Groups->isEmpty() ? ADO_Groups->value(QStringLiteral("RecNo")).toInt()
                                                           : 0;
-}
-
-QString TForm_Buy_ServiceKindMoein::fPrintSql()
-{
-    QString codes;
-    for (int role = 1; role <= 14; ++role)
-        codes +=
-            QStringLiteral(", (SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = k.Company "
-                           "AND m.RecNo = k.RNMoein%1) AS CodeMoein%1")
-                .arg(role);
-    return QStringLiteral(
-               "SELECT g.GroupCode AS CodeGroup, coalesce(nullif(Sal.Fun_Router(g.Company, g.Router, "
-               "'Service'), ''), g.GroupName) AS GroupName, CASE k.IndexTypeCostCenter WHEN 0 THEN 'توليدي' "
-               "WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' ELSE '' END AS TypeCostCenter, "
-               "nullif(concat_ws(' - ', s.ServiceName, coalesce(c.NameCostCenter, p.NameProject)), '') AS "
-               "NameElement") +
-           codes +
-           QStringLiteral(
-               " FROM Tbl_Clr_CellarKindMoein k JOIN Sal.Tbl_GroupService g ON g.Company = k.Company AND "
-               "g.RecNo = k.RNGroupService LEFT JOIN Sal.Tbl_DefineService s ON s.Company = k.Company AND "
-               "s.RecNo = nullif(k.RNService, 0) LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-               "k.Company AND c.RecNo = k.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = "
-               "k.Company AND p.RecNo = k.RNProject WHERE k.Company = ? AND k.KindOfService = 2 ORDER BY "
-               "g.GroupCode, coalesce(k.RNService, 0), k.RNCostCenter NULLS FIRST, k.RNProject NULLS FIRST, "
-               "coalesce(k.IndexTypeCostCenter, 3), k.RecNo");
 }
 
 int TForm_Buy_ServiceKindMoein::fType() const
@@ -235,34 +211,14 @@ void TForm_Buy_ServiceKindMoein::pLoadGroup()
     vVersion = fGroup() ? BuyDocumentsData::fServiceAccountsVersion(fGroup()) : QVariant();
     Label_Group->setText(QStringLiteral("گروه خدمات : ") +
                          (fGroup() ? ADO_Groups->value(QStringLiteral("GroupName")).toString() : QString()));
-    ADO_Services->setSql(
-        QStringLiteral(
-            "SELECT s.RecNo, s.ServiceCode, s.ServiceName, CASE WHEN m.CodeMoein IS NOT NULL THEN "
-            "'تعیین شده' ELSE '' END AS Selected2, m.CodeMoein FROM Sal.Tbl_DefineService s "
-            "LEFT JOIN LATERAL (SELECT a.CodeMoein FROM Tbl_Clr_CellarKindMoein k JOIN Tbl_Acc_DefineMoein a "
-            "ON a.Company = k.Company AND a.RecNo = k.RNMoein1 WHERE k.Company = s.Company AND "
-            "k.KindOfService = 2 AND k.RNGroupService = ? AND k.RNService = s.RecNo AND k.RNCostCenter IS "
-            "NULL AND k.RNProject IS NULL AND coalesce(k.IndexTypeCostCenter, 3) = ? LIMIT 1) m ON true "
-            "WHERE s.Company = ? AND EXISTS (SELECT 1 FROM Sal.Tbl_GroupServiceDetail d WHERE d.Company = "
-            "s.Company AND d.RefService = s.RecNo AND d.RefGroup = ?) ORDER BY s.ServiceCode, s.RecNo"),
-        {fGroup(), fType(), Session.CompanyCode, fGroup()});
+    const SqlStatement services = fBuyGroupServices(fGroup(), fType());
+    ADO_Services->setSql(services.sql, services.values);
     pReOpenDataSet(*ADO_Services, QStringLiteral("RecNo"));
-    QStringList names;
-    QStringList numbers;
-    for (int role : Roles) {
-        names << u'"' + RoleCaptions.value(role - 1) + u'"';
-        numbers << QString::number(role);
-    }
-    ADO_Roles->setSql(
-        QStringLiteral(
-            "SELECT r.n AS Role, r.NameRole, a.CodeMoein, a.NameMoein, k.IsCostAss FROM unnest(?::text[], "
-            "?::integer[]) WITH ORDINALITY AS r(NameRole, n, o) LEFT JOIN Tbl_Clr_CellarKindMoein k ON "
-            "k.Company = ? AND k.KindOfService = 2 AND k.RNGroupService = ? AND coalesce(k.RNService, 0) = 0 "
-            "AND k.RNCostCenter IS NULL AND k.RNProject IS NULL AND coalesce(k.IndexTypeCostCenter, 3) = ? "
-            "LEFT JOIN Tbl_Acc_DefineMoein a ON a.Company = ? AND a.RecNo = Clr.Fun_KindMoeinColumn(k, r.n) "
-            "ORDER BY r.o"),
-        QVariantList{QString(u'{' + names.join(u',') + u'}'), QString(u'{' + numbers.join(u',') + u'}'),
-                     Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
+    QStringList captions;
+    for (int role : Roles)
+        captions << RoleCaptions.value(role - 1);
+    const SqlStatement roles = fBuyGroupRoles(Roles, captions, fGroup(), fType());
+    ADO_Roles->setSql(roles.sql, roles.values);
     pReOpenDataSet(*ADO_Roles, QStringLiteral("Role"));
     pLoadElements();
     CheckBox_IsCostAss->setChecked(!ADO_Roles->isEmpty() &&
@@ -279,18 +235,8 @@ void TForm_Buy_ServiceKindMoein::pLoadElements()
 {
     for (const bool project : {false, true}) {
         DataSet *dataSet = project ? ADO_Project : ADO_CostCenter;
-        dataSet->setSql(
-            QStringLiteral(
-                "SELECT e.RecNo, e.Code, e.Name, a.CodeMoein FROM Tbl_Clr_CellarKindMoein k "
-                "JOIN LATERAL (SELECT c.RecNo, c.CodeCostCenter AS Code, c.NameCostCenter AS Name "
-                "FROM Tbl_Acc_DefineCostCenter c WHERE NOT ?::boolean AND c.Company = k.Company AND "
-                "c.RecNo = k.RNCostCenter UNION ALL SELECT p.RecNo, p.CodeProject, p.NameProject "
-                "FROM Tbl_Acc_DefineProject p WHERE ?::boolean AND p.Company = k.Company AND p.RecNo "
-                "= k.RNProject) e ON true LEFT JOIN Tbl_Acc_DefineMoein a ON a.Company = k.Company "
-                "AND a.RecNo = k.RNMoein1 WHERE k.Company = ? AND k.KindOfService = 2 AND "
-                "k.RNGroupService = ? AND coalesce(k.RNService, 0) = ? AND "
-                "coalesce(k.IndexTypeCostCenter, 3) = ? ORDER BY e.Code, e.RecNo"),
-            {project, project, Session.CompanyCode, fGroup(), fShownService(), fType()});
+        const SqlStatement elements = fBuyMapElements(project, fGroup(), fShownService(), fType());
+        dataSet->setSql(elements.sql, elements.values);
         pReOpenDataSet(*dataSet, QStringLiteral("RecNo"));
     }
 }
@@ -298,9 +244,7 @@ void TForm_Buy_ServiceKindMoein::pLoadElements()
 bool TForm_Buy_ServiceKindMoein::pSaveElement(bool project, int element, int moein)
 {
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(?, ?, ?::integer[], ?, ?, ?, ?)"),
-                 {fGroup(), fType(), fSqlIntArray(fMarkedServices()), project ? 0 : element,
-                  project ? element : 0, moein > 0 ? QVariant(moein) : QVariant(), vVersion});
+        pBuySaveServiceElementMoein(project, fGroup(), fType(), fMarkedServices(), element, moein, vVersion);
     } catch (const SqlError &e) {
         if (fRefusedReadAgain(e)) pLoadGroup();
         return false;

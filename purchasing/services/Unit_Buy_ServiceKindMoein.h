@@ -44,10 +44,6 @@ public:
     // The first group whose name holds the search text becomes the current one.
     void AclFindExecute();
 
-    // The print's rows: every service map row of the company with its group's path, the cost-centre type,
-    // its service, cost centre or activity, and the roles' account codes.
-    static QString fPrintSql();
-
     // The role numbers the window offers, in their order.
     static const QList<int> Roles;
 

@@ -3,6 +3,7 @@
 #include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
+#include "cheques/Unit_Exr_InstrumentRowsData.h"
 #include "cheques/Unit_Exr_PrintCheque.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -12,7 +13,6 @@
 #include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Stock.h"
-#include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -24,7 +24,6 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "operations/Unit_Exr_SaleReceipts.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -39,130 +38,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int TreasurySystem = 500;
-
-// The statuses of an other receipt's cheque, DIndexKind 1 to 3.
-const QStringList &fChequeStatuses()
-{
-    static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
-                                      QStringLiteral("برگشتی تحویل داده شده")};
-    return statuses;
-}
-
-// The documents of a kind in the session's company and fiscal year that the user may see (their own and
-// those the treasury's group rights show), with the names the list and the header show.
-const QString HeadSql = QStringLiteral(
-    "SELECT T1.*, T3.UserName AS Issuant, LF.CodeFormal AS CodeFormal2, LF.NameFormal, T6.CodeCash AS "
-    "CodeCashBox, T6.NameCash, CP.NameFormal AS NameCashier, AB.CodeFormal AS CodeAccount, AB.NameFormal AS "
-    "NameAccount,"
-    " CASE T1.IndexState WHEN 1 THEN 'تایید شده' WHEN 2 THEN 'ياداشت' WHEN 3 THEN 'موقت'"
-    "  WHEN 4 THEN 'سند حسابداري' END AS State,"
-    " (SELECT H.AdvertNo FROM Tbl_Exr_DetailDocuments D JOIN Tbl_Exr_HeadDocuments H"
-    "   ON H.Company = D.Company AND H.RecNo = D.RefRecNo"
-    "  WHERE D.Company = T1.Company AND D.AdvertRecNo = T1.RecNo LIMIT 1) AS AccAdvertNo,"
-    " CASE T1.IndexKind WHEN 1 THEN 'بانك' WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' WHEN 4 THEN 'خرید دین' END AS"
-    " Kind, CASE T1.IndexKind1 WHEN 1 THEN 'وصول' WHEN 2 THEN 'برگشت' END AS Kind1,"
-    " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime,"
-    // A bank advice's operation; what is left of an other receipt's commitment.
-    " CASE T1.IndexKind WHEN 0 THEN 'واریز' ELSE 'برداشت' END AS Operation,"
-    // How a note issue paid.
-    " CASE T1.IndexKind WHEN 0 THEN 'طرف مقابل' WHEN 1 THEN 'حساب بانکی' WHEN 2 THEN 'صندوق' WHEN 3 THEN 'ابطال'"
-    "  END AS PayKind,"
-    " CASE WHEN T1.Guarantee > 0 THEN T1.Guarantee - T1.SumRial ELSE 0 END AS DebrisGuarantee"
-    " FROM Tbl_Exr_HeadDocument T1"
-    " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
-    " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company"
-    // A cheque issued to a cash box names the box as its payee.
-    "  AND LF.RecNo = coalesce(T1.RNPersona, T1.RNCompany, T1.RNAccountBank_Formal,"
-    "   CASE WHEN T1.IndexDocument = 203 THEN T1.RNCash END)"
-    "  AND LF.StateFormal = CASE WHEN T1.RNPersona IS NOT NULL THEN 2 WHEN T1.RNCompany IS NOT NULL THEN 3"
-    "   WHEN T1.RNAccountBank_Formal IS NOT NULL THEN 7 ELSE 11 END"
-    " LEFT JOIN Tbl_Acc_DefineCash T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RNCash"
-    " LEFT JOIN View_Acc_ListFormal AB ON AB.Company = T1.Company AND AB.RecNo = T1.RNAccountBank"
-    "  AND AB.StateFormal = 7"
-    " LEFT JOIN Tbl_Acc_DefineCashier T5 ON T5.Company = T1.Company AND T5.RecNo = T1.RNCashier"
-    " LEFT JOIN View_Acc_ListFormal CP ON CP.Company = T1.Company AND CP.RecNo = T5.RNPersona"
-    "  AND CP.StateFormal = 2"
-    " LEFT JOIN Tbl_Main_DefineUser M ON M.Company = T1.Company AND M.SQLUserName = T1.ModifyUser"
-    // Opening documents (Established) of every fiscal year, or the year's others.
-    " WHERE T1.Company = ? AND CASE WHEN ? THEN T1.Established = 1"
-    "  ELSE T1.FiscalYear = ? AND T1.Accounting = 1 AND T1.Established = 0 END"
-    "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[])"
-    "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
-    // A kind of one operation (a deposit or a withdrawal window) lists its own.
-    "  AND (?::integer < 0 OR T1.IndexKind = ?::integer)"
-    // Only a kind read by dates limits them (opening documents lie before every fiscal year).
-    "  AND (? OR T1.DocumentDate BETWEEN ? AND ?)"
-    " ORDER BY T1.DocumentNo, T1.RecNo");
-
-// The rows of the header's document, with the names the grid shows; held in the window while edited.
-const QString LinesSql = QStringLiteral(
-    "SELECT d.DRecNo, d.RefRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, "
-    "d.DRNBank,"
-    " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
-    "CodeValuta,"
-    " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity,"
-    " coalesce(qb.NameBank, g.Name) AS NameCity,"
-    " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
-    " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
-    " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
-    " coalesce(lp.NameFormal, dw.NameFormal) AS NameFormal, d.DRNPersona, d.DRNCompany, d.DRNBankAccount,"
-    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount, d.DIndexKind,"
-    // A note leaf's ceiling, its book's face limit.
-    " (SELECT nl.Amount FROM View_Exr_DefineDraft nl WHERE nl.Company = d.Company AND nl.DRecNo = d.DRNDraft)"
-    " AS BeforeNum,"
-    // An other receipt's cheque status.
-    " CASE d.DIndexKind WHEN 1 THEN 'پاس شده' WHEN 2 THEN 'برگشتی در صندق' WHEN 3 THEN 'برگشتی تحویل داده "
-    "شده' END"
-    "  AS TypeStatus"
-    " FROM Tbl_Exr_DetailDocument d"
-    " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
-    " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
-    " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta"
-    " LEFT JOIN Tbl_Main_Geography g ON g.Company = d.Company AND g.Parent::text = d.CodeCity"
-    "  AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = "
-    "d.RefRecNo"
-    "   AND a.IndexDocument = 200)"
-    // A bank advice's line names, in the city's place, the bank the money was paid in at.
-    " LEFT JOIN Tbl_Acc_DefineBank qb ON qb.Company = d.Company AND qb.RecNo::text = d.CodeCity"
-    "  AND EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = d.RefRecNo"
-    "   AND a.IndexDocument = 200)"
-    // A bank advice's line: its own account and its counter party.
-    " LEFT JOIN Tbl_Acc_DefineAccountBank ab ON ab.Company = d.Company AND ab.RecNo = d.DRNAccountBank"
-    " LEFT JOIN View_Acc_ListFormal lp ON lp.Company = d.Company"
-    "  AND lp.RecNo = coalesce(d.DRNPersona, d.DRNCompany, d.DRNBankAccount, d.DRNCash)"
-    "  AND lp.StateFormal = CASE WHEN d.DRNPersona IS NOT NULL THEN 2 WHEN d.DRNCompany IS NOT NULL THEN 3"
-    "   WHEN d.DRNBankAccount IS NOT NULL THEN 7 ELSE 11 END"
-    // A later step's line: the date of the line it continues, and the drawer from the cheque's receipt.
-    " LEFT JOIN Tbl_Exr_DetailDocument p ON p.Company = d.Company AND p.DRecNo = d.AdvertRecNo"
-    " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo"
-    " LEFT JOIN Tbl_Exr_HeadDocument dh ON dh.Company = d.Company AND dh.RecNo = d.RefRecNo"
-    // An issued cheque's later step names its payee from the issue.
-    " LEFT JOIN LATERAL (SELECT rh.RNPersona, rh.RNCompany FROM Tbl_Exr_DetailDocument r"
-    "  JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo"
-    "  WHERE d.AdvertRecNo IS NOT NULL AND r.Company = d.Company AND r.Serial = d.Serial"
-    "   AND r.Series = d.Series"
-    "   AND rh.IndexDocument = CASE WHEN dh.IndexDocument BETWEEN 203 AND 206 THEN 203 ELSE 207 END"
-    "  ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
-    " LEFT JOIN View_Acc_ListFormal dw ON dw.Company = d.Company"
-    "  AND dw.RecNo = coalesce(rc.RNPersona, rc.RNCompany)"
-    "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END");
-const QString RowsSql = LinesSql + QStringLiteral(" WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
 const QStringList SavedFields{"DRecNo",
@@ -201,14 +87,6 @@ const QStringList SavedFields{"DRecNo",
                               "WageNum",
                               "DIndexKind"};
 
-// The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
-// document (sale receipts and the like, 3000 to 3999).
-const QString UsedLaterSql =
-    QStringLiteral("SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d WHERE d.Company = ? AND d.RefRecNo = ?"
-                   " AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument n WHERE n.Company = d.Company AND "
-                   "n.AdvertRecNo = d.DRecNo"
-                   "  AND NOT coalesce(n.AdvertIndex BETWEEN 3000 AND 3999, false))");
-
 TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly = false)
 {
     auto *edit = new TMyEdit(parent);
@@ -220,453 +98,31 @@ TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly = false)
     return edit;
 }
 
-bool fOperationChosen(const DataSet &row)
+} // namespace
+
+bool TForm_Exr_Instrument::fOperationChosen(const DataSet &row)
 {
     return row.value(QStringLiteral("Id_OperationConsts")).toInt() > 0;
 }
 
-// "Begins with the text" for "LIKE ? ESCAPE '!'": a typed %, _ or ! stands for itself.
-QString fLikePrefix(const QString &text)
-{
-    QString pattern = text;
-    pattern.replace(u'!', QStringLiteral("!!"))
-        .replace(u'%', QStringLiteral("!%"))
-        .replace(u'_', QStringLiteral("!_"));
-    return pattern + u'%';
-}
-
-Money fMoney(const QVariant &value)
+Money TForm_Exr_Instrument::fMoney(const QVariant &value)
 {
     return Money::fromText(value.toString().trimmed()).value_or(Money());
 }
 
-QString fWhole(const Money &amount)
+QString TForm_Exr_Instrument::fWhole(const Money &amount)
 {
     return amount.toString().section(u'.', 0, 0);
 }
 
-// The rate of a row in another currency than the base one (whose rate is 1; rows mark it by IsBaseValuta).
-bool fForeignRate(const DataSet &row, int)
+const QStringList &TForm_Exr_Instrument::fChequeStatuses()
 {
-    return fOperationChosen(row) && !row.value(QStringLiteral("DRNValuta")).isNull() &&
-           row.value(QStringLiteral("IsBaseValuta")).toInt() != 1;
-}
-} // namespace
-
-QString fExrLinesSql()
-{
-    return LinesSql;
+    static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
+                                      QStringLiteral("برگشتی تحویل داده شده")};
+    return statuses;
 }
 
-ExrCandidateCall fExrFixedRows(const QList<std::pair<QVariant, QString>> &rows)
-{
-    QStringList places;
-    ExrCandidateCall result;
-    for (const auto &[value, name] : rows) {
-        places << QStringLiteral("(?::integer, ?::text)");
-        result.values << value << name;
-    }
-    result.call = QStringLiteral("SELECT s.RecNo, s.Name FROM (VALUES %1) s(RecNo, Name)").arg(places.join(u','));
-    return result;
-}
 
-ExrInstrumentKind fExrReceiptChequeKind()
-{
-    using P = ExrInstrumentColumn::Picker;
-    const auto always = [](const DataSet &, int) { return true; };
-    const auto never = [](const DataSet &, int) { return false; };
-    const auto chosen = [](const DataSet &row, int) { return fOperationChosen(row); };
-    ExrInstrumentKind kind;
-    kind.IndexDocument = 207;
-    kind.objectName = QStringLiteral("Form_Exr_ReceiptCheque");
-    kind.caption = QStringLiteral("دريـافـت چـــک");
-    kind.rightNew = 259;
-    kind.attachments = true;
-    kind.operations = {9, 10, 11};
-    kind.boxKinds = {207};
-    kind.payer = true;
-    kind.rowsNeed = {
-        {ExrInstrumentKind::HeaderPart::Box, QStringLiteral("ابتدا صندوق را مشخص کنید.")},
-        {ExrInstrumentKind::HeaderPart::Party, QStringLiteral("ابتدا پرداخت کننده را مشخص کنید.")}};
-    kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
-    kind.exportListTitle = QStringLiteral("لیست چکهای دریافتی");
-    kind.exportDocumentTitle = QStringLiteral("چکهای دریافتی");
-    kind.importSheet = ExrChequeSheet{
-        QStringLiteral(
-            "سطر ورود داده ها: 4\rتعداد ستون های ورودی : 14\r"
-            "ستون های ورودی شامل: شماره سند، تاریخ سند، کد صندوق، کد ارز، کد ثفضیلی پرداخت کننده،\r"
-            "نام بانک ،نام شعبه ،کد نوع عملیات، سریال،سری ، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شرح\r\r"
-            "کد نوع عملیات بصورت زیر وارد شود:\rدریافت چک تجاری  9\rدریافت چک غیره تجاری 10\r"
-            "دریافت چک تضمینی 11\r"),
-        {QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"), QStringLiteral("CodeCash"),
-         QStringLiteral("CodeValuta"), QStringLiteral("CodeFormal"), QStringLiteral("NameBank"),
-         QStringLiteral("NameArm"), QStringLiteral("Id_OperationConsts"), QStringLiteral("Serial"),
-         QStringLiteral("Series"), QStringLiteral("Date"), QStringLiteral("Num"),
-         QStringLiteral("RateValuta"), QStringLiteral("Des")},
-        {0, 1, 2, 3, 8},
-        {0, 8},
-        true};
-    kind.columns = {
-        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
-        {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
-        {QStringLiteral("NameBank"), QStringLiteral("نام بانک"), P::Bank, chosen, true},
-        {QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب"), P::None, chosen},
-        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::None, chosen, true},
-        {QStringLiteral("Series"), QStringLiteral("سري"), P::None, chosen},
-        // A guarantee cheque has no due date.
-        {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
-         [](const DataSet &row, int) {
-             return fOperationChosen(row) && row.value(QStringLiteral("Id_OperationConsts")).toInt() != 11;
-         },
-         true, true},
-        {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), P::Valuta, chosen, true},
-        {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, chosen},
-        // The rate of the base currency is 1; the window marks such rows by their currency code.
-        {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, fForeignRate},
-        {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
-        {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen},
-        {QStringLiteral("FullDes"), QStringLiteral("شرح تکمیلی"), P::None, chosen}};
-    pExrAddSaleReceipts(kind);
-    return kind;
-}
-
-namespace {
-// The columns of a step over received cheques: the cheque chosen from the kind's list fills them, the
-// description stays open; the step's own columns go before the description.
-QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &own, bool withArm,
-                                              const QString &partyTitle = QStringLiteral("پرداخت کننده"))
-{
-    using P = ExrInstrumentColumn::Picker;
-    const auto always = [](const DataSet &, int) { return true; };
-    const auto never = [](const DataSet &, int) { return false; };
-    QList<ExrInstrumentColumn> columns{
-        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
-        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, always, true},
-        {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never}};
-    if (withArm)
-        columns << ExrInstrumentColumn{QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب "),
-                                       P::None, never};
-    columns << ExrInstrumentColumn{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), P::None,
-                                   never}
-            << ExrInstrumentColumn{QStringLiteral("NameFormal"), partyTitle, P::None, never};
-    // A guarantee made ordinary gives its own due date.
-    if (std::none_of(own.begin(), own.end(), [](const ExrInstrumentColumn &c) { return c.field == "Date"; }))
-        columns << ExrInstrumentColumn{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, never};
-    columns << ExrInstrumentColumn{QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, never}
-            << ExrInstrumentColumn{QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, never}
-            << ExrInstrumentColumn{QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never};
-    columns << own;
-    columns << ExrInstrumentColumn{
-        QStringLiteral("Des"), QStringLiteral("شرح"), P::Des,
-        [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }};
-    return columns;
-}
-
-QVariant fKeyOrNull(int value)
-{
-    return value == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(value);
-}
-} // namespace
-
-ExrInstrumentKind fExrTransferChequeKind()
-{
-    ExrInstrumentKind kind;
-    kind.IndexDocument = 208;
-    kind.objectName = QStringLiteral("Form_Exr_TransferCheque");
-    kind.caption = QStringLiteral("سررسید و واگذاري چکهاي دريافتي");
-    kind.rightNew = 264;
-    kind.payer = true;
-    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
-    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")}};
-    kind.waysCaption = QStringLiteral("واگذاري چک به ");
-    kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
-                 {2, QStringLiteral("غير"), {2, 3}, {}},
-                 {3, QStringLiteral("وکيل"), {2, 3}, {}},
-                 {4, QStringLiteral("خرید دین"), {2, 3}, {}}};
-    kind.candidates = [](const ExrCandidateContext &c) {
-        return ExrCandidateCall{QStringLiteral("Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)"),
-                                {Session.CompanyCode, c.date, c.recNo, c.valuta}};
-    };
-    kind.chequeList = 5;
-    kind.chequesShown = true;
-    kind.attachments = true;
-    kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("حساب بانکي")}};
-    kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")}};
-    kind.raseCaption = QStringLiteral("راس چکهای واگذار شده :");
-    kind.columns = fChequeStepColumns({}, true);
-    kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
-    kind.exportListTitle = QStringLiteral("لیست واگذاري چکهاي دريافتي");
-    kind.exportDocumentTitle = QStringLiteral("واگذاري چکهاي دريافتي");
-    return kind;
-}
-
-ExrInstrumentKind fExrRecoveryChequeKind()
-{
-    using P = ExrInstrumentColumn::Picker;
-    ExrInstrumentKind kind;
-    kind.IndexDocument = 209;
-    kind.documents = {209, 210, 211, 212, 213, 218, 219};
-    kind.document = [](int way, int outcome) {
-        switch (way) {
-        case 1:
-            return outcome == 1 ? 209 : 210;
-        case 2:
-            return 211;
-        case 3:
-            return outcome == 1 ? 212 : 213;
-        default:
-            return outcome == 1 ? 218 : 219;
-        }
-    };
-    kind.objectName = QStringLiteral("Form_Exr_RecoveryCheque");
-    kind.caption = QStringLiteral("وصول و برگشت چک");
-    kind.rightNew = 269;
-    kind.payer = true;
-    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
-    // Cheques that came back go to a cash box; the lawyer pays what he collects into a bank account.
-    kind.boxKinds = {210, 211, 213, 219};
-    kind.accountKinds = {212};
-    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")},
-                     {ExrInstrumentKind::HeaderPart::Box, QStringLiteral("صندوق را مشخص کنید.")},
-                     {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("حساب بانکی را مشخص کنید.")}};
-    kind.waysCaption = QStringLiteral("نوع واگذاري");
-    kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
-                 {2, QStringLiteral("غير"), {2, 3}, {2}},
-                 {3, QStringLiteral("وکيل"), {2, 3}, {}},
-                 {4, QStringLiteral("خریددین"), {2, 3}, {}}};
-    kind.outcomesCaption = QStringLiteral("وضعيت");
-    kind.outcomes = {{1, QStringLiteral("وصول"), {}, {}}, {2, QStringLiteral("برگشتي"), {}, {}}};
-    kind.candidates = [](const ExrCandidateContext &c) {
-        return ExrCandidateCall{QStringLiteral("Exr.Fun_OutcomeCheques(?, ?, ?::integer, ?::varchar, ?)"),
-                                {Session.CompanyCode, c.document, fKeyOrNull(c.party), c.date, c.recNo}};
-    };
-    kind.chequeList = 7;
-    kind.exportListTitle = QStringLiteral("لیست وصول و برگشتی ها");
-    kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("دريافت کننده")}};
-    kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")},
-                      {QStringLiteral("Kind1"), QStringLiteral("وضعيت چک")}};
-    // The bank's or lawyer's own number of a collection.
-    kind.columns = fChequeStepColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
-                                        [](const DataSet &row, int document) {
-                                            return !row.value(QStringLiteral("Serial")).isNull() &&
-                                                   (document == 209 || document == 212 || document == 218);
-                                        }}},
-                                      false);
-    kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
-    return kind;
-}
-
-ExrInstrumentKind fExrChangeReceiptChequeKind()
-{
-    using P = ExrInstrumentColumn::Picker;
-    ExrInstrumentKind kind;
-    kind.IndexDocument = 214;
-    kind.objectName = QStringLiteral("Form_Exr_ChangeReceiptCheque");
-    kind.caption = QStringLiteral("تبديل چک هاي دريافتي تضميني به عادي");
-    kind.rightNew = 274;
-    kind.waysCaption = QStringLiteral("نوع تبديل ");
-    kind.ways = {{0, QStringLiteral("چک تجاري"), {}, {}}, {1, QStringLiteral("چک غير تجاري"), {}, {}}};
-    kind.candidates = [](const ExrCandidateContext &c) {
-        return ExrCandidateCall{QStringLiteral("Exr.Fun_GuaranteeCheques(?, ?::varchar, ?)"),
-                                {Session.CompanyCode, c.date, c.recNo}};
-    };
-    kind.chequeList = 4;
-    kind.listTitles = {{QStringLiteral("SumRial"), QStringLiteral("جمع مبالغ")}};
-    kind.newDueDate = true;
-    kind.columns = fChequeStepColumns(
-        {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
-          [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
-        false);
-    return kind;
-}
-
-ExrInstrumentKind fExrVeerReceiptChequeKind()
-{
-    ExrInstrumentKind kind;
-    kind.IndexDocument = 215;
-    kind.objectName = QStringLiteral("Form_Exr_VeerReceiptCheque");
-    kind.caption = QStringLiteral("استرداد چک دريافتي به صاحب چک");
-    kind.rightNew = 279;
-    kind.payer = true;
-    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
-    kind.rowsNeed = {{ExrInstrumentKind::HeaderPart::Party, QStringLiteral("دریافت کننده را وارد کنید.")}};
-    // Only the drawer's own cheques go back to them.
-    kind.candidates = [](const ExrCandidateContext &c) {
-        return ExrCandidateCall{QStringLiteral("Exr.Fun_ReturnCheques(?, ?::integer, ?::varchar, ?)"),
-                                {Session.CompanyCode, fKeyOrNull(c.party), c.date, c.recNo}};
-    };
-    kind.chequeList = 6;
-    kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("دریافت کننده")}};
-    kind.columns = fChequeStepColumns({}, true);
-    kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptCheque");
-    return kind;
-}
-
-ExrInstrumentKind fExrPaidChequeKind()
-{
-    using P = ExrInstrumentColumn::Picker;
-    const auto always = [](const DataSet &, int) { return true; };
-    const auto never = [](const DataSet &, int) { return false; };
-    const auto chosen = [](const DataSet &row, int) { return fOperationChosen(row); };
-    ExrInstrumentKind kind;
-    kind.IndexDocument = 203;
-    kind.objectName = QStringLiteral("Form_Exr_PaidCheque");
-    kind.caption = QStringLiteral("صدور چک");
-    kind.rightNew = 236;
-    kind.amountsInWords = true;
-    kind.exportListTitle = QStringLiteral("لیست رسیدهای پرداختی");
-    kind.operations = {5, 36, 37, 6, 7, 8};
-    kind.accountKinds = {203};
-    kind.rowsNeed = {
-        {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")}};
-    kind.accountChangeAsks = true;
-    kind.payer = true;
-    kind.partyCaption = QStringLiteral("دريــافت کــنـنـده :");
-    kind.waysCaption = QStringLiteral("نـــــوع  پــرداخـــت");
-    kind.ways = {{0, QStringLiteral("طرف مقابل"), {2, 3}, {}},
-                 {1, QStringLiteral("انتقال به حساب بانکي"), {7}, {}},
-                 {2, QStringLiteral("انتقال به صندوق با واسط صندوق"), {11}, {}}};
-    kind.undatedOperations = {8};
-    kind.dayOperations = {5, 36, 37};
-    // The free leaves of the header's bank account: a leaf gives the row its serial and series only.
-    kind.candidates = [](const ExrCandidateContext &c) {
-        return ExrCandidateCall{QStringLiteral("Exr.Fun_FreeChequeLeaves(?, ?, ?::varchar, ?)"),
-                                {Session.CompanyCode, c.account, c.date, c.recNo}};
-    };
-    kind.chequeFields = {QStringLiteral("Serial"), QStringLiteral("Series")};
-    const auto termed = [](const DataSet &row, int) {
-        const int operation = row.value(QStringLiteral("Id_OperationConsts")).toInt();
-        return fOperationChosen(row) && operation != 5 && operation != 36 && operation != 37 &&
-               operation != 8;
-    };
-    kind.requests = true;
-    kind.columns = {
-        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
-        {QStringLiteral("AdvertNo"), QStringLiteral("عطف"), P::Request, never},
-        {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
-        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, chosen, true},
-        {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
-        {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, termed, true, true},
-        {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, chosen},
-        {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, fForeignRate},
-        {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
-        {QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None, chosen},
-        {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
-    // A line per cheque book with free leaves: its first leaf no other row holds, its size and what is left.
-    kind.pickCaption = QStringLiteral("لیست چکها");
-    kind.pickColumns = {
-        {QStringLiteral("Series"), QStringLiteral("سری چک"), QStringLiteral("80"), QStringLiteral("Char")},
-        {QStringLiteral("Serial"), QStringLiteral("اولین برگ سفید چک"), QStringLiteral("120"), QStringLiteral("Int")},
-        {QStringLiteral("PageNum"), QStringLiteral("تعداد برگ دسته پک"), QStringLiteral("120"), QStringLiteral("Int")},
-        {QStringLiteral("Blank"), QStringLiteral("تعداد برگهای باقی مانده"), QStringLiteral("140"),
-         QStringLiteral("Int")}};
-    kind.pickList = [](const ExrCandidateCall &leaves, const QString &rows) {
-        return ExrCandidateCall{
-            QStringLiteral("(SELECT min(c.Serial) AS Serial, c.Series, b.PageNum, count(*) AS Blank"
-                           " FROM %1 c JOIN Tbl_Exr_DetailCheque l ON l.Company = ? AND l.DRecNo = c.AdvertRecNo"
-                           " JOIN Tbl_Exr_DefineCheque b ON b.Company = l.Company AND b.RecNo = l.RefRecNo"
-                           " WHERE NOT EXISTS (SELECT 1 FROM jsonb_array_elements(?::jsonb) r"
-                           "  WHERE r->>0 = c.Series AND (r->>1)::bigint = c.Serial)"
-                           " GROUP BY b.RecNo, c.Series, b.PageNum) AS Books")
-                .arg(leaves.call),
-            leaves.values + QVariantList{Session.CompanyCode, rows}};
-    };
-    kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
-    kind.printLeaf = true;
-    kind.importSheet = ExrChequeSheet{
-        QStringLiteral("سطر ورود داده ها: 4\rتعداد ستون های ورودی : 11\r"
-                       "ستون های ورودی شامل: شماره سند، تاریخ سند، کد تفصیلی دریافت کننده، کد حساب بانکی،\r"
-                       "کد نوع عملیات، سریال، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شماره فرعی، شرح\r\r"
-                       "کد نوع عملیات بصورت زیر وارد شود:\r5\tپرداخت چک روز\r6\tپرداخت چك تجاري مدت دار\r"
-                       "7\tپرداخت چك غير تجاري مدت دار\r8\tپرداخت چك_تضميني\r"),
-        {QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"), QStringLiteral("CodeFormal"),
-         QStringLiteral("CodeAccount"), QStringLiteral("Id_OperationConsts"), QStringLiteral("Serial"),
-         QStringLiteral("Date"), QStringLiteral("Num"), QStringLiteral("RateValuta"),
-         QStringLiteral("InferiorNo"), QStringLiteral("Des")},
-        {0, 1, 2, 3},
-        {0}};
-    kind.issued = true;
-    return kind;
-}
-
-ExrInstrumentKind fExrPitchPaidChequeKind()
-{
-    ExrInstrumentKind kind = fExrPaidChequeKind();
-    kind.objectName = QStringLiteral("Form_Exr_PitchPaidCheque");
-    kind.caption = QStringLiteral("استقرار چک های پرداختی");
-    kind.opening = true;
-    kind.operations = {6, 7, 8};
-    kind.ways.clear();
-    kind.printLeaf = false;
-    kind.requests = false;
-    return kind;
-}
-
-namespace {
-// A later step of issued cheques: kind, window, caption and rights; its list is the server's of the step.
-ExrInstrumentKind fPaidChequeStep(int document, const char *objectName, const QString &caption, int rightNew)
-{
-    ExrInstrumentKind kind;
-    kind.IndexDocument = document;
-    kind.objectName = QLatin1String(objectName);
-    kind.caption = caption;
-    kind.rightNew = rightNew;
-    kind.candidates = [document](const ExrCandidateContext &c) {
-        return ExrCandidateCall{
-            QStringLiteral("Exr.Fun_PaidChequeCandidates(?, ?, ?::integer, ?::integer, ?::varchar, ?)"),
-            {Session.CompanyCode, document, fKeyOrNull(c.account), fKeyOrNull(c.party), c.date, c.recNo}};
-    };
-    kind.issued = true;
-    kind.rowsNeed = {
-        {ExrInstrumentKind::HeaderPart::Account, QStringLiteral("ابتدا حساب بانکی را مشخص کنید.")}};
-    kind.columns = fChequeStepColumns({}, false, QStringLiteral("دريافت کننده"));
-    return kind;
-}
-} // namespace
-
-ExrInstrumentKind fExrUsancePaidChequeKind()
-{
-    ExrInstrumentKind kind =
-        fPaidChequeStep(204, "Form_Exr_UsancePaidCheque", QStringLiteral("سررسيد چکهاي پرداختي"), 241);
-    kind.accountKinds = {204};
-    kind.accountChangeAsks = true;
-    kind.printTemplate = QStringLiteral("Rep_Exr_UsancePaidCheque");
-    kind.listPrintTemplate = QStringLiteral("Rep_Exr_ListUsancePaidCheque");
-    kind.directPrint = false;
-    kind.exports = ExrInstrumentKind::Export::None;
-    return kind;
-}
-
-ExrInstrumentKind fExrChangePaidChequeKind()
-{
-    using P = ExrInstrumentColumn::Picker;
-    ExrInstrumentKind kind = fPaidChequeStep(205, "Form_Exr_ChangePaidCheque",
-                                             QStringLiteral("تبديل چکهاي پرداختي تضميني به عادي"), 246);
-    kind.accountKinds = {205};
-    kind.newDueDate = true;
-    kind.exports = ExrInstrumentKind::Export::List;
-    kind.exportListTitle = kind.caption;
-    kind.columns = fChequeStepColumns(
-        {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
-          [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
-        false, QStringLiteral("دريافت کننده"));
-    return kind;
-}
-
-ExrInstrumentKind fExrVeerPaidChequeKind()
-{
-    ExrInstrumentKind kind =
-        fPaidChequeStep(206, "Form_Exr_VeerPaidCheque", QStringLiteral("استرداد چکهاي پرداختي"), 251);
-    kind.payer = true;
-    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
-    kind.partyKinds = {2, 3, 7};
-    kind.rowsNeed = {
-        {ExrInstrumentKind::HeaderPart::Party, QStringLiteral("ابتدا دریافت کننده را مشخص کنید.")}};
-    kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidCheque");
-    kind.exportListTitle = QStringLiteral("لیست استرداد چکهای پرداختی");
-    kind.exportDocumentTitle = QStringLiteral("استرداد چکهای پرداختی");
-    return kind;
-}
 
 TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(parent)
 {
@@ -974,9 +430,10 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
     AclFilterDate = fAddAction("AclFilterDate", QStringLiteral("فیلتر تاریخ"), [this] {
         if (fEditing()) return;
-        vHeadValues[8] = DatePicker_1->text();
-        vHeadValues[9] = DatePicker_2->text();
-        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        vListAsk.from = DatePicker_1->text();
+        vListAsk.to = DatePicker_2->text();
+        const SqlStatement list = fExrInstrumentList(vListAsk);
+        ADO_Head.setSql(list.sql, list.values);
         pRunPicker([this] { pReopenList(); });
     });
     // Enter in either date reads the list for the dates.
@@ -1008,7 +465,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     layout->addWidget(toolBar2);
     layout->addWidget(PageControl);
 
-    ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
+    const SqlStatement rows = fExrInstrumentRows();
+    ADO_Exportation.setSql(rows.sql, rows.values);
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
         // The account shown is the one last looked up on the current row.
         if (!vCompleting) {
@@ -1153,30 +611,26 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         if (c.field == QLatin1String("Rial")) column->SetColor(Qt::red);
     }
     try {
-        vBaseValuta =
-            fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(?)"), {Session.CompanyCode}).toInt();
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta, CodeFormal FROM Tbl_Acc_DefineValuta"
-                                      " WHERE Company = ? AND DefaultValue = 1 ORDER BY RecNo LIMIT 1"),
-                       {Session.CompanyCode});
-        if (q.next()) {
-            vRNValuta = q.value(0);
-            vNameValuta = q.value(1).toString();
-            vCodeValuta = q.value(2).toString();
+        vBaseValuta = fExrBaseValuta();
+        if (const std::optional<ExrValuta> valuta = fExrDefaultValuta()) {
+            vRNValuta = valuta->recNo;
+            vNameValuta = valuta->name;
+            vCodeValuta = valuta->code;
         }
-        QString users = fViewableUsers(TreasurySystem);
-        users.remove(u'(').remove(u')').remove(u' ');
-        QStringList documents;
-        for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
-            documents << QString::number(document);
         // A kind read by dates starts on today's documents; the others list every date.
         DatePicker_1->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearStart);
         DatePicker_2->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearEnd);
-        vHeadValues = {Session.CompanyCode,  kind.opening,    Session.FiscalYearStart,
-                       documents.join(u','), users,           kind.operation,
-                       kind.operation,       !kind.dateRange, DatePicker_1->text(),
-                       DatePicker_2->text()};
-        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        vListAsk.opening = kind.opening;
+        vListAsk.documents = kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents;
+        vListAsk.users = fExrInstrumentIssuers();
+        vListAsk.operation = kind.operation;
+        vListAsk.dateRange = kind.dateRange;
+        vListAsk.from = DatePicker_1->text();
+        vListAsk.to = DatePicker_2->text();
+        vListAsk.ownSearch = bool(kind.filterItems);
+        vListAsk.searchJoins = kind.filterJoins;
+        const SqlStatement list = fExrInstrumentList(vListAsk);
+        ADO_Head.setSql(list.sql, list.values);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -1561,12 +1015,7 @@ bool TForm_Exr_Instrument::fErrorInsert()
             return true;
         }
         // The save refuses it too; here the user is told which field before anything is sent.
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND FiscalYear = ?"
-                               " AND IndexDocument = ? AND DocumentNo = ? AND RecNo <> ?"
-                               " AND (Accounting = 1 OR Established = 1)"),
-                {Session.CompanyCode, Session.FiscalYearStart, fIndexDocument(),
-                 MyEdit_DocumentNo->MainValue().toInt(), vRecNo})) {
+        if (fExrDocumentNoTaken(fIndexDocument(), MyEdit_DocumentNo->MainValue().toInt(), vRecNo)) {
             pMsgDuplicate(word);
             fSetFocus(MyEdit_DocumentNo);
             return true;
@@ -1587,13 +1036,9 @@ bool TForm_Exr_Instrument::fErrorInsert()
     }
     if (Panel_Cash->isVisibleTo(this) && vRNCash == 0) {
         // A box of the company that the user does not keep on that date is named with where that is set.
-        QSqlQuery box =
-            fOpenQuery(QStringLiteral("SELECT NameCash FROM Tbl_Acc_DefineCash WHERE Company = ? AND "
-                                      "CodeCash = ? AND Active = 1"),
-                       {Session.CompanyCode, MyEdit_CodeCash->text().trimmed()});
-        if (box.next())
+        if (const std::optional<QString> box = fExrActiveCashName(MyEdit_CodeCash->text().trimmed()))
             pMsgError(
-                QStringLiteral("صندوقدار صندوق «") + box.value(0).toString() +
+                QStringLiteral("صندوقدار صندوق «") + *box +
                 QStringLiteral("» در این تاریخ شخص شما نیست.\nصندوقدار را در «تعریف صندوق» با «صندوق دار» "
                                "معرفی کنید."));
         else
@@ -1682,13 +1127,8 @@ bool TForm_Exr_Instrument::fUsedLater()
 {
     if (vRecNo == 0) return false;
     // A bank advice is also the base of a later document as a whole.
-    if (vKind.bankAdvice &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Exr_DetailDocument WHERE Company = ? AND AdvertRecNo = ?"
-                           " AND AdvertIndex = 200"),
-            {Session.CompanyCode, vRecNo}))
-        return true;
-    return !fSqlIsEmpty(UsedLaterSql, {Session.CompanyCode, vRecNo});
+    if (vKind.bankAdvice && fExrAdviceFollowed(vRecNo)) return true;
+    return fExrInstrumentUsedLater(vRecNo);
 }
 
 bool TForm_Exr_Instrument::fInUse()
@@ -1705,297 +1145,6 @@ void TForm_Exr_Instrument::pDelete()
     pExrDeleteDocument(vRecNo);
 }
 
-void TForm_Exr_Instrument::pAppendRow()
-{
-    if (!fEditing()) return;
-    ADO_Exportation.checkBrowseMode();
-    int next = 1;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), next);
-    ADO_Exportation.setValue(QStringLiteral("Series"), QString());
-    // A row of a later step takes everything from the cheque chosen; a leaf only its serial.
-    if (!vKind.candidates || !vKind.chequeFields.isEmpty()) {
-        ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
-        ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
-        // A bank advice's row takes its currency from its account.
-        if (vRNValuta.isValid() && !vKind.bankAdvice) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
-        if (fRevaluation()) ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), 4);
-    }
-    ADO_Exportation.post();
-    MyDBGrid_Exportation->SetSelectedIndex(std::max(1, fColumn(QStringLiteral("NameOperation"))));
-    pManageLock();
-}
-
-bool TForm_Exr_Instrument::fRowUsedLater()
-{
-    const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-    if (dRecNo == 0) return false;
-    if (fSqlIsEmpty(UsedLaterSql + QStringLiteral(" AND d.DRecNo = ?"),
-                    {Session.CompanyCode, vRecNo, dRecNo}))
-        return false;
-    pMsgError(QStringLiteral("چک با شماره سریال \" %1 \" در عملیات بعدی استفاده شده است.")
-                  .arg(ADO_Exportation.asString(QStringLiteral("Serial"))));
-    return true;
-}
-
-bool TForm_Exr_Instrument::fRowDeleteShort()
-{
-    const DataSet &row = ADO_Exportation;
-    const QString date = MyEdit_DocumentDate->text();
-    const int valuta = row.value(QStringLiteral("DRNValuta")).toInt();
-    if (vKind.cashDocument) {
-        // A receipt's row brought money into the box; a payment's or an imprest receipt's took it out.
-        if (vRNCash == 0 || !fExrErrorStock(vRNCash, valuta, row, fIndexDocument() == 201, false,
-                                            QStringLiteral("حذف"), date))
-            return false;
-        pMsgError(QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود."));
-        return true;
-    }
-    if (!vKind.bankAdvice) return false;
-    const int account = row.value(QStringLiteral("DRNAccountBank")).toInt();
-    const int counter = row.value(QStringLiteral("DRNBankAccount")).toInt();
-    QString named;
-    if (account != 0 &&
-        fExrErrorStock(account, valuta, row, vKind.operation == 0, true, QStringLiteral("حذف"), date))
-        named = row.asString(QStringLiteral("CodeAccount"));
-    // A withdrawal's transfer brought the money into its counter account.
-    else if (vKind.operation == 1 && counter != 0 &&
-             fExrErrorStock(counter, 0, row, true, true, QStringLiteral("حذف"), date))
-        named = row.asString(QStringLiteral("NameFormal"));
-    if (named.isEmpty()) return false;
-    pMsgError(QStringLiteral("با ويرايش این رکورد موجودی بانک  ") + named + QStringLiteral(" منفی می شود."));
-    return true;
-}
-
-void TForm_Exr_Instrument::pDeleteRow()
-{
-    if (!fEditing() || ADO_Exportation.isEmpty() || fRowUsedLater()) return;
-    try {
-        if (fRowDeleteShort()) return;
-    } catch (const SqlError &error) {
-        return pMsgSqlError(error);
-    }
-    ADO_Exportation.deleteRecord();
-    if (ADO_Exportation.isEmpty()) pAppendRow();
-    pSumRial();
-    pManageLock();
-}
-
-void TForm_Exr_Instrument::pSetOperation(int operation, const QVariant &moein, const QString &name)
-{
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("Id_OperationConsts"), operation == 0 ? QVariant() : operation);
-    ADO_Exportation.setValue(QStringLiteral("RNMoein"), moein);
-    ADO_Exportation.setValue(QStringLiteral("NameOperation"), name);
-    // A guarantee cheque has no due date; a current-dated one is due on the document's date.
-    if (vKind.undatedOperations.contains(operation))
-        ADO_Exportation.setValue(QStringLiteral("Date"), QString());
-    else if (vKind.dayOperations.contains(operation))
-        ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
-    ADO_Exportation.post();
-}
-
-void TForm_Exr_Instrument::pSetValuta(const QVariant &recNo, const QString &name, const QString &code)
-{
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("DRNValuta"), recNo);
-    ADO_Exportation.setValue(QStringLiteral("NameValuta"), name);
-    ADO_Exportation.setValue(QStringLiteral("CodeValuta"), code);
-    const bool base = !recNo.isNull() && recNo.toInt() == vBaseValuta;
-    ADO_Exportation.setValue(QStringLiteral("IsBaseValuta"), base ? 1 : 0);
-    if (base) ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
-}
-
-QString TForm_Exr_Instrument::fValutaTerm(QVariantList &values) const
-{
-    values << Session.CompanyCode << vRNCash;
-    return QStringLiteral(" And Active = 1 And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s"
-                          " WHERE s.Company = ? AND s.RefCash = ?)");
-}
-
-void TForm_Exr_Instrument::pManageData(int column)
-{
-    if (!fEditing() || vCompleting || column < 0 || column >= vKind.columns.size() ||
-        ADO_Exportation.isEmpty())
-        return;
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    const QString field = vKind.columns[column].field;
-    const QString text = ADO_Exportation.asString(field).trimmed();
-    try {
-        if (field == QLatin1String("NameOperation")) {
-            // The typed beginning of an operation's name among the kind's.
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT c.Id, d.RNMoein, c.OperationName FROM Tbl_Exr_OperationsConsts c"
-                    " LEFT JOIN Tbl_Exr_DefineOperation d ON d.Company = ? AND d.Id_OperationConsts = c.Id"
-                    "  AND d.IsDefault = 1 AND d.IsValuta = 0"
-                    " WHERE c.Id = ANY (string_to_array(?, ',')::integer[]) AND c.OperationName LIKE ? "
-                    "ESCAPE '!'"
-                    " ORDER BY c.Id LIMIT 1"),
-                {Session.CompanyCode,
-                 [&] {
-                     QStringList ids;
-                     for (int id : vKind.operations)
-                         ids << QString::number(id);
-                     return ids.join(u',');
-                 }(),
-                 fLikePrefix(text)});
-            if (q.next())
-                pSetOperation(q.value(0).toInt(), q.value(1), q.value(2).toString());
-            else
-                pSetOperation(0, QVariant(), QString());
-        } else if (field == QLatin1String("NameBank")) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank"
-                               " WHERE Company = ? AND NameBank LIKE ? ESCAPE '!' ORDER BY NameBank LIMIT 1"),
-                {Session.CompanyCode, fLikePrefix(text.isEmpty() ? QStringLiteral("0") : text)});
-            ADO_Exportation.edit();
-            const bool found = q.next();
-            ADO_Exportation.setValue(QStringLiteral("DRNBank"), found ? q.value(0) : QVariant());
-            ADO_Exportation.setValue(QStringLiteral("NameBank"), found ? q.value(1).toString() : QString());
-            ADO_Exportation.post();
-        } else if (field == QLatin1String("NameValuta")) {
-            QVariantList values{Session.CompanyCode,
-                                fLikePrefix(text.isEmpty() ? QStringLiteral("0") : text)};
-            const QString term = fValutaTerm(values);
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta, CodeFormal FROM Tbl_Acc_DefineValuta"
-                                          " WHERE Company = ? AND NameValuta LIKE ? ESCAPE '!'") +
-                               term + QStringLiteral(" ORDER BY NameValuta LIMIT 1"),
-                           values);
-            if (q.next())
-                pSetValuta(q.value(0), q.value(1).toString(), q.value(2).toString());
-            else
-                pSetValuta(QVariant(), QString(), QString());
-            ADO_Exportation.post();
-        } else if (field == QLatin1String("Serial")) {
-            // A serial is a whole number.
-            QString digits = text;
-            digits.remove(u',');
-            bool number = false;
-            const qint64 serial = digits.toLongLong(&number);
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(field, number && serial > 0 ? QVariant(serial) : QVariant());
-            ADO_Exportation.post();
-            if (vKind.candidates) fFillCheque();
-        } else if (!vKind.rowPartyKinds.isEmpty() &&
-                   (field == QLatin1String("CodeFormal") || field == QLatin1String("NameFormal"))) {
-            // A typed code, or the beginning of a name, among the kinds a row's counter party may be.
-            const bool byCode = field == QLatin1String("CodeFormal");
-            QStringList kinds;
-            for (int kind : vKind.rowPartyKinds)
-                kinds << QString::number(kind);
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT StateFormal, RecNo FROM View_Acc_ListFormal WHERE Company = ?"
-                               " AND StateFormal = ANY (string_to_array(?, ',')::integer[]) AND Active = 1"
-                               " AND %1 ORDER BY CodeFormal LIMIT 1")
-                    .arg(byCode ? QStringLiteral("CodeFormal = ?")
-                                : QStringLiteral("NameFormal LIKE ? ESCAPE '!'")),
-                {Session.CompanyCode, kinds.join(u','), byCode ? text : fLikePrefix(text)});
-            const bool found = !text.isEmpty() && q.next();
-            pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
-        } else if (field == QLatin1String("TypeStatus")) {
-            // A cheque's status by the beginning of its name; none when it matches no status.
-            const QStringList &statuses = fChequeStatuses();
-            int status = 0;
-            for (int i = 0; i < statuses.size() && !text.isEmpty() && status == 0; ++i)
-                if (statuses[i].startsWith(text)) status = i + 1;
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("DIndexKind"),
-                                     status == 0 ? QVariant() : QVariant(status));
-            ADO_Exportation.setValue(field, status == 0 ? QString() : statuses[status - 1]);
-            ADO_Exportation.post();
-        } else if (field == QLatin1String("CodeAccount")) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT RecNo FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND CodeAccount = ?"
-                    " AND Active = 1 AND coalesce(DateOpen, '') <= ?"),
-                {Session.CompanyCode, text, MyEdit_DocumentDate->text()});
-            pSetRowAccount(!text.isEmpty() && q.next() ? q.value(0).toInt() : 0);
-        } else if (field == QLatin1String("WageNum")) {
-            // A fee (interest on a deposit) without a counter party is the row's whole amount.
-            const Money fee = fMoney(fWhole(fMoney(ADO_Exportation.value(field))));
-            const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(field, fee.isZero() ? QVariant(0) : QVariant(fee.toString()));
-            ADO_Exportation.post();
-            if (ADO_Exportation.asString(QStringLiteral("CodeFormal")).isEmpty() && fee > Money()) {
-                if (rate > Money()) pSetRowFormal(0, 0);
-                ADO_Exportation.edit();
-                ADO_Exportation.setValue(QStringLiteral("Rial"), fee.toString());
-                if (rate > Money())
-                    ADO_Exportation.setValue(QStringLiteral("Num"),
-                                             (Exact(fee) / Exact(rate)).convert(3).toString());
-                ADO_Exportation.post();
-            }
-            pSumRial();
-        }
-        // A revaluation row carries rials only: its rate is its rial amount.
-        const bool revaluation = ADO_Exportation.value(QStringLiteral("DIndexKind1")).toInt() == 4;
-        if (field == QLatin1String("Rial")) {
-            const Money rial = fMoney(ADO_Exportation.value(QStringLiteral("Rial")));
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("Rial"), fWhole(rial));
-            if (revaluation) {
-                ADO_Exportation.setValue(QStringLiteral("RateValuta"), fWhole(rial));
-                ADO_Exportation.setValue(QStringLiteral("Num"), 0);
-            } else if (ADO_Exportation.value(QStringLiteral("IsBaseValuta")).toInt() == 1) {
-                // Rials of the base currency are its count, at rate 1.
-                ADO_Exportation.setValue(QStringLiteral("Num"), fWhole(rial));
-                ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
-            } else if (vKind.bankAdvice) {
-                // A bank account's rials give its count at the row's rate.
-                const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
-                ADO_Exportation.setValue(
-                    QStringLiteral("Num"),
-                    rial > Money() && rate > Money()
-                        ? (Exact(fMoney(fWhole(rial))) / Exact(rate)).convert(3).toString()
-                        : QStringLiteral("0"));
-            }
-            ADO_Exportation.post();
-            pSumRial();
-        } else if (field == QLatin1String("Num") || field == QLatin1String("RateValuta") ||
-                   field == QLatin1String("NameValuta")) {
-            const Exact rial =
-                Exact(revaluation ? Money::fromText(QStringLiteral("1")).value_or(Money())
-                                  : fMoney(ADO_Exportation.value(QStringLiteral("Num")))) *
-                Exact(Decimal::fromText(ADO_Exportation.asString(QStringLiteral("RateValuta")).trimmed())
-                          .value_or(Decimal()));
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("Rial"), fWhole(rial.convert(0)));
-            ADO_Exportation.post();
-            pSumRial();
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pManageLock();
-}
-
-void TForm_Exr_Instrument::pJumpNextColumn()
-{
-    if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    const int column = MyDBGrid_Exportation->SelectedIndex();
-    if (column >= 0 && column < vKind.columns.size()) {
-        const ExrInstrumentColumn &c = vKind.columns[column];
-        const QString value = ADO_Exportation.asString(c.field).trimmed();
-        if (fEditableColumns().contains(column) &&
-            ((c.required && !c.date && value.isEmpty()) || (c.date && !fValidSolarDate(value))))
-            return;
-    }
-    const QSet<int> editable = fEditableColumns();
-    for (int next = column + 1; next < vKind.columns.size(); ++next)
-        if (editable.contains(next)) return MyDBGrid_Exportation->SetSelectedIndex(next);
-    if (ADO_Exportation.recNo() < ADO_Exportation.recordCount())
-        ADO_Exportation.next();
-    else
-        pAppendRow();
-    const QSet<int> first = fEditableColumns();
-    for (int next = 1; next < vKind.columns.size(); ++next)
-        if (first.contains(next)) return MyDBGrid_Exportation->SetSelectedIndex(next);
-}
 
 bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
 {
@@ -2073,35 +1222,18 @@ void TForm_Exr_Instrument::pFindCash()
     const QString code = MyEdit_CodeCash->text().trimmed();
     if (code.isEmpty()) return;
     const QString date = MyEdit_DocumentDate->text();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.RecNo, c.NameCash FROM Tbl_Acc_DefineCash c"
-            " WHERE c.Company = ? AND c.CodeCash = ? AND c.Active = 1"
-            "  AND c.RecNo IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = c.Company"
-            "   AND r.RNPersona = ? AND r.StartDate <= ?"
-            "   AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-        {Session.CompanyCode, code, Session.CashierPersonaNo, date, date});
-    if (q.next()) {
-        vRNCash = q.value(0).toInt();
-        MyEdit_NameCash->setText(q.value(1).toString());
+    if (const std::optional<ExrCashBox> box = fExrKeptCash(code, date)) {
+        vRNCash = box->recNo;
+        MyEdit_NameCash->setText(box->name);
     }
     pCashChosen();
 }
 
 QString TForm_Exr_Instrument::fCashEmptyReason(const QString &date)
 {
-    // The active boxes open on the date, each with whether the user's person keeps it then.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.NameCash, EXISTS (SELECT 1 FROM Tbl_Acc_DefineCashier r WHERE r.Company = "
-            "c.Company AND r.RefCash = c.RecNo AND r.RNPersona = ? AND r.StartDate <= ? AND "
-            "(r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = '')) FROM Tbl_Acc_DefineCash c "
-            "WHERE c.Company = ? AND c.Active = 1 AND coalesce(c.DateOpen, '') <= ? ORDER BY c.CodeCash"),
-        {Session.CashierPersonaNo, date, date, Session.CompanyCode, date});
     QStringList notKept;
-    while (q.next())
-        if (!q.value(1).toBool())
-            notKept << QStringLiteral("«") + q.value(0).toString() + QStringLiteral("»");
+    for (const QString &box : fExrBoxesNotKept(date))
+        notKept << QStringLiteral("«") + box + QStringLiteral("»");
     if (!notKept.isEmpty())
         return QStringLiteral("صندوقدار صندوق ") + notKept.join(QStringLiteral("، ")) +
                QStringLiteral(" در این تاریخ شخص شما نیست؛ صندوقدار را در «تعریف صندوق» با «صندوق دار» معرفی "
@@ -2117,14 +1249,10 @@ void TForm_Exr_Instrument::AclSelectCashExecute()
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Acc_DefineCash"));
     list.pSetEmptyReason(fCashEmptyReason(date));
-    list.FormInit(
-        QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
-        QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"),
-        QStringLiteral(
-            " And coalesce(DateOpen, '') <= ? And Active = 1 And RecNo IN (SELECT r.RefCash"
-            " FROM Tbl_Acc_DefineCashier r WHERE r.Company = ? AND r.RNPersona = ?"
-            " AND r.StartDate <= ? AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-        {date, Session.CompanyCode, Session.CashierPersonaNo, date, date}, false);
+    const SqlStatement boxes = fExrCashierBoxesFilter(date);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"),
+                  QStringLiteral("NameCash"), QStringLiteral("عنوان"), QStringLiteral("CodeCash"),
+                  QStringLiteral("کد"), boxes.sql, boxes.values, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -2139,17 +1267,11 @@ void TForm_Exr_Instrument::pCashChosen()
 {
     pRemain();
     if (!vKind.cashDocument || vRNCash == 0) return pManageLock();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT v.RecNo, v.NameValuta, v.CodeFormal FROM Tbl_Acc_StockCash s"
-                                  " JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company"
-                                  "  AND v.RecNo = s.RefValuta"
-                                  " WHERE s.Company = ? AND s.RefCash = ?"
-                                  " ORDER BY s.Active DESC, s.RecNo LIMIT 1"),
-                   {Session.CompanyCode, vRNCash});
-    if (!q.next()) return pManageLock();
-    vRNValuta = q.value(0);
-    vNameValuta = q.value(1).toString();
-    vCodeValuta = q.value(2).toString();
+    const std::optional<ExrValuta> valuta = fExrCashValuta(vRNCash);
+    if (!valuta) return pManageLock();
+    vRNValuta = valuta->recNo;
+    vNameValuta = valuta->name;
+    vCodeValuta = valuta->code;
     // The row being entered takes it while it holds nothing.
     if (fEditing() && !ADO_Exportation.isEmpty() &&
         fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero()) {
@@ -2163,10 +1285,8 @@ void TForm_Exr_Instrument::pRemain()
 {
     ADO_Remain.close();
     if (!vKind.cashDocument || vRNCash == 0 || !fValidSolarDate(MyEdit_DocumentDate->text())) return;
-    ADO_Remain.setSql(
-        QStringLiteral("SELECT NameValuta, rtrim(to_char(Stock, 'FM999,999,999,999,999,990.9999'), '.')"
-                       " AS Stock FROM Exr.Fun_StockCash(?, ?::varchar, ?, true) ORDER BY NameValuta"),
-        {Session.CompanyCode, MyEdit_DocumentDate->text(), vRNCash});
+    const SqlStatement remain = fExrCashRemain(MyEdit_DocumentDate->text(), vRNCash);
+    ADO_Remain.setSql(remain.sql, remain.values);
     try {
         ADO_Remain.open();
     } catch (const SqlError &error) {
@@ -2198,87 +1318,6 @@ bool TForm_Exr_Instrument::fRevaluation() const
     return checkBox_Converstion->isChecked() || (vKind.bankAdvice && vOutcomes->checkedId() == 4);
 }
 
-void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
-{
-    QString code;
-    QString name;
-    QVariant group;
-    if (recNo != 0 && vKind.rowPartyKinds.contains(state)) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
-                                      " WHERE Company = ? AND RecNo = ? AND StateFormal = ?"),
-                       {Session.CompanyCode, recNo, state});
-        if (q.next()) {
-            code = q.value(0).toString();
-            name = q.value(1).toString();
-            group = q.value(2).isNull() || q.value(2).toInt() == 0 ? QVariant() : q.value(2);
-        } else {
-            recNo = 0;
-        }
-    } else {
-        recNo = 0;
-    }
-    ADO_Exportation.edit();
-    const std::pair<const char *, int> parties[] = {
-        {"DRNPersona", 2}, {"DRNCompany", 3}, {"DRNBankAccount", 7}, {"DRNCash", 11}};
-    for (const auto &[field, kind] : parties)
-        ADO_Exportation.setValue(QLatin1String(field),
-                                 recNo != 0 && state == kind ? QVariant(recNo) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("CodeFormal"), code);
-    ADO_Exportation.setValue(QStringLiteral("NameFormal"), name);
-    ADO_Exportation.setValue(QStringLiteral("DRNGroupFormal"), group);
-    // Other kinds describe the receiver by name.
-    if (!vKind.bankAdvice && recNo != 0) ADO_Exportation.setValue(QStringLiteral("Des"), name);
-    // A deposit from a party carries no interest.
-    if (recNo != 0 && vKind.operation == 0) ADO_Exportation.setValue(QStringLiteral("WageNum"), 0);
-    ADO_Exportation.post();
-}
-
-void TForm_Exr_Instrument::pSetRowAccount(int recNo)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT b.CodeAccount, f.NameFormal, coalesce(b.RNValuta, ?) AS RNValuta, v.NameValuta,"
-            " v.CodeFormal, b.RateValuta FROM Tbl_Acc_DefineAccountBank b"
-            " LEFT JOIN View_Acc_ListFormal f ON f.Company = b.Company AND f.RecNo = b.RecNo"
-            "  AND f.StateFormal = 7"
-            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company"
-            "  AND v.RecNo = coalesce(b.RNValuta, ?)"
-            " WHERE b.Company = ? AND b.RecNo = ?"),
-        {vBaseValuta, vBaseValuta, Session.CompanyCode, recNo});
-    const bool found = recNo != 0 && q.next();
-    MyEdit_NameAccountBank->setText(found ? q.value(1).toString() : QString());
-    MyEdit_Stock->clear();
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("DRNAccountBank"), found ? QVariant(recNo) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("CodeAccount"), found ? q.value(0).toString() : QString());
-    if (found) {
-        pSetValuta(q.value(2), q.value(3).toString(), q.value(4).toString());
-        // The account's own rate, when it keeps one, for a foreign currency.
-        const Money rate = fMoney(q.value(5));
-        if (q.value(2).toInt() != vBaseValuta && rate > Money())
-            ADO_Exportation.setValue(QStringLiteral("RateValuta"), q.value(5));
-        if (ADO_Exportation.value(QStringLiteral("Num")).isNull())
-            ADO_Exportation.setValue(QStringLiteral("Num"), 0);
-    } else {
-        pSetValuta(QVariant(), QString(), QString());
-    }
-    ADO_Exportation.post();
-    pBankStock();
-}
-
-void TForm_Exr_Instrument::pBankStock()
-{
-    MyEdit_Stock->clear();
-    if (!vKind.bankAdvice || !CheckBox_ShowStock->isChecked() || ADO_Exportation.isEmpty() ||
-        ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
-        MyEdit_NameAccountBank->text().isEmpty() || !fValidSolarDate(MyEdit_DocumentDate->text()))
-        return;
-    const QVariant stock = fSqlValue(QStringLiteral("SELECT Exr.Fun_StockBank(?, ?::varchar, ?, 0, 1, 0)"),
-                                     {Session.CompanyCode, MyEdit_DocumentDate->text(),
-                                      ADO_Exportation.value(QStringLiteral("DRNAccountBank"))});
-    MyEdit_Stock->setText(fFormatNumber(fMoney(stock)));
-}
 
 void TForm_Exr_Instrument::AclSelectFormalExecute()
 {
@@ -2303,12 +1342,7 @@ void TForm_Exr_Instrument::pFindFormal()
     if (!fEditing() || MyEdit_CodeFormal->isReadOnly() || code == vCodeFormal) return;
     if (code.isEmpty()) return pSetFormal(0);
     // A typed code takes what the picker offers under it: an active account of the party's kinds.
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ?"
-                                            " AND CodeFormal = ? AND Active = 1"
-                                            " AND StateFormal = ANY(CAST(? AS integer[]))"
-                                            " ORDER BY StateFormal LIMIT 1"),
-                             {Session.CompanyCode, code, fSqlIntArray(fPartyKinds())});
-    if (q.next()) return pSetFormal(q.value(0).toInt());
+    if (const int found = fExrPartyByCode(code, fPartyKinds())) return pSetFormal(found);
     pSetFormal(0);
     pMsgError(QStringLiteral("کدی برابر «%1» در «%2» یافت نشد.").arg(code, fFormalListCaption()));
     fSetFocus(MyEdit_CodeFormal);
@@ -2323,28 +1357,17 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
     vCodeFormal.clear();
     MyEdit_CodeFormal->clear();
     MyEdit_NameFormal->clear();
-    QStringList kinds;
-    for (int kind : fPartyKinds())
-        kinds << QString::number(kind);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT f.StateFormal, f.CodeFormal, f.NameFormal, f.RNGroupFormal, a.RNValuta"
-                       " FROM View_Acc_ListFormal f LEFT JOIN Tbl_Acc_DefineAccountBank a"
-                       "  ON f.StateFormal = 7 AND a.Company = f.Company AND a.RecNo = f.RecNo"
-                       " WHERE f.Company = ? AND f.RecNo = ?"
-                       "  AND f.StateFormal = ANY (string_to_array(?, ',')::integer[])"
-                       " ORDER BY f.StateFormal LIMIT 1"),
-        {Session.CompanyCode, recNo, kinds.join(u',')});
-    if (q.next()) {
-        const int state = q.value(0).toInt();
+    if (const std::optional<ExrParty> party = fExrInstrumentParty(recNo, fPartyKinds())) {
+        const int state = party->state;
         (state == 2    ? vRNPersona
          : state == 3  ? vRNCompany
          : state == 11 ? vRNCash
                        : vRNAccountBank_Formal) = recNo;
-        MyEdit_CodeFormal->setText(q.value(1).toString());
+        MyEdit_CodeFormal->setText(party->code);
         vCodeFormal = MyEdit_CodeFormal->text();
-        MyEdit_NameFormal->setText(q.value(2).toString());
-        vRNGroupFormal = q.value(3).toInt();
-        vRNPartyValuta = q.value(4);
+        MyEdit_NameFormal->setText(party->name);
+        vRNGroupFormal = party->group;
+        vRNPartyValuta = party->valuta;
     }
     pManageLock();
 }
@@ -2379,15 +1402,11 @@ void TForm_Exr_Instrument::pSetAccount(int recNo)
     vRNAccountBank = vRNGroupAccount = 0;
     MyEdit_CodeAccount->clear();
     MyEdit_NameAccount->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
-                                  " WHERE Company = ? AND RecNo = ? AND StateFormal = 7"),
-                   {Session.CompanyCode, recNo});
-    if (q.next()) {
+    if (const std::optional<ExrFormalNames> account = fExrFormalNames(recNo, 7)) {
         vRNAccountBank = recNo;
-        MyEdit_CodeAccount->setText(q.value(0).toString());
-        MyEdit_NameAccount->setText(q.value(1).toString());
-        vRNGroupAccount = q.value(2).toInt();
+        MyEdit_CodeAccount->setText(account->code);
+        MyEdit_NameAccount->setText(account->name);
+        vRNGroupAccount = account->group.toInt();
     }
     pAccountStock();
 }
@@ -2411,213 +1430,6 @@ ExrCandidateContext TForm_Exr_Instrument::fCandidateContext() const
             vRNAccountBank};
 }
 
-void TForm_Exr_Instrument::AclShowListExecute()
-{
-    const int column = MyDBGrid_Exportation->SelectedIndex();
-    // A request is picked, never typed.
-    const bool request = column >= 0 && column < vKind.columns.size() &&
-                         vKind.columns[column].picker == ExrInstrumentColumn::Picker::Request;
-    if (!fEditing() || ADO_Exportation.isEmpty() || (!request && !fEditableColumns().contains(column)))
-        return;
-    using P = ExrInstrumentColumn::Picker;
-    const P picker = vKind.columns[column].picker;
-    if (picker == P::None) return;
-    ADO_Exportation.checkBrowseMode();
-    if (picker == P::Cheque) return pPickCheques();
-    if (picker == P::Formal || picker == P::Account) {
-        // A row's counter party, or its own bank account (not one another row pays into).
-        TForm_Acc_SelectFormal formal(this);
-        SelectFormalFilter filter;
-        filter.kinds = picker == P::Formal ? vKind.rowPartyKinds : QList<int>{7};
-        if (picker == P::Account) {
-            for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-                if (row + 1 != ADO_Exportation.recNo() &&
-                    !ADO_Exportation.valueAt(row, QStringLiteral("DRNBankAccount")).isNull())
-                    filter.excluded << ADO_Exportation.valueAt(row, QStringLiteral("DRNBankAccount")).toInt();
-        }
-        formal.pManageForm(picker == P::Account ? QStringLiteral("Tbl_Acc_DefineAccountBank")
-                                                : QStringLiteral("View_Acc_ListFormal"),
-                           QStringLiteral("لیست تفضیلی ها"), filter, false);
-        fShowFormModal(formal);
-        if (formal.vCodeFormal.isEmpty()) return;
-        {
-            const QScopedValueRollback<bool> completing(vCompleting, true);
-            if (picker == P::Formal)
-                pSetRowFormal(formal.vStateFormal, formal.vRNFormal.toInt());
-            else
-                pSetRowAccount(formal.vRNFormal.toInt());
-        }
-        pManageLock();
-        return pJumpNextColumn();
-    }
-    if (picker == P::Request) return pPickRequest();
-    TForm_MultiList list(this);
-    if (picker == P::Operation) {
-        QStringList ids;
-        for (int id : vKind.operations)
-            ids << QString::number(id);
-        list.FormInit(QStringLiteral("View_Exr_DefinedOperations"), QStringLiteral("لیست عملیات"),
-                      QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"),
-                      QStringLiteral("NameMoein"), QStringLiteral("معین"),
-                      QStringLiteral(" And Id_OperationConsts = ANY (string_to_array(?, ',')::integer[])"
-                                     " And IsValuta = 0 And Active = 1"),
-                      {ids.join(u',')}, false);
-        list.ConfigForm(320 * 2);
-    } else if (picker == P::Bank) {
-        list.pPopupForm(QStringLiteral("Acc_DefineBank"));
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineBank"), QStringLiteral("لیست بانکها"),
-                      QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), QString(), QString(),
-                      QString(), false);
-    } else if (picker == P::Status) {
-        QList<std::pair<QVariant, QString>> rows;
-        for (const QString &name : fChequeStatuses())
-            rows.append({rows.size() + 1, name});
-        const ExrCandidateCall statuses = fExrFixedRows(rows);
-        list.ColumnClear();
-        list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("وضعیت"), QStringLiteral("200"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-        list.ConfigForm(320);
-        list.FormInit(QStringLiteral("(%1) Tbl_Status").arg(statuses.call), QStringLiteral("لیست وضعیتها"),
-                      QString(), statuses.values, false, 0, 0, false);
-    } else if (picker == P::Valuta) {
-        QVariantList values;
-        const QString term = fValutaTerm(values);
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
-                      QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-                      QStringLiteral("کد"), term, values, false);
-    } else {
-        list.pPopupForm(QStringLiteral("Main.StandardDes"));
-        list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
-                      QStringLiteral("Description"), QStringLiteral("شرح"), QStringLiteral("DesName"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And SystemCode = 1"), false);
-    }
-    fShowFormModal(list);
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
-    DataSet &picked = *list.ADO_MultiList;
-    picked.setRecNo(chosen.first());
-    {
-        const QScopedValueRollback<bool> completing(vCompleting, true);
-        if (picker == P::Operation) {
-            pSetOperation(picked.value(QStringLiteral("Id_OperationConsts")).toInt(),
-                          picked.value(QStringLiteral("RNMoein")),
-                          picked.asString(QStringLiteral("NameOperation")));
-        } else if (picker == P::Bank) {
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("DRNBank"), picked.value(QStringLiteral("RecNo")));
-            ADO_Exportation.setValue(QStringLiteral("NameBank"), picked.asString(QStringLiteral("NameBank")));
-            ADO_Exportation.post();
-        } else if (picker == P::Status) {
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("DIndexKind"), picked.value(QStringLiteral("RecNo")));
-            ADO_Exportation.setValue(QStringLiteral("TypeStatus"), picked.asString(QStringLiteral("Name")));
-            ADO_Exportation.post();
-        } else if (picker == P::Valuta) {
-            pSetValuta(picked.value(QStringLiteral("RecNo")), picked.asString(QStringLiteral("NameValuta")),
-                       picked.asString(QStringLiteral("CodeFormal")));
-            ADO_Exportation.post();
-        } else {
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("Des"), picked.asString(QStringLiteral("Description")));
-            ADO_Exportation.post();
-        }
-    }
-    if (picker == P::Valuta) pManageData(fColumn(QStringLiteral("NameValuta")));
-    pManageLock();
-    pJumpNextColumn();
-}
-
-void TForm_Exr_Instrument::pPickCheques()
-{
-    if (!fEditing()) return;
-    if (vKind.payer && !fPartyChosen()) {
-        pMsgError(QStringLiteral("دریافت کننده را مشخص کنید."));
-        return;
-    }
-    if (vKind.accountKinds.contains(fIndexDocument()) && vRNAccountBank == 0) {
-        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
-        return;
-    }
-    ExrCandidateCall call = vKind.candidates(fCandidateContext());
-    if (vKind.pickList) {
-        // The rows' instruments are not offered again: one already in a row is not taken twice.
-        QJsonArray rows;
-        for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-            if (!ADO_Exportation.valueAt(row, QStringLiteral("Serial")).isNull())
-                rows.append(QJsonArray{ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString(),
-                                       ADO_Exportation.valueAt(row, QStringLiteral("Serial")).toLongLong()});
-        call = vKind.pickList(call, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
-    }
-    QList<ExrPickColumn> columns = vKind.pickColumns;
-    if (columns.isEmpty())
-        columns = {{QStringLiteral("Serial"), QStringLiteral("سريال"), QStringLiteral("110"), QStringLiteral("Int")},
-                   {QStringLiteral("Series"), QStringLiteral("سري"), QStringLiteral("60"), QStringLiteral("Char")},
-                   {QStringLiteral("DueDate"), QStringLiteral("تاريخ چک"), QStringLiteral("80"),
-                    QStringLiteral("Char")},
-                   {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), QStringLiteral("110"),
-                    QStringLiteral("Int")},
-                   {QStringLiteral("NameFormal"),
-                    vKind.issued ? QStringLiteral("دريافت کننده") : QStringLiteral("پرداخت کننده"),
-                    QStringLiteral("160"), QStringLiteral("Char")},
-                   {QStringLiteral("NameBank"),
-                    vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"),
-                    QStringLiteral("100"), QStringLiteral("Char")}};
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    for (const ExrPickColumn &column : columns)
-        list.ColumnAdd(column.field, column.title, column.width, column.type, QStringLiteral("edNone"),
-                       QStringLiteral("30"), {},
-                       column.field == QLatin1String("Rial") || column.field == QLatin1String("Num"));
-    list.FormInit(call.call, vKind.pickCaption, QString(), call.values, true, 0, 0, false);
-    list.ConfigForm(700);
-    fShowFormModal(list);
-    DataSet &picked = *list.ADO_MultiList;
-    for (int chosen : list.fChosenRecNos()) {
-        picked.setRecNo(chosen);
-        const QVariant serial = picked.value(QStringLiteral("Serial"));
-        const QString series = picked.asString(QStringLiteral("Series"));
-        // A cheque already in a row stays there once.
-        bool present = false;
-        for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-            present =
-                present || (ADO_Exportation.valueAt(row, QStringLiteral("Serial")) == serial &&
-                            ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString() == series);
-        if (present) continue;
-        if (!ADO_Exportation.value(QStringLiteral("Serial")).isNull()) pAppendRow();
-        pSetCheque([&picked](const QString &field) { return picked.value(field); });
-    }
-    pSumRial();
-    pManageLock();
-}
-
-namespace {
-// The due-date list's view of an instrument window: the kind's typed list with the header's values; the
-// hand-over's picks go into its rows.
-class TInstrumentCheques : public TExrUsanceSource
-{
-public:
-    explicit TInstrumentCheques(TForm_Exr_Instrument *form) : vForm(form) {}
-    SqlStatement fUsanceQuery(int) const override
-    {
-        const ExrCandidateCall call = vForm->vKind.candidates(vContext);
-        return {call.call, call.values};
-    }
-    bool fUsanceSaveEnabled() const override { return vPick && vForm->AclOk->isEnabled(); }
-    bool fUsanceReceiverSet() const override { return !vForm->vKind.payer || vParty; }
-    bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
-    void pUsanceAddLine(const QVariantMap &cheque) override
-    {
-        vForm->fAddCheque(cheque.value(QStringLiteral("serial")),
-                          cheque.value(QStringLiteral("series")).toString());
-    }
-    ExrCandidateContext vContext;
-    bool vParty = false;
-    bool vPick = true;
-
-private:
-    TForm_Exr_Instrument *vForm;
-};
-} // namespace
 
 void TForm_Exr_Instrument::AclAttachExecute()
 {
@@ -2628,33 +1440,13 @@ void TForm_Exr_Instrument::AclAttachExecute()
     fShowFormModal(form);
 }
 
-QString TForm_Exr_Instrument::fHeadSql() const
-{
-    if (vListFilter.isEmpty()) return HeadSql;
-    if (vKind.filterItems)
-        return QStringLiteral(
-                   "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument T2"
-                   " JOIN Tbl_Exr_DetailDocument T3 ON T3.Company = T2.Company AND T3.RefRecNo = T2.RecNo"
-                   " %3 WHERE T2.Company = q.Company AND T2.RecNo = q.RecNo AND (%2))"
-                   " ORDER BY q.DocumentNo, q.RecNo")
-            .arg(HeadSql, vListFilter.sql, vKind.filterJoins);
-    // The condition is the search dialog's own text over these names, its values bound.
-    return QStringLiteral(
-               "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM (SELECT h.Company, h.RecNo, h.AdvertNo,"
-               " h.DocumentNo, h.DocumentDate, l.Des, l.Series, l.Serial FROM Tbl_Exr_HeadDocument h"
-               " JOIN Tbl_Exr_DetailDocument l ON l.Company = h.Company AND l.RefRecNo = h.RecNo) T2"
-               " JOIN Tbl_Exr_DetailDocument T3 ON T3.Company = T2.Company AND T3.Series = T2.Series"
-               " AND T3.Serial = T2.Serial WHERE T2.Company = q.Company AND T2.RecNo = q.RecNo AND (%2))"
-               " ORDER BY q.DocumentNo, q.RecNo")
-        .arg(HeadSql, vListFilter.sql);
-}
-
 void TForm_Exr_Instrument::pSetListFilter(const FilterClause &clause)
 {
-    vListFilter = clause;
+    vListAsk.search = {clause.sql, clause.values};
     try {
         ADO_Head.close();
-        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        const SqlStatement list = fExrInstrumentList(vListAsk);
+        ADO_Head.setSql(list.sql, list.values);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -2688,121 +1480,6 @@ void TForm_Exr_Instrument::AclFilterExecute()
     pSetListFilter(filter.fSQLTerm());
 }
 
-void TForm_Exr_Instrument::AclListChequeExecute(bool pick)
-{
-    if (!vKind.chequeList || !vKind.candidates) return;
-    TInstrumentCheques source(this);
-    source.vPick = pick;
-    source.vContext = fCandidateContext();
-    source.vParty = vRNPersona || vRNCompany || vRNAccountBank_Formal;
-    TForm_Exr_Usance list(&source, this);
-    list.pManagerForm(vKind.chequeList);
-    fShowFormModal(list);
-    pSumRial();
-    pManageLock();
-}
-
-bool TForm_Exr_Instrument::fAddCheque(const QVariant &serial, const QString &series)
-{
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        if (ADO_Exportation.valueAt(row, QStringLiteral("Serial")) == serial &&
-            ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString() == series)
-            return false;
-    if (!ADO_Exportation.value(QStringLiteral("Serial")).isNull()) pAppendRow();
-    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT * FROM %1 WHERE Serial = ? AND Series = ?").arg(call.call),
-                   call.values + QVariantList{serial, series});
-    const bool found = q.next();
-    pSetCheque([&](const QString &field) {
-        if (field == QLatin1String("Serial")) return serial;
-        return found ? q.value(field) : QVariant();
-    });
-    return true;
-}
-
-bool TForm_Exr_Instrument::fFillCheque()
-{
-    const QVariant serial = ADO_Exportation.value(QStringLiteral("Serial"));
-    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
-    QSqlQuery q;
-    if (!serial.isNull())
-        q = fOpenQuery(
-            QStringLiteral("SELECT * FROM %1 WHERE Serial = ? ORDER BY Series LIMIT 1").arg(call.call),
-            call.values + QVariantList{serial});
-    const bool found = !serial.isNull() && q.next();
-    pSetCheque([&](const QString &field) {
-        if (field == QLatin1String("Serial")) return serial;
-        return found ? q.value(field) : QVariant();
-    });
-    pSumRial();
-    return found;
-}
-
-void TForm_Exr_Instrument::pSetCheque(const std::function<QVariant(const QString &)> &cheque)
-{
-    // The row's field and the list's column it comes from.
-    static const std::pair<const char *, const char *> fields[] = {{"Serial", "Serial"},
-                                                                   {"Series", "Series"},
-                                                                   {"NameArm", "NameArm"},
-                                                                   {"DocumentDate", "PosDate"},
-                                                                   {"CodeFormal", "CodeFormal"},
-                                                                   {"NameFormal", "NameFormal"},
-                                                                   {"Date", "DueDate"},
-                                                                   {"Num", "Num"},
-                                                                   {"RateValuta", "RateValuta"},
-                                                                   {"Rial", "Rial"},
-                                                                   {"DRNValuta", "RNValuta"},
-                                                                   {"Des", "Des"},
-                                                                   {"AdvertRecNo", "AdvertRecNo"},
-                                                                   {"BeforeNum", "Num"}};
-    ADO_Exportation.edit();
-    // A description typed before the cheque was chosen stays.
-    const bool described = !ADO_Exportation.asString(QStringLiteral("Des")).trimmed().isEmpty();
-    for (const auto &[field, column] : fields)
-        if ((vKind.chequeFields.isEmpty() || vKind.chequeFields.contains(QLatin1String(field))) &&
-            !(described && qstrcmp(field, "Des") == 0))
-            ADO_Exportation.setValue(QLatin1String(field), cheque(QLatin1String(column)));
-    if (ADO_Exportation.value(QStringLiteral("Series")).isNull())
-        ADO_Exportation.setValue(QStringLiteral("Series"), QString());
-    if (vKind.newDueDate && ADO_Exportation.asString(QStringLiteral("Date")).trimmed().isEmpty() &&
-        !ADO_Exportation.value(QStringLiteral("Serial")).isNull())
-        ADO_Exportation.setValue(QStringLiteral("Date"), Session.TodaySolar);
-    ADO_Exportation.post();
-}
-
-void TForm_Exr_Instrument::AclCopyRowExecute()
-{
-    if (!fEditing() || ADO_Exportation.recNo() <= 1) return;
-    ADO_Exportation.checkBrowseMode();
-    const int row = ADO_Exportation.recNo() - 1;
-    static const QStringList copied{
-        "RNMoein",    "Id_OperationConsts", "NameOperation", "NameBank", "DRNBank",    "NameArm", "Date",
-        "CodeValuta", "DRNValuta",          "NameValuta",    "Num",      "RateValuta", "Rial",    "Des",
-        "FullDes"};
-    ADO_Exportation.edit();
-    for (const QString &field : copied)
-        ADO_Exportation.setValue(field, ADO_Exportation.valueAt(row - 1, field));
-    ADO_Exportation.post();
-    pSumRial();
-    pManageLock();
-}
-
-void TForm_Exr_Instrument::AclCopyColumnExecute()
-{
-    // The current cell takes the row above's value where the kind copies its column and the row may edit it.
-    const int column = MyDBGrid_Exportation->SelectedIndex();
-    if (!fEditing() || ADO_Exportation.recNo() <= 1 || column <= 0 || column >= vKind.columns.size()) return;
-    const QString field = vKind.columns[column].field;
-    if (!vKind.copyColumns.contains(field) || !fEditableColumns().contains(column)) return;
-    ADO_Exportation.checkBrowseMode();
-    const QVariant above = ADO_Exportation.valueAt(ADO_Exportation.recNo() - 2, field);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(field, above);
-    ADO_Exportation.post();
-    pManageData(column);
-    pSumRial();
-}
 
 void TForm_Exr_Instrument::AclBaseInfoExecute()
 {
@@ -2820,61 +1497,6 @@ void TForm_Exr_Instrument::AclAccountingExecute()
     AclSearchExecute();
 }
 
-void TForm_Exr_Instrument::pPickRequest()
-{
-    if (!fEditing() || !fPaysRequests() || ADO_Exportation.isEmpty()) return;
-    if (vKind.cashDocument ? vRNCash == 0 : vRNAccountBank == 0) {
-        pMsgError(vKind.cashDocument ? QStringLiteral("صندوق را مشخص کنید.")
-                                     : QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
-        return;
-    }
-    // Lines the other rows name, or the request list picked, are not offered again.
-    QStringList named;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        if (row + 1 != ADO_Exportation.recNo() &&
-            ADO_Exportation.valueAt(row, QStringLiteral("AdvertIndex")).toInt() == 3990)
-            named << ADO_Exportation.valueAt(row, QStringLiteral("AdvertRecNo")).toString();
-    const int key = fDocumentKey();
-    const int picks = vPurposesOf == key ? key : -1;
-    TForm_MultiList list(this);
-    // The payee chosen limits the lines to its own (a cash box is the payee of a cheque issued into it); a
-    // cash document pays in its box's currencies, a cheque in the base currency.
-    pExrOpenRequestLines(list, QStringLiteral("لیست درخواست پرداخت"),
-                         {key, picks, named.join(u','), vRNPersona, vRNCompany, vRNAccountBank_Formal,
-                          fPayeeCash(), vKind.cashDocument ? vRNCash : 0,
-                          vKind.cashDocument ? 0 : vBaseValuta},
-                         false);
-    fShowFormModal(list);
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
-    DataSet &picked = *list.ADO_MultiList;
-    picked.setRecNo(chosen.first());
-    pTakePayee(picked);
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    if (vKind.cashDocument)
-        pSetValuta(picked.value(QStringLiteral("RNValuta")), picked.asString(QStringLiteral("NameValuta")),
-                   picked.asString(QStringLiteral("CodeValuta")));
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("AdvertRecNo"), picked.value(QStringLiteral("DId")));
-    ADO_Exportation.setValue(QStringLiteral("AdvertIndex"), 3990);
-    ADO_Exportation.setValue(QStringLiteral("AdvertNo"), picked.asString(QStringLiteral("RequestNo")));
-    ADO_Exportation.setValue(QStringLiteral("Des"), picked.asString(QStringLiteral("Des")));
-    if (!vKind.cashDocument) ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
-    pSetRowAmount(picked.asString(QStringLiteral("RemainAmount")));
-    pManageLock();
-}
-
-void TForm_Exr_Instrument::pSetRowAmount(const QString &amount)
-{
-    const Money num = fStrToMoney(amount);
-    const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("Num"), num.toString());
-    ADO_Exportation.setValue(QStringLiteral("Rial"),
-                             (rate.isZero() ? num : (Exact(num) * Exact(rate)).convert(0)).toString());
-    ADO_Exportation.post();
-    pSumRial();
-}
 
 void TForm_Exr_Instrument::AclImportExecute(const QString &path)
 {
@@ -2938,12 +1560,8 @@ void TForm_Exr_Instrument::AclPrintChequeExecute()
 {
     if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("Serial")).isNull()) return;
     ADO_Exportation.checkBrowseMode();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT PathFile FROM View_Exr_DefineCheque"
-                                  " WHERE Company = ? AND Series = ? AND Serial = ?"),
-                   {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("Series")).trimmed(),
-                    ADO_Exportation.value(QStringLiteral("Serial"))});
-    const QString layout = q.next() ? q.value(0).toString().trimmed() : QString();
+    const QString layout = fExrLeafLayout(ADO_Exportation.asString(QStringLiteral("Series")).trimmed(),
+                                          ADO_Exportation.value(QStringLiteral("Serial")));
     if (layout.isEmpty()) {
         pMsgError(QStringLiteral("مسیر قالب چک مشخص نشده است."));
         return;
@@ -3005,21 +1623,13 @@ void TForm_Exr_Instrument::pPrint(int mode)
     if (vRecNo == 0 || vKind.printTemplate.isEmpty()) return;
     // The list's own row of the document, with the weighted due date last computed.
     DataSet header;
-    header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(fHeadSql()),
-                  QVariantList{MyEdit_Rase->text()} + vHeadValues + vListFilter.values +
-                      QVariantList{vRecNo});
+    const SqlStatement head = fExrInstrumentPrintHead(vListAsk, vRecNo, MyEdit_Rase->text());
+    header.setSql(head.sql, head.values);
     DataSet rows;
     // A receipt's rows name the cheque's bank, a later step's its drawer.
-    rows.setSql(
-        QStringLiteral(
-            "SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, %2 AS NameFormal,"
-            " NameBank, NameArm, NameValuta, NameOperation, Des, CodeFormal, CodeAccount,"
-            " NumberAccount, WageNum, ?::text AS Rase, (SELECT f.NameFormal FROM View_Acc_ListFormal f"
-            "  WHERE f.Company = ? AND f.RecNo = r.DRNAccountBank AND f.StateFormal = 7) AS NameAccount"
-            " FROM (%1) r")
-            .arg(RowsSql, vKind.candidates || vKind.bankAdvice ? QStringLiteral("NameFormal")
-                                                               : QStringLiteral("NameBank")),
-        {MyEdit_Rase->text(), Session.CompanyCode, Session.CompanyCode, vRecNo});
+    const SqlStatement lines =
+        fExrInstrumentPrintRows(vRecNo, vKind.candidates || vKind.bankAdvice, MyEdit_Rase->text());
+    rows.setSql(lines.sql, lines.values);
     header.open();
     rows.open();
     if (mode == 1)

@@ -5,12 +5,15 @@
 // row per instrument; the list page every document of the kind in the session's fiscal year. Rows are edited
 // in the window and saved with the header by the treasury's one save (fExrSaveDocument), which writes the
 // rows and the articles in one transaction and holds every rule of the kind; a refused row moves the grid to
-// it. Editing a stored document takes its edit mark.
+// it. Editing a stored document takes its edit mark. The kinds are laid out in Unit_Exr_InstrumentKinds.cpp,
+// the rows' editing in Unit_Exr_InstrumentRows.cpp; the statements in the two data twins.
 
+#include "cheques/Unit_Exr_InstrumentData.h"
 #include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
 #include "forms/Unit_Main_Filter.h"
+#include "text/Money.h"
 
 #include <QList>
 #include <QSet>
@@ -66,13 +69,6 @@ struct ExrInstrumentWay
     QString caption;
     QList<int> kinds;
     QList<int> outcomes;
-};
-
-// The call of a kind's typed server list of the cheques a row may take, with its values.
-struct ExrCandidateCall
-{
-    QString call;
-    QVariantList values;
 };
 
 // A column of a kind's own pick list of its instruments: the field, its title, width and type.
@@ -258,12 +254,6 @@ struct ExrInstrumentKind
     QStringList requestActions;
 };
 
-// The treasury lines with the names the windows show (d the line, of the header dh); callers add the WHERE.
-QString fExrLinesSql();
-
-// A pick list's rows from fixed values: a query of RecNo (the value) and Name, the names bound.
-ExrCandidateCall fExrFixedRows(const QList<std::pair<QVariant, QString>> &rows);
-
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();
 ExrInstrumentKind fExrTransferChequeKind();
@@ -287,6 +277,8 @@ public:
     // Lays the window out for the kind and opens its list on an empty document; false (the user told)
     // when the list cannot be read.
     bool pManageForm(const ExrInstrumentKind &kind);
+    // A row's operation is chosen.
+    static bool fOperationChosen(const DataSet &row);
 
     ExrInstrumentKind vKind;
     // The document shown (0: none) and its numbering.
@@ -505,6 +497,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A typed amount (0 when it is none) and its whole rials.
+    static Money fMoney(const QVariant &value);
+    static QString fWhole(const Money &amount);
+    // The statuses of an other receipt's cheque, DIndexKind 1 to 3.
+    static const QStringList &fChequeStatuses();
     void pManageLock();
     // The header's parts and numbering for the kind its choices give.
     void pManageChoice();
@@ -522,8 +519,6 @@ private:
     void pSetOperation(int operation, const QVariant &moein, const QString &name);
     // The header's cash box chosen: a cash document's new rows take the box's default currency (Active).
     void pCashChosen();
-    // The currencies the header's cash box keeps, as a condition on Tbl_Acc_DefineValuta with its values.
-    QString fValutaTerm(QVariantList &values) const;
     int fColumn(const QString &field) const;
     bool fLockBox() const;
     // The chosen way's detail-account kinds (persons and companies when the kind has no ways).
@@ -535,12 +530,10 @@ private:
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);
 
-    // The list's query and its values, the search's condition included.
-    QString fHeadSql() const;
     // The list's columns of kinds that give none.
     QList<std::pair<QString, QString>> vListColumns;
-    QVariantList vHeadValues;
-    FilterClause vListFilter;
+    // What the list shows, the search's condition included.
+    ExrInstrumentListAsk vListAsk;
     int vRNAccountBank_Formal = 0;
     int vRNAccountBank = 0;
     int vRNGroupAccount = 0;

@@ -1,6 +1,6 @@
 #include "core/Unit_Exr_DocumentsData.h"
 
-#include "cheques/Unit_Exr_Instrument.h"
+#include "cheques/Unit_Exr_InstrumentData.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 

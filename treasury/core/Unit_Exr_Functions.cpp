@@ -298,3 +298,25 @@ QString fExrStandardDescription(int indexItems, bool debit,
                              {Session.CompanyCode, indexItems});
     return fDesRender(q.next() ? fDesFromText(q.value(0).toString()) : QJsonArray(), valueOf);
 }
+
+SqlStatement fExrKeptBoxesTerm(const QString &box, const QString &date)
+{
+    return {box + QStringLiteral(" IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = ?"
+                                 " AND r.RNPersona = ? AND r.StartDate <= ?"
+                                 " AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
+            {Session.CompanyCode, Session.CashierPersonaNo, date, date}};
+}
+
+SqlStatement fExrCashierBoxesFilter(const QString &date)
+{
+    const SqlStatement kept = fExrKeptBoxesTerm(QStringLiteral("RecNo"), date);
+    return {QStringLiteral(" And coalesce(DateOpen, '') <= ? And Active = 1 And ") + kept.sql,
+            QVariantList{date} + kept.values};
+}
+
+SqlStatement fExrCashCurrenciesFilter(int cash)
+{
+    return {QStringLiteral(" And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s"
+                           " WHERE s.Company = ? AND s.RefCash = ?)"),
+            {Session.CompanyCode, cash}};
+}

@@ -111,3 +111,11 @@ QString fExrImportChequeDocuments(int indexDocument, const QList<QVariantMap> &r
 // from the company's template, with the fields taken from valueOf.
 QString fExrStandardDescription(int indexItems, bool debit,
                                 const std::function<QVariant(const QString &field)> &valueOf);
+
+// The boxes the session user's person keeps as cashier on the date: a condition on the box key the text
+// names (box), with its values.
+SqlStatement fExrKeptBoxesTerm(const QString &box, const QString &date);
+// The boxes' picker condition: those the user keeps as cashier on the date, open by then.
+SqlStatement fExrCashierBoxesFilter(const QString &date);
+// The currencies' picker condition: those the box holds.
+SqlStatement fExrCashCurrenciesFilter(int cash);

@@ -1,6 +1,7 @@
 #include "core/Unit_Exr_RequestFromExchequer.h"
 #include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_PurchasePurposes.h"
+#include "core/Unit_Exr_RequestFromExchequerData.h"
 #include "core/Unit_Exr_RequestFromExchequerList.h"
 #include "core/Unit_Exr_SelectForPayment.h"
 #include "data/Registry.h"
@@ -341,24 +342,8 @@ void TForm_Exr_RequestFromExchequer::pReadList()
     // Closing clears the window, vId with it.
     const int id = vId.toInt();
     ADO_Head->close();
-    ADO_Head->setSql(
-        QStringLiteral(
-            "SELECT h.Id, h.RequestNo, h.RequestDate, h.RNPersona, h.RefIdSteps, h.RNCostcenter, h.RNProject,"
-            " h.RNGroupCostFormal, h.RNGroupProjectFormal, h.Des,"
-            " (p.NamePersona || ' ' || p.FamilyPersona) AS NameFormal, s.Title AS StepsTitle,"
-            " cc.NameCostCenter, gc.Name AS NameGroupCostFormal, pr.NameProject,"
-            " gp.Name AS NameGroupProjectFormal"
-            " FROM Tbl_Exr_RequestFromExchequerHead h"
-            " LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = h.Company AND p.RecNo = h.RNPersona"
-            " LEFT JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = h.Company AND s.Id = h.RefIdSteps"
-            " LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostcenter"
-            " LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = h.Company AND gc.RecNo = "
-            "h.RNGroupCostFormal"
-            " LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject"
-            " LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = h.Company AND gp.RecNo = "
-            "h.RNGroupProjectFormal"
-            " WHERE h.Company = ? AND h.Id = ?"),
-        {Session.CompanyCode, id});
+    const SqlStatement head = fExrRequestHead(id);
+    ADO_Head->setSql(head.sql, head.values);
     vId = id ? QString::number(id) : QString();
     ADO_Head->open();
     pReadDetails();
@@ -368,29 +353,8 @@ void TForm_Exr_RequestFromExchequer::pReadList()
 void TForm_Exr_RequestFromExchequer::pReadDetails(const QVariant &keepLine)
 {
     ADO_Details->close();
-    ADO_Details->setSql(
-        QStringLiteral(
-            "SELECT d.Company, d.Id, d.Row, d.RequestAmount, v.NameValuta, d.Des, d.NeedDate, r.NameFormal "
-            "AS Recipient,"
-            " (CASE d.DIndexStatus WHEN 1 THEN 'در دست بررسی' WHEN 2 THEN 'تایید شده' WHEN 3 THEN 'لغو شده' "
-            "END)"
-            "  AS Status, d.ConfirmedAmount,"
-            " (CASE d.RequestKindIndex WHEN 1 THEN 'پرداخت وجه نقد' WHEN 2 THEN 'برداشت از حساب بانکی'"
-            "  WHEN 3 THEN 'صدور چک' WHEN 4 THEN 'دریافت چک غیر' END) AS Kind, x.DocumentNo AS AdvertNo,"
-            " d.PaidAmount, CASE WHEN d.DIndexStatus = 2 THEN coalesce(d.ConfirmedAmount, 0) - d.PaidAmount "
-            "END"
-            " AS RemainAmount,"
-            " d.DIndexStatus, d.ExchequerAdvertRecNo, d.RNValuta, d.RNPersona, d.RNCompany, d.RNAccountBank, "
-            "d.RNCash"
-            " FROM Tbl_Exr_RequestFromExchequerDetails d"
-            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta"
-            " LEFT JOIN Tbl_Exr_HeadDocument x ON x.Company = d.Company AND x.RecNo = d.ExchequerAdvertRecNo"
-            " LEFT JOIN View_Acc_ListFormal r ON r.Company = d.Company"
-            "  AND (r.StateFormal, r.RecNo) = (CASE WHEN d.RNPersona IS NOT NULL THEN 2"
-            "   WHEN d.RNCompany IS NOT NULL THEN 3 WHEN d.RNAccountBank IS NOT NULL THEN 7 ELSE 11 END,"
-            "   coalesce(d.RNPersona, d.RNCompany, d.RNAccountBank, d.RNCash))"
-            " WHERE d.Company = ? AND d.RefId = ? ORDER BY d.Row"),
-        {Session.CompanyCode, vId.isEmpty() ? 0 : vId.toInt()});
+    const SqlStatement lines = fExrRequestLines(vId.isEmpty() ? 0 : vId.toInt());
+    ADO_Details->setSql(lines.sql, lines.values);
     ADO_Details->open();
     if (keepLine.isValid()) ADO_Details->locate({QStringLiteral("Id")}, {keepLine});
     pReadSeconders();
@@ -400,16 +364,9 @@ void TForm_Exr_RequestFromExchequer::pReadDetails(const QVariant &keepLine)
 void TForm_Exr_RequestFromExchequer::pReadSeconders()
 {
     ADO_Seconders->close();
-    ADO_Seconders->setSql(
-        QStringLiteral(
-            "SELECT a.PriorityNo, u.UserName AS Sencender,"
-            " (CASE a.DIndexStatus WHEN 1 THEN 'در دست بررسی' WHEN 2 THEN 'تایید شده' WHEN 3 THEN 'لغو شده' "
-            "END)"
-            "  AS Status, a.ConfirmeDate, a.ConfirmedAmount"
-            " FROM Tbl_Exr_RequestFromExchequerSecondersDetails a"
-            " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = a.Company AND u.UserID = a.SencenderID"
-            " WHERE a.Company = ? AND a.DRefId = ? ORDER BY a.PriorityNo"),
-        {Session.CompanyCode, ADO_Details->isEmpty() ? 0 : ADO_Details->value(QStringLiteral("Id")).toInt()});
+    const SqlStatement approvers =
+        fExrRequestApprovers(ADO_Details->isEmpty() ? 0 : ADO_Details->value(QStringLiteral("Id")).toInt());
+    ADO_Seconders->setSql(approvers.sql, approvers.values);
     ADO_Seconders->open();
 }
 
@@ -469,8 +426,7 @@ void TForm_Exr_RequestFromExchequer::AclNewExecute()
     if (fVerbDenied(Verb::New)) return;
     QVariant id;
     if (!fInTransaction([&] {
-            id = fSqlValue(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(?, ?)"),
-                           {Session.CompanyCode, Session.TodaySolar});
+            id = fExrNewRequest(Session.TodaySolar);
         }))
         return;
     vId = id.toString();
@@ -487,10 +443,7 @@ void TForm_Exr_RequestFromExchequer::AclUndoExecute()
     ADO_Details->cancel();
     if (vCreated) {
         vCreated = false;
-        if (!fInTransaction([this] {
-                pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteRequest(?, ?)"),
-                         {Session.CompanyCode, vId.toInt()});
-            }))
+        if (!fInTransaction([this] { pExrDeleteRequest(vId.toInt()); }))
             return;
         vId.clear();
     }
@@ -538,12 +491,9 @@ bool TForm_Exr_RequestFromExchequer::fErrorInsert()
 void TForm_Exr_RequestFromExchequer::pSave()
 {
     ADO_Details->checkBrowseMode();
-    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RNCostcenter = ?,"
-                            " RNProject = ?, RNGroupCostFormal = ?, RNGroupProjectFormal = ?, RefIdSteps = ?,"
-                            " RequestDate = ?, IndexStatus = 1, AdvertNo = NULL, Des = ?"
-                            " WHERE Company = ? AND Id = ?"),
-             {vRNPersona, vRNCostcenter, vRNProject, vRNGroupCostFormal, vRNGroupProjectFormal, vRefIdSteps,
-              MyEdit_RequestDate->text(), MyEdit_Des->text(), Session.CompanyCode, vId.toInt()});
+    pExrSaveRequestHeader(vId.toInt(), {vRNPersona, vRNCostcenter, vRNProject, vRNGroupCostFormal,
+                                        vRNGroupProjectFormal, vRefIdSteps, MyEdit_RequestDate->text(),
+                                        MyEdit_Des->text()});
     if (ExrPurchasePurposes *purposes = fExrPurchasePurposes()) purposes->pSave(vId.toInt());
 }
 
@@ -567,14 +517,9 @@ void TForm_Exr_RequestFromExchequer::pSelectForPayment()
         return;
     }
     try {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNValuta = coalesce(?, RNValuta),"
-                           " RequestAmount = ?, RNPersona = CASE WHEN ? = 2 THEN ? ELSE RNPersona END,"
-                           " RNCompany = CASE WHEN ? = 3 THEN ? ELSE RNCompany END, Des = 'خرید کالا / خدمات'"
-                           " WHERE Company = ? AND Id = ?"),
-            {totals.valuta, (totals.valuta.isNull() ? totals.sumTot : totals.sumTotValuta).toString(),
-             totals.stateFormal, totals.refFormal, totals.stateFormal, totals.refFormal, Session.CompanyCode,
-             line});
+        pExrSetLineFromPurposes(line, totals.valuta,
+                                (totals.valuta.isNull() ? totals.sumTot : totals.sumTotValuta).toString(),
+                                totals.stateFormal, totals.refFormal);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -612,7 +557,7 @@ bool TForm_Exr_RequestFromExchequer::fInUse()
 
 void TForm_Exr_RequestFromExchequer::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteRequest(?, ?)"), {Session.CompanyCode, vId.toInt()});
+    pExrDeleteRequest(vId.toInt());
 }
 
 void TForm_Exr_RequestFromExchequer::pNewRow()
@@ -621,8 +566,7 @@ void TForm_Exr_RequestFromExchequer::pNewRow()
     QVariant line;
     if (!fInTransaction([&] {
             ADO_Details->checkBrowseMode();
-            line = fSqlValue(QStringLiteral("SELECT Exr.SP_NewRequestLine(?, ?, ?, ?)"),
-                             {Session.CompanyCode, vId.toInt(), vRefIdSteps, MyEdit_RequestDate->text()});
+            line = fExrNewRequestLine(vId.toInt(), vRefIdSteps, MyEdit_RequestDate->text());
         }))
         return;
     pReadDetails(line);
@@ -643,9 +587,7 @@ void TForm_Exr_RequestFromExchequer::pDelRow()
     const QVariant line = fLineId();
     if (!fInTransaction([&] {
             ADO_Details->cancel();
-            pExecSQL(QStringLiteral(
-                         "DELETE FROM Tbl_Exr_RequestFromExchequerDetails WHERE Company = ? AND Id = ?"),
-                     {Session.CompanyCode, line});
+            pExrDeleteRequestLine(line);
         }))
         return;
     pReadDetails();
@@ -671,9 +613,7 @@ void TForm_Exr_RequestFromExchequer::pSetCostCenter(const QVariant &recNo, const
     vRNCostcenter = recNo;
     vRNGroupCostFormal = group;
     MyEdit_NameCostCenter->setText(name);
-    MyEdit_NameGroupCost->setText(fSqlValue(
-        QStringLiteral("SELECT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, group}));
+    MyEdit_NameGroupCost->setText(fExrGroupFormalName(group));
 }
 
 void TForm_Exr_RequestFromExchequer::pSetProject(const QVariant &recNo, const QString &name,
@@ -682,22 +622,16 @@ void TForm_Exr_RequestFromExchequer::pSetProject(const QVariant &recNo, const QS
     vRNProject = recNo;
     vRNGroupProjectFormal = group;
     MyEdit_NameProject->setText(name);
-    MyEdit_NameGroupProject->setText(fSqlValue(
-        QStringLiteral("SELECT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, group}));
+    MyEdit_NameGroupProject->setText(fExrGroupFormalName(group));
 }
 
 void TForm_Exr_RequestFromExchequer::pSetRecipient(int stateFormal, const QVariant &recNo)
 {
     const QVariant line = fLineId();
     if (!line.isValid()) return;
-    auto of = [&](int state) { return stateFormal == state ? recNo : QVariant(); };
     if (!fInTransaction([&] {
             ADO_Details->checkBrowseMode();
-            pExecSQL(
-                QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNPersona = ?, RNCompany = ?,"
-                               " RNAccountBank = ?, RNCash = ? WHERE Company = ? AND Id = ?"),
-                {of(2), of(3), of(7), of(11), Session.CompanyCode, line});
+            pExrSetLineRecipient(line, stateFormal, recNo);
         }))
         return;
     pReadDetails(line);
@@ -709,9 +643,7 @@ void TForm_Exr_RequestFromExchequer::pSetValuta(const QVariant &recNo)
     if (!line.isValid()) return;
     if (!fInTransaction([&] {
             ADO_Details->checkBrowseMode();
-            pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNValuta = ? WHERE "
-                                    "Company = ? AND Id = ?"),
-                     {recNo, Session.CompanyCode, line});
+            pExrSetLineValuta(line, recNo);
         }))
         return;
     pReadDetails(line);
@@ -788,10 +720,7 @@ void TForm_Exr_RequestFromExchequer::pAttachFile(const QString &path)
         return;
     }
     try {
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Exr_RequestFromExchequerHead SET FileName = ?, Suffix = ?, AttachedFile ="
-                     " ? WHERE Company = ? AND Id = ?"),
-                 {name, suffix, content.readAll(), Session.CompanyCode, vId.toInt()});
+        pExrAttachRequestFile(vId.toInt(), {name, suffix, content.readAll()});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -799,15 +728,12 @@ void TForm_Exr_RequestFromExchequer::pAttachFile(const QString &path)
 
 QString TForm_Exr_RequestFromExchequer::fOpenFile()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT FileName, Suffix, AttachedFile FROM Tbl_Exr_RequestFromExchequerHead"
-                       " WHERE Company = ? AND Id = ? AND FileName IS NOT NULL"),
-        {Session.CompanyCode, vId.toInt()});
-    if (!q.next()) return {};
-    const QString path = Attachment::fTempFilePath(q.value(0).toString(), q.value(1).toString());
+    const std::optional<ExrRequestFile> stored = fExrRequestFile(vId.toInt());
+    if (!stored) return {};
+    const QString path = Attachment::fTempFilePath(stored->name, stored->suffix);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(q.value(2).toByteArray()) < 0) {
+        file.write(stored->content) < 0) {
         pMsgError(QStringLiteral("امکان الحاق فایل انتخابی وجود ندارد"));
         return {};
     }
@@ -818,9 +744,7 @@ void TForm_Exr_RequestFromExchequer::pRemoveFile()
 {
     if (fMsgDelete() != mrYes) return;
     try {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET FileName = NULL, Suffix = NULL,"
-                                " AttachedFile = NULL WHERE Company = ? AND Id = ?"),
-                 {Session.CompanyCode, vId.toInt()});
+        pExrRemoveRequestFile(vId.toInt());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "core/Unit_Exr_RequestFromExchequerData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -41,9 +42,8 @@ TForm_Exr_RequestFromExchequerSteps::TForm_Exr_RequestFromExchequerSteps(QWidget
         pSetRight(verb, 110);
 
     ADO_Head = new DataSet(this);
-    ADO_Head->setSql(QStringLiteral("SELECT Id, CreateDate, Title, IsActive, AmountControl"
-                                    " FROM Tbl_Exr_RequestSeconderStepsHead WHERE Company = ? ORDER BY Id"),
-                     {Session.CompanyCode});
+    const SqlStatement processes = fExrRequestProcesses();
+    ADO_Head->setSql(processes.sql, processes.values);
     ADO_Users = new DataSet(this);
     ADO_Users->setUniqueTable(QStringLiteral("Tbl_Exr_RequestSeconderStepsDetail"));
 
@@ -153,13 +153,8 @@ void TForm_Exr_RequestFromExchequerSteps::pShowProcess(const QVariant &id)
 void TForm_Exr_RequestFromExchequerSteps::pReadUsers()
 {
     ADO_Users->close();
-    ADO_Users->setSql(
-        QStringLiteral(
-            "SELECT d.Company, d.Id, d.RefId, d.PriorityNo, d.SencenderID, u.UserName, d.IsMaster,"
-            " d.IsActive FROM Tbl_Exr_RequestSeconderStepsDetail d"
-            " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = d.Company AND u.UserID = d.SencenderID"
-            " WHERE d.Company = ? AND d.RefId = ? ORDER BY d.PriorityNo, d.Id"),
-        {Session.CompanyCode, vId.isEmpty() ? 0 : vId.toInt()});
+    const SqlStatement users = fExrProcessUsers(vId.isEmpty() ? 0 : vId.toInt());
+    ADO_Users->setSql(users.sql, users.values);
     ADO_Users->open();
     pManageButtons();
 }
@@ -196,9 +191,7 @@ void TForm_Exr_RequestFromExchequerSteps::AclNewExecute()
     if (fVerbDenied(Verb::New)) return;
     QVariant id;
     if (!fInTransaction([&] {
-            id = fSqlValue(QStringLiteral("INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, CreateDate,"
-                                          " IsActive) VALUES (?, ?, 1) RETURNING Id"),
-                           {Session.CompanyCode, Session.TodaySolar});
+            id = fExrNewProcess(Session.TodaySolar);
         }))
         return;
     vCreated = true;
@@ -249,20 +242,14 @@ bool TForm_Exr_RequestFromExchequerSteps::fErrorInsert()
 void TForm_Exr_RequestFromExchequerSteps::pSave()
 {
     ADO_Users->checkBrowseMode();
-    pExecSQL(
-        QStringLiteral("UPDATE Tbl_Exr_RequestSeconderStepsHead SET CreateDate = ?, Title = ?, IsActive = ?,"
-                       " AmountControl = ? WHERE Company = ? AND Id = ?"),
-        {MyEdit_CreateDate->text(), MyEdit_Title->text(), int(CheckBox_IsActive->isChecked()),
-         int(CheckBox_AmountControl->isChecked()), Session.CompanyCode, vId.toInt()});
+    pExrSaveProcessHeader(vId.toInt(), {MyEdit_CreateDate->text(), MyEdit_Title->text(),
+                                        CheckBox_IsActive->isChecked(), CheckBox_AmountControl->isChecked()});
 }
 
 // A process a request uses stays; the server refuses it as well.
 bool TForm_Exr_RequestFromExchequerSteps::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Exr_RequestFromExchequerHead WHERE Company = ?"
-                                   " AND RefIdSteps = ? LIMIT 1"),
-                    {Session.CompanyCode, vId.toInt()}))
-        return false;
+    if (!fExrProcessUsed(vId.toInt())) return false;
     pMsgError(ProcessUsed);
     return true;
 }
@@ -270,8 +257,7 @@ bool TForm_Exr_RequestFromExchequerSteps::fInUse()
 // Its users go with it.
 void TForm_Exr_RequestFromExchequerSteps::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_RequestSeconderStepsHead WHERE Company = ? AND Id = ?"),
-             {Session.CompanyCode, vId.toInt()});
+    pExrDeleteProcess(vId.toInt());
 }
 
 void TForm_Exr_RequestFromExchequerSteps::pDone(Verb verb)
@@ -291,13 +277,7 @@ void TForm_Exr_RequestFromExchequerSteps::pNewRow()
     QVariant row;
     if (!fInTransaction([&] {
             ADO_Users->checkBrowseMode();
-            row = fSqlValue(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Exr_RequestSeconderStepsDetail (Company, RefId, PriorityNo, IsMaster)"
-                    " SELECT ?, ?, coalesce(max(PriorityNo), 0) + 1, 0"
-                    " FROM Tbl_Exr_RequestSeconderStepsDetail WHERE Company = ? AND RefId = ?"
-                    " RETURNING Id"),
-                {Session.CompanyCode, vId.toInt(), Session.CompanyCode, vId.toInt()});
+            row = fExrNewProcessUser(vId.toInt());
         }))
         return;
     pReadUsers();
@@ -307,10 +287,7 @@ void TForm_Exr_RequestFromExchequerSteps::pNewRow()
 bool TForm_Exr_RequestFromExchequerSteps::fUserIssued() const
 {
     const QVariant user = ADO_Users->value(QStringLiteral("SencenderID"));
-    return !user.isNull() &&
-           !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Exr_RequestFromExchequerHead WHERE Company = ?"
-                                       " AND RefIdSteps = ? AND IssuantId = ? LIMIT 1"),
-                        {Session.CompanyCode, vId.toInt(), user});
+    return !user.isNull() && fExrProcessUserIssued(vId.toInt(), user);
 }
 
 void TForm_Exr_RequestFromExchequerSteps::pDelRow()
@@ -323,9 +300,7 @@ void TForm_Exr_RequestFromExchequerSteps::pDelRow()
     const QVariant row = ADO_Users->value(QStringLiteral("Id"));
     if (!fInTransaction([&] {
             ADO_Users->cancel();
-            pExecSQL(
-                QStringLiteral("DELETE FROM Tbl_Exr_RequestSeconderStepsDetail WHERE Company = ? AND Id = ?"),
-                {Session.CompanyCode, row});
+            pExrDeleteProcessUser(row);
         }))
         return;
     pReadUsers();
@@ -340,16 +315,10 @@ void TForm_Exr_RequestFromExchequerSteps::pPickUser()
     }
     // The company's active users not yet in the process, with the person each stands for.
     TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("(SELECT u.Company, u.UserID, u.UserName, u.Active, f.NameFormal"
-                       " FROM Tbl_Main_DefineUser u LEFT JOIN View_Acc_ListFormal f"
-                       "  ON f.Company = u.Company AND f.StateFormal = 2 AND f.RecNo = u.RNPersona"
-                       " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Exr_RequestSeconderStepsDetail d"
-                       "  WHERE d.Company = u.Company AND d.RefId = ? AND d.SencenderID = u.UserID))"
-                       " Tbl_Test"),
-        QStringLiteral("ليست کاربران"), QStringLiteral("NameFormal"), QStringLiteral("تفصیلی مرتبط"),
-        QStringLiteral("UserName"), QStringLiteral("نام کاربر"), QStringLiteral(" and Active = 1"),
-        {vId.toInt()}, false, y() + 120, x());
+    const SqlStatement candidates = fExrProcessUserCandidates(vId.toInt());
+    list.FormInit(candidates.sql, QStringLiteral("ليست کاربران"), QStringLiteral("NameFormal"),
+                  QStringLiteral("تفصیلی مرتبط"), QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
+                  QStringLiteral(" and Active = 1"), candidates.values, false, y() + 120, x());
     list.ConfigForm(400);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
@@ -364,9 +333,7 @@ void TForm_Exr_RequestFromExchequerSteps::pSetUser(const QVariant &userId)
     const QVariant row = ADO_Users->value(QStringLiteral("Id"));
     if (!fInTransaction([&] {
             ADO_Users->checkBrowseMode();
-            pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestSeconderStepsDetail SET SencenderID = ?"
-                                    " WHERE Company = ? AND Id = ?"),
-                     {userId, Session.CompanyCode, row});
+            pExrSetProcessUser(row, userId);
         }))
         return;
     pReadUsers();

@@ -1,6 +1,7 @@
 #include "core/Unit_Exr_Usance.h"
 
 #include "controls/MyDBGrid.h"
+#include "core/Unit_Exr_UsanceData.h"
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -66,110 +67,45 @@ const Columns ReceivedLetters{{"NameFormal", "پرداخت کننده", 200},
                               {"AggreementNumber", "شماره ضمانت نامه", 100},
                               {"Date1", "تاریخ انقضاء"}};
 
-QString fDate(const char *alias, const char *code)
-{
-    return QStringLiteral("dbo.Fun_Exr_Date(%1.Company, %1.Series, %1.Serial, '%2')")
-        .arg(QLatin1String(alias), QLatin1String(code));
-}
-
-// The bank of a received cheque by its key, in the instrument's company.
-QString fBankName(const QString &key)
-{
-    return QStringLiteral("(SELECT DB.NameBank FROM Tbl_Acc_DefineBank DB WHERE DB.RecNo = %1"
-                          " AND DB.Company = T1.Company LIMIT 1) AS NameBank")
-        .arg(key);
-}
-
 struct Kind
 {
     int kind;
     const char *caption;
-    QString select; // empty: the calling window gives the whole select
     const Columns *columns;
     const char *report; // null: nothing to print
     int width = 0;
-    // The calling window gives the call of a typed list (its FROM is that function alone).
-    bool typed = false;
 };
 
 const QList<Kind> &kinds()
 {
-    static const QString issued = QStringLiteral("SELECT T1.Serial, T1.Num, T1.Series, ") +
-                                  fDate("T1", "PC") + QStringLiteral(" AS Date1, ");
-    static const QString issuedNote = QStringLiteral("SELECT T1.Serial, T1.Num, T1.Series, ") +
-                                      fDate("T1", "PDraft") + QStringLiteral(" AS Date1, ");
-    static const QString receivedNote = QStringLiteral("SELECT T1.Serial, T1.Num, T1.Series, ") +
-                                        fDate("T1", "RD") + QStringLiteral(" AS Date1, ");
-    static const QString handOver = QStringLiteral(
-        "CASE %1.IndexKind WHEN 1 THEN 'بانك' WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' END AS Kind");
-    static const QString issuedTyped = QStringLiteral(
-        "SELECT Serial, Num, Series, DueDate AS Date1, NameFormal, HolderName AS NameAccount, AdvertRecNo");
-    static const QString receivedTyped =
-        QStringLiteral("SELECT Serial, Num, Series, DueDate AS Date1, NameFormal, AdvertRecNo");
-    static const QString received = QStringLiteral(
-        "SELECT Serial, Des, Num, Rial, Series, DueDate AS Date1, NameFormal, NameBank, NameArm,"
-        " AdvertRecNo");
     static const QList<Kind> list{
-        {1, "سررسید چکهای پرداختی",
-         issued + QStringLiteral(
-                      "COALESCE(T3.NameFormal, LF.NameFormal) AS NameFormal, T4.NameFormal AS NameAccount"),
-         &Issued, "Rep_Exr_UsancePC"},
-        {2, "لیست چکهای تضمینی", issued + QStringLiteral("T3.NameFormal, T4.NameFormal AS NameAccount"),
-         &Issued, "Rep_Exr_UsancePC"},
-        {3, "لیست چکهای پرداختی", issued + QStringLiteral("T3.NameFormal AS NameAccount, T4.NameFormal"),
-         &Issued, "Rep_Exr_UsancePC"},
-        // Received cheques: the columns of the step's typed list (Exr.Typ_ChequeCandidate).
-        {4, "لیست چکهای تضمینی", received, &Received, "Rep_Exr_UsanceRC1", 810, true},
-        {5, "سررسید چکهای دریافتی", received, &Received, "Rep_Exr_UsanceRC1", 810, true},
-        {6, "استرداد به صاحب چک", received, &Received, "Rep_Exr_UsanceRC1", 810, true},
-        {7, "وصول و برگشت چک",
-         QStringLiteral("SELECT DueDate AS Date, Series, Serial, CASE HandOverKind WHEN 1 THEN 'بانك' WHEN 2"
-                        " THEN 'غير' WHEN 3 THEN 'وكيل' WHEN 4 THEN 'خرید دین' END AS Kind, PosDate AS "
-                        "DocumentDate, HolderCode AS CodeFormal, HolderName AS NameReceipt,"
-                        " NameFormal, Des, Num, Rial, NameBank, NameArm, ReceiptOperation AS "
-                        "Id_OperationConsts, AdvertRecNo"),
-         &ReceivedHandedOver, "Rep_Exr_UsanceRC2", 1080, true},
-        {10, "لیست ضمانت ناهه ها", QString(), &GivenLetters, "Rep_Exr_UsancePW"},
-        {11, "لیست ضمانت ناهه ها", QString(), &GivenLetters, "Rep_Exr_UsancePW"},
-        {12, "لیست ضمانت ناهه ها", QString(), &ReceivedLetters, "Rep_Exr_UsanceRW"},
-        {13, "لیست ضمانت ناهه ها", QString(), &ReceivedLetters, "Rep_Exr_UsanceRW"},
-        {14, "لیست ضمانت ناهه ها", QString(), &ReceivedLetters, "Rep_Exr_UsanceRW"},
-        {21, "سررسید سفته ها پرداختی",
-         issuedNote + QStringLiteral("T3.NameFormal, T4.NameFormal AS NameAccount"), &IssuedNotes, nullptr},
-        {22, "لیست سفته های تضمینی",
-         issuedNote + QStringLiteral("T3.NameFormal, T4.NameFormal AS NameAccount"), &IssuedNotes, nullptr},
-        {23, "لیست سفته ها پرداختی",
-         issuedNote + QStringLiteral("T3.NameFormal AS NameAccount, T4.NameFormal"), &IssuedNotes, nullptr},
-        {24, "لیست سفته های دریافتی",
-         QStringLiteral("SELECT T1.Serial, T1.Series, ") + fDate("T1", "RD") +
-             QStringLiteral(
-                 " AS Date1, (SELECT DB.NameBank FROM Tbl_Exr_DetailDocument R JOIN Tbl_Exr_HeadDocument RH"
-                 "   ON RH.Company = R.Company AND RH.RecNo = R.RefRecNo AND RH.IndexDocument = 207"
-                 "  JOIN Tbl_Acc_DefineBank DB ON DB.Company = R.Company AND DB.RecNo = R.DRNBank"
-                 "  WHERE R.Company = T1.Company AND R.Serial = T1.Serial AND R.Series = T1.Series"
-                 "  ORDER BY R.DRecNo LIMIT 1) AS NameBank,"
-                 " (SELECT N.Num FROM Tbl_Exr_DetailDocument N WHERE N.Company = T1.Company"
-                 "   AND N.Serial = T1.Serial AND N.Series = T1.Series AND N.Num <> 0"
-                 "  ORDER BY N.DRecNo LIMIT 1) AS Num, T3.NameFormal"),
-         &ReceivedNotes, nullptr},
-        {25, "سررسید سفته ها دریافتی", receivedNote + QStringLiteral("T3.NameFormal"), &ReceivedNotes,
-         nullptr},
-        {26, "استرداد به صاحب سفته", receivedNote + QStringLiteral("T3.NameFormal"), &ReceivedNotes, nullptr},
-        {27, "وصول و برگشت سفته",
-         receivedNote + QStringLiteral("T4.NameFormal, T4.NameFormal AS NameReceipt, ") +
-             handOver.arg(QStringLiteral("T2")),
-         &ReceivedNotesHandedOver, nullptr},
-        // The note steps' own typed lists (Exr.Typ_ChequeCandidate), shown only.
-        {31, "سررسید سفته ها پرداختی", issuedTyped, &IssuedNotes, nullptr, 0, true},
-        {32, "لیست سفته های تضمینی", issuedTyped, &IssuedNotes, nullptr, 0, true},
-        {33, "لیست سفته ها پرداختی", issuedTyped, &IssuedNotes, nullptr, 0, true},
-        {34, "سررسید سفته ها دریافتی", receivedTyped, &ReceivedNotes, nullptr, 0, true},
-        {35, "وصول و برگشت سفته",
-         receivedTyped + QStringLiteral(", HolderName AS NameReceipt, CASE HandOverKind WHEN 1 THEN 'بانك'"
-                                        " WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' END AS Kind"),
-         &ReceivedNotesHandedOver, nullptr, 0, true},
-        {36, "لیست سفته های دریافتی", receivedTyped, &ReceivedNotes, nullptr, 0, true},
-        {37, "استرداد به صاحب سفته", receivedTyped, &ReceivedNotes, nullptr, 0, true},
+        {1, "سررسید چکهای پرداختی", &Issued, "Rep_Exr_UsancePC"},
+        {2, "لیست چکهای تضمینی", &Issued, "Rep_Exr_UsancePC"},
+        {3, "لیست چکهای پرداختی", &Issued, "Rep_Exr_UsancePC"},
+        {4, "لیست چکهای تضمینی", &Received, "Rep_Exr_UsanceRC1", 810},
+        {5, "سررسید چکهای دریافتی", &Received, "Rep_Exr_UsanceRC1", 810},
+        {6, "استرداد به صاحب چک", &Received, "Rep_Exr_UsanceRC1", 810},
+        {7, "وصول و برگشت چک", &ReceivedHandedOver, "Rep_Exr_UsanceRC2", 1080},
+        {10, "لیست ضمانت ناهه ها", &GivenLetters, "Rep_Exr_UsancePW"},
+        {11, "لیست ضمانت ناهه ها", &GivenLetters, "Rep_Exr_UsancePW"},
+        {12, "لیست ضمانت ناهه ها", &ReceivedLetters, "Rep_Exr_UsanceRW"},
+        {13, "لیست ضمانت ناهه ها", &ReceivedLetters, "Rep_Exr_UsanceRW"},
+        {14, "لیست ضمانت ناهه ها", &ReceivedLetters, "Rep_Exr_UsanceRW"},
+        {21, "سررسید سفته ها پرداختی", &IssuedNotes, nullptr},
+        {22, "لیست سفته های تضمینی", &IssuedNotes, nullptr},
+        {23, "لیست سفته ها پرداختی", &IssuedNotes, nullptr},
+        {24, "لیست سفته های دریافتی", &ReceivedNotes, nullptr},
+        {25, "سررسید سفته ها دریافتی", &ReceivedNotes, nullptr},
+        {26, "استرداد به صاحب سفته", &ReceivedNotes, nullptr},
+        {27, "وصول و برگشت سفته", &ReceivedNotesHandedOver, nullptr},
+        // The note steps' own typed lists, shown only.
+        {31, "سررسید سفته ها پرداختی", &IssuedNotes, nullptr},
+        {32, "لیست سفته های تضمینی", &IssuedNotes, nullptr},
+        {33, "لیست سفته ها پرداختی", &IssuedNotes, nullptr},
+        {34, "سررسید سفته ها دریافتی", &ReceivedNotes, nullptr},
+        {35, "وصول و برگشت سفته", &ReceivedNotesHandedOver, nullptr},
+        {36, "لیست سفته های دریافتی", &ReceivedNotes, nullptr},
+        {37, "استرداد به صاحب سفته", &ReceivedNotes, nullptr},
     };
     return list;
 }
@@ -212,8 +148,6 @@ void TForm_Exr_Usance::pManagerForm(int kind)
         std::find_if(kinds().begin(), kinds().end(), [kind](const Kind &k) { return k.kind == kind; });
     if (found == kinds().end()) return;
     vKind = kind;
-    vSelect = found->select;
-    vTyped = found->typed;
     vTemplate = found->report ? QLatin1String(found->report) : QString();
     setWindowTitle(QString::fromUtf8(found->caption));
     ADO_Usance->close();
@@ -247,13 +181,9 @@ void TForm_Exr_Usance::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
     if (!vKind) return;
-    const SqlStatement from = vSource->fUsanceQuery(vKind);
+    const SqlStatement list = fExrUsanceList(vKind, vSource->fUsanceQuery(vKind));
     ADO_Usance->close();
-    if (vTyped)
-        ADO_Usance->setSql(vSelect + QStringLiteral(" FROM ") + from.sql + QStringLiteral(" T1"),
-                           from.values);
-    else
-        ADO_Usance->setSql(vSelect.isEmpty() ? from.sql : vSelect + u' ' + from.sql, from.values);
+    ADO_Usance->setSql(list.sql, list.values);
     try {
         ADO_Usance->open();
     } catch (const SqlError &e) {

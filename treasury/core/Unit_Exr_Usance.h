@@ -75,7 +75,5 @@ private:
     bool fPicks() const;
     void pTake(const QVariantMap &row);
     TExrUsanceSource *vSource;
-    QString vSelect;
-    bool vTyped = false;
     QString vTemplate;
 };

@@ -141,15 +141,6 @@ QSqlQuery fExrWarrantyKindTitle(const QVariant &id)
                       {Session.CompanyCode, id});
 }
 
-SqlStatement fExrCashierBoxesFilter(const QString &date)
-{
-    return {QStringLiteral(
-                " And coalesce(DateOpen, '') <= ? And Active = 1 And RecNo IN (SELECT r.RefCash"
-                " FROM Tbl_Acc_DefineCashier r WHERE r.Company = ? AND r.RNPersona = ?"
-                " AND r.StartDate <= ? AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-            {date, Session.CompanyCode, Session.CashierPersonaNo, date, date}};
-}
-
 SqlStatement fExrReadableAccountsFilter(const QString &date)
 {
     return {QStringLiteral(
@@ -158,11 +149,4 @@ SqlStatement fExrReadableAccountsFilter(const QString &date)
                 "View_Acc_ListFormal.Company AND b.RecNo = View_Acc_ListFormal.RecNo"
                 " AND coalesce(b.DateOpen, '') <= ?)"),
             {date}};
-}
-
-SqlStatement fExrCashCurrenciesFilter(int cash)
-{
-    return {QStringLiteral(" And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s"
-                           " WHERE s.Company = ? AND s.RefCash = ?)"),
-            {Session.CompanyCode, cash}};
 }

@@ -39,9 +39,5 @@ QSqlQuery fExrWarrantyValuta(const QVariant &recNo);
 QSqlQuery fExrWarrantyProject(int recNo);
 // Title of the letter kind.
 QSqlQuery fExrWarrantyKindTitle(const QVariant &id);
-// The boxes' picker condition: those the user keeps as cashier on the date, open by then.
-SqlStatement fExrCashierBoxesFilter(const QString &date);
 // The bank accounts' picker condition: those granted to the user, open on the date.
 SqlStatement fExrReadableAccountsFilter(const QString &date);
-// The currencies' picker condition: those the box holds.
-SqlStatement fExrCashCurrenciesFilter(int cash);

@@ -1,5 +1,6 @@
 #include "notes/Unit_Exr_OpeningData.h"
 
+#include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 
 SqlStatement fExrOpeningRows(const QString &listCall, int indexDocument)
@@ -68,11 +69,10 @@ ExrCandidateCall fExrOpeningAccounts(const QString &date)
 
 ExrCandidateCall fExrOpeningCashBoxes(const QString &date)
 {
-    return {QStringLiteral(
-                "SELECT c.CodeCash AS Code, c.NameCash AS Name, jsonb_build_object('rncash', c.RecNo)"
-                " AS Value FROM Tbl_Acc_DefineCash c WHERE c.Company = ? AND c.Active = 1"
-                " AND c.RecNo IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = c.Company"
-                "  AND r.RNPersona = ? AND r.StartDate <= ?::varchar"
-                "  AND (r.EndDate >= ?::varchar OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-            {Session.CompanyCode, Session.CashierPersonaNo, date, date}};
+    const SqlStatement kept = fExrKeptBoxesTerm(QStringLiteral("c.RecNo"), date);
+    return {QStringLiteral("SELECT c.CodeCash AS Code, c.NameCash AS Name,"
+                           " jsonb_build_object('rncash', c.RecNo) AS Value"
+                           " FROM Tbl_Acc_DefineCash c WHERE c.Company = ? AND c.Active = 1 AND ") +
+                kept.sql,
+            QVariantList{Session.CompanyCode} + kept.values};
 }

@@ -4,7 +4,7 @@
 // and their pickers' sources, and the server's save and delete. Every call throws SqlError unless it says
 // otherwise.
 
-#include "cheques/Unit_Exr_Instrument.h"
+#include "cheques/Unit_Exr_InstrumentData.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 

@@ -13,6 +13,7 @@
 #include "forms/ScriptedResponder.h"
 #include "posting/Unit_Clr_MapExchange.h"
 #include "services/Unit_Buy_ServiceKindMoein.h"
+#include "services/Unit_Buy_ServiceKindMoeinData.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 
@@ -156,7 +157,7 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(concat_ws(':', CodeGroup, GroupName, "
                                   "coalesce(NameElement, '-'), coalesce(CodeMoein1, '-'), "
                                   "coalesce(CodeMoein2, '-')), ' ') FROM (") +
-                       TForm_Buy_ServiceKindMoein::fPrintSql() + QStringLiteral(") x"),
+                       fBuyServiceMapPrintSql() + QStringLiteral(") x"),
                    {Session.CompanyCode}),
             QStringLiteral("01:خدمات->نصب:-:-:6101 01:خدمات->نصب:نصب پنجره:3101:- 02:خدمات->تعمیر:-:-:-"));
         const auto form = open();

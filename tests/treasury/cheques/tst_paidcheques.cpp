@@ -642,6 +642,51 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A row's leaf prints on its book's layout: the printing dialog opens on it, ready to print; a book that
+    // names no layout is told so and opens nothing.
+    void leafPrintedFromItsRow_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("the book's layout") << QStringLiteral("Rep_Exr_ChequeLeaf.fr3");
+        QTest::newRow("none") << QString();
+    }
+
+    void leafPrintedFromItsRow()
+    {
+        QFETCH(QString, layout);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50, Bank, 0, nullptr, QStringLiteral("1403/01/10"), layout),
+                 QString());
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(0)->click();
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
+        type(QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        type(QStringLiteral("Serial"), 1003);
+        type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
+        type(QStringLiteral("Num"), 1250000);
+        ScriptedResponder::clear();
+        if (layout.isEmpty()) {
+            form.AclPrintCheque->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مسیر قالب چک مشخص نشده است.")});
+            QCOMPARE(ScriptedResponder::shownSummaries().filter(QStringLiteral("Form:")), QStringList());
+            return;
+        }
+        bool prepared = false;
+        QVERIFY(fInModal<TForm_Exr_PrintCheque>([&] { form.AclPrintCheque->trigger(); },
+                                                [&](TForm_Exr_PrintCheque *dialog) {
+                                                    ReportEngine report;
+                                                    prepared = dialog->fPrepare(report);
+                                                    dialog->close();
+                                                }));
+        QVERIFY(prepared);
+    }
+
     // The voiding window lists the leaves no issue holds; a leaf ticked in Edit is voided on OK, an issued
     // one is not listed, and the report shows each state's count for the book; its search finds the book of a
     // serial.

@@ -232,6 +232,34 @@ private Q_SLOTS:
             QStringLiteral("1"));
     }
 
+    // The header's cost centre and project show their groups' names, which the save keeps; a line's currency
+    // picked is written at once.
+    void groupsAndCurrency()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name)"
+            " VALUES (1, 5, 'اداری'), (1, 6, 'عمرانی');"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
+            " VALUES (1, 802, '0002', 'دلار', '2')")));
+        TForm_Exr_RequestFromExchequer form;
+        record(form, {QStringLiteral("100")});
+        form.pSetCostCenter(QVariant(), QStringLiteral("مرکز"), 5);
+        form.pSetProject(QVariant(), QStringLiteral("فعالیت"), 6);
+        QCOMPARE(form.MyEdit_NameGroupCost->text(), QStringLiteral("اداری"));
+        QCOMPARE(form.MyEdit_NameGroupProject->text(), QStringLiteral("عمرانی"));
+        form.pSetValuta(802);
+        QCOMPARE(form.ADO_Details->asString(QStringLiteral("NameValuta")), QStringLiteral("دلار"));
+        form.AclOk->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', h.RNGroupCostFormal, h.RNGroupProjectFormal,"
+                                       " d.RNValuta) FROM Tbl_Exr_RequestFromExchequerHead h"
+                                       " JOIN Tbl_Exr_RequestFromExchequerDetails d ON d.RefId = h.Id"
+                                       " WHERE h.Id = ?"),
+                        {form.vId.toInt()}),
+                 QStringLiteral("5 6 802"));
+        form.pShowRequest();
+        QCOMPARE(form.MyEdit_NameGroupProject->text(), QStringLiteral("عمرانی"));
+    }
+
     // The save stops at the first missing value and names it; on a line the grid stays on that line.
     void saveNamesWhatIsMissing()
     {

@@ -283,6 +283,28 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("2,000,000"));
     }
 
+    // Asked for, the balance of the current row's account at the document's date shows under the rows; a row
+    // without an account shows none.
+    void rowAccountBalance()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000000"), person)}),
+                 QString());
+        QCOMPARE(fSave(adviceHeader(1), {adviceLine(RialBank, QStringLiteral("250000"), person)}), QString());
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        start(form);
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        QVERIFY(form.MyEdit_Stock->text().isEmpty());
+        form.CheckBox_ShowStock->setChecked(true);
+        QVERIFY(!form.MyEdit_NameAccountBank->text().isEmpty());
+        QCOMPARE(form.MyEdit_Stock->text(), QStringLiteral("750,000"));
+        pType(form, QStringLiteral("CodeAccount"), QString());
+        QVERIFY(form.MyEdit_Stock->text().isEmpty());
+    }
+
     // A stored deposit whose money has partly gone out keeps its row while it is edited.
     void depositRowKeptWhileSpent()
     {
