@@ -325,7 +325,8 @@ bool TForm_Acc_AccountCircuit::BitBtn_SaveClick()
         for (int row = 0; row < ADO_TempAccountCircuit->recordCount(); ++row) {
             const QVariant mark = ADO_TempAccountCircuit->valueAt(row, QStringLiteral("BudgetReporting"));
             const int line = ADO_TempAccountCircuit->valueAt(row, QStringLiteral("DRecNo")).toInt();
-            if (mark.isNull() || !vReadMarks.contains(line) || vReadMarks.value(line) == mark.toInt()) continue;
+            if (mark.isNull() || !vReadMarks.contains(line) || vReadMarks.value(line) == mark.toInt())
+                continue;
             read.insert(QString::number(line), vReadMarks.value(line));
             changed.insert(line, mark.toInt());
         }
@@ -419,7 +420,8 @@ bool TForm_Acc_AccountCircuit::fOpenExport(int notice)
         ADO_Export->close();
         const SqlStatement printed = fAccCircuitExport(
             vLedger,
-            PopupMenu_Print->actions().value(notice) ? PopupMenu_Print->actions().value(notice)->text() : QString(),
+            PopupMenu_Print->actions().value(notice) ? PopupMenu_Print->actions().value(notice)->text()
+                                                     : QString(),
             ComboBox_Code->currentText(), ComboBox_Name->currentText(), partial, rows, notice);
         ADO_Export->setSql(printed.sql, printed.values);
         QApplication::setOverrideCursor(Qt::WaitCursor);

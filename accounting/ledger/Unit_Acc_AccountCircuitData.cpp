@@ -31,9 +31,9 @@ const char *const CircuitTextArguments[] = {"p_start_date",   "p_end_date",     
                                             "p_no_detection", "p_des",           "p_advert_year"};
 const char *const CircuitNumberArguments[] = {"p_start_no", "p_end_no"};
 const char *const CircuitFlagArguments[] = {
-    "p_no_zero",       "p_openings", "p_closings", "p_close_account", "p_balance_sheet",
-    "p_profit_loss",   "p_off_balance", "p_start_balance", "p_budget", "p_payroll",
-    "p_book_total",    "p_budget_all",  "p_analysis",      "p_adjustments"};
+    "p_no_zero",     "p_openings",    "p_closings",      "p_close_account", "p_balance_sheet",
+    "p_profit_loss", "p_off_balance", "p_start_balance", "p_budget",        "p_payroll",
+    "p_book_total",  "p_budget_all",  "p_analysis",      "p_adjustments"};
 
 QList<int> fCircuitIntegers(const QVariantList &values)
 {
@@ -73,7 +73,8 @@ QString fCircuitCall(const QString &function, const QVariantMap &request, int re
     values = {Session.CompanyCode, level, request.value(QStringLiteral("p_by_date"), true).toBool()};
     for (const CircuitLevel &l : CircuitLevels) {
         const QString name = QLatin1String(l.restriction);
-        const QList<int> list = &l == found ? QList<int>{recNo} : fCircuitIntegers(request.value(name).toList());
+        const QList<int> list =
+            &l == found ? QList<int>{recNo} : fCircuitIntegers(request.value(name).toList());
         if (list.isEmpty()) continue;
         sql += QStringLiteral(", %1 => ?::integer[]").arg(name);
         values << fSqlIntArray(list);
@@ -115,14 +116,16 @@ void pAccRunCircuit(const QString &sql, const QVariantList &values)
 
 SqlStatement fAccCircuitRows(const TCircuitLedger &ledger)
 {
-    return {QStringLiteral("SELECT * ") + fCircuitUserRows(ledger), {Session.CompanyCode, Session.CompanyCode}};
+    return {QStringLiteral("SELECT * ") + fCircuitUserRows(ledger),
+            {Session.CompanyCode, Session.CompanyCode}};
 }
 
 QHash<int, int> fAccCircuitBudgetMarks(const TCircuitLedger &ledger)
 {
-    QSqlQuery marks = fOpenQuery(QStringLiteral("SELECT DRecNo, BudgetReporting ") + fCircuitUserRows(ledger) +
-                                     QStringLiteral(" AND BudgetReporting IS NOT NULL"),
-                                 {Session.CompanyCode, Session.CompanyCode});
+    QSqlQuery marks =
+        fOpenQuery(QStringLiteral("SELECT DRecNo, BudgetReporting ") + fCircuitUserRows(ledger) +
+                       QStringLiteral(" AND BudgetReporting IS NOT NULL"),
+                   {Session.CompanyCode, Session.CompanyCode});
     QHash<int, int> read;
     while (marks.next())
         read.insert(marks.value(0).toInt(), marks.value(1).toInt());

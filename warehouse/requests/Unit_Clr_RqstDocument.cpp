@@ -400,8 +400,8 @@ std::optional<int> TForm_Clr_RqstDocument::fPickLineState(const QString &caption
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("Status"), caption, QStringLiteral("200"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(OrderBuyData::fLineStatesSql(),
-                  QStringLiteral("وضعیت درخواست خرید کالا"), QString(), false, 0, 0, false, true);
+    list.FormInit(OrderBuyData::fLineStatesSql(), QStringLiteral("وضعیت درخواست خرید کالا"), QString(), false,
+                  0, 0, false, true);
     list.ConfigForm(250);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return std::nullopt;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

@@ -49,8 +49,9 @@ ClrSerialStructure fClrSerialStructure(int rnObject, const QString &date)
 QString fClrSerialFixedPart(const QString &date, int indexDoc, int rnCostCenter, int rnProject, int rnObject,
                             int rnFormal, const QString &letters)
 {
-    return fSqlValue(QStringLiteral("SELECT Clr.Fun_GetSerialBarCodeObject(?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                     {Session.CompanyCode, date, indexDoc, rnCostCenter, rnProject, rnObject, rnFormal, letters});
+    return fSqlValue(
+        QStringLiteral("SELECT Clr.Fun_GetSerialBarCodeObject(?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+        {Session.CompanyCode, date, indexDoc, rnCostCenter, rnProject, rnObject, rnFormal, letters});
 }
 
 qlonglong fClrNextItemCounter(int rnObject)
@@ -60,14 +61,16 @@ qlonglong fClrNextItemCounter(int rnObject)
 
 qlonglong fClrNextGroupCounter(int group, bool scratch)
 {
-    return fSerialDataNextCounter(QStringLiteral("s.RNSerialBarcode IN (SELECT RowId FROM "
-                                                 "Tbl_Clr_DefineSerialBarcode WHERE Company = ? AND RNGroup = ?)"),
-                                  {Session.CompanyCode, group}, scratch);
+    return fSerialDataNextCounter(
+        QStringLiteral("s.RNSerialBarcode IN (SELECT RowId FROM "
+                       "Tbl_Clr_DefineSerialBarcode WHERE Company = ? AND RNGroup = ?)"),
+        {Session.CompanyCode, group}, scratch);
 }
 
 qlonglong fClrNextItemFixCounter(int rnObject, const QString &fixed)
 {
-    return fSerialDataNextCounter(QStringLiteral("s.RNObject = ? AND s.SerialFix = ?"), {rnObject, fixed}, false);
+    return fSerialDataNextCounter(QStringLiteral("s.RNObject = ? AND s.SerialFix = ?"), {rnObject, fixed},
+                                  false);
 }
 
 qlonglong fClrNextFixCounter(const QString &fixed)
@@ -77,16 +80,17 @@ qlonglong fClrNextFixCounter(const QString &fixed)
 
 SqlStatement fClrRowSerials(int tagSystem, int staging)
 {
-    return {QStringLiteral(
-                "SELECT t.AutoNumber, t.SerialFix, t.SerialCounter, t.Selected, t.SerialFix || CASE WHEN "
-                "t.SerialCounter = 0 THEN '' ELSE lpad(t.SerialCounter::text, greatest(coalesce((SELECT "
-                "d.lenComponents FROM Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode AND "
-                "d.IdComponents = 12), 0), length(t.SerialCounter::text)), '0') END AS Serialcomplete, "
-                "t.RNObject, o.CodeObject, o.NameObject FROM Tbl_Clr_TempSerialObject t LEFT JOIN "
-                "Tbl_Clr_DefineObject o ON o.Company = t.Company AND o.RecNo = t.RNObject WHERE t.Company = ? "
-                "AND t.UserID = ? AND t.TagSystem = ? AND t.RefDRecNo = ? ORDER BY t.SerialFix, "
-                "t.SerialCounter, t.AutoNumber"),
-            {Session.CompanyCode, Session.UserCode, tagSystem, staging}};
+    return {
+        QStringLiteral(
+            "SELECT t.AutoNumber, t.SerialFix, t.SerialCounter, t.Selected, t.SerialFix || CASE WHEN "
+            "t.SerialCounter = 0 THEN '' ELSE lpad(t.SerialCounter::text, greatest(coalesce((SELECT "
+            "d.lenComponents FROM Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode AND "
+            "d.IdComponents = 12), 0), length(t.SerialCounter::text)), '0') END AS Serialcomplete, "
+            "t.RNObject, o.CodeObject, o.NameObject FROM Tbl_Clr_TempSerialObject t LEFT JOIN "
+            "Tbl_Clr_DefineObject o ON o.Company = t.Company AND o.RecNo = t.RNObject WHERE t.Company = ? "
+            "AND t.UserID = ? AND t.TagSystem = ? AND t.RefDRecNo = ? ORDER BY t.SerialFix, "
+            "t.SerialCounter, t.AutoNumber"),
+        {Session.CompanyCode, Session.UserCode, tagSystem, staging}};
 }
 
 void pClrDropOtherItemSerials(int tagSystem, int staging, int rnObject)
@@ -100,7 +104,8 @@ void pClrFetchRowSerials(int staging, int rnObject, int rnCellar, int indexDoc, 
                          int statusForm)
 {
     const int dRecNo =
-        fSqlValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_TempExportation WHERE AutoNumber = ?"), {staging})
+        fSqlValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_TempExportation WHERE AutoNumber = ?"),
+                  {staging})
             .toInt();
     pExecSQL(QStringLiteral("SELECT Clr.SP_FetchSerial(?, ?, ?, ?, ?, ?, ?)"),
              {staging, dRecNo, rnObject, rnCellar, indexDoc, recNoAdvert, statusForm});
@@ -132,21 +137,24 @@ void pClrAddRowSerials(int tagSystem, int structure, int rnObject, int staging, 
     QStringList texts;
     for (qlonglong n : counters)
         texts << QString::number(n);
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (Company, UserID, RowID, TagSystem, "
-                            "RNSerialBarcode, RNObject, RefDRecNo, SerialFix, SerialCounter, Selected) SELECT ?, "
-                            "?, 0, ?, ?, ?, ?, ?, n, 1 FROM unnest(?::bigint[]) n"),
-             {Session.CompanyCode, Session.UserCode, tagSystem, structure, rnObject, staging, fixed,
-              QStringLiteral("{%1}").arg(texts.join(u','))});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (Company, UserID, RowID, TagSystem, "
+                       "RNSerialBarcode, RNObject, RefDRecNo, SerialFix, SerialCounter, Selected) SELECT ?, "
+                       "?, 0, ?, ?, ?, ?, ?, n, 1 FROM unnest(?::bigint[]) n"),
+        {Session.CompanyCode, Session.UserCode, tagSystem, structure, rnObject, staging, fixed,
+         QStringLiteral("{%1}").arg(texts.join(u','))});
 }
 
 bool fClrSerialsOffStructure(int tagSystem, int staging)
 {
     return !fSqlIsEmpty(
         QStringLiteral(
-            "SELECT 1 FROM Tbl_Clr_TempSerialObject t WHERE t.Company = ? AND t.UserID = ? AND t.TagSystem = ? "
+            "SELECT 1 FROM Tbl_Clr_TempSerialObject t WHERE t.Company = ? AND t.UserID = ? AND t.TagSystem = "
+            "? "
             "AND t.RefDRecNo = ? AND t.RNSerialBarcode IS NOT NULL AND length(t.SerialFix) + CASE WHEN "
             "t.SerialCounter = 0 THEN 0 ELSE greatest(coalesce((SELECT d.lenComponents FROM "
-            "Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode AND d.IdComponents = 12), 0), "
+            "Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode AND d.IdComponents = 12), "
+            "0), "
             "length(t.SerialCounter::text)) END <> (SELECT coalesce(sum(d.lenComponents), 0) FROM "
             "Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode)"),
         {Session.CompanyCode, Session.UserCode, tagSystem, staging});
@@ -167,7 +175,8 @@ void pClrDropSerial(const QVariant &serial)
 
 void pClrToggleSerial(const QVariant &serial)
 {
-    fExecSQL(QStringLiteral("UPDATE Tbl_Clr_TempSerialObject SET Selected = 1 - Selected WHERE AutoNumber = ? "
-                            "AND UserID = ?"),
-             {serial, Session.UserCode});
+    fExecSQL(
+        QStringLiteral("UPDATE Tbl_Clr_TempSerialObject SET Selected = 1 - Selected WHERE AutoNumber = ? "
+                       "AND UserID = ?"),
+        {serial, Session.UserCode});
 }

@@ -27,8 +27,8 @@ ClrSerialStructure fClrSerialStructure(int rnObject, const QString &date);
 QString fClrSerialFixedPart(const QString &date, int indexDoc, int rnCostCenter, int rnProject, int rnObject,
                             int rnFormal, const QString &letters);
 // 1 + the highest counter of the stored serials of the item; of the group's structures (with the users'
-// scratch serials when scratch); of the item's serials with the fixed part; of any serial with the fixed part,
-// scratch ones included. They do not throw.
+// scratch serials when scratch); of the item's serials with the fixed part; of any serial with the fixed
+// part, scratch ones included. They do not throw.
 qlonglong fClrNextItemCounter(int rnObject);
 qlonglong fClrNextGroupCounter(int group, bool scratch);
 qlonglong fClrNextItemFixCounter(int rnObject, const QString &fixed);

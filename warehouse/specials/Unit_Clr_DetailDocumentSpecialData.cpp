@@ -32,7 +32,8 @@ QString fRowSpecialScratch(int tagSystem, QString sql)
 QString fRowSpecialNewSet()
 {
     return QStringLiteral(
-        "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, RNObject, RNCellar, "
+        "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, RNObject, "
+        "RNCellar, "
         "RefDRecNo, Selected) SELECT ?, ?, 1, coalesce(max(Row), 0) + 1, ?, ?, ?, 0, 1 FROM "
         "Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND TagSystem = 1 AND RNObject = ? "
         "RETURNING AutoNumber");
@@ -41,16 +42,18 @@ QString fRowSpecialNewSet()
 
 int fClrRowItemGroup(int rnObject)
 {
-    return fSqlValue(QStringLiteral("SELECT RNGroup FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ? "
-                                    "LIMIT 1"),
-                     {Session.CompanyCode, rnObject})
+    return fSqlValue(
+               QStringLiteral("SELECT RNGroup FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ? "
+                              "LIMIT 1"),
+               {Session.CompanyCode, rnObject})
         .toInt();
 }
 
 QString fClrRowCellarName(int rnCellar)
 {
-    return fSqlValue(QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, rnCellar});
+    return fSqlValue(
+        QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, rnCellar});
 }
 
 bool fClrSaleFormIssues(int indexKind)
@@ -62,20 +65,22 @@ bool fClrSaleFormIssues(int indexKind)
 
 void pClrDropLeftSaleSets(int rnObject)
 {
-    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
-                            "t.TagSystem = 2 AND t.RNObject = ? AND (t.RefDRecNoSale = 0 OR NOT EXISTS (SELECT 1 "
-                            "FROM Sal.Tbl_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID "
-                            "AND e.AutoNumber = t.RefDRecNoSale))"),
-             {Session.CompanyCode, Session.UserCode, rnObject});
+    fExecSQL(
+        QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
+                       "t.TagSystem = 2 AND t.RNObject = ? AND (t.RefDRecNoSale = 0 OR NOT EXISTS (SELECT 1 "
+                       "FROM Sal.Tbl_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID "
+                       "AND e.AutoNumber = t.RefDRecNoSale))"),
+        {Session.CompanyCode, Session.UserCode, rnObject});
 }
 
 void pClrDropLeftSets(int rnObject)
 {
-    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
-                            "t.TagSystem = 1 AND t.RNObject = ? AND (t.RefDRecNo = 0 OR NOT EXISTS (SELECT 1 FROM "
-                            "Tbl_Clr_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
-                            "e.AutoNumber = t.RefDRecNo))"),
-             {Session.CompanyCode, Session.UserCode, rnObject});
+    fExecSQL(
+        QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
+                       "t.TagSystem = 1 AND t.RNObject = ? AND (t.RefDRecNo = 0 OR NOT EXISTS (SELECT 1 FROM "
+                       "Tbl_Clr_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
+                       "e.AutoNumber = t.RefDRecNo))"),
+        {Session.CompanyCode, Session.UserCode, rnObject});
 }
 
 void pClrDropCountSets(int rnObject)
@@ -121,10 +126,11 @@ void pClrCopyStoredSet(int tagSystem, int rnGroup, int rnObject, int rnCellar, i
 
 int fClrAttachedSets(int tagSystem, int link)
 {
-    return fSqlValue(fRowSpecialScratch(tagSystem, QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial "
-                                                                  "WHERE Company = ? AND UserID = ? AND "
-                                                                  "TagSystem = 1 AND RefDRecNo = ?")),
-                     {Session.CompanyCode, Session.UserCode, link})
+    return fSqlValue(
+               fRowSpecialScratch(tagSystem, QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial "
+                                                            "WHERE Company = ? AND UserID = ? AND "
+                                                            "TagSystem = 1 AND RefDRecNo = ?")),
+               {Session.CompanyCode, Session.UserCode, link})
         .toInt();
 }
 
@@ -205,8 +211,10 @@ bool fClrBarcodeValueHeld(int rnGroup, int special, const QString &value, int st
         QStringLiteral(
             "SELECT 1 FROM Clr.Tbl_DetailDocumentSpecialAndValue v JOIN Clr.Tbl_DetailDocumentSpecial d ON "
             "d.Company = v.Company AND d.RecNo = v.refRecNo WHERE v.Company = ? AND d.RNGroup = ? AND "
-            "v.SpecialID = ? AND v.SpecialValue = ? AND d.RefDRecNo IS DISTINCT FROM ? UNION ALL SELECT 1 FROM "
-            "Clr.Tbl_DetailTempSpecialAndValue v JOIN Clr.Tbl_DetailTempSpecial t ON t.AutoNumber = v.refRecNo "
+            "v.SpecialID = ? AND v.SpecialValue = ? AND d.RefDRecNo IS DISTINCT FROM ? UNION ALL SELECT 1 "
+            "FROM "
+            "Clr.Tbl_DetailTempSpecialAndValue v JOIN Clr.Tbl_DetailTempSpecial t ON t.AutoNumber = "
+            "v.refRecNo "
             "WHERE t.Company = ? AND t.RNGroup = ? AND v.SpecialID = ? AND v.SpecialValue = ? AND "
             "t.AutoNumber <> ?"),
         {Session.CompanyCode, rnGroup, special, value, stored, Session.CompanyCode, rnGroup, special, value,
@@ -225,10 +233,11 @@ int fClrAddRowSet(int tagSystem, int rnGroup, int rnObject, int rnCellar)
 
 void pClrPutSetValue(int set, int special, const QString &value)
 {
-    pExecSQL(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
-                            "SpecialID, SpecialValue) VALUES (?, ?, ?, ?, ?) ON CONFLICT (refRecNo, SpecialID) "
-                            "DO UPDATE SET SpecialValue = EXCLUDED.SpecialValue"),
-             {Session.CompanyCode, Session.UserCode, set, special, value});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                       "SpecialID, SpecialValue) VALUES (?, ?, ?, ?, ?) ON CONFLICT (refRecNo, SpecialID) "
+                       "DO UPDATE SET SpecialValue = EXCLUDED.SpecialValue"),
+        {Session.CompanyCode, Session.UserCode, set, special, value});
 }
 
 bool fClrAddRangeSets(int tagSystem, int rnGroup, int rnObject, int rnCellar, const QList<int> &specials,
@@ -243,8 +252,9 @@ bool fClrAddRangeSets(int tagSystem, int rnGroup, int rnObject, int rnCellar, co
         inserted.next();
         const int set = inserted.value(0).toInt();
         if (created == 0) created = set;
-        QString sql = QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
-                                     "SpecialID, SpecialValue) VALUES ");
+        QString sql =
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                           "SpecialID, SpecialValue) VALUES ");
         QVariantList values;
         for (qsizetype k = 0; k < specials.size(); ++k) {
             sql += (k ? QStringLiteral(", ") : QString()) + QStringLiteral("(?, ?, ?, ?, ?)");
@@ -291,20 +301,22 @@ void pClrDropRowSet(int set)
 
 void pClrDropRowSets(int tagSystem, int rnObject, int link)
 {
-    fExecSQL(fRowSpecialScratch(tagSystem, QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
-                                                          "AND UserID = ? AND TagSystem = 1 AND RNObject = ? AND "
-                                                          "RefDRecNo IN (0, ?)")),
+    fExecSQL(fRowSpecialScratch(tagSystem,
+                                QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
+                                               "AND UserID = ? AND TagSystem = 1 AND RNObject = ? AND "
+                                               "RefDRecNo IN (0, ?)")),
              {Session.CompanyCode, Session.UserCode, rnObject, link});
 }
 
 void pClrTickOnlySet(int tagSystem, int set, int rnObject, int link)
 {
-    fExecSQL(fRowSpecialScratch(tagSystem,
-                                QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = CASE WHEN "
-                                               "AutoNumber = ? THEN 1 - Selected ELSE 0 END WHERE Company = ? AND "
-                                               "UserID = ? AND TagSystem = 1 AND RNObject = ? AND RefDRecNo IN "
-                                               "(0, ?)")),
-             {set, Session.CompanyCode, Session.UserCode, rnObject, link});
+    fExecSQL(
+        fRowSpecialScratch(tagSystem,
+                           QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = CASE WHEN "
+                                          "AutoNumber = ? THEN 1 - Selected ELSE 0 END WHERE Company = ? AND "
+                                          "UserID = ? AND TagSystem = 1 AND RNObject = ? AND RefDRecNo IN "
+                                          "(0, ?)")),
+        {set, Session.CompanyCode, Session.UserCode, rnObject, link});
 }
 
 void pClrToggleSets(const QVariantList &sets)
@@ -312,27 +324,30 @@ void pClrToggleSets(const QVariantList &sets)
     QStringList marks;
     for (qsizetype k = 0; k < sets.size(); ++k)
         marks << QStringLiteral("?");
-    fExecSQL(QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = 1 - Selected WHERE UserID = ? AND "
-                            "AutoNumber IN (") +
-                 marks.join(u',') + u')',
-             QVariantList{Session.UserCode} + sets);
+    fExecSQL(
+        QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = 1 - Selected WHERE UserID = ? AND "
+                       "AutoNumber IN (") +
+            marks.join(u',') + u')',
+        QVariantList{Session.UserCode} + sets);
 }
 
 QString fClrAttachSets(int tagSystem, int countHeader, int countNo, int link, int rnObject)
 {
-    const QString serial = tagSystem == 4 ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
-                                                      {countHeader, countNo, link, rnObject})
-                                          : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?, ?)"),
-                                                      {link, rnObject, tagSystem});
+    const QString serial = tagSystem == 4
+                               ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
+                                           {countHeader, countNo, link, rnObject})
+                               : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?, ?)"),
+                                           {link, rnObject, tagSystem});
     if (!fLastSqlError().isEmpty()) throw SqlError(fLastSqlError());
     return serial;
 }
 
 void pClrDropUnattachedSets(int tagSystem, int rnObject)
 {
-    fExecSQL(fRowSpecialScratch(tagSystem, QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
-                                                          "AND UserID = ? AND TagSystem = 1 AND RNObject = ? AND "
-                                                          "RefDRecNo = 0")),
+    fExecSQL(fRowSpecialScratch(tagSystem,
+                                QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
+                                               "AND UserID = ? AND TagSystem = 1 AND RNObject = ? AND "
+                                               "RefDRecNo = 0")),
              {Session.CompanyCode, Session.UserCode, rnObject});
 }
 

@@ -18,7 +18,8 @@ constexpr int Other = 6;
 } // namespace
 
 // The goods request import window as its user opens it: the grid shows that user's own rows of the import
-// table in the company, in the order they were read, and nothing is offered to read before a workbook matches.
+// table in the company, in the order they were read, and nothing is offered to read before a workbook
+// matches.
 class tst_ImportRqstObject : public QObject
 {
     Q_OBJECT
@@ -31,10 +32,11 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')")));
         pAddUser(Importer, QStringLiteral("واردکننده"), Password);
         pAddUser(Other, QStringLiteral("دیگری"), Password);
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Clr.Tbl_Clr_TempImport (AutoNumber, F1, F2, UserID, Company) VALUES "
-            "(4, 'پیچ', '12', ?, 1), (2, 'مهره', '3', ?, 1), (3, 'واشر', '9', ?, 1), (5, 'پرچ', '1', ?, 2)"),
-                     {Importer, Importer, Other, Importer}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Clr.Tbl_Clr_TempImport (AutoNumber, F1, F2, UserID, Company) VALUES "
+                           "(4, 'پیچ', '12', ?, 1), (2, 'مهره', '3', ?, 1), (3, 'واشر', '9', ?, 1), (5, "
+                           "'پرچ', '1', ?, 2)"),
+            {Importer, Importer, Other, Importer}));
         Session.CompanyCode = 1;
         ScriptedResponder::start();
     }
