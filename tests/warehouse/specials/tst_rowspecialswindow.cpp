@@ -423,6 +423,43 @@ private Q_SLOTS:
         QVERIFY(form.Panel_GroupInsert->isHidden() && form.AclOk->isEnabled());
     }
 
+    // A receipt's sets go one at a time, or all of the row's after the question; another row's set stays.
+    void setsDeleted()
+    {
+        const int receipt = fStagingRow(Cloth, QStringLiteral("2"));
+        const int other = fStagingRow(Cloth, QStringLiteral("1"));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, "
+                                        "RNGroup, RNObject, RefDRecNo) VALUES (1, ?, 1, 12, ?, ?)"),
+                         {Session.UserCode, Cloth, other}));
+        TForm_Clr_DetailDocumentSpecial form;
+        pPrepare(form, receipt, 1002);
+        form.AclNewExecute();
+        for (const QString &colour : {QStringLiteral("سبز"), QStringLiteral("آبی"), QStringLiteral("زرد")}) {
+            static_cast<TMyEdit *>(form.fBox(1))->setText(colour);
+            form.AclOkExecute();
+        }
+        form.AclUndoExecute();
+        const auto shown = [&form] {
+            QStringList colours;
+            for (int row = 0; row < form.ADO_DetailSpecial->recordCount(); ++row)
+                colours << form.ADO_DetailSpecial->valueAt(row, QStringLiteral("SpecialValue1")).toString();
+            return colours;
+        };
+        QCOMPARE(shown(), (QStringList{"سبز", "آبی", "زرد"}));
+        form.ADO_DetailSpecial->setRecNo(2);
+        form.AclDeleteExecute();
+        QCOMPARE(shown(), (QStringList{"سبز", "زرد"}));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDeleteAllExecute();
+        QCOMPARE(shown().size(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteAllExecute();
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefDRecNo::text, ' ') FROM Clr.Tbl_DetailTempSpecial")),
+            QString::number(other));
+    }
+
     // Search mode: the variants whose values are those typed are ticked, and unticked the next time; a
     // stock-kept special must be given, and values no variant has are said to be missing.
     void searchModeTicksByValues()
