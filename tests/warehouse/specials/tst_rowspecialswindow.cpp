@@ -576,6 +576,42 @@ private Q_SLOTS:
         form.BitBtn_OkAndPostClick();
         QCOMPARE(form.vSerialObject, QStringLiteral("<<قرمز>>"));
     }
+
+    // A structure of letters alone makes one serial a time from the letters typed; one of the row's serials
+    // may go, the others stay, and what is confirmed has the structure's length.
+    void serialOfLettersDeleted()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (16, 1, 0, '05', 'رایانه');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal) VALUES (8, 1, '1008', 'رایانه', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 8, 16);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
+            "Kind) VALUES (2, 1, 16, '1403/01/01', 'برچسب', 1, 1);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcodeDetail (Company, RefId, PriorityNo, IdComponents, "
+            "lenComponents) VALUES (1, 2, 1, 10, 3)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const int receipt = fStagingRow(8, QStringLiteral("2"));
+        TForm_Clr_DefineSerialObject form;
+        form.pManagerForm(1, receipt, 8, 1002, 1, 2, QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("500"), Date, QStringLiteral("رایانه"),
+                          QStringLiteral("1008"));
+        form.show();
+        QVERIFY(form.MyEdit_Letters->isVisible() && !form.GroupBox_Counter->isVisible());
+        for (const QString &letters : {QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("EF")}) {
+            form.MyEdit_Letters->setText(letters);
+            form.AclInsertGroupNumberExecute();
+        }
+        QCOMPARE(fSerials(form), (QStringList{"0AB:1", "0CD:1", "0EF:1"}));
+        QVERIFY(form.Acldelete->isVisible());
+        form.ADO_Serial->setRecNo(2);
+        form.AcldeleteExecute();
+        QCOMPARE(fSerials(form), (QStringList{"0AB:1", "0EF:1"}));
+        form.AclPostExecute();
+        QVERIFY(form.vAclPostOk);
+    }
 };
 
 QTEST_MAIN(tst_RowSpecialsWindow)
